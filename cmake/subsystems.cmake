@@ -1,0 +1,97 @@
+# One static library per subsystem folder of src/, found by globbing, so that a new
+# source file needs no edit here. Subsystems call each other both ways through
+# their ports, so every program links all of them as one rescanned group.
+
+set(QUORVANE_SUBSYSTEMS platform model analysis labview labedit shell diagram board house)
+set(QUORVANE_LIBS "")
+
+foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
+  file(GLOB_RECURSE sub_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${sub}/*.cpp)
+  list(FILTER sub_sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sub_sources)
+    continue()
+  endif()
+  add_library(q_${sub} STATIC ${sub_sources})
+  target_include_directories(q_${sub} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(q_${sub} PUBLIC Eigen3::Eigen)
+  list(APPEND QUORVANE_LIBS q_${sub})
+endforeach()
+
+# Only the platform layer talks to Qt, libsodium and giflib.
+set_target_properties(q_platform PROPERTIES AUTOMOC ON)
+target_link_libraries(q_platform PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::Multimedia
+                      PkgConfig::SODIUM GIF::GIF)
+
+# The pictures, sounds and help that the program carries.
+file(GLOB_RECURSE carried_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/resources
+     ${CMAKE_SOURCE_DIR}/resources/*)
+list(FILTER carried_files EXCLUDE REGEX "(^|/)\\.|README")
+if(carried_files)
+  set(carried_abs "")
+  foreach(f IN LISTS carried_files)
+    list(APPEND carried_abs ${CMAKE_SOURCE_DIR}/resources/${f})
+  endforeach()
+  qt_add_resources(q_platform "carried" PREFIX "/" BASE ${CMAKE_SOURCE_DIR}/resources FILES ${carried_abs})
+endif()
+
+set(QUORVANE_LINK "$<LINK_GROUP:RESCAN,${QUORVANE_LIBS}>")
+string(REPLACE ";" "," QUORVANE_LINK "${QUORVANE_LINK}")
+
+function(quorvane_link target)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${target} PRIVATE ${QUORVANE_LINK} Eigen3::Eigen
+                        Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::Multimedia PkgConfig::SODIUM GIF::GIF)
+endfunction()
+
+# The program.
+add_executable(quorvane ${CMAKE_SOURCE_DIR}/src/shell/main.cpp)
+quorvane_link(quorvane)
+
+# Command-line tools for tests and for checking files by hand: tools/NAME/*.cpp -> bin/NAME.
+file(GLOB tool_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*)
+foreach(dir IN LISTS tool_dirs)
+  if(IS_DIRECTORY ${dir})
+    get_filename_component(tool ${dir} NAME)
+    file(GLOB tool_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(tool_sources)
+      add_executable(${tool} ${tool_sources})
+      quorvane_link(${tool})
+    endif()
+  endif()
+endforeach()
+
+# Tests: tests/SUB/**.cpp -> bin/test_SUB, one GoogleTest program per subsystem.
+file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+add_library(q_test_support STATIC ${support_sources})
+target_include_directories(q_test_support PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(q_test_support PUBLIC GTest::gtest GTest::gmock)
+target_link_libraries(q_test_support PRIVATE ${QUORVANE_LINK})
+
+foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${sub}/*.cpp)
+  if(NOT test_sources)
+    continue()
+  endif()
+  add_executable(test_${sub} ${test_sources})
+  quorvane_link(test_${sub})
+  target_include_directories(test_${sub} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(test_${sub} PRIVATE q_test_support GTest::gtest GTest::gmock)
+  target_compile_definitions(test_${sub} PRIVATE QUORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                             QUORVANE_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  gtest_discover_tests(test_${sub} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+endforeach()
+
+# Benchmarks: bench/*.cpp -> bin/bench_NAME; `make bench` builds them, no test runs them.
+if(QUORVANE_BENCH)
+  find_package(benchmark REQUIRED)
+  add_custom_target(benchmarks)
+  file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  foreach(src IN LISTS bench_sources)
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(bench_${name} ${src})
+    quorvane_link(bench_${name})
+    target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
+    add_dependencies(benchmarks bench_${name})
+  endforeach()
+endif()

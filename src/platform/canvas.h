@@ -1,0 +1,109 @@
+#pragma once
+// A canvas: a raster with pen, brush, text colour and font, and the drawing operations
+// every editor uses. Colours are 0x00BBGGRR. Coordinates are canvas pixels.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/list.h"
+#include "platform/picture.h"
+
+namespace platform {
+
+enum PenType { PenSolid = 0, PenDash = 1, PenDot = 2, PenDashDot = 3, PenDashDotDot = 4, PenNull = 5 };
+enum BrushStyle { BrushNone = 0, BrushSolid = 1 };
+// How a picture or another canvas is put onto this one.
+enum CopyMode {
+    CopySource = 1,     // plain copy; a picture's alpha is blended
+    CopyAnd = 2,        // destination AND source
+    CopyOr = 3,         // destination OR source
+    CopyXor = 4,        // destination XOR source
+    CopyInvert = 5,     // NOT source
+};
+
+struct CanvasFont {
+    int angle = 0;  // tenths of a degree, counter-clockwise
+    int bold = 0, italic = 0, strikeOut = 0, underline = 0;
+    double size = 9;  // points
+    std::string face = "宋体";
+    bool operator==(const CanvasFont&) const = default;
+};
+
+struct CanvasPoint {
+    int x = 0, y = 0;
+};
+
+struct CanvasData;
+
+class Canvas {
+public:
+    Canvas(int width = 1, int height = 1);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int Width() const;
+    int Height() const;
+    // Resizes the raster; the content is kept where it fits, the rest is white.
+    void Resize(int width, int height);
+
+    // State. Pen width 0 draws one pixel.
+    void SetPen(int type, int width, int32_t colour);
+    void SetPenType(int type);
+    void SetPenWidth(int width);
+    void SetPenColour(int32_t colour);
+    int PenType() const;
+    int PenWidth() const;
+    int32_t PenColour() const;
+    void SetBrush(int style, int32_t colour = 0);
+    int BrushStyle() const;
+    int32_t BrushColour() const;
+    void SetTextColour(int32_t colour);
+    int32_t TextColour() const;
+    void SetFont(const CanvasFont& font);
+    const CanvasFont& Font() const;
+    void SetAntialias(bool on);
+
+    // Operations.
+    void Clear(int32_t colour = 0x00FFFFFF);
+    void SetPixel(int x, int y, int32_t colour);
+    int32_t GetPixel(int x, int y) const;  // -1 outside
+    void Line(int x1, int y1, int x2, int y2);
+    void Polyline(const std::vector<CanvasPoint>& points);
+    // Shapes take their bounding box; filled with the brush, outlined with the pen.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Arc of the ellipse in the box, from startDeg sweeping sweepDeg (degrees, clockwise on screen
+    // for positive sweep, 0 = three o'clock).
+    void Arc(int x1, int y1, int x2, int y2, double startDeg, double sweepDeg);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void FillRect(int x1, int y1, int x2, int y2, int32_t colour);
+    void RoundRect(int x1, int y1, int x2, int y2, int rx, int ry);
+    void Polygon(const std::vector<CanvasPoint>& points);
+    void DrawPicture(const Picture& pic, int x, int y, int mode = CopySource);
+    void DrawPictureStretched(const Picture& pic, int x, int y, int w, int h);
+    // Draws the picture leaving out every pixel of the given colour.
+    void DrawPictureTransparent(const Picture& pic, int x, int y, int32_t transparentColour);
+    // Part of a picture: source rectangle (sx, sy, w, h) to (x, y).
+    void DrawPicturePart(const Picture& pic, int x, int y, int sx, int sy, int w, int h);
+    // Text with the top-left corner of its cell at (x, y), transparent background.
+    void Text(int x, int y, const std::string& text);
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
+    // Copies the whole of `src` (or its part) onto this canvas at (x, y).
+    void CopyFrom(const Canvas& src, int x = 0, int y = 0, int mode = CopySource);
+    // A snapshot of the raster as a picture.
+    Picture ToPicture() const;
+
+    // A test double's view: when set, every operation appends its name and arguments.
+    void SetRecorder(std::vector<std::string>* log);
+
+    CanvasData* data() { return d_.get(); }
+    const CanvasData* data() const { return d_.get(); }
+
+private:
+    void Record(const std::string& op) const;
+    std::unique_ptr<CanvasData> d_;
+};
+
+}  // namespace platform

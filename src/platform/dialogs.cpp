@@ -1,0 +1,128 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+// "desc|*.aie|desc2|*.x" -> Qt's "desc (*.aie);;desc2 (*.x)"
+QString QtFilter(const std::string& filter) {
+    TextList parts = text::Split(filter, "|");
+    QStringList out;
+    for (int i = 1; i + 1 <= parts.Count(); i += 2) {
+        QString desc = QString::fromStdString(parts.At(i));
+        QString pat = QString::fromStdString(text::Replace(parts.At(i + 1), ";", " "));
+        if (!desc.contains('(')) desc += " (" + pat + ")";
+        out << desc;
+    }
+    return out.join(";;");
+}
+
+class QtDialogs : public DialogService {
+public:
+    int Message(const MessageRequest& req) override {
+        if (!QApplication::instance()) return req.buttons == ButtonsOk ? AnswerOk : AnswerYes;
+        QMessageBox box;
+        box.setWindowTitle(QString::fromStdString(req.title));
+        box.setText(QString::fromStdString(req.text));
+        switch (req.icon) {
+            case IconInformation: box.setIcon(QMessageBox::Information); break;
+            case IconQuestion: box.setIcon(QMessageBox::Question); break;
+            case IconWarning: box.setIcon(QMessageBox::Warning); break;
+            case IconError: box.setIcon(QMessageBox::Critical); break;
+            default: break;
+        }
+        switch (req.buttons) {
+            case ButtonsOkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+            case ButtonsYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+            case ButtonsYesNoCancel:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                break;
+            default: box.setStandardButtons(QMessageBox::Ok); break;
+        }
+        switch (box.exec()) {
+            case QMessageBox::Cancel: return AnswerCancel;
+            case QMessageBox::Yes: return AnswerYes;
+            case QMessageBox::No: return AnswerNo;
+            default: return AnswerOk;
+        }
+    }
+
+    FileDialogResult File(const FileDialogRequest& req) override {
+        FileDialogResult r;
+        if (!QApplication::instance()) return r;
+        QFileDialog dlg(nullptr, QString::fromStdString(req.title), QString::fromStdString(req.startFolder),
+                        QtFilter(req.filter));
+        dlg.setAcceptMode(req.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dlg.setFileMode(req.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (!req.defaultExtension.empty()) dlg.setDefaultSuffix(QString::fromStdString(req.defaultExtension));
+        if (!req.proposedName.empty()) dlg.selectFile(QString::fromStdString(req.proposedName));
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return r;
+        r.cancelled = false;
+        r.path = dlg.selectedFiles().first().toStdString();
+        return r;
+    }
+};
+
+QtDialogs g_qt;
+DialogService* g_service = nullptr;
+
+}  // namespace
+
+DialogService& Dialogs() { return g_service ? *g_service : static_cast<DialogService&>(g_qt); }
+
+void SetDialogService(DialogService* service) { g_service = service; }
+
+int ShowMessage(const std::string& title, const std::string& text, int icon, int buttons) {
+    MessageRequest req;
+    req.title = title;
+    req.text = text;
+    req.icon = icon;
+    req.buttons = buttons;
+    return Dialogs().Message(req);
+}
+
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    // Headless runs (tests, CI) must not block on a box nobody can close.
+    if (!g_service && qEnvironmentVariable("QT_QPA_PLATFORM") == "offscreen") return;
+    ShowMessage(title, text, IconError, ButtonsOk);
+}
+
+FileDialogResult ShowOpenDialog(const FileDialogRequest& req) {
+    FileDialogRequest r = req;
+    r.save = false;
+    return Dialogs().File(r);
+}
+
+FileDialogResult ShowSaveDialog(const FileDialogRequest& req) {
+    FileDialogRequest r = req;
+    r.save = true;
+    return Dialogs().File(r);
+}
+
+int ScriptedDialogs::Message(const MessageRequest& req) {
+    messages.push_back(req);
+    if (!messageAnswers.empty()) {
+        int a = messageAnswers.front();
+        messageAnswers.pop_front();
+        return a;
+    }
+    return (req.buttons == ButtonsYesNo || req.buttons == ButtonsYesNoCancel) ? AnswerYes : AnswerOk;
+}
+
+FileDialogResult ScriptedDialogs::File(const FileDialogRequest& req) {
+    fileRequests.push_back(req);
+    if (!fileAnswers.empty()) {
+        FileDialogResult r = fileAnswers.front();
+        fileAnswers.pop_front();
+        return r;
+    }
+    return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+// Message boxes and the open and save file dialogs, through one interface so that tests
+// answer them with a scripted double instead of a person.
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum MessageIcon { IconNone = 0, IconInformation = 1, IconQuestion = 2, IconWarning = 3, IconError = 4 };
+enum MessageButtons { ButtonsOk = 0, ButtonsOkCancel = 1, ButtonsYesNo = 2, ButtonsYesNoCancel = 3 };
+enum MessageAnswer { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+
+struct MessageRequest {
+    int icon = IconInformation;
+    std::string title;
+    std::string text;
+    int buttons = ButtonsOk;
+};
+
+struct FileDialogRequest {
+    bool save = false;
+    std::string title;
+    std::string filter;            // "电路实验文件(*.aie)|*.aie" style: description|pattern pairs
+    std::string defaultExtension;  // without the dot
+    std::string startFolder;
+    std::string proposedName;
+};
+
+// The chosen path, or cancelled.
+struct FileDialogResult {
+    bool cancelled = true;
+    std::string path;
+};
+
+// The seam: the Qt implementation by default; tests install a ScriptedDialogs.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    virtual int Message(const MessageRequest& req) = 0;
+    virtual FileDialogResult File(const FileDialogRequest& req) = 0;
+};
+
+// The service in use (never null).
+DialogService& Dialogs();
+// Installs a service (nullptr restores the Qt one). The caller keeps ownership.
+void SetDialogService(DialogService* service);
+
+// Convenience forms.
+int ShowMessage(const std::string& title, const std::string& text, int icon = IconInformation,
+                int buttons = ButtonsOk);
+void ShowErrorBox(const std::string& title, const std::string& text);
+FileDialogResult ShowOpenDialog(const FileDialogRequest& req);
+FileDialogResult ShowSaveDialog(const FileDialogRequest& req);
+
+// A test double: records every request, answers messages and file dialogs from queues
+// (a message with nothing queued answers OK, or Yes for yes/no boxes; a file dialog with
+// nothing queued is cancelled).
+class ScriptedDialogs : public DialogService {
+public:
+    int Message(const MessageRequest& req) override;
+    FileDialogResult File(const FileDialogRequest& req) override;
+
+    std::deque<int> messageAnswers;
+    std::deque<FileDialogResult> fileAnswers;
+    std::vector<MessageRequest> messages;
+    std::vector<FileDialogRequest> fileRequests;
+};
+
+// Installs a ScriptedDialogs for the lifetime of the object.
+class ScopedScriptedDialogs {
+public:
+    ScopedScriptedDialogs() { SetDialogService(&dialogs); }
+    ~ScopedScriptedDialogs() { SetDialogService(nullptr); }
+    ScriptedDialogs dialogs;
+};
+
+}  // namespace platform

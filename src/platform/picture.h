@@ -1,0 +1,37 @@
+#pragma once
+// Pictures decoded from the bytes the program carries. A default-constructed (empty)
+// picture draws nothing and answers 0 sizes.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct PictureData;  // the decoded image, owned by the platform
+
+class Picture {
+public:
+    Picture() = default;
+    bool IsEmpty() const { return !data_; }
+    int Width() const;
+    int Height() const;
+    // Colour 0x00BBGGRR at (x, y); -1 outside the picture or where it is fully transparent.
+    int32_t PixelAt(int x, int y) const;
+    // Alpha 0..255 at (x, y); 0 outside.
+    int AlphaAt(int x, int y) const;
+
+    std::shared_ptr<const PictureData> data_;
+};
+
+// A carried resource by its path below resources/ (e.g. "lab/c03-switch-open.svg").
+// Raster formats (BMP, ICO, GIF, JPEG, PNG) decode at their own size, or scaled when
+// w and h are given; SVG renders antialiased at w x h (its viewBox size when 0).
+// A missing or undecodable resource gives the empty picture.
+Picture LoadCarriedPicture(const std::string& path, int w = 0, int h = 0);
+// The same from bytes in memory.
+Picture DecodePicture(const std::string& bytes, int w = 0, int h = 0);
+// The raw bytes of a carried resource; "" when missing.
+std::string CarriedBytes(const std::string& path);
+bool CarriedExists(const std::string& path);
+
+}  // namespace platform

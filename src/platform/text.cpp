@@ -1,0 +1,419 @@
+#include "platform/text.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace text {
+namespace {
+
+// Length in bytes of the UTF-8 sequence starting with `c`; 1 for a stray byte.
+int SeqLen(unsigned char c) {
+    if (c < 0x80) return 1;
+    if ((c >> 5) == 0x6) return 2;
+    if ((c >> 4) == 0xE) return 3;
+    if ((c >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+// Byte length of the character at `i`, clipped to the text.
+size_t CharLenAt(std::string_view s, size_t i) {
+    size_t n = static_cast<size_t>(SeqLen(static_cast<unsigned char>(s[i])));
+    return i + n > s.size() ? s.size() - i : n;
+}
+
+int CharWidthAt(std::string_view s, size_t i) { return static_cast<unsigned char>(s[i]) < 0x80 ? 1 : 2; }
+
+// Byte offset where GBK column `col` (0-based) falls; a column inside a wide character
+// maps to that character's start.
+size_t ByteOfColumn(std::string_view s, int col) {
+    size_t i = 0;
+    int w = 0;
+    while (i < s.size()) {
+        int cw = CharWidthAt(s, i);
+        if (w + cw > col) return i;
+        w += cw;
+        i += CharLenAt(s, i);
+    }
+    return s.size();
+}
+
+int ColumnOfByte(std::string_view s, size_t byte) {
+    int w = 0;
+    for (size_t i = 0; i < byte && i < s.size(); i += CharLenAt(s, i)) w += CharWidthAt(s, i);
+    return w;
+}
+
+bool IsBlank(std::string_view s, size_t i, bool fullWidth) {
+    if (s[i] == ' ' || s[i] == '\t') return true;
+    return fullWidth && s.substr(i, 3) == "\xE3\x80\x80";
+}
+
+uint32_t DecodeAt(std::string_view s, size_t i, size_t& len) {
+    len = CharLenAt(s, i);
+    auto c = static_cast<unsigned char>(s[i]);
+    if (len == 1) return c;
+    uint32_t cp = c & (0xFF >> (len + 1));
+    for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return cp;
+}
+
+void Encode(uint32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool Convert(const char* to, const char* from, std::string_view in, std::string& out) {
+    out.clear();
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    std::vector<char> buf(in.size() * 4 + 16);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    bool ok = true;
+    while (srcLeft > 0) {
+        char* dst = buf.data();
+        size_t dstLeft = buf.size();
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buf.data(), buf.size() - dstLeft);
+        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+            ok = false;
+            break;
+        }
+    }
+    if (ok) {
+        char* dst = buf.data();
+        size_t dstLeft = buf.size();
+        if (iconv(cd, nullptr, nullptr, &dst, &dstLeft) == static_cast<size_t>(-1)) ok = false;
+        out.append(buf.data(), buf.size() - dstLeft);
+    }
+    iconv_close(cd);
+    if (!ok) out.clear();
+    return ok;
+}
+
+}  // namespace
+
+int GbkWidth(std::string_view s) {
+    int w = 0;
+    for (size_t i = 0; i < s.size(); i += CharLenAt(s, i)) w += CharWidthAt(s, i);
+    return w;
+}
+
+int CharCount(std::string_view s) {
+    int n = 0;
+    for (size_t i = 0; i < s.size(); i += CharLenAt(s, i)) ++n;
+    return n;
+}
+
+int IsAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return 0;
+    return 1;
+}
+
+TextList Chars(std::string_view s) {
+    TextList out;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = CharLenAt(s, i);
+        out.Append(std::string(s.substr(i, n)));
+        i += n;
+    }
+    return out;
+}
+
+std::string LastChar(std::string_view s) {
+    if (s.empty()) return {};
+    size_t i = s.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80 && s.size() - i < 4) --i;
+    return std::string(s.substr(i));
+}
+
+std::string DropLastChar(std::string_view s) { return std::string(s.substr(0, s.size() - LastChar(s).size())); }
+
+std::string FirstChar(std::string_view s) { return s.empty() ? std::string() : std::string(s.substr(0, CharLenAt(s, 0))); }
+
+int Find(std::string_view hay, std::string_view needle, int start) {
+    if (start < 1) start = 1;
+    size_t from = ByteOfColumn(hay, start - 1);
+    if (from > hay.size()) return -1;
+    // A match must begin on a character boundary.
+    for (size_t pos = hay.find(needle, from); pos != std::string_view::npos; pos = hay.find(needle, pos + 1)) {
+        if (pos < hay.size() && (static_cast<unsigned char>(hay[pos]) & 0xC0) == 0x80) continue;
+        return ColumnOfByte(hay, pos) + 1;
+    }
+    return -1;
+}
+
+int FindLast(std::string_view hay, std::string_view needle) {
+    int found = -1;
+    for (int p = Find(hay, needle, 1); p != -1; p = Find(hay, needle, p + 1)) found = p;
+    return found;
+}
+
+std::string Mid(std::string_view s, int pos, int len) {
+    if (pos < 1) pos = 1;
+    size_t a = ByteOfColumn(s, pos - 1);
+    if (len < 0) return std::string(s.substr(a));
+    int startCol = ColumnOfByte(s, a);
+    size_t b = ByteOfColumn(s, startCol + len);
+    // Keep a wide character whose first column falls inside the range only when it fits whole.
+    return std::string(s.substr(a, b - a));
+}
+
+std::string Left(std::string_view s, int width) {
+    if (width <= 0) return {};
+    return std::string(s.substr(0, ByteOfColumn(s, width)));
+}
+
+std::string Right(std::string_view s, int width) {
+    if (width <= 0) return {};
+    int total = GbkWidth(s);
+    if (width >= total) return std::string(s);
+    size_t i = 0;
+    int w = 0;
+    while (i < s.size() && total - w > width) {
+        w += CharWidthAt(s, i);
+        i += CharLenAt(s, i);
+    }
+    return std::string(s.substr(i));
+}
+
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool EndsWith(std::string_view s, std::string_view p) {
+    return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
+}
+bool Contains(std::string_view s, std::string_view p) { return s.find(p) != std::string_view::npos; }
+
+TextList Split(std::string_view s, std::string_view sep) {
+    TextList out;
+    if (sep.empty()) {
+        out.Append(std::string(s));
+        return out;
+    }
+    size_t from = 0;
+    for (;;) {
+        size_t p = s.find(sep, from);
+        if (p == std::string_view::npos) {
+            out.Append(std::string(s.substr(from)));
+            return out;
+        }
+        out.Append(std::string(s.substr(from, p - from)));
+        from = p + sep.size();
+    }
+}
+
+std::string Join(const TextList& parts, std::string_view sep) {
+    std::string out;
+    for (int i = 1; i <= parts.Count(); ++i) {
+        if (i > 1) out += sep;
+        out += parts.At(i);
+    }
+    return out;
+}
+
+std::string Replace(std::string_view s, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(s);
+    std::string out;
+    size_t i = 0;
+    for (size_t p = s.find(from); p != std::string_view::npos; p = s.find(from, i)) {
+        out.append(s.substr(i, p - i));
+        out.append(to);
+        i = p + from.size();
+    }
+    out.append(s.substr(i));
+    return out;
+}
+
+std::string TrimLeft(std::string_view s, bool fullWidth) {
+    size_t i = 0;
+    while (i < s.size() && IsBlank(s, i, fullWidth)) i += CharLenAt(s, i);
+    return std::string(s.substr(i));
+}
+
+std::string TrimRight(std::string_view s, bool fullWidth) {
+    std::string t(s);
+    for (;;) {
+        if (!t.empty() && (t.back() == ' ' || t.back() == '\t')) {
+            t.pop_back();
+        } else if (fullWidth && EndsWith(t, "\xE3\x80\x80")) {
+            t.resize(t.size() - 3);
+        } else {
+            return t;
+        }
+    }
+}
+
+std::string Trim(std::string_view s, bool fullWidth) { return TrimRight(TrimLeft(s, fullWidth), fullWidth); }
+
+std::string ToUpper(std::string_view s) {
+    std::string t(s);
+    for (char& c : t)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return t;
+}
+
+std::string ToLower(std::string_view s) {
+    std::string t(s);
+    for (char& c : t)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return t;
+}
+
+std::string ToFullWidth(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        size_t n;
+        uint32_t cp = DecodeAt(s, i, n);
+        if (cp == 0x20) cp = 0x3000;
+        else if (cp >= 0x21 && cp <= 0x7E) cp += 0xFEE0;
+        if (n == 1 && cp >= 0x80 && cp < 0x100) out += s[i];  // stray byte kept as is
+        else Encode(cp, out);
+        i += n;
+    }
+    return out;
+}
+
+std::string ToHalfWidth(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        size_t n;
+        uint32_t cp = DecodeAt(s, i, n);
+        if (cp == 0x3000) {
+            out += ' ';
+        } else if (cp >= 0xFF01 && cp <= 0xFF5E) {
+            out += static_cast<char>(cp - 0xFEE0);
+        } else {
+            out.append(s.substr(i, n));
+        }
+        i += n;
+    }
+    return out;
+}
+
+std::string NumberText(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.13g", v);
+    return buf;
+}
+
+std::string IntText(int64_t v) { return std::to_string(v); }
+
+std::string ExactNumberText(double v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+double LeadingNumber(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    size_t start = i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    size_t mantissaEnd = i;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        size_t expDigits = 0;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j, ++expDigits;
+        i = expDigits ? j : mantissaEnd;
+    }
+    std::string num(s.substr(start, i - start));
+    if (!num.empty() && num[0] == '+') num.erase(0, 1);
+    double v = std::strtod(num.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0;
+}
+
+int ParseInt(std::string_view s, int32_t& out) {
+    if (s.empty()) return 0;
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    if (*b == '+') ++b;
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e ? 1 : 0;
+}
+
+int ParseDouble(std::string_view s, double& out) {
+    if (s.empty()) return 0;
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    if (*b == '+') ++b;
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e ? 1 : 0;
+}
+
+std::string SanitizeUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        int n = SeqLen(c);
+        bool ok = (c < 0x80) || (n > 1 && i + static_cast<size_t>(n) <= s.size());
+        uint32_t cp = c;
+        if (ok && n > 1) {
+            cp = c & (0xFF >> (n + 1));
+            for (int k = 1; k < n; ++k) {
+                auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+                if ((cc & 0xC0) != 0x80) {
+                    ok = false;
+                    break;
+                }
+                cp = (cp << 6) | (cc & 0x3F);
+            }
+            static const uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+            if (ok && (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
+        }
+        if (!ok) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        out.append(s.substr(i, static_cast<size_t>(n)));
+        i += static_cast<size_t>(n);
+    }
+    return out;
+}
+
+std::string ToGb18030(std::string_view utf8) {
+    std::string clean = SanitizeUtf8(utf8);
+    std::string out;
+    if (!Convert("GB18030", "UTF-8", clean, out)) return {};
+    return out;
+}
+
+int FromGb18030(std::string_view bytes, std::string& out) {
+    if (!Convert("UTF-8", "GB18030", bytes, out)) {
+        out.clear();
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace text

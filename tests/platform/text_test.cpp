@@ -1,0 +1,107 @@
+#include "platform/text.h"
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/list.h"
+
+TEST(Text, GbkWidthCountsWideCharactersTwice) {
+    EXPECT_EQ(text::GbkWidth(""), 0);
+    EXPECT_EQ(text::GbkWidth("R1"), 2);
+    EXPECT_EQ(text::GbkWidth("电灯1"), 5);
+    EXPECT_EQ(text::GbkWidth("∧"), 2);
+    EXPECT_EQ(text::GbkWidth("\xF0\x9F\x98\x80"), 2);  // outside the BMP
+}
+
+TEST(Text, PositionsAreGbkColumnsAndMissesAreMinusOne) {
+    EXPECT_EQ(text::Find("电灯1∧", "1"), 5);
+    EXPECT_EQ(text::Find("电灯1∧", "∧"), 6);
+    EXPECT_EQ(text::Find("电灯1∧", "x"), -1);
+    EXPECT_EQ(text::Find("abcabc", "bc", 3), 5);
+    EXPECT_EQ(text::FindLast("a|b|c", "|"), 4);
+    EXPECT_EQ(text::Mid("电灯12", 5, 1), "1");
+    EXPECT_EQ(text::Mid("电灯12", 3), "灯12");
+    EXPECT_EQ(text::Left("电灯12", 4), "电灯");
+    EXPECT_EQ(text::Left("电灯12", 3), "电");  // never half a character
+    EXPECT_EQ(text::Right("电灯12", 2), "12");
+}
+
+TEST(Text, PoleSuffixIsTheLastCharacter) {
+    EXPECT_EQ(text::LastChar("电阻1∨"), "∨");
+    EXPECT_EQ(text::DropLastChar("电阻1∨"), "电阻1");
+    EXPECT_EQ(text::DropLastChar("变阻器1左∧"), "变阻器1左");
+    EXPECT_EQ(text::LastChar(""), "");
+}
+
+TEST(Text, SplitReplaceTrimFold) {
+    TextList parts = text::Split("a|电|", "|");
+    ASSERT_EQ(parts.Count(), 3);
+    EXPECT_EQ(parts.At(2), "电");
+    EXPECT_EQ(parts.At(3), "");
+    EXPECT_EQ(text::Split("", "|").Count(), 1);
+    EXPECT_EQ(text::Replace("a∧b∧", "∧", "--"), "a--b--");
+    EXPECT_EQ(text::Trim("  电 灯\t "), "电 灯");
+    EXPECT_EQ(text::Trim("\xE3\x80\x80x\xE3\x80\x80", true), "x");
+    EXPECT_EQ(text::ToUpper("abc电z"), "ABC电Z");
+    EXPECT_EQ(text::ToFullWidth("R1 a"), "Ｒ１\xE3\x80\x80ａ");
+    EXPECT_EQ(text::ToHalfWidth("Ｒ１\xE3\x80\x80ａ电"), "R1 a电");
+}
+
+TEST(Text, NumbersAsThePlatformWritesAndReadsThem) {
+    EXPECT_EQ(text::NumberText(1.5), "1.5");
+    EXPECT_EQ(text::NumberText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(text::NumberText(91929394959.0), "91929394959");
+    EXPECT_EQ(text::LeadingNumber("  12.5欧"), 12.5);
+    EXPECT_EQ(text::LeadingNumber("-3e2x"), -300);
+    EXPECT_EQ(text::LeadingNumber("3e"), 3);
+    EXPECT_EQ(text::LeadingNumber("欧12"), 0);
+    EXPECT_EQ(text::LeadingNumber(".5"), 0.5);
+    const double tricky[] = {0.1, 1.0 / 3.0, 1e-300, 5e-324, 91929394959.0, -0.0};
+    for (double v : tricky) {
+        double back = 0;
+        ASSERT_EQ(text::ParseDouble(text::ExactNumberText(v), back), 1);
+        EXPECT_EQ(std::signbit(back), std::signbit(v));
+        EXPECT_EQ(back, v);
+    }
+    int32_t i = 0;
+    EXPECT_EQ(text::ParseInt("12x", i), 0);
+    EXPECT_EQ(text::ParseInt("-7", i), 1);
+    EXPECT_EQ(i, -7);
+}
+
+TEST(Text, Gb18030RoundTripsEveryMarkAndRejectsGarbage) {
+    const std::string t = "■⊙▲★●§‖|∧∨◇□⊥◎○\r\n电阻\xF0\x9F\x98\x80 abc";
+    std::string bytes = text::ToGb18030(t);
+    EXPECT_NE(bytes, t);
+    std::string back;
+    ASSERT_EQ(text::FromGb18030(bytes, back), 1);
+    EXPECT_EQ(back, t);
+    EXPECT_EQ(text::FromGb18030("\x81", back), 0);  // a lone lead byte
+    EXPECT_EQ(back, "");
+    EXPECT_EQ(text::SanitizeUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+}
+
+TEST(ListDeathTest, IndexOutOfRangeIsTheFatalReport) {
+    List<int> l{1, 2, 3};
+    EXPECT_EQ(l.At(1), 1);
+    EXPECT_EQ(l.At(3), 3);
+    EXPECT_EXIT(l.At(0), ::testing::ExitedWithCode(255), "列表序号超出范围");
+    EXPECT_EXIT(l.At(4), ::testing::ExitedWithCode(255), "列表序号超出范围");
+    EXPECT_EXIT(l.InsertAt(5, 9), ::testing::ExitedWithCode(255), "");
+}
+
+TEST(List, InsertRemoveAndDeepCopy) {
+    List<std::string> l;
+    l.Append("b");
+    l.InsertAt(1, "a");
+    l.InsertAt(3, "c");
+    EXPECT_EQ(text::Join(l, ","), "a,b,c");
+    List<std::string> copy = l;
+    copy.At(1) = "z";
+    EXPECT_EQ(l.At(1), "a");
+    l.RemoveAt(2);
+    EXPECT_EQ(text::Join(l, ","), "a,c");
+    EXPECT_EQ(l.IndexOf("c"), 2);
+    l.Clear();
+    EXPECT_EQ(l.Count(), 0);
+}
