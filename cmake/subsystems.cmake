@@ -2,7 +2,9 @@
 # source file needs no edit here. Subsystems call each other both ways through
 # their ports, so every program links all of them as one rescanned group.
 
-set(QUORVANE_SUBSYSTEMS platform model analysis labview labedit shell diagram board house)
+# In layer order: a test program links its own subsystem and those below it, so that work
+# in progress higher up cannot break the tests of a lower layer.
+set(QUORVANE_SUBSYSTEMS platform model analysis labview labedit diagram board house shell)
 set(QUORVANE_LIBS "")
 
 foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
@@ -65,7 +67,7 @@ file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/su
 add_library(q_test_support STATIC ${support_sources})
 target_include_directories(q_test_support PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(q_test_support PUBLIC GTest::gtest GTest::gmock)
-target_link_libraries(q_test_support PRIVATE ${QUORVANE_LINK})
+target_link_libraries(q_test_support PRIVATE q_platform)
 
 foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${sub}/*.cpp)
@@ -73,7 +75,17 @@ foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
     continue()
   endif()
   add_executable(test_${sub} ${test_sources})
-  quorvane_link(test_${sub})
+  set(below "")
+  foreach(lib IN LISTS QUORVANE_LIBS)
+    list(APPEND below ${lib})
+    if(lib STREQUAL "q_${sub}")
+      break()
+    endif()
+  endforeach()
+  string(REPLACE ";" "," below_group "$<LINK_GROUP:RESCAN,${below}>")
+  target_include_directories(test_${sub} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(test_${sub} PRIVATE ${below_group} Eigen3::Eigen Qt6::Core Qt6::Gui Qt6::Widgets
+                        Qt6::Svg Qt6::Multimedia PkgConfig::SODIUM GIF::GIF)
   target_include_directories(test_${sub} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${sub} PRIVATE q_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(test_${sub} PRIVATE QUORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

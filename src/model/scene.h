@@ -1,0 +1,45 @@
+#pragma once
+// The three editors' scenes and their per-editor state. They live for the whole program.
+#include <cstdint>
+#include <string>
+
+#include "model/records.h"
+
+extern Scene LabScene, BoardScene, HouseScene;
+
+// The lists by their editors' names.
+extern List<Component>& LabComponents;
+extern List<Wire>& LabWires;
+extern List<Annotation>& LabAnnotations;
+extern List<Arrow>& LabArrows;
+extern List<PenDrawing>& LabPenDrawings;
+extern List<Component>& BoardComponents;
+extern List<Wire>& BoardWires;
+extern List<Junction>& BoardJunctions;
+extern List<Annotation>& BoardAnnotations;
+extern List<Arrow>& BoardArrows;
+extern List<PenDrawing>& BoardPenDrawings;
+extern List<Component>& HouseComponents;
+extern List<Wire>& HouseWires;
+extern List<Junction>& HouseJunctions;
+extern List<Annotation>& HouseAnnotations;
+extern List<Arrow>& HouseArrows;
+extern List<PenDrawing>& HousePenDrawings;
+
+// 1-based index of the selected component, 0 for none.
+extern int LabSelectedComponent, BoardSelectedComponent, HouseSelectedComponent;
+
+// Highest serial per kind slot (18 lab, 15 board, 15 household members; counts never change).
+extern IntList LabKindSerials, BoardKindSerials, HouseKindSerials;
+
+extern int LabMultimeter;          // index of the lab's "多用表1", 0 none
+extern int LabHasTemperatureLamp;  // 1 while the lab holds a "温变电灯"
+extern int BoardSourceIsAc;        // 1 while the board's source is a "交流电源"
+extern int BoardWireSerial, HouseWireSerial;
+
+extern std::string LabLastFolder, LabLastFile, BoardLastFolder, BoardLastFile, HouseLastFolder, HouseLastFile;
+
+// 1 lab, 2 board, 3 household; any other mode is the fatal report.
+Scene& SceneOfMode(int mode);
+// The kind's serial slot in the mode's table, 0 for a kind outside it.
+int KindSerialSlot(const std::string& kind, int mode);
