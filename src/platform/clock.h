@@ -1,0 +1,17 @@
+#pragma once
+// Time and random numbers.
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+// Milliseconds of a steady clock (for intervals; never goes back).
+int64_t UptimeMs();
+// Wall-clock milliseconds since 1970-01-01 UTC.
+int64_t NowMs();
+// Uniform in [0, 1).
+double RandomUnit();
+// Replaces the source of RandomUnit (tests make it fixed); nullptr restores the default.
+void SetRandomSource(std::function<double()> source);
+
+}  // namespace platform

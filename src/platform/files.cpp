@@ -1,0 +1,202 @@
+#include "platform/files.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QUrl>
+#include <mutex>
+#include <vector>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace platform {
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string S(const QString& s) {
+    return s.toStdString();
+}
+
+std::string WithSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::mutex g_commandLineMutex;
+std::vector<std::string> g_commandLine;  // with the program as the first member
+
+}  // namespace
+
+int ReadWholeFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    QFile f(Q(path));
+    if (path.empty() || !f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError) return 0;
+    bytes.assign(data.constData(), static_cast<size_t>(data.size()));
+    return 1;
+}
+
+int WriteWholeFile(const std::string& path, const std::string& bytes) {
+    if (path.empty()) return 0;
+    // QSaveFile writes a temporary file beside the target, flushes it to disk and renames it
+    // over the target only when everything was written; any failure leaves the target as it
+    // was and removes the temporary file.
+    QSaveFile f(Q(path));
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly)) return 0;
+    const qint64 n = static_cast<qint64>(bytes.size());
+    if (n > 0 && f.write(bytes.data(), n) != n) {
+        f.cancelWriting();
+        f.commit();
+        return 0;
+    }
+    return f.commit() ? 1 : 0;
+}
+
+bool FileExists(const std::string& path) {
+    if (path.empty()) return false;
+    const QFileInfo info(Q(path));
+    return info.exists() && !info.isDir();
+}
+
+bool FolderExists(const std::string& path) {
+    if (path.empty()) return false;
+    return QFileInfo(Q(path)).isDir();
+}
+
+int RemoveFile(const std::string& path) {
+    if (!FileExists(path)) return 0;
+    return QFile::remove(Q(path)) ? 1 : 0;
+}
+
+int SetHiddenAttribute(const std::string& path) {
+    if (!FileExists(path)) return 0;
+#ifdef Q_OS_WIN
+    const std::wstring native = QDir::toNativeSeparators(Q(path)).toStdWString();
+    return SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_HIDDEN) ? 1 : 0;
+#else
+    return 1;  // no hidden attribute on this file system
+#endif
+}
+
+void SetCommandLine(int argc, char** argv) {
+    std::lock_guard<std::mutex> lock(g_commandLineMutex);
+    g_commandLine.clear();
+    for (int i = 0; i < argc && argv && argv[i]; ++i) g_commandLine.emplace_back(argv[i]);
+}
+
+std::string ProgramFolder() {
+    if (QCoreApplication::instance()) return WithSlash(S(QCoreApplication::applicationDirPath()));
+#ifdef Q_OS_LINUX
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    const QString exe = self.canonicalFilePath();
+    if (!exe.isEmpty()) return WithSlash(S(QFileInfo(exe).absolutePath()));
+#endif
+    std::string program;
+    {
+        std::lock_guard<std::mutex> lock(g_commandLineMutex);
+        if (!g_commandLine.empty()) program = g_commandLine.front();
+    }
+    if (!program.empty()) return WithSlash(S(QFileInfo(Q(program)).absolutePath()));
+    return WithSlash(S(QDir::currentPath()));
+}
+
+TextList CommandLineArguments() {
+    TextList out;
+    if (QCoreApplication::instance()) {
+        const QStringList args = QCoreApplication::arguments();
+        for (qsizetype i = 1; i < args.size(); ++i) out.Append(S(args[i]));
+        return out;
+    }
+    std::lock_guard<std::mutex> lock(g_commandLineMutex);
+    for (size_t i = 1; i < g_commandLine.size(); ++i) out.Append(g_commandLine[i]);
+    return out;
+}
+
+std::string DesktopFolder() {
+    QString d = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (d.isEmpty()) d = QDir::homePath();
+    return WithSlash(S(d));
+}
+
+std::string TempFolder() {
+    return WithSlash(S(QDir::tempPath()));
+}
+
+int OpenWithDesktop(const std::string& path) {
+    if (!FileExists(path)) return 0;
+    // A file URL, never a command line: the path cannot turn into options or commands.
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(Q(path)).absoluteFilePath());
+    return QDesktopServices::openUrl(url) ? 1 : 0;
+}
+
+namespace detail {
+
+bool BlockDeviceIsRemovable(const std::string& sysClassBlock, const std::string& deviceName) {
+    if (deviceName.empty() || deviceName.find('/') != std::string::npos || deviceName == "." ||
+        deviceName == "..")
+        return false;
+    const QString entry = Q(sysClassBlock) + QLatin1Char('/') + Q(deviceName);
+    // The entry is a link into the device tree; a partition's folder lies inside its disk's.
+    QString folder = QFileInfo(entry).canonicalFilePath();
+    if (folder.isEmpty()) return false;
+    if (QFileInfo::exists(folder + QStringLiteral("/partition"))) folder = QFileInfo(folder).absolutePath();
+    QFile flag(folder + QStringLiteral("/removable"));
+    if (!flag.open(QIODevice::ReadOnly)) return false;
+    return flag.read(8).trimmed() == "1";
+}
+
+}  // namespace detail
+
+bool IsOnRemovableDrive(const std::string& path) {
+    if (path.empty()) return false;
+    const QStorageInfo storage(Q(path));
+    if (!storage.isValid() || !storage.isReady()) return false;
+#ifdef Q_OS_WIN
+    const QString root = QDir::toNativeSeparators(storage.rootPath());
+    const std::wstring native =
+        (root.endsWith(QLatin1Char('\\')) ? root : root + QLatin1Char('\\')).toStdWString();
+    return GetDriveTypeW(native.c_str()) == DRIVE_REMOVABLE;
+#elif defined(Q_OS_LINUX)
+    // The mount source, such as "/dev/sdb1" or a link below /dev/disk; anything that is not a
+    // device node (a network share, an overlay) cannot be classified and counts as fixed.
+    const QString device = QString::fromUtf8(storage.device());
+    if (!device.startsWith(QStringLiteral("/dev/"))) return false;
+    QString node = QFileInfo(device).canonicalFilePath();
+    if (node.isEmpty()) node = device;
+    return detail::BlockDeviceIsRemovable("/sys/class/block", S(QFileInfo(node).fileName()));
+#else
+    return false;
+#endif
+}
+
+std::string Md5Hex(const std::string& bytes) {
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), QCryptographicHash::Md5);
+    return digest.toHex().toStdString();
+}
+
+std::string FolderOfPath(const std::string& path) {
+    const std::string p = S(QDir::fromNativeSeparators(Q(path)));
+    const size_t slash = p.rfind('/');
+    return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+}
+
+std::string FileNameOfPath(const std::string& path) {
+    const std::string p = S(QDir::fromNativeSeparators(Q(path)));
+    const size_t slash = p.rfind('/');
+    return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// Files, folders and the desktop shell. Paths are UTF-8 texts; folders returned here end
+// with "/".
+#include <string>
+
+#include "platform/list.h"
+
+namespace platform {
+
+// 1 and the whole content; 0 and `bytes` empty when the file cannot be read.
+int ReadWholeFile(const std::string& path, std::string& bytes);
+// 1 when written. The bytes go to a temporary file in the same folder, which then replaces
+// the target in one step, so a failed write leaves an existing file as it was.
+int WriteWholeFile(const std::string& path, const std::string& bytes);
+
+bool FileExists(const std::string& path);    // an existing file (not a folder)
+bool FolderExists(const std::string& path);  // an existing folder
+int RemoveFile(const std::string& path);     // 1 when removed
+// Marks the file hidden where the file system has such an attribute (elsewhere there is
+// nothing to set). 1 when the file exists and carries the mark afterwards (or needs none).
+int SetHiddenAttribute(const std::string& path);
+
+// Keeps a copy of the command line for the time before (or without) an application object.
+void SetCommandLine(int argc, char** argv);
+// The folder of the running program.
+std::string ProgramFolder();
+// The command-line arguments without the program itself.
+TextList CommandLineArguments();
+std::string DesktopFolder();
+std::string TempFolder();
+
+// Opens the file with the desktop's handler for its type. 0 when the file does not exist or
+// no handler took it.
+int OpenWithDesktop(const std::string& path);
+// True when the path lies on a drive that the system reports as removable; a path that
+// cannot be classified is not removable.
+bool IsOnRemovableDrive(const std::string& path);
+
+// 32 lowercase hexadecimal digits.
+std::string Md5Hex(const std::string& bytes);
+
+// "dir/name.ext" -> "dir/" and "name.ext"; a path without a folder gives "" and itself.
+std::string FolderOfPath(const std::string& path);
+std::string FileNameOfPath(const std::string& path);
+
+namespace detail {
+// Whether the block device `deviceName` (such as "sdb1" or "sdb") is removable, judged from
+// the kernel's block-device folder `sysClassBlock` (normally "/sys/class/block"). A
+// partition answers for its disk.
+bool BlockDeviceIsRemovable(const std::string& sysClassBlock, const std::string& deviceName);
+}  // namespace detail
+
+}  // namespace platform

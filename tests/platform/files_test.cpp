@@ -1,0 +1,202 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Files : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("qv-files-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir_, ec);
+    }
+    std::string Path(const std::string& name) const { return (dir_ / fs::u8path(name)).string(); }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
+        return out;
+    }
+    fs::path dir_;
+};
+
+TEST_F(Files, WholeFileRoundTripKeepsEveryByte) {
+    std::string bytes = "实验\r\n";
+    bytes.push_back('\0');
+    for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
+    const std::string p = Path("电路实验.aie");
+
+    ASSERT_EQ(platform::WriteWholeFile(p, bytes), 1);
+    std::string back = "stale";
+    ASSERT_EQ(platform::ReadWholeFile(p, back), 1);
+    EXPECT_EQ(back, bytes);
+
+    ASSERT_EQ(platform::WriteWholeFile(p, ""), 1);
+    EXPECT_EQ(platform::ReadWholeFile(p, back), 1);
+    EXPECT_EQ(back, "");
+}
+
+TEST_F(Files, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
+    const std::string p = Path("a.aie");
+    ASSERT_EQ(platform::WriteWholeFile(p, std::string(10000, 'x')), 1);
+    ASSERT_EQ(platform::WriteWholeFile(p, "short"), 1);
+    std::string back;
+    ASSERT_EQ(platform::ReadWholeFile(p, back), 1);
+    EXPECT_EQ(back, "short");
+    EXPECT_EQ(Names(), std::vector<std::string>{"a.aie"});
+}
+
+TEST_F(Files, FailedWritesLeaveWhatWasThere) {
+    // Into a folder that does not exist.
+    EXPECT_EQ(platform::WriteWholeFile(Path("missing/a.aie"), "x"), 0);
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+    EXPECT_EQ(platform::WriteWholeFile("", "x"), 0);
+
+    // Over a folder.
+    fs::create_directory(dir_ / "sub");
+    EXPECT_EQ(platform::WriteWholeFile(Path("sub"), "x"), 0);
+    EXPECT_TRUE(fs::is_directory(dir_ / "sub"));
+
+    // Into a folder that refuses new files: the old file stays whole.
+    const std::string p = Path("old.aie");
+    ASSERT_EQ(platform::WriteWholeFile(p, "old content"), 1);
+    fs::permissions(dir_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (::geteuid() != 0) {  // the superuser writes anyway
+        EXPECT_EQ(platform::WriteWholeFile(p, "new"), 0);
+        std::string back;
+        ASSERT_EQ(platform::ReadWholeFile(p, back), 1);
+        EXPECT_EQ(back, "old content");
+    }
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(Names().size(), 2u);  // old.aie and sub, no temporary
+}
+
+TEST_F(Files, ReadingWhatIsNotAFileGivesNothing) {
+    std::string back = "stale";
+    EXPECT_EQ(platform::ReadWholeFile(Path("none"), back), 0);
+    EXPECT_EQ(back, "");
+    back = "stale";
+    EXPECT_EQ(platform::ReadWholeFile(dir_.string(), back), 0);
+    EXPECT_EQ(back, "");
+    EXPECT_EQ(platform::ReadWholeFile("", back), 0);
+}
+
+TEST_F(Files, ExistenceRemovalAndHiddenMark) {
+    const std::string f = Path("设置信息.ifo");
+    EXPECT_FALSE(platform::FileExists(f));
+    EXPECT_EQ(platform::SetHiddenAttribute(f), 0);
+    EXPECT_EQ(platform::RemoveFile(f), 0);
+    ASSERT_EQ(platform::WriteWholeFile(f, "[tembrolix]\n"), 1);
+    EXPECT_TRUE(platform::FileExists(f));
+    EXPECT_FALSE(platform::FolderExists(f));
+    EXPECT_EQ(platform::SetHiddenAttribute(f), 1);
+    EXPECT_TRUE(platform::FileExists(f));
+
+    EXPECT_TRUE(platform::FolderExists(dir_.string()));
+    EXPECT_FALSE(platform::FileExists(dir_.string()));
+    EXPECT_EQ(platform::RemoveFile(dir_.string()), 0);
+    EXPECT_FALSE(platform::FileExists(""));
+    EXPECT_FALSE(platform::FolderExists(""));
+
+    EXPECT_EQ(platform::RemoveFile(f), 1);
+    EXPECT_FALSE(platform::FileExists(f));
+}
+
+TEST(FilesPaths, FolderAndNameOfPath) {
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"/home/学生/实验.aie", "/home/学生/", "实验.aie"},
+        {"实验.aie", "", "实验.aie"},
+        {"/a/b/", "/a/b/", ""},
+        {"/x", "/", "x"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::FolderOfPath(c.path), c.folder) << c.path;
+        EXPECT_EQ(platform::FileNameOfPath(c.path), c.name) << c.path;
+    }
+}
+
+TEST(FilesDigest, Md5IsLowercaseHex) {
+    EXPECT_EQ(platform::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(platform::Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(platform::Md5Hex(std::string("\0\xff", 2)).size(), 32u);
+}
+
+TEST(FilesSystem, FoldersOfTheProgramAndTheDesktop) {
+    const std::string program = platform::ProgramFolder();
+    ASSERT_FALSE(program.empty());
+    EXPECT_EQ(program.back(), '/');
+    EXPECT_TRUE(fs::equivalent(fs::u8path(program), fs::path(QUORVANE_BIN_DIR)));
+
+    for (const std::string& f : {platform::DesktopFolder(), platform::TempFolder()}) {
+        ASSERT_FALSE(f.empty());
+        EXPECT_EQ(f.back(), '/');
+    }
+    EXPECT_TRUE(platform::FolderExists(platform::TempFolder()));
+
+    // The program itself is not an argument.
+    for (const std::string& a : platform::CommandLineArguments())
+        EXPECT_EQ(a.find("test_platform"), std::string::npos) << a;
+}
+
+TEST(FilesSystem, OpeningAMissingFileFailsWithoutAHandler) {
+    EXPECT_EQ(platform::OpenWithDesktop("/no/such/file.html"), 0);
+    EXPECT_EQ(platform::OpenWithDesktop(""), 0);
+}
+
+TEST_F(Files, RemovableDrivesFromTheBlockDeviceFolder) {
+    // A small copy of the kernel's layout: class/block/NAME links into the device tree,
+    // a partition is a folder inside its disk with a "partition" file.
+    const fs::path devices = dir_ / "devices";
+    const fs::path block = dir_ / "class" / "block";
+    fs::create_directories(block);
+    auto disk = [&](const std::string& name, const char* removable) {
+        fs::create_directories(devices / name);
+        if (removable) std::ofstream(devices / name / "removable") << removable << "\n";
+        fs::create_directory_symlink(devices / name, block / name);
+    };
+    auto partition = [&](const std::string& diskName, const std::string& name) {
+        fs::create_directories(devices / diskName / name);
+        std::ofstream(devices / diskName / name / "partition") << "1\n";
+        fs::create_directory_symlink(devices / diskName / name, block / name);
+    };
+    disk("sdb", "1");
+    partition("sdb", "sdb1");
+    disk("sda", "0");
+    partition("sda", "sda1");
+    disk("nvme0n1", nullptr);
+
+    const std::string root = block.string();
+    EXPECT_TRUE(platform::detail::BlockDeviceIsRemovable(root, "sdb1"));
+    EXPECT_TRUE(platform::detail::BlockDeviceIsRemovable(root, "sdb"));
+    EXPECT_FALSE(platform::detail::BlockDeviceIsRemovable(root, "sda1"));
+    EXPECT_FALSE(platform::detail::BlockDeviceIsRemovable(root, "nvme0n1"));
+    EXPECT_FALSE(platform::detail::BlockDeviceIsRemovable(root, "sdz"));
+    EXPECT_FALSE(platform::detail::BlockDeviceIsRemovable(root, ""));
+    EXPECT_FALSE(platform::detail::BlockDeviceIsRemovable(root, ".."));
+    EXPECT_FALSE(platform::detail::BlockDeviceIsRemovable(root, "../devices/sdb"));
+
+    // Paths that cannot be classified are not removable.
+    EXPECT_FALSE(platform::IsOnRemovableDrive(""));
+    EXPECT_FALSE(platform::IsOnRemovableDrive(Path("no/such/folder")));
+}
+
+}  // namespace
