@@ -1,0 +1,81 @@
+#include "labview/labels.h"
+
+#include <cmath>
+
+#include "labview/display_settings.h"
+#include "labview/lab_view_state.h"
+#include "platform/text.h"
+
+std::pair<std::string, std::string> SplitLabelSubscript(const std::string& label) {
+    std::string last = text::LastChar(label);
+    if (last == "x" || last == "X") return {text::DropLastChar(label), "x"};
+    for (size_t i = 0; i < label.size(); ++i)
+        if (label[i] >= '0' && label[i] <= '9') return {label.substr(0, i), label.substr(i)};
+    return {label, ""};
+}
+
+namespace {
+
+// The label rules of one canvas and size.
+struct LabelRule {
+    double mainSize;
+    bool bold;
+    bool tiltR;  // the main part "R" leans when ItalicLetterR is on
+    double subSize;
+    int subDx, subDy;
+};
+
+void WriteText(platform::Canvas& canvas, int x, int y, const std::string& s) {
+    if (!s.empty()) canvas.Text(x, y, s);
+}
+
+}  // namespace
+
+void DrawComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::string& label, int isAscii,
+                        int x, int y, int sizeFlag) {
+    if (isAscii != 0 && isAscii != 1) return;
+    auto [main, sub] = SplitLabelSubscript(label);
+    const int m = text::GbkWidth(main);
+    const bool endsInL = text::LastChar(main) == "L";
+    // 7.7 per byte rounded half away from zero; computed from tenths so that 38.5 stays a half.
+    const int r77 = static_cast<int>(std::lround(77.0 * m / 10.0));
+
+    // The lab's large labels follow the board's rule and its small labels the diagram's.
+    int rules = canvasNumber;
+    if (canvasNumber == 1) rules = sizeFlag == 1 ? 2 : 4;
+
+    LabelRule rule{};
+    if (rules == 2) {
+        rule = isAscii == 1 ? LabelRule{14, true, true, 10, 10 * m + 2, 5}
+                            : LabelRule{11, false, false, 10, r77 + 2, 3};
+    } else if (rules == 3) {
+        rule = isAscii == 1 ? LabelRule{14, true, false, 10, 10 * m + 2, 5}
+                            : LabelRule{11, false, false, 10, r77 + 2, 3};
+    } else if (rules == 4) {
+        rule = isAscii == 1 ? LabelRule{11, false, true, 8, 8 * m + (endsInL ? 0 : 2), 3}
+                            : LabelRule{9, false, false, 8, 6 * m, 2};
+    } else {
+        return;
+    }
+
+    platform::CanvasFont font = canvas.Font();
+    if (canvasNumber == 1) font.face = LabelFont.face;
+    if (canvasNumber == 2 || canvasNumber == 3) font.face = "宋体";
+    font.angle = 0;
+    font.size = rule.mainSize;
+    font.bold = rule.bold ? 1 : 0;
+    const bool tilt = rule.tiltR && ItalicLetterR == 1 && main == "R";
+    font.italic = tilt ? 1 : 0;
+    canvas.SetFont(font);
+    WriteText(canvas, tilt ? x - 1 : x, y, main);
+    if (tilt) {
+        font.italic = 0;
+        canvas.SetFont(font);
+    }
+    if (!sub.empty()) {
+        font.size = rule.subSize;
+        font.bold = 0;
+        canvas.SetFont(font);
+        canvas.Text(x + rule.subDx, y + rule.subDy, sub);
+    }
+}

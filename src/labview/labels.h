@@ -1,0 +1,18 @@
+#pragma once
+// Component labels on the four canvases that show them: 1 the lab, 2 the board, 3 the
+// household, 4 the diagram window. A label's trailing number (or a final "x") is written as a
+// smaller subscript after its main part.
+#include <string>
+#include <utility>
+
+#include "platform/canvas.h"
+
+// (main, subscript): a final "x"/"X" is the subscript "x"; otherwise the subscript runs from the
+// first digit to the end; otherwise there is none.
+std::pair<std::string, std::string> SplitLabelSubscript(const std::string& label);
+
+// Writes a label with the top-left of its main part at (x, y). isAscii other than 0 or 1 writes
+// nothing. sizeFlag (1 large) is read on the lab canvas only. The text colour, strike-out and
+// underline stay as the caller set them.
+void DrawComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::string& label, int isAscii,
+                        int x, int y, int sizeFlag = 0);

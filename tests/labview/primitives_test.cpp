@@ -1,0 +1,200 @@
+#include "labview/primitives.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kWhite = 0x00FFFFFF;
+constexpr int32_t kRed = 0x000000FF;
+
+List<Point> Pts(std::initializer_list<Point> p) {
+    return List<Point>(p);
+}
+
+struct ArrowCanvas {
+    platform::Canvas canvas{80, 40};
+    ArrowCanvas() { canvas.Clear(kWhite); }
+    bool Inked(int x, int y) const { return canvas.GetPixel(x, y) == kRed; }
+};
+
+TEST(DrawArrow, FilledHeadWithThinShaftAsThePanelsPreviewIt) {
+    ArrowCanvas a;
+    std::vector<std::string> log;
+    a.canvas.SetRecorder(&log);
+    DrawArrow(a.canvas, 0, kRed, 15, 3, 0, 16, 48, 0);
+    a.canvas.SetRecorder(nullptr);
+    // Corners (34, 11) and (34, 21); the shaft ends at their midpoint.
+    EXPECT_NE(std::find(log.begin(), log.end(), "Line(0,16,34,16)"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "Polygon(48 16;34 11;34 21)"), log.end());
+    EXPECT_TRUE(a.Inked(20, 16));
+    EXPECT_TRUE(a.Inked(20, 15));
+    EXPECT_TRUE(a.Inked(20, 17));
+    EXPECT_FALSE(a.Inked(20, 13));
+    EXPECT_FALSE(a.Inked(20, 19));
+    EXPECT_TRUE(a.Inked(36, 13));  // inside the filled head
+    EXPECT_TRUE(a.Inked(45, 16));
+    EXPECT_FALSE(a.Inked(50, 16));  // nothing beyond the tip
+    EXPECT_EQ(a.canvas.PenWidth(), 1);
+    EXPECT_EQ(a.canvas.BrushStyle(), platform::BrushSolid);
+    EXPECT_EQ(a.canvas.BrushColour(), kRed);
+}
+
+TEST(DrawArrow, WideShaftIsAFilledBand) {
+    ArrowCanvas a;
+    std::vector<std::string> log;
+    a.canvas.SetRecorder(&log);
+    DrawArrow(a.canvas, 0, kRed, 15, 5, 0, 16, 48, 0);
+    a.canvas.SetRecorder(nullptr);
+    for (const auto& op : log) EXPECT_EQ(op.rfind("Line(", 0), std::string::npos) << op;
+    for (int y = 14; y <= 18; ++y) EXPECT_TRUE(a.Inked(20, y)) << y;
+    EXPECT_FALSE(a.Inked(20, 10));
+    EXPECT_FALSE(a.Inked(20, 22));
+}
+
+TEST(DrawArrow, OpenHeadIsThreeLinesOfTheShaftWidth) {
+    ArrowCanvas a;
+    std::vector<std::string> log;
+    a.canvas.SetRecorder(&log);
+    DrawArrow(a.canvas, 1, kRed, 15, 3, 0, 16, 48, 0);
+    a.canvas.SetRecorder(nullptr);
+    // 30° corners: offsets (-12.99, ±7.5) rounded half away from zero.
+    std::vector<std::string> lines;
+    for (const auto& op : log)
+        if (op.rfind("Line(", 0) == 0) lines.push_back(op);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Line(0,16,48,16)", "Line(48,16,35,8)", "Line(48,16,35,24)"}));
+    EXPECT_EQ(a.canvas.PenWidth(), 3);
+    EXPECT_TRUE(a.Inked(20, 17));
+
+    // The head is open: a point between the barbs stays white, where kind 0 fills it.
+    for (int kind : {0, 1}) {
+        ArrowCanvas big;
+        DrawArrow(big.canvas, kind, kRed, 30, 1, 0, 20, 70, 0);
+        EXPECT_EQ(big.Inked(52, 16), kind == 0) << kind;
+    }
+}
+
+TEST(DrawArrow, OtherKindsOnlySetTheColours) {
+    ArrowCanvas a;
+    a.canvas.SetPenWidth(7);
+    DrawArrow(a.canvas, 2, kRed, 15, 3, 0, 16, 48, 0);
+    for (int x = 0; x < 80; ++x)
+        for (int y = 0; y < 40; ++y) ASSERT_EQ(a.canvas.GetPixel(x, y), kWhite);
+    EXPECT_EQ(a.canvas.PenColour(), kRed);
+    EXPECT_EQ(a.canvas.BrushColour(), kRed);
+    EXPECT_EQ(a.canvas.PenWidth(), 7);
+}
+
+TEST(DrawArrow, DegenerateArrowsDrawAHeadWithoutShaft) {
+    struct Case {
+        int sx, dx, head;
+    };
+    for (Case c : {Case{50, 0, 15}, Case{10, 20, 30}}) {
+        ArrowCanvas a;
+        std::vector<std::string> log;
+        a.canvas.SetRecorder(&log);
+        DrawArrow(a.canvas, 0, kRed, c.head, 3, c.sx, 20, c.dx, 0);
+        a.canvas.SetRecorder(nullptr);
+        int polygons = 0;
+        for (const auto& op : log) {
+            EXPECT_EQ(op.rfind("Line(", 0), std::string::npos) << op;
+            if (op.rfind("Polygon(", 0) == 0) ++polygons;
+        }
+        EXPECT_EQ(polygons, 1);
+    }
+    // The zero-length arrow points right: its head lies to the left of the tip.
+    ArrowCanvas a;
+    DrawArrow(a.canvas, 0, kRed, 15, 3, 50, 20, 0, 0);
+    EXPECT_TRUE(a.Inked(42, 20));
+    EXPECT_FALSE(a.Inked(58, 20));
+}
+
+TEST(DrawPolyline, SetsThePenShiftsThePointsAndCounts) {
+    platform::Canvas canvas(50, 50);
+    canvas.SetPenType(platform::PenDash);
+    std::vector<std::string> log;
+    canvas.SetRecorder(&log);
+    List<Point> pts = Pts({{1, 2}, {10, 2}, {10, 20}});
+    EXPECT_EQ(DrawPolyline(canvas, pts, 4, kRed, 1, 2, 10, 20), 3);
+    EXPECT_EQ(log.back(), "Polyline(12 24;21 24;21 42)");
+    EXPECT_EQ(canvas.PenWidth(), 4);
+    EXPECT_EQ(canvas.PenColour(), kRed);
+    EXPECT_EQ(canvas.PenType(), platform::PenDash);
+
+    log.clear();
+    EXPECT_EQ(DrawPolyline(canvas, Pts({{5, 5}}), 0, kRed), 1);
+    EXPECT_EQ(DrawPolyline(canvas, List<Point>(), 0, kRed), 0);
+    for (const auto& op : log) EXPECT_EQ(op.rfind("Polyline", 0), std::string::npos);
+}
+
+TEST(ThinPointList, KeepsFarPointsAndSamplesEveryFivePixels) {
+    List<Point> out;
+    ThinPointList(Pts({{0, 0}, {100, 0}}), out);
+    ASSERT_EQ(out.Count(), 21);
+    for (int i = 1; i <= 21; ++i) EXPECT_EQ(out[i], (Point{5 * (i - 1), 0}));
+
+    // Near points are dropped: (0,0) and (30,0) kept, sampled every 5 pixels.
+    ThinPointList(Pts({{0, 0}, {10, 0}, {20, 0}, {30, 0}}), out);
+    ASSERT_EQ(out.Count(), 7);
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(out[i], (Point{5 * (i - 1), 0}));
+
+    // (50, 0) is more than 40 from the start and is kept; the curve passes through it.
+    ThinPointList(Pts({{0, 0}, {30, 0}, {50, 0}, {60, 0}}), out);
+    EXPECT_EQ(out[1], (Point{0, 0}));
+    EXPECT_TRUE(out.Contains(Point{50, 0}));
+    EXPECT_FALSE(out.Contains(Point{30, 1}));
+    EXPECT_EQ(out.Last(), (Point{60, 0}));
+}
+
+TEST(ThinPointList, SmallInputsAndEndPoints) {
+    List<Point> out;
+    ThinPointList(List<Point>(), out);
+    EXPECT_EQ(out.Count(), 0);
+    ThinPointList(Pts({{7, 8}}), out);
+    EXPECT_EQ(out, Pts({{7, 8}}));
+    ThinPointList(Pts({{3, 4}, {3, 4}}), out);
+    EXPECT_EQ(out, Pts({{3, 4}, {3, 4}}));
+
+    // A curving hand-drawn path: ends kept exactly, neighbours about 5 pixels apart.
+    List<Point> path;
+    for (int i = 0; i <= 60; ++i) path.Append(Point{i * 4, static_cast<int>(60 * std::sin(i / 10.0))});
+    path.Append(Point{241, 7});
+    ThinPointList(path, out);
+    EXPECT_EQ(out[1], path[1]);
+    EXPECT_EQ(out.Last(), path.Last());
+    for (int i = 2; i < out.Count(); ++i) {
+        double d = PointDistance(out[i - 1], out[i]);
+        EXPECT_GT(d, 0.5);
+        EXPECT_LT(d, 7.5) << i;
+    }
+}
+
+TEST(PointDistance, IsEuclidean) {
+    EXPECT_DOUBLE_EQ(PointDistance({0, 0}, {3, 4}), 5.0);
+    EXPECT_DOUBLE_EQ(PointDistance({-3, 2}, {-3, 2}), 0.0);
+}
+
+TEST(MaskCircuitPrompt, MasksOnlyCircuitStateMessages) {
+    struct Case {
+        int flag;
+        std::string text;
+        bool masked;
+    };
+    const Case cases[] = {
+        {1, "电路畅通，电路中有电流。", true},
+        {1, "电源被短接。", true},
+        {1, "电路中没有形成回路。", true},
+        {1, "多用表欧姆档不能测量带电的电路，请先断开电源再测电阻。", false},
+        {0, "电路畅通，电路中有电流。", false},
+        {2, "电路畅通，电路中有电流。", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MaskCircuitPrompt(c.flag, c.text), c.masked ? std::string(MaskedPromptText) : c.text)
+            << c.text;
+}
+
+}  // namespace
