@@ -35,7 +35,7 @@ struct Component {
     int32_t hideValues = 0;    // the flag word after the doubles
     int32_t glyph = 0;         // glyph code (board 1..48, household 1..37, lab 0)
     int32_t aux1 = 0, aux2 = 0, aux3 = 0, aux4 = 0;
-    AnalysisResult results;    // analysis results, not in the scene text
+    AnalysisResult results;  // analysis results, not in the scene text
 
     // Household electricity meter and residual-current device views of the generic fields.
     double& CounterDigit() { return voltage; }
@@ -48,16 +48,16 @@ struct Component {
 };
 
 struct Wire {
-    int32_t number = 0;  // lab 0; board, household: unique, >= 1, never reused
-    List<Point> path;    // first point at end A, last at end B
-    int32_t colour = 0;  // 0x00BBGGRR
+    int32_t number = 0;      // lab 0; board, household: unique, >= 1, never reused
+    List<Point> path;        // first point at end A, last at end B
+    int32_t colour = 0;      // 0x00BBGGRR
     std::string endA, endB;  // TerminalName, "" for a free end
     bool operator==(const Wire&) const = default;
 };
 
 struct Junction {
-    Point point;              // grid node
-    int32_t dot = 0;          // 1 when start + end + names hold 3 or more entries
+    Point point;               // grid node
+    int32_t dot = 0;           // 1 when start + end + names hold 3 or more entries
     List<int32_t> startWires;  // numbers of the wires whose first point lies here
     List<int32_t> endWires;    // numbers of the wires whose last point lies here
     List<std::string> names;   // TerminalNames joined here

@@ -1,0 +1,190 @@
+#include "model/files.h"
+
+#include "model/ascii_path.h"
+#include "model/editor_port.h"
+#include "model/scene.h"
+#include "model/scene_text.h"
+#include "model/seal.h"
+#include "platform/dialogs.h"
+#include "platform/fatal.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace {
+
+struct FileDialogTexts {
+    const char* openTitle;
+    const char* saveTitle;
+    const char* openFilter;
+    const char* saveFilter;
+    const char* extension;
+};
+
+const FileDialogTexts& TextsOf(int mode) {
+    static const FileDialogTexts kTexts[] = {
+        {"打开实验文件：", "保存实验文件：", "电路实验文件(*.aie)|*.aie", "电路实验文件(*.aie)|*.aie", "aie"},
+        {"打开手绘文件：", "保存手绘文件：", "手绘电路文件(*.aip)|*.aip", "手绘电路文件(*.aip)|*.aip", "aip"},
+        {"打开家庭电路文件：", "保存家庭电路文件：", "电路实验文件(*.aij)|*.aij", "家庭电路文件(*.aij)|*.aij",
+         "aij"},
+    };
+    if (mode < 1 || mode > 3) platform::FatalListIndex();
+    return kTexts[mode - 1];
+}
+
+const char* const kTitle = "提示";
+
+std::string StartFolder(int mode) {
+    const std::string& last = LastFolderOfMode(mode);
+    // No last folder: the platform dialog starts in the user's own documents.
+    return !last.empty() && platform::FolderExists(last) ? last : std::string();
+}
+
+void Remember(int mode, const std::string& path) {
+    SplitPath(path, LastFolderOfMode(mode), LastFileOfMode(mode));
+}
+
+}  // namespace
+
+std::string& LastFolderOfMode(int mode) {
+    switch (mode) {
+        case 1:
+            return LabLastFolder;
+        case 2:
+            return BoardLastFolder;
+        case 3:
+            return HouseLastFolder;
+        default:
+            platform::FatalListIndex();
+    }
+}
+
+std::string& LastFileOfMode(int mode) {
+    switch (mode) {
+        case 1:
+            return LabLastFile;
+        case 2:
+            return BoardLastFile;
+        case 3:
+            return HouseLastFile;
+        default:
+            platform::FatalListIndex();
+    }
+}
+
+LoadStatus LoadExperimentFile(const std::string& path, int mode, Scene& scratch) {
+    std::string bytes;
+    if (platform::ReadWholeFile(path, bytes) != 1) return LoadStatus::Unreadable;
+    if (bytes.size() > MaxExperimentFileBytes) return LoadStatus::Damaged;
+    std::optional<std::string> plain = OpenSealedBytes(bytes, ExperimentFilePassword());
+    if (!plain) return LoadStatus::Damaged;
+    size_t zero = plain->find('\0');
+    if (zero != std::string::npos) plain->resize(zero);
+    std::string sceneText;
+    if (text::FromGb18030(*plain, sceneText) != 1) return LoadStatus::Damaged;
+    ParseResult r = ParseSceneText(sceneText, mode, scratch);
+    switch (r.status) {
+        case ParseStatus::Complete:
+            return LoadStatus::Loaded;
+        case ParseStatus::Partial:
+            return LoadStatus::LoadedPartly;
+        default:
+            return LoadStatus::Damaged;
+    }
+}
+
+void AdoptScene(int mode, Scene& scratch) {
+    Scene& target = SceneOfMode(mode);
+    for (Component& c : scratch.components) target.components.Append(std::move(c));
+    for (Wire& w : scratch.wires) target.wires.Append(std::move(w));
+    for (Junction& j : scratch.junctions) target.junctions.Append(std::move(j));
+    for (Annotation& a : scratch.annotations) target.annotations.Append(std::move(a));
+    for (Arrow& a : scratch.arrows) target.arrows.Append(a);
+    for (PenDrawing& d : scratch.penDrawings) target.penDrawings.Append(std::move(d));
+    scratch = Scene{};
+    RestoreDerivedState(mode);
+}
+
+void ShowLoadFailure(LoadStatus status, int mode) {
+    (void)mode;
+    if (status == LoadStatus::Unreadable)
+        platform::ShowMessage(kTitle, "无法读取该文件，请确认文件存在并且可以访问。");
+    else if (status == LoadStatus::Damaged)
+        platform::ShowMessage(kTitle, "无法打开该文件：文件已损坏，或不是本程序保存的实验文件。");
+}
+
+void ShowPartialLoad() {
+    platform::ShowMessage(kTitle, "文件部分内容已损坏，只打开了其中可以读出的部分。");
+}
+
+int OpenExperimentFile(int mode) {
+    const FileDialogTexts& t = TextsOf(mode);
+    platform::FileDialogRequest req;
+    req.save = false;
+    req.title = t.openTitle;
+    req.filter = t.openFilter;
+    req.defaultExtension = t.extension;
+    req.startFolder = StartFolder(mode);
+    platform::FileDialogResult chosen = platform::ShowOpenDialog(req);
+    if (chosen.cancelled || chosen.path.empty()) return 0;
+
+    // Everything is read before the editor is touched, so a refused file changes nothing.
+    Scene scratch;
+    LoadStatus status = LoadExperimentFile(chosen.path, mode, scratch);
+    if (status == LoadStatus::Unreadable || status == LoadStatus::Damaged) {
+        ShowLoadFailure(status, mode);
+        return 0;
+    }
+    auto call = [](const std::function<void()>& f) {
+        if (f) f();
+    };
+    if (mode == 1) {
+        ClearLab();
+        call(TheLabPort.resetTool);
+    } else if (mode == 2) {
+        call(TheBoardPort.clear);
+        call(TheBoardPort.resetTool);
+    } else {
+        call(TheHousePort.clear);
+        call(TheHousePort.resetTool);
+    }
+    Remember(mode, chosen.path);
+    AdoptScene(mode, scratch);
+    if (mode == 1)
+        call(TheLabPort.analyse);
+    else if (mode == 2)
+        call(TheBoardPort.redraw);
+    else
+        call(TheHousePort.analyse);
+    if (status == LoadStatus::LoadedPartly) ShowPartialLoad();
+    return 1;
+}
+
+int SaveExperimentFile(int mode) {
+    const FileDialogTexts& t = TextsOf(mode);
+    platform::FileDialogRequest req;
+    req.save = true;
+    req.title = t.saveTitle;
+    req.filter = t.saveFilter;
+    req.defaultExtension = t.extension;
+    req.startFolder = StartFolder(mode);
+    req.proposedName = LastFileOfMode(mode);
+    platform::FileDialogResult chosen = platform::ShowSaveDialog(req);
+    if (chosen.cancelled || chosen.path.empty()) return 0;
+
+    std::string path = chosen.path;
+    std::string ending = std::string(".") + t.extension;
+    if (!text::EndsWith(text::ToLower(path), ending)) path += ending;
+    if (platform::FileExists(path) &&
+        platform::ShowMessage(kTitle, "该文件已存在，是否替换？", platform::IconQuestion,
+                              platform::ButtonsYesNo) != platform::AnswerYes)
+        return 0;
+
+    std::string sealed =
+        SealExperimentBytes(text::ToGb18030(SerialiseExperiment(mode)), ExperimentFilePassword());
+    if (sealed.empty() || platform::WriteWholeFile(path, sealed) != 1) {
+        platform::ShowMessage(kTitle, "文件保存失败，请确认磁盘空间充足并且有写入权限。");
+        return 0;
+    }
+    Remember(mode, path);
+    return 1;
+}

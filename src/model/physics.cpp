@@ -1,0 +1,25 @@
+#include "model/physics.h"
+
+#include <cmath>
+
+double WireResistance(int material, double length, double diameter) {
+    static const double kResistivity[] = {1e-6, 5e-7, 9.78e-8, 2.83e-8, 1.75e-8};
+    if (material < 1 || material > 5) return 0;
+    // A zero diameter would hand the analysis an infinite resistance.
+    if (!(diameter > 1e-7)) return 0;
+    double d = diameter / 1000;
+    double area = 3.1415926535 * (d * d) / 4;  // square first: the stored values depend on this order
+    return kResistivity[material - 1] * (length / 100) / area;
+}
+
+int WireLengthPixels(int length) {
+    return static_cast<int>(std::lround(length * 5.8625));
+}
+
+int ClipXForWireLength(int length, int firstOffset) {
+    return firstOffset + WireLengthPixels(length) + 29;
+}
+
+int FirstClipXForWireLength(int length, int secondOffset) {
+    return secondOffset - WireLengthPixels(length) - 29;
+}

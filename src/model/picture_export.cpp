@@ -1,0 +1,106 @@
+#include "model/picture_export.h"
+
+#include "model/ascii_path.h"
+#include "model/editor_port.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/picture_export.h"
+#include "platform/text.h"
+
+namespace {
+
+const char* const kTitle = "提示";
+
+const platform::Canvas* CanvasOfMode(int mode) {
+    switch (mode) {
+        case 1:
+            return TheLabPort.canvasImage ? TheLabPort.canvasImage() : nullptr;
+        case 2:
+            return TheBoardPort.canvasImage ? TheBoardPort.canvasImage() : nullptr;
+        case 3:
+            return TheHousePort.canvasImage ? TheHousePort.canvasImage() : nullptr;
+        case 4:
+            return TheDiagramPort.canvasImage ? TheDiagramPort.canvasImage() : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+enum class Format { None, Jpeg, Bmp, Gif };
+
+Format FormatOfName(const std::string& fileName) {
+    size_t dot = fileName.rfind('.');
+    if (dot == std::string::npos) return Format::None;
+    std::string ending = text::ToLower(text::ToHalfWidth(fileName.substr(dot + 1)));
+    if (ending == "jpg" || ending == "jpeg") return Format::Jpeg;
+    if (ending == "bmp") return Format::Bmp;
+    if (ending == "gif") return Format::Gif;
+    return Format::None;
+}
+
+// The encoders write straight to their path; they write a temporary file beside the target,
+// which then replaces it in one step, so a failed write leaves an older picture as it was.
+int WriteAtomically(const platform::Canvas& canvas, const std::string& path, Format format, int quality) {
+    // The temporary name keeps the ending, in case an encoder looks at it.
+    std::string folder, fileName;
+    SplitPath(path, folder, fileName);
+    std::string temp = folder + ".~" + fileName;
+    int ok = 0;
+    switch (format) {
+        case Format::Jpeg:
+            ok = platform::SaveCanvasAsJpeg(canvas, temp, quality);
+            break;
+        case Format::Bmp:
+            ok = platform::SaveCanvasAsBmp(canvas, temp);
+            break;
+        case Format::Gif:
+            ok = platform::SaveCanvasAsGif(canvas, temp);
+            break;
+        case Format::None:
+            break;
+    }
+    std::string bytes;
+    if (ok == 1) ok = platform::ReadWholeFile(temp, bytes);
+    platform::RemoveFile(temp);
+    if (ok != 1 || bytes.empty()) return 0;
+    return platform::WriteWholeFile(path, bytes);
+}
+
+}  // namespace
+
+void SaveCanvasPicture(int mode) {
+    platform::FileDialogRequest req;
+    req.save = true;
+    req.title = "保存当前图片：";
+    req.filter = "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif";
+    req.defaultExtension = "JPG";
+    req.startFolder = platform::DesktopFolder();
+    platform::FileDialogResult chosen = platform::ShowSaveDialog(req);
+    if (chosen.cancelled || chosen.path.empty()) return;
+
+    const platform::Canvas* canvas = CanvasOfMode(mode);
+    std::string path = chosen.path;
+    std::string folder, fileName;
+    SplitPath(path, folder, fileName);
+    if (fileName.find('.') == std::string::npos) path += ".JPG";
+    SplitPath(path, folder, fileName);
+
+    Format format = FormatOfName(fileName);
+    if (format == Format::None) {
+        platform::ShowMessage(kTitle, "图片只能保存为JPG、BMP或GIF格式，请重新保存。");
+        return;
+    }
+    if (platform::FileExists(path) &&
+        platform::ShowMessage(kTitle, "该文件已存在，是否替换？", platform::IconQuestion,
+                              platform::ButtonsYesNo) != platform::AnswerYes)
+        return;
+    int quality = mode == 1 ? 100 : 60;
+    if (!canvas || WriteAtomically(*canvas, path, format, quality) != 1) {
+        platform::ShowMessage(kTitle, "图片保存失败，请确认磁盘空间充足并且有写入权限。");
+        return;
+    }
+    // Asked only once a file exists, so a refused ending is never reported as saved.
+    if (platform::ShowMessage(kTitle, "成功保存图片，是否查看？", platform::IconQuestion,
+                              platform::ButtonsYesNo) == platform::AnswerYes)
+        platform::OpenWithDesktop(path);
+}

@@ -1,0 +1,873 @@
+#include "model/scene_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "model/ascii_path.h"
+#include "model/catalogue.h"
+#include "model/scene.h"
+#include "platform/text.h"
+
+namespace {
+
+// Record marks in the order the writer puts their records; the reader refuses a record of an
+// earlier row after one of a later row.
+const char* const kMarks[] = {"■", "●", "⊙", "★", "▲", "§"};
+enum MarkRow { ComponentRow = 0, WireRow, JunctionRow, AnnotationRow, ArrowRow, PenRow, MarkCount };
+const std::string_view kEnd = "‖";
+
+// ---- writing -------------------------------------------------------------------------------
+
+bool IsReserved(uint32_t cp) {
+    switch (cp) {
+        case 0x5C:
+        case 0x7C:
+        case 0x3B:
+        case 0x2C:
+        case 0x2016:
+        case 0x25A0:
+        case 0x25CF:
+        case 0x2299:
+        case 0x2605:
+        case 0x25B2:
+        case 0xA7:
+            return true;
+        default:
+            return cp < 0x20 || cp == 0x7F;
+    }
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes one strictly valid UTF-8 character at s[i]; its length, or 0 when the bytes there are
+// not valid UTF-8 (overlong forms, surrogates and values above U+10FFFF included).
+size_t DecodeUtf8(std::string_view s, size_t i, uint32_t& cp) {
+    auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = b(i);
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    }
+    size_t n;
+    uint32_t min;
+    if ((c & 0xE0) == 0xC0) {
+        n = 2, cp = c & 0x1F, min = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        n = 3, cp = c & 0x0F, min = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        n = 4, cp = c & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b(i + k) & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+bool IsValidUtf8(std::string_view s) {
+    uint32_t cp;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = DecodeUtf8(s, i, cp);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+void WriteText(std::string& out, std::string_view raw) {
+    // Text that is not valid UTF-8 (a fault elsewhere) would make the reader refuse the record;
+    // it is written with replacement characters instead.
+    std::string clean;
+    if (!IsValidUtf8(raw)) {
+        clean = text::SanitizeUtf8(raw);
+        raw = clean;
+    }
+    static const char kHex[] = "0123456789ABCDEF";
+    uint32_t cp;
+    for (size_t i = 0; i < raw.size();) {
+        size_t n = DecodeUtf8(raw, i, cp);
+        if (n == 0) {  // SanitizeUtf8 leaves nothing here; skip a byte rather than loop
+            ++i;
+            continue;
+        }
+        if (IsReserved(cp)) {
+            out += '\\';
+            out += kHex[(cp >> 12) & 0xF];
+            out += kHex[(cp >> 8) & 0xF];
+            out += kHex[(cp >> 4) & 0xF];
+            out += kHex[cp & 0xF];
+        } else {
+            out.append(raw.substr(i, n));
+        }
+        i += n;
+    }
+}
+
+void WriteInt(std::string& out, int64_t v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void WriteReal(std::string& out, double v) {
+    // A non-finite value (a fault elsewhere) would make the next read refuse the record and
+    // everything after it.
+    if (!std::isfinite(v)) v = 0;
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void WritePoints(std::string& out, const List<Point>& points) {
+    bool first = true;
+    for (const Point& p : points) {
+        if (!first) out += ';';
+        first = false;
+        WriteInt(out, p.x);
+        out += ',';
+        WriteInt(out, p.y);
+    }
+}
+
+void WriteInts(std::string& out, const List<int32_t>& values) {
+    bool first = true;
+    for (int32_t v : values) {
+        if (!first) out += ';';
+        first = false;
+        WriteInt(out, v);
+    }
+}
+
+// A field separator before every field but the first of a record.
+struct RecordWriter {
+    std::string& out;
+    bool first = true;
+    RecordWriter(std::string& o, MarkRow row) : out(o) { out += kMarks[row]; }
+    std::string& Next() {
+        if (!first) out += '|';
+        first = false;
+        return out;
+    }
+    void Int(int64_t v) { WriteInt(Next(), v); }
+    void Real(double v) { WriteReal(Next(), v); }
+    void Text(std::string_view t) { WriteText(Next(), t); }
+    void Points(const List<Point>& p) { WritePoints(Next(), p); }
+    void Ints(const List<int32_t>& v) { WriteInts(Next(), v); }
+    void End() {
+        out += kEnd;
+        out += '\n';
+    }
+};
+
+// ---- reading -------------------------------------------------------------------------------
+
+bool ParseIntField(std::string_view s, int32_t& out) {
+    if (s.empty()) return false;
+    size_t i = s[0] == '-' ? 1 : 0;
+    if (i == s.size()) return false;
+    for (size_t k = i; k < s.size(); ++k)
+        if (s[k] < '0' || s[k] > '9') return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool ParseFlagField(std::string_view s, int32_t& out) {
+    if (s == "0") return out = 0, true;
+    if (s == "1") return out = 1, true;
+    return false;
+}
+
+bool ParseColourField(std::string_view s, int32_t& out) {
+    return ParseIntField(s, out) && out >= 0 && out <= 16777215;
+}
+
+bool ParseRealField(std::string_view s, double& out) {
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+int HexValue(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+
+// The record body is valid UTF-8 and holds no "|", "‖", mark, CR or LF here.
+bool ParseTextField(std::string_view s, std::string& out) {
+    out.clear();
+    uint32_t cp;
+    for (size_t i = 0; i < s.size();) {
+        if (s[i] == '\\') {
+            if (i + 5 > s.size()) return false;
+            uint32_t v = 0;
+            for (size_t k = 1; k <= 4; ++k) {
+                int h = HexValue(s[i + k]);
+                if (h < 0) return false;
+                v = (v << 4) | static_cast<uint32_t>(h);
+            }
+            if (v >= 0xD800 && v <= 0xDFFF) return false;
+            AppendUtf8(out, v);
+            i += 5;
+            continue;
+        }
+        size_t n = DecodeUtf8(s, i, cp);
+        if (n == 0 || IsReserved(cp)) return false;
+        out.append(s.substr(i, n));
+        i += n;
+    }
+    return true;
+}
+
+std::vector<std::string_view> SplitView(std::string_view s, char sep) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t cut = s.find(sep, start);
+        if (cut == std::string_view::npos) {
+            parts.push_back(s.substr(start));
+            return parts;
+        }
+        parts.push_back(s.substr(start, cut - start));
+        start = cut + 1;
+    }
+}
+
+bool ParseIntListField(std::string_view s, List<int32_t>& out) {
+    out.Clear();
+    if (s.empty()) return true;
+    for (std::string_view part : SplitView(s, ';')) {
+        int32_t v;
+        if (!ParseIntField(part, v)) return false;
+        out.Append(v);
+    }
+    return true;
+}
+
+bool ParsePointListField(std::string_view s, List<Point>& out) {
+    out.Clear();
+    if (s.empty()) return true;
+    for (std::string_view part : SplitView(s, ';')) {
+        size_t comma = part.find(',');
+        if (comma == std::string_view::npos) return false;
+        Point p;
+        if (!ParseIntField(part.substr(0, comma), p.x) || !ParseIntField(part.substr(comma + 1), p.y))
+            return false;
+        out.Append(p);
+    }
+    return true;
+}
+
+bool ParseTextListField(std::string_view s, List<std::string>& out) {
+    out.Clear();
+    if (s.empty()) return true;
+    for (std::string_view part : SplitView(s, ';')) {
+        std::string t;
+        if (part.empty() || !ParseTextField(part, t)) return false;
+        out.Append(std::move(t));
+    }
+    return true;
+}
+
+// Terminal suffixes of a kind on the board and in the household.
+TextList BoardSuffixes(const std::string& kind) {
+    if (kind == "双掷" || kind == "变阻器") return {"左∧", "右∧", "右∨"};
+    return {"∧", "∨"};
+}
+
+TextList HouseSuffixes(const std::string& kind) {
+    if (kind == "进户二线") return {"◇", "□"};
+    if (kind == "进户三线") return {"◇", "□", "⊥"};
+    if (kind == "电能表" || kind == "空气开关" || kind == "漏保开关") return {"入∧", "入∨", "出∧", "出∨"};
+    if (kind == "开关" || kind == "二孔插座" || kind == "电灯") return {"∧", "∨"};
+    if (kind == "双掷") return {"∧", "◎", "∨"};
+    if (kind == "三孔插座") return {"∧", "∨", "⊥"};
+    if (kind == "接地") return {"⊥"};
+    return {};
+}
+
+TextList SuffixesOf(const std::string& kind, int mode) {
+    if (mode == 1) return LabTerminalSuffixes(kind);
+    if (mode == 2) return BoardSuffixes(kind);
+    return HouseSuffixes(kind);
+}
+
+// Every suffix any terminal of the three editors ends with, longest first.
+const char* const kAllSuffixes[] = {"左∧", "左∨", "右∧", "右∨", "入∧", "入∨", "出∧",
+                                    "出∨", "∧",   "∨",   "◇",   "□",   "⊥",   "◎"};
+
+bool InRange(int64_t v, int64_t lo, int64_t hi) {
+    return v >= lo && v <= hi;
+}
+
+bool GlyphInFamily(const std::string& kind, int glyph, int mode) {
+    auto in = [&](int lo, int hi) { return glyph >= lo && glyph <= hi; };
+    if (mode == 2) {
+        if (kind == "电源") return in(1, 4);
+        if (kind == "开关") return in(5, 8);
+        if (kind == "双掷") return in(9, 20);
+        if (kind == "电灯") return in(21, 22);
+        if (kind == "电铃") return in(23, 24);
+        if (kind == "电阻") return in(25, 26);
+        if (kind == "电阻箱") return in(27, 28);
+        if (kind == "变阻器") return in(29, 32) || in(37, 44);
+        if (kind == "二极管") return in(33, 36);
+        if (kind == "电动机" || kind == "流计单" || kind == "流表双" || kind == "压表双") return in(45, 46);
+        if (kind == "交流电源") return in(47, 48);
+        return false;
+    }
+    if (kind == "进户二线") return glyph == 1;
+    if (kind == "进户三线") return glyph == 2;
+    if (kind == "电能表") return glyph == 3 || glyph == 37;
+    if (kind == "接地") return glyph == 4;
+    if (kind == "开关") return in(5, 8);
+    if (kind == "双掷") return in(9, 20);
+    if (kind == "电灯") return in(21, 24) || glyph == 35 || glyph == 36;
+    if (kind == "空气开关") return in(25, 28);
+    if (kind == "漏保开关") return in(29, 32);
+    if (kind == "二孔插座") return glyph == 33;
+    if (kind == "三孔插座") return glyph == 34;
+    return false;
+}
+
+bool KindInMode(const std::string& kind, int mode) {
+    return !KindNamePrefix(kind, mode).empty();
+}
+
+// The serial of a well-formed decimal tail (no leading zero, 1..2147483647), or -1.
+int64_t SerialOfTail(std::string_view tail) {
+    if (tail.empty() || tail[0] == '0' || tail.size() > 10) return -1;
+    int64_t v = 0;
+    for (char ch : tail) {
+        if (ch < '0' || ch > '9') return -1;
+        v = v * 10 + (ch - '0');
+    }
+    return v <= 2147483647 ? v : -1;
+}
+
+// The serial of a name that follows its kind's naming rule, or -1.
+int64_t NameSerial(const std::string& name, const std::string& kind, int mode) {
+    std::vector<std::string> prefixes;
+    if (IsMeterKind(kind)) {
+        std::string base = kind == "流计单"                         ? "电流计"
+                           : (kind == "流表单" || kind == "流表双") ? "电流表"
+                                                                    : "电压表";
+        prefixes = {"理想" + base, base};
+    } else {
+        prefixes = {KindNamePrefix(kind, mode)};
+    }
+    for (const std::string& p : prefixes)
+        if (!p.empty() && name.size() > p.size() && name.compare(0, p.size(), p) == 0) {
+            int64_t s = SerialOfTail(std::string_view(name).substr(p.size()));
+            if (s > 0) return s;
+        }
+    return -1;
+}
+
+// The group of kinds of which an editor holds at most one, named with serial 1; "" for others.
+std::string OneInstanceGroup(const std::string& kind, int mode) {
+    if (mode == 1 && (kind == "电源" || kind == "多用表" || kind == "二极管" || kind == "温变电灯"))
+        return kind;
+    if (mode == 2 && (kind == "电源" || kind == "交流电源")) return "source";
+    if (mode == 3 && (kind == "进户二线" || kind == "进户三线")) return "mains";
+    return "";
+}
+
+bool LabKindValuesValid(const Component& c) {
+    const std::string& k = c.kind;
+    if (k == "电源") return InRange(c.setting, 0, 7) && InRange(c.direction, 0, 1);
+    if (k == "开关") return InRange(c.setting, 0, 1);
+    if (k == "双掷") return InRange(c.setting, 0, 3);
+    if (k == "电灯" || k == "温变电灯") return c.setting == -1 || c.setting == 0 || c.setting == 7;
+    if (k == "电阻") return InRange(c.setting, -1, 1);
+    if (k == "变阻器") return InRange(c.setting, 0, 100);
+    if (k == "流表双" || k == "压表双") return InRange(c.setting, 0, 2);
+    if (k == "多用表") return InRange(c.setting, 1, 20) && InRange(c.direction, 1, 10);
+    if (k == "二极管") {
+        if (!InRange(c.direction, 0, 1)) return false;
+        for (double colour : {0.0, 1.0, 2.0})
+            if (std::fabs(c.voltage - colour) <= 1e-7) return true;
+        return false;
+    }
+    if (k == "电阻测试") {
+        double material = std::trunc(c.voltage);
+        return c.setting >= 13 && static_cast<int64_t>(c.setting) + 29 <= c.direction && c.direction <= 525 &&
+               material >= 1 && material <= 5 && c.ratedCurrent > 1e-7 && c.ratedVoltage >= 0 &&
+               c.ratedVoltage <= 82.4 + 1e-7;
+    }
+    if (k == "电热烧瓶") return InRange(c.direction, 0, 1);
+    return true;
+}
+
+enum class Outcome { Appended, Dropped, Bad };
+
+// Reads records into a target, with indexes of what the target holds for the checks.
+class Reader {
+  public:
+    Reader(int mode, Scene& target) : mode_(mode), t_(target) {
+        for (int i = 1; i <= t_.components.Count(); ++i) names_[t_.components.At(i).name] = i;
+        for (const Wire& w : t_.wires) wireNumbers_.insert(w.number);
+        for (const Junction& j : t_.junctions) junctionPoints_.insert(PointKey(j.point));
+    }
+
+    Outcome Read(MarkRow row, const std::vector<std::string_view>& f, std::string& why) {
+        switch (row) {
+            case ComponentRow:
+                return ReadComponent(f, why);
+            case WireRow:
+                return ReadWire(f, why);
+            case JunctionRow:
+                return ReadJunction(f, why);
+            case AnnotationRow:
+                return ReadAnnotation(f, why);
+            case ArrowRow:
+                return ReadArrow(f, why);
+            case PenRow:
+                return ReadPen(f, why);
+            default:
+                return Outcome::Bad;
+        }
+    }
+
+  private:
+    static int64_t PointKey(const Point& p) {
+        return (static_cast<int64_t>(p.x) << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(p.y));
+    }
+
+    static Outcome Bad(std::string& why, const char* reason) {
+        why = reason;
+        return Outcome::Bad;
+    }
+
+    // Whether `end` names a terminal of a component read so far (owner name + a suffix of its kind).
+    bool IsTerminal(const std::string& end) const {
+        for (const char* s : kAllSuffixes) {
+            std::string_view suffix(s);
+            if (end.size() <= suffix.size() ||
+                end.compare(end.size() - suffix.size(), suffix.size(), suffix) != 0)
+                continue;
+            auto it = names_.find(end.substr(0, end.size() - suffix.size()));
+            if (it == names_.end()) continue;
+            // Names hold no suffix characters, so the owner and its suffix are found at most once.
+            return SuffixesOf(t_.components.At(it->second).kind, mode_).Contains(std::string(suffix));
+        }
+        return false;
+    }
+
+    Outcome ReadComponent(const std::vector<std::string_view>& f, std::string& why) {
+        if (f.size() < 18) return Bad(why, "component: too few fields");
+        Component c;
+        if (!ParseTextField(f[0], c.name) || !ParseTextField(f[1], c.label) ||
+            !ParseFlagField(f[2], c.labelIsAscii) || !ParseTextField(f[3], c.kind) ||
+            !ParseIntField(f[4], c.setting) || !ParseIntField(f[5], c.direction) ||
+            !ParseIntField(f[6], c.x) || !ParseIntField(f[7], c.y) || !ParseRealField(f[8], c.voltage) ||
+            !ParseRealField(f[9], c.resistance) || !ParseRealField(f[10], c.ratedCurrent) ||
+            !ParseRealField(f[11], c.ratedVoltage) || !ParseRealField(f[12], c.extra) ||
+            !ParseFlagField(f[13], c.hideValues) || !ParseIntField(f[14], c.glyph) ||
+            !ParseIntField(f[15], c.aux1) || !ParseIntField(f[16], c.aux2) || !ParseIntField(f[17], c.aux3))
+            return Bad(why, "component: a field does not parse");
+        if (f.size() >= 19 && !ParseIntField(f[18], c.aux4))
+            return Bad(why, "component: aux4 does not parse");
+        if (!KindInMode(c.kind, mode_)) return Bad(why, "component: kind not of this editor");
+        int64_t serial = NameSerial(c.name, c.kind, mode_);
+        if (serial < 0) return Bad(why, "component: name does not follow its kind's rule");
+        if (names_.count(c.name)) return Bad(why, "component: name used twice");
+        std::string group = OneInstanceGroup(c.kind, mode_);
+        if (!group.empty()) {
+            if (serial != 1) return Bad(why, "component: single-instance kind with a serial other than 1");
+            for (const Component& other : t_.components)
+                if (OneInstanceGroup(other.kind, mode_) == group)
+                    return Bad(why, "component: second instance");
+        }
+        c.labelIsAscii = IsAsciiText(c.label);
+        if (mode_ == 1) {
+            c.glyph = 0;
+            if (!LabKindValuesValid(c)) return Bad(why, "component: value out of range for its kind");
+        } else {
+            if (!GlyphInFamily(c.kind, c.glyph, mode_))
+                return Bad(why, "component: glyph outside its family");
+            if (mode_ == 3) {
+                if (!InRange(c.aux1, 1, 1000) || !InRange(c.aux2, 1, 1000))
+                    return Bad(why, "component: size");
+                if (c.kind == "电能表" && !(c.extra >= 0)) return Bad(why, "component: negative meter load");
+            }
+        }
+        names_[c.name] = t_.components.Count() + 1;
+        t_.components.Append(std::move(c));
+        return Outcome::Appended;
+    }
+
+    Outcome ReadWire(const std::vector<std::string_view>& f, std::string& why) {
+        if (f.size() < 5) return Bad(why, "wire: too few fields");
+        Wire w;
+        if (!ParseIntField(f[0], w.number) || !ParsePointListField(f[1], w.path) ||
+            !ParseColourField(f[2], w.colour) || !ParseTextField(f[3], w.endA) ||
+            !ParseTextField(f[4], w.endB))
+            return Bad(why, "wire: a field does not parse");
+        if (mode_ == 1) {
+            w.number = 0;
+            if (!w.endA.empty() && !IsTerminal(w.endA)) w.endA.clear();
+            if (!w.endB.empty() && !IsTerminal(w.endB)) w.endB.clear();
+            if (w.path.Count() == 0) {
+                bool probe = w.endA == "多用表1∧" || w.endA == "多用表1∨" || w.endB == "多用表1∧" ||
+                             w.endB == "多用表1∨";
+                if (w.endA.empty() || w.endB.empty() || !probe) return Outcome::Dropped;
+            } else if (w.path.Count() < 2) {
+                return Outcome::Dropped;
+            }
+        } else {
+            if (w.number < 1 || wireNumbers_.count(w.number))
+                return Bad(why, "wire: number missing or used twice");
+            if (!w.endA.empty() || !w.endB.empty()) return Bad(why, "wire: ends must be empty here");
+            if (w.path.Count() < 2) return Outcome::Dropped;
+            wireNumbers_.insert(w.number);
+        }
+        t_.wires.Append(std::move(w));
+        return Outcome::Appended;
+    }
+
+    Outcome ReadJunction(const std::vector<std::string_view>& f, std::string& why) {
+        if (f.size() < 6) return Bad(why, "junction: too few fields");
+        Junction j;
+        List<int32_t> starts, ends;
+        List<std::string> names;
+        if (!ParseIntField(f[0], j.point.x) || !ParseIntField(f[1], j.point.y) ||
+            !ParseFlagField(f[2], j.dot) || !ParseIntListField(f[3], starts) ||
+            !ParseIntListField(f[4], ends) || !ParseTextListField(f[5], names))
+            return Bad(why, "junction: a field does not parse");
+        if (junctionPoints_.count(PointKey(j.point))) return Bad(why, "junction: second junction at a node");
+        bool dropped = false;
+        auto keepNumbers = [&](const List<int32_t>& from, List<int32_t>& to) {
+            std::unordered_set<int32_t> seen;
+            for (int32_t n : from) {
+                if (wireNumbers_.count(n) && seen.insert(n).second)
+                    to.Append(n);
+                else
+                    dropped = true;
+            }
+        };
+        keepNumbers(starts, j.startWires);
+        keepNumbers(ends, j.endWires);
+        std::unordered_set<std::string> seenNames;
+        for (const std::string& n : names) {
+            if (IsTerminal(n) && seenNames.insert(n).second)
+                j.names.Append(n);
+            else
+                dropped = true;
+        }
+        if (dropped) j.dot = j.startWires.Count() + j.endWires.Count() + j.names.Count() >= 3 ? 1 : 0;
+        junctionPoints_.insert(PointKey(j.point));
+        t_.junctions.Append(std::move(j));
+        return Outcome::Appended;
+    }
+
+    Outcome ReadAnnotation(const std::vector<std::string_view>& f, std::string& why) {
+        if (f.size() < 15) return Bad(why, "annotation: too few fields");
+        Annotation a;
+        if (!ParseIntField(f[0], a.left) || !ParseIntField(f[1], a.top) || !ParseIntField(f[2], a.width) ||
+            !ParseIntField(f[3], a.height) || !ParseIntField(f[4], a.charWidth) ||
+            !ParseIntField(f[5], a.lineHeight) || !ParseIntField(f[6], a.font.angle) ||
+            !ParseFlagField(f[7], a.font.bold) || !ParseFlagField(f[8], a.font.italic) ||
+            !ParseFlagField(f[9], a.font.strikeOut) || !ParseFlagField(f[10], a.font.underline) ||
+            !ParseRealField(f[11], a.font.size) || !ParseTextField(f[12], a.font.face) ||
+            !ParseColourField(f[13], a.colour) || !ParseTextField(f[14], a.text))
+            return Bad(why, "annotation: a field does not parse");
+        if (!(a.font.size > 0 && a.font.size <= 1000)) return Bad(why, "annotation: font size");
+        if (a.font.face.empty()) a.font.face = "宋体";
+        t_.annotations.Append(std::move(a));
+        return Outcome::Appended;
+    }
+
+    Outcome ReadArrow(const std::vector<std::string_view>& f, std::string& why) {
+        if (f.size() < 8) return Bad(why, "arrow: too few fields");
+        Arrow a;
+        if (!ParseFlagField(f[0], a.kind) || !ParseColourField(f[1], a.colour) ||
+            !ParseIntField(f[2], a.headLength) || !ParseIntField(f[3], a.shaftWidth) ||
+            !ParseIntField(f[4], a.startX) || !ParseIntField(f[5], a.startY) || !ParseIntField(f[6], a.dx) ||
+            !ParseIntField(f[7], a.dy))
+            return Bad(why, "arrow: a field does not parse");
+        if (a.headLength < 0 || a.shaftWidth < 0) return Bad(why, "arrow: negative size");
+        t_.arrows.Append(a);
+        return Outcome::Appended;
+    }
+
+    Outcome ReadPen(const std::vector<std::string_view>& f, std::string& why) {
+        int32_t n;
+        if (!ParseIntField(f[0], n)) return Bad(why, "pen: stroke count does not parse");
+        if (n < 1 || 1 + 3 * static_cast<int64_t>(n) > static_cast<int64_t>(f.size()))
+            return Bad(why, "pen: stroke count does not match the fields");
+        PenDrawing d;
+        for (int32_t k = 0; k < n; ++k) {
+            PenStroke s;
+            size_t at = 1 + 3 * static_cast<size_t>(k);
+            if (!ParseColourField(f[at], s.colour) || !ParseIntField(f[at + 1], s.width) ||
+                !ParsePointListField(f[at + 2], s.points))
+                return Bad(why, "pen: a field does not parse");
+            if (!InRange(s.width, 1, 100) || s.points.Count() == 0) return Bad(why, "pen: width or points");
+            d.strokes.Append(std::move(s));
+        }
+        t_.penDrawings.Append(std::move(d));
+        return Outcome::Appended;
+    }
+
+    int mode_;
+    Scene& t_;
+    std::unordered_map<std::string, int> names_;
+    std::unordered_set<int32_t> wireNumbers_;
+    std::unordered_set<int64_t> junctionPoints_;
+};
+
+std::string Header(int mode) {
+    return "SCENE|1|" + std::to_string(mode) + std::string(kEnd);
+}
+
+int MarkAt(std::string_view s, size_t pos, size_t& length) {
+    for (int r = 0; r < MarkCount; ++r) {
+        std::string_view m(kMarks[r]);
+        if (s.compare(pos, m.size(), m) == 0) {
+            length = m.size();
+            return r;
+        }
+    }
+    return -1;
+}
+
+bool HoldsRawMarkOrBreak(std::string_view body) {
+    if (body.find('\r') != std::string_view::npos || body.find('\n') != std::string_view::npos) return true;
+    for (const char* m : kMarks)
+        if (body.find(m) != std::string_view::npos) return true;
+    return false;
+}
+
+// Trailing decimal digits of a name as a number (names were checked when they were read).
+int64_t TrailingSerial(const std::string& name) {
+    size_t i = name.size();
+    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+    int64_t v = 0;
+    for (size_t k = i; k < name.size(); ++k) {
+        v = v * 10 + (name[k] - '0');
+        if (v > 2147483647) return 2147483647;
+    }
+    return v;
+}
+
+void RaiseSlot(IntList& serials, int slot, int64_t serial) {
+    if (serials.IsValidIndex(slot) && serial > serials.At(slot))
+        serials.At(slot) = static_cast<int32_t>(serial);
+}
+
+}  // namespace
+
+std::string SerialiseScene(const Scene& scene, int mode) {
+    std::string out = Header(mode);
+    out += '\n';
+    for (const Component& c : scene.components) {
+        RecordWriter w(out, ComponentRow);
+        w.Text(c.name);
+        w.Text(c.label);
+        w.Int(c.labelIsAscii);
+        w.Text(c.kind);
+        w.Int(c.setting);
+        w.Int(c.direction);
+        w.Int(c.x);
+        w.Int(c.y);
+        // The household keeps only its meters' load across files and undos.
+        w.Real(mode == 3 ? 0 : c.voltage);
+        w.Real(c.resistance);
+        w.Real(mode == 3 ? 0 : c.ratedCurrent);
+        w.Real(mode == 3 ? 0 : c.ratedVoltage);
+        w.Real(c.extra);
+        w.Int(c.hideValues);
+        w.Int(c.glyph);
+        w.Int(c.aux1);
+        w.Int(c.aux2);
+        w.Int(c.aux3);
+        w.Int(c.aux4);
+        w.End();
+    }
+    for (const Wire& wire : scene.wires) {
+        RecordWriter w(out, WireRow);
+        w.Int(wire.number);
+        w.Points(wire.path);
+        w.Int(wire.colour);
+        w.Text(wire.endA);
+        w.Text(wire.endB);
+        w.End();
+    }
+    if (mode != 1) {
+        for (const Junction& j : scene.junctions) {
+            RecordWriter w(out, JunctionRow);
+            w.Int(j.point.x);
+            w.Int(j.point.y);
+            w.Int(j.dot);
+            w.Ints(j.startWires);
+            w.Ints(j.endWires);
+            std::string& field = w.Next();
+            bool first = true;
+            for (const std::string& n : j.names) {
+                if (!first) field += ';';
+                first = false;
+                WriteText(field, n);
+            }
+            w.End();
+        }
+    }
+    for (const Annotation& a : scene.annotations) {
+        RecordWriter w(out, AnnotationRow);
+        w.Int(a.left);
+        w.Int(a.top);
+        w.Int(a.width);
+        w.Int(a.height);
+        w.Int(a.charWidth);
+        w.Int(a.lineHeight);
+        w.Int(a.font.angle);
+        w.Int(a.font.bold);
+        w.Int(a.font.italic);
+        w.Int(a.font.strikeOut);
+        w.Int(a.font.underline);
+        w.Real(a.font.size);
+        w.Text(a.font.face);
+        w.Int(a.colour);
+        w.Text(a.text);
+        w.End();
+    }
+    for (const Arrow& a : scene.arrows) {
+        RecordWriter w(out, ArrowRow);
+        w.Int(a.kind);
+        w.Int(a.colour);
+        w.Int(a.headLength);
+        w.Int(a.shaftWidth);
+        w.Int(a.startX);
+        w.Int(a.startY);
+        w.Int(a.dx);
+        w.Int(a.dy);
+        w.End();
+    }
+    for (const PenDrawing& d : scene.penDrawings) {
+        RecordWriter w(out, PenRow);
+        w.Int(d.strokes.Count());
+        for (const PenStroke& s : d.strokes) {
+            w.Int(s.colour);
+            w.Int(s.width);
+            w.Points(s.points);
+        }
+        w.End();
+    }
+    return out;
+}
+
+std::string SerialiseExperiment(int mode) {
+    return SerialiseScene(SceneOfMode(mode), mode);
+}
+
+ParseResult ParseSceneText(std::string_view text, int mode, Scene& target) {
+    ParseResult result;
+    if (mode < 1 || mode > 3) {
+        result.reason = "no such editor";
+        return result;
+    }
+    if (text.size() > MaxSceneTextBytes) {
+        result.reason = "text too large";
+        return result;
+    }
+    std::string header = Header(mode);
+    if (text.compare(0, header.size(), header) != 0) {
+        result.reason = "no scene-text header of this editor";
+        return result;
+    }
+    Reader reader(mode, target);
+    size_t pos = header.size();
+    int lastRow = ComponentRow;
+    int32_t recordNumber = 0;
+    auto stop = [&](std::string reason) {
+        result.status = ParseStatus::Partial;
+        result.firstBadRecord = recordNumber;
+        result.reason = std::move(reason);
+        return result;
+    };
+    for (;;) {
+        while (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n')) ++pos;
+        if (pos >= text.size()) break;
+        ++recordNumber;
+        size_t markLength = 0;
+        int row = MarkAt(text, pos, markLength);
+        if (row < 0) return stop("no record mark");
+        size_t end = text.find(kEnd, pos + markLength);
+        if (end == std::string_view::npos) return stop("record without its end mark");
+        std::string_view body = text.substr(pos + markLength, end - pos - markLength);
+        pos = end + kEnd.size();
+        if (!IsValidUtf8(body)) return stop("invalid UTF-8");
+        if (HoldsRawMarkOrBreak(body)) return stop("raw mark or line break inside a record");
+        if (row < lastRow) return stop("record out of order");
+        if (row == JunctionRow && mode == 1) return stop("junction in the lab");
+        lastRow = row;
+        std::string why;
+        Outcome o = reader.Read(static_cast<MarkRow>(row), SplitView(body, '|'), why);
+        if (o == Outcome::Bad) return stop(why);
+        if (o == Outcome::Appended) ++result.recordsRead;
+    }
+    result.status = ParseStatus::Complete;
+    return result;
+}
+
+ParseResult ParseExperiment(std::string_view text, int mode) {
+    if (mode < 1 || mode > 3) return ParseResult{ParseStatus::Rejected, 0, 0, "no such editor"};
+    ParseResult r = ParseSceneText(text, mode, SceneOfMode(mode));
+    RestoreDerivedState(mode);
+    return r;
+}
+
+void RestoreDerivedState(int mode) {
+    if (mode == 1) {
+        LabKindSerials.Fill(0);
+        LabMultimeter = 0;
+        LabHasTemperatureLamp = 0;
+        for (int i = 1; i <= LabComponents.Count(); ++i) {
+            const Component& c = LabComponents.At(i);
+            RaiseSlot(LabKindSerials, KindSerialSlot(c.kind, 1), TrailingSerial(c.name));
+            if (c.kind == "多用表" && LabMultimeter == 0) LabMultimeter = i;
+            if (c.kind == "温变电灯") LabHasTemperatureLamp = 1;
+        }
+    } else if (mode == 2) {
+        BoardKindSerials.Fill(0);
+        BoardSourceIsAc = 0;
+        for (const Component& c : BoardComponents) {
+            RaiseSlot(BoardKindSerials, KindSerialSlot(c.kind, 2), TrailingSerial(c.name));
+            if (c.kind == "交流电源") BoardSourceIsAc = 1;
+        }
+        for (const Wire& w : BoardWires)
+            if (w.number > BoardWireSerial) BoardWireSerial = w.number;
+    } else if (mode == 3) {
+        HouseKindSerials.Fill(0);
+        for (const Component& c : HouseComponents) {
+            int slot = KindSerialSlot(c.kind, 3);
+            RaiseSlot(HouseKindSerials, slot, slot <= 2 ? 1 : TrailingSerial(c.name));
+        }
+        for (const Wire& w : HouseWires)
+            if (w.number > HouseWireSerial) HouseWireSerial = w.number;
+    }
+}
