@@ -1,0 +1,296 @@
+#include "analysis/lab_elements.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "model/physics.h"
+
+namespace {
+
+struct Builder {
+    const LabTerminalTable& table;
+    LabCircuit& circuit;
+
+    void Join(int a, int b) {
+        if (a >= 0 && b >= 0 && a != b) circuit.joins.emplace_back(a, b);
+    }
+    void Add(LabElement e) {
+        if (e.a < 0 || e.b < 0) return;
+        circuit.elementOf[e.part][static_cast<size_t>(e.owner)] = static_cast<int>(circuit.elements.size());
+        circuit.elements.push_back(e);
+    }
+    // A resistance by the value rules: ≤ ε joins, ≥ infinity opens.
+    void Resistor(int owner, int part, int a, int b, double r, int countsAsShort = 0) {
+        r = SaneValue(r);
+        if (r <= kLabEpsilon) {
+            Join(a, b);
+            return;
+        }
+        if (r >= kLabInfiniteResistance - kLabEpsilon) return;
+        LabElement e;
+        e.type = LabElementType::Resistor;
+        e.a = a;
+        e.b = b;
+        e.value = r;
+        e.owner = owner;
+        e.part = part;
+        e.countsAsShort = countsAsShort;
+        Add(e);
+    }
+    void ZeroLink(int owner, int a, int b) {
+        LabElement e;
+        e.type = LabElementType::ZeroLink;
+        e.a = a;
+        e.b = b;
+        e.owner = owner;
+        Add(e);
+    }
+    void Source(int owner, int plus, int minus, double emf, double r, int meterBattery) {
+        r = std::max(0.0, SaneValue(r));
+        if (r >= kLabInfiniteResistance - kLabEpsilon) return;
+        LabElement e;
+        e.type = LabElementType::Source;
+        e.a = plus;
+        e.b = minus;
+        e.value = SaneValue(emf);
+        e.r = r;
+        e.owner = owner;
+        e.meterBattery = meterBattery;
+        Add(e);
+    }
+};
+
+}  // namespace
+
+LabKind LabKindOf(const std::string& kind) {
+    struct Entry {
+        const char* text;
+        LabKind kind;
+    };
+    static const Entry kTable[] = {
+        {"电源", kKindSource},
+        {"开关", kKindSwitch},
+        {"双掷", kKindDoubleThrow},
+        {"电灯", kKindLamp},
+        {"温变电灯", kKindTemperatureLamp},
+        {"电铃", kKindBell},
+        {"电阻", kKindResistor},
+        {"电阻箱", kKindResistanceBox},
+        {"变阻器", kKindRheostat},
+        {"电动机", kKindMotor},
+        {"流计单", kKindGalvanometer},
+        {"流表单", kKindAmmeter},
+        {"流表双", kKindDualAmmeter},
+        {"压表单", kKindVoltmeter},
+        {"压表双", kKindDualVoltmeter},
+        {"多用表", kKindMultimeter},
+        {"二极管", kKindDiode},
+        {"接线柱", kKindBindingPost},
+        {"电阻测试", kKindWireBench},
+        {"电热烧瓶", kKindFlask},
+    };
+    for (const Entry& e : kTable)
+        if (kind == e.text) return e.kind;
+    return kKindOther;
+}
+
+bool IsAmmeterKind(LabKind k) {
+    return k == kKindGalvanometer || k == kKindAmmeter || k == kKindDualAmmeter;
+}
+bool IsVoltmeterKind(LabKind k) {
+    return k == kKindVoltmeter || k == kKindDualVoltmeter;
+}
+
+double SaneValue(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
+
+MultimeterRange MultimeterRangeInfo(int position) {
+    static const double kOhmCentre[] = {15, 150, 1500, 15000, 150000};
+    static const double kOhmBattery[] = {1.5, 1.5, 1.5, 1.5, 9};
+    static const char* const kOhmLabel[] = {"×1", "×10", "×100", "×1K", "×10K"};
+    static const double kVolts[] = {0.25, 0.5, 1, 2.5, 5, 10, 25, 50, 100, 250};
+    static const char* const kVoltLabel[] = {"0.25V", "0.5V", "1V",  "2.5V", "5V",
+                                             "10V",   "25V",  "50V", "100V", "250V"};
+    static const double kAmps[] = {0.0025, 0.025, 0.25, 2.5};
+    static const char* const kAmpLabel[] = {"2.5mA", "25mA", "250mA", "2.5A"};
+    MultimeterRange m;
+    if (position >= 2 && position <= 6) {
+        m.function = 1;
+        m.battery = kOhmBattery[position - 2];
+        m.centre = kOhmCentre[position - 2];
+        m.range = 1;
+        m.label = kOhmLabel[position - 2];
+    } else if (position >= 7 && position <= 16) {
+        m.function = 2;
+        m.range = kVolts[position - 7];
+        m.label = kVoltLabel[position - 7];
+    } else if (position >= 17 && position <= 20) {
+        m.function = 3;
+        m.range = kAmps[position - 17];
+        m.label = kAmpLabel[position - 17];
+    } else {
+        m.label = "OFF";
+    }
+    return m;
+}
+
+double OhmZeroFactor(const Component& multimeter, int manualZeroing) {
+    if (manualZeroing != 1 || MultimeterRangeInfo(multimeter.setting).function != 1) return 1;
+    int q = multimeter.direction;
+    if (q < 1 || q > 10) q = 6;
+    return 1 + 0.04 * (q - 6);
+}
+
+int IsIdealMeter(const Component& c) {
+    if (c.name.rfind("理想", 0) == 0) return 1;
+    return SaneValue(c.resistance) <= kLabEpsilon ? 1 : 0;
+}
+
+double MeterRange(const Component& c) {
+    double range = 1;
+    switch (LabKindOf(c.kind)) {
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindDualAmmeter:
+            range = SaneValue(c.ratedCurrent);
+            break;
+        case kKindVoltmeter:
+        case kKindDualVoltmeter:
+            range = SaneValue(c.ratedVoltage);
+            break;
+        case kKindMultimeter:
+            range = MultimeterRangeInfo(c.setting).range;
+            break;
+        default:
+            break;
+    }
+    return range <= kLabEpsilon ? 1 : range;
+}
+
+double SourceEmf(const Component& c) {
+    if (c.setting >= 1 && c.setting <= 4) return DryCellVoltage * c.setting;
+    if (c.setting >= 5 && c.setting <= 7) return AccumulatorVoltage * (c.setting - 4);
+    return SaneValue(c.voltage);
+}
+
+void BuildLabElements(const List<Component>& components, const std::vector<LabKind>& kinds,
+                      const LabTerminalTable& table, const std::vector<int>& diodeConducting,
+                      int temperatureLamp, LabCircuit& circuit) {
+    const int n = components.Count();
+    circuit.elements.clear();
+    circuit.joins.clear();
+    for (auto& v : circuit.elementOf) v.assign(static_cast<size_t>(n) + 1, -1);
+    Builder b{table, circuit};
+    for (int i = 1; i <= n; ++i) {
+        const Component& c = components[i];
+        const int t0 = table.Terminal(i, 0), t1 = table.Terminal(i, 1);
+        switch (kinds[static_cast<size_t>(i)]) {
+            case kKindSource:
+                b.Source(i, t0, t1, SourceEmf(c), c.resistance, 0);
+                break;
+            case kKindSwitch:
+                if (c.setting == 1) b.Join(t0, t1);
+                break;
+            case kKindDoubleThrow:
+                if (c.setting == 1) b.Join(t0, t1);
+                if (c.setting == 3) b.Join(t1, table.Terminal(i, 2));
+                break;
+            case kKindLamp:
+                if (c.setting == 7) break;
+                if (c.setting == -1)
+                    b.Join(t0, t1);
+                else
+                    b.Resistor(i, 0, t0, t1, c.resistance);
+                break;
+            case kKindTemperatureLamp: {
+                if (c.setting == 7) break;
+                if (c.setting == -1) {
+                    b.Join(t0, t1);
+                    break;
+                }
+                const double r0 = SaneValue(c.extra), ur = SaneValue(c.ratedVoltage);
+                if (r0 <= kLabEpsilon) {
+                    b.Resistor(i, 0, t0, t1, c.resistance);
+                } else if (i != temperatureLamp || ur <= kLabEpsilon ||
+                           r0 >= kLabInfiniteResistance - kLabEpsilon) {
+                    b.Resistor(i, 0, t0, t1, r0);
+                } else {
+                    LabElement e;
+                    e.type = LabElementType::TemperatureResistor;
+                    e.a = t0;
+                    e.b = t1;
+                    e.value = r0;
+                    e.r = ur;
+                    e.owner = i;
+                    b.Add(e);
+                }
+                break;
+            }
+            case kKindBell:
+            case kKindResistanceBox:
+            case kKindFlask:
+                b.Resistor(i, 0, t0, t1, c.resistance);
+                break;
+            case kKindResistor:
+                if (c.setting == 1) break;
+                if (c.setting == -1)
+                    b.Join(t0, t1);
+                else
+                    b.Resistor(i, 0, t0, t1, c.resistance);
+                break;
+            case kKindRheostat: {
+                const int left = t0, bar = t1, bar2 = table.Terminal(i, 2), right = table.Terminal(i, 3);
+                b.Join(bar, bar2);
+                const int pos = std::clamp(c.setting, 0, 100);
+                const double r = std::max(0.0, SaneValue(c.resistance));
+                b.Resistor(i, 0, left, bar, r * pos / 100);
+                b.Resistor(i, 1, bar, right, r * (100 - pos) / 100);
+                break;
+            }
+            case kKindMotor: {
+                const double ur = SaneValue(c.ratedVoltage), pr = SaneValue(c.extra);
+                b.Resistor(i, 0, t0, t1,
+                           (ur > kLabEpsilon && pr > kLabEpsilon) ? ur * ur / pr : c.resistance);
+                break;
+            }
+            case kKindGalvanometer:
+            case kKindAmmeter:
+            case kKindDualAmmeter:
+                if (IsIdealMeter(c))
+                    b.ZeroLink(i, t0, t1);
+                else
+                    b.Resistor(i, 0, t0, t1, c.resistance, 1);
+                break;
+            case kKindVoltmeter:
+            case kKindDualVoltmeter:
+                if (!IsIdealMeter(c)) b.Resistor(i, 0, t0, t1, c.resistance);
+                break;
+            case kKindMultimeter: {
+                const MultimeterRange m = MultimeterRangeInfo(c.setting);
+                // Ohms: the battery drives current out of the black probe, as in a real analogue meter.
+                if (m.function == 1) b.Source(i, t1, t0, m.battery, m.centre, 1);
+                if (m.function == 3) b.ZeroLink(i, t0, t1);
+                break;
+            }
+            case kKindDiode:
+                if (diodeConducting[static_cast<size_t>(i)]) b.ZeroLink(i, t0, t1);
+                break;
+            case kKindWireBench: {
+                const double diameter = SaneValue(c.ratedCurrent);
+                if (diameter > kLabEpsilon) {
+                    const double m = SaneValue(c.voltage);
+                    const int material = (m >= 0 && m < 100) ? static_cast<int>(m) : 0;
+                    b.Resistor(i, 0, t0, t1, WireResistance(material, SaneValue(c.ratedVoltage), diameter));
+                } else {
+                    b.Resistor(i, 0, t0, t1, c.resistance);
+                }
+                break;
+            }
+            case kKindBindingPost:
+            case kKindOther:
+                break;
+        }
+    }
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The electrical model of the lab's kinds: every component becomes terminals, joins and at
+// most three circuit elements. Values read from records are sanitised here, so no damaged
+// file can make the solve fail or the program stop.
+#include <string>
+#include <vector>
+
+#include "analysis/lab_terminals.h"
+#include "model/records.h"
+
+inline constexpr double kLabEpsilon = 1e-7;
+// The value that stands for an infinite resistance (the same number the reduction engine uses).
+inline constexpr double kLabInfiniteResistance = 91929394959.0;
+
+inline constexpr double DialFullAngle = 309.2;
+inline constexpr double DialSpan = 78.4;
+inline constexpr double NeedleLeftStop = 224.8;
+inline constexpr double NeedleRightStop = 315.2;
+inline constexpr double PinnedDeflection = 10.0;
+inline constexpr double DryCellVoltage = 1.5;
+inline constexpr double AccumulatorVoltage = 2.0;
+inline constexpr double LampBurnRatio = 1.2;
+inline constexpr double BellRingRatio = 2.0 / 3.0;
+inline constexpr double HotResistanceRatio = 2.0;
+inline constexpr double FilamentRatedTemperature = 2500;
+inline constexpr double RoomTemperature = 20;
+inline constexpr double KeroseneHeatCapacity = 105;
+inline constexpr double ThermometerTop = 80;
+// The dial zero (the catalogue declares the same value for new meters).
+inline constexpr double kNeedleRestAngle = 230.8;
+
+// The lab kinds as small integers, decided once per run.
+enum LabKind {
+    kKindOther = 0,
+    kKindSource,
+    kKindSwitch,
+    kKindDoubleThrow,
+    kKindLamp,
+    kKindTemperatureLamp,
+    kKindBell,
+    kKindResistor,
+    kKindResistanceBox,
+    kKindRheostat,
+    kKindMotor,
+    kKindGalvanometer,
+    kKindAmmeter,
+    kKindDualAmmeter,
+    kKindVoltmeter,
+    kKindDualVoltmeter,
+    kKindMultimeter,
+    kKindDiode,
+    kKindBindingPost,
+    kKindWireBench,
+    kKindFlask,
+};
+LabKind LabKindOf(const std::string& kind);
+bool IsAmmeterKind(LabKind k);    // "流计单", "流表单", "流表双"
+bool IsVoltmeterKind(LabKind k);  // "压表单", "压表双"
+
+// A double as the model reads it: non-finite counts as 0.
+double SaneValue(double v);
+
+enum class LabElementType { Resistor, Source, ZeroLink, TemperatureResistor };
+
+struct LabElement {
+    LabElementType type = LabElementType::Resistor;
+    int a = -1, b = -1;     // terminals: "∧"/"+" end, "∨"/"−" end
+    double value = 0;       // resistor R, source E, temperature resistor R0
+    double r = 0;           // source: internal resistance; temperature resistor: rated voltage
+    int owner = 0;          // 1-based component index
+    int part = 0;           // rheostat: 0 "左∧"–bar, 1 bar–"右∨"
+    int countsAsShort = 0;  // a resistive ammeter: a zero link for the source-short test only
+    int meterBattery = 0;   // the multimeter's ohm-range battery
+};
+
+struct LabCircuit {
+    std::vector<LabElement> elements;
+    std::vector<std::pair<int, int>> joins;  // terminals joined by the parts themselves
+    std::vector<int> elementOf[2];           // component → its element (part 0, part 1), -1 none
+};
+
+struct MultimeterRange {
+    int function = 0;  // 0 off, 1 ohms, 2 volts, 3 current
+    double range = 0;  // V or A
+    double battery = 0;
+    double centre = 0;  // internal (centre) resistance of an ohm range
+    std::string label;
+};
+MultimeterRange MultimeterRangeInfo(int position);
+// The knob factor of the ohm ranges under manual zeroing (1 otherwise).
+double OhmZeroFactor(const Component& multimeter, int manualZeroing);
+
+int IsIdealMeter(const Component& c);
+// Range in A or V (the multimeter: its selected range); a range ≤ ε counts as 1.
+double MeterRange(const Component& c);
+
+// The source EMF of a "电源" by its setting.
+double SourceEmf(const Component& c);
+
+// Builds the elements of one round. `kinds` holds LabKindOf of every component (index 1..n),
+// `diodeConducting` the diode states (same indexing), `temperatureLamp` the index of the
+// temperature-dependent lamp (0 none).
+void BuildLabElements(const List<Component>& components, const std::vector<LabKind>& kinds,
+                      const LabTerminalTable& table, const std::vector<int>& diodeConducting,
+                      int temperatureLamp, LabCircuit& circuit);
+
+// The outcome of one round: the groupings of the terminals and the solved values.
+struct LabSolution {
+    int ok = 0;
+    std::vector<int> merged, super, island;  // per terminal: the lowest terminal of its class
+    std::vector<double> potential;           // per terminal
+    // Per element: resistors, temperature resistor and zero links from a to b; sources delivered out of "+".
+    std::vector<double> current;
+    std::vector<int> pinned;   // per element: ±1 for a zero link in the short of an ideal source
+    std::vector<int> shorted;  // per element: a power supply whose poles are joined without resistance
+    std::vector<int> dead;     // per element: in an island left unsolved (ideal-source loop)
+    int loopExcluded = 0;      // an ideal source was left out as closing a loop of ideal sources
+    int temperatureElement = -1;
+    double temperatureResistance = 0;
+
+    int SameIsland(int a, int b) const {
+        return a >= 0 && b >= 0 && island[static_cast<size_t>(a)] == island[static_cast<size_t>(b)];
+    }
+    double Across(int a, int b) const {
+        return SameIsland(a, b) ? potential[static_cast<size_t>(a)] - potential[static_cast<size_t>(b)] : 0.0;
+    }
+};

@@ -1,0 +1,111 @@
+#include "analysis/lab_messages.h"
+
+#include <cmath>
+
+#include "analysis/lab_terminals.h"
+#include "platform/text.h"
+
+namespace {
+
+std::string KindWord(const std::string& kind) {
+    if (kind == "电灯" || kind == "温变电灯") return "电灯";
+    if (kind == "流表单" || kind == "流表双") return "电流表";
+    if (kind == "压表单" || kind == "压表双") return "电压表";
+    if (kind == "流计单") return "灵敏电流计";
+    return kind;
+}
+
+}  // namespace
+
+std::string PromptName(const Component& c) {
+    const std::string word = KindWord(c.kind);
+    if (c.label.empty()) return word;
+    if (text::StartsWith(c.label, word)) return c.label;
+    return word + c.label;
+}
+
+std::string ComposeLabPrompt(const List<Component>& components, const std::vector<LabKind>& kinds,
+                             const LabTerminalTable& table, const LabCircuit& circuit, const LabSolution& s,
+                             const LabPromptFacts& facts) {
+    const int n = components.Count();
+    const double eps = kLabEpsilon;
+    if (facts.failed) return "电路参数异常，程序无法分析此回路。";
+
+    std::string line1;
+    int source = 0;
+    for (int i = 1; i <= n && !source; ++i)
+        if (kinds[static_cast<size_t>(i)] == kKindSource) source = i;
+    bool flowing = false;
+    if (facts.loopExcluded) {
+        line1 = "两个理想电源直接并联构成回路，程序无法分析，请为电源设置内阻。";
+    } else if (source) {
+        const Component& src = components[source];
+        if (!IsTerminalWired(src.name))
+            line1 = "电源还没有接入回路。";
+        else if (src.results.SourceShorted)
+            line1 = "电源短路：电源两极之间被直接短接，中间没有用电器，电流过大，会损坏电源！";
+        else if (std::abs(src.results.Current) <= eps)
+            line1 = "电路没有形成闭合回路，电路中没有电流。";
+        else {
+            line1 = "电路畅通，电路中有电流。";
+            flowing = true;
+        }
+    }
+    const int sourceTerminal = source ? table.Terminal(source, 0) : -1;
+    auto inSourceIsland = [&](int t) {
+        return sourceTerminal >= 0 && t >= 0 &&
+               s.island[static_cast<size_t>(t)] == s.island[static_cast<size_t>(sourceTerminal)];
+    };
+    const bool sourceLive = source && std::abs(components[source].results.Current) > eps;
+
+    std::string line2;
+    if (!facts.burnt.empty()) {
+        line2 = PromptName(components[facts.burnt.front()]) + "两端电压超过额定电压的1.2倍，灯丝烧断了。";
+    }
+    if (line2.empty() && flowing) {
+        for (int i = 1; i <= n && line2.empty(); ++i) {
+            const LabKind k = kinds[static_cast<size_t>(i)];
+            if (k != kKindLamp && k != kKindTemperatureLamp && k != kKindBell && k != kKindMotor &&
+                k != kKindFlask && k != kKindResistor)
+                continue;
+            const int t0 = table.Terminal(i, 0), t1 = table.Terminal(i, 1);
+            if (t0 < 0 || t1 < 0 || s.super[static_cast<size_t>(t0)] != s.super[static_cast<size_t>(t1)])
+                continue;
+            if (!inSourceIsland(t0)) continue;
+            const Component& c = components[i];
+            const bool loadPart =
+                circuit.elementOf[0][static_cast<size_t>(i)] >= 0 ||
+                ((k == kKindLamp || k == kKindTemperatureLamp || k == kKindResistor) && c.setting == -1);
+            if (loadPart) line2 = PromptName(c) + "被短接，没有电流通过。";
+        }
+    }
+    if (line2.empty() && sourceLive) {
+        for (int i = 1; i <= n && line2.empty(); ++i) {
+            if (kinds[static_cast<size_t>(i)] != kKindMultimeter) continue;
+            if (MultimeterRangeInfo(components[i].setting).function != 1) continue;
+            if (inSourceIsland(table.Terminal(i, 0)) || inSourceIsland(table.Terminal(i, 1)))
+                line2 = "多用表欧姆档不能测量带电的电路，请先断开电源再测电阻。";
+        }
+    }
+    auto meterLine = [&](bool reversed) {
+        for (int i = 1; i <= n; ++i) {
+            const LabKind k = kinds[static_cast<size_t>(i)];
+            const Component& c = components[i];
+            const bool multimeter = k == kKindMultimeter;
+            if (!IsAmmeterKind(k) && !IsVoltmeterKind(k) && !multimeter) continue;
+            if (multimeter && MultimeterRangeInfo(c.setting).function < 2) continue;
+            if (reversed ? !c.results.Reversed : !c.results.OverRange) continue;
+            if (reversed)
+                return multimeter ? std::string("多用表的红、黑表笔接反了，指针反向偏转。")
+                                  : PromptName(c) + "的正负接线柱接反了，指针反向偏转。";
+            return multimeter ? std::string("多用表超过所选档位的量程，应换用更大的量程。")
+                              : PromptName(c) + "超过量程，指针偏转超出刻度。";
+        }
+        return std::string();
+    };
+    if (line2.empty()) line2 = meterLine(true);
+    if (line2.empty()) line2 = meterLine(false);
+
+    if (!line1.empty() && !line2.empty()) return line1 + "\r\n" + line2;
+    return line1.empty() ? line2 : line1;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Results on the lab's components after the final round: looks, load effects and meters.
+#include <string>
+#include <vector>
+
+#include "analysis/lab_elements.h"
+#include "model/analysis_result.h"
+#include "model/records.h"
+
+// Writes every component's AnalysisResult (MotorFrame is left alone) and the load effects that
+// are scene data: the temperature lamp's present resistance and a motor's mended resistance.
+void WriteLabResults(List<Component>& components, const std::vector<LabKind>& kinds,
+                     const LabTerminalTable& table, const LabCircuit& circuit, const LabSolution& solution,
+                     const std::vector<int>& diodeConducting, int temperatureLamp, int manualZeroing);
+
+// 1 for the five dial meters and the multimeter.
+int IsLabMeter(const Component& c);
+// The needle's zero: the meter's stored rest angle when it is sane, else the dial zero.
+double MeterRestAngle(const Component& c);
+// Rest plus the deflection, held by the stop pins.
+double MeterNeedleAngle(const Component& c);
+// The reading shown with the magnified dials and in the multimeter window.
+std::string MeterReadingText(const Component& c);

@@ -1,0 +1,41 @@
+#include "analysis/lab_terminals.h"
+
+#include "model/scene.h"
+#include "platform/text.h"
+
+void BuildLabTerminalTable(const List<Component>& components, const List<Wire>& wires,
+                           LabTerminalTable& table) {
+    const int n = components.Count();
+    table.owner.clear();
+    table.first.assign(static_cast<size_t>(n) + 1, 0);
+    table.count.assign(static_cast<size_t>(n) + 1, 0);
+    table.byName.clear();
+    table.wireJoins.clear();
+    for (int c = 1; c <= n; ++c) {
+        const Component& comp = components[c];
+        const TextList suffixes = LabTerminalSuffixes(comp.kind);
+        table.first[static_cast<size_t>(c)] = table.Size();
+        table.count[static_cast<size_t>(c)] = suffixes.Count();
+        for (const std::string& s : suffixes) {
+            // A duplicate name (only a damaged file holds one) keeps its first terminal.
+            table.byName.emplace(comp.name + s, table.Size());
+            table.owner.push_back(c);
+        }
+    }
+    for (const Wire& w : wires) {
+        if (w.endA.empty() || w.endB.empty()) continue;
+        auto a = table.byName.find(w.endA);
+        auto b = table.byName.find(w.endB);
+        if (a == table.byName.end() || b == table.byName.end() || a->second == b->second) continue;
+        table.wireJoins.emplace_back(a->second, b->second);
+    }
+}
+
+int IsTerminalWired(const std::string& componentName) {
+    if (componentName.empty()) return 0;
+    for (const Wire& w : LabWires) {
+        if (!w.endA.empty() && text::DropLastChar(w.endA) == componentName) return 1;
+        if (!w.endB.empty() && text::DropLastChar(w.endB) == componentName) return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The lab's terminal table and the groupings of terminals into electrical points: merged
+// nodes (joins), super-nodes (merged nodes tied by zero links) and islands (super-nodes
+// tied by any element). Terminals are numbered so that the analysis, which runs at every
+// mouse move of a slider drag, works on integers rather than on terminal names.
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/records.h"
+
+struct LabTerminalTable {
+    std::vector<int> owner;                       // terminal → 1-based component index
+    std::vector<int> first;                       // component (1-based, [0] unused) → first terminal
+    std::vector<int> count;                       // component → number of terminals
+    std::unordered_map<std::string, int> byName;  // full terminal name → terminal
+    std::vector<std::pair<int, int>> wireJoins;   // terminals joined by wires, in wire order
+
+    int Size() const { return static_cast<int>(owner.size()); }
+    // Terminal k (0-based, in suffix order) of component c; -1 when it has fewer terminals.
+    int Terminal(int c, int k) const {
+        return (c >= 1 && c < static_cast<int>(first.size()) && k >= 0 && k < count[c]) ? first[c] + k : -1;
+    }
+};
+
+// Entries in component list order, then suffix order; joins of every wire whose two ends name
+// terminals. Wires with a free or stale end join nothing.
+void BuildLabTerminalTable(const List<Component>& components, const List<Wire>& wires,
+                           LabTerminalTable& table);
+
+// Union-find whose class representative is always its lowest member.
+struct LowestUnionFind {
+    std::vector<int> parent;
+    void Reset(int n) {
+        parent.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) parent[static_cast<size_t>(i)] = i;
+    }
+    int Find(int x) {
+        int r = x;
+        while (parent[static_cast<size_t>(r)] != r) r = parent[static_cast<size_t>(r)];
+        while (parent[static_cast<size_t>(x)] != r) {
+            int next = parent[static_cast<size_t>(x)];
+            parent[static_cast<size_t>(x)] = r;
+            x = next;
+        }
+        return r;
+    }
+    // 1 when the two were in different classes.
+    int Join(int a, int b) {
+        int ra = Find(a), rb = Find(b);
+        if (ra == rb) return 0;
+        if (ra < rb)
+            parent[static_cast<size_t>(rb)] = ra;
+        else
+            parent[static_cast<size_t>(ra)] = rb;
+        return 1;
+    }
+};
+
+// 1 when some lab wire has an end whose text without its last character is the name.
+int IsTerminalWired(const std::string& componentName);

@@ -1,0 +1,43 @@
+#pragma once
+// Modified nodal analysis of a resistive network with voltage sources and one lamp whose
+// resistance rises with its power. Pure numbers: nodes and branches are indices, so that
+// any subsystem can use it (an equivalent resistance between two points, for example).
+#include <utility>
+#include <vector>
+
+enum class NodalBranchType { Resistor, Source, TemperatureResistor };
+
+struct NodalBranch {
+    NodalBranchType type = NodalBranchType::Resistor;
+    int p = 0, q = 0;  // nodes: "∧"/"+" end first
+    double value = 0;  // resistor R; source EMF; temperature resistor R0 (its resistance when cold)
+    double r = 0;      // source internal resistance (≤ 1e-7: ideal); temperature resistor: rated voltage
+    int stamped = 1;   // 0: left out of the solve (its current is 0)
+};
+
+struct NodalNetwork {
+    int nodeCount = 0;
+    std::vector<int> grounded;  // per node: 1 when held at 0 V (an island's reference)
+    std::vector<NodalBranch> branches;
+    double hotRatio = 2.0;  // temperature resistor: resistance at rated voltage ÷ cold resistance
+};
+
+struct NodalSolution {
+    int ok = 0;
+    std::vector<double> potential;  // per node
+    // Per branch: resistors from p to q; sources delivered out of "+" (p).
+    std::vector<double> current;
+    int temperatureBranch = -1;  // the branch settled as the temperature lamp, -1 none
+    double temperatureResistance = 0;
+};
+
+// 1 on success. Only the first stamped temperature resistor follows its power; any further
+// one is a plain resistor of its cold value.
+int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out);
+
+// Currents in zero-resistance links: the minimum-norm distribution that carries the injected
+// currents (injection[m] flows into node m from elsewhere and must leave by the links). Each
+// connected group of links is solved on its own with its lowest node grounded; a link within
+// one node carries 0. flows[k] is the current from links[k].first to links[k].second.
+void SpreadZeroLinkFlows(int nodeCount, const std::vector<std::pair<int, int>>& links,
+                         const std::vector<double>& injection, std::vector<double>& flows);
