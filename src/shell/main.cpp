@@ -1,7 +1,13 @@
 // The program: start the application, create the main window, run the event loop.
 #include "platform/app.h"
+#include "platform/window.h"
+#include "shell/lab_window.h"
 
 int main(int argc, char** argv) {
     platform::InitApplication(argc, argv);
-    return platform::RunEventLoop();
+    OpenLabWindow();
+    int rc = platform::RunEventLoop();
+    platform::DestroyAllWindows();
+    platform::ShutdownApplication();
+    return rc;
 }

@@ -1,0 +1,546 @@
+#include "platform/canvas.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+#include "platform/qt_bridge.h"
+
+namespace platform {
+
+QPainter& CanvasData::Painter() {
+    if (!painter) {
+        painter = std::make_unique<QPainter>(&image);
+        painter->setRenderHint(QPainter::Antialiasing, antialias);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, antialias);
+        painter->setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    return *painter;
+}
+
+void CanvasData::EndPainter() {
+    painter.reset();
+}
+
+const QFont& CanvasData::Font() {
+    if (!qfont) qfont = std::make_unique<QFont>(QtFontFor(font));
+    return *qfont;
+}
+
+namespace {
+
+bool HasFamily(const QString& family) {
+    static const QStringList families = QFontDatabase::families();
+    return families.contains(family, Qt::CaseInsensitive);
+}
+
+QString FirstInstalled(std::initializer_list<const char*> candidates, const QString& fallback) {
+    for (const char* c : candidates)
+        if (HasFamily(QString::fromUtf8(c))) return QString::fromUtf8(c);
+    return fallback;
+}
+
+int PixelSizeOf(double points) {
+    int px = static_cast<int>(std::lround(points * 96.0 / 72.0));
+    return px < 1 ? 1 : px;
+}
+
+std::string Join(std::initializer_list<long long> v) {
+    std::string out;
+    for (long long x : v) {
+        if (!out.empty()) out += ",";
+        out += std::to_string(x);
+    }
+    return out;
+}
+
+std::string PointsText(const std::vector<CanvasPoint>& pts) {
+    std::string out;
+    for (const auto& p : pts) {
+        if (!out.empty()) out += ";";
+        out += std::to_string(p.x) + " " + std::to_string(p.y);
+    }
+    return out;
+}
+
+QPainter::CompositionMode CompositionFor(int mode) {
+    switch (mode) {
+        case CopyAnd:
+            return QPainter::RasterOp_SourceAndDestination;
+        case CopyOr:
+            return QPainter::RasterOp_SourceOrDestination;
+        case CopyXor:
+            return QPainter::RasterOp_SourceXorDestination;
+        case CopyInvert:
+            return QPainter::RasterOp_NotSource;
+        default:
+            return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+Qt::PenStyle QtPenStyle(int type) {
+    switch (type) {
+        case PenDash:
+            return Qt::DashLine;
+        case PenDot:
+            return Qt::DotLine;
+        case PenDashDot:
+            return Qt::DashDotLine;
+        case PenDashDotDot:
+            return Qt::DashDotDotLine;
+        case PenNull:
+            return Qt::NoPen;
+        default:
+            return Qt::SolidLine;
+    }
+}
+
+}  // namespace
+
+QString MapFaceName(const std::string& face) {
+    static const QString serifCjk =
+        FirstInstalled({"Noto Serif CJK SC", "AR PL UMing CN", "Noto Sans CJK SC"}, QStringLiteral("serif"));
+    static const QString sansCjk = FirstInstalled(
+        {"Noto Sans CJK SC", "WenQuanYi Micro Hei", "Noto Serif CJK SC"}, QStringLiteral("sans"));
+    static const QString sans =
+        FirstInstalled({"Liberation Sans", "DejaVu Sans", "Noto Sans"}, QStringLiteral("sans-serif"));
+    static const QString serif =
+        FirstInstalled({"Liberation Serif", "DejaVu Serif", "Noto Serif"}, QStringLiteral("serif"));
+    if (face.empty()) return serifCjk;
+    if (face == "黑体" || face == "微软雅黑" || face == "幼圆") return sansCjk;
+    if (face == "Arial" || face == "Tahoma" || face == "Verdana" || face == "MS Sans Serif") return sans;
+    if (face == "Times New Roman") return serif;
+    QString q = Q(face);
+    if (HasFamily(q)) return q;
+    // Any other face with Chinese characters in its name (宋体, 新宋体, 华文中宋, 楷体...) is a
+    // Chinese book face; the serif CJK face is the nearest installed kind.
+    for (QChar ch : q)
+        if (ch.unicode() >= 0x2E80) return serifCjk;
+    return sans;
+}
+
+QFont QtFontFor(const CanvasFont& f) {
+    QFont font;
+    QString family = MapFaceName(f.face);
+    // The CJK face stands behind every Latin face so that Chinese text never shows boxes.
+    font.setFamilies({family, MapFaceName("宋体")});
+    font.setPixelSize(PixelSizeOf(f.size));
+    font.setBold(f.bold != 0);
+    font.setItalic(f.italic != 0);
+    font.setStrikeOut(f.strikeOut != 0);
+    font.setUnderline(f.underline != 0);
+    return font;
+}
+
+CanvasFont CanvasFontOf(const QFont& q) {
+    CanvasFont f;
+    f.face = S(q.family());
+    if (q.pixelSize() > 0)
+        f.size = std::round(q.pixelSize() * 72.0 / 96.0);
+    else
+        f.size = q.pointSizeF();
+    f.bold = q.bold() ? 1 : 0;
+    f.italic = q.italic() ? 1 : 0;
+    f.strikeOut = q.strikeOut() ? 1 : 0;
+    f.underline = q.underline() ? 1 : 0;
+    return f;
+}
+
+Picture PictureFromImage(const QImage& img) {
+    Picture p;
+    if (img.isNull()) return p;
+    auto d = std::make_shared<PictureData>();
+    d->image = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    p.data_ = d;
+    return p;
+}
+
+const QImage& CanvasImage(const Canvas& c) {
+    return c.data()->image;
+}
+
+Canvas::Canvas(int width, int height) : d_(std::make_unique<CanvasData>()) {
+    d_->image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    d_->image.fill(Qt::white);
+}
+
+Canvas::~Canvas() {
+    d_->EndPainter();
+}
+
+int Canvas::Width() const {
+    return d_->image.width();
+}
+int Canvas::Height() const {
+    return d_->image.height();
+}
+
+void Canvas::Resize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == Width() && height == Height()) return;
+    if (d_->recorder) Record("Resize(" + Join({width, height}) + ")");
+    d_->EndPainter();
+    QImage next(width, height, QImage::Format_RGB32);
+    next.fill(Qt::white);
+    {
+        QPainter p(&next);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, d_->image);
+    }
+    d_->image = std::move(next);
+    d_->Changed();
+}
+
+void Canvas::SetPen(int type, int width, int32_t colour) {
+    if (d_->recorder) Record("SetPen(" + Join({type, width, colour}) + ")");
+    d_->penType = type;
+    d_->penWidth = width;
+    d_->penColour = colour;
+}
+void Canvas::SetPenType(int type) {
+    if (d_->recorder) Record("SetPenType(" + Join({type}) + ")");
+    d_->penType = type;
+}
+void Canvas::SetPenWidth(int width) {
+    if (d_->recorder) Record("SetPenWidth(" + Join({width}) + ")");
+    d_->penWidth = width;
+}
+void Canvas::SetPenColour(int32_t colour) {
+    if (d_->recorder) Record("SetPenColour(" + Join({colour}) + ")");
+    d_->penColour = colour;
+}
+int Canvas::PenType() const {
+    return d_->penType;
+}
+int Canvas::PenWidth() const {
+    return d_->penWidth;
+}
+int32_t Canvas::PenColour() const {
+    return d_->penColour;
+}
+void Canvas::SetBrush(int style, int32_t colour) {
+    if (d_->recorder) Record("SetBrush(" + Join({style, colour}) + ")");
+    d_->brushStyle = style;
+    d_->brushColour = colour;
+}
+int Canvas::BrushStyle() const {
+    return d_->brushStyle;
+}
+int32_t Canvas::BrushColour() const {
+    return d_->brushColour;
+}
+void Canvas::SetTextColour(int32_t colour) {
+    if (d_->recorder) Record("SetTextColour(" + Join({colour}) + ")");
+    d_->textColour = colour;
+}
+int32_t Canvas::TextColour() const {
+    return d_->textColour;
+}
+void Canvas::SetFont(const CanvasFont& font) {
+    if (d_->recorder) Record("SetFont(" + font.face + "," + std::to_string(font.size) + ")");
+    if (font == d_->font) return;
+    d_->font = font;
+    d_->qfont.reset();
+}
+const CanvasFont& Canvas::Font() const {
+    return d_->font;
+}
+
+void Canvas::SetAntialias(bool on) {
+    d_->antialias = on;
+    if (d_->painter) {
+        d_->painter->setRenderHint(QPainter::Antialiasing, on);
+        d_->painter->setRenderHint(QPainter::SmoothPixmapTransform, on);
+    }
+}
+
+namespace {
+
+// Applies the canvas's pen and brush to its painter for a shape.
+QPainter& ShapePainter(CanvasData& d, bool fill) {
+    QPainter& p = d.Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (d.penType == PenNull) {
+        p.setPen(Qt::NoPen);
+    } else {
+        QPen pen(ToQColor(d.penColour));
+        pen.setWidth(d.penWidth <= 1 ? 0 : d.penWidth);  // width 0 and 1: one pixel
+        pen.setStyle(QtPenStyle(d.penType));
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+    }
+    if (fill && d.brushStyle == BrushSolid)
+        p.setBrush(ToQColor(d.brushColour));
+    else
+        p.setBrush(Qt::NoBrush);
+    return p;
+}
+
+}  // namespace
+
+void Canvas::Clear(int32_t colour) {
+    if (d_->recorder) Record("Clear(" + Join({colour}) + ")");
+    d_->image.fill(ToQColor(colour));
+    d_->Changed();
+}
+
+void Canvas::SetPixel(int x, int y, int32_t colour) {
+    if (d_->recorder) Record("SetPixel(" + Join({x, y, colour}) + ")");
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    reinterpret_cast<QRgb*>(d_->image.scanLine(y))[x] = ToQRgb(colour);
+    d_->Changed();
+}
+
+int32_t Canvas::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return -1;
+    return FromQRgb(reinterpret_cast<const QRgb*>(d_->image.constScanLine(y))[x]);
+}
+
+void Canvas::Line(int x1, int y1, int x2, int y2) {
+    if (d_->recorder) Record("Line(" + Join({x1, y1, x2, y2}) + ")");
+    if (d_->penType == PenNull) return;
+    QPainter& p = ShapePainter(*d_, false);
+    if (x1 == x2 && y1 == y2)
+        p.drawPoint(x1, y1);
+    else
+        p.drawLine(x1, y1, x2, y2);
+    d_->Changed();
+}
+
+void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
+    if (d_->recorder) Record("Polyline(" + PointsText(points) + ")");
+    if (points.empty() || d_->penType == PenNull) return;
+    QPainter& p = ShapePainter(*d_, false);
+    if (points.size() == 1) {
+        p.drawPoint(points[0].x, points[0].y);
+    } else {
+        QPolygon poly;
+        for (const auto& pt : points) poly << QPoint(pt.x, pt.y);
+        p.drawPolyline(poly);
+    }
+    d_->Changed();
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (d_->recorder) Record("Ellipse(" + Join({x1, y1, x2, y2}) + ")");
+    QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    // The box's right and bottom edges lie outside the shape, as the program's drawings expect.
+    r.adjust(0, 0, -1, -1);
+    if (r.width() < 1 || r.height() < 1) return;
+    ShapePainter(*d_, true).drawEllipse(r);
+    d_->Changed();
+}
+
+void Canvas::Arc(int x1, int y1, int x2, int y2, double startDeg, double sweepDeg) {
+    if (d_->recorder)
+        Record("Arc(" + Join({x1, y1, x2, y2}) + "," + std::to_string(startDeg) + "," +
+               std::to_string(sweepDeg) + ")");
+    if (d_->penType == PenNull) return;
+    QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    r.adjust(0, 0, -1, -1);
+    if (r.width() < 1 || r.height() < 1) return;
+    // Qt counts angles counter-clockwise in sixteenths of a degree.
+    ShapePainter(*d_, false)
+        .drawArc(r, static_cast<int>(std::lround(-startDeg * 16)),
+                 static_cast<int>(std::lround(-sweepDeg * 16)));
+    d_->Changed();
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (d_->recorder) Record("Rectangle(" + Join({x1, y1, x2, y2}) + ")");
+    int l = std::min(x1, x2), t = std::min(y1, y2), r = std::max(x1, x2), b = std::max(y1, y2);
+    if (r - l < 1 || b - t < 1) return;
+    QPainter& p = d_->Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (d_->brushStyle == BrushSolid) p.fillRect(QRect(l, t, r - l, b - t), ToQColor(d_->brushColour));
+    if (d_->penType != PenNull) {
+        ShapePainter(*d_, false);
+        if (d_->penWidth <= 1) {
+            p.drawRect(QRect(l, t, r - l - 1, b - t - 1));
+        } else {
+            // A wide pen straddles the outline, as a wide line does.
+            p.drawRect(QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1));
+        }
+    }
+    d_->Changed();
+}
+
+void Canvas::FillRect(int x1, int y1, int x2, int y2, int32_t colour) {
+    if (d_->recorder) Record("FillRect(" + Join({x1, y1, x2, y2, colour}) + ")");
+    int l = std::min(x1, x2), t = std::min(y1, y2), r = std::max(x1, x2), b = std::max(y1, y2);
+    if (r - l < 1 || b - t < 1) return;
+    QPainter& p = d_->Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.fillRect(QRect(l, t, r - l, b - t), ToQColor(colour));
+    d_->Changed();
+}
+
+void Canvas::RoundRect(int x1, int y1, int x2, int y2, int rx, int ry) {
+    if (d_->recorder) Record("RoundRect(" + Join({x1, y1, x2, y2, rx, ry}) + ")");
+    QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    r.adjust(0, 0, -1, -1);
+    if (r.width() < 1 || r.height() < 1) return;
+    // rx and ry are the corner ellipse's width and height.
+    ShapePainter(*d_, true).drawRoundedRect(r, rx / 2.0, ry / 2.0);
+    d_->Changed();
+}
+
+void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
+    if (d_->recorder) Record("Polygon(" + PointsText(points) + ")");
+    if (points.size() < 2) return;
+    QPolygon poly;
+    for (const auto& pt : points) poly << QPoint(pt.x, pt.y);
+    ShapePainter(*d_, true).drawPolygon(poly, Qt::OddEvenFill);
+    d_->Changed();
+}
+
+void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
+    if (d_->recorder) Record("DrawPicture(" + Join({x, y, mode}) + ")");
+    if (pic.IsEmpty()) return;
+    QPainter& p = d_->Painter();
+    p.setCompositionMode(CompositionFor(mode));
+    p.drawImage(x, y, pic.data_->image);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    d_->Changed();
+}
+
+void Canvas::DrawPictureStretched(const Picture& pic, int x, int y, int w, int h) {
+    if (d_->recorder) Record("DrawPictureStretched(" + Join({x, y, w, h}) + ")");
+    if (pic.IsEmpty() || w <= 0 || h <= 0) return;
+    QPainter& p = d_->Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(QRect(x, y, w, h), pic.data_->image);
+    d_->Changed();
+}
+
+void Canvas::DrawPictureTransparent(const Picture& pic, int x, int y, int32_t transparentColour) {
+    if (d_->recorder) Record("DrawPictureTransparent(" + Join({x, y, transparentColour}) + ")");
+    if (pic.IsEmpty()) return;
+    const QImage& src = pic.data_->image;
+    QImage& dst = d_->image;
+    const QRgb key = ToQRgb(transparentColour) & 0x00FFFFFF;
+    const bool premul = src.format() == QImage::Format_ARGB32_Premultiplied;
+    for (int sy = 0; sy < src.height(); ++sy) {
+        int dy = y + sy;
+        if (dy < 0 || dy >= dst.height()) continue;
+        const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+        QRgb* o = reinterpret_cast<QRgb*>(dst.scanLine(dy));
+        for (int sx = 0; sx < src.width(); ++sx) {
+            int dx = x + sx;
+            if (dx < 0 || dx >= dst.width()) continue;
+            QRgb c = s[sx];
+            int a = qAlpha(c);
+            if (a == 0) continue;
+            QRgb plain = premul ? qUnpremultiply(c) : c;
+            if ((plain & 0x00FFFFFF) == key) continue;
+            if (a == 255) {
+                o[dx] = plain | 0xFF000000;
+            } else {
+                QRgb b = o[dx];
+                int r = (qRed(plain) * a + qRed(b) * (255 - a)) / 255;
+                int g = (qGreen(plain) * a + qGreen(b) * (255 - a)) / 255;
+                int bl = (qBlue(plain) * a + qBlue(b) * (255 - a)) / 255;
+                o[dx] = qRgb(r, g, bl);
+            }
+        }
+    }
+    d_->Changed();
+}
+
+void Canvas::DrawPicturePart(const Picture& pic, int x, int y, int sx, int sy, int w, int h) {
+    if (d_->recorder) Record("DrawPicturePart(" + Join({x, y, sx, sy, w, h}) + ")");
+    if (pic.IsEmpty() || w <= 0 || h <= 0) return;
+    QPainter& p = d_->Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(QPoint(x, y), pic.data_->image, QRect(sx, sy, w, h));
+    d_->Changed();
+}
+
+namespace {
+
+QStringList LinesOf(const std::string& text) {
+    QString q = Q(text);
+    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    q.replace(QChar('\r'), QChar('\n'));
+    return q.split(QChar('\n'));
+}
+
+}  // namespace
+
+void Canvas::Text(int x, int y, const std::string& text) {
+    if (d_->recorder) Record("Text(" + Join({x, y}) + "," + text + ")");
+    if (text.empty()) return;
+    QPainter& p = d_->Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setFont(d_->Font());
+    p.setPen(ToQColor(d_->textColour));
+    QFontMetrics fm(d_->Font());
+    const QStringList lines = LinesOf(text);
+    p.save();
+    p.translate(x, y);
+    if (d_->font.angle != 0) p.rotate(-d_->font.angle / 10.0);
+    int top = 0;
+    for (const QString& line : lines) {
+        p.drawText(0, top + fm.ascent(), line);
+        top += fm.height();
+    }
+    p.restore();
+    d_->Changed();
+}
+
+int Canvas::TextWidth(const std::string& text) const {
+    QFontMetrics fm(d_->Font());
+    int w = 0;
+    for (const QString& line : LinesOf(text)) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+int Canvas::TextHeight(const std::string& text) const {
+    QFontMetrics fm(d_->Font());
+    return fm.height() * static_cast<int>(LinesOf(text).size());
+}
+
+void Canvas::CopyFrom(const Canvas& src, int x, int y, int mode) {
+    if (d_->recorder) Record("CopyFrom(" + Join({x, y, mode}) + ")");
+    if (&src == this) return;
+    if (mode == CopySource && x == 0 && y == 0 && src.Width() == Width() && src.Height() == Height()) {
+        // The common case on every redraw: the whole hidden canvas onto the visible one.
+        const qsizetype n = d_->image.sizeInBytes();
+        if (n == src.d_->image.sizeInBytes()) {
+            std::memcpy(d_->image.bits(), src.d_->image.constBits(), static_cast<size_t>(n));
+            d_->Changed();
+            return;
+        }
+    }
+    QPainter& p = d_->Painter();
+    p.setCompositionMode(mode == CopySource ? QPainter::CompositionMode_Source : CompositionFor(mode));
+    p.drawImage(x, y, src.d_->image);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    d_->Changed();
+}
+
+Picture Canvas::ToPicture() const {
+    Picture p;
+    auto d = std::make_shared<PictureData>();
+    d->image = d_->image.copy();  // a deep copy: the painter keeps writing into our raster
+    p.data_ = d;
+    return p;
+}
+
+void Canvas::SetRecorder(std::vector<std::string>* log) {
+    d_->recorder = log;
+}
+
+void Canvas::Record(const std::string& op) const {
+    if (d_->recorder) d_->recorder->push_back(op);
+}
+
+}  // namespace platform

@@ -1,0 +1,961 @@
+#include "platform/controls.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "platform/fatal.h"
+#include "platform/text.h"
+#include "platform/widgets_qt.h"
+
+namespace platform {
+namespace {
+
+// Shows a canvas raster or a picture, and hands its mouse events to the program.
+class RasterView : public QWidget {
+  public:
+    RasterView(ControlImpl* c, QWidget* parent) : QWidget(parent), c_(c) {
+        setAttribute(Qt::WA_OpaquePaintEvent, c->form.kind == ControlCanvas);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        if (c_->canvas) {
+            p.drawImage(e->rect(), CanvasImage(*c_->canvas), e->rect());
+            return;
+        }
+        if (c_->backColour >= 0) p.fillRect(rect(), ToQColor(c_->backColour));
+        if (!c_->picture.IsEmpty()) p.drawImage(0, 0, c_->picture.data_->image);
+    }
+
+  private:
+    ControlImpl* c_;
+};
+
+class Spinner : public QWidget {
+  public:
+    Spinner(ControlImpl* c, QWidget* parent, bool horizontal) : QWidget(parent) {
+        QBoxLayout* box = horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
+                                     : static_cast<QBoxLayout*>(new QVBoxLayout(this));
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(0);
+        up = new QToolButton(this);
+        down = new QToolButton(this);
+        up->setArrowType(horizontal ? Qt::RightArrow : Qt::UpArrow);
+        down->setArrowType(horizontal ? Qt::LeftArrow : Qt::DownArrow);
+        up->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        down->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // The up (right) arrow comes first on screen for a vertical spinner.
+        if (horizontal) {
+            box->addWidget(down);
+            box->addWidget(up);
+        } else {
+            box->addWidget(up);
+            box->addWidget(down);
+        }
+        Control* self = c->self;
+        QObject::connect(up, &QToolButton::clicked, [self] {
+            auto h = self->handlers.spin;
+            if (h) h(1);
+        });
+        QObject::connect(down, &QToolButton::clicked, [self] {
+            auto h = self->handlers.spin;
+            if (h) h(-1);
+        });
+    }
+    QToolButton* up = nullptr;
+    QToolButton* down = nullptr;
+};
+
+bool HasOption(const ControlForm& f, const char* opt) {
+    TextList parts = text::Split(f.options, " ");
+    for (const auto& p : parts)
+        if (p == opt) return true;
+    return false;
+}
+
+// Delivers the mouse, focus and leave events of a control's widget to its handlers.
+class EventRelay : public QObject {
+  public:
+    EventRelay(ControlImpl* c, QObject* parent) : QObject(parent), c_(c) {}
+
+  protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        Control* self = c_->self;
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick: {
+                auto* me = static_cast<QMouseEvent*>(e);
+                MouseEvent ev;
+                ev.x = static_cast<int>(std::floor(me->position().x()));
+                ev.y = static_cast<int>(std::floor(me->position().y()));
+                ev.button = me->button() == Qt::LeftButton     ? MouseLeft
+                            : me->button() == Qt::RightButton  ? MouseRight
+                            : me->button() == Qt::MiddleButton ? MouseMiddle
+                                                               : MouseNone;
+                ev.keys = KeyStateOf(me->buttons(), me->modifiers());
+                std::function<void(const MouseEvent&)> h;
+                if (e->type() == QEvent::MouseButtonPress) h = self->handlers.mouseDown;
+                if (e->type() == QEvent::MouseMove) h = self->handlers.mouseMove;
+                if (e->type() == QEvent::MouseButtonRelease) h = self->handlers.mouseUp;
+                if (e->type() == QEvent::MouseButtonDblClick) h = self->handlers.mouseDoubleClick;
+                bool plainClick = false;
+                if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) {
+                    int k = c_->form.kind;
+                    plainClick = (k == ControlLabel || k == ControlLinkLabel || k == ControlPictureBox ||
+                                  k == ControlCanvas || k == ControlStatusBar || k == ControlGroupBox) &&
+                                 static_cast<QWidget*>(obj)->rect().contains(me->position().toPoint());
+                }
+                std::function<void()> plain;
+                if (plainClick) plain = self->handlers.click;
+                if (e->type() == QEvent::MouseButtonDblClick) plain = self->handlers.doubleClick;
+                // Copies: a handler may destroy this very control.
+                if (h) h(ev);
+                if (plain) plain();
+                return false;
+            }
+            case QEvent::Wheel: {
+                auto* we = static_cast<QWheelEvent*>(e);
+                c_->wheelRest += we->angleDelta().y();
+                int notches = c_->wheelRest / 120;
+                if (notches == 0) return true;
+                c_->wheelRest -= notches * 120;
+                MouseEvent ev;
+                ev.x = static_cast<int>(std::floor(we->position().x()));
+                ev.y = static_cast<int>(std::floor(we->position().y()));
+                ev.keys = KeyStateOf(we->buttons(), we->modifiers());
+                ev.notches = notches;
+                auto h = self->handlers.wheel;
+                if (h) {
+                    h(ev);
+                    return true;
+                }
+                return false;
+            }
+            case QEvent::Leave: {
+                auto h = self->handlers.mouseLeave;
+                if (h) h();
+                return false;
+            }
+            case QEvent::FocusIn: {
+                auto h = self->handlers.gotFocus;
+                if (h) h();
+                return false;
+            }
+            case QEvent::FocusOut: {
+                auto h = self->handlers.lostFocus;
+                if (h) h();
+                return false;
+            }
+            default:
+                return false;
+        }
+    }
+
+  private:
+    ControlImpl* c_;
+};
+
+void Fire(Control* self, std::function<void()> ControlHandlers::*which) {
+    auto h = self->handlers.*which;
+    if (h) h();
+}
+
+// Texts of several lines: the program joins lines with CR LF, Qt with LF.
+QString ToQtLines(const std::string& s) {
+    QString q = Q(s);
+    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return q;
+}
+std::string FromQtLines(QString q) {
+    q.replace(QChar(0x2029), QChar('\n'));
+    q.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return S(q);
+}
+
+CanvasFont DefaultControlFont() {
+    CanvasFont f;
+    f.face = S(MapFaceName("宋体"));
+    f.size = 9;
+    return f;
+}
+
+}  // namespace
+
+int KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+    int k = 0;
+    if (buttons & Qt::LeftButton) k |= KeyLeftButton;
+    if (buttons & Qt::RightButton) k |= KeyRightButton;
+    if (buttons & Qt::MiddleButton) k |= KeyMiddleButton;
+    if (mods & Qt::ShiftModifier) k |= KeyShift;
+    if (mods & Qt::ControlModifier) k |= KeyCtrl;
+    if (mods & Qt::AltModifier) k |= KeyAlt;
+    return k;
+}
+
+QWidget* ControlImpl::ContainerFor(int page) {
+    if (form.kind == ControlTab) {
+        if (page >= 0 && page < static_cast<int>(pages.size())) return pages[static_cast<size_t>(page)];
+        return pages.empty() ? widget.data() : pages.front().data();
+    }
+    return widget;
+}
+
+void ControlImpl::ShowPage(int index) {
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (pages[i]) pages[i]->setVisible(static_cast<int>(i) == index);
+    if (tabBar) tabBar->raise();
+}
+
+ControlImpl::~ControlImpl() {
+    if (canvas) canvas->data()->changed = nullptr;
+    // The widget may outlive this record until Qt deletes it; it must not reach us any more.
+    delete relay.data();
+}
+
+namespace {
+
+void AddTabPage(ControlImpl* c, int index, const QString& caption) {
+    QWidget* page = new QWidget(c->widget);
+    page->setGeometry(0, 0, c->widget->width(), c->widget->height());
+    page->lower();
+    c->pages.insert(c->pages.begin() + index, page);
+    c->quiet = true;
+    c->tabBar->insertTab(index, caption);
+    c->quiet = false;
+    c->ShowPage(c->tabBar->currentIndex());
+}
+
+}  // namespace
+
+std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWidget* parent) {
+    auto impl = std::make_unique<ControlImpl>();
+    ControlImpl* c = impl.get();
+    c->win = &win;
+    c->form = f;
+    auto ctl = std::make_unique<Control>(ControlKey{}, std::move(impl));
+    c->self = ctl.get();
+    Control* self = ctl.get();
+    const QString txt = Q(f.text);
+    QWidget* w = nullptr;
+    switch (f.kind) {
+        case ControlLabel:
+        case ControlStatusBar: {
+            auto* l = new QLabel(txt, parent);
+            l->setWordWrap(HasOption(f, "wrap"));
+            if (HasOption(f, "center")) l->setAlignment(Qt::AlignCenter);
+            if (HasOption(f, "right")) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (f.kind == ControlStatusBar || HasOption(f, "border"))
+                l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            w = l;
+            break;
+        }
+        case ControlLinkLabel: {
+            auto* l = new QLabel(txt, parent);
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+            l->setPalette(pal);
+            l->setCursor(Qt::PointingHandCursor);
+            w = l;
+            break;
+        }
+        case ControlEdit: {
+            if (HasOption(f, "multiline")) {
+                auto* e = new QPlainTextEdit(parent);
+                e->setPlainText(ToQtLines(f.text));
+                e->setReadOnly(HasOption(f, "readonly"));
+                if (!HasOption(f, "scroll")) {
+                    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                }
+                QObject::connect(e, &QPlainTextEdit::textChanged,
+                                 [self] { Fire(self, &ControlHandlers::changed); });
+                c->mouseTarget = e->viewport();
+                w = e;
+            } else {
+                auto* e = new QLineEdit(txt, parent);
+                e->setReadOnly(HasOption(f, "readonly"));
+                if (HasOption(f, "password")) e->setEchoMode(QLineEdit::Password);
+                if (HasOption(f, "center")) e->setAlignment(Qt::AlignCenter);
+                if (HasOption(f, "right")) e->setAlignment(Qt::AlignRight);
+                QObject::connect(e, &QLineEdit::textChanged,
+                                 [self] { Fire(self, &ControlHandlers::changed); });
+                w = e;
+            }
+            break;
+        }
+        case ControlRichEdit: {
+            auto* e = new QTextEdit(parent);
+            e->setAcceptRichText(false);
+            e->setPlainText(ToQtLines(f.text));
+            e->setReadOnly(HasOption(f, "readonly"));
+            QObject::connect(e, &QTextEdit::textChanged, [self] { Fire(self, &ControlHandlers::changed); });
+            c->mouseTarget = e->viewport();
+            w = e;
+            break;
+        }
+        case ControlListBox: {
+            auto* l = new QListWidget(parent);
+            if (!f.text.empty())
+                for (const auto& item : text::Split(f.text, "|")) l->addItem(Q(item));
+            QObject::connect(l, &QListWidget::currentRowChanged, [c, self](int) {
+                if (!c->quiet) Fire(self, &ControlHandlers::selected);
+            });
+            QObject::connect(l, &QListWidget::itemClicked, [c, self](QListWidgetItem*) {
+                if (!c->quiet) Fire(self, &ControlHandlers::click);
+            });
+            c->mouseTarget = l->viewport();
+            w = l;
+            break;
+        }
+        case ControlComboBox: {
+            auto* cb = new QComboBox(parent);
+            cb->setEditable(!HasOption(f, "list"));
+            if (cb->isEditable()) {
+                cb->setInsertPolicy(QComboBox::NoInsert);
+                cb->setEditText(txt);
+                QObject::connect(cb, &QComboBox::editTextChanged,
+                                 [self](const QString&) { Fire(self, &ControlHandlers::changed); });
+            }
+            QObject::connect(cb, &QComboBox::activated, [c, self](int) {
+                if (!c->quiet) Fire(self, &ControlHandlers::selected);
+            });
+            w = cb;
+            break;
+        }
+        case ControlRadio:
+        case ControlCheck: {
+            QAbstractButton* b = f.kind == ControlRadio
+                                     ? static_cast<QAbstractButton*>(new QRadioButton(txt, parent))
+                                     : static_cast<QAbstractButton*>(new QCheckBox(txt, parent));
+            b->setChecked(HasOption(f, "checked"));
+            QObject::connect(b, &QAbstractButton::clicked, [self] { Fire(self, &ControlHandlers::click); });
+            w = b;
+            break;
+        }
+        case ControlButton: {
+            auto* b = new QPushButton(txt, parent);
+            b->setCheckable(HasOption(f, "toggle"));
+            b->setChecked(HasOption(f, "checked"));
+            b->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(b, &QPushButton::clicked, [self] { Fire(self, &ControlHandlers::click); });
+            w = b;
+            break;
+        }
+        case ControlSpinner:
+            w = new Spinner(c, parent, HasOption(f, "horizontal"));
+            break;
+        case ControlPictureBox:
+            w = new RasterView(c, parent);
+            break;
+        case ControlCanvas: {
+            c->canvas = std::make_unique<Canvas>(std::max(f.w, 1), std::max(f.h, 1));
+            auto* v = new RasterView(c, parent);
+            QPointer<QWidget> guard(v);
+            c->canvas->data()->changed = [guard] {
+                if (guard && guard->isVisible()) guard->update();
+            };
+            v->setFocusPolicy(Qt::ClickFocus);
+            w = v;
+            break;
+        }
+        case ControlGroupBox:
+            w = new QGroupBox(txt, parent);
+            break;
+        case ControlTab: {
+            w = new QWidget(parent);
+            c->widget = w;
+            w->setGeometry(f.x, f.y, f.w, f.h);
+            c->tabBar = new QTabBar(w);
+            c->tabBar->setGeometry(0, 0, f.w, c->tabBar->sizeHint().height());
+            QObject::connect(c->tabBar.data(), &QTabBar::currentChanged, [c, self](int index) {
+                c->ShowPage(index);
+                if (!c->quiet) Fire(self, &ControlHandlers::selected);
+            });
+            if (!f.text.empty()) {
+                int i = 0;
+                for (const auto& cap : text::Split(f.text, "|")) AddTabPage(c, i++, Q(cap));
+            }
+            break;
+        }
+        case ControlToolbar: {
+            auto* tb = new QToolBar(parent);
+            tb->setMovable(false);
+            tb->setFloatable(false);
+            tb->setToolButtonStyle(HasOption(f, "textonly") ? Qt::ToolButtonTextOnly
+                                                            : Qt::ToolButtonTextUnderIcon);
+            QObject::connect(tb, &QToolBar::actionTriggered, [c, self](QAction* a) {
+                if (!c->toolbar) return;
+                int index = static_cast<int>(c->toolbar->actions().indexOf(a));
+                auto h = self->handlers.toolButton;
+                if (h && index >= 0) h(index);
+            });
+            c->toolbar = tb;
+            w = tb;
+            break;
+        }
+        default:
+            FatalError("未知的控件类型：" + f.name);
+    }
+    c->widget = w;
+    if (!c->mouseTarget) c->mouseTarget = w;
+    w->setObjectName(Q(f.name));
+    w->setGeometry(f.x, f.y, f.w, f.h);
+    c->font = DefaultControlFont();
+    w->setFont(QtFontFor(c->font));
+    w->setMouseTracking(true);
+    c->mouseTarget->setMouseTracking(true);
+    auto* relay = new EventRelay(c, w);
+    c->relay = relay;
+    w->installEventFilter(relay);
+    if (c->mouseTarget != w) c->mouseTarget->installEventFilter(relay);
+    if (HasOption(f, "disabled")) w->setEnabled(false);
+    w->setVisible(!HasOption(f, "hidden"));
+    return ctl;
+}
+
+Control::Control(const ControlKey&, std::unique_ptr<ControlImpl> d) : d_(std::move(d)) {}
+Control::~Control() = default;
+
+const std::string& Control::Name() const {
+    return d_->form.name;
+}
+int Control::Kind() const {
+    return d_->form.kind;
+}
+Window& Control::Owner() const {
+    return *d_->win->self;
+}
+
+std::string Control::Text() const {
+    QWidget* w = d_->widget;
+    if (!w) return {};
+    switch (d_->form.kind) {
+        case ControlLabel:
+        case ControlStatusBar:
+        case ControlLinkLabel:
+            return S(static_cast<QLabel*>(w)->text());
+        case ControlEdit:
+            if (auto* e = qobject_cast<QLineEdit*>(w)) return S(e->text());
+            return FromQtLines(static_cast<QPlainTextEdit*>(w)->toPlainText());
+        case ControlRichEdit:
+            return FromQtLines(static_cast<QTextEdit*>(w)->toPlainText());
+        case ControlListBox: {
+            auto* l = static_cast<QListWidget*>(w);
+            return l->currentItem() ? S(l->currentItem()->text()) : std::string();
+        }
+        case ControlComboBox:
+            return S(static_cast<QComboBox*>(w)->currentText());
+        case ControlRadio:
+        case ControlCheck:
+        case ControlButton:
+            return S(static_cast<QAbstractButton*>(w)->text());
+        case ControlGroupBox:
+            return S(static_cast<QGroupBox*>(w)->title());
+        case ControlTab:
+            return d_->tabBar && d_->tabBar->currentIndex() >= 0
+                       ? S(d_->tabBar->tabText(d_->tabBar->currentIndex()))
+                       : std::string();
+        default:
+            return d_->form.text;
+    }
+}
+
+void Control::SetText(const std::string& t) {
+    QWidget* w = d_->widget;
+    if (!w) return;
+    const QString q = Q(t);
+    switch (d_->form.kind) {
+        case ControlLabel:
+        case ControlStatusBar:
+        case ControlLinkLabel:
+            static_cast<QLabel*>(w)->setText(q);
+            break;
+        case ControlEdit:
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->setText(q);
+            else
+                static_cast<QPlainTextEdit*>(w)->setPlainText(ToQtLines(t));
+            break;
+        case ControlRichEdit:
+            static_cast<QTextEdit*>(w)->setPlainText(ToQtLines(t));
+            break;
+        case ControlComboBox: {
+            auto* cb = static_cast<QComboBox*>(w);
+            if (cb->isEditable()) {
+                cb->setEditText(q);
+            } else {
+                d_->quiet = true;
+                cb->setCurrentIndex(cb->findText(q));
+                d_->quiet = false;
+            }
+            break;
+        }
+        case ControlRadio:
+        case ControlCheck:
+        case ControlButton:
+            static_cast<QAbstractButton*>(w)->setText(q);
+            break;
+        case ControlGroupBox:
+            static_cast<QGroupBox*>(w)->setTitle(q);
+            break;
+        case ControlTab:
+            if (d_->tabBar && d_->tabBar->currentIndex() >= 0)
+                d_->tabBar->setTabText(d_->tabBar->currentIndex(), q);
+            break;
+        default:
+            d_->form.text = t;
+            break;
+    }
+}
+
+bool Control::Visible() const {
+    return d_->widget && !d_->widget->isHidden();
+}
+void Control::SetVisible(bool on) {
+    if (!d_->widget) return;
+    d_->widget->setVisible(on);
+    if (on && d_->canvas) d_->widget->update();
+}
+bool Control::Enabled() const {
+    return d_->widget && d_->widget->isEnabled();
+}
+void Control::SetEnabled(bool on) {
+    if (d_->widget) d_->widget->setEnabled(on);
+}
+
+bool Control::Checked() const {
+    if (auto* b = qobject_cast<QAbstractButton*>(d_->widget.data())) return b->isChecked();
+    return false;
+}
+void Control::SetChecked(bool on) {
+    auto* b = qobject_cast<QAbstractButton*>(d_->widget.data());
+    if (!b) return;
+    if (on && !b->isCheckable()) b->setCheckable(true);
+    b->setChecked(on);
+}
+int Control::Tag() const {
+    return d_->tag;
+}
+void Control::SetTag(int tag) {
+    d_->tag = tag;
+}
+
+Rect Control::Bounds() const {
+    if (!d_->widget) return {};
+    QRect g = d_->widget->geometry();
+    return {g.x(), g.y(), g.width(), g.height()};
+}
+
+void Control::SetBounds(int x, int y, int w, int h) {
+    if (!d_->widget) return;
+    w = std::max(w, 0);
+    h = std::max(h, 0);
+    d_->widget->setGeometry(x, y, w, h);
+    if (d_->canvas) d_->canvas->Resize(std::max(w, 1), std::max(h, 1));
+    if (d_->form.kind == ControlTab) {
+        for (auto& p : d_->pages)
+            if (p) p->setGeometry(0, 0, w, h);
+        if (d_->tabBar) d_->tabBar->setGeometry(0, 0, w, d_->tabBar->height());
+    }
+}
+void Control::SetLeft(int x) {
+    Rect r = Bounds();
+    SetBounds(x, r.top, r.width, r.height);
+}
+void Control::SetTop(int y) {
+    Rect r = Bounds();
+    SetBounds(r.left, y, r.width, r.height);
+}
+void Control::SetWidth(int w) {
+    Rect r = Bounds();
+    SetBounds(r.left, r.top, w, r.height);
+}
+void Control::SetHeight(int h) {
+    Rect r = Bounds();
+    SetBounds(r.left, r.top, r.width, h);
+}
+
+Rect Control::ScreenBounds() const {
+    if (!d_->widget) return {};
+    QPoint tl = d_->widget->mapToGlobal(QPoint(0, 0));
+    return {tl.x(), tl.y(), d_->widget->width(), d_->widget->height()};
+}
+
+void Control::AddItem(const std::string& t) {
+    InsertItem(ItemCount(), t);
+}
+
+void Control::InsertItem(int index, const std::string& t) {
+    QWidget* w = d_->widget;
+    if (!w) return;
+    index = std::clamp(index, 0, ItemCount());
+    d_->quiet = true;
+    if (auto* l = qobject_cast<QListWidget*>(w)) l->insertItem(index, Q(t));
+    if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        QString keep = cb->currentText();
+        cb->insertItem(index, Q(t));
+        if (cb->isEditable()) cb->setEditText(keep);
+    }
+    if (d_->tabBar) AddTabPage(d_.get(), index, Q(t));
+    d_->quiet = false;
+}
+
+void Control::RemoveItem(int index) {
+    if (index < 0 || index >= ItemCount()) return;
+    d_->quiet = true;
+    if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) delete l->takeItem(index);
+    if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) cb->removeItem(index);
+    if (d_->tabBar) {
+        d_->tabBar->removeTab(index);
+        if (d_->pages[static_cast<size_t>(index)]) d_->pages[static_cast<size_t>(index)]->deleteLater();
+        d_->pages.erase(d_->pages.begin() + index);
+        d_->ShowPage(d_->tabBar->currentIndex());
+    }
+    d_->quiet = false;
+}
+
+void Control::ClearItems() {
+    d_->quiet = true;
+    if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) l->clear();
+    if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) {
+        QString keep = cb->currentText();
+        cb->clear();
+        if (cb->isEditable()) cb->setEditText(keep);
+    }
+    d_->quiet = false;
+    while (d_->tabBar && ItemCount() > 0) RemoveItem(ItemCount() - 1);
+}
+
+int Control::ItemCount() const {
+    if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) return l->count();
+    if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) return cb->count();
+    if (d_->tabBar) return d_->tabBar->count();
+    return 0;
+}
+
+std::string Control::ItemText(int index) const {
+    if (index < 0 || index >= ItemCount()) return {};
+    if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) return S(l->item(index)->text());
+    if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) return S(cb->itemText(index));
+    if (d_->tabBar) return S(d_->tabBar->tabText(index));
+    return {};
+}
+
+void Control::SetItems(const TextList& items) {
+    ClearItems();
+    for (const auto& t : items) AddItem(t);
+}
+
+int Control::SelectedIndex() const {
+    if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) return l->currentRow();
+    if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) return cb->currentIndex();
+    if (d_->tabBar) return d_->tabBar->currentIndex();
+    return -1;
+}
+
+void Control::SetSelectedIndex(int index) {
+    if (index < -1 || index >= ItemCount()) index = -1;
+    d_->quiet = true;
+    if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) {
+        l->setCurrentRow(index);
+        if (index < 0) l->clearSelection();
+    }
+    if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) cb->setCurrentIndex(index);
+    if (d_->tabBar && index >= 0) d_->tabBar->setCurrentIndex(index);
+    d_->quiet = false;
+}
+
+void Control::SetPicture(const Picture& pic) {
+    d_->picture = pic;
+    QWidget* w = d_->widget;
+    if (!w) return;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (pic.IsEmpty())
+            l->setPixmap(QPixmap());
+        else
+            l->setPixmap(QPixmap::fromImage(pic.data_->image));
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (pic.IsEmpty()) {
+            b->setIcon(QIcon());
+        } else {
+            b->setIcon(QIcon(QPixmap::fromImage(pic.data_->image)));
+            b->setIconSize(QSize(pic.Width(), pic.Height()));
+        }
+    }
+    w->update();
+}
+
+void Control::SetFont(const CanvasFont& font) {
+    d_->font = font;
+    if (d_->widget) d_->widget->setFont(QtFontFor(font));
+}
+CanvasFont Control::Font() const {
+    return d_->font;
+}
+
+void Control::SetBackColour(int32_t colour) {
+    d_->backColour = colour;
+    QWidget* w = d_->widget;
+    if (!w) return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, ToQColor(colour));
+    pal.setColor(QPalette::Base, ToQColor(colour));
+    pal.setColor(QPalette::Button, ToQColor(colour));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+    w->update();
+}
+
+int32_t Control::BackColour() const {
+    if (d_->backColour >= 0) return d_->backColour;
+    return d_->widget ? FromQColor(d_->widget->palette().color(QPalette::Window)) : 0;
+}
+
+void Control::SetForeColour(int32_t colour) {
+    QWidget* w = d_->widget;
+    if (!w) return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, ToQColor(colour));
+    pal.setColor(QPalette::Text, ToQColor(colour));
+    pal.setColor(QPalette::ButtonText, ToQColor(colour));
+    w->setPalette(pal);
+}
+
+void Control::SetCursor(int standard) {
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    switch (standard) {
+        case CursorCross:
+            shape = Qt::CrossCursor;
+            break;
+        case CursorIBeam:
+            shape = Qt::IBeamCursor;
+            break;
+        case CursorSizeAll:
+            shape = Qt::SizeAllCursor;
+            break;
+        case CursorSizeNESW:
+            shape = Qt::SizeBDiagCursor;
+            break;
+        case CursorSizeNS:
+            shape = Qt::SizeVerCursor;
+            break;
+        case CursorSizeNWSE:
+            shape = Qt::SizeFDiagCursor;
+            break;
+        case CursorSizeWE:
+            shape = Qt::SizeHorCursor;
+            break;
+        case CursorUpArrow:
+            shape = Qt::UpArrowCursor;
+            break;
+        case CursorWait:
+            shape = Qt::WaitCursor;
+            break;
+        case CursorNo:
+            shape = Qt::ForbiddenCursor;
+            break;
+        case CursorBusy:
+            shape = Qt::BusyCursor;
+            break;
+        case CursorHand:
+            shape = Qt::PointingHandCursor;
+            break;
+        default:
+            break;
+    }
+    if (d_->mouseTarget) d_->mouseTarget->setCursor(shape);
+}
+
+void Control::SetCursorPicture(const Picture& pic, int hotX, int hotY) {
+    if (!d_->mouseTarget || pic.IsEmpty()) return;
+    d_->mouseTarget->setCursor(QCursor(QPixmap::fromImage(pic.data_->image), hotX, hotY));
+}
+
+void Control::SetTip(const std::string& tip) {
+    if (d_->widget) d_->widget->setToolTip(Q(tip));
+}
+
+void Control::SetFocus() {
+    if (d_->widget) d_->widget->setFocus(Qt::OtherFocusReason);
+}
+
+int Control::CaretPosition() const {
+    QWidget* w = d_->widget;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->cursorPosition();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->textCursor().position();
+    if (auto* e = qobject_cast<QTextEdit*>(w)) return e->textCursor().position();
+    return 0;
+}
+
+void Control::SetCaretPosition(int pos) {
+    SelectText(pos, 0);
+}
+
+void Control::SelectText(int start, int length) {
+    QWidget* w = d_->widget;
+    auto place = [&](QTextCursor cur, int max) {
+        int s = std::clamp(start, 0, max), e = std::clamp(start + std::max(length, 0), 0, max);
+        cur.setPosition(s);
+        cur.setPosition(e, QTextCursor::KeepAnchor);
+        return cur;
+    };
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        int max = static_cast<int>(e->text().size());
+        int s = std::clamp(start, 0, max);
+        if (length > 0)
+            e->setSelection(s, std::min(length, max - s));
+        else
+            e->setCursorPosition(s);
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        e->setTextCursor(place(e->textCursor(), e->document()->characterCount() - 1));
+    } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
+        e->setTextCursor(place(e->textCursor(), e->document()->characterCount() - 1));
+    }
+}
+
+Canvas& Control::Raster() {
+    // Only canvas controls have a raster; asking another control for one is a fault of the program.
+    if (!d_->canvas) FatalError("控件不是画板：" + d_->form.name);
+    return *d_->canvas;
+}
+
+void Control::SetToolPictures(const std::vector<Picture>& pictures) {
+    d_->toolPictures = pictures;
+}
+
+void Control::InsertToolButton(int index, const std::string& caption, const std::string& tip,
+                               int pictureIndex) {
+    if (!d_->toolbar) return;
+    auto* a = new QAction(Q(caption), d_->toolbar);
+    a->setToolTip(Q(tip.empty() ? caption : tip));
+    if (pictureIndex >= 0 && pictureIndex < static_cast<int>(d_->toolPictures.size()) &&
+        !d_->toolPictures[static_cast<size_t>(pictureIndex)].IsEmpty())
+        a->setIcon(
+            QIcon(QPixmap::fromImage(d_->toolPictures[static_cast<size_t>(pictureIndex)].data_->image)));
+    const auto acts = d_->toolbar->actions();
+    if (index >= 0 && index < acts.size())
+        d_->toolbar->insertAction(acts[index], a);
+    else
+        d_->toolbar->addAction(a);
+}
+
+void Control::InsertToolSeparator(int index) {
+    if (!d_->toolbar) return;
+    const auto acts = d_->toolbar->actions();
+    if (index >= 0 && index < acts.size())
+        d_->toolbar->insertSeparator(acts[index]);
+    else
+        d_->toolbar->addSeparator();
+}
+
+int Control::ToolButtonCount() const {
+    return d_->toolbar ? static_cast<int>(d_->toolbar->actions().size()) : 0;
+}
+
+std::string Control::ToolButtonCaption(int index) const {
+    if (!d_->toolbar || index < 0 || index >= ToolButtonCount()) return {};
+    return S(d_->toolbar->actions()[index]->text());
+}
+
+void Control::Click() {
+    if (auto* b = qobject_cast<QAbstractButton*>(d_->widget.data())) {
+        b->click();
+        return;
+    }
+    auto h = handlers.click;
+    if (h) h();
+}
+
+void Control::ClickToolButton(int index) {
+    if (!d_->toolbar || index < 0 || index >= ToolButtonCount()) return;
+    QAction* a = d_->toolbar->actions()[index];
+    if (a->isSeparator()) {
+        // A separator takes no clicks on screen, but it keeps its index for the program.
+        auto h = handlers.toolButton;
+        if (h) h(index);
+        return;
+    }
+    a->trigger();
+}
+
+void Control::Spin(int direction) {
+    auto h = handlers.spin;
+    if (h) h(direction > 0 ? 1 : -1);
+}
+
+void Control::SimulateMouse(int what, int x, int y, int button, int keys, int notches) {
+    QWidget* target = d_->mouseTarget;
+    if (!target) return;
+    Qt::MouseButton b = button == MouseLeft     ? Qt::LeftButton
+                        : button == MouseRight  ? Qt::RightButton
+                        : button == MouseMiddle ? Qt::MiddleButton
+                                                : Qt::NoButton;
+    Qt::MouseButtons held;
+    if (keys & KeyLeftButton) held |= Qt::LeftButton;
+    if (keys & KeyRightButton) held |= Qt::RightButton;
+    if (keys & KeyMiddleButton) held |= Qt::MiddleButton;
+    Qt::KeyboardModifiers mods;
+    if (keys & KeyShift) mods |= Qt::ShiftModifier;
+    if (keys & KeyCtrl) mods |= Qt::ControlModifier;
+    if (keys & KeyAlt) mods |= Qt::AltModifier;
+    const QPointF local(x, y);
+    const QPointF global = target->mapToGlobal(local);
+    switch (what) {
+        case SimPress:
+        case SimDoubleClick: {
+            held |= b;
+            QMouseEvent ev(what == SimPress ? QEvent::MouseButtonPress : QEvent::MouseButtonDblClick, local,
+                           global, b, held, mods);
+            QCoreApplication::sendEvent(target, &ev);
+            break;
+        }
+        case SimRelease: {
+            held &= ~Qt::MouseButtons(b);
+            QMouseEvent ev(QEvent::MouseButtonRelease, local, global, b, held, mods);
+            QCoreApplication::sendEvent(target, &ev);
+            break;
+        }
+        case SimMove: {
+            QMouseEvent ev(QEvent::MouseMove, local, global, Qt::NoButton, held, mods);
+            QCoreApplication::sendEvent(target, &ev);
+            break;
+        }
+        case SimWheel: {
+            QWheelEvent ev(local, global, QPoint(), QPoint(0, notches * 120), held, mods, Qt::NoScrollPhase,
+                           false);
+            QCoreApplication::sendEvent(target, &ev);
+            break;
+        }
+        case SimLeave: {
+            QEvent ev(QEvent::Leave);
+            QCoreApplication::sendEvent(target, &ev);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace platform

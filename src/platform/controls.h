@@ -1,0 +1,162 @@
+#pragma once
+// The controls of a window, addressed by name. Items of lists, combo boxes, tab pages and
+// toolbar buttons are numbered from 0, as the window system numbers them; -1 is "none".
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/forms.h"
+#include "platform/list.h"
+#include "platform/picture.h"
+
+namespace platform {
+
+// Buttons of a mouse event.
+enum MouseButton { MouseNone = 0, MouseLeft = 1, MouseRight = 2, MouseMiddle = 4 };
+// Key state of a mouse event: the buttons held down and the modifier keys.
+enum KeyStateFlag {
+    KeyLeftButton = 1,
+    KeyRightButton = 2,
+    KeyShift = 4,
+    KeyCtrl = 8,
+    KeyMiddleButton = 16,
+    KeyAlt = 32,
+};
+
+// x, y in the control's pixels (a canvas's pixels); `notches` of a wheel event in whole
+// notches, positive when the wheel is rolled away from the user.
+struct MouseEvent {
+    int x = 0, y = 0;
+    int button = MouseNone;
+    int keys = 0;
+    int notches = 0;
+};
+
+// Standard mouse pointers by the numbers the program uses.
+enum StandardCursor {
+    CursorDefault = 0,
+    CursorArrow = 1,
+    CursorCross = 2,
+    CursorIBeam = 3,
+    CursorSizeAll = 5,
+    CursorSizeNESW = 6,
+    CursorSizeNS = 7,
+    CursorSizeNWSE = 8,
+    CursorSizeWE = 9,
+    CursorUpArrow = 10,
+    CursorWait = 11,
+    CursorNo = 12,
+    CursorBusy = 13,
+    CursorHand = 14,
+};
+
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+// The program's handlers of one control; unset handlers are simply not called.
+struct ControlHandlers {
+    std::function<void()> click;        // buttons, radios, checks, labels, picture boxes
+    std::function<void()> doubleClick;  // any control
+    std::function<void()> changed;  // text changed (edit boxes, rich text, combo text), also when set by code
+    std::function<void()> selected;  // list, combo or tab choice made by the user
+    std::function<void()> gotFocus, lostFocus, mouseLeave;
+    std::function<void(const MouseEvent&)> mouseDown, mouseMove, mouseUp, mouseDoubleClick, wheel;
+    std::function<void(int index)> toolButton;  // toolbar button clicked
+    std::function<void(int direction)> spin;    // spinner: +1 up (or right), -1 down (or left)
+};
+
+class Window;
+struct ControlImpl;
+struct ControlKey;  // only the platform builds controls
+
+class Control {
+  public:
+    ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& Name() const;
+    int Kind() const;
+    Window& Owner() const;
+    ControlHandlers handlers;
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+    bool Visible() const;
+    void SetVisible(bool on);
+    bool Enabled() const;
+    void SetEnabled(bool on);
+    bool Checked() const;
+    void SetChecked(bool on);
+    int Tag() const;
+    void SetTag(int tag);
+
+    // Rectangle in the parent's pixels. Resizing a canvas resizes its raster.
+    Rect Bounds() const;
+    void SetBounds(int x, int y, int w, int h);
+    void SetLeft(int x);
+    void SetTop(int y);
+    void SetWidth(int w);
+    void SetHeight(int h);
+    // The control's rectangle on the screen (for pop-up menus).
+    Rect ScreenBounds() const;
+
+    // Items of list boxes and combo boxes; pages of a tab control (items are then captions).
+    void AddItem(const std::string& text);
+    void InsertItem(int index, const std::string& text);
+    void RemoveItem(int index);
+    void ClearItems();
+    int ItemCount() const;
+    std::string ItemText(int index) const;  // "" out of range
+    void SetItems(const TextList& items);
+    int SelectedIndex() const;  // -1 none; the current page of a tab control
+    void SetSelectedIndex(int index);
+
+    // A picture shown by a picture box, label or button (empty: none).
+    void SetPicture(const Picture& pic);
+    void SetFont(const CanvasFont& font);
+    CanvasFont Font() const;
+    void SetBackColour(int32_t colour);
+    int32_t BackColour() const;
+    void SetForeColour(int32_t colour);
+    void SetCursor(int standard);
+    void SetCursorPicture(const Picture& pic, int hotX, int hotY);
+    void SetTip(const std::string& tip);
+    void SetFocus();
+
+    // Edit boxes: the caret as a character offset from 0, and the selection.
+    int CaretPosition() const;
+    void SetCaretPosition(int pos);
+    void SelectText(int start, int length);
+
+    // Canvas controls: the raster shown; drawing on it repaints the control.
+    Canvas& Raster();
+
+    // Toolbars: the picture list, and buttons inserted at a position (pictureIndex -1: none).
+    void SetToolPictures(const std::vector<Picture>& pictures);
+    void InsertToolButton(int index, const std::string& caption, const std::string& tip, int pictureIndex);
+    void InsertToolSeparator(int index);
+    int ToolButtonCount() const;
+    std::string ToolButtonCaption(int index) const;
+
+    // Acting as the user would (tests, keyboard shortcuts): click, choose a toolbar button,
+    // press a spinner arrow, deliver a mouse event at control pixels.
+    void Click();
+    void ClickToolButton(int index);
+    void Spin(int direction);
+    enum SimulatedMouse { SimPress, SimMove, SimRelease, SimDoubleClick, SimWheel, SimLeave };
+    void SimulateMouse(int what, int x, int y, int button = MouseLeft, int keys = 0, int notches = 0);
+
+    ControlImpl* impl() { return d_.get(); }
+    Control(const ControlKey&, std::unique_ptr<ControlImpl> d);
+
+  private:
+    std::unique_ptr<ControlImpl> d_;
+};
+
+}  // namespace platform

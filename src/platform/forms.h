@@ -1,0 +1,70 @@
+#pragma once
+// Form tables: how a window and its controls are described, as the program's forms list
+// them. A control is found again by its name (the quoted Chinese name of the form).
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+enum ControlKind {
+    ControlLabel = 1,
+    ControlEdit,      // one line; option "multiline" for several
+    ControlRichEdit,  // rich text box
+    ControlListBox,
+    ControlComboBox,  // editable; option "list" for a drop-down list only
+    ControlRadio,
+    ControlCheck,
+    ControlButton,   // option "toggle" for a button that stays pressed
+    ControlSpinner,  // up and down arrows; option "horizontal" for left and right
+    ControlPictureBox,
+    ControlCanvas,  // a raster the program draws on (platform::Canvas); option "hidden" for a back canvas
+    ControlTab,     // page captions in the text, separated by "|"
+    ControlGroupBox,
+    ControlLinkLabel,
+    ControlToolbar,  // buttons are inserted at run time; option "textonly" for a menu-like bar
+    ControlStatusBar,
+};
+
+// One control of a form. Rectangles are in pixels of the parent's client area; a control
+// inside a group box or tab control names it as `parent` (and its tab `page`, from 0), and
+// its rectangle is then relative to that container's top-left corner.
+//
+// Options, separated by blanks: "hidden", "disabled", "checked", "multiline", "readonly",
+// "password", "scroll", "list", "toggle", "horizontal", "textonly", "border", "center", "right".
+struct ControlForm {
+    ControlForm() = default;
+    ControlForm(std::string name_, int kind_, int x_, int y_, int w_, int h_, std::string text_ = "",
+                std::string options_ = "", std::string parent_ = "", int page_ = 0)
+        : name(std::move(name_)),
+          kind(kind_),
+          x(x_),
+          y(y_),
+          w(w_),
+          h(h_),
+          text(std::move(text_)),
+          options(std::move(options_)),
+          parent(std::move(parent_)),
+          page(page_) {}
+
+    std::string name;
+    int kind = ControlLabel;
+    int x = 0, y = 0, w = 0, h = 0;
+    std::string text;
+    std::string options;
+    std::string parent;
+    int page = 0;
+};
+
+// A window: its name (the role, such as "LabWindow"), caption, client-area rectangle
+// (left and top on the screen), options ("dialog": a fixed-size dialog frame; "fixed": no
+// resizing) and its controls in creation order (later controls lie on top).
+struct WindowForm {
+    std::string name;
+    std::string caption;
+    int x = 50, y = 50, w = 400, h = 300;
+    std::string options;
+    std::vector<ControlForm> controls;
+};
+
+}  // namespace platform

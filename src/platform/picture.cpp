@@ -1,0 +1,124 @@
+#include "platform/picture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "platform/qt_bridge.h"
+
+namespace platform {
+
+int Picture::Width() const {
+    return data_ ? data_->image.width() : 0;
+}
+int Picture::Height() const {
+    return data_ ? data_->image.height() : 0;
+}
+
+int32_t Picture::PixelAt(int x, int y) const {
+    if (!data_ || x < 0 || y < 0 || x >= Width() || y >= Height()) return -1;
+    QRgb c = data_->image.pixel(x, y);
+    if (qAlpha(c) == 0) return -1;
+    // Our pictures are premultiplied; pixel() hands the stored value back as it is.
+    if (data_->image.format() == QImage::Format_ARGB32_Premultiplied) c = qUnpremultiply(c);
+    return FromQRgb(c);
+}
+
+int Picture::AlphaAt(int x, int y) const {
+    if (!data_ || x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+    return qAlpha(data_->image.pixel(x, y));
+}
+
+namespace {
+
+bool LooksLikeSvg(const QByteArray& bytes) {
+    QByteArray head = bytes.left(512).trimmed();
+    return head.startsWith("<?xml") || head.startsWith("<svg") || head.contains("<svg");
+}
+
+QImage RenderSvg(const QByteArray& bytes, int w, int h) {
+    QSvgRenderer renderer(bytes);
+    if (!renderer.isValid()) return {};
+    QSize size = renderer.defaultSize();
+    if (w > 0 && h > 0) size = QSize(w, h);
+    if (size.isEmpty()) return {};
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    renderer.render(&p, QRectF(0, 0, size.width(), size.height()));
+    return img;
+}
+
+QImage DecodeRaster(const QByteArray& bytes, int w, int h) {
+    QBuffer buf;
+    buf.setData(bytes);
+    buf.open(QIODevice::ReadOnly);
+    QImageReader reader(&buf);
+    reader.setAutoTransform(false);
+    QImage img;
+    if (!reader.read(&img)) return {};
+    if (w > 0 && h > 0 && (img.width() != w || img.height() != h))
+        img = img.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return img;
+}
+
+using CacheKey = std::tuple<std::string, int, int>;
+std::mutex g_cacheMutex;
+std::map<CacheKey, Picture>& Cache() {
+    static std::map<CacheKey, Picture> cache;
+    return cache;
+}
+
+QString ResourcePath(const std::string& path) {
+    std::string p = path;
+    while (!p.empty() && p.front() == '/') p.erase(p.begin());
+    if (p.rfind(":/", 0) == 0) return Q(p);
+    return Q(":/" + p);
+}
+
+}  // namespace
+
+Picture DecodePicture(const std::string& bytes, int w, int h) {
+    if (bytes.empty()) return {};
+    QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QImage img = LooksLikeSvg(data) ? RenderSvg(data, w, h) : DecodeRaster(data, w, h);
+    return PictureFromImage(img);
+}
+
+std::string CarriedBytes(const std::string& path) {
+    QFile f(ResourcePath(path));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArray all = f.readAll();
+    return std::string(all.constData(), static_cast<size_t>(all.size()));
+}
+
+bool CarriedExists(const std::string& path) {
+    return QFile::exists(ResourcePath(path));
+}
+
+Picture LoadCarriedPicture(const std::string& path, int w, int h) {
+    CacheKey key{path, w, h};
+    {
+        std::lock_guard<std::mutex> lock(g_cacheMutex);
+        auto it = Cache().find(key);
+        if (it != Cache().end()) return it->second;
+    }
+    Picture pic = DecodePicture(CarriedBytes(path), w, h);
+    // A missing resource is not cached: nothing is gained and the empty entry would hide a
+    // resource added later in a test.
+    if (!pic.IsEmpty()) {
+        std::lock_guard<std::mutex> lock(g_cacheMutex);
+        Cache()[key] = pic;
+    }
+    return pic;
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+// Private to the platform layer: the Qt forms of canvases and pictures, and the colour and
+// font conversions at the boundary. Nothing outside src/platform includes this file.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/picture.h"
+
+namespace platform {
+
+struct PictureData {
+    QImage image;  // ARGB32_Premultiplied (with alpha) or RGB32
+};
+
+struct CanvasData {
+    QImage image;  // Format_RGB32
+    // One painter kept open across operations: creating one per call costs more than the
+    // drawing itself on every mouse move.
+    std::unique_ptr<QPainter> painter;
+    int penType = PenSolid;
+    int penWidth = 1;
+    int32_t penColour = 0;
+    int brushStyle = BrushNone;
+    int32_t brushColour = 0x00FFFFFF;
+    int32_t textColour = 0;
+    CanvasFont font;
+    // Made on first use of text: a canvas without text needs no font database (nor an application).
+    std::unique_ptr<QFont> qfont;
+    const QFont& Font();
+    bool antialias = false;
+    std::vector<std::string>* recorder = nullptr;
+    // Called after every change of the raster (a visible canvas repaints itself).
+    std::function<void()> changed;
+
+    QPainter& Painter();
+    void EndPainter();
+    void Changed() {
+        if (changed) changed();
+    }
+};
+
+inline QColor ToQColor(int32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+inline QRgb ToQRgb(int32_t bgr) {
+    return qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+inline int32_t FromQRgb(QRgb c) {
+    return static_cast<int32_t>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+}
+inline int32_t FromQColor(const QColor& c) {
+    return FromQRgb(c.rgb());
+}
+
+// The installed face for a face name of the program, sized in points at 96 dpi.
+QFont QtFontFor(const CanvasFont& f);
+// The reverse, for reading a control's font.
+CanvasFont CanvasFontOf(const QFont& f);
+// The installed family that stands for a face name ("宋体" -> a serif CJK face).
+QString MapFaceName(const std::string& face);
+
+inline QString Q(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline std::string S(const QString& s) {
+    return s.toStdString();
+}
+
+// A picture made from an image (converted to ARGB32_Premultiplied).
+Picture PictureFromImage(const QImage& img);
+// The canvas raster itself (no copy; do not keep it past the canvas).
+const QImage& CanvasImage(const Canvas& c);
+
+}  // namespace platform

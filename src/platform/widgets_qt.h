@@ -1,0 +1,72 @@
+#pragma once
+// Private to the platform layer: the Qt side of windows and controls.
+#include <QEventLoop>
+#include <QMenu>
+#include <QPointer>
+#include <QTabBar>
+#include <QToolBar>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt_bridge.h"
+#include "platform/window.h"
+
+namespace platform {
+
+struct WindowImpl;
+
+struct ControlKey {};
+
+struct ControlImpl {
+    Control* self = nullptr;
+    WindowImpl* win = nullptr;
+    ControlForm form;
+    int tag = 0;
+    QPointer<QWidget> widget;
+    // Where mouse events arrive (a scroll area's viewport, else the widget).
+    QPointer<QWidget> mouseTarget;
+    // The event filter that calls the handlers; removed with the control.
+    QPointer<QObject> relay;
+    std::unique_ptr<Canvas> canvas;
+    Picture picture;
+    CanvasFont font;
+    int32_t backColour = -1;
+    bool quiet = false;  // a change made by the program: no `selected` event
+    int wheelRest = 0;
+    QPointer<QToolBar> toolbar;
+    std::vector<Picture> toolPictures;
+    QPointer<QTabBar> tabBar;
+    std::vector<QPointer<QWidget>> pages;
+
+    QWidget* ContainerFor(int page);
+    void ShowPage(int index);
+    ~ControlImpl();
+};
+
+// Builds the widget of a control form under `parent`.
+std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& form, QWidget* parent);
+// The mouse key state of the program from Qt's buttons and modifiers.
+int KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
+
+struct WindowImpl {
+    Window* self = nullptr;
+    WindowForm form;
+    QPointer<QWidget> widget;
+    std::vector<std::unique_ptr<Control>> controls;
+    std::map<std::string, QPointer<QMenu>> menus;
+    std::map<std::string, QPointer<QAction>> menuItems;
+    bool createdRun = false;
+    bool shown = false;
+    bool closing = false;
+    bool modal = false;
+    int pendingState = StateNormal;
+    QEventLoop* modalLoop = nullptr;
+
+    void DoClose(bool runHandler);
+    Control* Find(const std::string& name);
+};
+
+}  // namespace platform

@@ -1,0 +1,432 @@
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/fatal.h"
+#include "platform/text.h"
+#include "platform/widgets_qt.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::unique_ptr<Window>>& OpenWindows() {
+    static std::vector<std::unique_ptr<Window>> windows;
+    return windows;
+}
+
+// Closed windows wait here until control returns to the event loop, so that the handler
+// that closed them may still touch them.
+std::vector<std::unique_ptr<Window>>& ClosedWindows() {
+    static std::vector<std::unique_ptr<Window>> closed;
+    return closed;
+}
+
+std::vector<std::unique_ptr<Control>>& ClosedControls() {
+    static std::vector<std::unique_ptr<Control>> closed;
+    return closed;
+}
+
+void ScheduleSweep() {
+    static bool scheduled = false;
+    if (scheduled || !QCoreApplication::instance()) return;
+    scheduled = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        scheduled = false;
+        auto windows = std::move(ClosedWindows());
+        ClosedWindows().clear();
+        auto controls = std::move(ClosedControls());
+        ClosedControls().clear();
+    });
+}
+
+bool HasOption(const std::string& options, const char* opt) {
+    for (const auto& p : text::Split(options, " "))
+        if (p == opt) return true;
+    return false;
+}
+
+class FormWidget : public QWidget {
+  public:
+    explicit FormWidget(WindowImpl* w) : w_(w) {}
+    WindowImpl* w_;
+
+  protected:
+    bool event(QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::Close: {
+                e->ignore();
+                // The window goes through the program's own close, which runs `closing`.
+                if (w_ && !w_->closing)
+                    QTimer::singleShot(0, this, [this] {
+                        if (w_) w_->DoClose(true);
+                    });
+                return true;
+            }
+            case QEvent::Resize: {
+                bool r = QWidget::event(e);
+                if (w_ && w_->createdRun) {
+                    auto h = w_->self->handlers.resized;
+                    if (h) h();
+                }
+                return r;
+            }
+            case QEvent::Move:
+            case QEvent::WindowStateChange: {
+                bool r = QWidget::event(e);
+                if (w_ && w_->createdRun) {
+                    auto h = w_->self->handlers.moved;
+                    if (h) h();
+                }
+                return r;
+            }
+            case QEvent::WindowActivate:
+            case QEvent::WindowDeactivate: {
+                bool r = QWidget::event(e);
+                if (w_ && w_->createdRun) {
+                    auto h = e->type() == QEvent::WindowActivate ? w_->self->handlers.activated
+                                                                 : w_->self->handlers.deactivated;
+                    if (h) h();
+                }
+                return r;
+            }
+            default:
+                return QWidget::event(e);
+        }
+    }
+};
+
+}  // namespace
+
+Control* WindowImpl::Find(const std::string& name) {
+    for (auto& c : controls)
+        if (c->Name() == name) return c.get();
+    return nullptr;
+}
+
+void WindowImpl::DoClose(bool runHandler) {
+    if (closing) return;
+    closing = true;
+    if (runHandler) {
+        auto h = self->handlers.closing;
+        if (h) h();
+    }
+    auto& open = OpenWindows();
+    auto it = std::find_if(open.begin(), open.end(), [this](const auto& w) { return w.get() == self; });
+    if (it == open.end()) return;  // already destroyed by the handler (DestroyAllWindows)
+    std::unique_ptr<Window> keep = std::move(*it);
+    open.erase(it);
+    if (widget) {
+        static_cast<FormWidget*>(widget.data())->w_ = nullptr;
+        widget->hide();
+        widget->deleteLater();
+    }
+    if (modalLoop) modalLoop->quit();
+    ClosedWindows().push_back(std::move(keep));
+    ScheduleSweep();
+}
+
+Window::Window(std::unique_ptr<WindowImpl> d) : d_(std::move(d)) {}
+
+Window::~Window() {
+    // The widgets go first: while they are torn down they may still raise events, which
+    // must find their controls alive.
+    if (d_->widget) {
+        static_cast<FormWidget*>(d_->widget.data())->w_ = nullptr;
+        delete d_->widget.data();
+    }
+    d_->controls.clear();
+}
+
+const std::string& Window::Name() const {
+    return d_->form.name;
+}
+
+Control* Window::Find(const std::string& name) {
+    return d_->Find(name);
+}
+
+Control& Window::Get(const std::string& name) {
+    Control* c = d_->Find(name);
+    if (!c) FatalError("窗口 " + d_->form.name + " 没有控件 " + name);
+    return *c;
+}
+
+namespace {
+
+QWidget* ParentFor(WindowImpl& w, const ControlForm& f) {
+    if (f.parent.empty()) return w.widget;
+    Control* p = w.Find(f.parent);
+    if (!p) FatalError("窗口 " + w.form.name + " 没有容器控件 " + f.parent);
+    return p->impl()->ContainerFor(f.page);
+}
+
+}  // namespace
+
+Control* Window::CopyControl(const std::string& source, const std::string& newName) {
+    Control* src = d_->Find(source);
+    if (!src || d_->Find(newName)) return nullptr;
+    ControlForm f = src->impl()->form;
+    f.name = newName;
+    Rect r = src->Bounds();
+    f.x = r.left;
+    f.y = r.top;
+    f.w = r.width;
+    f.h = r.height;
+    f.text = src->Kind() == ControlButton || src->Kind() == ControlLabel ? src->Text() : f.text;
+    auto c = BuildControl(*d_, f, ParentFor(*d_, f));
+    c->handlers = src->handlers;
+    c->SetFont(src->Font());
+    if (src->impl()->backColour >= 0) c->SetBackColour(src->impl()->backColour);
+    c->SetPicture(src->impl()->picture);
+    c->SetVisible(src->Visible());
+    Control* out = c.get();
+    d_->controls.push_back(std::move(c));
+    return out;
+}
+
+void Window::DestroyControl(const std::string& name) {
+    auto& cs = d_->controls;
+    auto it = std::find_if(cs.begin(), cs.end(), [&](const auto& c) { return c->Name() == name; });
+    if (it == cs.end()) return;
+    std::unique_ptr<Control> c = std::move(*it);
+    cs.erase(it);
+    if (QWidget* w = c->impl()->widget) {
+        w->hide();
+        w->deleteLater();
+    }
+    c->handlers = {};
+    ClosedControls().push_back(std::move(c));
+    ScheduleSweep();
+}
+
+namespace {
+
+void ApplyState(QWidget* w, int state) {
+    switch (state) {
+        case StateMinimised:
+            w->showMinimized();
+            break;
+        case StateMaximised:
+            w->showMaximized();
+            break;
+        default:
+            w->showNormal();
+            break;
+    }
+}
+
+}  // namespace
+
+void Window::Show() {
+    if (!d_->widget || d_->closing) return;
+    if (!d_->createdRun) {
+        d_->createdRun = true;
+        auto h = handlers.created;
+        if (h) h();
+        if (d_->closing || !d_->widget) return;  // the created handler closed it
+    }
+    if (!d_->shown) {
+        d_->shown = true;
+        ApplyState(d_->widget, d_->pendingState);
+        return;
+    }
+    if (d_->widget->isMinimized()) d_->widget->showNormal();
+    d_->widget->show();
+    d_->widget->raise();
+}
+
+void Window::ShowModal() {
+    if (!d_->widget || d_->closing) return;
+    d_->modal = true;
+    d_->widget->setWindowModality(Qt::ApplicationModal);
+    Show();
+    if (d_->closing) return;
+    QEventLoop loop;
+    d_->modalLoop = &loop;
+    loop.exec();
+    // The window may be gone now; touch nothing of it.
+}
+
+void Window::Hide() {
+    if (d_->widget) d_->widget->hide();
+}
+
+void Window::Close() {
+    d_->DoClose(true);
+}
+
+bool Window::IsVisible() const {
+    return d_->widget && d_->widget->isVisible();
+}
+bool Window::IsModal() const {
+    return d_->modal;
+}
+
+void Window::SetState(int state) {
+    if (!d_->shown) {
+        d_->pendingState = state;
+        return;
+    }
+    if (d_->widget) ApplyState(d_->widget, state);
+}
+
+int Window::State() const {
+    if (!d_->shown || !d_->widget) return d_->pendingState;
+    Qt::WindowStates s = d_->widget->windowState();
+    if (s & Qt::WindowMinimized) return StateMinimised;
+    if (s & Qt::WindowMaximized) return StateMaximised;
+    return StateNormal;
+}
+
+void Window::SetCaption(const std::string& caption) {
+    if (d_->widget) d_->widget->setWindowTitle(Q(caption));
+}
+std::string Window::Caption() const {
+    return d_->widget ? S(d_->widget->windowTitle()) : std::string();
+}
+
+Rect Window::OuterBounds() const {
+    if (!d_->widget) return {};
+    QRect g = d_->widget->frameGeometry();
+    return {g.x(), g.y(), g.width(), g.height()};
+}
+
+Rect Window::ClientBounds() const {
+    if (!d_->widget) return {};
+    QPoint tl = d_->widget->mapToGlobal(QPoint(0, 0));
+    return {tl.x(), tl.y(), d_->widget->width(), d_->widget->height()};
+}
+
+void Window::MoveOuter(int x, int y, int w, int h) {
+    if (!d_->widget) return;
+    d_->widget->move(x, y);
+    SetOuterSize(w, h);
+}
+
+void Window::SetOuterSize(int w, int h) {
+    if (!d_->widget) return;
+    QRect frame = d_->widget->frameGeometry();
+    int extraW = frame.width() - d_->widget->width();
+    int extraH = frame.height() - d_->widget->height();
+    d_->widget->resize(std::max(w - extraW, 1), std::max(h - extraH, 1));
+}
+
+void Window::SetClientSize(int w, int h) {
+    if (d_->widget) d_->widget->resize(std::max(w, 1), std::max(h, 1));
+}
+
+void Window::SetMinimumClientSize(int w, int h) {
+    if (d_->widget) d_->widget->setMinimumSize(std::max(w, 0), std::max(h, 0));
+}
+
+void Window::BringToFront() {
+    if (!d_->widget) return;
+    if (d_->widget->isMinimized()) d_->widget->showNormal();
+    d_->widget->raise();
+    d_->widget->activateWindow();
+}
+
+void Window::AddMenu(const std::string& menu, const std::string& caption, const std::string& parentMenu) {
+    if (!d_->widget || d_->menus.count(menu)) return;
+    QMenu* m = nullptr;
+    auto parent = d_->menus.find(parentMenu);
+    if (!parentMenu.empty() && parent != d_->menus.end() && parent->second)
+        m = parent->second->addMenu(Q(caption));
+    else
+        m = new QMenu(Q(caption), d_->widget);
+    d_->menus[menu] = m;
+}
+
+void Window::AddMenuItem(const std::string& menu, const std::string& item, const std::string& caption,
+                         std::function<void()> handler) {
+    auto it = d_->menus.find(menu);
+    if (it == d_->menus.end() || !it->second) return;
+    QAction* a = it->second->addAction(Q(caption));
+    QObject::connect(a, &QAction::triggered, [handler] {
+        if (handler) handler();
+    });
+    d_->menuItems[item] = a;
+}
+
+void Window::AddMenuSeparator(const std::string& menu) {
+    auto it = d_->menus.find(menu);
+    if (it != d_->menus.end() && it->second) it->second->addSeparator();
+}
+
+void Window::SetMenuItemChecked(const std::string& item, bool on) {
+    auto it = d_->menuItems.find(item);
+    if (it == d_->menuItems.end() || !it->second) return;
+    it->second->setCheckable(true);
+    it->second->setChecked(on);
+}
+
+bool Window::MenuItemChecked(const std::string& item) const {
+    auto it = d_->menuItems.find(item);
+    return it != d_->menuItems.end() && it->second && it->second->isChecked();
+}
+
+void Window::SetMenuItemEnabled(const std::string& item, bool on) {
+    auto it = d_->menuItems.find(item);
+    if (it != d_->menuItems.end() && it->second) it->second->setEnabled(on);
+}
+
+void Window::PopupMenu(const std::string& menu, int screenX, int screenY) {
+    auto it = d_->menus.find(menu);
+    if (it != d_->menus.end() && it->second) it->second->popup(QPoint(screenX, screenY));
+}
+
+void Window::TriggerMenuItem(const std::string& item) {
+    auto it = d_->menuItems.find(item);
+    if (it == d_->menuItems.end() || !it->second || !it->second->isEnabled()) return;
+    bool was = it->second->isChecked();
+    // A checkable item flips as a click would; the program then sets the checks it wants.
+    if (it->second->isCheckable()) it->second->setChecked(!was);
+    emit it->second->triggered(!was);
+}
+
+Window* CreateFormWindow(const WindowForm& form) {
+    if (Window* open = FindWindow(form.name)) return open;
+    auto impl = std::make_unique<WindowImpl>();
+    WindowImpl* d = impl.get();
+    d->form = form;
+    std::unique_ptr<Window> win(new Window(std::move(impl)));
+    d->self = win.get();
+    auto* widget = new FormWidget(d);
+    d->widget = widget;
+    if (HasOption(form.options, "dialog"))
+        widget->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    widget->setWindowTitle(Q(form.caption));
+    widget->setGeometry(form.x, form.y, std::max(form.w, 1), std::max(form.h, 1));
+    if (HasOption(form.options, "fixed") || HasOption(form.options, "dialog"))
+        widget->setFixedSize(std::max(form.w, 1), std::max(form.h, 1));
+    for (const ControlForm& f : form.controls) {
+        if (d->Find(f.name)) FatalError("窗口 " + form.name + " 的控件重名：" + f.name);
+        d->controls.push_back(BuildControl(*d, f, ParentFor(*d, f)));
+    }
+    Window* out = win.get();
+    OpenWindows().push_back(std::move(win));
+    return out;
+}
+
+Window* FindWindow(const std::string& name) {
+    for (auto& w : OpenWindows())
+        if (w->Name() == name && !w->impl()->closing) return w.get();
+    return nullptr;
+}
+
+void DestroyAllWindows() {
+    auto windows = std::move(OpenWindows());
+    OpenWindows().clear();
+    for (auto& w : windows) {
+        w->impl()->closing = true;
+        if (w->impl()->modalLoop) w->impl()->modalLoop->quit();
+    }
+    windows.clear();
+    ClosedWindows().clear();
+    ClosedControls().clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#pragma once
+// Windows built from form tables. The platform owns every window from its creation until it
+// is closed; the program keeps names, not pointers, across events (a closed window's
+// pointer stays valid until control returns to the event loop).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/forms.h"
+
+namespace platform {
+
+// Window states as the program numbers them.
+enum WindowState { StateNormal = 0, StateMinimised = 2, StateMaximised = 3 };
+
+struct WindowHandlers {
+    std::function<void()> created;  // before the window is first shown; the controls exist
+    std::function<void()> resized;
+    std::function<void()> moved;  // also when the window state changes
+    std::function<void()> activated, deactivated;
+    std::function<void()> closing;  // the window and its controls still exist
+};
+
+struct WindowImpl;
+
+class Window {
+  public:
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    const std::string& Name() const;
+    WindowHandlers handlers;
+
+    Control* Find(const std::string& name);
+    // The control of that name; a name that the form does not hold is a fault of the program
+    // and reaches the fatal report.
+    Control& Get(const std::string& name);
+    // A copy of a control (same kind, parent, size, text, options, font and handlers) under a
+    // new name; nullptr when the source is missing or the name is taken.
+    Control* CopyControl(const std::string& source, const std::string& newName);
+    void DestroyControl(const std::string& name);
+
+    // The first Show runs `created`, then shows the window in the state set so far.
+    void Show();
+    // Shows the window modally and returns when it is closed.
+    void ShowModal();
+    void Hide();
+    // Runs `closing`, then destroys the window.
+    void Close();
+    bool IsVisible() const;
+    bool IsModal() const;
+
+    void SetState(int state);
+    int State() const;
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+    // Outer rectangle with the frame, on the screen; client rectangle (its left and top on the
+    // screen, its size the drawable area).
+    Rect OuterBounds() const;
+    Rect ClientBounds() const;
+    void MoveOuter(int x, int y, int w, int h);
+    void SetOuterSize(int w, int h);
+    void SetClientSize(int w, int h);
+    void SetMinimumClientSize(int w, int h);
+    void BringToFront();
+
+    // Menus: named pop-up menus (a submenu names its parent menu), items with handlers.
+    void AddMenu(const std::string& menu, const std::string& caption, const std::string& parentMenu = "");
+    void AddMenuItem(const std::string& menu, const std::string& item, const std::string& caption,
+                     std::function<void()> handler);
+    void AddMenuSeparator(const std::string& menu);
+    void SetMenuItemChecked(const std::string& item, bool on);
+    bool MenuItemChecked(const std::string& item) const;
+    void SetMenuItemEnabled(const std::string& item, bool on);
+    void PopupMenu(const std::string& menu, int screenX, int screenY);
+    // Runs an item's handler as a choice of the user would (tests).
+    void TriggerMenuItem(const std::string& item);
+
+    WindowImpl* impl() { return d_.get(); }
+
+  private:
+    friend struct WindowImpl;
+    friend Window* CreateFormWindow(const WindowForm& form);
+    explicit Window(std::unique_ptr<WindowImpl> d);
+    std::unique_ptr<WindowImpl> d_;
+};
+
+// Creates the window of a form with its controls, not yet shown. At most one window of a
+// form exists: when one of that name is open it is returned as it is.
+Window* CreateFormWindow(const WindowForm& form);
+// The open window of that name, nullptr when none.
+Window* FindWindow(const std::string& name);
+// Destroys every window without running their handlers (end of the program, tests).
+void DestroyAllWindows();
+
+}  // namespace platform

@@ -1,0 +1,249 @@
+#include "platform/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/picture.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int32_t White = 0x00FFFFFF;
+constexpr int32_t Red = 0x000000FF;  // 0x00BBGGRR
+constexpr int32_t Blue = 0x00FF0000;
+constexpr int32_t Green = 0x0000FF00;
+
+int CountNotWhite(const Canvas& c) {
+    int n = 0;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (c.GetPixel(x, y) != White) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(Canvas, StartsWhiteAndAnswersOutsideWithMinusOne) {
+    Canvas c(10, 8);
+    EXPECT_EQ(c.Width(), 10);
+    EXPECT_EQ(c.Height(), 8);
+    EXPECT_EQ(c.GetPixel(0, 0), White);
+    EXPECT_EQ(c.GetPixel(9, 7), White);
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {10, 0}, {0, 8}})
+        EXPECT_EQ(c.GetPixel(x, y), -1) << x << "," << y;
+    c.SetPixel(3, 4, 0x00123456);
+    EXPECT_EQ(c.GetPixel(3, 4), 0x00123456);  // colour order kept through the raster
+    c.SetPixel(50, 50, Red);                  // outside: ignored
+}
+
+TEST(Canvas, ResizeKeepsContentAndFillsWithWhite) {
+    Canvas c(4, 4);
+    c.Clear(Red);
+    c.Resize(6, 3);
+    EXPECT_EQ(c.GetPixel(3, 2), Red);
+    EXPECT_EQ(c.GetPixel(5, 0), White);
+    EXPECT_EQ(c.GetPixel(0, 3), -1);
+}
+
+TEST(Canvas, LineOfWidthZeroAndOneDrawsBothEndsOnePixelWide) {
+    for (int width : {0, 1}) {
+        Canvas c(20, 20);
+        c.SetPen(PenSolid, width, Red);
+        c.Line(2, 5, 12, 5);
+        EXPECT_EQ(c.GetPixel(2, 5), Red) << width;
+        EXPECT_EQ(c.GetPixel(12, 5), Red) << width;
+        EXPECT_EQ(c.GetPixel(7, 4), White) << width;
+        EXPECT_EQ(c.GetPixel(7, 6), White) << width;
+        EXPECT_EQ(c.GetPixel(1, 5), White) << width;
+        EXPECT_EQ(c.GetPixel(13, 5), White) << width;
+        EXPECT_EQ(CountNotWhite(c), 11) << width;  // no antialiasing fringe
+    }
+}
+
+TEST(Canvas, WidePenAndNullPen) {
+    Canvas c(20, 20);
+    c.SetPen(PenSolid, 3, Blue);
+    c.Line(2, 10, 17, 10);
+    EXPECT_EQ(c.GetPixel(10, 9), Blue);
+    EXPECT_EQ(c.GetPixel(10, 11), Blue);
+    EXPECT_EQ(c.GetPixel(10, 13), White);
+    Canvas n(20, 20);
+    n.SetPen(PenNull, 1, Blue);
+    n.Line(0, 0, 19, 19);
+    EXPECT_EQ(CountNotWhite(n), 0);
+}
+
+TEST(Canvas, RectangleOutlineAndInteriorLeaveRightAndBottomEdgesOut) {
+    Canvas c(30, 30);
+    c.SetPen(PenSolid, 1, Red);
+    c.SetBrush(BrushSolid, Green);
+    c.Rectangle(5, 5, 15, 12);
+    EXPECT_EQ(c.GetPixel(5, 5), Red);
+    EXPECT_EQ(c.GetPixel(14, 11), Red);  // last pixel of the box
+    EXPECT_EQ(c.GetPixel(14, 8), Red);
+    EXPECT_EQ(c.GetPixel(10, 5), Red);
+    EXPECT_EQ(c.GetPixel(10, 8), Green);  // interior
+    EXPECT_EQ(c.GetPixel(15, 8), White);
+    EXPECT_EQ(c.GetPixel(10, 12), White);
+
+    c.SetBrush(BrushNone);
+    c.Rectangle(20, 20, 28, 28);
+    EXPECT_EQ(c.GetPixel(24, 24), White);  // hollow without a brush
+    EXPECT_EQ(c.GetPixel(20, 24), Red);
+
+    c.FillRect(0, 0, 3, 3, Blue);
+    EXPECT_EQ(c.GetPixel(2, 2), Blue);
+    EXPECT_EQ(c.GetPixel(3, 3), White);
+}
+
+TEST(Canvas, EllipseFillsItsCentreAndNotItsBoxCorners) {
+    Canvas c(40, 40);
+    c.SetPen(PenSolid, 1, Red);
+    c.SetBrush(BrushSolid, Blue);
+    c.Ellipse(10, 10, 31, 31);
+    EXPECT_EQ(c.GetPixel(20, 20), Blue);
+    EXPECT_EQ(c.GetPixel(10, 10), White);
+    EXPECT_EQ(c.GetPixel(30, 30), White);
+    EXPECT_EQ(c.GetPixel(10, 20), Red);  // left edge of the outline
+}
+
+TEST(Canvas, ArcDrawsOnlyItsSweep) {
+    Canvas c(41, 41);
+    c.SetPen(PenSolid, 1, Red);
+    // 0 degrees is three o'clock and a positive sweep runs clockwise: 0..90 is the lower right.
+    c.Arc(0, 0, 41, 41, 0, 90);
+    int lowerRight = 0, upperLeft = 0;
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 41; ++x) {
+            if (c.GetPixel(x, y) != Red) continue;
+            if (x > 21 && y > 21) ++lowerRight;
+            if (x < 19 && y < 19) ++upperLeft;
+        }
+    EXPECT_GT(lowerRight, 10);
+    EXPECT_EQ(upperLeft, 0);
+}
+
+TEST(Canvas, PolygonIsFilledWithTheBrush) {
+    Canvas c(40, 40);
+    c.SetPen(PenSolid, 1, Red);
+    c.SetBrush(BrushSolid, Green);
+    c.Polygon({{5, 5}, {35, 5}, {20, 35}});
+    EXPECT_EQ(c.GetPixel(20, 12), Green);
+    EXPECT_EQ(c.GetPixel(20, 5), Red);
+    EXPECT_EQ(c.GetPixel(5, 30), White);
+    // Fewer than two points draw nothing.
+    Canvas e(10, 10);
+    e.Polygon({{5, 5}});
+    EXPECT_EQ(CountNotWhite(e), 0);
+}
+
+TEST(Canvas, PictureAlphaBlendsOverWhiteAndTransparentColourIsLeftOut) {
+    // A 2 x 1 SVG: left pixel opaque red, right pixel half-transparent blue.
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='1' viewBox='0 0 2 1'>"
+        "<rect x='0' y='0' width='1' height='1' fill='#ff0000'/>"
+        "<rect x='1' y='0' width='1' height='1' fill='#0000ff' fill-opacity='0.5'/></svg>";
+    Picture pic = DecodePicture(svg, 2, 1);
+    ASSERT_FALSE(pic.IsEmpty());
+    Canvas c(4, 4);
+    c.DrawPicture(pic, 1, 1);
+    EXPECT_EQ(c.GetPixel(1, 1), Red);
+    int32_t half = c.GetPixel(2, 1);
+    EXPECT_NEAR(half & 0xFF, 128, 3);  // red of white halved
+    EXPECT_EQ((half >> 16) & 0xFF, 255);
+    EXPECT_EQ(c.GetPixel(0, 0), White);
+
+    Canvas t(4, 4);
+    t.Clear(Green);
+    t.DrawPictureTransparent(pic, 0, 0, Red);
+    EXPECT_EQ(t.GetPixel(0, 0), Green);  // the transparent colour leaves the canvas as it was
+    EXPECT_NE(t.GetPixel(1, 0), Green);
+}
+
+TEST(Canvas, PicturePartAndStretch) {
+    Canvas src(4, 2);
+    src.FillRect(0, 0, 2, 2, Red);
+    src.FillRect(2, 0, 4, 2, Blue);
+    Picture pic = src.ToPicture();
+    Canvas c(10, 10);
+    c.DrawPicturePart(pic, 5, 5, 2, 0, 2, 2);
+    EXPECT_EQ(c.GetPixel(5, 5), Blue);
+    EXPECT_EQ(c.GetPixel(7, 5), White);
+    c.DrawPictureStretched(pic, 0, 0, 8, 4);
+    EXPECT_EQ(c.GetPixel(1, 1), Red);
+    EXPECT_EQ(c.GetPixel(6, 2), Blue);
+}
+
+TEST(Canvas, TextChangesPixelsAndWidthsFollowTheText) {
+    Canvas c(120, 40);
+    c.SetTextColour(Red);
+    CanvasFont f;
+    f.face = "宋体";
+    f.size = 12;
+    c.SetFont(f);
+    c.Text(2, 2, "电灯");
+    EXPECT_GT(CountNotWhite(c), 20);
+    EXPECT_GT(c.TextWidth("电灯"), c.TextWidth("a"));
+    EXPECT_GT(c.TextWidth("a"), 0);
+    EXPECT_EQ(c.TextHeight("a\r\nb"), 2 * c.TextHeight("a"));
+    EXPECT_GE(c.TextHeight("a"), 16);  // 12 points at 96 dpi are 16 pixels
+    // Transparent background: the pixels away from the glyphs stay white.
+    EXPECT_EQ(c.GetPixel(110, 35), White);
+}
+
+TEST(Canvas, CopyMakesFrontEqualToBack) {
+    Canvas back(50, 40), front(50, 40);
+    back.SetPen(PenSolid, 2, Blue);
+    back.Line(0, 0, 49, 39);
+    back.SetBrush(BrushSolid, Green);
+    back.Ellipse(10, 10, 30, 30);
+    front.CopyFrom(back);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50; ++x) ASSERT_EQ(front.GetPixel(x, y), back.GetPixel(x, y)) << x << "," << y;
+
+    Canvas small(10, 10);
+    small.CopyFrom(back, 2, 3);  // other sizes copy at an offset
+    EXPECT_EQ(small.GetPixel(2, 3), back.GetPixel(0, 0));
+}
+
+TEST(Canvas, CopyModesCombineWithTheDestination) {
+    struct Case {
+        int mode;
+        int32_t dst, src, expect;
+    };
+    const Case cases[] = {
+        {CopySource, 0x00123456, 0x00ABCDEF, 0x00ABCDEF}, {CopyAnd, 0x00FF00FF, 0x000F0F0F, 0x000F000F},
+        {CopyOr, 0x00F00000, 0x0000000F, 0x00F0000F},     {CopyXor, 0x00FFFFFF, 0x000000FF, 0x00FFFF00},
+        {CopyInvert, 0x00000000, 0x0000FF00, 0x00FF00FF},
+    };
+    for (const auto& k : cases) {
+        Canvas dst(2, 2), src(2, 2);
+        dst.Clear(k.dst);
+        src.Clear(k.src);
+        dst.CopyFrom(src, 0, 0, k.mode);
+        EXPECT_EQ(dst.GetPixel(1, 1), k.expect) << "mode " << k.mode;
+    }
+}
+
+TEST(Canvas, SnapshotDoesNotFollowLaterDrawing) {
+    Canvas c(5, 5);
+    Picture before = c.ToPicture();
+    c.Clear(Red);
+    EXPECT_EQ(before.PixelAt(2, 2), White);
+    EXPECT_EQ(c.ToPicture().PixelAt(2, 2), Red);
+}
+
+TEST(Canvas, RecorderLogsOperationsWithArguments) {
+    std::vector<std::string> log;
+    Canvas c(10, 10);
+    c.SetRecorder(&log);
+    c.SetPen(PenSolid, 2, Red);
+    c.Line(1, 2, 3, 4);
+    c.Text(0, 0, "电");
+    c.SetRecorder(nullptr);
+    c.Line(0, 0, 1, 1);
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], "SetPen(0,2,255)");
+    EXPECT_EQ(log[1], "Line(1,2,3,4)");
+    EXPECT_EQ(log[2], "Text(0,0,电)");
+}
