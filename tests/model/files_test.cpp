@@ -1,0 +1,248 @@
+#include "model/files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "model/scene_text.h"
+#include "model/seal.h"
+#include "model_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace {
+
+const std::string kDamaged = "无法打开该文件：文件已损坏，或不是本程序保存的实验文件。";
+
+// A fresh folder per test, removed afterwards.
+class FilesTest : public ModelTest {
+  protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("model-files-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder_);
+        ModelTest::TearDown();
+    }
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+    static void Answer(platform::ScriptedDialogs& d, const std::string& path) {
+        d.fileAnswers.push_back(platform::FileDialogResult{false, path});
+    }
+
+    std::string SealedFile(const std::string& name, const Scene& scene, int mode) {
+        std::string sealed =
+            SealExperimentBytes(text::ToGb18030(SerialiseScene(scene, mode)), DefaultFilePassword);
+        EXPECT_EQ(platform::WriteWholeFile(Path(name), sealed), 1);
+        return sealed;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(FilesTest, SealOpensByteForByteAndRefusesAnyChange) {
+    std::string plain = text::ToGb18030(SerialiseScene(SampleLabScene(), 1));
+    std::string a = SealExperimentBytes(plain, "pw");
+    std::string b = SealExperimentBytes(plain, "pw");
+    EXPECT_NE(a, b);  // fresh salt and nonce
+    EXPECT_EQ(OpenSealedBytes(a, "pw"), plain);
+    EXPECT_EQ(OpenSealedBytes(b, "pw"), plain);
+    EXPECT_FALSE(OpenSealedBytes(a, "other"));
+    EXPECT_FALSE(OpenSealedBytes(a.substr(0, a.size() - 1), "pw"));
+    EXPECT_FALSE(OpenSealedBytes("", "pw"));
+    std::string magic = a;
+    magic[3] = '2';
+    EXPECT_FALSE(OpenSealedBytes(magic, "pw"));
+    for (size_t at : {size_t{0}, size_t{10}, size_t{30}, size_t{50}, a.size() / 2, a.size() - 1}) {
+        std::string flipped = a;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x01);
+        EXPECT_FALSE(OpenSealedBytes(flipped, "pw")) << at;
+    }
+}
+
+TEST_F(FilesTest, SavedFilesOpenToTheSameSceneInEveryEditor) {
+    platform::ScopedScriptedDialogs scripted;
+    for (int mode = 1; mode <= 3; ++mode) {
+        SCOPED_TRACE(mode);
+        SceneOfMode(mode) = SampleScene(mode);
+        std::string text = SerialiseExperiment(mode);
+        Answer(scripted.dialogs, Path("实验"));
+        ASSERT_EQ(SaveExperimentFile(mode), 1);
+        const char* ext[] = {"", "aie", "aip", "aij"};
+        std::string saved = Path(std::string("实验.") + ext[mode]);
+        EXPECT_TRUE(platform::FileExists(saved));
+        EXPECT_EQ(LastFileOfMode(mode), std::string("实验.") + ext[mode]);
+        EXPECT_EQ(LastFolderOfMode(mode), folder_.string() + "/");
+
+        // A fresh editor opens it.
+        SceneOfMode(mode) = Scene{};
+        std::vector<std::string> calls;
+        TheBoardPort.clear = [&] { calls.push_back("clear"); };
+        TheBoardPort.resetTool = [&] { calls.push_back("tool"); };
+        TheBoardPort.redraw = [&] { calls.push_back("redraw"); };
+        TheHousePort.clear = TheBoardPort.clear;
+        TheHousePort.resetTool = TheBoardPort.resetTool;
+        TheHousePort.analyse = TheBoardPort.redraw;
+        TheLabPort.resetTool = TheBoardPort.resetTool;
+        TheLabPort.analyse = TheBoardPort.redraw;
+        LastFileOfMode(mode) = "";
+        Answer(scripted.dialogs, saved);
+        ASSERT_EQ(OpenExperimentFile(mode), 1);
+        EXPECT_EQ(SerialiseExperiment(mode), text);
+        EXPECT_EQ(LastFileOfMode(mode), std::string("实验.") + ext[mode]);
+        if (mode != 1)
+            EXPECT_EQ(calls, (std::vector<std::string>{"clear", "tool", "redraw"}));
+        else
+            EXPECT_EQ(calls, (std::vector<std::string>{"tool", "redraw"}));
+    }
+    EXPECT_EQ(LabMultimeter, 3);
+    EXPECT_EQ(BoardSourceIsAc, 1);
+    EXPECT_TRUE(scripted.dialogs.messages.empty());
+    ASSERT_GE(scripted.dialogs.fileRequests.size(), 2u);
+    const platform::FileDialogRequest& save = scripted.dialogs.fileRequests[0];
+    EXPECT_TRUE(save.save);
+    EXPECT_EQ(save.title, "保存实验文件：");
+    EXPECT_EQ(save.defaultExtension, "aie");
+    EXPECT_EQ(scripted.dialogs.fileRequests[1].title, "打开实验文件：");
+}
+
+TEST_F(FilesTest, SaveKeepsAGivenEndingAndAsksBeforeReplacing) {
+    platform::ScopedScriptedDialogs scripted;
+    LabScene = SampleLabScene();
+    Answer(scripted.dialogs, Path("实验.AIE"));
+    ASSERT_EQ(SaveExperimentFile(1), 1);
+    EXPECT_TRUE(platform::FileExists(Path("实验.AIE")));
+    EXPECT_FALSE(platform::FileExists(Path("实验.AIE.aie")));
+    std::string before;
+    platform::ReadWholeFile(Path("实验.AIE"), before);
+
+    // No: nothing written, nothing remembered.
+    LabLastFile = "";
+    Answer(scripted.dialogs, Path("实验.AIE"));
+    scripted.dialogs.messageAnswers.push_back(platform::AnswerNo);
+    EXPECT_EQ(SaveExperimentFile(1), 0);
+    ASSERT_EQ(scripted.dialogs.messages.size(), 1u);
+    EXPECT_EQ(scripted.dialogs.messages[0].text, "该文件已存在，是否替换？");
+    std::string after;
+    platform::ReadWholeFile(Path("实验.AIE"), after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(LabLastFile, "");
+
+    // Cancel.
+    EXPECT_EQ(SaveExperimentFile(1), 0);
+}
+
+TEST_F(FilesTest, FailedWriteIsReportedNotPassedAsSaved) {
+    platform::ScopedScriptedDialogs scripted;
+    std::filesystem::create_directories(folder_ / "taken.aie");  // a folder where the file would go
+    Answer(scripted.dialogs, Path("taken"));
+    EXPECT_EQ(SaveExperimentFile(1), 0);
+    Answer(scripted.dialogs, Path("no such folder/实验"));
+    EXPECT_EQ(SaveExperimentFile(1), 0);
+    int failures = 0;
+    for (const auto& m : scripted.dialogs.messages)
+        if (m.text == "文件保存失败，请确认磁盘空间充足并且有写入权限。") ++failures;
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(LabLastFile, "");
+}
+
+TEST_F(FilesTest, CancelledOrRefusedOpenChangesNothing) {
+    SealedFile("good.aie", SampleLabScene(), 1);
+    std::string sealed;
+    platform::ReadWholeFile(Path("good.aie"), sealed);
+    std::string flipped = sealed;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x40);
+    platform::WriteWholeFile(Path("flipped.aie"), flipped);
+    platform::WriteWholeFile(Path("cut.aie"), sealed.substr(0, sealed.size() - 1));
+    platform::WriteWholeFile(Path("empty.aie"), "");
+    platform::WriteWholeFile(Path("text.aie"), "SCENE|1|1‖\n");
+    SealedFile("board.aip", SampleBoardScene(), 2);
+    std::filesystem::copy_file(folder_ / "good.aie", folder_ / "renamed.aip");
+    // A sealed file whose plain bytes are not GB18030.
+    platform::WriteWholeFile(Path("notgb.aie"),
+                             SealExperimentBytes("SCENE|1|1\xE2\x80\x96\x81", DefaultFilePassword));
+
+    struct Case {
+        int mode;
+        std::string file;
+        std::string message;  // "" for a cancelled dialog
+    } cases[] = {
+        {1, "", ""},
+        {2, "", ""},
+        {3, "", ""},
+        {1, "flipped.aie", kDamaged},
+        {1, "cut.aie", kDamaged},
+        {1, "empty.aie", kDamaged},
+        {1, "text.aie", kDamaged},
+        {1, "board.aip", kDamaged},
+        {2, "renamed.aip", kDamaged},
+        {1, "notgb.aie", kDamaged},
+        {1, "missing.aie", "无法读取该文件，请确认文件存在并且可以访问。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " in mode " + std::to_string(c.mode));
+        ResetModelState();
+        bool cleared = false;
+        TheLabPort.stopBellSound = [&] { cleared = true; };
+        TheBoardPort.clear = TheHousePort.clear = [&] { cleared = true; };
+        SceneOfMode(c.mode) = SampleScene(c.mode);
+        std::string before = SerialiseExperiment(c.mode);
+        LastFolderOfMode(c.mode) = "/old/";
+        LastFileOfMode(c.mode) = "old.file";
+        UndoSnapshot snap;
+        snap.AddText("操作文本", before);
+        LabUndoStack.Push(snap);
+        BoardUndoStack.Push(snap);
+        HouseUndoStack.Push(snap);
+
+        platform::ScopedScriptedDialogs scripted;
+        if (!c.file.empty()) Answer(scripted.dialogs, Path(c.file));
+        EXPECT_EQ(OpenExperimentFile(c.mode), 0);
+        EXPECT_FALSE(cleared);
+        EXPECT_EQ(SerialiseExperiment(c.mode), before);
+        EXPECT_EQ(LastFolderOfMode(c.mode), "/old/");
+        EXPECT_EQ(LastFileOfMode(c.mode), "old.file");
+        EXPECT_EQ(LabUndoStack.Count() + BoardUndoStack.Count() + HouseUndoStack.Count(), 3);
+        if (c.message.empty()) {
+            EXPECT_TRUE(scripted.dialogs.messages.empty());
+        } else {
+            ASSERT_EQ(scripted.dialogs.messages.size(), 1u);
+            EXPECT_EQ(scripted.dialogs.messages[0].title, "提示");
+            EXPECT_EQ(scripted.dialogs.messages[0].text, c.message);
+        }
+    }
+}
+
+TEST_F(FilesTest, PartlyReadableFileOpensWithAMessage) {
+    std::string text = SerialiseScene(SampleLabScene(), 1) + "■bad‖\n";
+    platform::WriteWholeFile(Path("part.aie"),
+                             SealExperimentBytes(text::ToGb18030(text), DefaultFilePassword));
+    Scene scratch;
+    EXPECT_EQ(LoadExperimentFile(Path("part.aie"), 1, scratch), LoadStatus::LoadedPartly);
+    platform::ScopedScriptedDialogs scripted;
+    Answer(scripted.dialogs, Path("part.aie"));
+    EXPECT_EQ(OpenExperimentFile(1), 1);
+    EXPECT_TRUE(LabScene == SampleLabScene());
+    ASSERT_EQ(scripted.dialogs.messages.size(), 1u);
+    EXPECT_EQ(scripted.dialogs.messages[0].text, "文件部分内容已损坏，只打开了其中可以读出的部分。");
+}
+
+TEST_F(FilesTest, PasswordComesFromTheFilePort) {
+    SealedFile("default.aie", SampleLabScene(), 1);
+    TheFilePort.password = [] { return std::string("学校自己的"); };
+    Scene scratch;
+    EXPECT_EQ(LoadExperimentFile(Path("default.aie"), 1, scratch), LoadStatus::Damaged);
+    platform::WriteWholeFile(
+        Path("own.aie"),
+        SealExperimentBytes(text::ToGb18030(SerialiseScene(SampleLabScene(), 1)), "学校自己的"));
+    EXPECT_EQ(LoadExperimentFile(Path("own.aie"), 1, scratch), LoadStatus::Loaded);
+    EXPECT_TRUE(scratch == SampleLabScene());
+}
+
+}  // namespace

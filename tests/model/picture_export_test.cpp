@@ -1,0 +1,142 @@
+#include "model/picture_export.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "model_fixture.h"
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/picture_export.h"
+
+namespace {
+
+class PictureExportTest : public ModelTest {
+  protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("model-pictures-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+        // A busy picture, so that the JPEG quality shows in the file size.
+        canvas_.Clear(0xFFFFFF);
+        for (int y = 0; y < canvas_.Height(); ++y)
+            for (int x = 0; x < canvas_.Width(); ++x)
+                canvas_.SetPixel(x, y,
+                                 ((x * 37 + y * 91) % 256) | (((x ^ y) & 0xFF) << 8) | ((y * 5 % 256) << 16));
+        const platform::Canvas* c = &canvas_;
+        TheLabPort.canvasImage = TheBoardPort.canvasImage = TheHousePort.canvasImage =
+            TheDiagramPort.canvasImage = [c] { return c; };
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder_);
+        ModelTest::TearDown();
+    }
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string Save(int mode, const std::string& name, platform::ScriptedDialogs& d) {
+        d.fileAnswers.push_back(platform::FileDialogResult{false, Path(name)});
+        d.messageAnswers.push_back(platform::AnswerNo);  // do not open the picture
+        SaveCanvasPicture(mode);
+        return Path(name);
+    }
+    static std::string Head(const std::string& path, size_t n) {
+        std::string bytes;
+        platform::ReadWholeFile(path, bytes);
+        return bytes.substr(0, n);
+    }
+
+    platform::Canvas canvas_{97, 61};
+    std::filesystem::path folder_;
+};
+
+TEST_F(PictureExportTest, EndingsChooseTheFormatAndThePictureKeepsTheCanvasSize) {
+    platform::ScopedScriptedDialogs scripted;
+    struct Case {
+        int mode;
+        const char* name;
+        const char* written;
+        std::string magic;
+    } cases[] = {
+        {1, "a.JPG", "a.JPG", "\xFF\xD8"}, {3, "b.jpeg", "b.jpeg", "\xFF\xD8"},
+        {2, "c.ＢＭＰ", "c.ＢＭＰ", "BM"}, {4, "d.gif", "d.gif", "GIF8"},
+        {1, "e", "e.JPG", "\xFF\xD8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Save(c.mode, c.name, scripted.dialogs);
+        std::string path = Path(c.written);
+        EXPECT_EQ(Head(path, c.magic.size()), c.magic);
+        int w = 0, h = 0;
+        ASSERT_EQ(platform::ReadImageFileSize(path, w, h), 1);
+        EXPECT_EQ(w, 97);
+        EXPECT_EQ(h, 61);
+        ASSERT_FALSE(scripted.dialogs.messages.empty());
+        EXPECT_EQ(scripted.dialogs.messages.back().text, "成功保存图片，是否查看？");
+    }
+    const platform::FileDialogRequest& req = scripted.dialogs.fileRequests[0];
+    EXPECT_EQ(req.title, "保存当前图片：");
+    EXPECT_EQ(req.defaultExtension, "JPG");
+    EXPECT_TRUE(req.save);
+    // No temporary file is left behind.
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder_)) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 5);
+}
+
+TEST_F(PictureExportTest, LabJpegHasTheHigherQuality) {
+    platform::ScopedScriptedDialogs scripted;
+    std::string lab = Save(1, "lab.jpg", scripted.dialogs);
+    std::string house = Save(3, "house.jpg", scripted.dialogs);
+    EXPECT_GT(std::filesystem::file_size(lab), std::filesystem::file_size(house));
+}
+
+TEST_F(PictureExportTest, OtherEndingsWriteNothingAndAreNotReportedAsSaved) {
+    platform::ScopedScriptedDialogs scripted;
+    scripted.dialogs.fileAnswers.push_back(platform::FileDialogResult{false, Path("a.png")});
+    SaveCanvasPicture(1);
+    EXPECT_FALSE(platform::FileExists(Path("a.png")));
+    ASSERT_EQ(scripted.dialogs.messages.size(), 1u);
+    EXPECT_EQ(scripted.dialogs.messages[0].text, "图片只能保存为JPG、BMP或GIF格式，请重新保存。");
+
+    // Cancel: nothing at all.
+    scripted.dialogs.messages.clear();
+    SaveCanvasPicture(1);
+    EXPECT_TRUE(scripted.dialogs.messages.empty());
+}
+
+TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyAfterYes) {
+    platform::ScopedScriptedDialogs scripted;
+    platform::WriteWholeFile(Path("old.bmp"), "old");
+    scripted.dialogs.fileAnswers.push_back(platform::FileDialogResult{false, Path("old.bmp")});
+    scripted.dialogs.messageAnswers.push_back(platform::AnswerNo);
+    SaveCanvasPicture(2);
+    EXPECT_EQ(Head(Path("old.bmp"), 10), "old");
+    EXPECT_EQ(scripted.dialogs.messages.back().text, "该文件已存在，是否替换？");
+    scripted.dialogs.fileAnswers.push_back(platform::FileDialogResult{false, Path("old.bmp")});
+    scripted.dialogs.messageAnswers.push_back(platform::AnswerYes);
+    scripted.dialogs.messageAnswers.push_back(platform::AnswerNo);
+    SaveCanvasPicture(2);
+    EXPECT_EQ(Head(Path("old.bmp"), 2), "BM");
+}
+
+TEST_F(PictureExportTest, GifKeepsTheColoursOfAFewColourCanvas) {
+    platform::Canvas small(16, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            small.SetPixel(x, y, (x * 16) | ((y * 30) << 8) | (x == y ? 0xFF0000 : 0));
+    const platform::Canvas* c = &small;
+    TheBoardPort.canvasImage = [c] { return c; };
+    platform::ScopedScriptedDialogs scripted;
+    std::string path = Save(2, "few.gif", scripted.dialogs);
+    std::string bytes;
+    ASSERT_EQ(platform::ReadWholeFile(path, bytes), 1);
+    platform::Picture back = platform::DecodePicture(bytes);
+    ASSERT_EQ(back.Width(), 16);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) EXPECT_EQ(back.PixelAt(x, y), small.GetPixel(x, y)) << x << "," << y;
+}
+
+}  // namespace

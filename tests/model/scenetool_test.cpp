@@ -1,0 +1,69 @@
+// The scene tool as a program: its exit codes and what it writes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "model/scene_text.h"
+#include "model_fixture.h"
+#include "platform/files.h"
+
+namespace {
+
+const std::string kTool = QUORVANE_BIN_DIR "/scenetool";
+
+class ScenetoolTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kTool)) GTEST_SKIP() << "scenetool is not built";
+        folder_ = std::filesystem::temp_directory_path() / ("scenetool-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+
+    // Runs the tool with stdin from `input`; its exit code, stdout in `out`.
+    int Run(const std::string& args, const std::string& input, std::string& out) {
+        std::string in = (folder_ / "in").string(), result = (folder_ / "out").string();
+        platform::WriteWholeFile(in, input);
+        std::string command = "'" + kTool + "' " + args + " < '" + in + "' > '" + result + "' 2>/dev/null";
+        int status = std::system(command.c_str());
+        out.clear();
+        platform::ReadWholeFile(result, out);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(ScenetoolTest, ExitCodesAndOutput) {
+    const std::string valid = SerialiseScene(SampleLabScene(), 1);
+    std::string out;
+    EXPECT_EQ(Run("roundtrip 1", valid, out), 0);
+    EXPECT_EQ(out, valid);
+
+    const std::string firstTwo = valid.substr(0, valid.find("■多用表1"));
+    EXPECT_EQ(Run("roundtrip 1", firstTwo + "■bad‖\n" + valid.substr(firstTwo.size()), out), 1);
+    EXPECT_EQ(out, firstTwo);
+
+    EXPECT_EQ(Run("roundtrip 2", valid, out), 1);  // another editor's text: nothing read
+    EXPECT_EQ(out, "SCENE|1|2‖\n");
+    EXPECT_EQ(Run("roundtrip 1", std::string("\0\xFF\xFE garbage", 12), out), 1);
+
+    for (const char* usage : {"", "roundtrip", "roundtrip 4", "roundtrip 1 2", "frobnicate", "seal extra"})
+        EXPECT_EQ(Run(usage, valid, out), 2) << usage;
+
+    std::string sealed;
+    ASSERT_EQ(Run("seal", valid, sealed), 0);
+    EXPECT_EQ(sealed.substr(0, 4), "QVX1");
+    EXPECT_EQ(Run("open", sealed, out), 0);
+    EXPECT_EQ(out, valid);
+    sealed[sealed.size() - 3] ^= 0x10;
+    EXPECT_EQ(Run("open", sealed, out), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(Run("open", "not sealed", out), 1);
+}
+
+}  // namespace
