@@ -1,0 +1,286 @@
+#include "labview/lab_components.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "analysis/lab_results.h"
+#include "labview/display_settings.h"
+#include "labview/lab_multimeter.h"
+#include "labview/lab_port.h"
+#include "labview/lab_view_state.h"
+#include "labview/labels.h"
+#include "labview/meters.h"
+#include "labview/pictures.h"
+#include "labview/primitives.h"
+#include "model/scene.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr double kEps = 1e-7;
+constexpr int32_t kBlack = 0x00000000;
+constexpr int32_t kRed = 0x000000FF;
+constexpr int32_t kBlue = 0x00FF0000;
+constexpr int32_t kCopper = 0x00327FCD;
+
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+int RoundHalfAway(double v) {
+    return static_cast<int>(std::lround(v));
+}
+
+bool IsMeterKind(const std::string& k) {
+    return k == "流计单" || k == "流表单" || k == "压表单" || k == "流表双" || k == "压表双";
+}
+
+platform::CanvasFont FontOf(const std::string& face, double size, int bold) {
+    platform::CanvasFont f;
+    f.face = face;
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
+void TextCentredOn(platform::Canvas& canvas, int cx, int top, const std::string& s) {
+    canvas.Text(cx - canvas.TextWidth(s) / 2, top, s);
+}
+
+// The five digits of a resistance box's setting in tenths of an ohm, the ×1000 knob first.
+void BoxDigits(double resistance, int digits[5]) {
+    double scaled = std::isfinite(resistance) ? std::round(resistance * 10) : 0;
+    long t = scaled < 0 ? 0 : (scaled > 99999 ? 99999 : static_cast<long>(scaled));
+    for (int i = 4; i >= 0; --i) {
+        digits[i] = static_cast<int>(t % 10);
+        t /= 10;
+    }
+}
+
+void DrawRheostatOverlays(platform::Canvas& canvas, const Component& c) {
+    const int s = Clamp(c.setting, 0, 100);
+    DrawTablePicture(canvas, ComponentPictures, 15, c.x + s + 41, c.y);
+    if (TerminalTagMode < 1) return;
+    canvas.SetFont(FontOf(LabelFont.face, 10, 1));
+    canvas.SetTextColour(kBlue);
+    canvas.Text(c.x + s + 50, c.y - 14, "P");
+    if (TerminalTagMode == 2) {
+        canvas.Text(c.x + 44, c.y + 62, "A");
+        canvas.Text(c.x + 156, c.y + 62, "B");
+        canvas.Text(c.x + 5, c.y + 24, "C");
+        canvas.Text(c.x + 196, c.y + 24, "D");
+    }
+}
+
+void DrawBenchOverlays(platform::Canvas& canvas, const Component& c) {
+    int32_t colour = 0x00808080;  // nickel-chromium, also for an unknown material
+    double material = std::isfinite(c.voltage) ? std::trunc(c.voltage) : 1;
+    if (material == 2) colour = 0x00A0B0B0;
+    if (material == 3) colour = 0x00464646;
+    if (material == 4) colour = 0x00DCD2D2;
+    if (material == 5) colour = kCopper;
+    const double diameter = std::isfinite(c.ratedCurrent) ? std::fmin(std::fmax(c.ratedCurrent, 0), 10) : 1;
+    canvas.SetPen(platform::PenSolid, Clamp(RoundHalfAway(diameter), 1, 3), colour);
+    canvas.Line(c.x + 8, c.y + 24, c.x + 570, c.y + 24);
+    DrawTablePicture(canvas, ComponentPictures, 68, c.x + c.setting, c.y);
+    DrawTablePicture(canvas, ComponentPictures, 69, c.x + c.direction, c.y);
+}
+
+void DrawFlaskOverlays(platform::Canvas& canvas, const Component& c) {
+    const double t = std::isfinite(c.extra) ? c.extra : 20;
+    const int h = RoundHalfAway(2 * (t < 0 ? 0 : (t > 80 ? 80 : t)));
+    if (h >= 1 && ComponentPictures.IsValidIndex(71))
+        canvas.DrawPictureStretched(ComponentPictures[71], c.x + 58, c.y + 200 - h, 4, h);
+
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.13g", c.resistance);
+    std::string label = c.hideValues == 1 ? std::string("R=未知") : "R=" + std::string(buf) + "Ω";
+    canvas.SetFont(FontOf(LabelFont.face, 9, 0));
+    canvas.SetTextColour(kBlack);
+    TextCentredOn(canvas, c.x + 60, c.y + 385, label);
+
+    if (c.direction != 1) return;
+    int k = 1;
+    for (int b = 30; b <= 70; b += 10)
+        if (t - b >= -kEps) k = (b - 10) / 10;
+    const int base = 10 + 10 * k;
+    DrawTablePicture(canvas, ShapePictures, k, c.x + 121, c.y + 30);
+    const int hc = Clamp(15 + RoundHalfAway(12 * (t - base)), 0, 150);
+    if (hc >= 1 && ShapePictures.IsValidIndex(7))
+        canvas.DrawPictureStretched(ShapePictures[7], c.x + 146, c.y + 180 - hc, 15, hc);
+}
+
+}  // namespace
+
+void DrawTablePicture(platform::Canvas& canvas, const List<platform::Picture>& table, int i, int x, int y) {
+    if (table.IsValidIndex(i)) canvas.DrawPicture(table[i], x, y);
+}
+
+int LampPictureEntry(const Component& c) {
+    int k;
+    if (c.setting == 7)
+        k = BurntLampUnchanged == 1 ? 8 : 6;
+    else if (c.setting == -1)
+        k = 7;
+    else {
+        int look = c.results.LampLook;
+        k = 1 + (look >= 0 && look <= 4 ? look : 0);
+    }
+    return (c.kind == "温变电灯" ? 58 : 4) + k;
+}
+
+int ComponentPictureEntry(const Component& c) {
+    const std::string& k = c.kind;
+    if (k == "电源") {
+        if (c.setting == 0) return c.direction == 0 ? 1 : 2;
+        if (c.setting >= 1 && c.setting <= 4) return (c.direction == 0 ? 24 : 28) + c.setting;
+        if (c.setting >= 5 && c.setting <= 7) return (c.direction == 1 ? 50 : 47) + c.setting;
+        return 0;
+    }
+    if (k == "开关") return c.setting == 1 ? 4 : 3;
+    if (k == "双掷") return c.setting >= 0 && c.setting <= 3 ? 35 + c.setting : 35;
+    if (k == "电灯" || k == "温变电灯") return LampPictureEntry(c);
+    if (k == "电铃") return 39;
+    if (k == "电阻") return 13;
+    if (k == "电阻箱") return 33;
+    if (k == "变阻器") return 14;
+    if (k == "电动机")
+        return c.results.MotorFrame >= 16 && c.results.MotorFrame <= 19 ? c.results.MotorFrame : 16;
+    if (k == "流计单") return 20;
+    if (k == "流表单") return 21;
+    if (k == "压表单") return 22;
+    if (k == "流表双") return 23;
+    if (k == "压表双") return 24;
+    if (k == "多用表") return 34;
+    if (k == "二极管") {
+        int colour = 0;
+        if (std::isfinite(c.voltage)) {
+            double v = std::trunc(c.voltage);
+            if (v >= 0 && v <= 2) colour = static_cast<int>(v);
+        }
+        return 40 + 4 * colour + 2 * (c.direction == 1 ? 1 : 0) + (c.results.DiodeLit ? 1 : 0);
+    }
+    if (k == "接线柱") return 58;
+    if (k == "电阻测试") return 67;
+    if (k == "电热烧瓶") return 70;
+    return 0;
+}
+
+List<Point> SourceTerminalOffsets(const Component& c) {
+    const int s = c.setting, d = c.direction;
+    if (s == 0) return d == 0 ? List<Point>{{21, 5}, {54, 5}} : List<Point>{{54, 5}, {21, 5}};
+    if (s >= 1 && s <= 4)
+        return d == 0 ? List<Point>{{0, 17}, {72 * s, 17}} : List<Point>{{72 * s, 17}, {0, 17}};
+    if (d != 0 && d != 1) return {};
+    if (s == 5) return d == 0 ? List<Point>{{115, 60}, {38, 48}} : List<Point>{{39, 51}, {116, 63}};
+    if (s == 6) return d == 0 ? List<Point>{{116, 60}, {138, 47}} : List<Point>{{137, 49}, {116, 64}};
+    if (s == 7) return d == 0 ? List<Point>{{115, 60}, {84, 21}} : List<Point>{{85, 23}, {115, 63}};
+    return {};
+}
+
+int LabelAnchor(const Component& c, int& cx, int& ty) {
+    struct Anchor {
+        const char* kind;
+        int cx, ty;
+    };
+    static const Anchor anchors[] = {
+        {"开关", 76, 82},      {"双掷", 103, 82},     {"电灯", 75, 115},   {"温变电灯", 75, 115},
+        {"电铃", 77, 123},     {"电阻", 75, 47},      {"电阻箱", 88, 114}, {"变阻器", 105, 76},
+        {"电动机", 83, 120},   {"流计单", 74, 182},   {"流表单", 74, 182}, {"压表单", 74, 182},
+        {"流表双", 74, 182},   {"压表双", 74, 182},   {"二极管", 50, 160}, {"接线柱", 49, 46},
+        {"电阻测试", 289, 50}, {"电热烧瓶", 60, 418},
+    };
+    if (c.kind == "电源") {
+        const int s = c.setting;
+        if (s == 0)
+            cx = 37, ty = 112;
+        else if (s >= 1 && s <= 4)
+            cx = 36 * s, ty = 36;
+        else if (s == 5)
+            cx = 75, ty = 202;
+        else if (s == 6)
+            cx = 85, ty = 202;
+        else if (s == 7)
+            cx = 100, ty = 202;
+        else
+            return 0;
+        return 1;
+    }
+    for (const Anchor& a : anchors)
+        if (c.kind == a.kind) {
+            cx = a.cx;
+            ty = a.ty;
+            return 1;
+        }
+    return 0;
+}
+
+void DrawLabComponent(int index) {
+    platform::Canvas& canvas = LabBackCanvasRef();
+    const Component& c = LabComponents[index];
+    const int entry = ComponentPictureEntry(c);
+    if (entry == 0) return;
+    if (c.kind == "多用表") {
+        DrawLabMultimeterBody(canvas, c);
+        return;
+    }
+    DrawTablePicture(canvas, ComponentPictures, entry, c.x, c.y);
+    const std::string& k = c.kind;
+    if (k == "电铃") {
+        if (c.results.Ringing == 1) {
+            canvas.SetPen(platform::PenSolid, 2, kBlack);
+            for (int r : {44, 52, 60})
+                canvas.Arc(c.x + 40 - r, c.y + 42 - r, c.x + 40 + r + 1, c.y + 42 + r + 1, 150, 60);
+        }
+    } else if (k == "电阻") {
+        if (c.setting == 1) {
+            canvas.SetPen(platform::PenSolid, 2, kRed);
+            canvas.Line(c.x + 67, c.y + 14, c.x + 83, c.y + 30);
+            canvas.Line(c.x + 83, c.y + 14, c.x + 67, c.y + 30);
+        } else if (c.setting == -1) {
+            canvas.SetPenType(platform::PenSolid);
+            DrawPolyline(canvas, List<Point>{{26, 16}, {26, 6}, {123, 6}, {123, 16}}, 3, kCopper, c.x, c.y);
+        }
+    } else if (k == "电阻箱") {
+        int digits[5];
+        BoxDigits(c.resistance, digits);
+        canvas.SetFont(FontOf("Arial", 9, 1));
+        canvas.SetTextColour(kBlack);
+        for (int i = 0; i < 5; ++i)
+            TextCentredOn(canvas, c.x + 46 + 21 * i, c.y + 70, std::to_string(digits[i]));
+    } else if (k == "变阻器") {
+        DrawRheostatOverlays(canvas, c);
+    } else if (IsMeterKind(k)) {
+        DrawTablePicture(canvas, MeterFacePictures, ZeroKnobIndex(MeterRestAngle(c)), c.x + 68, c.y + 106);
+        DrawNeedle(canvas, c.x + 74, c.y + 100, 70, 2, 3, MeterNeedleAngle(c));
+    } else if (k == "电阻测试") {
+        DrawBenchOverlays(canvas, c);
+    } else if (k == "电热烧瓶") {
+        DrawFlaskOverlays(canvas, c);
+    }
+}
+
+void DrawLabComponentLabel(int index) {
+    const Component& c = LabComponents[index];
+    if (c.label.empty() || ComponentLabelMode == "全部隐藏") return;
+    if (ComponentLabelMode == "隐藏电源" && c.kind == "电源") return;
+    platform::Canvas& canvas = LabBackCanvasRef();
+    platform::CanvasFont f = canvas.Font();
+    f.italic = f.strikeOut = f.underline = 0;
+    canvas.SetFont(f);
+    canvas.SetTextColour(kBlack);
+
+    const int n = text::GbkWidth(c.label);
+    const int halfWidth = static_cast<int>(LargeLabelText == 1 ? 5.0 * n : 3.5 * n);
+    int lx, ly;
+    if (c.kind == "多用表") {
+        lx = c.x + 70 - halfWidth;
+        ly = c.y - (LargeLabelText == 1 ? 22 : 18);
+    } else {
+        int cx = 0, ty = 0;
+        if (!LabelAnchor(c, cx, ty)) return;
+        lx = c.x + cx - halfWidth;
+        ly = c.y + ty;
+    }
+    DrawComponentLabel(canvas, 1, c.label, c.labelIsAscii, lx, ly, LargeLabelText);
+}

@@ -1,0 +1,138 @@
+#include "labview/lab_overlays.h"
+
+#include <cstdio>
+
+#include "analysis/flask_heating.h"
+#include "labedit/gesture_state.h"
+#include "labview/display_settings.h"
+#include "labview/lab_components.h"
+#include "labview/lab_view_state.h"
+#include "labview/pictures.h"
+#include "labview/primitives.h"
+#include "model/scene.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int32_t kBlack = 0x00000000;
+constexpr int32_t kRed = 0x000000FF;
+constexpr int32_t kCopper = 0x00327FCD;
+constexpr int32_t kPaleYellow = 0x00E1FFFF;
+constexpr int32_t kPanelGrey = 0x00F0F0F0;
+
+platform::CanvasFont FontOf(const std::string& face, double size, int bold) {
+    platform::CanvasFont f;
+    f.face = face;
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
+void FreeEndMark(platform::Canvas& canvas, const Point& p) {
+    const int d = WireThickness + 3;
+    canvas.SetPen(platform::PenSolid, 1, kCopper);
+    canvas.SetBrush(platform::BrushSolid, kCopper);
+    canvas.Ellipse(p.x - d / 2, p.y - d / 2, p.x - d / 2 + d, p.y - d / 2 + d);
+}
+
+}  // namespace
+
+void DrawLabWires(platform::Canvas& canvas) {
+    for (const Wire& w : LabWires) {
+        if (w.path.IsEmpty()) continue;  // a probe joint: the pens show it
+        canvas.SetPenType(platform::PenSolid);
+        DrawPolyline(canvas, w.path, WireThickness, w.colour);
+        if (w.endA.empty()) FreeEndMark(canvas, w.path[1]);
+        if (w.endB.empty()) FreeEndMark(canvas, w.path.Last());
+    }
+}
+
+TextList AnnotationLines(const std::string& text) {
+    TextList lines;
+    if (text.empty()) return lines;
+    lines = text::Split(text, "\r\n");
+    if (!lines.IsEmpty() && lines.Last().empty()) lines.RemoveAt(lines.Count());
+    return lines;
+}
+
+void DrawLabAnnotations(platform::Canvas& canvas) {
+    for (const Annotation& a : LabAnnotations) {
+        platform::CanvasFont f;
+        f.face = a.font.face;
+        f.size = a.font.size;
+        f.bold = a.font.bold;
+        f.italic = a.font.italic;
+        f.underline = a.font.underline;
+        f.strikeOut = a.font.strikeOut;
+        canvas.SetFont(f);
+        canvas.SetTextColour(a.colour);
+        TextList lines = AnnotationLines(a.text);
+        for (int i = 1; i <= lines.Count(); ++i)
+            if (!lines[i].empty()) canvas.Text(a.left, a.top + a.lineHeight * (i - 1), lines[i]);
+    }
+}
+
+void DrawLabArrows(platform::Canvas& canvas) {
+    for (const Arrow& a : LabArrows)
+        DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, a.startX, a.startY, a.dx, a.dy);
+}
+
+void DrawLabPenDrawings(platform::Canvas& canvas) {
+    canvas.SetPenType(platform::PenSolid);
+    for (const PenDrawing& d : LabPenDrawings)
+        for (const PenStroke& s : d.strokes) DrawPolyline(canvas, s.points, s.width, s.colour);
+}
+
+void DrawLabItemsInProgress(platform::Canvas& canvas) {
+    canvas.SetPenType(platform::PenSolid);
+    if (LabWiringInProgress == 1) DrawPolyline(canvas, LabWirePath, WireThickness, CurrentColour);
+    if (LabStrokeInProgress == 1)
+        DrawPolyline(canvas, LabStrokeDraft.points, LabStrokeDraft.width, LabStrokeDraft.colour);
+    if (LabArrowInProgress == 1)
+        DrawArrow(canvas, ArrowKind, CurrentColour, ArrowHeadLength, ArrowShaftWidth, LabArrowStart.x,
+                  LabArrowStart.y, LabArrowEnd.x - LabArrowStart.x, LabArrowEnd.y - LabArrowStart.y);
+}
+
+void DrawZeroModeMark(platform::Canvas& canvas) {
+    if (ManualZeroing == 1) canvas.DrawPicture(ZeroModePicture, 2, 2);
+}
+
+void DrawSourceFlames(platform::Canvas& canvas) {
+    if (TextOnlyWarning != 0) return;
+    for (const Component& c : LabComponents) {
+        if (c.kind != "电源" || c.results.SourceShorted != 1) continue;
+        for (const Point& p : SourceTerminalOffsets(c))
+            canvas.DrawPicture(FlamePicture, c.x + p.x - 17, c.y + p.y - 50);
+        return;  // the first shorted source only
+    }
+}
+
+std::string ClockText(int64_t ms) {
+    const int64_t t = ms / 100;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld.%lld", static_cast<long long>(t / 600),
+                  static_cast<long long>((t / 10) % 60), static_cast<long long>(t % 10));
+    return buf;
+}
+
+void DrawPoweredClock(platform::Canvas& canvas) {
+    if (ShowClock != 1 || LabPowered != 1) return;
+    const int w = canvas.Width();
+    canvas.SetPen(platform::PenSolid, 1, kBlack);
+    canvas.SetBrush(platform::BrushSolid, kPaleYellow);
+    canvas.Rectangle(w - 132, 4, w - 4, 74);
+    canvas.SetFont(FontOf(LabelFont.face, 9, 0));
+    canvas.SetTextColour(kBlack);
+    canvas.Text(w - 124, 8, "通电时间");
+    canvas.SetFont(FontOf("Arial", 16, 1));
+    canvas.SetTextColour(ClockFrozen == 1 ? kRed : kBlack);
+    canvas.Text(w - 124, 24, ClockText(FlaskHeatingTimeMs));
+
+    canvas.SetPen(platform::PenSolid, 1, 0x00808080);
+    canvas.SetBrush(platform::BrushSolid, kPanelGrey);
+    canvas.Rectangle(w - 100, 50, w - 36, 70);
+    canvas.SetFont(FontOf(LabelFont.face, 9, 0));
+    canvas.SetTextColour(kBlack);
+    const std::string caption = ClockFrozen == 1 ? "恢 复" : "冻 结";
+    canvas.Text(w - 68 - canvas.TextWidth(caption) / 2, 60 - canvas.TextHeight(caption) / 2, caption);
+}

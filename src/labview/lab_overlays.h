@@ -1,0 +1,24 @@
+#pragma once
+// The parts of the lab picture drawn over or beside the components: wires, the teacher's
+// annotations, arrows and pen drawings, the items a gesture is drawing, the zero-mode mark,
+// the flames at a short-circuited source and the powered-time clock.
+#include <cstdint>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/list.h"
+
+void DrawLabWires(platform::Canvas& canvas);
+void DrawLabAnnotations(platform::Canvas& canvas);
+void DrawLabArrows(platform::Canvas& canvas);
+void DrawLabPenDrawings(platform::Canvas& canvas);
+void DrawLabItemsInProgress(platform::Canvas& canvas);
+void DrawZeroModeMark(platform::Canvas& canvas);
+void DrawSourceFlames(platform::Canvas& canvas);
+void DrawPoweredClock(platform::Canvas& canvas);
+
+// An annotation's text as written: one line per CR LF piece; no line for the empty text and
+// none after a final break.
+TextList AnnotationLines(const std::string& text);
+// "MM:SS.T" of a powered time in milliseconds.
+std::string ClockText(int64_t ms);

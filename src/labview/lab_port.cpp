@@ -1,0 +1,66 @@
+#include "labview/lab_port.h"
+
+#include "analysis/lab_analysis.h"
+#include "labview/display_settings.h"
+#include "labview/lab_view_state.h"
+#include "labview/redraw.h"
+#include "model/editor_port.h"
+
+platform::Canvas& LabBackCanvasRef() {
+    if (LabBackCanvas) return *LabBackCanvas;
+    static platform::Canvas own(1200, 800);
+    return own;
+}
+
+std::string LabPromptBoxText() {
+    return LabViewPort.promptText ? LabViewPort.promptText() : std::string();
+}
+
+void SetLabPromptBoxText(const std::string& text) {
+    if (LabViewPort.setPromptText) LabViewPort.setPromptText(text);
+}
+
+void StopBellSound() {
+    if (LabViewPort.stopBellLoop) LabViewPort.stopBellLoop();
+    BellPlaying = 0;
+    LabBellRinging = 0;
+}
+
+void CloseInstrumentWindows() {
+    if (LabViewPort.destroyInstrumentWindows) LabViewPort.destroyInstrumentWindows();
+    DialMeterName1.clear();
+    DialMeterName2.clear();
+    ResistanceBoxName.clear();
+    DialWindow1Open = DialWindow2Open = 0;
+    ResistanceBoxWindowOpen = 0;
+    MultimeterWindowOpen = 0;
+    Dial1State = Dial2State = 0;
+    CurrentDialWindow = 0;
+}
+
+void ResetLabDisplayState() {
+    ClockFrozen = 0;
+    LabPowered = 0;
+}
+
+void InstallLabViewPort() {
+    TheLabPort.stopBellSound = StopBellSound;
+    TheLabPort.closeInstrumentWindows = CloseInstrumentWindows;
+    TheLabPort.resetDisplayState = ResetLabDisplayState;
+    TheLabPort.redrawLab = [](int readings) { RedrawLab(readings); };
+    TheLabPort.manualZeroing = [] { return ManualZeroing; };
+    TheLabPort.canvasImage = []() -> const platform::Canvas* {
+        return LabFrontCanvas ? LabFrontCanvas : &LabBackCanvasRef();
+    };
+    TheLabPort.displayState = [] {
+        LabDisplayState s;
+        s.burntLampUnchanged = BurntLampUnchanged;
+        s.manualZeroing = ManualZeroing;
+        s.dialMeterName1 = DialMeterName1;
+        s.dialMeterName2 = DialMeterName2;
+        s.currentDialWindow = CurrentDialWindow;
+        s.multimeterWindowOpen = MultimeterWindowOpen;
+        s.resistanceBoxName = ResistanceBoxName;
+        return s;
+    };
+}

@@ -1,0 +1,63 @@
+#include "labview/meters.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+constexpr double kEps = 1e-7;
+}
+
+void DrawNeedle(platform::Canvas& canvas, int px, int py, int length, int width, int capRadius,
+                double angleDeg) {
+    const double a = angleDeg * DegreesToRadians;
+    canvas.SetPen(platform::PenSolid, width, 0);
+    canvas.Line(px, py, px + static_cast<int>(length * std::cos(a)),
+                py + static_cast<int>(length * std::sin(a)));
+    canvas.SetPenWidth(1);
+    canvas.SetBrush(platform::BrushSolid, 0);
+    // The box's right and bottom edges lie outside the shape.
+    canvas.Ellipse(px - capRadius, py - capRadius, px + capRadius + 1, py + capRadius + 1);
+}
+
+int ZeroKnobIndex(double restAngle) {
+    long k = std::lround((restAngle - 230.8) / 0.6);
+    return static_cast<int>(((k % 10) + 10) % 10 + 1);
+}
+
+DialTexts ComposeDialTexts(const Component& meter) {
+    DialTexts t;
+    const bool voltmeter = meter.kind == "压表单";
+    double r = voltmeter ? meter.ratedVoltage : meter.ratedCurrent;
+    if (!(r > kEps)) r = 1;  // also a range that is not a number
+    double factor = 1;
+    if (voltmeter) {
+        if (r < 1 - kEps) {
+            t.unit = "mV";
+            factor = 1e3;
+        } else if (r < 1000 - kEps) {
+            t.unit = "V";
+        } else {
+            t.unit = "kV";
+            factor = 1e-3;
+        }
+    } else {
+        if (r < 0.001 - kEps) {
+            t.unit = "μA";
+            factor = 1e6;
+        } else if (r < 1 - kEps) {
+            t.unit = "mA";
+            factor = 1e3;
+        } else {
+            t.unit = "A";
+        }
+    }
+    for (int k = 0; k <= 5; ++k) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.4g", r * k / 5 * factor);
+        t.numbers.Append(buf);
+        double a = (230.8 + 78.4 * k / 5) * DegreesToRadians;
+        t.centres.Append(
+            Point{220 + static_cast<int>(150 * std::cos(a)), 215 + static_cast<int>(150 * std::sin(a))});
+    }
+    return t;
+}

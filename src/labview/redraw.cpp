@@ -1,0 +1,127 @@
+#include "labview/redraw.h"
+
+#include "analysis/lab_results.h"
+#include "labedit/gesture_state.h"
+#include "labview/display_settings.h"
+#include "labview/lab_components.h"
+#include "labview/lab_multimeter.h"
+#include "labview/lab_overlays.h"
+#include "labview/lab_port.h"
+#include "labview/lab_view_state.h"
+#include "labview/primitives.h"
+#include "model/scene.h"
+
+namespace {
+
+bool IsDialMeterKind(const std::string& k) {
+    return k == "流计单" || k == "流表单" || k == "压表单" || k == "流表双" || k == "压表双";
+}
+
+int FirstOfKind(const std::string& kind) {
+    for (int i = 1; i <= LabComponents.Count(); ++i)
+        if (LabComponents[i].kind == kind) return i;
+    return 0;
+}
+
+void ComposeReadingTexts() {
+    for (int n = 1; n <= 2; ++n) {
+        if ((n == 1 ? DialWindow1Open : DialWindow2Open) != 1) continue;
+        std::string& text = n == 1 ? DialReadingText1 : DialReadingText2;
+        std::string& name = n == 1 ? DialReadingName1 : DialReadingName2;
+        int m = DialMeterIndex(n);
+        text = m ? MeterReadingText(LabComponents[m]) : std::string();
+        name = m ? LabComponents[m].name : std::string();
+    }
+    if (MultimeterWindowOpen == 1) {
+        int m = FirstOfKind("多用表");
+        MultimeterReadingText = m ? MeterReadingText(LabComponents[m]) : std::string();
+    }
+}
+
+void SetUpCanvas(platform::Canvas& canvas) {
+    canvas.Clear(0x00FFFFFF);
+    platform::CanvasFont f;
+    f.face = LabelFont.face;
+    f.size = LabelFont.size;
+    f.bold = LabelFont.bold;
+    f.italic = LabelFont.italic;
+    f.strikeOut = LabelFont.strikeOut;
+    f.underline = LabelFont.underline;
+    canvas.SetFont(f);
+    canvas.SetTextColour(0);
+    canvas.SetPen(platform::PenSolid, 1, 0);
+    canvas.SetBrush(platform::BrushNone);
+}
+
+void WritePromptIfDifferent(const std::string& text) {
+    if (LabPromptBoxText() != text) SetLabPromptBoxText(text);
+}
+
+}  // namespace
+
+int DialMeterIndex(int window) {
+    const std::string& name = window == 1 ? DialMeterName1 : DialMeterName2;
+    if (name.empty()) return 0;
+    for (int i = 1; i <= LabComponents.Count(); ++i)
+        if (LabComponents[i].name == name && IsDialMeterKind(LabComponents[i].kind)) return i;
+    return 0;
+}
+
+void RedrawLab(int readings) {
+    if (readings == 1) ComposeReadingTexts();
+
+    platform::Canvas& canvas = LabBackCanvasRef();
+    SetUpCanvas(canvas);
+    DrawZeroModeMark(canvas);
+    for (int i = 1; i <= LabComponents.Count(); ++i) DrawLabComponent(i);
+    DrawSourceFlames(canvas);
+    DrawLabWires(canvas);
+    for (int i = 1; i <= LabComponents.Count(); ++i) DrawLabComponentLabel(i);
+    // The first multimeter, not LabMultimeter: an index left stale by an edit must not reach
+    // past the list.
+    if (int m = FirstOfKind("多用表")) DrawLabMultimeterLeads(canvas, LabComponents[m]);
+    DrawLabAnnotations(canvas);
+    DrawLabArrows(canvas);
+    DrawLabPenDrawings(canvas);
+    DrawLabItemsInProgress(canvas);
+    DrawPoweredClock(canvas);
+    if (LabFrontCanvas && LabFrontCanvas != &canvas)
+        LabFrontCanvas->CopyFrom(canvas, 0, 0, platform::CopySource);
+
+    // Without readings the prompt box keeps what a tool has just written there.
+    if (readings == 1) {
+        UpdateLabPrompt();
+        UpdatePromptStateSign();
+        if (DialWindow1Open == 1 && LabViewPort.redrawMeterDial) LabViewPort.redrawMeterDial(1);
+        if (DialWindow2Open == 1 && LabViewPort.redrawMeterDial) LabViewPort.redrawMeterDial(2);
+        if (MultimeterWindowOpen == 1 && LabViewPort.drawMultimeterWindow) LabViewPort.drawMultimeterWindow();
+    }
+}
+
+void UpdateLabPrompt() {
+    if (LabWiringInProgress == 1)
+        WritePromptIfDifferent(WiringHintText);
+    else if (LabTool == "删除元素")
+        WritePromptIfDifferent(DeleteHintText);
+    else if (LabWires.IsEmpty())
+        WritePromptIfDifferent(LabViewPort.placingHint ? LabViewPort.placingHint() : std::string());
+    else if (!LabPromptText.empty())
+        WritePromptIfDifferent(MaskCircuitPrompt(PromptHidden, LabPromptText));
+    else
+        WritePromptIfDifferent("");
+}
+
+void UpdatePromptStateSign() {
+    if (LabViewPort.setPromptSign) LabViewPort.setPromptSign(PromptHidden == 1);
+}
+
+void OnPromptBoxDoubleClicked() {
+    PromptHidden = 1 - PromptHidden;
+    if (!LabPromptText.empty()) {
+        const std::string shown = LabPromptBoxText();
+        // A hint in the box stays; only the circuit message follows the mask.
+        if (shown == LabPromptText || shown == MaskCircuitPrompt(1, LabPromptText))
+            SetLabPromptBoxText(MaskCircuitPrompt(PromptHidden, LabPromptText));
+    }
+    UpdatePromptStateSign();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The whole apparatus lab, drawn on the back canvas and shown on the front one, and the
+// prompt box under it.
+#include <string>
+
+// The prompt box's hints while a wire is being drawn and while the delete tool is chosen.
+inline constexpr const char* WiringHintText =
+    "连接导线：点击导线工具，在一接线柱上点击，移动鼠标到另一接线柱再次点击完成导线连接。在连线途中单击空白区"
+    "可生成"
+    "游离导线。\r\n取消连接：在连线途中右击鼠标可取消连线，非连线时右击鼠标可切换到选择工具。   "
+    "导线颜色：连线前先点击右下角彩条可预设导线颜色。";
+inline constexpr const char* DeleteHintText =
+    "删除工具用法：单击某元件、导线、注释文字、箭头、画笔画的线，可将其删除。删元件时与之相连的导线也一并删除"
+    "。    "
+    "双击空白区可删除所有导线、注释文字、箭头、画笔画的线。    "
+    "取消删除工具：在实验区空白处右击鼠标可切换到选择工具。";
+
+// readings 1: after an analysis; composes the meters' reading texts, writes the prompt box and
+// redraws the open instrument windows. 0: only the picture, as the last analysis left it.
+void RedrawLab(int readings = 0);
+
+// The prompt box after an analysis: the hint of the gesture in progress, the placing hint of an
+// unwired lab, or the analysis message (masked while circuit messages are hidden).
+void UpdateLabPrompt();
+// Shows the red sign above the prompt box while circuit messages are hidden.
+void UpdatePromptStateSign();
+void OnPromptBoxDoubleClicked();
+
+// The meter that dial window n (1, 2) shows, 0 when there is none.
+int DialMeterIndex(int window);

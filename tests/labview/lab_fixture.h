@@ -1,0 +1,100 @@
+#pragma once
+// A lab on a recording canvas: empty scene lists, display settings and gesture state at rest,
+// no window behind the drawing's port.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "labedit/gesture_state.h"
+#include "labview/display_settings.h"
+#include "labview/lab_port.h"
+#include "labview/lab_view_state.h"
+#include "labview/pictures.h"
+#include "model/scene.h"
+
+class LabCanvasTest : public ::testing::Test {
+  protected:
+    platform::Canvas canvas{1200, 800};
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        LabScene = Scene();
+        LabBackCanvas = &canvas;
+        LabFrontCanvas = nullptr;
+        LabViewPort = LabViewPortRecord();
+        WireThickness = 0;
+        LargeLabelText = 0;
+        ComponentLabelMode = "全部显示";
+        ItalicLetterR = TextOnlyWarning = ShowClock = TerminalTagMode = BurntLampUnchanged = ManualZeroing =
+            0;
+        ClockFrozen = LabPowered = PromptHidden = 0;
+        LabPromptText.clear();
+        DialWindow1Open = DialWindow2Open = MultimeterWindowOpen = 0;
+        DialMeterName1.clear();
+        DialMeterName2.clear();
+        LabTool.clear();
+        LabWiringInProgress = LabStrokeInProgress = LabArrowInProgress = 0;
+        savedComponentPictures = ComponentPictures;
+    }
+    void TearDown() override {
+        canvas.SetRecorder(nullptr);
+        LabBackCanvas = nullptr;
+        LabViewPort = LabViewPortRecord();
+        LabScene = Scene();
+        ComponentPictures = savedComponentPictures;
+    }
+
+    void Record() {
+        log.clear();
+        canvas.SetRecorder(&log);
+    }
+    void StopRecording() { canvas.SetRecorder(nullptr); }
+
+    // Index of the first op starting with `prefix` at or after `from`, -1 when none.
+    int Find(const std::string& prefix, int from = 0) const {
+        for (int i = from; i < static_cast<int>(log.size()); ++i)
+            if (log[static_cast<size_t>(i)].rfind(prefix, 0) == 0) return i;
+        return -1;
+    }
+    int FindLast(const std::string& prefix) const {
+        for (int i = static_cast<int>(log.size()) - 1; i >= 0; --i)
+            if (log[static_cast<size_t>(i)].rfind(prefix, 0) == 0) return i;
+        return -1;
+    }
+    std::vector<std::string> Ops(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& op : log)
+            if (op.rfind(prefix, 0) == 0) out.push_back(op);
+        return out;
+    }
+
+    static Component Make(const std::string& kind, int x, int y, int setting = 0, int direction = 0) {
+        Component c;
+        c.kind = kind;
+        c.name = kind + std::to_string(LabComponents.Count() + 1);
+        c.x = x;
+        c.y = y;
+        c.setting = setting;
+        c.direction = direction;
+        c.labelIsAscii = 1;
+        c.voltage = 230.8;
+        return c;
+    }
+
+    // A one-pixel picture whose colour names it.
+    static platform::Picture Swatch(int32_t colour) {
+        platform::Canvas c(1, 1);
+        c.Clear(colour);
+        return c.ToPicture();
+    }
+    static List<platform::Picture> Swatches(int count, int32_t base = 0) {
+        List<platform::Picture> t;
+        for (int i = 1; i <= count; ++i) t.Append(Swatch(base + i));
+        return t;
+    }
+
+  private:
+    List<platform::Picture> savedComponentPictures;
+};

@@ -1,0 +1,324 @@
+#include "labview/redraw.h"
+
+#include "analysis/flask_heating.h"
+#include "analysis/lab_analysis.h"
+#include "analysis/lab_results.h"
+#include "lab_fixture.h"
+#include "labview/lab_overlays.h"
+#include "labview/primitives.h"
+#include "model/editor_port.h"
+
+namespace {
+
+class RedrawTest : public LabCanvasTest {
+  protected:
+    std::string box = "hint";
+    int writes = 0;
+    int signShown = -1;
+    std::vector<int> dialRedraws;
+    int multimeterRedraws = 0;
+
+    void SetUp() override {
+        LabCanvasTest::SetUp();
+        LabViewPort.promptText = [this] { return box; };
+        LabViewPort.setPromptText = [this](const std::string& t) {
+            box = t;
+            ++writes;
+        };
+        LabViewPort.setPromptSign = [this](bool shown) { signShown = shown ? 1 : 0; };
+        LabViewPort.placingHint = [] { return std::string("放置提示"); };
+        LabViewPort.redrawMeterDial = [this](int n) { dialRedraws.push_back(n); };
+        LabViewPort.drawMultimeterWindow = [this] { ++multimeterRedraws; };
+    }
+
+    static Wire MakeWire(List<Point> path, const std::string& a, const std::string& b) {
+        Wire w;
+        w.path = path;
+        w.endA = a;
+        w.endB = b;
+        w.colour = 0x00FF0000;
+        return w;
+    }
+};
+
+TEST_F(RedrawTest, DrawsInLayersAndCopiesToTheFront) {
+    Component r = Make("电阻", 100, 100);
+    r.label = "R1";
+    LabComponents.Append(r);
+    Component mm = Make("多用表", 400, 100, 1, 6);
+    mm.aux1 = 399, mm.aux2 = 448, mm.aux3 = 477, mm.aux4 = 448;
+    LabComponents.Append(mm);
+    LabWires.Append(MakeWire({{126, 122}, {300, 122}}, "电阻1∧", ""));
+    LabWires.Append(MakeWire({}, "多用表1∧", "电阻1∨"));  // a probe joint
+    Annotation note;
+    note.left = 50, note.top = 600, note.lineHeight = 14;
+    note.text = "第一行\r\n\r\n第三行";
+    LabAnnotations.Append(note);
+    ShowClock = 1;
+    LabPowered = 1;
+    FlaskHeatingTimeMs = 83400;
+    platform::Canvas front(1200, 800);
+    LabFrontCanvas = &front;
+    IntList savedA = LabMultimeterTableA, savedB = LabMultimeterTableB;
+    int savedCountA = LabMultimeterCountA, savedCountB = LabMultimeterCountB;
+    LabMultimeterTableA = {0, 0, 31, -32};
+    LabMultimeterTableB = {0, 0, 33, -32};
+    LabMultimeterCountA = LabMultimeterCountB = 2;
+
+    Record();
+    RedrawLab(0);
+    StopRecording();
+    const int component = Find("DrawPicture(100,100,");
+    const int wire = Find("Polyline(126 122;300 122)");
+    const int freeEnd = Find("Ellipse(299,121,");
+    const int label = Find("Text(168,147,R)");
+    const int pen = Find("DrawPicture(399,368,");
+    const int note1 = Find("Text(50,600,第一行)");
+    const int note3 = Find("Text(50,628,第三行)");
+    const int clock = Find("Text(1076,24,01:23.4)");
+    ASSERT_GE(component, 0);
+    EXPECT_GT(wire, component);
+    EXPECT_GT(freeEnd, wire);
+    EXPECT_EQ(Find("Ellipse(125,121,"), -1);  // end A sits on its terminal: no bare copper there
+    EXPECT_GT(label, wire);
+    EXPECT_GT(pen, wire);
+    EXPECT_GT(note1, pen);
+    EXPECT_GT(note3, note1);
+    EXPECT_GT(clock, note3);
+    EXPECT_EQ(log.back(), "Text(" + std::to_string(1200 - 68 - canvas.TextWidth("冻 结") / 2) + "," +
+                              std::to_string(60 - canvas.TextHeight("冻 结") / 2) + ",冻 结)");
+    EXPECT_EQ(Ops("Polyline(").size(), 3u);  // the wire and the two leads; the joint draws nothing
+    EXPECT_EQ(front.GetPixel(150, 122), canvas.GetPixel(150, 122));
+    EXPECT_EQ(front.GetPixel(200, 122), 0x00FF0000);
+    const int lead = Find("Polyline(479 368;510 336)");  // the red lead, under its pen
+    EXPECT_GE(lead, 0);
+    EXPECT_LT(lead, pen);
+    LabMultimeterTableA = savedA, LabMultimeterTableB = savedB;
+    LabMultimeterCountA = savedCountA, LabMultimeterCountB = savedCountB;
+}
+
+TEST_F(RedrawTest, ItemsInProgressLieOverTheScene) {
+    Arrow a;
+    a.kind = 0, a.colour = 0x0000FF00, a.headLength = 15, a.shaftWidth = 3, a.startX = 10, a.startY = 10,
+    a.dx = 100;
+    LabArrows.Append(a);
+    PenDrawing d;
+    PenStroke s;
+    s.points = {{5, 300}, {60, 300}};
+    s.width = 2;
+    d.strokes.Append(s);
+    LabPenDrawings.Append(d);
+    LabWiringInProgress = 1;
+    LabWirePath = {{1, 1}, {40, 40}};
+    CurrentColour = 0x00123456;
+    LabArrowInProgress = 1;
+    LabArrowStart = {500, 500};
+    LabArrowEnd = {520, 500};
+    Record();
+    RedrawLab(0);
+    StopRecording();
+    const int stroke = Find("Polyline(5 300;60 300)");
+    const int draftWire = Find("Polyline(1 1;40 40)");
+    ASSERT_GE(stroke, 0);
+    EXPECT_GT(draftWire, stroke);
+    EXPECT_EQ(log[static_cast<size_t>(draftWire) - 1], "SetPenColour(" + std::to_string(0x00123456) + ")");
+    EXPECT_GT(FindLast("Polygon("), draftWire);  // the arrow in progress
+    LabWiringInProgress = 0;
+    LabArrowInProgress = 0;
+    LabWirePath.Clear();
+    CurrentColour = 0;
+}
+
+TEST_F(RedrawTest, FlamesStandOnTheShortedSourcesPosts) {
+    Component src = Make("电源", 100, 100, 3, 0);
+    src.results.SourceShorted = 1;
+    LabComponents.Append(src);
+    Component second = Make("电源", 500, 500, 0, 0);
+    second.results.SourceShorted = 1;
+    LabComponents.Append(second);
+    Record();
+    RedrawLab(0);
+    StopRecording();
+    EXPECT_GE(Find("DrawPicture(83,67,1)"), 0);
+    EXPECT_GE(Find("DrawPicture(299,67,1)"), 0);
+    EXPECT_EQ(Ops("DrawPicture(").size(), 4u);  // two sources, flames on the first only
+
+    TextOnlyWarning = 1;
+    Record();
+    RedrawLab(0);
+    StopRecording();
+    EXPECT_EQ(Ops("DrawPicture(").size(), 2u);
+}
+
+TEST_F(RedrawTest, OnlyReadingsTouchThePromptAndTheInstruments) {
+    LabWires.Append(MakeWire({{0, 0}, {10, 0}}, "a∧", "b∨"));
+    LabPromptText = "电路畅通，电路中有电流。";
+    Component meter = Make("流表单", 0, 0);
+    meter.name = "电流表1";
+    LabComponents.Append(meter);
+    DialMeterName1 = "电流表1";
+    DialWindow1Open = 1;
+    DialReadingText1 = "old";
+
+    RedrawLab(0);
+    EXPECT_EQ(box, "hint");
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(signShown, -1);
+    EXPECT_TRUE(dialRedraws.empty());
+    EXPECT_EQ(DialReadingText1, "old");
+
+    RedrawLab(1);
+    EXPECT_EQ(box, LabPromptText);
+    EXPECT_EQ(signShown, 0);
+    EXPECT_EQ(dialRedraws, std::vector<int>{1});
+    EXPECT_EQ(DialReadingName1, "电流表1");
+    EXPECT_EQ(DialReadingText1, MeterReadingText(LabComponents[1]));
+    EXPECT_EQ(multimeterRedraws, 0);
+
+    // Same text again: the box is not rewritten.
+    RedrawLab(1);
+    EXPECT_EQ(writes, 1);
+}
+
+TEST_F(RedrawTest, PromptCasesInOrder) {
+    struct Case {
+        int wiring;
+        std::string tool;
+        bool wires;
+        std::string message;
+        int hidden;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {1, "删除元素", false, "电路畅通，电路中有电流。", 0, WiringHintText},
+        {0, "删除元素", true, "电路畅通，电路中有电流。", 0, DeleteHintText},
+        {0, "", false, "电路畅通，电路中有电流。", 0, "放置提示"},
+        {0, "", true, "电路畅通，电路中有电流。", 0, "电路畅通，电路中有电流。"},
+        {0, "", true, "电路畅通，电路中有电流。", 1, MaskedPromptText},
+        {0, "", true, "多用表欧姆档不能测量带电的电路，请先断开电源再测电阻。", 1,
+         "多用表欧姆档不能测量带电的电路，请先断开电源再测电阻。"},
+        {0, "", true, "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        LabWiringInProgress = c.wiring;
+        LabTool = c.tool;
+        LabWires.Clear();
+        if (c.wires) LabWires.Append(MakeWire({{0, 0}, {10, 0}}, "a∧", "b∨"));
+        LabPromptText = c.message;
+        PromptHidden = c.hidden;
+        RedrawLab(1);
+        EXPECT_EQ(box, c.shown) << c.wiring << c.tool << c.message;
+        EXPECT_EQ(signShown, c.hidden);
+    }
+    LabWiringInProgress = 0;
+    PromptHidden = 0;
+}
+
+TEST_F(RedrawTest, DoubleClickTogglesTheMaskButKeepsAHint) {
+    LabWires.Append(MakeWire({{0, 0}, {10, 0}}, "a∧", "b∨"));
+    LabPromptText = "电路畅通，电路中有电流。";
+    RedrawLab(1);
+    OnPromptBoxDoubleClicked();
+    EXPECT_EQ(PromptHidden, 1);
+    EXPECT_EQ(box, MaskedPromptText);
+    EXPECT_EQ(signShown, 1);
+    OnPromptBoxDoubleClicked();
+    EXPECT_EQ(PromptHidden, 0);
+    EXPECT_EQ(box, LabPromptText);
+    EXPECT_EQ(signShown, 0);
+
+    box = WiringHintText;
+    OnPromptBoxDoubleClicked();
+    EXPECT_EQ(box, WiringHintText);
+    EXPECT_EQ(signShown, 1);
+    PromptHidden = 0;
+}
+
+TEST_F(RedrawTest, AnnotationLinesAndClockText) {
+    EXPECT_EQ(AnnotationLines("").Count(), 0);
+    EXPECT_EQ(AnnotationLines("a\r\n").Items(), std::vector<std::string>{"a"});
+    EXPECT_EQ(AnnotationLines("a\r\n\r\nb").Items(), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(AnnotationLines("a\rb\nc").Items(), std::vector<std::string>{"a\rb\nc"});
+    EXPECT_EQ(ClockText(83400), "01:23.4");
+    EXPECT_EQ(ClockText(0), "00:00.0");
+    EXPECT_EQ(ClockText(6000099), "100:00.0");
+
+    ShowClock = 1;
+    LabPowered = 1;
+    ClockFrozen = 1;
+    Record();
+    RedrawLab(0);
+    StopRecording();
+    EXPECT_NE(log.back().find("恢 复"), std::string::npos);
+    const int time = Find("Text(1076,24,");
+    ASSERT_GT(time, 0);
+    EXPECT_EQ(log[static_cast<size_t>(time) - 1], "SetTextColour(255)");
+    LabPowered = 0;
+    Record();
+    RedrawLab(0);
+    StopRecording();
+    EXPECT_EQ(Find("Text(1076,24,"), -1);
+}
+
+TEST_F(RedrawTest, ZeroModeMarkAndFreeEndsOfALooseWire) {
+    ManualZeroing = 1;
+    LabWires.Append(MakeWire({{100, 100}, {200, 100}}, "", ""));
+    LabWires.Append(MakeWire({{300, 300}}, "", "电阻1∧"));
+    WireThickness = 4;
+    Record();
+    RedrawLab(0);
+    StopRecording();
+    EXPECT_EQ(Find("DrawPicture(2,2,1)"), Find("DrawPicture("));
+    EXPECT_GE(Find("DrawPicture(2,2,1)"), 0);
+    EXPECT_EQ(Ops("Ellipse("), (std::vector<std::string>{"Ellipse(97,97,104,104)", "Ellipse(197,97,204,104)",
+                                                         "Ellipse(297,297,304,304)"}));
+}
+
+TEST(LabPort, ClosingTheInstrumentsAndStoppingTheBell) {
+    DialMeterName1 = "电流表1";
+    DialMeterName2 = "电压表1";
+    ResistanceBoxName = "电阻箱1";
+    DialWindow1Open = DialWindow2Open = ResistanceBoxWindowOpen = MultimeterWindowOpen = 1;
+    Dial1State = 1, Dial2State = 2, CurrentDialWindow = 2;
+    int destroyed = 0, stopped = 0;
+    LabViewPort.destroyInstrumentWindows = [&] { ++destroyed; };
+    LabViewPort.stopBellLoop = [&] { ++stopped; };
+    CloseInstrumentWindows();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(DialMeterName1.empty() && DialMeterName2.empty() && ResistanceBoxName.empty());
+    EXPECT_EQ(DialWindow1Open + DialWindow2Open + ResistanceBoxWindowOpen + MultimeterWindowOpen, 0);
+    EXPECT_EQ(Dial1State + Dial2State + CurrentDialWindow, 0);
+
+    BellPlaying = 1;
+    LabBellRinging = 1;
+    StopBellSound();
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(BellPlaying, 0);
+    EXPECT_EQ(LabBellRinging, 0);
+
+    ClockFrozen = LabPowered = 1;
+    ResetLabDisplayState();
+    EXPECT_EQ(ClockFrozen + LabPowered, 0);
+    LabViewPort = LabViewPortRecord();
+}
+
+TEST(LabPort, InstallFillsTheDrawingsEntries) {
+    LabPort saved = TheLabPort;
+    TheLabPort = LabPort();
+    InstallLabViewPort();
+    ASSERT_TRUE(TheLabPort.stopBellSound && TheLabPort.closeInstrumentWindows &&
+                TheLabPort.resetDisplayState && TheLabPort.redrawLab && TheLabPort.manualZeroing &&
+                TheLabPort.canvasImage && TheLabPort.displayState);
+    ManualZeroing = 1;
+    DialMeterName2 = "电压表1";
+    EXPECT_EQ(TheLabPort.manualZeroing(), 1);
+    LabDisplayState s = TheLabPort.displayState();
+    EXPECT_EQ(s.manualZeroing, 1);
+    EXPECT_EQ(s.dialMeterName2, "电压表1");
+    EXPECT_NE(TheLabPort.canvasImage(), nullptr);
+    ManualZeroing = 0;
+    DialMeterName2.clear();
+    TheLabPort = saved;
+}
+
+}  // namespace
