@@ -1,0 +1,321 @@
+#include "labedit/tool_box.h"
+
+#include <algorithm>
+
+#include "labedit/control_port.h"
+#include "labedit/gesture_state.h"
+#include "labview/lab_view_state.h"
+#include "labview/primitives.h"
+#include "model/editor_port.h"
+#include "model/scene.h"
+#include "model/undo.h"
+
+namespace {
+
+const char kCanvas[] = "实物前画板";
+
+const char kSelectHint[] =
+    "选择工具用途：用于选择或操作实验区元件、导线，也用于移动元件、导线、注释文字、箭头、画笔画的线、整个实验"
+    "区等。"
+    "\r\n快速切换到选择工具：在实验区空白处右击鼠标可切换到选择工具并同时终止放置元件、连导线、删除等状态。";
+const char kDeleteHint[] =
+    "删除工具用法：单击元件、导线、注释文字、箭头、画笔画的线，可将其删除。删元件时与之相连的导线也一并删除。"
+    "双击空白区可删除所有导线、注释文字、箭头、画笔画的线。\r\n取消删除工具：在实验区空白处右击鼠标可切换到选"
+    "择工具。";
+const char kWireHint[] =
+    "连接导线：点击导线工具，在一接线柱上点击，移动鼠标到另一接线柱再次点击完成导线连接。"
+    "在连线途中单击空白区可生成游离导线。\r\n取消连接：在连线途中右击鼠标可取消连线，非连线时右击鼠标可切换到"
+    "选择工具。"
+    "   导线颜色：连线前先点击右下角彩条可预设导线颜色。";
+
+void SetPanels(int page) {
+    if (TheLabControls.setPanelPage) TheLabControls.setPanelPage(page);
+}
+
+void SetPointer(const std::string& control, int pointer) {
+    if (TheLabControls.setPointer) TheLabControls.setPointer(control, pointer);
+}
+
+// The pointer of one of the four colour-bar pairs ("元件", "注释", "箭头", "画笔").
+void SetColourBarPointer(const std::string& which, int pointer) {
+    SetPointer("实物" + which + "彩条框小", pointer);
+    SetPointer("实物" + which + "彩条框大", pointer);
+}
+
+void SetPrompt(const std::string& text) {
+    if (TheLabControls.setPrompt) TheLabControls.setPrompt(text);
+}
+
+void SetRadio(const std::string& control, int checked) {
+    if (TheLabControls.setRadioChecked) TheLabControls.setRadioChecked(control, checked);
+}
+
+void UncheckComponentButtons() {
+    if (!TheLabControls.setToolButtonChecked) return;
+    for (int i = 1; i <= LabPressedButtons.Count(); ++i) TheLabControls.setToolButtonChecked(i, 0);
+}
+
+void FocusCanvas() {
+    if (TheLabControls.focusCanvas) TheLabControls.focusCanvas();
+}
+
+std::string PlacingHintText() {
+    return TheLabControls.placingHint ? TheLabControls.placingHint() : std::string();
+}
+
+void RedrawWithoutReadings() {
+    if (TheLabPort.redrawLab) TheLabPort.redrawLab(0);
+}
+
+// Blanks are the ASCII and the full-width space; line breaks and tabs are content.
+bool IsAllBlank(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        if (s[i] == ' ') {
+            ++i;
+        } else if (s.compare(i, 3, "\u3000") == 0) {
+            i += 3;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ShowScrollPicture(int up) {
+    if (TheLabControls.setScrollPicture) TheLabControls.setScrollPicture(up);
+}
+
+}  // namespace
+
+void ResetLabTool() {
+    LabAnnotationEditing = 0;
+    CommitLabAnnotation();
+    LabTool = "";
+    SetPointer(kCanvas, PointerHand);
+    SetPanels(0);
+    SetColourBarPointer("元件", PointerBrush);
+    SetRadio("实物_选择", 1);
+    SetRadio("实物_删除", 0);
+    SetRadio("实物_导线", 0);
+    UncheckComponentButtons();
+    SetPrompt(MaskCircuitPrompt(PromptHidden, LabPromptText));
+}
+
+void CommitLabAnnotation() {
+    LabControlPort& box = TheLabControls;
+    if (!box.annotationBoxVisible || !box.annotationBoxVisible()) return;
+    if (box.hideAnnotationBox) box.hideAnnotationBox();
+    const std::string typed = box.annotationBoxText ? box.annotationBoxText() : std::string();
+    if (!IsAllBlank(typed)) {
+        const LabBoxBounds b = box.annotationBoxBounds ? box.annotationBoxBounds() : LabBoxBounds{};
+        Annotation& a = LabAnnotationDraft;
+        a.left = b.left + LabAnnotationOffset.x;
+        a.top = b.top + LabAnnotationOffset.y;
+        a.width = b.width - LabAnnotationCharWidth + LabAnnotationOffset.x;
+        a.height = b.height - 8;
+        a.text = typed;
+        a.font = box.annotationBoxFont ? box.annotationBoxFont() : FontRecord{};
+        a.charWidth = LabAnnotationCharWidth;
+        a.lineHeight = LabAnnotationLineHeight;
+        a.colour = CurrentColour;
+        LabAnnotations.Append(a);
+        RedrawWithoutReadings();
+        PushLabUndoSnapshot();
+    }
+    if (box.setAnnotationBoxText) box.setAnnotationBoxText("");
+}
+
+void ResetLabMouseState() {
+    LabLeftButtonDown = 0;
+    LabHeldProbe = 0;  // a carried probe stays where it is
+    if (LabWiringInProgress == 1) {
+        LabWiringInProgress = 0;
+        LabWireStart = "";
+        LabWirePath.Clear();
+        if (TheLabControls.updatePanelLocks) TheLabControls.updatePanelLocks();
+        RedrawWithoutReadings();
+    }
+    if (LabComponentDragging == 1) LabComponentDragging = 0;
+    if (LabWireEndDragging == 1) LabWireEndDragging = 0;
+    if (LabWirePointDragging > 0) {
+        if (LabWirePointMoved == 1) {
+            LabWirePointMoved = 0;
+            LabSelectedWire = 0;
+        }
+        LabWirePointDragging = 0;
+        LabDragWirePath.Clear();
+    }
+}
+
+int RefreshLabComponentButtons() {
+    const int n = LabPressedButtons.Count();
+    for (int i = 1; i <= n; ++i) {
+        const int position = i + LabToolScroll;
+        // A button beyond the entries (a layout taller than the box) shows nothing checked.
+        const bool known = LabToolNames.IsValidIndex(position) != 0;
+        if (known && TheLabControls.setToolButtonPicture) TheLabControls.setToolButtonPicture(i, position);
+        if (TheLabControls.setToolButtonChecked)
+            TheLabControls.setToolButtonChecked(i, known && LabToolNames[position] == LabTool ? 1 : 0);
+    }
+    return n;
+}
+
+void OnLabToolButtonClicked(int tag) {
+    LabTool = LabToolNames[tag + LabToolScroll];
+    LabAnnotationEditing = 0;
+    CommitLabAnnotation();
+    if (LabTool == "注释") {
+        SetPanels(1);
+        SetPointer(kCanvas, PointerIBeam);
+        SetColourBarPointer("注释", PointerIBeam);
+        SetPrompt("");
+    } else if (LabTool == "箭头") {
+        SetPanels(2);
+        SetPointer(kCanvas, PointerCross);
+        SetColourBarPointer("箭头", PointerCross);
+        if (TheLabControls.drawArrowPreviews) TheLabControls.drawArrowPreviews();
+        SetPrompt("");
+    } else if (LabTool == "画笔") {
+        SetPanels(3);
+        SetPointer(kCanvas, PointerCross);
+        SetColourBarPointer("画笔", PointerCross);
+        SetPrompt("");
+    } else {
+        SetPointer(kCanvas, PointerCross);
+        SetPanels(0);
+        SetColourBarPointer("元件", PointerBrush);
+        SetPrompt(PlacingHintText());
+    }
+}
+
+void OnLabSelectToolClicked() {
+    CommitLabAnnotation();
+    LabAnnotationEditing = 0;
+    LabTool = "";
+    SetPointer(kCanvas, PointerHand);
+    FocusCanvas();
+    SetPanels(0);
+    SetColourBarPointer("元件", PointerBrush);
+    SetPrompt(kSelectHint);
+}
+
+void OnLabDeleteToolClicked() {
+    CommitLabAnnotation();
+    LabAnnotationEditing = 0;
+    LabTool = "删除元素";
+    SetPointer(kCanvas, PointerEraser);
+    SetPanels(0);
+    SetColourBarPointer("元件", PointerBrush);
+    SetPrompt(kDeleteHint);
+}
+
+void OnLabWireToolClicked() {
+    CommitLabAnnotation();
+    LabAnnotationEditing = 0;
+    LabTool = "导线";
+    SetPointer(kCanvas, PointerCross);
+    SetPanels(0);
+    SetColourBarPointer("元件", PointerCross);
+    SetPrompt(kWireHint);
+}
+
+void OnLabWireSwatchPressed() {
+    SetRadio("实物_导线", 1);
+    LabAnnotationEditing = 0;
+    SetRadio("实物_选择", 0);
+    SetRadio("实物_删除", 0);
+    UncheckComponentButtons();
+    OnLabWireToolClicked();
+}
+
+void OnLabEyedropperSelected() {
+    LabTool = "吸管";
+    SetPointer(kCanvas, PointerEyedropper);
+    SetRadio("实物_选择", 0);
+    SetRadio("实物_删除", 0);
+    SetRadio("实物_导线", 0);
+    UncheckComponentButtons();
+}
+
+void OnLabToolBoxScrollPressed() {
+    FocusCanvas();
+    if (LabToolScroll != 0) {
+        LabToolScroll = 0;
+        ShowScrollPicture(0);
+    } else {
+        // The layout shows the scroll button only while some entries do not fit.
+        LabToolScroll = std::max(0, LabToolCount - LabPressedButtons.Count());
+        ShowScrollPicture(1);
+    }
+    RefreshLabComponentButtons();
+}
+
+void OnLabControlMouseMoved() {
+    ResetLabMouseState();
+}
+
+void OnLabAnnotationCommitPressed() {
+    LabAnnotationEditing = 0;
+    CommitLabAnnotation();
+}
+
+void ResetLabGestureState() {
+    LabWiringInProgress = 0;
+    LabLeftButtonDown = 0;
+    LabHeldProbe = 0;
+    LabComponentDragging = 0;
+    LabSelectedWire = 0;
+    LabWireEndDragging = 0;
+    LabWirePointDragging = 0;
+    LabWirePointMoved = 0;
+    LabLastDrawingIndex = 0;
+    // Everything else that indexes the lab lists or copies them, so that nothing left from
+    // before a clearing reaches into the new lists.
+    LabArrowInProgress = 0;
+    LabStrokeInProgress = 0;
+    LabDragDrawingIndex = 0;
+    LabDragArrowIndex = 0;
+    LabDragAnnotationIndex = 0;
+    LabRheostatSliding = 0;
+    LabBenchSlider1Sliding = 0;
+    LabBenchSlider2Sliding = 0;
+    LeadsStale = 0;
+    LabDragChanged = 0;
+    LabWirePath.Clear();
+    LabStrokeDraft.points.Clear();
+    LeadWiresA.Clear();
+    LeadWiresB.Clear();
+    LeadWiresC.Clear();
+    LabMoveBaseComponents.Clear();
+    LabMoveBaseWires.Clear();
+    LabMoveBaseAnnotations.Clear();
+    LabMoveBaseArrows.Clear();
+    LabMoveBasePenDrawings.Clear();
+    LabWireStart = "";
+}
+
+void ResetLabComponentBox() {
+    LabToolScroll = 0;
+    ShowScrollPicture(0);
+    RefreshLabComponentButtons();
+}
+
+void ShowLabSourceTool() {
+    LabTool = "电源";
+    ResetLabComponentBox();
+    SetRadio("实物_选择", 0);
+    SetRadio("实物_删除", 0);
+    SetRadio("实物_导线", 0);
+    SetPointer(kCanvas, PointerCross);
+    SetColourBarPointer("元件", PointerBrush);
+    SetPanels(0);
+    SetPrompt(PlacingHintText());
+}
+
+void InstallLabEditPort() {
+    TheLabPort.resetGestureState = ResetLabGestureState;
+    TheLabPort.resetComponentBox = ResetLabComponentBox;
+    TheLabPort.showSourceTool = ShowLabSourceTool;
+    TheLabPort.resetTool = ResetLabTool;
+    TheLabPort.focusCanvas = [] { FocusCanvas(); };
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The lab's tool box: the select, delete and wire radios, the component box with its 21
+// entries and its scroll button, and the routines that change the current tool.
+#include <string>
+
+#include "platform/list.h"
+#include "platform/picture.h"
+
+// A button of the component box, by the names of its window and control.
+struct LabToolButtonRef {
+    std::string window, control;
+    bool operator==(const LabToolButtonRef&) const = default;
+};
+
+// The tool behind each component-box position: 18 kinds to place, then annotate, arrow, pen.
+inline TextList LabToolNames = {"电源",   "开关",     "双掷",     "电灯",     "电铃",   "电阻",   "电阻箱",
+                                "变阻器", "电动机",   "流计单",   "流表双",   "压表双", "多用表", "二极管",
+                                "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释",   "箭头",   "画笔"};
+// The face of each position, in the same order (loaded at start-up).
+inline List<platform::Picture> LabToolButtonPictures;
+// Number of tool-box entries; start-up sets it to the count of the loaded faces, which is this.
+inline int LabToolCount = 21;
+// Entries scrolled past: 0 at the top, LabToolCount - the number of buttons at the bottom.
+inline int LabToolScroll = 0;
+// The buttons of the component box in the order of their tags 1, 2, … (the layout keeps it).
+inline List<LabToolButtonRef> LabPressedButtons;
+
+// Select and operate becomes the tool, after a typed annotation is kept.
+void ResetLabTool();
+// Turns the text typed in the annotation box into a lab annotation (nothing when the box is
+// hidden; an all-blank text is dropped), then empties the box.
+void CommitLabAnnotation();
+// Abandons the canvas gesture in progress (the mouse has left the canvas for a control).
+void ResetLabMouseState();
+// Shows on each component-box button the entry it stands for and checks the current tool's;
+// returns the number of buttons.
+int RefreshLabComponentButtons();
+
+void OnLabToolButtonClicked(int tag);
+void OnLabSelectToolClicked();
+void OnLabDeleteToolClicked();
+void OnLabWireToolClicked();
+void OnLabWireSwatchPressed();
+void OnLabEyedropperSelected();
+void OnLabToolBoxScrollPressed();
+// The mouse moved over a tool-box control, a panel label or the prompt box.
+void OnLabControlMouseMoved();
+// A press on the prompt box, or a right press in the annotation box, keeps the typed text.
+void OnLabAnnotationCommitPressed();
+
+// The pieces of the main window's port that belong to the lab's editing: the gesture state
+// back to rest, the component box back to the top, the placing tool with the power source.
+void ResetLabGestureState();
+void ResetLabComponentBox();
+void ShowLabSourceTool();
+// Fills those, the select tool and the canvas focus into the model's lab port.
+void InstallLabEditPort();

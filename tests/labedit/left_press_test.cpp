@@ -1,0 +1,66 @@
+#include "labedit/left_press.h"
+
+#include <gtest/gtest.h>
+
+#include "lab_fixture.h"
+
+namespace {
+
+using LeftPress = LabTest;
+
+TEST_F(LeftPress, DispatchesOnTheToolAndTurnsThePanels) {
+    struct Case {
+        const char* tool;
+        const char* handler;
+        int page;  // -1: left alone
+    };
+    const Case cases[] = {
+        {"导线", "wire", 0},     {"删除元素", "erase", 0}, {"吸管", "eyedropper", -1}, {"染色", "colour", -1},
+        {"注释", "annotate", 1}, {"箭头", "arrow", 2},     {"画笔", "pen", 3},         {"", "select", 0},
+    };
+    std::string called;
+    Point at;
+    auto hook = [&](const char* name) {
+        return [&, name](int x, int y) {
+            called = name;
+            at = {x, y};
+        };
+    };
+    TheLabPressTools = {hook("select"), hook("wire"),     hook("erase"), hook("eyedropper"),
+                        hook("colour"), hook("annotate"), hook("arrow"), hook("pen")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        LabTool = c.tool;
+        called.clear();
+        rec.page = 9;
+        LabLeftButtonDown = 1;
+        OnLabCanvasLeftPressed(31, 47, 0);
+        EXPECT_EQ(called, c.handler);
+        EXPECT_EQ(at, (Point{31, 47}));
+        EXPECT_EQ(LabArrowStart, (Point{31, 47}));
+        EXPECT_EQ(LabLeftButtonDown, 0);
+        EXPECT_EQ(rec.page, c.page < 0 ? 9 : c.page);
+        EXPECT_TRUE(LabComponents.IsEmpty());
+    }
+
+    LabTool = "电铃";
+    called.clear();
+    OnLabCanvasLeftPressed(200, 200, 0);
+    EXPECT_EQ(called, "");
+    EXPECT_EQ(LabComponents.Count(), 1);
+}
+
+TEST_F(LeftPress, TypedAnnotationIsKeptBeforeTheToolActs) {
+    rec.boxVisible = true;
+    rec.boxText = "注";
+    LabAnnotationEditing = 1;
+    int annotationsSeenByPen = -1;
+    TheLabPressTools.pen = [&](int, int) { annotationsSeenByPen = LabAnnotations.Count(); };
+    LabTool = "画笔";
+    OnLabCanvasLeftPressed(10, 10, 0);
+    EXPECT_EQ(annotationsSeenByPen, 1);
+    EXPECT_EQ(LabAnnotationEditing, 0);
+    EXPECT_FALSE(rec.boxVisible);
+}
+
+}  // namespace
