@@ -284,6 +284,7 @@ void RunLabAnalysis() {
         facts.burnt.clear();
         ZeroResults(comps);
     } else {
+        facts.loopExcluded = run.solution.loopExcluded;
         WriteLabResults(comps, run.kinds, run.table, run.circuit, run.solution, run.diodeConducting,
                         run.temperatureLamp, ManualZeroing);
     }

@@ -2,13 +2,18 @@
 // Lab scenes built directly from component records and wires by terminal names.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_elements.h"
 #include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
+#include "model/editor_port.h"
 #include "model/scene.h"
 
 class LabBench {
