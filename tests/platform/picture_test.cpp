@@ -1,0 +1,79 @@
+#include "platform/picture.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+constexpr int32_t Red = 0x000000FF;  // 0x00BBGGRR
+constexpr int32_t Blue = 0x00FF0000;
+}  // namespace
+
+// Every carried pattern is 4 x 3: two red columns, then two blue ones; where the format
+// holds transparency, the top-left pixel is transparent.
+TEST(Picture, DecodesEveryCarriedFormat) {
+    struct Case {
+        const char* path;
+        bool exactColours;
+        bool transparentCorner;
+    };
+    const Case cases[] = {
+        {"test/pattern.bmp", true, false},  {"test/pattern.png", true, true},
+        {"test/pattern.gif", true, true},   {"test/pattern.ico", true, true},
+        {"test/pattern.jpg", false, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.path);
+        ASSERT_TRUE(CarriedExists(k.path));
+        Picture p = LoadCarriedPicture(k.path);
+        ASSERT_FALSE(p.IsEmpty());
+        EXPECT_EQ(p.Width(), 4);
+        EXPECT_EQ(p.Height(), 3);
+        if (k.exactColours) {
+            EXPECT_EQ(p.PixelAt(1, 2), Red);
+            EXPECT_EQ(p.PixelAt(3, 1), Blue);
+        } else {
+            EXPECT_GT(p.PixelAt(1, 2) & 0xFF, 200);  // lossy: mostly red
+            EXPECT_GT((p.PixelAt(3, 1) >> 16) & 0xFF, 200);
+        }
+        EXPECT_EQ(p.PixelAt(0, 0) == -1, k.transparentCorner);
+        EXPECT_EQ(p.AlphaAt(0, 0), k.transparentCorner ? 0 : 255);
+        EXPECT_EQ(p.PixelAt(4, 0), -1);
+        EXPECT_EQ(p.AlphaAt(-1, 0), 0);
+    }
+}
+
+TEST(Picture, SvgRendersAtTheAskedSizeWithAlpha) {
+    Picture own = LoadCarriedPicture("test/pattern.svg");
+    EXPECT_EQ(own.Width(), 4);  // its viewBox size when none is asked
+    EXPECT_EQ(own.Height(), 3);
+    Picture big = LoadCarriedPicture("test/pattern.svg", 40, 30);
+    ASSERT_EQ(big.Width(), 40);
+    ASSERT_EQ(big.Height(), 30);
+    EXPECT_EQ(big.PixelAt(10, 20), Red);
+    EXPECT_EQ(big.PixelAt(30, 20), Blue);
+    EXPECT_EQ(big.PixelAt(3, 3), -1);  // the transparent corner
+}
+
+TEST(Picture, ScaledRasterAndCacheByPathAndSize) {
+    Picture a = LoadCarriedPicture("test/pattern.bmp", 8, 6);
+    EXPECT_EQ(a.Width(), 8);
+    EXPECT_EQ(a.Height(), 6);
+    Picture again = LoadCarriedPicture("test/pattern.bmp", 8, 6);
+    EXPECT_EQ(a.data_, again.data_);  // decoded once
+    EXPECT_NE(a.data_, LoadCarriedPicture("test/pattern.bmp").data_);
+}
+
+TEST(Picture, MissingOrDamagedGivesTheEmptyPicture) {
+    EXPECT_TRUE(LoadCarriedPicture("test/no-such.png").IsEmpty());
+    EXPECT_FALSE(CarriedExists("test/no-such.png"));
+    EXPECT_EQ(CarriedBytes("test/no-such.png"), "");
+    EXPECT_TRUE(DecodePicture("").IsEmpty());
+    EXPECT_TRUE(DecodePicture("not a picture at all").IsEmpty());
+    std::string png = CarriedBytes("test/pattern.png");
+    ASSERT_GT(png.size(), 20u);
+    EXPECT_TRUE(DecodePicture(png.substr(0, 20)).IsEmpty());  // truncated
+    Picture empty;
+    EXPECT_EQ(empty.Width(), 0);
+    EXPECT_EQ(empty.PixelAt(0, 0), -1);
+}

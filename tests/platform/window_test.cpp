@@ -1,0 +1,303 @@
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/app.h"
+#include "platform/timer.h"
+
+using namespace platform;
+
+namespace {
+
+WindowForm SampleForm() {
+    WindowForm f;
+    f.name = "SampleWindow";
+    f.caption = "样例";
+    f.w = 400;
+    f.h = 300;
+    f.controls = {
+        {"确定按钮", ControlButton, 10, 10, 60, 24, "确定"},
+        {"提示标签", ControlLabel, 80, 10, 100, 20, "提示"},
+        {"数值编辑框", ControlEdit, 10, 40, 80, 20, "12"},
+        {"多行编辑框", ControlEdit, 10, 70, 120, 60, "", "multiline"},
+        {"字体列表框", ControlListBox, 140, 40, 100, 80, "宋体|黑体"},
+        {"画法组合框", ControlComboBox, 250, 40, 100, 20, "", "list"},
+        {"画板", ControlCanvas, 10, 140, 200, 100},
+        {"后画板", ControlCanvas, 10, 140, 200, 100, "", "hidden"},
+        {"分组框", ControlGroupBox, 220, 140, 150, 60, "分组"},
+        {"选项", ControlCheck, 10, 20, 80, 20, "选项", "checked", "分组框"},
+        {"选择夹", ControlTab, 220, 200, 150, 90, "元件|注释"},
+        {"注释按钮", ControlButton, 10, 30, 60, 24, "注释", "", "选择夹", 1},
+        {"工具条", ControlToolbar, 0, 0, 400, 30},
+        {"调节钮", ControlSpinner, 380, 40, 16, 30},
+    };
+    return f;
+}
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        DestroyAllWindows();
+        ProcessEvents();
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowTest, ControlsAreFoundByNameWithTheirFormValues) {
+    Window* w = CreateFormWindow(SampleForm());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(FindWindow("SampleWindow"), w);
+    EXPECT_EQ(CreateFormWindow(SampleForm()), w);  // one window per form
+    EXPECT_EQ(w->Find("没有的控件"), nullptr);
+    EXPECT_EQ(w->Get("确定按钮").Text(), "确定");
+    EXPECT_EQ(w->Get("数值编辑框").Text(), "12");
+    EXPECT_EQ(w->Get("确定按钮").Bounds(), (Rect{10, 10, 60, 24}));
+    EXPECT_EQ(w->Get("选项").Bounds(), (Rect{10, 20, 80, 20}));  // relative to its group box
+    EXPECT_TRUE(w->Get("选项").Checked());
+    EXPECT_FALSE(w->Get("后画板").Visible());
+    EXPECT_TRUE(w->Get("画板").Visible());
+    EXPECT_EQ(w->Get("画板").Raster().Width(), 200);
+    EXPECT_EQ(w->Get("画板").Raster().Height(), 100);
+    EXPECT_EQ(w->Get("字体列表框").ItemCount(), 2);
+    EXPECT_EQ(w->Get("字体列表框").ItemText(1), "黑体");
+    EXPECT_EQ(w->Get("选择夹").ItemCount(), 2);
+    EXPECT_EQ(w->Caption(), "样例");
+}
+
+TEST_F(WindowTest, UnknownControlNameIsFatal) {
+    Window* w = CreateFormWindow(SampleForm());
+    EXPECT_EXIT(w->Get("没有的控件"), ::testing::ExitedWithCode(255), "");
+}
+
+TEST_F(WindowTest, ClickReachesTheButtonHandler) {
+    Window* w = CreateFormWindow(SampleForm());
+    w->Show();
+    int clicks = 0;
+    w->Get("确定按钮").handlers.click = [&] { ++clicks; };
+    w->Get("确定按钮").Click();
+    EXPECT_EQ(clicks, 1);
+    w->Get("确定按钮").SetEnabled(false);
+    w->Get("确定按钮").Click();  // a disabled button takes no clicks
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowTest, CanvasReportsMouseEventsInCanvasPixels) {
+    Window* w = CreateFormWindow(SampleForm());
+    w->Show();
+    Control& canvas = w->Get("画板");
+    std::vector<std::pair<std::string, MouseEvent>> got;
+    auto rec = [&](const char* what) {
+        return [&got, what](const MouseEvent& e) { got.push_back({what, e}); };
+    };
+    canvas.handlers.mouseDown = rec("down");
+    canvas.handlers.mouseMove = rec("move");
+    canvas.handlers.mouseUp = rec("up");
+    canvas.handlers.mouseDoubleClick = rec("double");
+    canvas.handlers.wheel = rec("wheel");
+    int leaves = 0;
+    canvas.handlers.mouseLeave = [&] { ++leaves; };
+
+    canvas.SimulateMouse(Control::SimPress, 37, 58, MouseLeft, KeyShift);
+    canvas.SimulateMouse(Control::SimMove, 40, 60, MouseNone, KeyLeftButton | KeyCtrl);
+    canvas.SimulateMouse(Control::SimRelease, 41, 61, MouseLeft);
+    canvas.SimulateMouse(Control::SimDoubleClick, 41, 61, MouseLeft);
+    canvas.SimulateMouse(Control::SimPress, 5, 6, MouseRight);
+    canvas.SimulateMouse(Control::SimRelease, 5, 6, MouseRight);
+    canvas.SimulateMouse(Control::SimWheel, 7, 8, MouseNone, 0, 2);
+    canvas.SimulateMouse(Control::SimWheel, 7, 8, MouseNone, 0, -1);
+    canvas.SimulateMouse(Control::SimLeave, 0, 0);
+
+    ASSERT_EQ(got.size(), 8u);
+    EXPECT_EQ(got[0].first, "down");
+    EXPECT_EQ(got[0].second.x, 37);
+    EXPECT_EQ(got[0].second.y, 58);
+    EXPECT_EQ(got[0].second.button, MouseLeft);
+    EXPECT_EQ(got[0].second.keys, KeyLeftButton | KeyShift);
+    EXPECT_EQ(got[1].first, "move");
+    EXPECT_EQ(got[1].second.keys, KeyLeftButton | KeyCtrl);
+    EXPECT_EQ(got[2].first, "up");
+    EXPECT_EQ(got[2].second.keys, 0);  // the released button is no longer held
+    EXPECT_EQ(got[3].first, "double");
+    EXPECT_EQ(got[4].second.button, MouseRight);
+    EXPECT_EQ(got[5].first, "up");
+    EXPECT_EQ(got[5].second.button, MouseRight);
+    EXPECT_EQ(got[6].first, "wheel");
+    EXPECT_EQ(got[6].second.notches, 2);
+    EXPECT_EQ(got[7].second.notches, -1);
+    EXPECT_EQ(leaves, 1);
+}
+
+TEST_F(WindowTest, TextListAndChoiceProperties) {
+    Window* w = CreateFormWindow(SampleForm());
+    int changed = 0, selected = 0;
+    Control& edit = w->Get("数值编辑框");
+    edit.handlers.changed = [&] { ++changed; };
+    edit.SetText("3.5");
+    EXPECT_EQ(edit.Text(), "3.5");
+    EXPECT_EQ(changed, 1);  // set by the program also reports the change
+    edit.SetCaretPosition(1);
+    EXPECT_EQ(edit.CaretPosition(), 1);
+
+    Control& multi = w->Get("多行编辑框");
+    multi.SetText("第一行\r\n第二行");
+    EXPECT_EQ(multi.Text(), "第一行\r\n第二行");
+
+    Control& list = w->Get("字体列表框");
+    list.handlers.selected = [&] { ++selected; };
+    EXPECT_EQ(list.SelectedIndex(), -1);
+    list.SetSelectedIndex(1);
+    EXPECT_EQ(list.SelectedIndex(), 1);
+    EXPECT_EQ(list.Text(), "黑体");
+    EXPECT_EQ(selected, 0);  // a choice made by the program is not an event
+    list.SetSelectedIndex(7);
+    EXPECT_EQ(list.SelectedIndex(), -1);
+    list.SetItems(TextList{"a", "b", "c"});
+    EXPECT_EQ(list.ItemCount(), 3);
+    list.RemoveItem(0);
+    list.RemoveItem(9);
+    EXPECT_EQ(list.ItemText(0), "b");
+    EXPECT_EQ(list.ItemText(5), "");
+
+    Control& combo = w->Get("画法组合框");
+    combo.AddItem("自由曲线");
+    combo.AddItem("直线");
+    combo.SetSelectedIndex(1);
+    EXPECT_EQ(combo.Text(), "直线");
+
+    Control& tab = w->Get("选择夹");
+    EXPECT_EQ(tab.SelectedIndex(), 0);
+    tab.SetSelectedIndex(1);
+    EXPECT_EQ(tab.SelectedIndex(), 1);
+    EXPECT_EQ(tab.Text(), "注释");
+}
+
+TEST_F(WindowTest, RectangleVisibilityAndCanvasFollowsItsControl) {
+    Window* w = CreateFormWindow(SampleForm());
+    Control& canvas = w->Get("画板");
+    canvas.SetBounds(5, 6, 321, 123);
+    EXPECT_EQ(canvas.Bounds(), (Rect{5, 6, 321, 123}));
+    EXPECT_EQ(canvas.Raster().Width(), 321);
+    EXPECT_EQ(canvas.Raster().Height(), 123);
+    canvas.SetHeight(50);
+    EXPECT_EQ(canvas.Raster().Height(), 50);
+    canvas.SetVisible(false);
+    EXPECT_FALSE(canvas.Visible());
+    // The hidden canvas copied onto the visible one.
+    Control& back = w->Get("后画板");
+    back.SetBounds(5, 6, 321, 50);
+    back.Raster().Clear(0x0000FF00);
+    canvas.Raster().CopyFrom(back.Raster());
+    EXPECT_EQ(canvas.Raster().GetPixel(100, 20), 0x0000FF00);
+}
+
+TEST_F(WindowTest, ToolbarSpinnerMenusAndCopiedControls) {
+    Window* w = CreateFormWindow(SampleForm());
+    w->Show();
+    Control& bar = w->Get("工具条");
+    bar.InsertToolSeparator(0);
+    bar.InsertToolButton(1, "开始", "新的试验", -1);
+    bar.InsertToolButton(2, "退出", "退出", 0);
+    bar.InsertToolButton(1, "打开", "打开文件", -1);  // inserted before "开始"
+    EXPECT_EQ(bar.ToolButtonCount(), 4);
+    EXPECT_EQ(bar.ToolButtonCaption(1), "打开");
+    std::vector<int> pressed;
+    bar.handlers.toolButton = [&](int i) { pressed.push_back(i); };
+    bar.ClickToolButton(3);
+    bar.ClickToolButton(0);
+    bar.ClickToolButton(9);
+    EXPECT_EQ(pressed, (std::vector<int>{3, 0}));
+
+    std::vector<int> spins;
+    w->Get("调节钮").handlers.spin = [&](int d) { spins.push_back(d); };
+    w->Get("调节钮").Spin(1);
+    w->Get("调节钮").Spin(-3);
+    EXPECT_EQ(spins, (std::vector<int>{1, -1}));
+
+    int chosen = 0;
+    w->AddMenu("文件菜单", "文件&F");
+    w->AddMenu("面板菜单", "设置面板大小", "文件菜单");
+    w->AddMenuItem("面板菜单", "小面板", "小面板", [&] { ++chosen; });
+    w->SetMenuItemChecked("小面板", true);
+    EXPECT_TRUE(w->MenuItemChecked("小面板"));
+    w->TriggerMenuItem("小面板");
+    EXPECT_EQ(chosen, 1);
+    w->SetMenuItemEnabled("小面板", false);
+    w->TriggerMenuItem("小面板");
+    EXPECT_EQ(chosen, 1);
+
+    int clicks = 0;
+    w->Get("确定按钮").handlers.click = [&] { ++clicks; };
+    Control* copy = w->CopyControl("确定按钮", "确定按钮2");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(w->CopyControl("确定按钮", "确定按钮2"), nullptr);  // name taken
+    copy->SetTag(2);
+    copy->SetTop(60);
+    EXPECT_EQ(copy->Bounds(), (Rect{10, 60, 60, 24}));
+    EXPECT_EQ(copy->Text(), "确定");
+    copy->Click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(w->Get("确定按钮2").Tag(), 2);
+    w->DestroyControl("确定按钮2");
+    EXPECT_EQ(w->Find("确定按钮2"), nullptr);
+    ProcessEvents();
+}
+
+TEST_F(WindowTest, LifecycleHandlersAndState) {
+    Window* w = CreateFormWindow(SampleForm());
+    std::vector<std::string> events;
+    w->handlers.created = [&] {
+        events.push_back("created");
+        w->SetState(StateMinimised);
+    };
+    w->handlers.closing = [&] {
+        events.push_back("closing");
+        EXPECT_NE(w->Find("画板"), nullptr);  // the controls still exist while closing
+    };
+    w->handlers.resized = [&] { events.push_back("resized"); };
+    EXPECT_EQ(w->State(), StateNormal);
+    w->Show();
+    EXPECT_EQ(w->State(), StateMinimised);  // as the created handler left it
+    w->Show();                              // a second show restores, and runs no second created
+    EXPECT_EQ(std::count(events.begin(), events.end(), "created"), 1);
+    EXPECT_EQ(w->State(), StateNormal);
+    w->SetState(StateMaximised);
+    EXPECT_EQ(w->State(), StateMaximised);
+    w->SetState(StateNormal);
+    w->SetClientSize(500, 350);
+    ProcessEvents();
+    EXPECT_EQ(w->ClientBounds().width, 500);
+    EXPECT_EQ(w->ClientBounds().height, 350);
+    EXPECT_NE(std::find(events.begin(), events.end(), "resized"), events.end());
+    w->SetCaption("新标题");
+    EXPECT_EQ(w->Caption(), "新标题");
+    w->Close();
+    EXPECT_EQ(events.back(), "closing");
+    EXPECT_EQ(FindWindow("SampleWindow"), nullptr);
+    ProcessEvents();
+    // A new window of the same form can be opened after the old one closed.
+    Window* again = CreateFormWindow(SampleForm());
+    EXPECT_NE(again, nullptr);
+    EXPECT_EQ(FindWindow("SampleWindow"), again);
+}
+
+TEST_F(WindowTest, ModalWindowReturnsWhenClosed) {
+    Window* m = CreateFormWindow(SampleForm());
+    bool created = false;
+    m->handlers.created = [&] {
+        created = true;
+        m->Get("确定按钮").handlers.click = [m] { m->Close(); };
+    };
+    // The click arrives from the event loop while ShowModal waits, as a person's would.
+    Timer later(1, nullptr);
+    later.SetHandler([&] {
+        later.Stop();
+        m->Get("确定按钮").Click();
+    });
+    later.Start();
+    m->ShowModal();
+    EXPECT_TRUE(created);
+    EXPECT_EQ(FindWindow("SampleWindow"), nullptr);
+}
