@@ -1,0 +1,91 @@
+#include "labedit/control_wiring.h"
+
+#include "labedit/control_port.h"
+#include "labedit/tool_box.h"
+#include "platform/window.h"
+
+namespace {
+
+// The window is looked up at every call: the program keeps names, not pointers, across events.
+platform::Control* FindControl(const std::string& window, const std::string& control) {
+    platform::Window* w = platform::FindWindow(window);
+    return w ? w->Find(control) : nullptr;
+}
+
+platform::Control* ToolButton(int tag) {
+    if (!LabPressedButtons.IsValidIndex(tag)) return nullptr;
+    const LabToolButtonRef& ref = LabPressedButtons[tag];
+    return FindControl(ref.window, ref.control);
+}
+
+}  // namespace
+
+void ConnectLabControls(const std::string& windowName) {
+    LabControlPort& p = TheLabControls;
+    auto find = [windowName](const std::string& control) { return FindControl(windowName, control); };
+
+    p.setPanelPage = [find](int page) {
+        for (const char* tab : {"实物选择夹小", "实物选择夹大"})
+            if (platform::Control* c = find(tab)) c->SetSelectedIndex(page);
+    };
+    p.setRadioChecked = [find](const std::string& name, int checked) {
+        if (platform::Control* c = find(name)) c->SetChecked(checked != 0);
+    };
+    p.setToolButtonChecked = [](int tag, int checked) {
+        if (platform::Control* c = ToolButton(tag)) c->SetChecked(checked != 0);
+    };
+    p.setToolButtonPicture = [](int tag, int position) {
+        platform::Control* c = ToolButton(tag);
+        if (c && LabToolButtonPictures.IsValidIndex(position)) c->SetPicture(LabToolButtonPictures[position]);
+    };
+    // The carried pointers are the main window's pictures; it wraps this to add them.
+    p.setPointer = [find](const std::string& name, int pointer) {
+        if (pointer >= PointerBrush) return;
+        if (platform::Control* c = find(name)) c->SetCursor(pointer);
+    };
+    p.setPrompt = [find](const std::string& text) {
+        if (platform::Control* c = find("实物提示超级编辑框")) c->SetText(text);
+    };
+    p.focusCanvas = [find] {
+        if (platform::Control* c = find("实物前画板")) c->SetFocus();
+    };
+
+    // The annotation box is a child of the canvas, so its bounds are canvas pixels.
+    const std::string box = "实物注释编辑框";
+    p.annotationBoxVisible = [find, box] {
+        platform::Control* c = find(box);
+        return c && c->Visible();
+    };
+    p.hideAnnotationBox = [find, box] {
+        if (platform::Control* c = find(box)) c->SetVisible(false);
+    };
+    p.annotationBoxText = [find, box] {
+        platform::Control* c = find(box);
+        return c ? c->Text() : std::string();
+    };
+    p.setAnnotationBoxText = [find, box](const std::string& text) {
+        if (platform::Control* c = find(box)) c->SetText(text);
+    };
+    p.annotationBoxBounds = [find, box] {
+        LabBoxBounds b;
+        if (platform::Control* c = find(box)) {
+            const platform::Rect r = c->Bounds();
+            b = {r.left, r.top, r.width, r.height};
+        }
+        return b;
+    };
+    p.annotationBoxFont = [find, box] {
+        FontRecord f;
+        if (platform::Control* c = find(box)) {
+            const platform::CanvasFont cf = c->Font();
+            f.angle = cf.angle;
+            f.bold = cf.bold;
+            f.italic = cf.italic;
+            f.strikeOut = cf.strikeOut;
+            f.underline = cf.underline;
+            f.size = cf.size;
+            f.face = cf.face;
+        }
+        return f;
+    };
+}
