@@ -29,9 +29,11 @@ const platform::Canvas* CanvasOfMode(int mode) {
 enum class Format { None, Jpeg, Bmp, Gif };
 
 Format FormatOfName(const std::string& fileName) {
-    size_t dot = fileName.rfind('.');
+    // Full-width letters and dots count as their half-width forms.
+    std::string folded = text::ToLower(text::ToHalfWidth(fileName));
+    size_t dot = folded.rfind('.');
     if (dot == std::string::npos) return Format::None;
-    std::string ending = text::ToLower(text::ToHalfWidth(fileName.substr(dot + 1)));
+    std::string ending = folded.substr(dot + 1);
     if (ending == "jpg" || ending == "jpeg") return Format::Jpeg;
     if (ending == "bmp") return Format::Bmp;
     if (ending == "gif") return Format::Gif;
@@ -82,7 +84,7 @@ void SaveCanvasPicture(int mode) {
     std::string path = chosen.path;
     std::string folder, fileName;
     SplitPath(path, folder, fileName);
-    if (fileName.find('.') == std::string::npos) path += ".JPG";
+    if (text::ToHalfWidth(fileName).find('.') == std::string::npos) path += ".JPG";
     SplitPath(path, folder, fileName);
 
     Format format = FormatOfName(fileName);

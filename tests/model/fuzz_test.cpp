@@ -68,7 +68,9 @@ TEST_F(FuzzTest, MutatedSceneTextsNeverCrashAndWhatWasReadWritesBack) {
             ASSERT_EQ(SerialiseScene(again, readMode), written);
             // Derived state stays inside its tables.
             ASSERT_EQ(LabKindSerials.Count(), 18);
-            if (LabMultimeter != 0) ASSERT_EQ(LabComponents.At(LabMultimeter).kind, "多用表");
+            if (LabMultimeter != 0) {
+                ASSERT_EQ(LabComponents.At(LabMultimeter).kind, "多用表");
+            }
         }
     }
 }

@@ -62,7 +62,7 @@ TEST_F(PictureExportTest, EndingsChooseTheFormatAndThePictureKeepsTheCanvasSize)
     } cases[] = {
         {1, "a.JPG", "a.JPG", "\xFF\xD8"}, {3, "b.jpeg", "b.jpeg", "\xFF\xD8"},
         {2, "c.ＢＭＰ", "c.ＢＭＰ", "BM"}, {4, "d.gif", "d.gif", "GIF8"},
-        {1, "e", "e.JPG", "\xFF\xD8"},
+        {1, "e", "e.JPG", "\xFF\xD8"},     {2, "f．ＧＩＦ", "f．ＧＩＦ", "GIF8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +83,7 @@ TEST_F(PictureExportTest, EndingsChooseTheFormatAndThePictureKeepsTheCanvasSize)
     // No temporary file is left behind.
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(folder_)) files += e.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(files, 5);
+    EXPECT_EQ(files, 6);
 }
 
 TEST_F(PictureExportTest, LabJpegHasTheHigherQuality) {
