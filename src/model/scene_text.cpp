@@ -729,6 +729,8 @@ std::string SerialiseScene(const Scene& scene, int mode) {
             std::string& field = w.Next();
             bool first = true;
             for (const std::string& n : j.names) {
+                // An empty entry names nothing, and the reader would refuse the record for it.
+                if (n.empty()) continue;
                 if (!first) field += ';';
                 first = false;
                 WriteText(field, n);
@@ -768,9 +770,15 @@ std::string SerialiseScene(const Scene& scene, int mode) {
         w.End();
     }
     for (const PenDrawing& d : scene.penDrawings) {
+        // Strokes without points draw nothing; written, they would make the reader stop at this
+        // drawing and lose every drawing after it.
+        int strokes = 0;
+        for (const PenStroke& s : d.strokes) strokes += s.points.Count() > 0 ? 1 : 0;
+        if (strokes == 0) continue;
         RecordWriter w(out, PenRow);
-        w.Int(d.strokes.Count());
+        w.Int(strokes);
         for (const PenStroke& s : d.strokes) {
+            if (s.points.Count() == 0) continue;
             w.Int(s.colour);
             w.Int(s.width);
             w.Points(s.points);

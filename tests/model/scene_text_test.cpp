@@ -94,6 +94,20 @@ TEST_F(SceneTextTest, InvalidTextAndNonFiniteNumbersAreWrittenSoTheyReadBack) {
     EXPECT_EQ(read.components.At(1).label.substr(0, 1), "R");
 }
 
+TEST_F(SceneTextTest, ItemsThatHoldNothingAreLeftOutSoTheRestReadsBack) {
+    Scene s = SampleBoardScene();
+    s.junctions.At(1).names.InsertAt(1, "");
+    PenDrawing hollow;
+    hollow.strokes.Append(PenStroke{});
+    s.penDrawings.InsertAt(1, hollow);
+    s.penDrawings.InsertAt(1, PenDrawing{});
+    s.penDrawings.At(3).strokes.InsertAt(2, PenStroke{});
+    Scene read;
+    ParseResult r = ParseSceneText(SerialiseScene(s, 2), 2, read);
+    ASSERT_EQ(r.status, ParseStatus::Complete) << r.reason;
+    EXPECT_TRUE(read == SampleBoardScene());
+}
+
 const char* const kLabHead = "SCENE|1|1‖\n";
 const char* const kSource = "■电源1|电源|0|电源|4|1|120|80|6|0|0|0|0|0|0|0|0|0|0‖\n";
 const char* const kSwitch = "■开关1|S1|1|开关|0|0|300|100|0|0|0|0|0|0|0|0|0|0|0‖\n";
