@@ -1,6 +1,7 @@
 #include "model/catalogue.h"
 
 #include <cmath>
+#include <vector>
 
 #include "model/ascii_path.h"
 #include "model/editor_port.h"
@@ -22,33 +23,37 @@ struct KindRow {
     int glyph, width, height;  // board and household only
 };
 
-// The bench's new wire: nickel-chrome, 50 cm, 0.5 mm, first block at 106.
-const double kBenchResistance = WireResistance(1, 50, 0.5);
-const int kBenchSecondClip = ClipXForWireLength(50, 106);
-
-const KindRow kLabRows[] = {
-    {"电源", "电源", "电源", Fixed, 4, 1, 6.0, 0, 0, 0, 0, 0, 0, 0},
-    {"开关", "开关", "S", Numbered, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {"双掷", "双掷开关", "S", Numbered, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {"电灯", "电灯", "L", Numbered, 0, 0, 0, 10.0, 0, 6.0, 0, 0, 0, 0},
-    {"温变电灯", "温变电灯", "L", Numbered, 0, 0, 0, 10.0, 0, 6.0, 10.0, 0, 0, 0},
-    {"电铃", "电铃", "HA", Numbered, 0, 0, 0, 5.0, 0, 3.0, 0, 0, 0, 0},
-    {"电阻", "电阻", "R", Numbered, 0, 0, 0, 5.0, 0, 0, 0, 0, 0, 0},
-    {"电阻箱", "电阻箱", "R", Numbered, 0, 0, 0, 10.0, 0, 0, 0, 0, 0, 0},
-    {"变阻器", "变阻器", "R", Numbered, 50, 0, 0, 50.0, 0, 0, 0, 0, 0, 0},
-    {"电动机", "电动机", "M", Numbered, 0, 0, 0, 18.0, 0, 6.0, 2.0, 0, 0, 0},
-    {"流计单", "理想电流计", "G", Numbered, 0, 1, 0, 0, 0.003, 0, 0, 0, 0, 0},
-    {"流表双", "理想电流表", "A", Numbered, 0, 1, 0, 0, 3.0, 0, 0, 0, 0, 0},
-    {"流表单", "理想电流表", "A", Numbered, 0, 1, 0, 0, 1.0, 0, 0, 0, 0, 0},
-    {"压表双", "理想电压表", "V", Numbered, 0, 1, 0, 0, 0, 15.0, 0, 0, 0, 0},
-    {"压表单", "理想电压表", "V", Numbered, 0, 1, 0, 0, 0, 10.0, 0, 0, 0, 0},
-    {"多用表", "多用表", "多用表", Fixed, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0},
-    {"二极管", "二极管", "D", Numbered, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {"接线柱", "接线柱", "", Letter, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {"电阻测试", "电阻测试", "R", Numbered, 106, kBenchSecondClip, 1, kBenchResistance, 0.5, 50.0, 0, 0, 0,
-     0},
-    {"电热烧瓶", "电热烧瓶", "R", Numbered, 0, 0, 0, 5.0, 0, 0, 20.0, 0, 0, 0},
-};
+// The lab's rows are built on first use: the bench's row is computed, and a component may be
+// placed by another file's start-up code.
+const std::vector<KindRow>& LabRows() {
+    // The bench's new wire: nickel-chrome, 50 cm, 0.5 mm, first block at 106.
+    static const double kBenchResistance = WireResistance(1, 50, 0.5);
+    static const int kBenchSecondClip = ClipXForWireLength(50, 106);
+    static const std::vector<KindRow> rows = {
+        {"电源", "电源", "电源", Fixed, 4, 1, 6.0, 0, 0, 0, 0, 0, 0, 0},
+        {"开关", "开关", "S", Numbered, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"双掷", "双掷开关", "S", Numbered, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"电灯", "电灯", "L", Numbered, 0, 0, 0, 10.0, 0, 6.0, 0, 0, 0, 0},
+        {"温变电灯", "温变电灯", "L", Numbered, 0, 0, 0, 10.0, 0, 6.0, 10.0, 0, 0, 0},
+        {"电铃", "电铃", "HA", Numbered, 0, 0, 0, 5.0, 0, 3.0, 0, 0, 0, 0},
+        {"电阻", "电阻", "R", Numbered, 0, 0, 0, 5.0, 0, 0, 0, 0, 0, 0},
+        {"电阻箱", "电阻箱", "R", Numbered, 0, 0, 0, 10.0, 0, 0, 0, 0, 0, 0},
+        {"变阻器", "变阻器", "R", Numbered, 50, 0, 0, 50.0, 0, 0, 0, 0, 0, 0},
+        {"电动机", "电动机", "M", Numbered, 0, 0, 0, 18.0, 0, 6.0, 2.0, 0, 0, 0},
+        {"流计单", "理想电流计", "G", Numbered, 0, 1, 0, 0, 0.003, 0, 0, 0, 0, 0},
+        {"流表双", "理想电流表", "A", Numbered, 0, 1, 0, 0, 3.0, 0, 0, 0, 0, 0},
+        {"流表单", "理想电流表", "A", Numbered, 0, 1, 0, 0, 1.0, 0, 0, 0, 0, 0},
+        {"压表双", "理想电压表", "V", Numbered, 0, 1, 0, 0, 0, 15.0, 0, 0, 0, 0},
+        {"压表单", "理想电压表", "V", Numbered, 0, 1, 0, 0, 0, 10.0, 0, 0, 0, 0},
+        {"多用表", "多用表", "多用表", Fixed, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"二极管", "二极管", "D", Numbered, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"接线柱", "接线柱", "", Letter, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"电阻测试", "电阻测试", "R", Numbered, 106, kBenchSecondClip, 1, kBenchResistance, 0.5, 50.0, 0, 0,
+         0, 0},
+        {"电热烧瓶", "电热烧瓶", "R", Numbered, 0, 0, 0, 5.0, 0, 0, 20.0, 0, 0, 0},
+    };
+    return rows;
+}
 
 const KindRow kBoardRows[] = {
     {"电源", "电源", "电源", Fixed, 4, 1, 6.0, 0, 0, 0, 0, 1, 0, 0},
@@ -89,7 +94,7 @@ const KindRow* FindRow(const std::string& kind, int mode) {
     };
     switch (mode) {
         case 1:
-            return find(kLabRows);
+            return find(LabRows());
         case 2:
             return find(kBoardRows);
         case 3:
