@@ -144,13 +144,19 @@ TEST_F(LabPictures, EveryTerminalSitsOnAPostOfItsColour) {
     }
 }
 
-TEST_F(LabPictures, AccumulatorsStayInsideTheirBodies) {
-    // setting 5, 6, 7 in both polarities: body w x t..h
+TEST_F(LabPictures, PicturesStayInsideTheBodiesAPressHits) {
+    // Body w x t..h where it is smaller than the picture: the accumulators (settings 5, 6, 7 in
+    // both polarities) and the lamps, whose rows above 30 hold only the rays of a bright bulb.
     struct Body {
         int entry, w, t;
     };
-    for (const Body& b : {Body{52, 150, 30}, Body{53, 171, 20}, Body{54, 200, 0}, Body{55, 150, 30},
-                          Body{56, 171, 20}, Body{57, 200, 0}}) {
+    std::vector<Body> bodies = {{52, 150, 30}, {53, 171, 20}, {54, 200, 0},
+                                {55, 150, 30}, {56, 171, 20}, {57, 200, 0}};
+    for (int look : {1, 2, 3, 6, 7, 8}) {
+        bodies.push_back({4 + look, 153, 30});
+        bodies.push_back({58 + look, 153, 30});
+    }
+    for (const Body& b : bodies) {
         const platform::Picture& pic = ComponentPictures[b.entry];
         int outside = 0;
         for (int y = 0; y < pic.Height(); ++y)
