@@ -419,3 +419,36 @@ TEST(ReductionProperties, MeterLoadValuesMatchANodalSolve) {
     EXPECT_GE(reduced, networks * 95 / 100);
     EXPECT_GE(compared, networks / 3);
 }
+
+TEST(ReductionProperties, RepeatedTerminalsStillEndTheLoops) {
+    // Nets handed in may name a terminal twice (two wires on one post) or in two places; the
+    // passes must still answer 1 only on a change, so the callers' loops end.
+    for (ReductionMode mode : {4, 5, 6, 7}) {
+        for (uint32_t seed = 1; seed <= 100; ++seed) {
+            Generator gen(seed * 7919 + static_cast<uint32_t>(mode));
+            Network net = gen.Make(mode);
+            for (int copies = gen.Between(1, 4); copies > 0; --copies) {
+                const Node& from = net.nodes[gen.Between(1, net.nodes.Count())];
+                if (from.terminals.IsEmpty()) continue;
+                const std::string t = from.terminals[gen.Between(1, from.terminals.Count())];
+                gen.Place(net.nodes, t);
+            }
+            const int bound = Potential(net.nodes);
+            int repetitions = 0;
+            for (bool changed = true; changed; ++repetitions) {
+                ASSERT_LE(repetitions, bound) << "mode " << mode << " seed " << seed;
+                changed = false;
+                for (const auto& [name, pass] : kPasses) {
+                    const NodeList before = net.nodes;
+                    const int result = pass(net);
+                    ASSERT_EQ(result, before == net.nodes ? 0 : 1)
+                        << name << " mode " << mode << " seed " << seed;
+                    if (result) {
+                        ASSERT_LT(Potential(net.nodes), Potential(before)) << name << " seed " << seed;
+                        changed = true;
+                    }
+                }
+            }
+        }
+    }
+}
