@@ -164,6 +164,9 @@ TEST_F(LabPictures, PicturesStayInsideTheBodiesAPressHits) {
                 if (pic.AlphaAt(x, y) > 0 && (x > b.w || y < b.t)) ++outside;
         EXPECT_EQ(outside, 0) << "entry " << b.entry;
     }
+    // The second clamp block is drawn at its offset d and starts at column 4.
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(ComponentPictures[69].AlphaAt(x, y), 0) << x << "," << y;
 }
 
 TEST_F(LabPictures, RotorPicturesTurnTheirKnob) {
