@@ -36,7 +36,7 @@ const char* const kTitle = "提示";
 std::string StartFolder(int mode) {
     const std::string& last = LastFolderOfMode(mode);
     // No last folder: the platform dialog starts in the user's own documents.
-    return !last.empty() && platform::FolderExists(last) ? last : std::string();
+    return !last.empty() && platform::FolderExists(last) ? last : platform::DocumentsFolder();
 }
 
 void Remember(int mode, const std::string& path) {

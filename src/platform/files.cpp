@@ -130,6 +130,12 @@ std::string DesktopFolder() {
     return WithSlash(S(d));
 }
 
+std::string DocumentsFolder() {
+    QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (d.isEmpty()) d = QDir::homePath();
+    return WithSlash(S(d));
+}
+
 std::string TempFolder() {
     return WithSlash(S(QDir::tempPath()));
 }

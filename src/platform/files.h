@@ -27,6 +27,8 @@ std::string ProgramFolder();
 // The command-line arguments without the program itself.
 TextList CommandLineArguments();
 std::string DesktopFolder();
+// The user's documents folder (ends with "/"); the home folder where there is none.
+std::string DocumentsFolder();
 std::string TempFolder();
 
 // Opens the file with the desktop's handler for its type. 0 when the file does not exist or
