@@ -1,6 +1,13 @@
 #pragma once
 // A canvas: a raster with pen, brush, text colour and font, and the drawing operations
 // every editor uses. Colours are 0x00BBGGRR. Coordinates are canvas pixels.
+//
+// Pixel rules the drawings rely on: shapes are drawn without antialiasing unless
+// SetAntialias(true); a line covers both of its end points; the boxes of Rectangle,
+// FillRect, Ellipse, Arc and RoundRect include their left and top edges and leave the right
+// and bottom ones out (a box 10,10,20,15 covers x 10..19, y 10..14). Font sizes are points at
+// 96 dpi (9 points are 12 pixels); "宋体" and other Chinese faces map to the installed serif
+// CJK face, "黑体" to the sans CJK face, "Arial" to a sans face.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,11 +22,11 @@ enum PenType { PenSolid = 0, PenDash = 1, PenDot = 2, PenDashDot = 3, PenDashDot
 enum BrushStyle { BrushNone = 0, BrushSolid = 1 };
 // How a picture or another canvas is put onto this one.
 enum CopyMode {
-    CopySource = 1,     // plain copy; a picture's alpha is blended
-    CopyAnd = 2,        // destination AND source
-    CopyOr = 3,         // destination OR source
-    CopyXor = 4,        // destination XOR source
-    CopyInvert = 5,     // NOT source
+    CopySource = 1,  // plain copy; a picture's alpha is blended
+    CopyAnd = 2,     // destination AND source
+    CopyOr = 3,      // destination OR source
+    CopyXor = 4,     // destination XOR source
+    CopyInvert = 5,  // NOT source
 };
 
 struct CanvasFont {
@@ -37,7 +44,7 @@ struct CanvasPoint {
 struct CanvasData;
 
 class Canvas {
-public:
+  public:
     Canvas(int width = 1, int height = 1);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -95,13 +102,15 @@ public:
     // A snapshot of the raster as a picture.
     Picture ToPicture() const;
 
-    // A test double's view: when set, every operation appends its name and arguments.
+    // A test double's view: when set, every operation and state change appends its name and
+    // arguments, e.g. "SetPen(0,2,255)", "Line(1,2,3,4)", "Text(5,5,电灯)",
+    // "Polygon(1 2;3 4;5 6)", "CopyFrom(0,0,1)". Drawing still happens.
     void SetRecorder(std::vector<std::string>* log);
 
     CanvasData* data() { return d_.get(); }
     const CanvasData* data() const { return d_.get(); }
 
-private:
+  private:
     void Record(const std::string& op) const;
     std::unique_ptr<CanvasData> d_;
 };

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/fatal.h"
 #include "platform/text.h"
@@ -309,13 +310,18 @@ void Window::MoveOuter(int x, int y, int w, int h) {
 void Window::SetOuterSize(int w, int h) {
     if (!d_->widget) return;
     QRect frame = d_->widget->frameGeometry();
-    int extraW = frame.width() - d_->widget->width();
-    int extraH = frame.height() - d_->widget->height();
-    d_->widget->resize(std::max(w - extraW, 1), std::max(h - extraH, 1));
+    SetClientSize(w - (frame.width() - d_->widget->width()), h - (frame.height() - d_->widget->height()));
 }
 
 void Window::SetClientSize(int w, int h) {
-    if (d_->widget) d_->widget->resize(std::max(w, 1), std::max(h, 1));
+    if (!d_->widget) return;
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    // A fixed-size dialog sizes itself by code only; it stays fixed at the new size.
+    if (d_->widget->minimumSize() == d_->widget->maximumSize())
+        d_->widget->setFixedSize(w, h);
+    else
+        d_->widget->resize(w, h);
 }
 
 void Window::SetMinimumClientSize(int w, int h) {
@@ -389,6 +395,10 @@ void Window::TriggerMenuItem(const std::string& item) {
 
 Window* CreateFormWindow(const WindowForm& form) {
     if (Window* open = FindWindow(form.name)) return open;
+    // Windows must go before the application object does, also when the program leaves
+    // through exit() without tearing them down itself.
+    static const bool cleanupRegistered = [] { return std::atexit(DestroyAllWindows) == 0; }();
+    (void)cleanupRegistered;
     auto impl = std::make_unique<WindowImpl>();
     WindowImpl* d = impl.get();
     d->form = form;
@@ -420,6 +430,15 @@ Window* FindWindow(const std::string& name) {
 void DestroyAllWindows() {
     auto windows = std::move(OpenWindows());
     OpenWindows().clear();
+    if (!QCoreApplication::instance()) {
+        // Too late: widgets cannot be torn down without the application; the process is ending.
+        for (auto& w : windows) (void)w.release();
+        for (auto& w : ClosedWindows()) (void)w.release();
+        for (auto& c : ClosedControls()) (void)c.release();
+        ClosedWindows().clear();
+        ClosedControls().clear();
+        return;
+    }
     for (auto& w : windows) {
         w->impl()->closing = true;
         if (w->impl()->modalLoop) w->impl()->modalLoop->quit();
