@@ -30,27 +30,29 @@ DialTexts ComposeDialTexts(const Component& meter) {
     double r = voltmeter ? meter.ratedVoltage : meter.ratedCurrent;
     if (!(r > kEps)) r = 1;  // also a range that is not a number
     double factor = 1;
+    const char* unit;
     if (voltmeter) {
         if (r < 1 - kEps) {
-            t.unit = "mV";
+            unit = "mV";
             factor = 1e3;
         } else if (r < 1000 - kEps) {
-            t.unit = "V";
+            unit = "V";
         } else {
-            t.unit = "kV";
+            unit = "kV";
             factor = 1e-3;
         }
     } else {
         if (r < 0.001 - kEps) {
-            t.unit = "μA";
+            unit = "μA";
             factor = 1e6;
         } else if (r < 1 - kEps) {
-            t.unit = "mA";
+            unit = "mA";
             factor = 1e3;
         } else {
-            t.unit = "A";
+            unit = "A";
         }
     }
+    t.unit = std::string(unit);
     for (int k = 0; k <= 5; ++k) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.4g", r * k / 5 * factor);

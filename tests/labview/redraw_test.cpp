@@ -1,5 +1,7 @@
 #include "labview/redraw.h"
 
+#include <cstdlib>
+
 #include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_results.h"
@@ -7,6 +9,9 @@
 #include "labview/lab_overlays.h"
 #include "labview/primitives.h"
 #include "model/editor_port.h"
+#include "model/scene_text.h"
+#include "platform/files.h"
+#include "platform/picture_export.h"
 
 namespace {
 
@@ -272,6 +277,45 @@ TEST_F(RedrawTest, ZeroModeMarkAndFreeEndsOfALooseWire) {
     EXPECT_GE(Find("DrawPicture(2,2,1)"), 0);
     EXPECT_EQ(Ops("Ellipse("), (std::vector<std::string>{"Ellipse(97,97,104,104)", "Ellipse(197,97,204,104)",
                                                          "Ellipse(297,297,304,304)"}));
+}
+
+TEST(LabRender, DrawsAPlainSceneTextToAPng) {
+    const std::string tool = std::string(QUORVANE_BIN_DIR) + "/labrender";
+    if (!platform::FileExists(tool)) GTEST_SKIP() << "labrender not built";
+    Scene scene;
+    Component source;
+    source.name = "电源1", source.label = "电源", source.kind = "电源";
+    source.setting = 2, source.x = 100, source.y = 100, source.voltage = 3;
+    scene.components.Append(source);
+    Component lamp;
+    lamp.name = "电灯1", lamp.label = "L1", lamp.labelIsAscii = 1, lamp.kind = "电灯";
+    lamp.x = 400, lamp.y = 100, lamp.resistance = 10, lamp.ratedVoltage = 3.8;
+    scene.components.Append(lamp);
+    Wire a;
+    a.path = {{100, 117}, {100, 300}, {422, 300}, {422, 196}};
+    a.colour = 0x00FF0000, a.endA = "电源1∧", a.endB = "电灯1∧";
+    scene.wires.Append(a);
+    Wire b;
+    b.path = {{528, 196}, {528, 117}, {244, 117}};
+    b.colour = 0x00FF0000, b.endA = "电灯1∨", b.endB = "电源1∨";
+    scene.wires.Append(b);
+
+    const std::string dir = platform::TempFolder() + "/labrender-test-" + std::to_string(::getpid());
+    const std::string in = dir + "-scene.txt", out = dir + "-lab.png";
+    ASSERT_EQ(platform::WriteWholeFile(in, SerialiseScene(scene, 1)), 1);
+    ASSERT_EQ(std::system((tool + " " + in + " " + out + " 640 480").c_str()), 0);
+    int w = 0, h = 0;
+    ASSERT_EQ(platform::ReadImageFileSize(out, w, h), 1);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    std::string png;
+    ASSERT_EQ(platform::ReadWholeFile(out, png), 1);
+    platform::Picture pic = platform::DecodePicture(png);
+    EXPECT_EQ(pic.PixelAt(250, 300), 0x00FF0000);  // on the first wire
+    EXPECT_EQ(pic.PixelAt(630, 470), 0x00FFFFFF);
+    EXPECT_NE(std::system((tool + " " + in + " /nonexistent-folder/x.png 2>/dev/null").c_str()), 0);
+    platform::RemoveFile(in);
+    platform::RemoveFile(out);
 }
 
 TEST(LabPort, ClosingTheInstrumentsAndStoppingTheBell) {

@@ -1,0 +1,125 @@
+// How long a full redraw of a busy lab takes (100 components, about 150 wires, 1200 × 800):
+// a slider drag redraws the lab with readings after every analysis, so both together must fit
+// well inside one frame.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "analysis/lab_analysis.h"
+#include "labview/lab_port.h"
+#include "labview/pictures.h"
+#include "labview/redraw.h"
+#include "model/scene.h"
+#include "model/scene_text.h"
+#include "platform/app.h"
+#include "platform/canvas.h"
+
+namespace {
+
+struct KindSpec {
+    const char* kind;
+    const char* prefix;
+    int count;
+    int setting;
+    Point plus, minus;  // terminal offsets of the two posts the fixture wires
+    const char* plusSuffix;
+    const char* minusSuffix;
+};
+
+// The mix of a large classroom circuit.
+const KindSpec kMix[] = {
+    {"电源", "电源", 1, 4, {0, 17}, {288, 17}, "∧", "∨"},
+    {"变阻器", "变阻器", 3, 50, {48, 56}, {160, 56}, "左∧", "右∨"},
+    {"电阻", "电阻", 40, 0, {26, 22}, {123, 22}, "∧", "∨"},
+    {"电灯", "电灯", 20, 0, {22, 96}, {128, 96}, "∧", "∨"},
+    {"流表单", "电流表", 4, 0, {121, 139}, {29, 139}, "∧", "∨"},
+    {"压表单", "电压表", 3, 0, {121, 139}, {29, 139}, "∧", "∨"},
+    {"流计单", "电流计", 1, 0, {121, 139}, {29, 139}, "∧", "∨"},
+    {"二极管", "二极管", 1, 0, {42, 158}, {58, 143}, "∧", "∨"},
+    {"温变电灯", "温变电灯", 1, 0, {22, 96}, {128, 96}, "∧", "∨"},
+    {"开关", "开关", 10, 1, {23, 62}, {129, 62}, "∧", "∨"},
+    {"接线柱", "接线柱", 15, 0, {49, 23}, {49, 23}, "∧", "∧"},
+};
+
+struct Placed {
+    std::string name;
+    Point plus, minus;
+    const KindSpec* spec;
+};
+
+void BuildBusyLab() {
+    LabScene = Scene();
+    std::vector<Placed> placed;
+    int n = 0;
+    for (const KindSpec& k : kMix) {
+        for (int i = 1; i <= k.count; ++i, ++n) {
+            Component c;
+            c.kind = k.kind;
+            c.name = std::string(k.prefix) + std::to_string(i);
+            c.label = c.kind == "电源" ? "电源" : "R" + std::to_string(n + 1);
+            c.labelIsAscii = c.kind == "电源" ? 0 : 1;
+            c.setting = k.setting;
+            c.x = 20 + (n % 10) * 110;
+            c.y = 20 + (n / 10) * 70;
+            c.voltage = c.kind == "电源" ? 6 : 230.8;
+            c.resistance = 10;
+            c.ratedCurrent = 0.6;
+            c.ratedVoltage = 3.8;
+            LabComponents.Append(c);
+            placed.push_back(
+                {c.name, {c.x + k.plus.x, c.y + k.plus.y}, {c.x + k.minus.x, c.y + k.minus.y}, &k});
+        }
+    }
+    Component mm;
+    mm.kind = "多用表", mm.name = "多用表1", mm.label = "多用表", mm.setting = 9, mm.direction = 6;
+    mm.x = 1000, mm.y = 300, mm.aux1 = 999, mm.aux2 = 648, mm.aux3 = 1077, mm.aux4 = 648;
+    LabComponents.Append(mm);
+
+    auto wire = [](const Placed& a, bool aPlus, const Placed& b, bool bPlus, int32_t colour) {
+        Wire w;
+        Point p = aPlus ? a.plus : a.minus, q = bPlus ? b.plus : b.minus;
+        w.path = {p, {p.x, (p.y + q.y) / 2}, {q.x, (p.y + q.y) / 2}, q};
+        w.endA = a.name + (aPlus ? a.spec->plusSuffix : a.spec->minusSuffix);
+        w.endB = b.name + (bPlus ? b.spec->plusSuffix : b.spec->minusSuffix);
+        w.colour = colour;
+        LabWires.Append(w);
+    };
+    for (size_t i = 0; i + 1 < placed.size(); ++i) wire(placed[i], false, placed[i + 1], true, 0x00FF0000);
+    for (size_t i = 2; i + 2 < placed.size(); i += 2) wire(placed[i], true, placed[i + 2], true, 0x000000FF);
+    wire(placed.back(), false, placed.front(), false, 0);
+
+    Annotation note;
+    note.left = 30, note.top = 740, note.lineHeight = 14,
+    note.text = "串并联混合电路\r\n调节滑动变阻器观察电表示数";
+    LabAnnotations.Append(note);
+    RestoreDerivedState(1);
+}
+
+void BM_RedrawLabWithReadings(benchmark::State& state) {
+    BuildBusyLab();
+    RunLabAnalysis();
+    platform::Canvas back(1200, 800), front(1200, 800);
+    LabBackCanvas = &back;
+    LabFrontCanvas = &front;
+    for (auto _ : state) {
+        RedrawLab(1);
+        benchmark::DoNotOptimize(front.GetPixel(600, 400));
+    }
+    state.counters["components"] = LabComponents.Count();
+    state.counters["wires"] = LabWires.Count();
+    LabBackCanvas = LabFrontCanvas = nullptr;
+}
+BENCHMARK(BM_RedrawLabWithReadings)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::InitApplication(argc, argv);  // text needs the application's fonts
+    LoadLabPictureTables();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::ShutdownApplication();
+    return 0;
+}
