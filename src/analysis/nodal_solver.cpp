@@ -38,12 +38,13 @@ class SystemMatrix {
         return sparseLu_.info() == Eigen::Success ? 1 : 0;
     }
 
-    // 1 when x solves A x = b within the residual bound (after at most one refinement).
+    // 1 when x solves A x = b within the residual bound, after at most one step of refinement
+    // (the residual is taken in extended precision, so that the step gains digits).
     int Solve(const Eigen::VectorXd& b, Eigen::VectorXd& x) const {
         x = Apply(b);
         for (int step = 0; step < 2; ++step) {
             if (!x.allFinite()) return 0;
-            const Eigen::VectorXd r = b - sparse_ * x;
+            const Eigen::VectorXd r = Residual(b, x);
             const double bound =
                 1e-9 * (rowNorm_ * x.lpNorm<Eigen::Infinity>() + b.lpNorm<Eigen::Infinity>());
             if (r.lpNorm<Eigen::Infinity>() <= bound) return 1;
@@ -53,6 +54,17 @@ class SystemMatrix {
     }
 
   private:
+    Eigen::VectorXd Residual(const Eigen::VectorXd& b, const Eigen::VectorXd& x) const {
+        std::vector<long double> r(static_cast<size_t>(n_));
+        for (int i = 0; i < n_; ++i) r[static_cast<size_t>(i)] = b(i);
+        for (int col = 0; col < sparse_.outerSize(); ++col)
+            for (Eigen::SparseMatrix<double>::InnerIterator it(sparse_, col); it; ++it)
+                r[static_cast<size_t>(it.row())] -= static_cast<long double>(it.value()) * x(col);
+        Eigen::VectorXd out(n_);
+        for (int i = 0; i < n_; ++i) out(i) = static_cast<double>(r[static_cast<size_t>(i)]);
+        return out;
+    }
+
     Eigen::VectorXd Apply(const Eigen::VectorXd& b) const {
         if (dense_) return denseLu_.solve(b);
         return sparseLu_.solve(b);
