@@ -1,0 +1,105 @@
+#include "labview/animation.h"
+
+#include "analysis/flask_heating.h"
+#include "analysis/lab_analysis.h"
+#include "labview/dial_window.h"
+#include "labview/lab_port.h"
+#include "labview/lab_view_state.h"
+#include "labview/multimeter_window.h"
+#include "labview/redraw.h"
+#include "labview/resistance_box_window.h"
+#include "model/scene.h"
+#include "platform/sound.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace {
+
+// Made on first use and kept to the end of the program, as the timer is: neither may outlive
+// the application object in a static destructor.
+platform::LoopingSound& BellSound() {
+    static auto* sound = new platform::LoopingSound("sounds/bell.wav");
+    return *sound;
+}
+
+void BringToFront(const std::string& name) {
+    if (AnimationPort.bringWindowToFront) {
+        AnimationPort.bringWindowToFront(name);
+        return;
+    }
+    if (platform::Window* w = platform::FindWindow(name)) w->BringToFront();
+}
+
+int TurnMotors() {
+    int changed = 0;
+    MotorTickCount = (MotorTickCount + 1) % 12;
+    for (Component& c : LabComponents) {
+        if (c.kind != "电动机") continue;
+        const int s = c.results.MotorSpeed, r = c.results.MotorDirection;
+        if (s < 1 || r == 0) continue;
+        // Slow turns a frame every fourth tick, medium every second, fast on every tick.
+        const int period = s == 1 ? 4 : s == 2 ? 2 : 1;
+        if (MotorTickCount % period != 0) continue;
+        int f = c.results.MotorFrame;
+        if (f < 16 || f > 19) f = 16;
+        c.results.MotorFrame = 16 + ((f - 16 + r) % 4 + 4) % 4;
+        changed = 1;
+    }
+    return changed;
+}
+
+}  // namespace
+
+void OnAnimationTick() {
+    if (AnalysisBusy == 1) return;
+
+    if (BringBoardToFront == 1 || BringHouseToFront == 1) {
+        StartTicks += 1;
+        if (StartTicks >= 2) {
+            if (BringBoardToFront == 1) BringToFront("BoardWindow");
+            if (BringHouseToFront == 1) BringToFront("HouseWindow");
+            BringBoardToFront = 0;
+            BringHouseToFront = 0;
+            StartTicks = 0;
+        }
+    }
+
+    int changed = HeatLabFlasks(AnimationIntervalMs);
+    if (TurnMotors()) changed = 1;
+
+    if (LabBellRinging == 1 && BellPlaying == 0) {
+        StartBellLoop();
+        BellPlaying = 1;
+    } else if (LabBellRinging == 0 && BellPlaying == 1) {
+        StopBellLoop();
+        BellPlaying = 0;
+    }
+
+    if (changed == 1) RedrawLab(0);
+}
+
+void StartBellLoop() {
+    BellSound().PlayLoop();
+}
+
+void StopBellLoop() {
+    BellSound().Stop();
+}
+
+bool BellLoopPlaying() {
+    return BellSound().IsPlaying();
+}
+
+void StartAnimationTimer() {
+    static platform::Timer* timer = nullptr;
+    if (timer) return;
+    timer = new platform::Timer(AnimationIntervalMs, OnAnimationTick);
+    timer->Start();
+}
+
+void InstallLabInstruments() {
+    LabViewPort.redrawMeterDial = RedrawMeterDial;
+    LabViewPort.drawMultimeterWindow = DrawMultimeterWindow;
+    LabViewPort.destroyInstrumentWindows = DestroyInstrumentWindows;
+    LabViewPort.stopBellLoop = StopBellLoop;
+}

@@ -1,0 +1,210 @@
+#include "labview/multimeter_window.h"
+
+#include <cmath>
+
+#include "analysis/lab_analysis.h"
+#include "analysis/lab_elements.h"
+#include "analysis/lab_results.h"
+#include "labview/lab_view_state.h"
+#include "labview/meters.h"
+#include "labview/pictures.h"
+#include "model/scene.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr const char* kCanvas = "多用表画板";
+constexpr const char* kMainWindow = "LabWindow";
+constexpr int kWidth = 380;
+constexpr int kHeight = 510;
+constexpr int32_t kPanelGrey = 0x00F0F0F0;
+constexpr int32_t kDarkBlue = 0x00800000;
+constexpr int32_t kRed = 0x000000FF;
+constexpr int kSelectorX = 190, kSelectorY = 372;
+
+// The window's own pictures, from its creation to its destruction.
+platform::Picture FacePicture;
+List<platform::Picture> SelectorPictures;
+List<platform::Picture> AdjustPictures;
+
+platform::Window* MeterWindow() {
+    return platform::FindWindow(MultimeterWindowName);
+}
+
+int FirstMultimeter() {
+    for (int i = 1; i <= LabComponents.Count(); ++i)
+        if (LabComponents[i].kind == "多用表") return i;
+    return 0;
+}
+
+int SelectorSetting(const Component& m) {
+    return m.setting >= 1 && m.setting <= 20 ? m.setting : 1;
+}
+int AdjustSetting(const Component& m) {
+    return m.direction >= 1 && m.direction <= 10 ? m.direction : 6;
+}
+
+void UseFont(platform::Canvas& canvas, double size, int bold, int32_t colour) {
+    platform::CanvasFont f;
+    f.face = LabelFont.face;
+    f.size = size;
+    f.bold = bold;
+    canvas.SetFont(f);
+    canvas.SetTextColour(colour);
+}
+
+const platform::Picture& PictureOf(const List<platform::Picture>& table, int i) {
+    static const platform::Picture none;
+    return table.IsValidIndex(i) ? table[i] : none;
+}
+
+}  // namespace
+
+platform::WindowForm MultimeterWindowForm() {
+    platform::WindowForm f;
+    f.name = MultimeterWindowName;
+    f.caption = "多用表设置面板";
+    f.w = kWidth;
+    f.h = kHeight;
+    f.options = "fixed";
+    f.controls = {{kCanvas, platform::ControlCanvas, 0, 0, kWidth, kHeight}};
+    return f;
+}
+
+void OpenMultimeterWindow() {
+    if (platform::Window* open = MeterWindow()) {
+        open->BringToFront();
+        return;
+    }
+    platform::Window* w = platform::CreateFormWindow(MultimeterWindowForm());
+    w->handlers.created = OnMultimeterWindowCreated;
+    w->handlers.closing = OnMultimeterWindowDestroyed;
+    w->Get(kCanvas).handlers.mouseDown = [](const platform::MouseEvent& e) {
+        if (e.button == platform::MouseLeft) OnMultimeterCanvasLeftPressed(e.x, e.y);
+    };
+    w->Show();
+}
+
+void CloseMultimeterWindow() {
+    if (platform::Window* w = MeterWindow()) w->Close();
+}
+
+void SetMultimeterWindowCaption(const std::string& caption) {
+    if (platform::Window* w = MeterWindow()) w->SetCaption(caption);
+}
+
+void OnMultimeterWindowCreated() {
+    MultimeterWindowOpen = 1;
+    List<platform::Picture> face = LoadManifestTable("MultimeterFacePicture");
+    FacePicture = face.IsEmpty() ? platform::Picture() : face[1];
+    SelectorPictures = LoadManifestTable("MultimeterSelectorPictures");
+    AdjustPictures = LoadManifestTable("MultimeterAdjustPictures");
+    DrawMultimeterWindow();
+}
+
+void OnMultimeterWindowDestroyed() {
+    MultimeterWindowOpen = 0;
+    FacePicture = platform::Picture();
+    SelectorPictures.Clear();
+    AdjustPictures.Clear();
+}
+
+std::string MultimeterRangeName(int p) {
+    const MultimeterRange r = MultimeterRangeInfo(p);
+    switch (r.function) {
+        case 1:
+            return "欧姆档" + r.label;
+        case 2:
+            return "直流电压档" + r.label;
+        case 3:
+            return "直流电流档" + r.label;
+        default:
+            return "关闭";
+    }
+}
+
+int SelectorPositionAt(int x, int y) {
+    const double dx = x - kSelectorX, dy = kSelectorY - y;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    if (r < 12 - 1e-7 || r > 112 + 1e-7) return 0;
+    double phi = std::atan2(dx, dy) / DegreesToRadians;
+    if (phi < 0) phi += 360;
+    return static_cast<int>(std::lround(phi / 18) % 20) + 1;
+}
+
+void DrawMultimeterWindow() {
+    if (MultimeterWindowOpen != 1) return;
+    platform::Window* w = MeterWindow();
+    if (!w) return;
+    platform::Canvas& canvas = w->Get(kCanvas).Raster();
+    const int m = FirstMultimeter();
+    canvas.Clear(kPanelGrey);
+    if (m == 0) return;
+    const Component& meter = LabComponents[m];
+    const int p = SelectorSetting(meter), q = AdjustSetting(meter);
+
+    canvas.DrawPicture(FacePicture, 0, 0);
+
+    UseFont(canvas, 10, 0, 0);
+    canvas.Text(10, 246, "档位：" + MultimeterRangeName(p));
+    if (!MultimeterReadingText.empty()) {
+        const std::string s = "示数：" + MultimeterReadingText;
+        UseFont(canvas, 10, 1, kDarkBlue);
+        canvas.Text(370 - canvas.TextWidth(s), 246, s);
+    }
+
+    for (int j = 1; j <= 20; ++j) {
+        const double phi = 18.0 * (j - 1) * DegreesToRadians;
+        const int cx = kSelectorX + static_cast<int>(100 * std::sin(phi));
+        const int cy = kSelectorY - static_cast<int>(100 * std::cos(phi));
+        const std::string label = MultimeterRangeInfo(j).label;
+        UseFont(canvas, 9, 0, j == p ? kRed : 0);
+        canvas.Text(cx - canvas.TextWidth(label) / 2, cy - canvas.TextHeight(label) / 2, label);
+    }
+
+    canvas.DrawPicture(PictureOf(SelectorPictures, p), 115, 297);
+    canvas.DrawPicture(PictureOf(AdjustPictures, q), 316, 272);
+    UseFont(canvas, 9, 0, 0);
+    canvas.Text(340 - canvas.TextWidth("欧姆调零") / 2, 322, "欧姆调零");
+    canvas.Text(10, 490,
+                "单击选择开关某一方向的档位，开关即转到该档；单击欧姆调零旋钮左、右半边可左、右旋转。");
+
+    DrawNeedle(canvas, 190, 228, 200, 3, 8, MeterNeedleAngle(meter));
+}
+
+void OnMultimeterCanvasLeftPressed(int x, int y) {
+    const int m = FirstMultimeter();
+    if (m == 0) return;
+    Component& meter = LabComponents[m];
+
+    if (const int p = SelectorPositionAt(x, y)) {
+        if (p == meter.setting) return;
+        meter.setting = p;
+        // The analysis redraws the lab and, with the new reading, this window.
+        AnalyseCircuit();
+        return;
+    }
+
+    if (x >= 316 && x <= 363 && y >= 272 && y <= 319) {
+        const int q = AdjustSetting(meter);
+        int next = x < 340 ? q - 1 : q + 1;
+        if (next < 1) next = 1;
+        if (next > 10) next = 10;
+        if (next == q) return;
+        meter.direction = next;
+        AnalyseCircuit();
+    }
+}
+
+void PlaceMultimeterWindow() {
+    if (MultimeterWindowOpen != 1) return;
+    platform::Window* w = MeterWindow();
+    platform::Window* main = platform::FindWindow(kMainWindow);
+    platform::Control* lab = main ? main->Find("实物前画板") : nullptr;
+    if (!w || !lab) return;
+    const platform::Rect canvas = lab->ScreenBounds();
+    const platform::Rect outer = w->OuterBounds();
+    int top = main->OuterBounds().top;
+    if (top < 0) top = 0;
+    w->MoveOuter(canvas.left + canvas.width - outer.width, top, outer.width, outer.height);
+}

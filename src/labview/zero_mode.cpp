@@ -1,0 +1,55 @@
+#include "labview/zero_mode.h"
+
+#include "analysis/lab_analysis.h"
+#include "analysis/lab_results.h"
+#include "labview/dial_window.h"
+#include "labview/display_settings.h"
+#include "labview/lab_port.h"
+#include "labview/lab_view_state.h"
+#include "labview/redraw.h"
+#include "model/scene.h"
+
+namespace {
+
+bool IsDialMeterKind(const std::string& k) {
+    return k == "流计单" || k == "流表单" || k == "压表单" || k == "流表双" || k == "压表双";
+}
+
+// The ohm ranges read the "欧姆调零" knob only under manual zeroing, so a knob off its middle
+// changes the multimeter's reading with the mode.
+bool MultimeterReadsKnob() {
+    for (const Component& c : LabComponents)
+        if (c.kind == "多用表") return c.setting >= 2 && c.setting <= 6 && c.direction != 6;
+    return false;
+}
+
+}  // namespace
+
+void SetZeroMode(int manual) {
+    ManualZeroing = manual != 0 ? 1 : 0;
+    if (LabViewPort.setMenuCheck) {
+        LabViewPort.setMenuCheck("需手动调零", ManualZeroing == 1);
+        LabViewPort.setMenuCheck("已调零免操作", ManualZeroing == 0);
+    }
+    if (ManualZeroing == 0)
+        for (Component& c : LabComponents)
+            if (IsDialMeterKind(c.kind)) c.voltage = 230.8;
+    if (LabViewPort.writePreference) LabViewPort.writePreference("SDTL", ManualZeroing == 1 ? "Z" : "");
+
+    // The multimeter's needle and reading depend on the mode through its knob: analyse then, so
+    // they do not stay on the old mode until the next change of the circuit.
+    if (MultimeterReadsKnob())
+        AnalyseCircuit();
+    else
+        RedrawLab(0);
+
+    // The dials' readings lose (or regain) the zero error at once, and the windows take the
+    // height of the mode.
+    for (int n = 1; n <= 2; ++n) {
+        if ((n == 1 ? DialWindow1Open : DialWindow2Open) != 1) continue;
+        const int m = DialMeterIndex(n);
+        (n == 1 ? DialReadingText1 : DialReadingText2) =
+            m ? MeterReadingText(LabComponents[m]) : std::string();
+        RedrawMeterDial(n);
+    }
+}
