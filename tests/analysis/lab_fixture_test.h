@@ -84,6 +84,7 @@ class LabBench {
         ::Wire w;
         w.endA = a;
         w.endB = b;
+        w.path = {Point{0, 0}, Point{10, 10}};  // a drawn wire; only probe joints have no path
         LabWires.Append(w);
     }
     // One wire per pair of terminal names: Wires({"a∨", "b∧", "b∨", "c∧"}) lays a∨–b∧ and b∨–c∧.

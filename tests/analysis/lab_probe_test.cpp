@@ -1,0 +1,60 @@
+// The labprobe tool: a scene text in, one JSON line per component and the prompt out.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/lab_fixture_test.h"
+#include "model/scene_text.h"
+
+namespace {
+
+std::string RunProbe(const std::string& arg, int& status) {
+    const std::string cmd = std::string("'") + QUORVANE_BIN_DIR + "/labprobe' '" + arg + "' 2>/dev/null";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    status = pclose(p);
+    return out;
+}
+
+TEST(LabProbe, PrintsEveryComponentAndThePrompt) {
+    if (!std::filesystem::exists(std::string(QUORVANE_BIN_DIR) + "/labprobe"))
+        GTEST_SKIP() << "labprobe not built";
+    const auto folder = std::filesystem::temp_directory_path() / ("lab_probe_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "scene.txt").string();
+    {
+        LabBench s;
+        s.Source("电源1", 3, 0);
+        s.Ammeter("理想电流表1", 0, 0.6, "流表双");
+        s.Lamp("电灯1", 10, 6);
+        s.Wires({"电源1∧", "理想电流表1∧", "理想电流表1∨", "电灯1∧", "电灯1∨", "电源1∨"});
+        std::ofstream(file, std::ios::binary) << SerialiseExperiment(1);
+    }
+    int status = 0;
+    const std::string out = RunProbe(file, status);
+    EXPECT_EQ(0, status);
+    std::istringstream lines(out);
+    std::string line;
+    std::vector<std::string> all;
+    while (std::getline(lines, line)) all.push_back(line);
+    ASSERT_EQ(4u, all.size()) << out;
+    EXPECT_NE(std::string::npos, all[0].find("\"name\": \"电源1\""));
+    EXPECT_NE(std::string::npos, all[0].find("\"Current\": 0.3"));
+    EXPECT_NE(std::string::npos, all[1].find("\"NeedleAngle\": 270"));
+    EXPECT_NE(std::string::npos, all[1].find("\"Reading\": \"0.300A\""));
+    EXPECT_NE(std::string::npos, all[2].find("\"LampLook\": 1,"));
+    EXPECT_EQ("{\"prompt\": \"电路畅通，电路中有电流。\"}", all[3]);
+
+    std::ofstream(file, std::ios::binary) << "not a scene";
+    RunProbe(file, status);
+    EXPECT_NE(0, status);
+    RunProbe((folder / "missing.txt").string(), status);
+    EXPECT_NE(0, status);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
