@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/window.h"
+
 namespace platform {
 namespace {
 std::unique_ptr<QApplication> g_app;
@@ -23,6 +25,10 @@ void ProcessEvents() {
 
 bool ApplicationExists() { return QCoreApplication::instance() != nullptr; }
 
-void ShutdownApplication() { g_app.reset(); }
+void ShutdownApplication() {
+    // Windows go before the application object that owns their resources.
+    DestroyAllWindows();
+    g_app.reset();
+}
 
 }  // namespace platform

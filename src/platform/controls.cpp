@@ -553,6 +553,14 @@ void Control::SetChecked(bool on) {
     auto* b = qobject_cast<QAbstractButton*>(d_->widget.data());
     if (!b) return;
     if (on && !b->isCheckable()) b->setCheckable(true);
+    // The program may leave every radio of a group unchecked; Qt's auto-exclusive group
+    // refuses to uncheck its checked member, so the group rule is lifted for this one change.
+    if (!on && b->isChecked() && b->autoExclusive()) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+        return;
+    }
     b->setChecked(on);
 }
 int Control::Tag() const {

@@ -67,9 +67,8 @@ TEST_F(ControlWiring, ToolChangesReachTheFormsControls) {
     EXPECT_NE(Get("实物提示超级编辑框").Text().find("删除工具用法"), std::string::npos);
 }
 
-// The eyedropper leaves no tool checked at all. Disabled until the platform's radios accept
-// being unchecked by the program (an exclusive radio group refuses to uncheck its checked one).
-TEST_F(ControlWiring, DISABLED_EyedropperUnchecksEveryToolRadio) {
+// The eyedropper leaves no tool checked at all, although the radios form one exclusive group.
+TEST_F(ControlWiring, EyedropperUnchecksEveryToolRadio) {
     Get("实物_导线").SetChecked(true);
     OnLabEyedropperSelected();
     EXPECT_FALSE(Get("实物_选择").Checked());
