@@ -103,3 +103,10 @@ void InstallLabInstruments() {
     LabViewPort.destroyInstrumentWindows = DestroyInstrumentWindows;
     LabViewPort.stopBellLoop = StopBellLoop;
 }
+
+void DestroyInstrumentWindows() {
+    CloseDialWindow(1);
+    CloseDialWindow(2);
+    CloseResistanceBoxWindow();
+    CloseMultimeterWindow();
+}

@@ -1,0 +1,219 @@
+// Wires that follow a moved part, and probes lifted off a terminal that moves away.
+#include "labview/probe_leads.h"
+
+#include <gtest/gtest.h>
+
+#include "labedit/gesture_state.h"
+#include "model/scene.h"
+
+namespace {
+
+class ProbeLeadsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        LabScene = Scene();
+        LeadWiresA.Clear();
+        LeadWiresB.Clear();
+        LeadWiresC.Clear();
+        LeadsStale = 0;
+        LabSelectedWire = LabWireEndDragging = LabWirePointDragging = 0;
+    }
+
+    static int AddWire(List<Point> path, const std::string& a, const std::string& b) {
+        Wire w;
+        w.path = std::move(path);
+        w.endA = a;
+        w.endB = b;
+        LabWires.Append(w);
+        return LabWires.Count();
+    }
+    static TestLead LeadOf(int i) {
+        return TestLead{i, LabWires[i].path, LabWires[i].endA, LabWires[i].endB};
+    }
+    static Component& AddMultimeter(int x1, int y1, int x2, int y2) {
+        Component mm;
+        mm.kind = "多用表";
+        mm.name = "多用表1";
+        mm.setting = 1;
+        mm.direction = 6;
+        mm.aux1 = x1, mm.aux2 = y1, mm.aux3 = x2, mm.aux4 = y2;
+        LabComponents.Append(mm);
+        return LabComponents.Last();
+    }
+    // True when `want` appear in `path` in this order (the stretched paths are smoothed through
+    // their kept points, so those points remain on the path).
+    static bool PassesThrough(const List<Point>& path, const std::vector<Point>& want) {
+        size_t k = 0;
+        for (const Point& p : path)
+            if (k < want.size() && p == want[k]) ++k;
+        return k == want.size();
+    }
+};
+
+// Five points 100 pixels apart, so that smoothing keeps every one of them.
+List<Point> FivePoints() {
+    return {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}};
+}
+
+TEST_F(ProbeLeadsTest, StretchedWiresShiftEachPointByItsShareRoundedDown) {
+    struct Case {
+        const char* name;
+        int list;  // 2 B (end A follows), 3 C (end B follows)
+        int dx, dy;
+        std::vector<int> shiftX, shiftY;
+    };
+    const Case cases[] = {
+        {"B +40", 2, 40, 0, {40, 30, 20, 10, 0}, {0, 0, 0, 0, 0}},
+        {"B -5", 2, -5, 0, {-5, -4, -3, -2, 0}, {0, 0, 0, 0, 0}},
+        {"C +40", 3, 40, 0, {0, 10, 20, 30, 40}, {0, 0, 0, 0, 0}},
+        {"C dy -7", 3, 0, -7, {0, 0, 0, 0, 0}, {0, -2, -4, -6, -7}},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        const int i =
+            AddWire(FivePoints(), c.list == 2 ? "开关1∧" : "电灯1∨", c.list == 2 ? "电灯1∨" : "开关1∧");
+        (c.list == 2 ? LeadWiresB : LeadWiresC).Append(LeadOf(i));
+        RelayProbeLeads(c.dx, c.dy);
+        std::vector<Point> want;
+        for (int k = 0; k < 5; ++k) want.push_back({100 * k + c.shiftX[size_t(k)], c.shiftY[size_t(k)]});
+        EXPECT_EQ(want.front(), LabWires[i].path[1]) << c.name;
+        EXPECT_EQ(want.back(), LabWires[i].path.Last()) << c.name;
+        EXPECT_TRUE(PassesThrough(LabWires[i].path, want)) << c.name;
+    }
+}
+
+TEST_F(ProbeLeadsTest, WholeWiresAndSinglePointsShiftExactlyFromTheirCopy) {
+    const int whole = AddWire({{10, 10}, {20, 30}, {5, 70}}, "开关1∧", "开关1∨");
+    const int single = AddWire({{50, 50}}, "开关1∧", "");
+    LeadWiresA.Append(LeadOf(whole));
+    LeadWiresB.Append(LeadOf(single));
+    // Every move recomputes from the copy, so two moves do not add up.
+    RelayProbeLeads(3, 4);
+    RelayProbeLeads(7, -2);
+    EXPECT_EQ((List<Point>{{17, 8}, {27, 28}, {12, 68}}), LabWires[whole].path);
+    EXPECT_EQ((List<Point>{{57, 48}}), LabWires[single].path);
+}
+
+TEST_F(ProbeLeadsTest, EntriesThatNoLongerMatchTheirWireAreSkipped) {
+    const int a = AddWire({{0, 0}, {10, 0}}, "开关1∧", "电灯1∧");
+    const int b = AddWire({{0, 50}, {10, 50}}, "电阻1∧", "电阻2∨");
+    const List<Point> pathB = LabWires[b].path;
+    TestLead foreign = LeadOf(a);
+    foreign.wireIndex = b;  // an index now naming another wire
+    TestLead gone = LeadOf(a);
+    gone.wireIndex = 9;  // past the list
+    TestLead empty = LeadOf(a);
+    empty.path.Clear();
+    LeadWiresA.Append(foreign);
+    LeadWiresB.Append(gone);
+    LeadWiresC.Append(empty);
+    RelayProbeLeads(25, 25);
+    EXPECT_EQ(pathB, LabWires[b].path);
+    EXPECT_EQ((List<Point>{{0, 0}, {10, 0}}), LabWires[a].path);
+}
+
+TEST_F(ProbeLeadsTest, ProbesOnOnePointAreLiftedApartAndTheirJointRemoved) {
+    AddMultimeter(100, 200, 100, 200);
+    AddWire({{0, 0}, {50, 0}}, "电源1∧", "电灯1∨");
+    AddWire({}, "多用表1∨", "电灯1∧");
+    LeadsStale = 1;
+    MoveProbeLeadsAtTerminal("电灯1∧", 0);
+    const Component& mm = LabComponents[1];
+    EXPECT_EQ(110, mm.aux1);
+    EXPECT_EQ(180, mm.aux2);
+    EXPECT_EQ(90, mm.aux3);
+    EXPECT_EQ(180, mm.aux4);
+    ASSERT_EQ(1, LabWires.Count());
+    EXPECT_EQ("电源1∧", LabWires[1].endA);
+    EXPECT_EQ(0, LeadsStale);
+}
+
+TEST_F(ProbeLeadsTest, MarkingLiftsOnlyTheProbeOfTheWireAndKeepsTheOtherFlag) {
+    AddMultimeter(100, 200, 300, 200);
+    const int upJoint = AddWire({}, "电灯1∧", "多用表1∧");
+    const int downJoint = AddWire({}, "多用表1∨", "电灯1∨");
+    const int plain = AddWire({{0, 0}, {5, 5}}, "电灯1∧", "电源1∧");
+    int up = 0, down = 1;
+    MarkProbeLeadWire(upJoint, up, down);
+    EXPECT_EQ(1, up);
+    EXPECT_EQ(1, down);
+    EXPECT_EQ(180, LabComponents[1].aux2);
+    EXPECT_EQ(200, LabComponents[1].aux4);
+    up = 0, down = 0;
+    MarkProbeLeadWire(downJoint, up, down);
+    MarkProbeLeadWire(plain, up, down);
+    MarkProbeLeadWire(99, up, down);  // no such wire: nothing
+    EXPECT_EQ(0, up);
+    EXPECT_EQ(1, down);
+    EXPECT_EQ(100, LabComponents[1].aux1);
+    EXPECT_EQ(180, LabComponents[1].aux2);
+    EXPECT_EQ(180, LabComponents[1].aux4);
+}
+
+TEST_F(ProbeLeadsTest, RemovingJointsRematchesFollowListsAndTheSelection) {
+    AddMultimeter(100, 200, 300, 200);
+    const int w1 = AddWire({{0, 0}, {10, 0}}, "开关1∧", "电灯1∧");
+    const int joint = AddWire({}, "多用表1∧", "开关1∨");
+    const int w3 = AddWire({{0, 40}, {100, 40}, {200, 40}}, "开关1∨", "电阻1∧");
+    AddWire({}, "多用表1∨", "电阻1∨");  // the other probe stays: down = 0
+    LeadWiresA.Append(LeadOf(w1));
+    LeadWiresB.Append(LeadOf(w3));
+    LeadWiresC.Append(LeadOf(joint));
+    TestLead stale = LeadOf(w1);
+    stale.wireIndex = 17;
+    LeadWiresC.Append(stale);
+    LabSelectedWire = w3;
+
+    RemoveProbeLeadWires(1, 0);
+
+    ASSERT_EQ(3, LabWires.Count());
+    EXPECT_EQ("多用表1∨", LabWires[3].endA);
+    ASSERT_EQ(1, LeadWiresA.Count());
+    EXPECT_EQ(1, LeadWiresA[1].wireIndex);
+    ASSERT_EQ(1, LeadWiresB.Count());
+    EXPECT_EQ(2, LeadWiresB[1].wireIndex);
+    EXPECT_TRUE(LeadWiresC.IsEmpty());  // the removed joint and the stale entry are dropped
+    EXPECT_EQ(2, LabSelectedWire);
+
+    // The relay now bends the wire the entry was taken from.
+    RelayProbeLeads(20, 0);
+    EXPECT_EQ((Point{20, 40}), LabWires[2].path[1]);
+    EXPECT_EQ((Point{200, 40}), LabWires[2].path.Last());
+    EXPECT_EQ((List<Point>{{20, 0}, {30, 0}}), LabWires[1].path);
+}
+
+TEST_F(ProbeLeadsTest, ASelectedJointThatIsRemovedLeavesNoSelectionOrDrag) {
+    AddMultimeter(100, 200, 300, 200);
+    AddWire({{0, 0}, {10, 0}}, "开关1∧", "电灯1∧");
+    LabSelectedWire = AddWire({}, "电灯1∨", "多用表1∨");
+    LabWireEndDragging = 1;
+    LabWirePointDragging = 2;
+    RemoveProbeLeadWires(0, 1);
+    EXPECT_EQ(1, LabWires.Count());
+    EXPECT_EQ(0, LabSelectedWire);
+    EXPECT_EQ(0, LabWireEndDragging);
+    EXPECT_EQ(0, LabWirePointDragging);
+}
+
+TEST_F(ProbeLeadsTest, WithoutFreshListsOrAMultimeterItOnlyRelays) {
+    for (int withMultimeter : {1, 0}) {
+        Reset();
+        if (withMultimeter) AddMultimeter(100, 200, 100, 200);
+        const int joint = AddWire({}, "多用表1∧", "开关1∨");
+        const int w = AddWire({{0, 0}, {10, 0}}, "开关1∧", "开关1∨");
+        LeadWiresA.Append(LeadOf(w));
+        LeadsStale = withMultimeter ? 0 : 1;
+        MoveProbeLeadsAtTerminal("开关1∨", 5);
+        EXPECT_EQ(2, LabWires.Count());
+        EXPECT_EQ("多用表1∧", LabWires[joint].endA);
+        if (withMultimeter) {
+            EXPECT_EQ(200, LabComponents[1].aux2);
+        }
+        EXPECT_EQ((List<Point>{{5, 0}, {15, 0}}), LabWires[w].path);
+        EXPECT_EQ(0, LeadsStale);
+    }
+}
+
+}  // namespace
