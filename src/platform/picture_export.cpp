@@ -158,6 +158,15 @@ int SaveCanvasAsJpeg(const Canvas& c, const std::string& path, int quality) {
     return WriteBytes(path, bytes);
 }
 
+int SaveCanvasAsPng(const Canvas& c, const std::string& path) {
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    if (!CanvasImage(c).save(&buf, "png")) return 0;
+    buf.close();
+    return WriteBytes(path, bytes);
+}
+
 int SaveCanvasAsBmp(const Canvas& c, const std::string& path) {
     return WriteBytes(path, Bmp24(CanvasImage(c)));
 }

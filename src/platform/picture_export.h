@@ -10,6 +10,8 @@ namespace platform {
 // JPEG with a quality from 0 to 100 (clamped).
 int SaveCanvasAsJpeg(const Canvas& c, const std::string& path, int quality);
 // The canvas picture's own bytes: an uncompressed 24-bit BMP.
+// PNG, lossless (the command-line renderer's output).
+int SaveCanvasAsPng(const Canvas& c, const std::string& path);
 int SaveCanvasAsBmp(const Canvas& c, const std::string& path);
 // GIF with a 256-colour palette quantised from the canvas.
 int SaveCanvasAsGif(const Canvas& c, const std::string& path);
