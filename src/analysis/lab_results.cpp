@@ -100,7 +100,7 @@ std::string MeterReadingText(const Component& c) {
         return OhmText(x);
     }
     double range = MeterRange(c);
-    std::string unit = IsVoltmeterKind(k) || (k == kKindMultimeter && m.function == 2) ? "V" : "A";
+    const char* unit = IsVoltmeterKind(k) || (k == kKindMultimeter && m.function == 2) ? "V" : "A";
     double v = di * range;
     if (k == kKindMultimeter && m.function == 3 && range < 1) {
         v *= 1000;
