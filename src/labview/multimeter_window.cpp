@@ -129,7 +129,9 @@ int SelectorPositionAt(int x, int y) {
     if (r < 12 - 1e-7 || r > 112 + 1e-7) return 0;
     double phi = std::atan2(dx, dy) / DegreesToRadians;
     if (phi < 0) phi += 360;
-    return static_cast<int>(std::lround(phi / 18) % 20) + 1;
+    // Halves turn on to the next position; the tolerance keeps a press exactly between two
+    // positions from falling back by a rounding error of the angle.
+    return static_cast<int>(std::floor(phi / 18 + 0.5 + 1e-7)) % 20 + 1;
 }
 
 void DrawMultimeterWindow() {
