@@ -27,7 +27,7 @@ struct Builder {
             Join(a, b);
             return;
         }
-        if (r >= kLabInfiniteResistance - kLabEpsilon) return;
+        if (r >= kInfiniteResistance - kLabEpsilon) return;
         LabElement e;
         e.type = LabElementType::Resistor;
         e.a = a;
@@ -48,7 +48,7 @@ struct Builder {
     }
     void Source(int owner, int plus, int minus, double emf, double r, int meterBattery) {
         r = std::max(0.0, SaneValue(r));
-        if (r >= kLabInfiniteResistance - kLabEpsilon) return;
+        if (r >= kInfiniteResistance - kLabEpsilon) return;
         LabElement e;
         e.type = LabElementType::Source;
         e.a = plus;
@@ -214,7 +214,7 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
                 if (r0 <= kLabEpsilon) {
                     b.Resistor(i, 0, t0, t1, c.resistance);
                 } else if (i != temperatureLamp || ur <= kLabEpsilon ||
-                           r0 >= kLabInfiniteResistance - kLabEpsilon) {
+                           r0 >= kInfiniteResistance - kLabEpsilon) {
                     b.Resistor(i, 0, t0, t1, r0);
                 } else {
                     LabElement e;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "analysis/lab_terminals.h"
+#include "analysis/reduction/reduction.h"  // kInfiniteResistance
+#include "model/catalogue.h"
 #include "model/records.h"
 
 inline constexpr double kLabEpsilon = 1e-7;
-// The value that stands for an infinite resistance (the same number the reduction engine uses).
-inline constexpr double kLabInfiniteResistance = 91929394959.0;
 
 inline constexpr double DialFullAngle = 309.2;
 inline constexpr double DialSpan = 78.4;
@@ -26,8 +26,6 @@ inline constexpr double FilamentRatedTemperature = 2500;
 inline constexpr double RoomTemperature = 20;
 inline constexpr double KeroseneHeatCapacity = 105;
 inline constexpr double ThermometerTop = 80;
-// The dial zero (the catalogue declares the same value for new meters).
-inline constexpr double kNeedleRestAngle = 230.8;
 
 // The lab kinds as small integers, decided once per run.
 enum LabKind {

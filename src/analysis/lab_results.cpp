@@ -69,9 +69,9 @@ int IsLabMeter(const Component& c) {
 double MeterRestAngle(const Component& c) {
     const LabKind k = LabKindOf(c.kind);
     if ((IsAmmeterKind(k) || IsVoltmeterKind(k)) && std::isfinite(c.voltage) &&
-        std::abs(c.voltage - kNeedleRestAngle) <= 6)
+        std::abs(c.voltage - NeedleRest) <= 6)
         return c.voltage;
-    return kNeedleRestAngle;
+    return NeedleRest;
 }
 
 double MeterNeedleAngle(const Component& c) {
@@ -91,7 +91,7 @@ std::string MeterReadingText(const Component& c) {
     const bool ohms = k == kKindMultimeter && m.function == 1;
     if (c.results.Reversed) return ohms ? "示数无效" : "指针反偏";
     if (c.results.OverRange) return ohms ? "示数无效" : "超出量程";
-    double di = (MeterNeedleAngle(c) - kNeedleRestAngle) / DialSpan;
+    double di = (MeterNeedleAngle(c) - NeedleRest) / DialSpan;
     if (std::abs(di - 1) <= 1e-9) di = 1;
     if (ohms) {
         if (di <= kEps) return "∞";
@@ -237,7 +237,7 @@ void WriteLabResults(List<Component>& components, const std::vector<LabKind>& ki
                 } else if (m.function == 1) {
                     SetDeflection(r, r.Current * m.centre / m.battery * OhmZeroFactor(c, manualZeroing));
                     const double d = r.Deflection;
-                    r.MeterValue = d <= kEps ? kLabInfiniteResistance : d >= 1 ? 0.0 : m.centre * (1 - d) / d;
+                    r.MeterValue = d <= kEps ? kInfiniteResistance : d >= 1 ? 0.0 : m.centre * (1 - d) / d;
                 }
                 break;
             }
