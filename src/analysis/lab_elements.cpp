@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "analysis/reduction/reduction.h"
 #include "model/physics.h"
 
 namespace {

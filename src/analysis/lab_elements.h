@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "analysis/lab_terminals.h"
-#include "analysis/reduction/reduction.h"  // kInfiniteResistance
-#include "model/catalogue.h"
 #include "model/records.h"
 
 inline constexpr double kLabEpsilon = 1e-7;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/reduction/reduction.h"
+#include "model/catalogue.h"
+
 namespace {
 
 constexpr double kEps = kLabEpsilon;

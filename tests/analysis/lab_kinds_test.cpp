@@ -230,7 +230,10 @@ TEST(LabKinds, EmptyLab) {
         ++redraws;
         lastReadings = readings;
     };
-    AnalyseCircuit();
+    auto savedAnalyse = TheLabPort.analyse;
+    InstallLabAnalysisPort();
+    TheLabPort.analyse();  // the port reaches AnalyseCircuit
+    TheLabPort.analyse = savedAnalyse;
     TheLabPort.redrawLab = saved;
     EXPECT_EQ("", LabPromptText);
     EXPECT_EQ(0, LabPowered);
