@@ -86,8 +86,10 @@ TEST_F(AnimationTest, FlaskAndClockAdvanceByTheHeatingModelAndAreDrawn) {
 }
 
 TEST_F(AnimationTest, NothingAdvancesWhileTheAnalysisRuns) {
-    Component& flask = PoweredFlask();
+    PoweredFlask();
     Motor(3, 1, 17);
+    const Component& flask = LabComponents[2];
+    ASSERT_EQ("电热烧瓶", flask.kind);
     LabBellRinging = 1;
     BringBoardToFront = 1;
     StartTicks = 1;
