@@ -219,6 +219,48 @@ TEST_F(FilesTest, CancelledOrRefusedOpenChangesNothing) {
     }
 }
 
+// The household's open and save filters differ on purpose; each editor proposes its own last
+// file and starts in its last folder while that folder exists.
+TEST_F(FilesTest, EachEditorAsksWithItsOwnTitlesFiltersAndEnding) {
+    struct Case {
+        int mode;
+        const char *openTitle, *saveTitle, *openFilter, *saveFilter, *extension;
+    } cases[] = {
+        {1, "打开实验文件：", "保存实验文件：", "电路实验文件(*.aie)|*.aie", "电路实验文件(*.aie)|*.aie",
+         "aie"},
+        {2, "打开手绘文件：", "保存手绘文件：", "手绘电路文件(*.aip)|*.aip", "手绘电路文件(*.aip)|*.aip",
+         "aip"},
+        {3, "打开家庭电路文件：", "保存家庭电路文件：", "电路实验文件(*.aij)|*.aij",
+         "家庭电路文件(*.aij)|*.aij", "aij"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        for (const std::string& last : {folder_.string() + "/", std::string("/no such folder/")}) {
+            LastFolderOfMode(c.mode) = last;
+            LastFileOfMode(c.mode) = "上次.x";
+            platform::ScopedScriptedDialogs scripted;  // nothing queued: both dialogs are cancelled
+            EXPECT_EQ(OpenExperimentFile(c.mode), 0);
+            EXPECT_EQ(SaveExperimentFile(c.mode), 0);
+            ASSERT_EQ(scripted.dialogs.fileRequests.size(), 2u);
+            const platform::FileDialogRequest& open = scripted.dialogs.fileRequests[0];
+            const platform::FileDialogRequest& save = scripted.dialogs.fileRequests[1];
+            std::string start = last == folder_.string() + "/" ? last : platform::DocumentsFolder();
+            EXPECT_FALSE(open.save);
+            EXPECT_EQ(open.title, c.openTitle);
+            EXPECT_EQ(open.filter, c.openFilter);
+            EXPECT_EQ(open.defaultExtension, c.extension);
+            EXPECT_EQ(open.startFolder, start);
+            EXPECT_TRUE(save.save);
+            EXPECT_EQ(save.title, c.saveTitle);
+            EXPECT_EQ(save.filter, c.saveFilter);
+            EXPECT_EQ(save.defaultExtension, c.extension);
+            EXPECT_EQ(save.startFolder, start);
+            EXPECT_EQ(save.proposedName, "上次.x");
+            EXPECT_TRUE(scripted.dialogs.messages.empty());
+        }
+    }
+}
+
 TEST_F(FilesTest, PartlyReadableFileOpensWithAMessage) {
     std::string text = SerialiseScene(SampleLabScene(), 1) + "■bad‖\n";
     platform::WriteWholeFile(Path("part.aie"),

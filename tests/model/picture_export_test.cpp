@@ -79,6 +79,9 @@ TEST_F(PictureExportTest, EndingsChooseTheFormatAndThePictureKeepsTheCanvasSize)
     const platform::FileDialogRequest& req = scripted.dialogs.fileRequests[0];
     EXPECT_EQ(req.title, "保存当前图片：");
     EXPECT_EQ(req.defaultExtension, "JPG");
+    EXPECT_EQ(req.filter, "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif");
+    EXPECT_EQ(req.startFolder, platform::DesktopFolder());
+    EXPECT_EQ(req.proposedName, "");
     EXPECT_TRUE(req.save);
     // No temporary file is left behind.
     int files = 0;
