@@ -11,13 +11,16 @@ namespace platform {
 namespace {
 
 // "desc|*.aie|desc2|*.x" -> Qt's "desc (*.aie);;desc2 (*.x)"
-QString QtFilter(const std::string& filter) {
+QString QtFileFilter(const std::string& filter) {
     TextList parts = text::Split(filter, "|");
     QStringList out;
     for (int i = 1; i + 1 <= parts.Count(); i += 2) {
         QString desc = QString::fromStdString(parts.At(i));
         QString pat = QString::fromStdString(text::Replace(parts.At(i + 1), ";", " "));
-        if (!desc.contains('(')) desc += " (" + pat + ")";
+        // Qt reads the patterns from the last brackets of a description; a description whose
+        // brackets hold prose ("图片文件(JPG、BMP、GIF)") would match nothing, so the
+        // patterns are added unless the brackets already hold exactly them.
+        if (!desc.endsWith("(" + pat + ")")) desc += " (" + pat + ")";
         out << desc;
     }
     return out.join(";;");
@@ -57,9 +60,11 @@ public:
         FileDialogResult r;
         if (!QApplication::instance()) return r;
         QFileDialog dlg(nullptr, QString::fromStdString(req.title), QString::fromStdString(req.startFolder),
-                        QtFilter(req.filter));
+                        QtFileFilter(req.filter));
         dlg.setAcceptMode(req.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(req.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // The program asks its own replace question after the dialog; Qt's would ask twice.
+        if (req.save) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
         if (!req.defaultExtension.empty()) dlg.setDefaultSuffix(QString::fromStdString(req.defaultExtension));
         if (!req.proposedName.empty()) dlg.selectFile(QString::fromStdString(req.proposedName));
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return r;
@@ -73,6 +78,8 @@ QtDialogs g_qt;
 DialogService* g_service = nullptr;
 
 }  // namespace
+
+std::string DialogFilterText(const std::string& filter) { return QtFileFilter(filter).toStdString(); }
 
 DialogService& Dialogs() { return g_service ? *g_service : static_cast<DialogService&>(g_qt); }
 

@@ -46,6 +46,9 @@ DialogService& Dialogs();
 // Installs a service (nullptr restores the Qt one). The caller keeps ownership.
 void SetDialogService(DialogService* service);
 
+// The filter as the file dialog reads it: "描述 (*.x);;…".
+std::string DialogFilterText(const std::string& filter);
+
 // Convenience forms.
 int ShowMessage(const std::string& title, const std::string& text, int icon = IconInformation,
                 int buttons = ButtonsOk);
