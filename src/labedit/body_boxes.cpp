@@ -21,10 +21,11 @@ const Body kBodies[] = {
 
 constexpr double kTolerance = 1e-7;
 
+// In doubles: a position read from a file may lie so far out that an int sum would overflow.
 int InBody(const Component& c, int X, int Y, int w, int t, int h) {
-    const double x = X, y = Y;
-    return x - c.x >= -kTolerance && x - (c.x + w) <= kTolerance && y - (c.y + t) >= -kTolerance &&
-                   y - (c.y + h) <= kTolerance
+    const double x = X, y = Y, cx = c.x, cy = c.y;
+    return x - cx >= -kTolerance && x - (cx + w) <= kTolerance && y - (cy + t) >= -kTolerance &&
+                   y - (cy + h) <= kTolerance
                ? 1
                : 0;
 }

@@ -40,6 +40,9 @@ const TerminalBox kDualMeter[] = {{9, 49, 119, 159, "∨", 29, 139, 0},
                                   {54, 94, 119, 159, "∧", 74, 139, 1},
                                   {102, 141, 119, 159, "∧", 121, 139, 2, true}};
 const TerminalBox kPost[] = {{29, 69, 3, 43, "∧", 49, 23}};
+// The wire test bench's clips, relative to each clip's offset along the bench.
+const TerminalBox kBenchClip1[] = {{-3, 37, -3, 37, "∧", 17, 17}};
+const TerminalBox kBenchClip2[] = {{6, 46, -3, 37, "∨", 26, 17}};
 const TerminalBox kFlask[] = {{20, 60, 205, 245, "∧", 40, 225}, {60, 100, 205, 245, "∨", 80, 225}};
 
 // The boxes of the accumulators (settings 5 and 7) by setting and direction.
@@ -53,14 +56,18 @@ const TerminalBox kDiodeDir1[] = {{23, 51, 123, 163, "∨", 43, 143}, {52, 80, 1
 
 struct Hit {
     std::string suffix;
-    int p = 0, q = 0, post = -1;
+    double p = 0, q = 0;
+    int post = -1;
 };
 
 template <size_t N>
 bool FindBox(const TerminalBox (&boxes)[N], double dx, double dy, Hit& hit) {
     for (const TerminalBox& b : boxes) {
         if (!InBox(b, dx, dy)) continue;
-        hit = {b.suffix, b.p, b.q, b.post};
+        hit.suffix = b.suffix;
+        hit.p = b.p;
+        hit.q = b.q;
+        hit.post = b.post;
         return true;
     }
     return false;
@@ -145,10 +152,17 @@ bool FindTerminal(const Component& c, double dx, double dy, Hit& hit) {
     if (k == "接线柱") return FindBox(kPost, dx, dy, hit);
     if (k == "电阻测试") {
         // The bench's two clips slide along it: their offsets are the setting and direction words.
-        const int s = c.setting, d = c.direction;
-        const TerminalBox clips[] = {{s - 3, s + 37, -3, 37, "∧", s + 17, 17},
-                                     {d + 6, d + 46, -3, 37, "∨", d + 26, 17}};
-        return FindBox(clips, dx, dy, hit);
+        // The point is measured from each clip in doubles, since a word read from a file may be
+        // too large for an int sum.
+        if (FindBox(kBenchClip1, dx - c.setting, dy, hit)) {
+            hit.p += c.setting;
+            return true;
+        }
+        if (FindBox(kBenchClip2, dx - c.direction, dy, hit)) {
+            hit.p += c.direction;
+            return true;
+        }
+        return false;
     }
     if (k == "电热烧瓶") return FindBox(kFlask, dx, dy, hit);
     return false;

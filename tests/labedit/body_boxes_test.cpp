@@ -47,6 +47,24 @@ TEST_F(BodyBoxes, EveryBodyIncludesItsEdgesAndNothingBeyond) {
     }
 }
 
+TEST_F(BodyBoxes, PositionsNearTheIntLimitsFromAFile) {
+    struct Case {
+        int cx, cy, X, Y, on;
+    };
+    const int top = 2147483647;
+    const Case cases[] = {
+        {top - 10, 0, top, 40, 1},  // the right edge lies beyond the int range
+        {top - 10, 0, top - 11, 40, 0},
+        {0, top - 50, 40, top, 1},  // the bottom edge too
+    };
+    for (const Case& c : cases) {
+        LabComponents.Clear();
+        const int i = AddComponent("开关", c.cx, c.cy);
+        EXPECT_EQ(IsPointOnLabComponent(i, c.X, c.Y), c.on)
+            << c.cx << "," << c.cy << " at " << c.X << "," << c.Y;
+    }
+}
+
 TEST_F(BodyBoxes, KindsAndTypesWithoutABodyNeverAnswer) {
     const int supply = AddComponent("电源", 0, 0, 8);
     const int unknown = AddComponent("某物", 0, 0);

@@ -220,6 +220,39 @@ TEST_F(TerminalHit, KindsWithoutTerminalsLeaveTheOutputsAlone) {
     }
 }
 
+TEST_F(TerminalHit, BenchClipsFarAlongTheBenchFromAFile) {
+    struct Case {
+        int x, setting, direction, X;
+        const char* terminal;  // "" for a miss
+        int tx;
+    };
+    // Clip offsets so large that the clip's box edges lie beyond the int range, on a bench
+    // placed far to the left so the clips still land on the canvas.
+    const int far = 2147483640;
+    const Case cases[] = {
+        {100 - far, far, 0, 117, "电阻测试1∧", 117},
+        {100 - far, far, 0, 137, "电阻测试1∧", 117},
+        {100 - far, far, 0, 138, "", 0},
+        {100 - far, 0, far, 132, "电阻测试1∨", 126},
+        {100 - far, 0, far, 146, "电阻测试1∨", 126},
+        {100 - far, 0, far, 147, "", 0},
+    };
+    for (const Case& c : cases) {
+        LabComponents.Clear();
+        const int i = AddComponent("电阻测试", c.x, 50, c.setting, c.direction);
+        SCOPED_TRACE(std::to_string(c.setting) + "/" + std::to_string(c.direction) + " at " +
+                     std::to_string(c.X));
+        const Answer a = Ask(i, c.X, 67);
+        if (std::string(c.terminal).empty()) {
+            EXPECT_EQ(a.hit, 0);
+            continue;
+        }
+        EXPECT_EQ(a.terminal, c.terminal);
+        EXPECT_EQ(a.tx, c.tx);
+        EXPECT_EQ(a.ty, 67);
+    }
+}
+
 TEST_F(TerminalHit, PostIsOnlyWrittenForDualRangeMeters) {
     const int lamp = AddComponent("电灯", 0, 0);
     int post = 42;
