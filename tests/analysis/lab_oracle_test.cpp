@@ -131,7 +131,7 @@ void GenerateScene(std::mt19937& rng, LabBench& s) {
     s.Source("电源1", uni(1, 12), pick(0, 1) ? 0.0 : uni(0.1, 5));
     s.Wire("电源1∧", "接线柱" + std::to_string(a) + "∧");
     s.Wire("电源1∨", "接线柱" + std::to_string(b) + "∧");
-    const int parts = pick(2, 25);
+    const int parts = posts + pick(0, 10);  // enough parts to close circuits among the posts
     for (int i = 1; i <= parts; ++i) {
         const std::string id = std::to_string(i);
         std::string name;
@@ -206,6 +206,21 @@ bool Comparable(const SolvedLab& m) {
     return true;
 }
 
+// A current is known only to the rounding of its end potentials divided by its resistance,
+// which shows in open circuits holding µΩ bench wires (1e-12 A where 0 is exact); the checks
+// allow that much besides their own bounds.
+double CurrentNoise(const SolvedLab& m) {
+    double gmax = 0, vmax = 0;
+    for (const LabElement& e : m.circuit.elements) {
+        if (e.type == LabElementType::Resistor) gmax = std::max(gmax, 1 / e.value);
+        if (e.type == LabElementType::Source) vmax = std::max(vmax, std::abs(e.value));
+        if (e.type == LabElementType::Source && e.r > kLabEpsilon) gmax = std::max(gmax, 1 / e.r);
+    }
+    return 8 * std::numeric_limits<double>::epsilon() * vmax * gmax *
+               static_cast<double>(m.circuit.elements.size()) +
+           1e-15;
+}
+
 bool Close(double expected, double actual, double floor) {
     return std::abs(expected - actual) <=
            std::max(floor, 1e-6 * std::max(std::abs(expected), std::abs(actual)));
@@ -216,7 +231,7 @@ TEST(LabOracle, GeneratedCircuitsAgreeWithTheSimulator) {
     const auto folder = std::filesystem::temp_directory_path() / ("lab_oracle_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::mt19937 rng(20240611);
-    int compared = 0;
+    int compared = 0, withFlowingLinks = 0, live = 0;
     for (int attempt = 0; attempt < 400 && compared < 40; ++attempt) {
         LabBench s;
         GenerateScene(rng, s);
@@ -229,10 +244,17 @@ TEST(LabOracle, GeneratedCircuitsAgreeWithTheSimulator) {
         const auto v = RunNgspice(deck, folder);
         ASSERT_FALSE(v.empty()) << deck;
         ++compared;
+        live += std::abs(LabBench::R("电源1").Current) > 1e-7 ? 1 : 0;
+        for (size_t k = 0; k < m.circuit.elements.size(); ++k)
+            if (m.circuit.elements[k].type == LabElementType::ZeroLink && std::abs(m.s.current[k]) > 1e-6) {
+                ++withFlowingLinks;
+                break;
+            }
         // Both solvers round the summed conductances of a node; where a node hangs on one very
         // small conductance only (a 1 GΩ voltmeter on a dangling lead) that rounding shows as a
         // few 1e-8 of the source voltage, so voltages get that floor besides 1e-9 V.
         const double voltFloor = std::max(1e-9, 1e-7 * std::abs(LabBench::C("电源1").voltage));
+        const double ampFloor = std::max(1e-12, CurrentNoise(m));
         auto volts = [&](int t) {
             const int island = m.s.island[static_cast<size_t>(t)];
             if (m.s.merged[static_cast<size_t>(t)] == m.s.merged[static_cast<size_t>(island)]) return 0.0;
@@ -264,10 +286,10 @@ TEST(LabOracle, GeneratedCircuitsAgreeWithTheSimulator) {
             const int t0 = m.table.Terminal(i, 0), t1 = m.table.Terminal(i, 1);
             const double i0 = elementCurrent(m.circuit.elementOf[0][static_cast<size_t>(i)]);
             SCOPED_TRACE(c.name + "\n" + deck);
-            EXPECT_TRUE(Close(i0, c.results.Current, 1e-12)) << i0 << " vs " << c.results.Current;
+            EXPECT_TRUE(Close(i0, c.results.Current, ampFloor)) << i0 << " vs " << c.results.Current;
             if (k == kKindRheostat) {
                 const double i1 = elementCurrent(m.circuit.elementOf[1][static_cast<size_t>(i)]);
-                EXPECT_TRUE(Close(i1, c.results.Current2, 1e-12)) << i1 << " vs " << c.results.Current2;
+                EXPECT_TRUE(Close(i1, c.results.Current2, ampFloor)) << i1 << " vs " << c.results.Current2;
                 EXPECT_TRUE(Close(across(t0, t1), c.results.TermVoltage, voltFloor));
                 EXPECT_TRUE(Close(across(t1, m.table.Terminal(i, 3)), c.results.TermVoltage2, voltFloor));
                 continue;
@@ -275,7 +297,7 @@ TEST(LabOracle, GeneratedCircuitsAgreeWithTheSimulator) {
             const double u = across(t0, t1);
             EXPECT_TRUE(Close(u, c.results.TermVoltage, voltFloor)) << u << " vs " << c.results.TermVoltage;
             if (IsAmmeterKind(k)) {
-                EXPECT_TRUE(Close(i0, c.results.MeterValue, 1e-12));
+                EXPECT_TRUE(Close(i0, c.results.MeterValue, ampFloor));
             }
             if (IsVoltmeterKind(k)) {
                 EXPECT_TRUE(Close(u, c.results.MeterValue, voltFloor));
@@ -284,6 +306,8 @@ TEST(LabOracle, GeneratedCircuitsAgreeWithTheSimulator) {
     }
     std::filesystem::remove_all(folder);
     EXPECT_GE(compared, 30);
+    EXPECT_GE(live, 20);
+    EXPECT_GE(withFlowingLinks, 5);  // ideal ammeters carrying current are among them
 }
 
 TEST(LabOracle, InvariantsOfGeneratedCircuits) {
@@ -300,17 +324,7 @@ TEST(LabOracle, InvariantsOfGeneratedCircuits) {
         // Current balance at every merged node, zero links included.
         std::vector<double> balance(static_cast<size_t>(m.mergedCount), 0.0);
         double largest = 0, delivered = 0, dissipated = 0;
-        // A current is known only to the rounding of its end potentials divided by its resistance,
-        // which matters in open circuits holding µΩ bench wires; the checks allow that much.
-        double gmax = 0, vmax = 0;
-        for (const LabElement& e : m.circuit.elements) {
-            if (e.type == LabElementType::Resistor) gmax = std::max(gmax, 1 / e.value);
-            if (e.type == LabElementType::Source) vmax = std::max(vmax, std::abs(e.value));
-            if (e.type == LabElementType::Source && e.r > kLabEpsilon) gmax = std::max(gmax, 1 / e.r);
-        }
-        const double noise = 8 * std::numeric_limits<double>::epsilon() * vmax * gmax *
-                                 static_cast<double>(m.circuit.elements.size()) +
-                             1e-15;
+        const double noise = CurrentNoise(m);
         for (size_t k = 0; k < m.circuit.elements.size(); ++k) {
             const LabElement& e = m.circuit.elements[k];
             const double i = m.s.current[k];
@@ -326,7 +340,8 @@ TEST(LabOracle, InvariantsOfGeneratedCircuits) {
             }
         }
         for (double b : balance) EXPECT_LE(std::abs(b), 1e-9 * largest + noise);
-        EXPECT_NEAR(delivered, dissipated, 1e-9 * std::abs(delivered) + vmax * noise);
+        EXPECT_NEAR(delivered, dissipated,
+                    1e-9 * std::abs(delivered) + std::abs(LabBench::C("电源1").voltage) * noise);
 
         // Reversed polarity negates, a doubled EMF doubles every current.
         std::vector<double> before;
