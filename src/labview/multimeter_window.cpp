@@ -99,6 +99,10 @@ void OnMultimeterWindowCreated() {
     FacePicture = face.IsEmpty() ? platform::Picture() : face[1];
     SelectorPictures = LoadManifestTable("MultimeterSelectorPictures");
     AdjustPictures = LoadManifestTable("MultimeterAdjustPictures");
+    // The reading is composed only while the window is open; one left from an earlier opening
+    // would show a state the lab no longer has.
+    const int m = FirstMultimeter();
+    MultimeterReadingText = m ? MeterReadingText(LabComponents[m]) : std::string();
     DrawMultimeterWindow();
 }
 

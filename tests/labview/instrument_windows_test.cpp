@@ -416,6 +416,16 @@ TEST_F(InstrumentWindowsTest, TurningTheSelectorAnalysesOnceAndShowsTheReading) 
     EXPECT_EQ(1, analyses);
     control.Raster().SetRecorder(nullptr);
     EXPECT_EQ(0, LabUndoStack.Count());
+
+    // Closed, the circuit changed, opened again: the reading is the present one, not the last
+    // one the window showed.
+    Win(MultimeterWindowName)->Close();
+    LabWires.RemoveAt(2);
+    AnalyseCircuit();
+    EXPECT_EQ("6.0V", MultimeterReadingText);
+    OpenMultimeterWindow();
+    EXPECT_EQ(MeterReadingText(LabBench::C("多用表1")), MultimeterReadingText);
+    EXPECT_NE("6.0V", MultimeterReadingText);
 }
 
 TEST_F(InstrumentWindowsTest, OhmKnobTurnsWithinItsStops) {
