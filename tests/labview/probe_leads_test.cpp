@@ -197,22 +197,36 @@ TEST_F(ProbeLeadsTest, ASelectedJointThatIsRemovedLeavesNoSelectionOrDrag) {
     EXPECT_EQ(0, LabWirePointDragging);
 }
 
-TEST_F(ProbeLeadsTest, WithoutFreshListsOrAMultimeterItOnlyRelays) {
-    for (int withMultimeter : {1, 0}) {
+TEST_F(ProbeLeadsTest, ProbesStayOnTheirTerminalsUnlessTheirTerminalMovesWithFreshLists) {
+    struct Case {
+        const char* name;
+        int stale, multimeter;
+        const char* moved;
+    };
+    const Case cases[] = {
+        {"lists not fresh", 0, 1, "开关1∨"},
+        {"no multimeter", 1, 0, "开关1∨"},
+        {"another terminal moves", 1, 1, "开关1∧"},
+    };
+    for (const Case& c : cases) {
         Reset();
-        if (withMultimeter) AddMultimeter(100, 200, 100, 200);
+        if (c.multimeter) AddMultimeter(100, 200, 100, 200);
         const int joint = AddWire({}, "多用表1∧", "开关1∨");
-        const int w = AddWire({{0, 0}, {10, 0}}, "开关1∧", "开关1∨");
+        AddWire({}, "多用表1∨", "开关1∨");
+        const int w = AddWire({{0, 0}, {10, 0}}, "开关1∧", "电灯1∧");
         LeadWiresA.Append(LeadOf(w));
-        LeadsStale = withMultimeter ? 0 : 1;
-        MoveProbeLeadsAtTerminal("开关1∨", 5);
-        EXPECT_EQ(2, LabWires.Count());
-        EXPECT_EQ("多用表1∧", LabWires[joint].endA);
-        if (withMultimeter) {
-            EXPECT_EQ(200, LabComponents[1].aux2);
+        LeadsStale = c.stale;
+        MoveProbeLeadsAtTerminal(c.moved, 5);
+        EXPECT_EQ(3, LabWires.Count()) << c.name;
+        EXPECT_EQ("多用表1∧", LabWires[joint].endA) << c.name;
+        if (c.multimeter) {
+            const Component& mm = LabComponents[1];
+            EXPECT_EQ((std::vector<int>{100, 200, 100, 200}),
+                      (std::vector<int>{mm.aux1, mm.aux2, mm.aux3, mm.aux4}))
+                << c.name;
         }
-        EXPECT_EQ((List<Point>{{5, 0}, {15, 0}}), LabWires[w].path);
-        EXPECT_EQ(0, LeadsStale);
+        EXPECT_EQ((List<Point>{{5, 0}, {15, 0}}), LabWires[w].path) << c.name;
+        EXPECT_EQ(0, LeadsStale) << c.name;
     }
 }
 
