@@ -35,13 +35,6 @@ bool IsMeterKind(const std::string& k) {
     return k == "流计单" || k == "流表单" || k == "压表单" || k == "流表双" || k == "压表双";
 }
 
-platform::CanvasFont FontOf(const std::string& face, double size, int bold) {
-    platform::CanvasFont f;
-    f.face = face;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
 
 void TextCentredOn(platform::Canvas& canvas, int cx, int top, const std::string& s) {
     canvas.Text(cx - canvas.TextWidth(s) / 2, top, s);
@@ -61,7 +54,7 @@ void DrawRheostatOverlays(platform::Canvas& canvas, const Component& c) {
     const int s = Clamp(c.setting, 0, 100);
     DrawTablePicture(canvas, ComponentPictures, 15, c.x + s + 41, c.y);
     if (TerminalTagMode < 1) return;
-    canvas.SetFont(FontOf(LabelFont.face, 10, 1));
+    canvas.SetFont(platform::FontOf(LabelFont.face, 10, 1));
     canvas.SetTextColour(kBlue);
     canvas.Text(c.x + s + 50, c.y - 14, "P");
     if (TerminalTagMode == 2) {
@@ -95,7 +88,7 @@ void DrawFlaskOverlays(platform::Canvas& canvas, const Component& c) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.13g", c.resistance);
     std::string label = c.hideValues == 1 ? std::string("R=未知") : "R=" + std::string(buf) + "Ω";
-    canvas.SetFont(FontOf(LabelFont.face, 9, 0));
+    canvas.SetFont(platform::FontOf(LabelFont.face, 9, 0));
     canvas.SetTextColour(kBlack);
     TextCentredOn(canvas, c.x + 60, c.y + 385, label);
 
@@ -244,7 +237,7 @@ void DrawLabComponent(int index) {
     } else if (k == "电阻箱") {
         int digits[5];
         BoxDigits(c.resistance, digits);
-        canvas.SetFont(FontOf("Arial", 9, 1));
+        canvas.SetFont(platform::FontOf("Arial", 9, 1));
         canvas.SetTextColour(kBlack);
         for (int i = 0; i < 5; ++i)
             TextCentredOn(canvas, c.x + 46 + 21 * i, c.y + 70, std::to_string(digits[i]));

@@ -20,13 +20,6 @@ constexpr int32_t kCopper = 0x00327FCD;
 constexpr int32_t kPaleYellow = 0x00E1FFFF;
 constexpr int32_t kPanelGrey = 0x00F0F0F0;
 
-platform::CanvasFont FontOf(const std::string& face, double size, int bold) {
-    platform::CanvasFont f;
-    f.face = face;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
 
 void FreeEndMark(platform::Canvas& canvas, const Point& p) {
     const int d = WireThickness + 3;
@@ -121,17 +114,17 @@ void DrawPoweredClock(platform::Canvas& canvas) {
     canvas.SetPen(platform::PenSolid, 1, kBlack);
     canvas.SetBrush(platform::BrushSolid, kPaleYellow);
     canvas.Rectangle(w - 132, 4, w - 4, 74);
-    canvas.SetFont(FontOf(LabelFont.face, 9, 0));
+    canvas.SetFont(platform::FontOf(LabelFont.face, 9, 0));
     canvas.SetTextColour(kBlack);
     canvas.Text(w - 124, 8, "通电时间");
-    canvas.SetFont(FontOf("Arial", 16, 1));
+    canvas.SetFont(platform::FontOf("Arial", 16, 1));
     canvas.SetTextColour(ClockFrozen == 1 ? kRed : kBlack);
     canvas.Text(w - 124, 24, ClockText(FlaskHeatingTimeMs));
 
     canvas.SetPen(platform::PenSolid, 1, 0x00808080);
     canvas.SetBrush(platform::BrushSolid, kPanelGrey);
     canvas.Rectangle(w - 100, 50, w - 36, 70);
-    canvas.SetFont(FontOf(LabelFont.face, 9, 0));
+    canvas.SetFont(platform::FontOf(LabelFont.face, 9, 0));
     canvas.SetTextColour(kBlack);
     const std::string caption = ClockFrozen == 1 ? "恢 复" : "冻 结";
     canvas.Text(w - 68 - canvas.TextWidth(caption) / 2, 60 - canvas.TextHeight(caption) / 2, caption);

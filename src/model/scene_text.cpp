@@ -40,23 +40,6 @@ bool IsReserved(uint32_t cp) {
     }
 }
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Decodes one strictly valid UTF-8 character at s[i]; its length, or 0 when the bytes there are
 // not valid UTF-8 (overlong forms, surrogates and values above U+10FFFF included).
@@ -231,7 +214,7 @@ bool ParseTextField(std::string_view s, std::string& out) {
                 v = (v << 4) | static_cast<uint32_t>(h);
             }
             if (v >= 0xD800 && v <= 0xDFFF) return false;
-            AppendUtf8(out, v);
+            text::AppendUtf8(out, v);
             i += 5;
             continue;
         }

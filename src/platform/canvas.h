@@ -37,6 +37,15 @@ struct CanvasFont {
     bool operator==(const CanvasFont&) const = default;
 };
 
+// A font of the given face, size and weight, the other attributes off.
+inline CanvasFont FontOf(const std::string& face, double size, int bold = 0) {
+    CanvasFont f;
+    f.face = face;
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
 struct CanvasPoint {
     int x = 0, y = 0;
 };

@@ -64,7 +64,7 @@ uint32_t DecodeAt(std::string_view s, size_t i, size_t& len) {
     return cp;
 }
 
-void Encode(uint32_t cp, std::string& out) {
+void EncodeCp(uint32_t cp, std::string& out) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -287,7 +287,7 @@ std::string ToFullWidth(std::string_view s) {
         if (cp == 0x20) cp = 0x3000;
         else if (cp >= 0x21 && cp <= 0x7E) cp += 0xFEE0;
         if (n == 1 && cp >= 0x80 && cp < 0x100) out += s[i];  // stray byte kept as is
-        else Encode(cp, out);
+        else EncodeCp(cp, out);
         i += n;
     }
     return out;
@@ -367,6 +367,8 @@ int ParseDouble(std::string_view s, double& out) {
     auto r = std::from_chars(b, e, out);
     return r.ec == std::errc() && r.ptr == e ? 1 : 0;
 }
+
+void AppendUtf8(std::string& out, uint32_t cp) { EncodeCp(cp, out); }
 
 std::string SanitizeUtf8(std::string_view s) {
     std::string out;

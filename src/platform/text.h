@@ -69,6 +69,8 @@ int ParseDouble(std::string_view s, double& out);
 std::string ToGb18030(std::string_view utf8);
 // 1 on success, 0 when the bytes are not valid GB18030 (out then empty).
 int FromGb18030(std::string_view bytes, std::string& out);
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, uint32_t cp);
 // Repairs invalid UTF-8 by U+FFFD.
 std::string SanitizeUtf8(std::string_view s);
 
