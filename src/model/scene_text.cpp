@@ -40,7 +40,6 @@ bool IsReserved(uint32_t cp) {
     }
 }
 
-
 // Decodes one strictly valid UTF-8 character at s[i]; its length, or 0 when the bytes there are
 // not valid UTF-8 (overlong forms, surrogates and values above U+10FFFF included).
 size_t DecodeUtf8(std::string_view s, size_t i, uint32_t& cp) {
