@@ -1,6 +1,7 @@
 #pragma once
-// The main window: its form (design client size 842 x 621) with the lab's two canvases,
-// and its creation. The start-up proper runs in its created handler.
+// The main window: its form (design client size 842 x 621) with the toolbars, the tool box,
+// the lab's two canvases, the prompt box and the two tool panels, and its creation. The
+// start-up proper runs in its created handler.
 #include <string>
 
 #include "platform/window.h"
@@ -10,6 +11,6 @@ inline constexpr int LabDesignWidth = 842;
 inline constexpr int LabDesignHeight = 621;
 
 platform::WindowForm LabWindowForm();
-// Creates the main window with its handlers and shows it; closing it ends the event loop
-// with exit code 0.
+// Creates the main window with its toolbar buttons and handlers and shows it; its created
+// handler performs the start-up. Closing it, or its toolbar button "退出", ends the program.
 platform::Window* OpenLabWindow();

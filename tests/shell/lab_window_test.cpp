@@ -2,20 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/app.h"
+#include "shell_fixture.h"
 
 using namespace platform;
 
-TEST(LabWindow, OpensHeadlessWithItsCanvasesAndCloses) {
-    Window* w = OpenLabWindow();
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(FindWindow(LabWindowName), w);
-    EXPECT_EQ(w->Caption(), "Quorvane V7.1");
-    EXPECT_EQ(w->ClientBounds().width, LabDesignWidth);
-    EXPECT_EQ(w->ClientBounds().height, LabDesignHeight);
+using LabWindowTest = ShellTest;
 
-    Control& front = w->Get("实物前画板");
-    Control& back = w->Get("实物后画板");
+TEST_F(LabWindowTest, OpensHeadlessWithItsCanvasesAndCloses) {
+    Window& w = Start();
+    EXPECT_EQ(FindWindow(LabWindowName), &w);
+    EXPECT_EQ(w.Caption(), "Quorvane V7.1");
+
+    Control& front = w.Get("实物前画板");
+    Control& back = w.Get("实物后画板");
     EXPECT_TRUE(front.Visible());
     EXPECT_FALSE(back.Visible());
     EXPECT_EQ(front.Raster().Width(), back.Raster().Width());
@@ -27,7 +26,23 @@ TEST(LabWindow, OpensHeadlessWithItsCanvasesAndCloses) {
     EXPECT_EQ(front.Raster().GetPixel(15, 15), 0x000000FF);
     ProcessEvents();
 
-    w->Close();
+    // Closing the main window ends the program at once, with exit code 0.
+    w.Close();
     EXPECT_EQ(FindWindow(LabWindowName), nullptr);
+    EXPECT_EQ(ends, std::vector<int>{0});
     ProcessEvents();
+}
+
+TEST_F(LabWindowTest, ExitButtonEndsTheProgram) {
+    Window& w = Start();
+    Control& bar = w.Get("实物工具条");
+    ASSERT_EQ(bar.ToolButtonCount(), 13);
+    EXPECT_EQ(bar.ToolButtonCaption(12), "退出");
+    EXPECT_EQ(bar.ToolButtonCaption(1), "开始");
+    EXPECT_EQ(bar.ToolButtonCaption(11), "帮助");
+    bar.ClickToolButton(12);
+    EXPECT_EQ(ends, std::vector<int>{0});
+    // Another button does not end it.
+    bar.ClickToolButton(4);
+    EXPECT_EQ(ends, std::vector<int>{0});
 }

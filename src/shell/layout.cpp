@@ -1,0 +1,197 @@
+#include "shell/layout.h"
+
+#include <string>
+
+#include "labedit/control_port.h"
+#include "labedit/tool_box.h"
+#include "labview/redraw.h"
+#include "platform/window.h"
+#include "shell/preferences.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+platform::Window* LabWindow() {
+    return platform::FindWindow("LabWindow");
+}
+
+platform::Control* Find(const std::string& name) {
+    platform::Window* w = LabWindow();
+    return w ? w->Find(name) : nullptr;
+}
+
+void SetHeight(const std::string& name, int h) {
+    if (platform::Control* c = Find(name)) c->SetHeight(h);
+}
+
+void SetTop(const std::string& name, int y) {
+    if (platform::Control* c = Find(name)) c->SetTop(y);
+}
+
+void SetSize(const std::string& name, int w, int h) {
+    if (platform::Control* c = Find(name)) {
+        const platform::Rect r = c->Bounds();
+        c->SetBounds(r.left, r.top, w, h);
+    }
+}
+
+// Outer width and height as the layout's numbers expect them (see LabDesignFrameWidth).
+void OuterSize(int& w, int& h) {
+    w = h = 0;
+    if (platform::Window* win = LabWindow()) {
+        const platform::Rect r = win->ClientBounds();
+        w = r.width + LabDesignFrameWidth;
+        h = r.height + LabDesignFrameHeight;
+    }
+}
+
+const char* const kPages[] = {"元件设置分组框", "实物注释分组框", "实物箭头分组框", "实物画笔分组框"};
+const char* const kBars[] = {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框", "实物画笔彩条框"};
+
+// The steps both panel layouts share, with the numbers of one panel size.
+void LayoutPanel(const std::string& suffix, int panelRight, int barHeight, int canvasRight, int helpOffset) {
+    int W = 0, H = 0;
+    OuterSize(W, H);
+    const int pageHeight = H - 143 - FrameExtraHeight;
+    if (platform::Control* panel = Find("实物选择夹" + suffix)) {
+        const platform::Rect r = panel->Bounds();
+        panel->SetBounds(W - panelRight - FrameExtraWidth, 62, r.width, pageHeight);
+    }
+    for (const char* page : kPages) SetHeight(page + suffix, pageHeight);
+    for (const char* bar : kBars) SetTop(bar + suffix, pageHeight - barHeight);
+    for (const char* canvas : {"实物后画板", "实物前画板"})
+        SetSize(canvas, W - canvasRight - FrameExtraWidth, H - 148 - FrameExtraHeight);
+    SetHeight("实物元件说明标签" + suffix, pageHeight - helpOffset);
+}
+
+}  // namespace
+
+void LayoutLargeLabPanel() {
+    LayoutPanel("大", 205, 36, 291, 311);
+}
+
+void LayoutSmallLabPanel() {
+    LayoutPanel("小", 140, 24, 226, 232);
+}
+
+void LayoutLabToolBox() {
+    platform::Window* w = LabWindow();
+    if (!w) return;
+    const int n = LabPressedButtons.Count();
+    platform::Control* canvas = w->Find("实物前画板");
+    int d = canvas ? (canvas->Bounds().height - 160) / 24 : 1;
+    if (d >= LabToolCount) d = LabToolCount;
+    // The form's own first button is never destroyed, however small the canvas.
+    if (d < 1) d = 1;
+    SetHeight("元件箱底标签", d * 24 + 36);
+    if (d < n) {
+        for (int k = n; k > d; --k) {
+            w->DestroyControl(LabPressedButtons[k].control);
+            LabPressedButtons.RemoveAt(k);
+        }
+    } else if (d > n) {
+        for (int i = 1; i <= d - n; ++i) {
+            const int tag = n + i;
+            const std::string name = "实物父按钮" + std::to_string(tag);
+            platform::Control* copy = w->CopyControl("实物父按钮", name);
+            if (!copy) continue;
+            copy->SetBounds(5, 220 + (tag - 1) * 24, 77, 24);
+            copy->SetTag(tag);
+            copy->SetChecked(false);
+            copy->handlers.click = [tag] { OnLabToolButtonClicked(tag); };
+            copy->SetVisible(true);
+            LabPressedButtons.Append({"LabWindow", name});
+        }
+    }
+    platform::Control* scroll = w->Find("实物上下标签");
+    if (LabPressedButtons.Count() < LabToolCount) {
+        if (scroll) scroll->SetVisible(true);
+        // A box scrolled to its end stays at its end for the new number of buttons.
+        if (LabScrollPictureUp == 1) LabToolScroll = LabToolCount - LabPressedButtons.Count();
+    } else {
+        if (scroll) scroll->SetVisible(false);
+        if (TheLabControls.setScrollPicture) TheLabControls.setScrollPicture(0);
+        LabToolScroll = 0;
+    }
+    RefreshLabComponentButtons();
+}
+
+void OnLabWindowResized() {
+    if (MainWindowRestored == 0) return;
+    platform::Window* w = LabWindow();
+    if (!w) return;
+    int W = 0, H = 0;
+    OuterSize(W, H);
+    // One correction per event; the resize it causes brings the other.
+    const platform::Rect client = w->ClientBounds();
+    if (H < LabMinimumOuterHeight) {
+        w->SetClientSize(client.width, LabMinimumOuterHeight - LabDesignFrameHeight);
+        return;
+    }
+    if (W < LabMinimumOuterWidth) {
+        w->SetClientSize(LabMinimumOuterWidth - LabDesignFrameWidth, client.height);
+        return;
+    }
+    for (const char* bar : {"菜单工具条", "实物工具条"})
+        if (platform::Control* c = Find(bar)) c->SetWidth(W);
+    if (LargePanel == 1)
+        LayoutLargeLabPanel();
+    else
+        LayoutSmallLabPanel();
+    if (platform::Control* prompt = Find("实物提示超级编辑框"))
+        prompt->SetBounds(4, H - 77 - FrameExtraHeight, W - 15 - FrameExtraWidth, 40);
+    SetTop("提示状态标签", H - 82 - FrameExtraHeight);
+    LayoutLabToolBox();
+    RedrawLab(0);
+}
+
+void OnLabWindowMoved() {
+    platform::Window* w = LabWindow();
+    if (!w) return;
+    const int s = w->State();
+    const int wasRestored = MainWindowRestored;
+    if (s != platform::StateMinimised) MainWindowLastPosition = s;
+    MainWindowRestored = s != platform::StateMinimised ? 1 : 0;
+    // The window system may deliver the size of a restore before its state; the first event
+    // after a restore lays the window out either way.
+    if (wasRestored == 0 && MainWindowRestored == 1) OnLabWindowResized();
+}
+
+void OnLabWindowFocused() {
+    if (platform::Control* c = Find("实物前画板")) c->SetFocus();
+}
+
+void ShowLabPanelOfSize(int large) {
+    if (platform::Control* c = Find("实物选择夹小")) c->SetVisible(large == 0);
+    if (platform::Control* c = Find("实物选择夹大")) c->SetVisible(large != 0);
+}
+
+void ShowLabPanelPage(int page) {
+    if (page < 0 || page > 3) return;
+    LabPanelPage = page;
+    for (const char* suffix : {"小", "大"})
+        for (int k = 0; k < 4; ++k)
+            if (platform::Control* c = Find(std::string(kPages[k]) + suffix)) c->SetVisible(k == page);
+}
+
+void SetPanelSize(int size) {
+    if (size == 1) {
+        ShowLabPanelOfSize(0);
+        SetLabMenuCheck("小面板", true);
+        LargePanel = 0;
+        SetLabMenuCheck("大面板", false);
+        LayoutSmallLabPanel();
+        WritePreference("XSDMB", "1");
+    } else {
+        ShowLabPanelOfSize(1);
+        SetLabMenuCheck("小面板", false);
+        LargePanel = 1;
+        SetLabMenuCheck("大面板", true);
+        LayoutLargeLabPanel();
+        WritePreference("XSDMB", "");
+    }
+}
+
+void ToggleLabPanelSize() {
+    SetPanelSize(LargePanel == 1 ? 1 : 0);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The program's start-up, run by the main window's created handler, and its end.
+#include <functional>
+#include <optional>
+
+#include "platform/list.h"
+
+void OnLabWindowCreated();
+// The main window closes: the program ends at once with exit code 0, nothing saved or asked.
+void OnLabWindowDestroyed();
+// The lab toolbar's buttons: "退出" ends the program; the others go to their owner.
+void OnLabToolbarButton(int index);
+
+void FillFontLists();
+void InitAnnotationFont();
+void InitLineDefaults();
+// The picture export needs no service; these keep the token at 0.
+void StartGdiPlus();
+void ShutdownGdiPlus();
+
+// Opens the experiment file named first on the command line by the last three characters of its
+// name, and gives the main window its state (maximised unless a household file opened).
+void OpenCommandLineFile(const TextList& arguments);
+
+// Fills the parts of the editing, drawing and file ports that the main window serves.
+void InstallShellPorts();
+
+// Tests: the arguments the start-up reads instead of the program's own, and what ending the
+// program does instead of leaving the event loop.
+inline std::optional<TextList> LabCommandLineForTests;
+inline std::function<void(int code)> LabProgramEndForTests;
+void EndProgram(int code);

@@ -1,0 +1,128 @@
+// The main window's layout at two sizes and both panel sizes, the minimum size, and the
+// component box that keeps its scroll at the end.
+#include <gtest/gtest.h>
+
+#include "labedit/tool_box.h"
+#include "shell_fixture.h"
+
+using namespace platform;
+
+TEST_F(ShellTest, LayoutPlacesTheKeyControlsAtBothSizesAndBothPanels) {
+    Window& w = Start();
+    const struct {
+        int clientW, clientH;
+        int buttons;
+    } sizes[] = {
+        {842, 621, 14},   // the design size: canvas 507 high, 14 buttons
+        {1192, 866, 21},  // tall enough for every entry
+    };
+    for (const auto& s : sizes) {
+        for (int large : {0, 1}) {
+            SCOPED_TRACE(std::to_string(s.clientW) + "x" + std::to_string(s.clientH) +
+                         (large ? " large" : " small"));
+            SetPanelSize(large ? 0 : 1);
+            Resize(w, s.clientW, s.clientH);
+            OnLabWindowResized();  // the same size again lays out once more, as a repeated event would
+            const int W = s.clientW + 8, H = s.clientH + 34;
+            const std::string panel = large ? "实物选择夹大" : "实物选择夹小";
+            const std::string other = large ? "实物选择夹小" : "实物选择夹大";
+            const int panelW = large ? 200 : 135;
+            EXPECT_EQ(C(panel).Bounds(), (Rect{W - (large ? 205 : 140), 62, panelW, H - 143}));
+            EXPECT_TRUE(C(panel).Visible());
+            EXPECT_FALSE(C(other).Visible());
+            const int canvasW = W - (large ? 291 : 226);
+            EXPECT_EQ(C("实物前画板").Bounds(), (Rect{84, 69, canvasW, H - 148}));
+            EXPECT_EQ(C("实物后画板").Bounds(), (Rect{84, 68, canvasW, H - 148}));
+            EXPECT_EQ(C("实物前画板").Raster().Width(), canvasW);
+            EXPECT_EQ(C("实物前画板").Raster().Height(), H - 148);
+            EXPECT_EQ(C("实物提示超级编辑框").Bounds(), (Rect{4, H - 77, W - 15, 40}));
+            EXPECT_EQ(C("提示状态标签").Bounds().top, H - 82);
+            EXPECT_EQ(C("实物工具条").Bounds().width, W);
+            EXPECT_EQ(C("菜单工具条").Bounds().width, W);
+            const std::string s2 = large ? "大" : "小";
+            EXPECT_EQ(C("元件设置分组框" + s2).Bounds().height, H - 143);
+            EXPECT_EQ(C("实物画笔分组框" + s2).Bounds().height, H - 143);
+            EXPECT_EQ(C("实物元件彩条框" + s2).Bounds().top, H - 143 - (large ? 36 : 24));
+            EXPECT_EQ(C("实物箭头彩条框" + s2).Bounds().top, H - 143 - (large ? 36 : 24));
+            EXPECT_EQ(C("实物元件说明标签" + s2).Bounds().height, H - 143 - (large ? 311 : 232));
+
+            ASSERT_EQ(LabPressedButtons.Count(), s.buttons);
+            EXPECT_EQ(C("元件箱底标签").Bounds().height, s.buttons * 24 + 36);
+            EXPECT_EQ(C(LabPressedButtons[s.buttons].control).Bounds(),
+                      (Rect{5, 220 + 24 * (s.buttons - 1), 77, 24}));
+            EXPECT_EQ(C(LabPressedButtons[s.buttons].control).Tag(), s.buttons);
+            EXPECT_EQ(C("实物上下标签").Visible(), s.buttons < 21);
+        }
+    }
+}
+
+TEST_F(ShellTest, PanelSizeSwitchesWidenTheCanvasAndAreStored) {
+    Window& w = Start();
+    Resize(w, 842, 621);
+    SetPanelSize(0);
+    EXPECT_EQ(LargePanel, 1);
+    EXPECT_EQ(ReadPreference("XSDMB", "absent"), "");
+    const int narrow = C("实物前画板").Bounds().width;
+    // A double click on any page heading switches to the other size.
+    C("画箭头设置标签大").handlers.doubleClick();
+    EXPECT_EQ(LargePanel, 0);
+    EXPECT_TRUE(C("实物选择夹小").Visible());
+    EXPECT_FALSE(C("实物选择夹大").Visible());
+    EXPECT_EQ(C("实物前画板").Bounds().width, narrow + 65);
+    EXPECT_EQ(ReadPreference("XSDMB", "absent"), "1");
+    ToggleLabPanelSize();
+    EXPECT_EQ(LargePanel, 1);
+    EXPECT_EQ(ReadPreference("XSDMB", "absent"), "");
+}
+
+TEST_F(ShellTest, WindowIsHeldAtItsMinimumSize) {
+    Window& w = Start();
+    Resize(w, 900, 700);
+    // Both too small at once: the height is put right first, then the width.
+    w.SetClientSize(600, 400);
+    ProcessEvents();
+    EXPECT_EQ(w.ClientBounds().height, 650 - 34);
+    EXPECT_EQ(w.ClientBounds().width, 850 - 8);
+    // A window that is large enough is left alone.
+    Resize(w, 1000, 700);
+    EXPECT_EQ(w.ClientBounds().width, 1000);
+    EXPECT_EQ(w.ClientBounds().height, 700);
+}
+
+TEST_F(ShellTest, ComponentBoxScrolledToItsEndStaysThereWhenTheWindowGrows) {
+    Window& w = Start();
+    Resize(w, 842, 621);
+    ASSERT_EQ(LabPressedButtons.Count(), 14);
+    C("实物上下标签").handlers.mouseDown(MouseEvent{1, 1, MouseLeft, 0, 0});
+    EXPECT_EQ(LabToolScroll, 7);
+    EXPECT_EQ(LabScrollPictureUp, 1);
+    Resize(w, 842, 700);  // canvas 586 high: 17 buttons
+    ASSERT_EQ(LabPressedButtons.Count(), 17);
+    EXPECT_EQ(LabToolScroll, 4);
+    // Room for all: the toggle goes, the box is back at the top.
+    Resize(w, 842, 866);
+    EXPECT_EQ(LabPressedButtons.Count(), 21);
+    EXPECT_EQ(LabToolScroll, 0);
+    EXPECT_EQ(LabScrollPictureUp, 0);
+    EXPECT_FALSE(C("实物上下标签").Visible());
+    // And shrinking again destroys the copies from the last one.
+    Resize(w, 842, 621);
+    EXPECT_EQ(LabPressedButtons.Count(), 14);
+    EXPECT_EQ(w.Find("实物父按钮15"), nullptr);
+    EXPECT_NE(w.Find("实物父按钮14"), nullptr);
+}
+
+TEST_F(ShellTest, MinimisingKeepsTheLastStateAndLaysNothingOut) {
+    Window& w = Start();
+    Resize(w, 900, 700);
+    EXPECT_EQ(MainWindowRestored, 1);
+    EXPECT_EQ(MainWindowLastPosition, StateNormal);
+    w.SetState(StateMinimised);
+    ProcessEvents();
+    if (w.State() != StateMinimised) GTEST_SKIP() << "this window system does not minimise";
+    EXPECT_EQ(MainWindowRestored, 0);
+    EXPECT_EQ(MainWindowLastPosition, StateNormal);
+    const Rect before = C("实物前画板").Bounds();
+    OnLabWindowResized();
+    EXPECT_EQ(C("实物前画板").Bounds(), before);
+}

@@ -1,0 +1,216 @@
+// The preference store and the main window's fourteen preferences at start-up.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "labedit/gesture_state.h"
+#include "labview/display_settings.h"
+#include "platform/files.h"
+#include "shell/shell_port.h"
+#include "shell_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+// The main window's menu items by their captions, as the menu builder names them.
+void BuildCheckableMenus() {
+    Window* w = FindWindow(LabWindowName);
+    w->AddMenu("设置", "设置");
+    for (const char* item : {"大面板",
+                             "小面板",
+                             "灯泡发黑（默认）",
+                             "灯泡外观无变化",
+                             "已调零免操作",
+                             "需手动调零",
+                             "文字提示加着火效果",
+                             "仅文字提示",
+                             "特粗",
+                             "粗",
+                             "中",
+                             "细",
+                             "倾斜",
+                             "不倾斜",
+                             "隐藏全部标识",
+                             "只显动触头标识",
+                             "显示全部标识",
+                             "显示所有元件标签",
+                             "只隐藏电源标签",
+                             "隐藏所有元件标签",
+                             "小字体",
+                             "大字体",
+                             "通电显示时钟",
+                             "不显示时钟",
+                             "显示大字表名",
+                             "隐藏大字表名"})
+        w->AddMenuItem("设置", item, item, nullptr);
+}
+
+}  // namespace
+
+TEST_F(ShellTest, NothingStoredGivesTheFirstStartSettings) {
+    LabShellPort.buildMenus = BuildCheckableMenus;
+    Window& w = Start();
+    LabShellPort = LabShellPortRecord{};
+    EXPECT_EQ(LargePanel, 1);
+    EXPECT_TRUE(C("实物选择夹大").Visible());
+    EXPECT_FALSE(C("实物选择夹小").Visible());
+    EXPECT_EQ(WireThickness, 4);
+    EXPECT_EQ(LargeLabelText, 0);
+    EXPECT_EQ(ShowClock, 1);
+    EXPECT_EQ(ShowBigMeterNames, 1);
+    EXPECT_EQ(ItalicLetterR, 1);
+    EXPECT_EQ(TerminalTagMode, 0);
+    EXPECT_EQ(ComponentLabelMode, "全部显示");
+    EXPECT_EQ(ArrowKind, 0);
+    EXPECT_EQ(ArrowHeadLength, 15);
+    EXPECT_EQ(ArrowShaftWidth, 3);
+    EXPECT_EQ(ManualZeroing, 0);
+    EXPECT_EQ(BurntLampUnchanged, 0);
+    EXPECT_EQ(TextOnlyWarning, 0);
+    for (const char* item : {"大面板", "灯泡发黑（默认）", "已调零免操作", "文字提示加着火效果", "中", "倾斜",
+                             "隐藏全部标识", "显示所有元件标签", "小字体", "通电显示时钟", "显示大字表名"})
+        EXPECT_TRUE(w.MenuItemChecked(item)) << item;
+    for (const char* item : {"小面板", "灯泡外观无变化", "需手动调零", "仅文字提示", "细", "粗", "特粗",
+                             "不倾斜", "只显动触头标识", "显示全部标识", "只隐藏电源标签", "隐藏所有元件标签",
+                             "大字体", "不显示时钟", "隐藏大字表名"})
+        EXPECT_FALSE(w.MenuItemChecked(item)) << item;
+}
+
+TEST_F(ShellTest, EachStoredPreferenceTakesItsEffectAtStartUp) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::function<bool()> holds;
+        const char* checkedItem;  // "" when no item of the group may be checked
+        std::vector<const char*> group;
+    };
+    const std::vector<const char*> widths = {"特粗", "粗", "中", "细"};
+    const std::vector<const char*> tags = {"隐藏全部标识", "只显动触头标识", "显示全部标识"};
+    const std::vector<const char*> slant = {"倾斜", "不倾斜"};
+    const std::vector<const char*> labels = {"显示所有元件标签", "只隐藏电源标签", "隐藏所有元件标签"};
+    const Case cases[] = {
+        {"XSDMB",
+         "1",
+         [] { return LargePanel == 0 && C("实物选择夹小").Visible() && !C("实物选择夹大").Visible(); },
+         "小面板",
+         {"大面板", "小面板"}},
+        {"XSDMB", "whatever", [] { return LargePanel == 0; }, "小面板", {"大面板", "小面板"}},
+        {"SHBBY",
+         "Z",
+         [] { return BurntLampUnchanged == 1; },
+         "灯泡外观无变化",
+         {"灯泡发黑（默认）", "灯泡外观无变化"}},
+        {"SDTL", "Z", [] { return ManualZeroing == 1; }, "需手动调零", {"已调零免操作", "需手动调零"}},
+        {"DXCX", "X", [] { return WireThickness == 3; }, "细", widths},
+        {"DXCX", "C", [] { return WireThickness == 5; }, "粗", widths},
+        {"DXCX", "T", [] { return WireThickness == 6; }, "特粗", widths},
+        // A width outside the list draws wires one pixel wide and checks no width.
+        {"DXCX", "Q", [] { return WireThickness == 0; }, "", widths},
+        {"BXSZH",
+         "Z",
+         [] { return TextOnlyWarning == 1; },
+         "仅文字提示",
+         {"文字提示加着火效果", "仅文字提示"}},
+        {"SYJDZT", "D", [] { return LargeLabelText == 1; }, "大字体", {"小字体", "大字体"}},
+        {"SYJDZT", "d", [] { return LargeLabelText == 0; }, "小字体", {"小字体", "大字体"}},
+        {"HSPSZ", "J", [] { return ShowClock == 0; }, "不显示时钟", {"通电显示时钟", "不显示时钟"}},
+        {"BPDZ",
+         "J",
+         [] { return ShowBigMeterNames == 0; },
+         "隐藏大字表名",
+         {"显示大字表名", "隐藏大字表名"}},
+        {"RZQX", "BQ", [] { return ItalicLetterR == 0; }, "不倾斜", slant},
+        {"RZQX", "zz", [] { return ItalicLetterR == 0; }, "", slant},
+        {"BZQBS", "2", [] { return TerminalTagMode == 2; }, "显示全部标识", tags},
+        {"BZQBS", "1", [] { return TerminalTagMode == 1; }, "只显动触头标识", tags},
+        {"BZQBS", "7", [] { return TerminalTagMode == 0; }, "", tags},
+        {"BZQBS", "x", [] { return TerminalTagMode == 0; }, "隐藏全部标识", tags},
+        {"XSYJBQ", "隐藏电源", [] { return ComponentLabelMode == "隐藏电源"; }, "只隐藏电源标签", labels},
+        {"XSYJBQ", "全部隐藏", [] { return ComponentLabelMode == "全部隐藏"; }, "隐藏所有元件标签", labels},
+        {"XSYJBQ", "乱写", [] { return ComponentLabelMode == "全部显示"; }, "显示所有元件标签", labels},
+        {"SWJLX", "1", [] { return ArrowKind == 1; }, "", {}},
+        {"SWJRC", "22", [] { return ArrowHeadLength == 22 && C("实物箭刃编辑框大").Text() == "22"; }, "", {}},
+        {"SWJRC",
+         "abc",
+         [] {
+             return ArrowHeadLength == 0 && C("实物箭刃编辑框小").Text() == "0" &&
+                    C("实物箭刃编辑框大").Text() == "0";
+         },
+         "",
+         {}},
+        {"SWJBC", "5", [] { return ArrowShaftWidth == 5 && C("实物箭柄编辑框小").Text() == "5"; }, "", {}},
+        {"SWJBC", "", [] { return ArrowShaftWidth == 0; }, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        std::filesystem::remove_all(folder_ / "prefs");
+        WritePreference(c.key, c.stored);
+        LabShellPort.buildMenus = BuildCheckableMenus;
+        Window& w = Start();
+        LabShellPort = LabShellPortRecord{};
+        EXPECT_TRUE(c.holds());
+        for (const char* item : c.group)
+            EXPECT_EQ(w.MenuItemChecked(item), std::string(item) == c.checkedItem) << item;
+        DestroyAllWindows();
+        ProcessEvents();
+    }
+}
+
+TEST_F(ShellTest, FilePasswordComesFromItsPreference) {
+    WritePreference("WJMM", "学校自己的口令");
+    Start();
+    EXPECT_EQ(TheFilePort.password(), "学校自己的口令");
+}
+
+TEST_F(ShellTest, BothStoresKeepWhatIsWritten) {
+    for (bool portable : {false, true}) {
+        SCOPED_TRACE(portable ? "portable" : "user");
+        ConfigurePreferenceStore(portable, folder_.string());
+        EXPECT_EQ(ReadPreference("SWJRC", "15"), "15");
+        WritePreference("SWJRC", "22");
+        WritePreference("XSYJBQ", "全部隐藏");
+        EXPECT_EQ(ReadPreference("SWJRC", "15"), "22");
+        EXPECT_EQ(ReadPreference("XSYJBQ", "全部显示"), "全部隐藏");
+        // A key stored empty reads as empty, not as its default.
+        WritePreference("XSDMB", "");
+        EXPECT_EQ(ReadPreference("XSDMB", "1"), "");
+    }
+    // The settings file lies in the program's folder; the user's store is another place.
+    EXPECT_TRUE(FileExists((folder_ / "设置信息.ifo").string()));
+    ConfigurePreferenceStore(false, folder_.string());
+    std::filesystem::remove_all(folder_ / "prefs");
+    EXPECT_EQ(ReadPreference("SWJRC", "15"), "15");
+}
+
+TEST_F(ShellTest, StoreIsChosenByTheProgramsDrive) {
+    DecidePreferenceStore(folder_.string() + "/");
+    EXPECT_EQ(PortableMode, 0);  // a temporary folder is on a fixed disk
+    EXPECT_EQ(::ProgramFolder, folder_.string());
+    DecidePreferenceStore("/");
+    EXPECT_EQ(::ProgramFolder, "/");
+    ConfigurePreferenceStore(false, "");
+}
+
+TEST(PreferenceNumber, ReadsTheNumberAtTheStartTruncated) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"15", 15},
+        {"", 0},
+        {"abc", 0},
+        {"  12x", 12},
+        {"-3.9", -3},
+        {"3.99", 3},
+        {"1e3", 1},
+        {"+7", 7},
+        {"0x1A", 0},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
+        {"-", 0},
+        {".5", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PreferenceNumber(c.text), c.value) << c.text;
+}

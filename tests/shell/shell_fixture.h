@@ -1,0 +1,90 @@
+#pragma once
+// The main window started as the program starts it, with its preferences kept in a folder of
+// the test's own, its command line given by the test, message boxes answered by a script and
+// the end of the program recorded instead of leaving the event loop.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "labedit/control_port.h"
+#include "labedit/gesture_state.h"
+#include "labedit/tool_box.h"
+#include "labview/lab_port.h"
+#include "model/editor_port.h"
+#include "model/scene.h"
+#include "model/undo.h"
+#include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/preferences.h"
+#include "platform/window.h"
+#include "shell/lab_window.h"
+#include "shell/layout.h"
+#include "shell/preferences.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("quorvane-shell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / "prefs");
+        platform::UsePreferenceFolderForTests((folder_ / "prefs").string());
+        LabCommandLineForTests = TextList{};
+        LabProgramEndForTests = [this](int code) { ends.push_back(code); };
+        LabScene = Scene{};
+        LabKindSerials.Fill(0);
+        LabSelectedComponent = 0;
+        LabUndoStack.Clear();
+        LabLastFolder.clear();
+        LabLastFile.clear();
+        LabTool.clear();
+        LabToolScroll = 0;
+        LabPressedButtons.Clear();
+        LargePanel = 0;
+        MainWindowRestored = 0;
+    }
+
+    void TearDown() override {
+        platform::DestroyAllWindows();
+        platform::ProcessEvents();
+        LabBackCanvas = nullptr;
+        LabFrontCanvas = nullptr;
+        TheLabControls = LabControlPort{};
+        LabCommandLineForTests.reset();
+        LabProgramEndForTests = nullptr;
+        LabScene = Scene{};
+        LabUndoStack.Clear();
+        platform::UsePreferenceFolderForTests("");
+        std::filesystem::remove_all(folder_);
+    }
+
+    platform::Window& Start(const TextList& arguments = {}) {
+        LabCommandLineForTests = arguments;
+        platform::Window* w = OpenLabWindow();
+        platform::ProcessEvents();
+        return *w;
+    }
+
+    // Gives the window a normal state and this client size, as a user dragging its frame would.
+    static void Resize(platform::Window& w, int clientW, int clientH) {
+        w.SetState(platform::StateNormal);
+        platform::ProcessEvents();
+        w.SetClientSize(clientW, clientH);
+        platform::ProcessEvents();
+    }
+
+    static platform::Control& C(const std::string& name) {
+        return platform::FindWindow(LabWindowName)->Get(name);
+    }
+
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+    std::filesystem::path folder_;
+    std::vector<int> ends;
+    platform::ScopedScriptedDialogs dialogs;
+};

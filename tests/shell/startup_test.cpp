@@ -1,0 +1,289 @@
+// The start-up as the program runs it: what an empty start shows, the file named on the command
+// line, and the tables and tool box it leaves.
+#include <gtest/gtest.h>
+
+#include "labview/lab_view_state.h"
+#include "labview/pictures.h"
+#include "model/catalogue.h"
+#include "model/scene_text.h"
+#include "model/seal.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "shell/shell_port.h"
+#include "shell_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+// A high-energy battery across a resistor: after the analysis a current flows.
+void BuildBatteryAndResistor() {
+    Component source;
+    source.kind = "电源";
+    source.name = "电源1";
+    source.label = "电源1";
+    source.voltage = 3;
+    source.x = 100;
+    source.y = 100;
+    Component resistor;
+    resistor.kind = "电阻";
+    resistor.name = "电阻1";
+    resistor.label = "电阻1";
+    resistor.resistance = 10;
+    resistor.x = 300;
+    resistor.y = 100;
+    LabComponents.Append(source);
+    LabComponents.Append(resistor);
+    for (auto [a, b] : {std::pair{"电源1∧", "电阻1∧"}, std::pair{"电阻1∨", "电源1∨"}}) {
+        Wire w;
+        w.endA = a;
+        w.endB = b;
+        w.path = {Point{110, 110}, Point{310, 110}};
+        LabWires.Append(w);
+    }
+}
+
+// The lab's scene sealed into an experiment file, as the save would write it.
+void WriteLabFile(const std::string& path) {
+    const std::string sealed =
+        SealExperimentBytes(text::ToGb18030(SerialiseExperiment(1)), DefaultFilePassword);
+    ASSERT_FALSE(sealed.empty());
+    ASSERT_EQ(WriteWholeFile(path, sealed), 1);
+}
+
+const Component* Find(const std::string& name) {
+    for (const Component& c : LabComponents)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, EmptyStartShowsThePowerSourceToolAndThePlacingHint) {
+    Window& w = Start();
+    EXPECT_EQ(w.Caption(), "Quorvane V7.1");
+    EXPECT_EQ(LabTool, "电源");
+    EXPECT_TRUE(C("实物父按钮").Checked());
+    EXPECT_EQ(C("实物提示超级编辑框").Text(), PlacingHint);
+    EXPECT_EQ(PlacingHint, PlacingHintText);
+    EXPECT_TRUE(LabComponents.IsEmpty());
+    EXPECT_TRUE(LabUndoStack.IsEmpty());
+    EXPECT_EQ(GdiPlusToken, 0);
+    EXPECT_EQ(TheFilePort.password(), "tembrolix-aie");
+    EXPECT_TRUE(dialogs.dialogs.messages.empty());
+    // The design client size leaves no frame to make up for.
+    EXPECT_EQ(FrameExtraWidth, 0);
+    EXPECT_EQ(FrameExtraHeight, 0);
+    // Line and font defaults of the panels.
+    EXPECT_EQ(LabPenWidth, 3);
+    EXPECT_EQ(LabLineMode, "自由曲线");
+    for (const char* s : {"小", "大"}) {
+        EXPECT_EQ(C(std::string("实物线粗细标签") + s).Text(), "3");
+        EXPECT_EQ(C(std::string("实物线粗细列表框") + s).SelectedIndex(), 2);
+        EXPECT_EQ(C(std::string("实物线画法标签") + s).Text(), "自由曲线");
+        EXPECT_EQ(C(std::string("实物线画法列表框") + s).SelectedIndex(), 0);
+        EXPECT_EQ(C(std::string("实物字体名标签") + s).Text(), LabelFont.face);
+        EXPECT_EQ(C(std::string("实物字体大小标签") + s).Text(), "9");
+        EXPECT_EQ(C(std::string("实物箭刃编辑框") + s).Text(), "15");
+        EXPECT_EQ(C(std::string("实物箭柄编辑框") + s).Text(), "3");
+        EXPECT_TRUE(C(std::string("元件设置分组框") + s).Visible());
+        EXPECT_FALSE(C(std::string("实物画笔分组框") + s).Visible());
+    }
+    EXPECT_GT(LabAnnotationCharWidth, 0);
+    EXPECT_GT(LabAnnotationLineHeight, 0);
+    // Both face lists hold the screen's families; the selected one is the prompt box's face.
+    Control& faces = C("实物字体名列表框小");
+    EXPECT_EQ(faces.ItemCount(), C("实物字体名列表框大").ItemCount());
+    EXPECT_EQ(faces.SelectedIndex(), C("实物字体名列表框大").SelectedIndex());
+    if (faces.SelectedIndex() >= 0) {
+        EXPECT_EQ(faces.ItemText(faces.SelectedIndex()), LabelFont.face);
+    }
+}
+
+TEST_F(ShellTest, PictureTablesAndTheToolBoxAreFilled) {
+    Window& w = Start();
+    EXPECT_EQ(LabToolCount, 21);
+    EXPECT_EQ(LabToolNames.Count(), 21);
+    EXPECT_EQ(LabToolNames[1], "电源");
+    EXPECT_EQ(LabToolNames[21], "画笔");
+    ASSERT_EQ(LabToolButtonPictures.Count(), 21);
+    const struct {
+        const List<Picture>* table;
+        int count;
+    } tables[] = {{&ComponentPictures, 71},
+                  {&LabMultimeterPictures20, 20},
+                  {&LabMultimeterPictures10, 10},
+                  {&MeterFacePictures, 10},
+                  {&DialPictures, 10},
+                  {&ShapePictures, 7},
+                  {&LabToolButtonPictures, 21}};
+    for (const auto& t : tables) {
+        ASSERT_EQ(t.table->Count(), t.count);
+        for (const Picture& p : *t.table) EXPECT_FALSE(p.IsEmpty());
+    }
+    EXPECT_EQ(ComponentPictures[14].Width(), 210);
+    EXPECT_EQ(ComponentPictures[14].Height(), 74);
+    EXPECT_EQ(PaletteBitmap.Width(), 130);
+    EXPECT_EQ(PaletteBitmap2.Width(), 195);
+    EXPECT_EQ(LabMultimeterCountA, 285);
+    EXPECT_EQ(LabMultimeterCountB, 295);
+
+    // A window tall enough for every entry shows all 21, the first one checked.
+    Resize(w, 1192, 866);
+    ASSERT_EQ(LabPressedButtons.Count(), 21);
+    EXPECT_FALSE(C("实物上下标签").Visible());
+    EXPECT_TRUE(C("实物父按钮").Checked());
+    for (int k = 2; k <= 21; ++k) {
+        Control& b = C(LabPressedButtons[k].control);
+        EXPECT_EQ(b.Tag(), k);
+        EXPECT_FALSE(b.Checked());
+    }
+    // The last button places with its own entry.
+    C(LabPressedButtons[21].control).Click();
+    EXPECT_EQ(LabTool, "画笔");
+}
+
+TEST_F(ShellTest, CommandLineLabFileOpensAnalysedWithOneUndoSnapshot) {
+    BuildBatteryAndResistor();
+    const std::string path = Path("电路.aie");
+    WriteLabFile(path);
+    LabScene = Scene{};
+
+    Start({path});
+    EXPECT_TRUE(dialogs.dialogs.messages.empty());
+    ASSERT_EQ(LabComponents.Count(), 2);
+    ASSERT_EQ(LabWires.Count(), 2);
+    const Component* r = Find("电阻1");
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(std::abs(r->results.Current), 0.3, 1e-9);  // analysed: 3 V across 10 ohms
+    EXPECT_EQ(LabUndoStack.Count(), 1);
+    EXPECT_EQ(LabTool, "");  // the select tool
+    EXPECT_EQ(LabLastFile, "电路.aie");
+    EXPECT_EQ(LabLastFolder, folder_.string() + "/");
+}
+
+TEST_F(ShellTest, CommandLineFileThatDoesNotOpenIsRefusedAndForgotten) {
+    const std::string damaged = Path("坏.aie");
+    ASSERT_EQ(WriteWholeFile(damaged, "not an experiment file at all"), 1);
+    const struct {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {damaged, "无法打开该文件：文件已损坏，或不是本程序保存的实验文件。"},
+        {Path("missing.aie"), "无法读取该文件，请确认文件存在并且可以访问。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        dialogs.dialogs.messages.clear();
+        Start({c.path});
+        ASSERT_EQ(dialogs.dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.dialogs.messages[0].text, c.message);
+        EXPECT_EQ(dialogs.dialogs.messages[0].title, "提示");
+        EXPECT_TRUE(LabComponents.IsEmpty());
+        EXPECT_TRUE(LabUndoStack.IsEmpty());
+        EXPECT_EQ(LabLastFile, "");
+        EXPECT_EQ(LabTool, "电源");
+        DestroyAllWindows();
+        ProcessEvents();
+    }
+}
+
+TEST_F(ShellTest, OnlyTheExactLowerCaseEndingsOpenAFile) {
+    BuildBatteryAndResistor();
+    const std::string upper = Path("电路.AIE");
+    WriteLabFile(upper);
+    LabScene = Scene{};
+    for (const std::string& arg : {upper, Path("x.txt"), std::string("ie"), std::string()}) {
+        SCOPED_TRACE(arg);
+        Start({arg});
+        EXPECT_TRUE(LabComponents.IsEmpty());
+        EXPECT_TRUE(LabUndoStack.IsEmpty());
+        EXPECT_TRUE(dialogs.dialogs.messages.empty());
+        EXPECT_EQ(LabTool, "电源");
+        DestroyAllWindows();
+        ProcessEvents();
+    }
+}
+
+TEST_F(ShellTest, CommandLineBoardFileGoesToTheBoard) {
+    LabScene = Scene{};
+    BoardScene = Scene{};
+    Component symbol;
+    InitComponentDefaults("电阻", BoardComponents, 2, 1, 3, 3, symbol);
+    BoardComponents.Append(symbol);
+    const std::string path = Path("图.aip");
+    ASSERT_EQ(WriteWholeFile(
+                  path, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(2)), DefaultFilePassword)),
+              1);
+    BoardScene = Scene{};
+    int boardOpened = 0, boardUndo = 0;
+    LabShellPort.openBoardWindow = [&] {
+        ++boardOpened;
+        return true;
+    };
+    LabShellPort.pushBoardUndoSnapshot = [&] { ++boardUndo; };
+    BringBoardToFront = 0;
+
+    Start({path});
+    LabShellPort = LabShellPortRecord{};
+    EXPECT_EQ(BoardComponents.Count(), 1);
+    EXPECT_EQ(boardOpened, 1);
+    EXPECT_EQ(boardUndo, 1);
+    EXPECT_EQ(BringBoardToFront, 1);
+    EXPECT_EQ(BoardLastFile, "图.aip");
+    EXPECT_TRUE(LabUndoStack.IsEmpty());
+    EXPECT_EQ(LabTool, "电源");
+    BoardScene = Scene{};
+    BringBoardToFront = 0;
+}
+
+// The state the start-up leaves the main window in, read from a window not yet shown (a shown
+// one is held at the layout's minimum size on a small test screen, which drops the state).
+TEST_F(ShellTest, CommandLineDecidesTheMainWindowState) {
+    BuildBatteryAndResistor();
+    const std::string lab = Path("a.aie");
+    WriteLabFile(lab);
+    LabScene = Scene{};
+    HouseScene = Scene{};
+    const std::string house = Path("h.aij");
+    ASSERT_EQ(WriteWholeFile(
+                  house, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(3)), DefaultFilePassword)),
+              1);
+    int houseOpened = 0;
+    const struct {
+        TextList args;
+        bool houseWindow;
+        int state;
+    } cases[] = {
+        {{}, false, StateMaximised},
+        {{lab}, false, StateMaximised},
+        {{Path("a.AIE")}, false, StateMaximised},
+        {{Path("missing.aie")}, false, StateMaximised},
+        {{house}, true, StateMinimised},
+        // Without a household window to show, the main window is not left minimised.
+        {{house}, false, StateMaximised},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.IsEmpty() ? std::string("(none)") : c.args[1]);
+        Window* w = CreateFormWindow(LabWindowForm());
+        w->SetState(StateMinimised);
+        LabShellPort = LabShellPortRecord{};
+        if (c.houseWindow)
+            LabShellPort.openHouseWindow = [&] {
+                ++houseOpened;
+                return true;
+            };
+        OpenCommandLineFile(c.args);
+        EXPECT_EQ(w->State(), c.state);
+        LabShellPort = LabShellPortRecord{};
+        DestroyAllWindows();
+        ProcessEvents();
+        LabScene = Scene{};
+        LabUndoStack.Clear();
+    }
+    EXPECT_EQ(houseOpened, 1);
+    EXPECT_EQ(HouseLastFile, "h.aij");
+    EXPECT_EQ(BringHouseToFront, 1);
+    BringHouseToFront = 0;
+    HouseScene = Scene{};
+}
