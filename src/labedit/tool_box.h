@@ -3,6 +3,7 @@
 // entries and its scroll button, and the routines that change the current tool.
 #include <string>
 
+#include "labview/pictures.h"
 #include "platform/list.h"
 #include "platform/picture.h"
 
@@ -16,8 +17,7 @@ struct LabToolButtonRef {
 inline TextList LabToolNames = {"电源",   "开关",     "双掷",     "电灯",     "电铃",   "电阻",   "电阻箱",
                                 "变阻器", "电动机",   "流计单",   "流表双",   "压表双", "多用表", "二极管",
                                 "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释",   "箭头",   "画笔"};
-// The face of each position, in the same order (loaded at start-up).
-inline List<platform::Picture> LabToolButtonPictures;
+// The face of each position, in the same order, is the picture table LabToolButtonPictures.
 // Number of tool-box entries; start-up sets it to the count of the loaded faces, which is this.
 inline int LabToolCount = 21;
 // Entries scrolled past: 0 at the top, LabToolCount - the number of buttons at the bottom.
