@@ -140,6 +140,9 @@ void ShutdownGdiPlus() {
 }
 
 void OnLabWindowDestroyed() {
+    // The canvases go with the window; nothing may draw on them from here on.
+    LabBackCanvas = nullptr;
+    LabFrontCanvas = nullptr;
     ShutdownGdiPlus();
     EndProgram(0);
 }

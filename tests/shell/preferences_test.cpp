@@ -153,8 +153,7 @@ TEST_F(ShellTest, EachStoredPreferenceTakesItsEffectAtStartUp) {
         EXPECT_TRUE(c.holds());
         for (const char* item : c.group)
             EXPECT_EQ(w.MenuItemChecked(item), std::string(item) == c.checkedItem) << item;
-        DestroyAllWindows();
-        ProcessEvents();
+        Stop();
     }
 }
 

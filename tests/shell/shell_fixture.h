@@ -50,10 +50,7 @@ class ShellTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        platform::DestroyAllWindows();
-        platform::ProcessEvents();
-        LabBackCanvas = nullptr;
-        LabFrontCanvas = nullptr;
+        Stop();
         TheLabControls = LabControlPort{};
         LabCommandLineForTests.reset();
         LabProgramEndForTests = nullptr;
@@ -68,6 +65,15 @@ class ShellTest : public ::testing::Test {
         platform::Window* w = OpenLabWindow();
         platform::ProcessEvents();
         return *w;
+    }
+
+    // Destroys the main window without its handlers; the drawing forgets its canvases first, so
+    // that no animation tick draws on them.
+    static void Stop() {
+        LabBackCanvas = nullptr;
+        LabFrontCanvas = nullptr;
+        platform::DestroyAllWindows();
+        platform::ProcessEvents();
     }
 
     // Gives the window a normal state and this client size, as a user dragging its frame would.

@@ -183,8 +183,7 @@ TEST_F(ShellTest, CommandLineFileThatDoesNotOpenIsRefusedAndForgotten) {
         EXPECT_TRUE(LabUndoStack.IsEmpty());
         EXPECT_EQ(LabLastFile, "");
         EXPECT_EQ(LabTool, "电源");
-        DestroyAllWindows();
-        ProcessEvents();
+        Stop();
     }
 }
 
@@ -200,8 +199,7 @@ TEST_F(ShellTest, OnlyTheExactLowerCaseEndingsOpenAFile) {
         EXPECT_TRUE(LabUndoStack.IsEmpty());
         EXPECT_TRUE(dialogs.dialogs.messages.empty());
         EXPECT_EQ(LabTool, "电源");
-        DestroyAllWindows();
-        ProcessEvents();
+        Stop();
     }
 }
 
@@ -276,8 +274,7 @@ TEST_F(ShellTest, CommandLineDecidesTheMainWindowState) {
         OpenCommandLineFile(c.args);
         EXPECT_EQ(w->State(), c.state);
         LabShellPort = LabShellPortRecord{};
-        DestroyAllWindows();
-        ProcessEvents();
+        Stop();
         LabScene = Scene{};
         LabUndoStack.Clear();
     }
