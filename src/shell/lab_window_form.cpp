@@ -247,8 +247,9 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
                      p.fontLabelH, "否", "", g1});
     }
     c.push_back({"注释说明标题标签" + s, Label, 4, p.annTitleY, p.pageW - 8, 18, "注释用法说明", "", g1});
-    c.push_back({"注释说明标签" + s, Label, 4, p.annUsageY, p.pageW - 8, p.barY - p.annUsageY - 4,
-                 kAnnotationUsage, "wrap", g1});
+    // Usage texts are as tall as their lines, so that they stand under their titles.
+    c.push_back({"注释说明标签" + s, Label, 4, p.annUsageY, p.pageW - 8, small ? 300 : 210, kAnnotationUsage,
+                 "wrap", g1});
     c.push_back({"实物注释彩条框" + s, PictureBox, 0, p.barY, p.pageW, p.barH, "", "", g1});
     // The drop-down lists come last so that they open over the page.
     c.push_back({"实物字体名列表框" + s, ListBox, p.faceList[0], p.faceList[1], p.faceList[2], p.faceList[3],
@@ -299,8 +300,8 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
     c.push_back({"实物细粗细下拉标签" + s, Label, p.penDropX, p.penRows[1] + (small ? 2 : 1), p.dropW,
                  p.dropH, "▼", "center border", g3});
     c.push_back({"实物画笔说明标题标签" + s, Label, 4, p.penTitleY, p.pageW - 8, 18, "用法说明", "", g3});
-    c.push_back({"实物画笔说明标签" + s, Label, 4, p.penUsageY, p.pageW - 8, p.barY - p.penUsageY - 4,
-                 kPenUsage, "wrap", g3});
+    c.push_back({"实物画笔说明标签" + s, Label, 4, p.penUsageY, p.pageW - 8, small ? 230 : 160, kPenUsage,
+                 "wrap", g3});
     c.push_back({"实物画笔彩条框" + s, PictureBox, 0, p.barY, p.pageW, p.barH, "", "", g3});
     c.push_back({"实物线画法列表框" + s, ListBox, p.modeList[0], p.modeList[1], p.modeList[2], p.modeList[3],
                  "自由曲线|自由直线|垂直线|水平线", "hidden", g3});
