@@ -219,7 +219,12 @@ TEST_F(ShellTest, CommandLineBoardFileGoesToTheBoard) {
         ++boardOpened;
         return true;
     };
-    LabShellPort.pushBoardUndoSnapshot = [&] { ++boardUndo; };
+    int broughtForward = 0;
+    // The flag is read as the undo push sees it: the animation timer clears it later.
+    LabShellPort.pushBoardUndoSnapshot = [&] {
+        ++boardUndo;
+        broughtForward = BringBoardToFront;
+    };
     BringBoardToFront = 0;
 
     Start({path});
@@ -227,7 +232,7 @@ TEST_F(ShellTest, CommandLineBoardFileGoesToTheBoard) {
     EXPECT_EQ(BoardComponents.Count(), 1);
     EXPECT_EQ(boardOpened, 1);
     EXPECT_EQ(boardUndo, 1);
-    EXPECT_EQ(BringBoardToFront, 1);
+    EXPECT_EQ(broughtForward, 1);
     EXPECT_EQ(BoardLastFile, "图.aip");
     EXPECT_TRUE(LabUndoStack.IsEmpty());
     EXPECT_EQ(LabTool, "电源");
@@ -271,16 +276,20 @@ TEST_F(ShellTest, CommandLineDecidesTheMainWindowState) {
                 ++houseOpened;
                 return true;
             };
+        BringHouseToFront = 0;
         OpenCommandLineFile(c.args);
         EXPECT_EQ(w->State(), c.state);
+        // Read before the animation timer can bring the window forward and clear the flag.
+        if (c.args.Count() == 1 && c.args[1] == house) {
+            EXPECT_EQ(BringHouseToFront, 1);
+            EXPECT_EQ(HouseLastFile, "h.aij");
+        }
         LabShellPort = LabShellPortRecord{};
         Stop();
         LabScene = Scene{};
         LabUndoStack.Clear();
     }
     EXPECT_EQ(houseOpened, 1);
-    EXPECT_EQ(HouseLastFile, "h.aij");
-    EXPECT_EQ(BringHouseToFront, 1);
     BringHouseToFront = 0;
     HouseScene = Scene{};
 }
