@@ -293,3 +293,27 @@ TEST_F(ShellTest, CommandLineDecidesTheMainWindowState) {
     BringHouseToFront = 0;
     HouseScene = Scene{};
 }
+
+TEST_F(ShellTest, ControlsOfTheWindowReachTheLabEditing) {
+    Window& w = Start();
+    Resize(w, 842, 621);
+    // The power source is the tool: a press on the canvas places one.
+    C("实物前画板").SimulateMouse(Control::SimPress, 200, 200);
+    C("实物前画板").SimulateMouse(Control::SimRelease, 200, 200);
+    ASSERT_EQ(LabComponents.Count(), 1);
+    EXPECT_EQ(LabComponents[1].kind, "电源");
+    C("实物_导线").Click();
+    EXPECT_EQ(LabTool, "导线");
+    C("实物_选择").Click();
+    EXPECT_EQ(LabTool, "");
+    C(LabPressedButtons[4].control).Click();
+    EXPECT_EQ(LabTool, "电灯");
+    EXPECT_EQ(C("实物提示超级编辑框").Text(), PlacingHint);
+    // Choosing the pen shows the pen page on both panels.
+    C("实物上下标签").handlers.mouseDown(MouseEvent{1, 1, MouseLeft, 0, 0});
+    C(LabPressedButtons[LabPressedButtons.Count()].control).Click();
+    EXPECT_EQ(LabTool, "画笔");
+    EXPECT_EQ(LabPanelPage, 3);
+    EXPECT_TRUE(C("实物画笔分组框小").Visible());
+    EXPECT_FALSE(C("元件设置分组框大").Visible());
+}
