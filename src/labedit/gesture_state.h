@@ -83,6 +83,10 @@ inline int LabDeleteHit = 0;
 // applies when no preference is stored, so an arrow drawn before it has a visible head.
 inline int32_t CurrentColour = 0;  // 0x00BBGGRR, black at start
 inline int LabPenWidth = 3;
+// How new pen strokes are drawn: "自由曲线", "自由直线", "垂直线", "水平线".
+inline std::string LabLineMode = "自由曲线";
+// 1 while the large tool panel is shown (the colour bar and panels read it).
+inline int LargePanel = 0;
 inline int ArrowKind = 0;  // 0 filled head, 1 open head
 inline int ArrowHeadLength = 15;
 inline int ArrowShaftWidth = 3;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "labedit/gesture_state.h"
+
 // 621 and 842 minus the main window's client height and width at start-up; every window that
 // sizes itself subtracts them.
 inline int FrameExtraHeight = 0;
@@ -25,12 +27,7 @@ inline std::string PlacingHint;
 // The picture export needs no service to be started; the token is kept for its stop.
 inline int GdiPlusToken = 0;
 
-// 1 while the large tool panel is shown.
-inline int LargePanel = 0;
 // 1 while the main window is not minimised; no layout happens before that.
 inline int MainWindowRestored = 0;
 // The last state other than minimised (0 normal, 3 maximised).
 inline int MainWindowLastPosition = 0;
-
-// How new pen strokes are drawn: "自由曲线", "自由直线", "垂直线", "水平线".
-inline std::string LabLineMode = "自由曲线";
