@@ -3,6 +3,7 @@
 // well inside one frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "analysis/lab_analysis.h"
@@ -114,6 +115,9 @@ BENCHMARK(BM_RedrawLabWithReadings)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);  // nothing is shown; run without a display
+#endif
     platform::InitApplication(argc, argv);  // text needs the application's fonts
     LoadLabPictureTables();
     benchmark::Initialize(&argc, argv);
