@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -194,6 +195,20 @@ std::string FromQtLines(QString q) {
     return S(q);
 }
 
+// The radios of one parent are one group. Qt's own automatic groups also take in the radios
+// of nested containers, so that a checked radio in a group box would let its outer neighbours
+// be clicked off; an explicit group per parent keeps them apart.
+void JoinRadioGroup(QAbstractButton* b, QWidget* parent) {
+    static const QString kName = QStringLiteral("radio group");
+    auto* group = parent->findChild<QButtonGroup*>(kName, Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(parent);
+        group->setObjectName(kName);
+    }
+    b->setAutoExclusive(false);
+    group->addButton(b);
+}
+
 CanvasFont DefaultControlFont() {
     CanvasFont f;
     f.face = S(MapFaceName("宋体"));
@@ -264,8 +279,14 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
         case ControlStatusBar: {
             auto* l = new QLabel(txt, parent);
             l->setWordWrap(HasOption(f, "wrap"));
-            if (HasOption(f, "center")) l->setAlignment(Qt::AlignCenter);
-            if (HasOption(f, "right")) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Texts of several lines read from their first line down, not from the middle.
+            const Qt::Alignment vertical = HasOption(f, "top") ? Qt::AlignTop : Qt::AlignVCenter;
+            if (HasOption(f, "center"))
+                l->setAlignment(Qt::AlignHCenter | vertical);
+            else if (HasOption(f, "right"))
+                l->setAlignment(Qt::AlignRight | vertical);
+            else
+                l->setAlignment(Qt::AlignLeft | vertical);
             if (f.kind == ControlStatusBar || HasOption(f, "border"))
                 l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             w = l;
@@ -346,9 +367,21 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
         }
         case ControlRadio:
         case ControlCheck: {
-            QAbstractButton* b = f.kind == ControlRadio
-                                     ? static_cast<QAbstractButton*>(new QRadioButton(txt, parent))
-                                     : static_cast<QAbstractButton*>(new QCheckBox(txt, parent));
+            QAbstractButton* b = nullptr;
+            if (f.kind == ControlCheck) {
+                b = new QCheckBox(txt, parent);
+            } else if (HasOption(f, "pushlike")) {
+                // A radio whose face is its picture: no round indicator to push the face aside,
+                // sunken while checked, and in its parent's group as any radio.
+                auto* t = new QToolButton(parent);
+                t->setText(txt);
+                t->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+                t->setCheckable(true);
+                b = t;
+            } else {
+                b = new QRadioButton(txt, parent);
+            }
+            if (f.kind == ControlRadio) JoinRadioGroup(b, parent);
             b->setChecked(HasOption(f, "checked"));
             QObject::connect(b, &QAbstractButton::clicked, [self] { Fire(self, &ControlHandlers::click); });
             w = b;
@@ -389,6 +422,7 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
             w->setGeometry(f.x, f.y, f.w, f.h);
             c->tabBar = new QTabBar(w);
             c->tabBar->setGeometry(0, 0, f.w, c->tabBar->sizeHint().height());
+            if (HasOption(f, "nostrip")) c->tabBar->hide();
             QObject::connect(c->tabBar.data(), &QTabBar::currentChanged, [c, self](int index) {
                 c->ShowPage(index);
                 if (!c->quiet) Fire(self, &ControlHandlers::selected);
@@ -553,12 +587,13 @@ void Control::SetChecked(bool on) {
     auto* b = qobject_cast<QAbstractButton*>(d_->widget.data());
     if (!b) return;
     if (on && !b->isCheckable()) b->setCheckable(true);
-    // The program may leave every radio of a group unchecked; Qt's auto-exclusive group
-    // refuses to uncheck its checked member, so the group rule is lifted for this one change.
-    if (!on && b->isChecked() && b->autoExclusive()) {
-        b->setAutoExclusive(false);
+    // The program may leave every radio of a group unchecked; an exclusive group refuses to
+    // uncheck its checked member, so the group rule is lifted for this one change.
+    QButtonGroup* group = b->group();
+    if (!on && b->isChecked() && group && group->exclusive()) {
+        group->setExclusive(false);
         b->setChecked(false);
-        b->setAutoExclusive(true);
+        group->setExclusive(true);
         return;
     }
     b->setChecked(on);
@@ -693,6 +728,10 @@ void Control::SetSelectedIndex(int index) {
     if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) cb->setCurrentIndex(index);
     if (d_->tabBar && index >= 0) d_->tabBar->setCurrentIndex(index);
     d_->quiet = false;
+}
+
+bool Control::TabStripShown() const {
+    return d_->tabBar && !d_->tabBar->isHidden();
 }
 
 void Control::SetPicture(const Picture& pic) {

@@ -116,6 +116,8 @@ class Control {
     void SetItems(const TextList& items);
     int SelectedIndex() const;  // -1 none; the current page of a tab control
     void SetSelectedIndex(int index);
+    // Whether a tab control shows its strip of page captions (false with option "nostrip").
+    bool TabStripShown() const;
 
     // A picture shown by a picture box, label or button (empty: none).
     void SetPicture(const Picture& pic);

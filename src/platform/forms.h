@@ -13,13 +13,13 @@ enum ControlKind {
     ControlRichEdit,  // rich text box
     ControlListBox,
     ControlComboBox,  // editable; option "list" for a drop-down list only
-    ControlRadio,
+    ControlRadio,     // option "pushlike": a button, pressed while checked, for a picture face
     ControlCheck,
     ControlButton,   // option "toggle" for a button that stays pressed
     ControlSpinner,  // up and down arrows; option "horizontal" for left and right
     ControlPictureBox,
     ControlCanvas,  // a raster the program draws on (platform::Canvas); option "hidden" for a back canvas
-    ControlTab,     // page captions in the text, separated by "|"
+    ControlTab,     // page captions in the text, separated by "|"; "nostrip": pages chosen by code
     ControlGroupBox,
     ControlLinkLabel,
     ControlToolbar,  // buttons are inserted at run time; option "textonly" for a menu-like bar
@@ -31,7 +31,9 @@ enum ControlKind {
 // its rectangle is then relative to that container's top-left corner.
 //
 // Options, separated by blanks: "hidden", "disabled", "checked", "multiline", "readonly",
-// "password", "scroll", "list", "toggle", "horizontal", "textonly", "border", "center", "right".
+// "password", "scroll", "list", "toggle", "horizontal", "textonly", "border", "center", "right",
+// "pushlike", "nostrip", "top" (a label's text at the top instead of vertically centred).
+// Radios of one parent form one group: checking one unchecks the others, push-like or not.
 struct ControlForm {
     ControlForm() = default;
     ControlForm(std::string name_, int kind_, int x_, int y_, int w_, int h_, std::string text_ = "",
@@ -58,7 +60,9 @@ struct ControlForm {
 
 // A window: its name (the role, such as "LabWindow"), caption, client-area rectangle
 // (left and top on the screen), options ("dialog": a fixed-size dialog frame; "fixed": no
-// resizing) and its controls in creation order (later controls lie on top).
+// resizing; "tool": belongs to the main window, the first open window that is not itself a
+// tool window, stays above it, has no task-bar entry and closes with it) and its controls in
+// creation order (later controls lie on top).
 struct WindowForm {
     std::string name;
     std::string caption;

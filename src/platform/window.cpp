@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -107,6 +108,17 @@ Control* WindowImpl::Find(const std::string& name) {
     return nullptr;
 }
 
+// Tool windows whose owner is this one.
+std::vector<Window*> OwnedWindows(const QWidget* owner) {
+    std::vector<Window*> out;
+    if (!owner) return out;
+    for (auto& w : OpenWindows()) {
+        QWidget* widget = w->impl()->widget;
+        if (widget && widget->isWindow() && widget->parentWidget() == owner) out.push_back(w.get());
+    }
+    return out;
+}
+
 void WindowImpl::DoClose(bool runHandler) {
     if (closing) return;
     closing = true;
@@ -114,6 +126,10 @@ void WindowImpl::DoClose(bool runHandler) {
         auto h = self->handlers.closing;
         if (h) h();
     }
+    // Owned windows close first, each through its own handler, as the window system would
+    // take them down with their owner.
+    for (Window* owned : OwnedWindows(widget))
+        if (FindWindow(owned->Name()) == owned) owned->impl()->DoClose(runHandler);
     auto& open = OpenWindows();
     auto it = std::find_if(open.begin(), open.end(), [this](const auto& w) { return w.get() == self; });
     if (it == open.end()) return;  // already destroyed by the handler (DestroyAllWindows)
@@ -136,6 +152,12 @@ Window::~Window() {
     // must find their controls alive.
     if (d_->widget) {
         static_cast<FormWidget*>(d_->widget.data())->w_ = nullptr;
+        // Owned windows keep their widgets: each window tears down its own. (FormWidget has no
+        // meta-object of its own, so only a plain cast tells owned windows from controls.)
+        const QObjectList children = d_->widget->children();
+        for (QObject* child : children)
+            if (auto* owned = dynamic_cast<FormWidget*>(child))
+                owned->setParent(nullptr, owned->windowFlags());
         delete d_->widget.data();
     }
     d_->controls.clear();
@@ -205,14 +227,37 @@ void Window::DestroyControl(const std::string& name) {
 
 namespace {
 
+// How long a window manager may take to act on a request to maximise.
+constexpr int kWindowManagerGraceMs = 250;
+
 void ApplyState(QWidget* w, int state) {
     switch (state) {
         case StateMinimised:
             w->showMinimized();
             break;
-        case StateMaximised:
+        case StateMaximised: {
+            const QRect before = w->geometry();
             w->showMaximized();
+            // Without a window manager the request changes nothing and the window would stay at
+            // its design size: when nothing has answered after a while, the window takes the
+            // available area itself. Done afterwards, not before, so that a window manager's
+            // answer (and the size it keeps to restore to) is not disturbed.
+            QTimer::singleShot(kWindowManagerGraceMs, w, [w, before] {
+                if (!(w->windowState() & Qt::WindowMaximized) || w->geometry() != before) return;
+                QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+                if (!screen) return;
+                const QRect frame = w->frameGeometry();
+                const QMargins margins(before.left() - frame.left(), before.top() - frame.top(),
+                                       frame.right() - before.right(), frame.bottom() - before.bottom());
+                const QRect area = screen->availableGeometry().marginsRemoved(margins);
+                if (area == before) return;
+                w->setGeometry(area);
+                // Qt counts a resized window as no longer maximised; it still is.
+                if (!(w->windowState() & Qt::WindowMaximized))
+                    w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            });
             break;
+        }
         default:
             w->showNormal();
             break;
@@ -328,6 +373,14 @@ void Window::SetMinimumClientSize(int w, int h) {
     if (d_->widget) d_->widget->setMinimumSize(std::max(w, 0), std::max(h, 0));
 }
 
+Window* Window::OwnerWindow() const {
+    QWidget* w = d_->widget;
+    if (!w || w->windowType() != Qt::Tool || !w->parentWidget()) return nullptr;
+    for (auto& open : OpenWindows())
+        if (open->impl()->widget == w->parentWidget()) return open.get();
+    return nullptr;
+}
+
 void Window::BringToFront() {
     if (!d_->widget) return;
     if (d_->widget->isMinimized()) d_->widget->showNormal();
@@ -406,6 +459,16 @@ Window* CreateFormWindow(const WindowForm& form) {
     d->self = win.get();
     auto* widget = new FormWidget(d);
     d->widget = widget;
+    if (HasOption(form.options, "tool")) {
+        Window* owner = nullptr;
+        for (auto& open : OpenWindows())
+            if (!open->impl()->closing && !HasOption(open->impl()->form.options, "tool")) {
+                owner = open.get();
+                break;
+            }
+        // Without its owner it stays an ordinary window, so that it cannot be lost behind others.
+        if (owner && owner->impl()->widget) widget->setParent(owner->impl()->widget, Qt::Tool);
+    }
     if (HasOption(form.options, "dialog"))
         widget->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     widget->setWindowTitle(Q(form.caption));

@@ -52,6 +52,8 @@ class Window {
     bool IsVisible() const;
     bool IsModal() const;
 
+    // Maximising also gives the window the screen's available area itself, so that it fills
+    // the screen where no window manager acts on the request.
     void SetState(int state);
     int State() const;
     void SetCaption(const std::string& caption);
@@ -65,6 +67,8 @@ class Window {
     void SetClientSize(int w, int h);
     void SetMinimumClientSize(int w, int h);
     void BringToFront();
+    // The window a "tool" window belongs to; nullptr for other windows.
+    Window* OwnerWindow() const;
 
     // Menus: named pop-up menus (a submenu names its parent menu), items with handlers.
     void AddMenu(const std::string& menu, const std::string& caption, const std::string& parentMenu = "");
