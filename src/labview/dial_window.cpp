@@ -98,7 +98,7 @@ platform::WindowForm DialWindowForm(int n) {
     f.y = 0;
     f.w = DialWidth;
     f.h = DialFaceHeight;
-    f.options = "fixed";
+    f.options = "fixed tool";
     f.controls = {{kCanvas, platform::ControlCanvas, 0, 0, DialWidth, DialFaceHeight}};
     return f;
 }

@@ -66,7 +66,7 @@ platform::WindowForm MultimeterWindowForm() {
     f.caption = "多用表设置面板";
     f.w = kWidth;
     f.h = kHeight;
-    f.options = "fixed";
+    f.options = "fixed tool";
     f.controls = {{kCanvas, platform::ControlCanvas, 0, 0, kWidth, kHeight}};
     return f;
 }

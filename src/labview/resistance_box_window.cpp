@@ -55,7 +55,7 @@ platform::WindowForm ResistanceBoxWindowForm() {
     f.caption = "电阻箱设置面板";
     f.w = kWidth;
     f.h = kHeight;
-    f.options = "fixed";
+    f.options = "fixed tool";
     f.controls = {{kCanvas, platform::ControlCanvas, 0, 0, kWidth, kHeight}};
     return f;
 }

@@ -219,7 +219,8 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
     c.push_back({"元件说明标题标签" + s, Label, 4, p.helpTitleY, 100, 16, "元件说明：", "", g0});
     c.push_back(
         {"实物问对框" + s, PictureBox, p.checkX, p.helpTitleY - 2, p.checkSize, p.checkSize, "", "", g0});
-    c.push_back({"实物元件说明标签" + s, Label, 4, p.helpY, p.pageW - 8, p.barY - p.helpY, "", "wrap", g0});
+    c.push_back(
+        {"实物元件说明标签" + s, Label, 4, p.helpY, p.pageW - 8, p.barY - p.helpY, "", "wrap top", g0});
     c.push_back({"实物元件彩条框" + s, PictureBox, 0, p.barY, p.pageW, p.barH, "", "", g0});
 
     // Page 1: the annotation font.
@@ -249,7 +250,7 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
     c.push_back({"注释说明标题标签" + s, Label, 4, p.annTitleY, p.pageW - 8, 18, "注释用法说明", "", g1});
     // Usage texts are as tall as their lines, so that they stand under their titles.
     c.push_back({"注释说明标签" + s, Label, 4, p.annUsageY, p.pageW - 8, small ? 300 : 210, kAnnotationUsage,
-                 "wrap", g1});
+                 "wrap top", g1});
     c.push_back({"实物注释彩条框" + s, PictureBox, 0, p.barY, p.pageW, p.barH, "", "", g1});
     // The drop-down lists come last so that they open over the page.
     c.push_back({"实物字体名列表框" + s, ListBox, p.faceList[0], p.faceList[1], p.faceList[2], p.faceList[3],
@@ -281,7 +282,7 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
     }
     c.push_back({"箭头说明标题标签" + s, Label, 4, p.arrowTitleY, p.pageW - 8, 18, "画箭头说明", "", g2});
     c.push_back({"箭头说明标签" + s, Label, p.arrowUsage[0], p.arrowUsage[1], p.arrowUsage[2],
-                 p.arrowUsage[3], kArrowUsage, "wrap", g2});
+                 p.arrowUsage[3], kArrowUsage, "wrap top", g2});
     c.push_back({"实物箭头彩条框" + s, PictureBox, 0, p.barY, p.pageW, p.barH, "", "", g2});
 
     // Page 3: the pen.
@@ -301,7 +302,7 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
                  p.dropH, "▼", "center border", g3});
     c.push_back({"实物画笔说明标题标签" + s, Label, 4, p.penTitleY, p.pageW - 8, 18, "用法说明", "", g3});
     c.push_back({"实物画笔说明标签" + s, Label, 4, p.penUsageY, p.pageW - 8, small ? 230 : 160, kPenUsage,
-                 "wrap", g3});
+                 "wrap top", g3});
     c.push_back({"实物画笔彩条框" + s, PictureBox, 0, p.barY, p.pageW, p.barH, "", "", g3});
     c.push_back({"实物线画法列表框" + s, ListBox, p.modeList[0], p.modeList[1], p.modeList[2], p.modeList[3],
                  "自由曲线|自由直线|垂直线|水平线", "hidden", g3});
@@ -330,13 +331,13 @@ platform::WindowForm LabWindowForm() {
     c.push_back({"菜单工具条", platform::ControlToolbar, 0, -16, 784, 40, "", "textonly"});
     c.push_back({"实物工具条", platform::ControlToolbar, 0, 20, 556, 48, "", ""});
     c.push_back({"工具箱顶标签", Label, 8, 70, 72, 24, "工具箱", "center"});
-    c.push_back({"实物_选择", platform::ControlRadio, 5, 98, 77, 24, "", ""});
-    c.push_back({"实物_删除", platform::ControlRadio, 5, 122, 77, 24, "", ""});
-    c.push_back({"实物_导线", platform::ControlRadio, 5, 146, 77, 24, "", ""});
+    c.push_back({"实物_选择", platform::ControlRadio, 5, 98, 77, 24, "", "pushlike"});
+    c.push_back({"实物_删除", platform::ControlRadio, 5, 122, 77, 24, "", "pushlike"});
+    c.push_back({"实物_导线", platform::ControlRadio, 5, 146, 77, 24, "", "pushlike"});
     c.push_back({"实物导线标签", Label, 14, 156, 30, 2, "", ""});
     c.push_back({"元件箱顶标签", Label, 4, 193, 75, 24, "元件箱", "center"});
     c.push_back({"实物上下标签", Label, 62, 194, 23, 24, "", ""});
-    c.push_back({"实物父按钮", platform::ControlRadio, 5, 220, 77, 24, "", ""});
+    c.push_back({"实物父按钮", platform::ControlRadio, 5, 220, 77, 24, "", "pushlike"});
     AddPanel(c, kSmall);
     AddPanel(c, kLarge);
     c.push_back({"提示状态标签", Label, 4, 569, 6, 5, "●", "hidden"});
