@@ -49,7 +49,7 @@ struct PanelPlaces {
     int annTitleY, annUsageY;
     int faceList[4], sizeList[4];
     // arrow page
-    int arrowCaptionW, previewX, previewW, spinX, spinW, spinH, arrowRows[3], arrowBoxH;
+    int arrowCaptionW, previewX, previewW, spinX, spinW, spinH, arrowRows[3], arrowBoxW, arrowBoxH;
     int arrowTitleY, arrowUsage[4];
     // pen page
     int penRows[2], penLabelX, penLabelW, penDropX;
@@ -102,6 +102,7 @@ const PanelPlaces kSmall = {
     16,
     20,
     {32, 64, 84},
+    58,
     20,
     115,
     {6, 137, 120, 272},
@@ -160,12 +161,13 @@ const PanelPlaces kLarge = {
     23,
     27,
     {44, 76, 106},
+    101,
     30,
     156,
     {6, 182, 186, 272},
     {46, 76},
     72,
-    92,
+    120,
     164,
     120,
     146,
@@ -216,7 +218,7 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
         c.push_back({small ? "小加标签" : "大加标签", Label, nx, y, nh, nh, "+", "center hidden", g0});
         c.push_back({small ? "小减标签" : "大减标签", Label, nx, y + nh, nh, nh, "-", "center hidden", g0});
     }
-    c.push_back({"元件说明标题标签" + s, Label, 4, p.helpTitleY, 100, 16, "元件说明：", "", g0});
+    c.push_back({"元件说明标题标签" + s, Label, 4, p.helpTitleY, 100, 16, "当前元件说明", "", g0});
     c.push_back(
         {"实物问对框" + s, PictureBox, p.checkX, p.helpTitleY - 2, p.checkSize, p.checkSize, "", "", g0});
     c.push_back(
@@ -271,13 +273,13 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
         if (i == 0)
             c.push_back({"实物箭头画板" + s, Canvas, p.previewX, y, p.previewW, 32, "", "", g2});
         else
-            c.push_back({(i == 1 ? "实物箭刃编辑框" : "实物箭柄编辑框") + s, Edit, p.previewX, y, p.previewW,
+            c.push_back({(i == 1 ? "实物箭刃编辑框" : "实物箭柄编辑框") + s, Edit, p.previewX, y, p.arrowBoxW,
                          p.arrowBoxH, "", "", g2});
         c.push_back({spinners[i] + s, Spinner, p.spinX,
                      y + (small ? (i == 0   ? 7
                                    : i == 2 ? 1
                                             : 0)
-                                : 2),
+                                : (i == 1 ? 1 : 2)),
                      p.spinW, p.spinH, "", "", g2});
     }
     c.push_back({"箭头说明标题标签" + s, Label, 4, p.arrowTitleY, p.pageW - 8, 18, "画箭头说明", "", g2});
@@ -296,8 +298,8 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
                  p.dropH, "▼", "center border", g3});
     c.push_back(
         {"线粗细项目标签" + s, Label, 2, p.penRows[1], p.penLabelX - 2, p.fontLabelH, "线粗细：", "", g3});
-    c.push_back({"实物线粗细标签" + s, Label, p.penLabelX + (small ? 0 : 2), p.penRows[1], p.penLabelW,
-                 p.fontLabelH, "", "", g3});
+    c.push_back({"实物线粗细标签" + s, Label, p.penLabelX + (small ? 0 : 2), p.penRows[1],
+                 p.penLabelW - (small ? 0 : 2), p.fontLabelH, "", "", g3});
     c.push_back({"实物细粗细下拉标签" + s, Label, p.penDropX, p.penRows[1] + (small ? 2 : 1), p.dropW,
                  p.dropH, "▼", "center border", g3});
     c.push_back({"实物画笔说明标题标签" + s, Label, 4, p.penTitleY, p.pageW - 8, 18, "用法说明", "", g3});
