@@ -72,12 +72,14 @@ void DrawArrow(platform::Canvas& canvas, int kind, int32_t colour, int headLengt
             double sx = mx - startX, sy = my - startY;
             double sl = std::sqrt(sx * sx + sy * sy);
             double nx = -sy / sl, ny = sx / sl;
-            double h = shaftWidth / 2.0;
-            int ox = RoundHalfAway(h * nx), oy = RoundHalfAway(h * ny);
-            canvas.Polygon({{startX + ox, startY + oy},
-                            {mx + ox, my + oy},
-                            {mx - ox, my - oy},
-                            {startX - ox, startY - oy}});
+            const double ox = shaftWidth / 2.0 * nx, oy = shaftWidth / 2.0 * ny;
+            // Each corner is rounded where it lies, not offset by a rounded half width: a band of
+            // odd width then keeps its width (16 ± 2.5 gives rows 14 to 19, not 13 to 19).
+            auto corner = [](int x, int y, double ddx, double ddy) {
+                return platform::CanvasPoint{RoundHalfAway(x + ddx), RoundHalfAway(y + ddy)};
+            };
+            canvas.Polygon({corner(startX, startY, ox, oy), corner(mx, my, ox, oy), corner(mx, my, -ox, -oy),
+                            corner(startX, startY, -ox, -oy)});
         }
     }
     canvas.SetPenWidth(1);

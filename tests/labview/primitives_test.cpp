@@ -54,6 +54,25 @@ TEST(DrawArrow, WideShaftIsAFilledBand) {
     for (int y = 14; y <= 18; ++y) EXPECT_TRUE(a.Inked(20, y)) << y;
     EXPECT_FALSE(a.Inked(20, 10));
     EXPECT_FALSE(a.Inked(20, 22));
+
+    // Every corner of the band is rounded where it lies (±2.5 from 16 gives 13.5 → 14 and
+    // 18.5 → 19), so an odd width stays that wide whichever way the arrow points.
+    struct Case {
+        int sx, sy, dx, dy;
+        std::string band;
+    };
+    const Case cases[] = {
+        {0, 16, 48, 0, "Polygon(0 19;34 19;34 14;0 14)"},
+        {16, 0, 0, 48, "Polygon(14 0;14 34;19 34;19 0)"},
+    };
+    for (const Case& c : cases) {
+        platform::Canvas canvas(80, 80);
+        std::vector<std::string> ops;
+        canvas.SetRecorder(&ops);
+        DrawArrow(canvas, 0, kRed, 15, 5, c.sx, c.sy, c.dx, c.dy);
+        canvas.SetRecorder(nullptr);
+        EXPECT_NE(std::find(ops.begin(), ops.end(), c.band), ops.end()) << c.band;
+    }
 }
 
 TEST(DrawArrow, OpenHeadIsThreeLinesOfTheShaftWidth) {
