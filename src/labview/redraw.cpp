@@ -88,10 +88,11 @@ void RedrawLab(int readings) {
     if (LabFrontCanvas && LabFrontCanvas != &canvas)
         LabFrontCanvas->CopyFrom(canvas, 0, 0, platform::CopySource);
 
-    // Without readings the prompt box keeps what a tool has just written there.
+    // Without readings the prompt box keeps what a tool has just written there; the sign above
+    // it shows the mask at every redraw.
+    if (readings == 1) UpdateLabPrompt();
+    UpdatePromptStateSign();
     if (readings == 1) {
-        UpdateLabPrompt();
-        UpdatePromptStateSign();
         if (DialWindow1Open == 1 && LabViewPort.redrawMeterDial) LabViewPort.redrawMeterDial(1);
         if (DialWindow2Open == 1 && LabViewPort.redrawMeterDial) LabViewPort.redrawMeterDial(2);
         if (MultimeterWindowOpen == 1 && LabViewPort.drawMultimeterWindow) LabViewPort.drawMultimeterWindow();

@@ -165,10 +165,12 @@ TEST_F(RedrawTest, OnlyReadingsTouchThePromptAndTheInstruments) {
     DialWindow1Open = 1;
     DialReadingText1 = "old";
 
+    PromptHidden = 1;
     RedrawLab(0);
     EXPECT_EQ(box, "hint");
     EXPECT_EQ(writes, 0);
-    EXPECT_EQ(signShown, -1);
+    EXPECT_EQ(signShown, 1);  // the sign follows the mask at every redraw
+    PromptHidden = 0;
     EXPECT_TRUE(dialRedraws.empty());
     EXPECT_EQ(DialReadingText1, "old");
 
