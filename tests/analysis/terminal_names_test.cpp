@@ -13,6 +13,11 @@ TEST(TerminalNames, OwnerIsTheTextWithoutItsLastCharacter) {
     EXPECT_EQ(ComponentOfTerminal("电灯1"), "电灯");
     EXPECT_EQ(ComponentOfTerminal("R1∧"), "R1");
     EXPECT_EQ(ComponentOfTerminal(""), "");
+    // A malformed tail without a lead byte in reach loses one byte, never a whole run.
+    EXPECT_EQ(ComponentOfTerminal("ab\x80\x80\x80\x80"), "ab\x80\x80\x80");
+    EXPECT_EQ(ComponentOfTerminal("\x80\x80"), "\x80");
+    EXPECT_EQ(PoleSuffix("\x80\x80"), "\x80");
+    EXPECT_EQ(ComponentOfTerminal("a\xE2\x88"), "a");  // a cut character still goes whole
 }
 
 TEST(TerminalNames, OppositeSwapsOnlyAFinalTwoPoleSuffix) {
