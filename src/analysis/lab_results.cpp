@@ -45,10 +45,16 @@ int FloorLog10(double x) {
     return static_cast<int>(std::floor(std::log10(x) + 1e-9));
 }
 
-// Three significant digits.
+// Three significant digits. A value that rounds up into the next decade (99.96 → 100) loses
+// one decimal, so that it reads "100", not "100.0".
 double ThreeDigits(double x, int& decimals) {
     decimals = std::max(0, 2 - FloorLog10(x));
-    const double scale = std::pow(10.0, decimals);
+    double scale = std::pow(10.0, decimals);
+    const double rounded = std::floor(x * scale + 0.5 + 1e-9) / scale;
+    const int carried = std::max(0, 2 - FloorLog10(rounded));
+    if (carried == decimals) return rounded;
+    decimals = carried;
+    scale = std::pow(10.0, decimals);
     return std::floor(x * scale + 0.5 + 1e-9) / scale;
 }
 
@@ -72,7 +78,7 @@ int IsLabMeter(const Component& c) {
 double MeterRestAngle(const Component& c) {
     const LabKind k = LabKindOf(c.kind);
     if ((IsAmmeterKind(k) || IsVoltmeterKind(k)) && std::isfinite(c.voltage) &&
-        std::abs(c.voltage - NeedleRest) <= 6)
+        std::abs(c.voltage - NeedleRest) - 6 <= kEps)
         return c.voltage;
     return NeedleRest;
 }

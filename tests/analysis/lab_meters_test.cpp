@@ -37,6 +37,8 @@ TEST(LabMeters, NeedleAnglesAndReadingTexts) {
         {"流表单", 1, 0.5, 0, 270.0, "0.50A"},  // a record without a sane rest needle
         {"流表单", 1, 0, 229.0, 229.0, "-0.02A"},
         {"流表单", 1, 0.0001, 230.8, 230.8 + 0.00784, "0.00A"},
+        {"流表单", 1, 0, 236.80000005, 236.80000005, "0.08A"},  // a 6° zero error, within tolerance
+        {"流表单", 1, 0, 236.9, 230.8, "0.00A"},                // beyond it: the dial zero
     };
     for (const Case& k : cases) {
         const Component c = Meter(k.kind, k.range, k.deflection, k.rest);
@@ -61,6 +63,10 @@ TEST(LabMeters, MultimeterRangesAndTexts) {
         {3, 150.0 / 165, "15.0Ω"},
         {3, 150.0 / 150.5, "0.500Ω"},
         {6, 150000.0 / 1650000, "1.50MΩ"},
+        // Rounding up into the next decade keeps three significant digits.
+        {3, 150.0 / 249.96, "100Ω"},
+        {3, 150.0 / 1149.96, "1.00kΩ"},
+        {3, 150.0 / 150.09996, "0.100Ω"},
         {3, 1.16, "示数无效"},
         {3, -0.2, "示数无效"},
         {17, 0.6, "1.50mA"},
