@@ -4,43 +4,26 @@
 
 #include "platform/text.h"
 
-namespace {
-
-// The pole suffix. A tail of continuation bytes with no lead byte within a character's four
-// bytes is malformed; it gives up only its last byte, so an owner never loses more than one.
-std::string LastCharacter(const std::string& terminal) {
-    std::string last = text::LastChar(terminal);
-    if (!last.empty() && (static_cast<unsigned char>(last.front()) & 0xC0) == 0x80)
-        return terminal.substr(terminal.size() - 1);
-    return last;
-}
-
-std::string WithoutLastCharacter(const std::string& terminal) {
-    return terminal.substr(0, terminal.size() - LastCharacter(terminal).size());
-}
-
-}  // namespace
-
 std::string ComponentOfTerminal(const std::string& terminal) {
-    return WithoutLastCharacter(terminal);
+    return text::DropLastChar(terminal);
 }
 
 std::string OppositeTerminal(const std::string& terminal) {
-    const std::string pole = LastCharacter(terminal);
-    const std::string owner = WithoutLastCharacter(terminal);
+    const std::string pole = text::LastChar(terminal);
+    const std::string owner = text::DropLastChar(terminal);
     if (pole == kPoleUp) return owner + kPoleDown;
     if (pole == kPoleDown) return owner + kPoleUp;
     return kNoTerminal;
 }
 
 std::string PoleSuffix(const std::string& terminal) {
-    return LastCharacter(terminal);
+    return text::LastChar(terminal);
 }
 
 bool IsTwoPoleTerminal(const std::string& terminal) {
-    const std::string pole = LastCharacter(terminal);
+    const std::string pole = text::LastChar(terminal);
     if (pole != kPoleUp && pole != kPoleDown) return false;
-    if (WithoutLastCharacter(terminal).empty()) return false;
+    if (text::DropLastChar(terminal).empty()) return false;
     return HasThreeTerminalMarker(terminal) == 0;
 }
 

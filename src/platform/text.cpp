@@ -145,6 +145,9 @@ std::string LastChar(std::string_view s) {
     if (s.empty()) return {};
     size_t i = s.size() - 1;
     while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80 && s.size() - i < 4) --i;
+    // A tail of continuation bytes with no lead byte within a character's reach is malformed:
+    // it gives up only its last byte, so a name never loses more than one.
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) return std::string(s.substr(s.size() - 1));
     return std::string(s.substr(i));
 }
 

@@ -31,6 +31,9 @@ TEST(Text, PoleSuffixIsTheLastCharacter) {
     EXPECT_EQ(text::DropLastChar("电阻1∨"), "电阻1");
     EXPECT_EQ(text::DropLastChar("变阻器1左∧"), "变阻器1左");
     EXPECT_EQ(text::LastChar(""), "");
+    // A malformed tail with no lead byte in reach loses only its last byte.
+    EXPECT_EQ(text::LastChar("ab\x80\x80\x80\x80"), "\x80");
+    EXPECT_EQ(text::DropLastChar("\x80\x80"), "\x80");
 }
 
 TEST(Text, SplitReplaceTrimFold) {
