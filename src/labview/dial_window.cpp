@@ -51,11 +51,7 @@ int HalfScreen() {
 }
 
 void UseFont(platform::Canvas& canvas, double size, int bold, int32_t colour) {
-    platform::CanvasFont f;
-    f.face = LabelFont.face;
-    f.size = size;
-    f.bold = bold;
-    canvas.SetFont(f);
+    canvas.SetFont(platform::FontOf(LabelFont.face, size, bold));
     canvas.SetTextColour(colour);
 }
 

@@ -125,3 +125,12 @@ platform::Window* OpenLabWindow() {
     w->Show();
     return w;
 }
+
+platform::Window* LabWindow() {
+    return platform::FindWindow(LabWindowName);
+}
+
+platform::Control* LabControl(const std::string& name) {
+    platform::Window* w = LabWindow();
+    return w ? w->Find(name) : nullptr;
+}

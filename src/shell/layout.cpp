@@ -6,30 +6,22 @@
 #include "labedit/tool_box.h"
 #include "labview/redraw.h"
 #include "platform/window.h"
+#include "shell/lab_window.h"
 #include "shell/preferences.h"
 #include "shell/shell_state.h"
 
 namespace {
 
-platform::Window* LabWindow() {
-    return platform::FindWindow("LabWindow");
-}
-
-platform::Control* Find(const std::string& name) {
-    platform::Window* w = LabWindow();
-    return w ? w->Find(name) : nullptr;
-}
-
 void SetHeight(const std::string& name, int h) {
-    if (platform::Control* c = Find(name)) c->SetHeight(h);
+    if (platform::Control* c = LabControl(name)) c->SetHeight(h);
 }
 
 void SetTop(const std::string& name, int y) {
-    if (platform::Control* c = Find(name)) c->SetTop(y);
+    if (platform::Control* c = LabControl(name)) c->SetTop(y);
 }
 
 void SetSize(const std::string& name, int w, int h) {
-    if (platform::Control* c = Find(name)) {
+    if (platform::Control* c = LabControl(name)) {
         const platform::Rect r = c->Bounds();
         c->SetBounds(r.left, r.top, w, h);
     }
@@ -53,7 +45,7 @@ void LayoutPanel(const std::string& suffix, int panelRight, int barHeight, int c
     int W = 0, H = 0;
     OuterSize(W, H);
     const int pageHeight = H - 143 - FrameExtraHeight;
-    if (platform::Control* panel = Find("实物选择夹" + suffix)) {
+    if (platform::Control* panel = LabControl("实物选择夹" + suffix)) {
         const platform::Rect r = panel->Bounds();
         panel->SetBounds(W - panelRight - FrameExtraWidth, 62, r.width, pageHeight);
     }
@@ -133,12 +125,12 @@ void OnLabWindowResized() {
         return;
     }
     for (const char* bar : {"菜单工具条", "实物工具条"})
-        if (platform::Control* c = Find(bar)) c->SetWidth(W);
+        if (platform::Control* c = LabControl(bar)) c->SetWidth(W);
     if (LargePanel == 1)
         LayoutLargeLabPanel();
     else
         LayoutSmallLabPanel();
-    if (platform::Control* prompt = Find("实物提示超级编辑框"))
+    if (platform::Control* prompt = LabControl("实物提示超级编辑框"))
         prompt->SetBounds(4, H - 77 - FrameExtraHeight, W - 15 - FrameExtraWidth, 40);
     SetTop("提示状态标签", H - 82 - FrameExtraHeight);
     LayoutLabToolBox();
@@ -158,12 +150,12 @@ void OnLabWindowMoved() {
 }
 
 void OnLabWindowFocused() {
-    if (platform::Control* c = Find("实物前画板")) c->SetFocus();
+    if (platform::Control* c = LabControl("实物前画板")) c->SetFocus();
 }
 
 void ShowLabPanelOfSize(int large) {
-    if (platform::Control* c = Find("实物选择夹小")) c->SetVisible(large == 0);
-    if (platform::Control* c = Find("实物选择夹大")) c->SetVisible(large != 0);
+    if (platform::Control* c = LabControl("实物选择夹小")) c->SetVisible(large == 0);
+    if (platform::Control* c = LabControl("实物选择夹大")) c->SetVisible(large != 0);
 }
 
 void ShowLabPanelPage(int page) {
@@ -171,7 +163,7 @@ void ShowLabPanelPage(int page) {
     LabPanelPage = page;
     for (const char* suffix : {"小", "大"})
         for (int k = 0; k < 4; ++k)
-            if (platform::Control* c = Find(std::string(kPages[k]) + suffix)) c->SetVisible(k == page);
+            if (platform::Control* c = LabControl(std::string(kPages[k]) + suffix)) c->SetVisible(k == page);
 }
 
 void SetPanelSize(int size) {

@@ -24,6 +24,7 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "shell/lab_pictures.h"
+#include "shell/lab_window.h"
 #include "shell/layout.h"
 #include "shell/preferences.h"
 #include "shell/shell_port.h"
@@ -31,21 +32,12 @@
 
 namespace {
 
-platform::Window* LabWindow() {
-    return platform::FindWindow("LabWindow");
-}
-
-platform::Control* Find(const std::string& name) {
-    platform::Window* w = LabWindow();
-    return w ? w->Find(name) : nullptr;
-}
-
 void SetText(const std::string& name, const std::string& text) {
-    if (platform::Control* c = Find(name)) c->SetText(text);
+    if (platform::Control* c = LabControl(name)) c->SetText(text);
 }
 
 void SetSelected(const std::string& name, int index) {
-    if (platform::Control* c = Find(name)) c->SetSelectedIndex(index);
+    if (platform::Control* c = LabControl(name)) c->SetSelectedIndex(index);
 }
 
 // A font size as the size labels show it: "9", or "10.5" for a fractional size.
@@ -68,7 +60,7 @@ const CarriedPointer kPointers[] = {
 };
 
 void SetPointer(const std::string& control, int pointer) {
-    platform::Control* c = Find(control);
+    platform::Control* c = LabControl(control);
     if (!c) return;
     for (const CarriedPointer& p : kPointers)
         if (p.pointer == pointer) {
@@ -84,7 +76,7 @@ void SetPointer(const std::string& control, int pointer) {
 void SetScrollPicture(int up) {
     LabScrollPictureUp = up ? 1 : 0;
     const int k = up ? 2 : 1;
-    if (platform::Control* c = Find("实物上下标签"))
+    if (platform::Control* c = LabControl("实物上下标签"))
         if (ToolScrollPictures.IsValidIndex(k)) c->SetPicture(ToolScrollPictures[k]);
 }
 
@@ -160,13 +152,13 @@ void OnLabToolbarButton(int index) {
 void FillFontLists() {
     const TextList families = platform::FontFamilies();
     for (const char* list : {"实物字体名列表框小", "实物字体名列表框大"})
-        if (platform::Control* c = Find(list))
+        if (platform::Control* c = LabControl(list))
             for (const std::string& face : families) c->AddItem(face);
 }
 
 void InitAnnotationFont() {
-    platform::Control* prompt = Find("实物提示超级编辑框");
-    platform::Control* box = Find("实物注释编辑框");
+    platform::Control* prompt = LabControl("实物提示超级编辑框");
+    platform::Control* box = LabControl("实物注释编辑框");
     if (!prompt || !box) return;
     const std::string face = prompt->Font().face;
     platform::CanvasFont boxFont = box->Font();
@@ -177,7 +169,7 @@ void InitAnnotationFont() {
     SetText("实物字体名标签小", face);
     SetText("实物字体名标签大", face);
     int current = -1;
-    if (platform::Control* list = Find("实物字体名列表框小"))
+    if (platform::Control* list = LabControl("实物字体名列表框小"))
         for (int i = 0; i < list->ItemCount(); ++i)
             if (list->ItemText(i) == face) current = i;
     SetSelected("实物字体名列表框小", current);
@@ -185,7 +177,7 @@ void InitAnnotationFont() {
     SetText("实物字体大小标签小", SizeText(boxFont.size));
     SetText("实物字体大小标签大", SizeText(boxFont.size));
     // The box's margin and line height in its font, measured on the canvas it floats over.
-    if (platform::Control* canvas = Find("实物前画板")) {
+    if (platform::Control* canvas = LabControl("实物前画板")) {
         platform::Canvas& raster = canvas->Raster();
         raster.SetFont(boxFont);
         LabAnnotationCharWidth = raster.TextWidth("aaa");
@@ -229,16 +221,16 @@ void InstallShellPorts() {
     LabViewPort.writePreference = WritePreference;
     LabViewPort.setMenuCheck = SetLabMenuCheck;
     LabViewPort.promptText = [] {
-        platform::Control* c = Find("实物提示超级编辑框");
+        platform::Control* c = LabControl("实物提示超级编辑框");
         return c ? c->Text() : std::string();
     };
     LabViewPort.setPromptText = [](const std::string& text) { SetText("实物提示超级编辑框", text); };
     LabViewPort.setPromptSign = [](bool shown) {
-        if (platform::Control* c = Find("提示状态标签")) c->SetVisible(shown);
+        if (platform::Control* c = LabControl("提示状态标签")) c->SetVisible(shown);
     };
 
-    platform::Control* back = Find("实物后画板");
-    platform::Control* front = Find("实物前画板");
+    platform::Control* back = LabControl("实物后画板");
+    platform::Control* front = LabControl("实物前画板");
     LabBackCanvas = back ? &back->Raster() : nullptr;
     LabFrontCanvas = front ? &front->Raster() : nullptr;
 
@@ -288,7 +280,7 @@ void OnLabWindowCreated() {
 
     DecidePreferenceStore(platform::ProgramFolder());
 
-    if (platform::Control* bar = Find("实物工具条"))
+    if (platform::Control* bar = LabControl("实物工具条"))
         if (bar->ToolButtonCount() == 12) bar->InsertToolButton(12, "退出", "退出实验室", 2);
 
     FillFontLists();
@@ -305,13 +297,13 @@ void OnLabWindowCreated() {
     ApplyMainPreferences(prefs);
 
     CurrentColour = 0;
-    if (platform::Control* swatch = Find("实物导线标签")) swatch->SetBackColour(CurrentColour);
+    if (platform::Control* swatch = LabControl("实物导线标签")) swatch->SetBackColour(CurrentColour);
 
     SetPointer("实物元件彩条框小", PointerBrush);
     SetPointer("实物元件彩条框大", PointerBrush);
     SetPointer("实物前画板", PointerCross);
 
-    if (platform::Control* prompt = Find("实物提示超级编辑框"))
+    if (platform::Control* prompt = LabControl("实物提示超级编辑框"))
         prompt->SetBackColour(platform::DefaultBackgroundColour());
     PlacingHint = PlacingHintText;
     SetText("实物提示超级编辑框", PlacingHint);
