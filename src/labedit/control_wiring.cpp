@@ -75,17 +75,7 @@ void ConnectLabControls(const std::string& windowName) {
         return b;
     };
     p.annotationBoxFont = [find, box] {
-        FontRecord f;
-        if (platform::Control* c = find(box)) {
-            const platform::CanvasFont cf = c->Font();
-            f.angle = cf.angle;
-            f.bold = cf.bold;
-            f.italic = cf.italic;
-            f.strikeOut = cf.strikeOut;
-            f.underline = cf.underline;
-            f.size = cf.size;
-            f.face = cf.face;
-        }
-        return f;
+        platform::Control* c = find(box);
+        return c ? FontRecordOf(c->Font()) : FontRecord{};
     };
 }

@@ -20,7 +20,6 @@ constexpr int32_t kCopper = 0x00327FCD;
 constexpr int32_t kPaleYellow = 0x00E1FFFF;
 constexpr int32_t kPanelGrey = 0x00F0F0F0;
 
-
 void FreeEndMark(platform::Canvas& canvas, const Point& p) {
     const int d = WireThickness + 3;
     canvas.SetPen(platform::PenSolid, 1, kCopper);
@@ -50,14 +49,7 @@ TextList AnnotationLines(const std::string& text) {
 
 void DrawLabAnnotations(platform::Canvas& canvas) {
     for (const Annotation& a : LabAnnotations) {
-        platform::CanvasFont f;
-        f.face = a.font.face;
-        f.size = a.font.size;
-        f.bold = a.font.bold;
-        f.italic = a.font.italic;
-        f.underline = a.font.underline;
-        f.strikeOut = a.font.strikeOut;
-        canvas.SetFont(f);
+        canvas.SetFont(CanvasFontOf(a.font));
         canvas.SetTextColour(a.colour);
         TextList lines = AnnotationLines(a.text);
         for (int i = 1; i <= lines.Count(); ++i)

@@ -40,14 +40,7 @@ void ComposeReadingTexts() {
 
 void SetUpCanvas(platform::Canvas& canvas) {
     canvas.Clear(0x00FFFFFF);
-    platform::CanvasFont f;
-    f.face = LabelFont.face;
-    f.size = LabelFont.size;
-    f.bold = LabelFont.bold;
-    f.italic = LabelFont.italic;
-    f.strikeOut = LabelFont.strikeOut;
-    f.underline = LabelFont.underline;
-    canvas.SetFont(f);
+    canvas.SetFont(CanvasFontOf(LabelFont));
     canvas.SetTextColour(0);
     canvas.SetPen(platform::PenSolid, 1, 0);
     canvas.SetBrush(platform::BrushNone);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/analysis_result.h"
+#include "platform/canvas.h"
 #include "platform/list.h"
 
 struct Point {
@@ -106,3 +107,7 @@ struct Scene {
 
 // The lab terminal suffixes of a kind, in order; empty for a kind outside the lab's table.
 TextList LabTerminalSuffixes(const std::string& kind);
+
+// A font record as a canvas font and back. The angle stays 0 on the canvas: no drawing turns text.
+platform::CanvasFont CanvasFontOf(const FontRecord& f);
+FontRecord FontRecordOf(const platform::CanvasFont& f);
