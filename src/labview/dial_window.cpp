@@ -4,6 +4,7 @@
 
 #include "analysis/lab_results.h"
 #include "labview/display_settings.h"
+#include "labview/instrument_window.h"
 #include "labview/lab_view_state.h"
 #include "labview/meters.h"
 #include "labview/pictures.h"
@@ -87,15 +88,10 @@ std::string DialWindowName(int n) {
 }
 
 platform::WindowForm DialWindowForm(int n) {
-    platform::WindowForm f;
-    f.name = DialWindowName(n);
-    f.caption = "放大表盘";
+    platform::WindowForm f =
+        InstrumentWindowForm(DialWindowName(n), "放大表盘", kCanvas, DialWidth, DialFaceHeight);
     f.x = 0;
     f.y = 0;
-    f.w = DialWidth;
-    f.h = DialFaceHeight;
-    f.options = "fixed tool";
-    f.controls = {{kCanvas, platform::ControlCanvas, 0, 0, DialWidth, DialFaceHeight}};
     return f;
 }
 
@@ -110,13 +106,9 @@ std::string MeterDisplayName(const Component& meter) {
 }
 
 void OpenDialWindow(int n) {
-    if (platform::Window* open = DialWindow(n)) {
-        open->BringToFront();
-        return;
-    }
-    platform::Window* w = platform::CreateFormWindow(DialWindowForm(n));
-    w->handlers.created = [n] { OnDialWindowCreated(n); };
-    w->handlers.closing = [n] { OnDialWindowDestroyed(n); };
+    platform::Window* w = CreateInstrumentWindow(
+        DialWindowForm(n), [n] { OnDialWindowCreated(n); }, [n] { OnDialWindowDestroyed(n); });
+    if (!w) return;
     platform::Control& canvas = w->Get(kCanvas);
     canvas.handlers.mouseMove = [n](const platform::MouseEvent& e) { OnDialCanvasMouseMoved(n, e.x, e.y); };
     canvas.handlers.mouseLeave = [n] { OnDialCanvasMouseLeft(n); };

@@ -5,6 +5,7 @@
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_elements.h"
 #include "analysis/lab_results.h"
+#include "labview/instrument_window.h"
 #include "labview/lab_view_state.h"
 #include "labview/meters.h"
 #include "labview/pictures.h"
@@ -57,24 +58,13 @@ const platform::Picture& PictureOf(const List<platform::Picture>& table, int i) 
 }  // namespace
 
 platform::WindowForm MultimeterWindowForm() {
-    platform::WindowForm f;
-    f.name = MultimeterWindowName;
-    f.caption = "多用表设置面板";
-    f.w = kWidth;
-    f.h = kHeight;
-    f.options = "fixed tool";
-    f.controls = {{kCanvas, platform::ControlCanvas, 0, 0, kWidth, kHeight}};
-    return f;
+    return InstrumentWindowForm(MultimeterWindowName, "多用表设置面板", kCanvas, kWidth, kHeight);
 }
 
 void OpenMultimeterWindow() {
-    if (platform::Window* open = MeterWindow()) {
-        open->BringToFront();
-        return;
-    }
-    platform::Window* w = platform::CreateFormWindow(MultimeterWindowForm());
-    w->handlers.created = OnMultimeterWindowCreated;
-    w->handlers.closing = OnMultimeterWindowDestroyed;
+    platform::Window* w = CreateInstrumentWindow(MultimeterWindowForm(), OnMultimeterWindowCreated,
+                                                 OnMultimeterWindowDestroyed);
+    if (!w) return;
     w->Get(kCanvas).handlers.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnMultimeterCanvasLeftPressed(e.x, e.y);
     };

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "analysis/lab_analysis.h"
+#include "labview/instrument_window.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/editor_port.h"
@@ -50,24 +51,13 @@ double PanelResistance() {
 }  // namespace
 
 platform::WindowForm ResistanceBoxWindowForm() {
-    platform::WindowForm f;
-    f.name = ResistanceBoxWindowName;
-    f.caption = "电阻箱设置面板";
-    f.w = kWidth;
-    f.h = kHeight;
-    f.options = "fixed tool";
-    f.controls = {{kCanvas, platform::ControlCanvas, 0, 0, kWidth, kHeight}};
-    return f;
+    return InstrumentWindowForm(ResistanceBoxWindowName, "电阻箱设置面板", kCanvas, kWidth, kHeight);
 }
 
 void OpenResistanceBoxWindow() {
-    if (platform::Window* open = BoxWindow()) {
-        open->BringToFront();
-        return;
-    }
-    platform::Window* w = platform::CreateFormWindow(ResistanceBoxWindowForm());
-    w->handlers.created = OnResistanceBoxWindowCreated;
-    w->handlers.closing = OnResistanceBoxWindowDestroyed;
+    platform::Window* w = CreateInstrumentWindow(ResistanceBoxWindowForm(), OnResistanceBoxWindowCreated,
+                                                 OnResistanceBoxWindowDestroyed);
+    if (!w) return;
     w->Get(kCanvas).handlers.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnResistanceBoxCanvasLeftPressed(e.x, e.y);
     };
