@@ -39,3 +39,10 @@ double ElementHeight(const std::string& nameOrTerminal, const PseudoComponentTab
 double MaxOfTwo(double a, double b) {
     return a - b >= -1e-7 ? a : b;
 }
+
+double MaxOfFive(double a, double b, double c, double d, double e) {
+    double best = a;
+    for (double v : {a, b, c, d, e})
+        if (v - best > 1e-7) best = v;
+    return best;
+}

@@ -49,3 +49,6 @@ double ElementHeight(const std::string& nameOrTerminal, const PseudoComponentTab
 
 // a, unless b exceeds it by more than 1e-7: the first argument wins a near tie.
 double MaxOfTwo(double a, double b);
+// The largest of up to five values, starting from a: a later value replaces the current
+// maximum only when it exceeds it by more than 1e-7; an omitted value counts as 0.
+double MaxOfFive(double a, double b, double c = 0, double d = 0, double e = 0);

@@ -1,0 +1,21 @@
+#pragma once
+// Small node queries shared by the diagram's reduction passes.
+#include <string>
+
+#include "analysis/nodes.h"
+#include "platform/list.h"
+
+// Appends the owners of the entries that contain "○", "●" or "◎" anywhere, nodes in order and
+// entries in node order, each name once. The list is not emptied first.
+void CollectThreeTerminalNames(const NodeList& nodes, TextList& names);
+
+// The first entry when it differs from the terminal, else the second (empty when there is
+// none). Callers pass the entries of a node of exactly two that holds the terminal.
+std::string OtherMemberOfPair(const std::string& terminal, const TextList& entries);
+
+// 1 when some entry equals the part's name followed by "◎", "○" or "●".
+int NodeTouchesComponent(const Node& node, const std::string& partName);
+
+// The entry held beside the two terminals: needs both terminals and one other non-empty entry;
+// the last such entry wins. Empty when there is none.
+std::string ThirdMemberOfNode(const std::string& first, const std::string& second, const TextList& entries);
