@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/nodes.h"
+#include "platform/canvas.h"
 #include "platform/list.h"
 #include "platform/picture.h"
 
@@ -34,6 +35,9 @@ inline int DiagramShown = 0;
 // Pixels per grid unit of the diagram.
 inline int DiagramCellWidth = 96;
 inline int DiagramCellHeight = 56;
+
+// 电路图画板, the canvas the renderer draws on; set by the diagram window (or a tool).
+inline platform::Canvas* DiagramCanvas = nullptr;
 
 // The symbol pictures, loaded when the diagram window is created and released when it closes.
 inline List<platform::Picture> DiagramSymbolPictures;
