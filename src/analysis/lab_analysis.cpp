@@ -305,7 +305,7 @@ void AnalyseCircuit() {
     if (LabComponents.IsValidIndex(selected) && LabComponents[selected].setting != before &&
         TheLabPort.showComponentProperties)
         TheLabPort.showComponentProperties(1, selected);
-    if (TheLabPort.redrawLab) TheLabPort.redrawLab(1);
+    TheLabPort.redrawLab(1);
     AnalysisBusy = 0;
 }
 

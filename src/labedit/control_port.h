@@ -2,10 +2,10 @@
 // The main window's controls that the lab's tools act on, reached through functions that the
 // main window fills when it is created. Keeping the editing logic behind this record lets it
 // run, and be tested, without a window; an unset function does nothing (false, "", zeros).
-#include <functional>
 #include <string>
 
 #include "model/records.h"
+#include "platform/hook.h"
 
 // Pointers of the lab canvas and the colour bars: the platform's standard pointers by number,
 // and three the program carries.
@@ -25,35 +25,35 @@ struct LabBoxBounds {
 
 struct LabControlPort {
     // Current page of both tool panels (实物选择夹小 and 实物选择夹大).
-    std::function<void(int page)> setPanelPage;
+    Hook<void(int page)> setPanelPage;
     // Checked state of a radio named in the form (实物_选择, 实物_删除, 实物_导线).
-    std::function<void(const std::string& control, int checked)> setRadioChecked;
+    Hook<void(const std::string& control, int checked)> setRadioChecked;
     // Component-box button with that tag: checked state, and the tool-box entry whose picture
     // it shows (1-based position in LabToolNames and LabToolButtonPictures).
-    std::function<void(int tag, int checked)> setToolButtonChecked;
-    std::function<void(int tag, int position)> setToolButtonPicture;
+    Hook<void(int tag, int checked)> setToolButtonChecked;
+    Hook<void(int tag, int position)> setToolButtonPicture;
     // The scroll button 实物上下标签: 1 the up triangle (scrolled), 0 the down triangle.
-    std::function<void(int up)> setScrollPicture;
+    Hook<void(int up)> setScrollPicture;
     // Mouse pointer of a control named in the form (实物前画板, the colour bars).
-    std::function<void(const std::string& control, int pointer)> setPointer;
+    Hook<void(const std::string& control, int pointer)> setPointer;
     // Text of the prompt box 实物提示超级编辑框.
-    std::function<void(const std::string& text)> setPrompt;
-    std::function<void()> focusCanvas;
+    Hook<void(const std::string& text)> setPrompt;
+    Hook<void()> focusCanvas;
 
     // The annotation edit box 实物注释编辑框 (bounds in canvas pixels).
-    std::function<bool()> annotationBoxVisible;
-    std::function<void()> hideAnnotationBox;
-    std::function<std::string()> annotationBoxText;
-    std::function<void(const std::string& text)> setAnnotationBoxText;
-    std::function<LabBoxBounds()> annotationBoxBounds;
-    std::function<FontRecord()> annotationBoxFont;
+    Hook<bool()> annotationBoxVisible;
+    Hook<void()> hideAnnotationBox;
+    Hook<std::string()> annotationBoxText;
+    Hook<void(const std::string& text)> setAnnotationBoxText;
+    Hook<LabBoxBounds()> annotationBoxBounds;
+    Hook<FontRecord()> annotationBoxFont;
 
     // Main-window services outside the lab's editing: the placing hint text, the arrow
     // previews of the arrow page (drawn again without clearing), and the panel locks that
     // follow a change of the lab's connections.
-    std::function<std::string()> placingHint;
-    std::function<void()> drawArrowPreviews;
-    std::function<void()> updatePanelLocks;
+    Hook<std::string()> placingHint;
+    Hook<void()> drawArrowPreviews;
+    Hook<void()> updatePanelLocks;
 };
 
 inline LabControlPort TheLabControls;

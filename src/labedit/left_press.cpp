@@ -14,7 +14,7 @@ namespace {
 struct ToolRow {
     const char* tool;
     int page;
-    std::function<void(int, int)> LabPressTools::*press;
+    Hook<void(int, int)> LabPressTools::*press;
 };
 
 const ToolRow kTools[] = {
@@ -39,8 +39,8 @@ void OnLabCanvasLeftPressed(int x, int y, int /*keys*/) {
     for (const ToolRow& row : kTools) {
         if (LabTool != row.tool) continue;
         SetPanels(row.page);
-        const std::function<void(int, int)>& press = TheLabPressTools.*row.press;
-        if (press) press(x, y);
+        (TheLabPressTools.*row.press)(x, y);
+
         return;
     }
     // Any other tool is a component kind to place.

@@ -1,11 +1,11 @@
 #pragma once
 // The left press on the lab canvas: the steps every press shares, then the current tool's own.
-#include <functional>
+#include "platform/hook.h"
 
 // The presses of the tools other than placing, filled in by their own modules; an unset one
 // does nothing. Each gets the press point in canvas pixels.
 struct LabPressTools {
-    std::function<void(int x, int y)> select, wire, erase, eyedropper, colour, annotate, arrow, pen;
+    Hook<void(int x, int y)> select, wire, erase, eyedropper, colour, annotate, arrow, pen;
 };
 
 inline LabPressTools TheLabPressTools;

@@ -54,7 +54,7 @@ void ShowLabNotice(const std::string& text) {
 }
 
 void PlaceLabComponent(int x, int y) {
-    if (TheLabControls.setPanelPage) TheLabControls.setPanelPage(0);
+    TheLabControls.setPanelPage(0);
     const PlacingRow* row = FindRow(LabTool);
     if (!row) return;  // the tool box offers only the kinds of the table
     if (row->refusal && LabKindSerials[row->slot] != 0) {
@@ -75,7 +75,7 @@ void PlaceLabComponent(int x, int y) {
     LabSelectedComponent = LabComponents.Count();
     if (LabTool == "多用表") LabMultimeter = LabSelectedComponent;
 
-    if (TheLabPort.redrawLab) TheLabPort.redrawLab(0);
-    if (TheLabPort.showComponentProperties) TheLabPort.showComponentProperties(1, LabSelectedComponent);
+    TheLabPort.redrawLab(0);
+    TheLabPort.showComponentProperties(1, LabSelectedComponent);
     PushLabUndoSnapshot();
 }

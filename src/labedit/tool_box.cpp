@@ -28,43 +28,14 @@ const char kWireHint[] =
     "选择工具。"
     "   导线颜色：连线前先点击右下角彩条可预设导线颜色。";
 
-void SetPanels(int page) {
-    if (TheLabControls.setPanelPage) TheLabControls.setPanelPage(page);
-}
-
-void SetPointer(const std::string& control, int pointer) {
-    if (TheLabControls.setPointer) TheLabControls.setPointer(control, pointer);
-}
-
 // The pointer of one of the four colour-bar pairs ("元件", "注释", "箭头", "画笔").
 void SetColourBarPointer(const std::string& which, int pointer) {
-    SetPointer("实物" + which + "彩条框小", pointer);
-    SetPointer("实物" + which + "彩条框大", pointer);
-}
-
-void SetPrompt(const std::string& text) {
-    if (TheLabControls.setPrompt) TheLabControls.setPrompt(text);
-}
-
-void SetRadio(const std::string& control, int checked) {
-    if (TheLabControls.setRadioChecked) TheLabControls.setRadioChecked(control, checked);
+    TheLabControls.setPointer("实物" + which + "彩条框小", pointer);
+    TheLabControls.setPointer("实物" + which + "彩条框大", pointer);
 }
 
 void UncheckComponentButtons() {
-    if (!TheLabControls.setToolButtonChecked) return;
     for (int i = 1; i <= LabPressedButtons.Count(); ++i) TheLabControls.setToolButtonChecked(i, 0);
-}
-
-void FocusCanvas() {
-    if (TheLabControls.focusCanvas) TheLabControls.focusCanvas();
-}
-
-std::string PlacingHintText() {
-    return TheLabControls.placingHint ? TheLabControls.placingHint() : std::string();
-}
-
-void RedrawWithoutReadings() {
-    if (TheLabPort.redrawLab) TheLabPort.redrawLab(0);
 }
 
 // Blanks are the ASCII and the full-width space; line breaks and tabs are content.
@@ -81,48 +52,44 @@ bool IsAllBlank(const std::string& s) {
     return true;
 }
 
-void ShowScrollPicture(int up) {
-    if (TheLabControls.setScrollPicture) TheLabControls.setScrollPicture(up);
-}
-
 }  // namespace
 
 void ResetLabTool() {
     LabAnnotationEditing = 0;
     CommitLabAnnotation();
     LabTool = "";
-    SetPointer(kCanvas, PointerHand);
-    SetPanels(0);
+    TheLabControls.setPointer(kCanvas, PointerHand);
+    TheLabControls.setPanelPage(0);
     SetColourBarPointer("元件", PointerBrush);
-    SetRadio("实物_选择", 1);
-    SetRadio("实物_删除", 0);
-    SetRadio("实物_导线", 0);
+    TheLabControls.setRadioChecked("实物_选择", 1);
+    TheLabControls.setRadioChecked("实物_删除", 0);
+    TheLabControls.setRadioChecked("实物_导线", 0);
     UncheckComponentButtons();
-    SetPrompt(MaskCircuitPrompt(PromptHidden, LabPromptText));
+    TheLabControls.setPrompt(MaskCircuitPrompt(PromptHidden, LabPromptText));
 }
 
 void CommitLabAnnotation() {
     LabControlPort& box = TheLabControls;
     if (!box.annotationBoxVisible || !box.annotationBoxVisible()) return;
-    if (box.hideAnnotationBox) box.hideAnnotationBox();
-    const std::string typed = box.annotationBoxText ? box.annotationBoxText() : std::string();
+    box.hideAnnotationBox();
+    const std::string typed = box.annotationBoxText();
     if (!IsAllBlank(typed)) {
-        const LabBoxBounds b = box.annotationBoxBounds ? box.annotationBoxBounds() : LabBoxBounds{};
+        const LabBoxBounds b = box.annotationBoxBounds();
         Annotation& a = LabAnnotationDraft;
         a.left = b.left + LabAnnotationOffset.x;
         a.top = b.top + LabAnnotationOffset.y;
         a.width = b.width - LabAnnotationCharWidth + LabAnnotationOffset.x;
         a.height = b.height - 8;
         a.text = typed;
-        a.font = box.annotationBoxFont ? box.annotationBoxFont() : FontRecord{};
+        a.font = box.annotationBoxFont();
         a.charWidth = LabAnnotationCharWidth;
         a.lineHeight = LabAnnotationLineHeight;
         a.colour = CurrentColour;
         LabAnnotations.Append(a);
-        RedrawWithoutReadings();
+        TheLabPort.redrawLab(0);
         PushLabUndoSnapshot();
     }
-    if (box.setAnnotationBoxText) box.setAnnotationBoxText("");
+    box.setAnnotationBoxText("");
 }
 
 void ResetLabMouseState() {
@@ -132,8 +99,8 @@ void ResetLabMouseState() {
         LabWiringInProgress = 0;
         LabWireStart = "";
         LabWirePath.Clear();
-        if (TheLabControls.updatePanelLocks) TheLabControls.updatePanelLocks();
-        RedrawWithoutReadings();
+        TheLabControls.updatePanelLocks();
+        TheLabPort.redrawLab(0);
     }
     if (LabComponentDragging == 1) LabComponentDragging = 0;
     if (LabWireEndDragging == 1) LabWireEndDragging = 0;
@@ -153,9 +120,8 @@ int RefreshLabComponentButtons() {
         const int position = i + LabToolScroll;
         // A button beyond the entries (a layout taller than the box) shows nothing checked.
         const bool known = LabToolNames.IsValidIndex(position) != 0;
-        if (known && TheLabControls.setToolButtonPicture) TheLabControls.setToolButtonPicture(i, position);
-        if (TheLabControls.setToolButtonChecked)
-            TheLabControls.setToolButtonChecked(i, known && LabToolNames[position] == LabTool ? 1 : 0);
+        if (known) TheLabControls.setToolButtonPicture(i, position);
+        TheLabControls.setToolButtonChecked(i, known && LabToolNames[position] == LabTool ? 1 : 0);
     }
     return n;
 }
@@ -165,26 +131,26 @@ void OnLabToolButtonClicked(int tag) {
     LabAnnotationEditing = 0;
     CommitLabAnnotation();
     if (LabTool == "注释") {
-        SetPanels(1);
-        SetPointer(kCanvas, PointerIBeam);
+        TheLabControls.setPanelPage(1);
+        TheLabControls.setPointer(kCanvas, PointerIBeam);
         SetColourBarPointer("注释", PointerIBeam);
-        SetPrompt("");
+        TheLabControls.setPrompt("");
     } else if (LabTool == "箭头") {
-        SetPanels(2);
-        SetPointer(kCanvas, PointerCross);
+        TheLabControls.setPanelPage(2);
+        TheLabControls.setPointer(kCanvas, PointerCross);
         SetColourBarPointer("箭头", PointerCross);
-        if (TheLabControls.drawArrowPreviews) TheLabControls.drawArrowPreviews();
-        SetPrompt("");
+        TheLabControls.drawArrowPreviews();
+        TheLabControls.setPrompt("");
     } else if (LabTool == "画笔") {
-        SetPanels(3);
-        SetPointer(kCanvas, PointerCross);
+        TheLabControls.setPanelPage(3);
+        TheLabControls.setPointer(kCanvas, PointerCross);
         SetColourBarPointer("画笔", PointerCross);
-        SetPrompt("");
+        TheLabControls.setPrompt("");
     } else {
-        SetPointer(kCanvas, PointerCross);
-        SetPanels(0);
+        TheLabControls.setPointer(kCanvas, PointerCross);
+        TheLabControls.setPanelPage(0);
         SetColourBarPointer("元件", PointerBrush);
-        SetPrompt(PlacingHintText());
+        TheLabControls.setPrompt(TheLabControls.placingHint());
     }
 }
 
@@ -192,60 +158,60 @@ void OnLabSelectToolClicked() {
     CommitLabAnnotation();
     LabAnnotationEditing = 0;
     LabTool = "";
-    SetPointer(kCanvas, PointerHand);
-    FocusCanvas();
-    SetPanels(0);
+    TheLabControls.setPointer(kCanvas, PointerHand);
+    TheLabControls.focusCanvas();
+    TheLabControls.setPanelPage(0);
     SetColourBarPointer("元件", PointerBrush);
-    SetPrompt(kSelectHint);
+    TheLabControls.setPrompt(kSelectHint);
 }
 
 void OnLabDeleteToolClicked() {
     CommitLabAnnotation();
     LabAnnotationEditing = 0;
     LabTool = "删除元素";
-    SetPointer(kCanvas, PointerEraser);
-    SetPanels(0);
+    TheLabControls.setPointer(kCanvas, PointerEraser);
+    TheLabControls.setPanelPage(0);
     SetColourBarPointer("元件", PointerBrush);
-    SetPrompt(kDeleteHint);
+    TheLabControls.setPrompt(kDeleteHint);
 }
 
 void OnLabWireToolClicked() {
     CommitLabAnnotation();
     LabAnnotationEditing = 0;
     LabTool = "导线";
-    SetPointer(kCanvas, PointerCross);
-    SetPanels(0);
+    TheLabControls.setPointer(kCanvas, PointerCross);
+    TheLabControls.setPanelPage(0);
     SetColourBarPointer("元件", PointerCross);
-    SetPrompt(kWireHint);
+    TheLabControls.setPrompt(kWireHint);
 }
 
 void OnLabWireSwatchPressed() {
-    SetRadio("实物_导线", 1);
+    TheLabControls.setRadioChecked("实物_导线", 1);
     LabAnnotationEditing = 0;
-    SetRadio("实物_选择", 0);
-    SetRadio("实物_删除", 0);
+    TheLabControls.setRadioChecked("实物_选择", 0);
+    TheLabControls.setRadioChecked("实物_删除", 0);
     UncheckComponentButtons();
     OnLabWireToolClicked();
 }
 
 void OnLabEyedropperSelected() {
     LabTool = "吸管";
-    SetPointer(kCanvas, PointerEyedropper);
-    SetRadio("实物_选择", 0);
-    SetRadio("实物_删除", 0);
-    SetRadio("实物_导线", 0);
+    TheLabControls.setPointer(kCanvas, PointerEyedropper);
+    TheLabControls.setRadioChecked("实物_选择", 0);
+    TheLabControls.setRadioChecked("实物_删除", 0);
+    TheLabControls.setRadioChecked("实物_导线", 0);
     UncheckComponentButtons();
 }
 
 void OnLabToolBoxScrollPressed() {
-    FocusCanvas();
+    TheLabControls.focusCanvas();
     if (LabToolScroll != 0) {
         LabToolScroll = 0;
-        ShowScrollPicture(0);
+        TheLabControls.setScrollPicture(0);
     } else {
         // The layout shows the scroll button only while some entries do not fit.
         LabToolScroll = std::max(0, LabToolCount - LabPressedButtons.Count());
-        ShowScrollPicture(1);
+        TheLabControls.setScrollPicture(1);
     }
     RefreshLabComponentButtons();
 }
@@ -296,20 +262,20 @@ void ResetLabGestureState() {
 
 void ResetLabComponentBox() {
     LabToolScroll = 0;
-    ShowScrollPicture(0);
+    TheLabControls.setScrollPicture(0);
     RefreshLabComponentButtons();
 }
 
 void ShowLabSourceTool() {
     LabTool = "电源";
     ResetLabComponentBox();
-    SetRadio("实物_选择", 0);
-    SetRadio("实物_删除", 0);
-    SetRadio("实物_导线", 0);
-    SetPointer(kCanvas, PointerCross);
+    TheLabControls.setRadioChecked("实物_选择", 0);
+    TheLabControls.setRadioChecked("实物_删除", 0);
+    TheLabControls.setRadioChecked("实物_导线", 0);
+    TheLabControls.setPointer(kCanvas, PointerCross);
     SetColourBarPointer("元件", PointerBrush);
-    SetPanels(0);
-    SetPrompt(PlacingHintText());
+    TheLabControls.setPanelPage(0);
+    TheLabControls.setPrompt(TheLabControls.placingHint());
 }
 
 void InstallLabEditPort() {
@@ -317,5 +283,5 @@ void InstallLabEditPort() {
     TheLabPort.resetComponentBox = ResetLabComponentBox;
     TheLabPort.showSourceTool = ShowLabSourceTool;
     TheLabPort.resetTool = ResetLabTool;
-    TheLabPort.focusCanvas = [] { FocusCanvas(); };
+    TheLabPort.focusCanvas = [] { TheLabControls.focusCanvas(); };
 }

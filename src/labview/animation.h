@@ -1,15 +1,16 @@
 #pragma once
 // The lab's animation timer (电机时钟, every 100 ms for the whole program), the looping bell
 // sound, and the start-up wiring of the instrument windows into the drawing's port.
-#include <functional>
 #include <string>
+
+#include "platform/hook.h"
 
 inline constexpr int AnimationIntervalMs = 100;
 
 // How the tick brings a command-line board or household window to the front. Unset: the open
 // window of that form name is raised and activated, a closed one is left alone.
 struct AnimationPortRecord {
-    std::function<void(const std::string& windowName)> bringWindowToFront;
+    Hook<void(const std::string& windowName)> bringWindowToFront;
 };
 inline AnimationPortRecord AnimationPort;
 

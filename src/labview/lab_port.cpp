@@ -12,22 +12,14 @@ platform::Canvas& LabBackCanvasRef() {
     return own;
 }
 
-std::string LabPromptBoxText() {
-    return LabViewPort.promptText ? LabViewPort.promptText() : std::string();
-}
-
-void SetLabPromptBoxText(const std::string& text) {
-    if (LabViewPort.setPromptText) LabViewPort.setPromptText(text);
-}
-
 void StopBellSound() {
-    if (LabViewPort.stopBellLoop) LabViewPort.stopBellLoop();
+    LabViewPort.stopBellLoop();
     BellPlaying = 0;
     LabBellRinging = 0;
 }
 
 void CloseInstrumentWindows() {
-    if (LabViewPort.destroyInstrumentWindows) LabViewPort.destroyInstrumentWindows();
+    LabViewPort.destroyInstrumentWindows();
     DialMeterName1.clear();
     DialMeterName2.clear();
     ResistanceBoxName.clear();

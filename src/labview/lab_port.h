@@ -3,25 +3,25 @@
 // menus and preferences, and the instrument windows), and the drawing's part of the lab port.
 // Every function is filled by its owner at start-up; an unset one does nothing, so the drawing
 // runs headless in tests and tools.
-#include <functional>
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/hook.h"
 
 struct LabViewPortRecord {
-    std::function<std::string()> placingHint;
-    std::function<void(const std::string& key, const std::string& value)> writePreference;
-    std::function<void(const std::string& menuItem, bool checked)> setMenuCheck;
+    Hook<std::string()> placingHint;
+    Hook<void(const std::string& key, const std::string& value)> writePreference;
+    Hook<void(const std::string& menuItem, bool checked)> setMenuCheck;
     // The prompt box 实物提示超级编辑框 and the sign 提示状态标签 above it.
-    std::function<std::string()> promptText;
-    std::function<void(const std::string&)> setPromptText;
-    std::function<void(bool shown)> setPromptSign;
+    Hook<std::string()> promptText;
+    Hook<void(const std::string&)> setPromptText;
+    Hook<void(bool shown)> setPromptSign;
     // The instrument windows.
-    std::function<void(int window)> redrawMeterDial;
-    std::function<void()> drawMultimeterWindow;
-    std::function<void()> destroyInstrumentWindows;
+    Hook<void(int window)> redrawMeterDial;
+    Hook<void()> drawMultimeterWindow;
+    Hook<void()> destroyInstrumentWindows;
     // The looping bell sound.
-    std::function<void()> stopBellLoop;
+    Hook<void()> stopBellLoop;
 };
 
 inline LabViewPortRecord LabViewPort;
@@ -32,10 +32,6 @@ inline platform::Canvas* LabBackCanvas = nullptr;
 inline platform::Canvas* LabFrontCanvas = nullptr;
 
 platform::Canvas& LabBackCanvasRef();
-
-// The prompt box's text, "" without one.
-std::string LabPromptBoxText();
-void SetLabPromptBoxText(const std::string& text);
 
 void StopBellSound();
 void CloseInstrumentWindows();

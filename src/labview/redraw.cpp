@@ -47,7 +47,7 @@ void SetUpCanvas(platform::Canvas& canvas) {
 }
 
 void WritePromptIfDifferent(const std::string& text) {
-    if (LabPromptBoxText() != text) SetLabPromptBoxText(text);
+    if (LabViewPort.promptText() != text) LabViewPort.setPromptText(text);
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ void UpdateLabPrompt() {
     else if (LabTool == "删除元素")
         WritePromptIfDifferent(DeleteHintText);
     else if (LabWires.IsEmpty())
-        WritePromptIfDifferent(LabViewPort.placingHint ? LabViewPort.placingHint() : std::string());
+        WritePromptIfDifferent(LabViewPort.placingHint());
     else if (!LabPromptText.empty())
         WritePromptIfDifferent(MaskCircuitPrompt(PromptHidden, LabPromptText));
     else
@@ -106,16 +106,16 @@ void UpdateLabPrompt() {
 }
 
 void UpdatePromptStateSign() {
-    if (LabViewPort.setPromptSign) LabViewPort.setPromptSign(PromptHidden == 1);
+    LabViewPort.setPromptSign(PromptHidden == 1);
 }
 
 void OnPromptBoxDoubleClicked() {
     PromptHidden = 1 - PromptHidden;
     if (!LabPromptText.empty()) {
-        const std::string shown = LabPromptBoxText();
+        const std::string shown = LabViewPort.promptText();
         // A hint in the box stays; only the circuit message follows the mask.
         if (shown == LabPromptText || shown == MaskCircuitPrompt(1, LabPromptText))
-            SetLabPromptBoxText(MaskCircuitPrompt(PromptHidden, LabPromptText));
+            LabViewPort.setPromptText(MaskCircuitPrompt(PromptHidden, LabPromptText));
     }
     UpdatePromptStateSign();
 }

@@ -27,14 +27,12 @@ bool MultimeterReadsKnob() {
 
 void SetZeroMode(int manual) {
     ManualZeroing = manual != 0 ? 1 : 0;
-    if (LabViewPort.setMenuCheck) {
-        LabViewPort.setMenuCheck("需手动调零", ManualZeroing == 1);
-        LabViewPort.setMenuCheck("已调零免操作", ManualZeroing == 0);
-    }
+    LabViewPort.setMenuCheck("需手动调零", ManualZeroing == 1);
+    LabViewPort.setMenuCheck("已调零免操作", ManualZeroing == 0);
     if (ManualZeroing == 0)
         for (Component& c : LabComponents)
             if (IsDialMeterKind(c.kind)) c.voltage = 230.8;
-    if (LabViewPort.writePreference) LabViewPort.writePreference("SDTL", ManualZeroing == 1 ? "Z" : "");
+    LabViewPort.writePreference("SDTL", ManualZeroing == 1 ? "Z" : "");
 
     // The multimeter's needle and reading depend on the mode through its knob: analyse then, so
     // they do not stay on the old mode until the next change of the circuit.

@@ -142,7 +142,7 @@ std::string NextLetterLabel(const List<Component>& list) {
 }
 
 int PortManualZeroing() {
-    return TheLabPort.manualZeroing ? TheLabPort.manualZeroing() : 0;
+    return TheLabPort.manualZeroing();
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 // lab, opening and saving files, exporting pictures) act on those subsystems only through
 // these, so the model depends on none of them. An unset function does nothing (0, no canvas).
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/hook.h"
 
 // The lab's display values that an undo snapshot keeps.
 struct LabDisplayState {
@@ -18,41 +18,41 @@ struct LabDisplayState {
 };
 
 struct LabPort {
-    std::function<void()> stopBellSound;
+    Hook<void()> stopBellSound;
     // Closes the dial, resistance-box and multimeter windows and forgets which meters they showed.
-    std::function<void()> closeInstrumentWindows;
+    Hook<void()> closeInstrumentWindows;
     // Every gesture flag, drag index, follow list and draft of the lab canvas back to rest.
-    std::function<void()> resetGestureState;
-    std::function<void()> resetDisplayState;  // the clock runs again, the lab is unpowered
-    std::function<void()> clearPropertyPanel;
-    std::function<void(int, int)> showComponentProperties;  // (mode, index)
-    std::function<void()> resetComponentBox;
-    std::function<void()> focusCanvas;
-    std::function<void(int)> redrawLab;  // (readings)
-    std::function<void()> showSourceTool;
-    std::function<void()> resetTool;  // the select tool
-    std::function<void()> analyse;
-    std::function<LabDisplayState()> displayState;
-    std::function<int()> manualZeroing;
-    std::function<const platform::Canvas*()> canvasImage;  // the lab canvas as shown
+    Hook<void()> resetGestureState;
+    Hook<void()> resetDisplayState;  // the clock runs again, the lab is unpowered
+    Hook<void()> clearPropertyPanel;
+    Hook<void(int, int)> showComponentProperties;  // (mode, index)
+    Hook<void()> resetComponentBox;
+    Hook<void()> focusCanvas;
+    Hook<void(int)> redrawLab;  // (readings)
+    Hook<void()> showSourceTool;
+    Hook<void()> resetTool;  // the select tool
+    Hook<void()> analyse;
+    Hook<LabDisplayState()> displayState;
+    Hook<int()> manualZeroing;
+    Hook<const platform::Canvas*()> canvasImage;  // the lab canvas as shown
 };
 
 struct BoardPort {
-    std::function<void()> clear, resetTool, redraw;
-    std::function<const platform::Canvas*()> canvasImage;
+    Hook<void()> clear, resetTool, redraw;
+    Hook<const platform::Canvas*()> canvasImage;
 };
 
 struct HousePort {
-    std::function<void()> clear, resetTool, analyse;
-    std::function<const platform::Canvas*()> canvasImage;
+    Hook<void()> clear, resetTool, analyse;
+    Hook<const platform::Canvas*()> canvasImage;
 };
 
 struct DiagramPort {
-    std::function<const platform::Canvas*()> canvasImage;
+    Hook<const platform::Canvas*()> canvasImage;
 };
 
 struct FilePort {
-    std::function<std::string()> password;  // the file password preference
+    Hook<std::string()> password;  // the file password preference
 };
 
 extern LabPort TheLabPort;

@@ -31,7 +31,7 @@ void ClearLab() {
     Call(TheLabPort.clearPropertyPanel);
     Call(TheLabPort.focusCanvas);
     Call(TheLabPort.resetComponentBox);
-    if (TheLabPort.redrawLab) TheLabPort.redrawLab(0);
+    TheLabPort.redrawLab(0);
 }
 
 void ResetLabToolToSource() {

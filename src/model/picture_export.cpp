@@ -14,13 +14,13 @@ const char* const kTitle = "提示";
 const platform::Canvas* CanvasOfMode(int mode) {
     switch (mode) {
         case 1:
-            return TheLabPort.canvasImage ? TheLabPort.canvasImage() : nullptr;
+            return TheLabPort.canvasImage();
         case 2:
-            return TheBoardPort.canvasImage ? TheBoardPort.canvasImage() : nullptr;
+            return TheBoardPort.canvasImage();
         case 3:
-            return TheHousePort.canvasImage ? TheHousePort.canvasImage() : nullptr;
+            return TheHousePort.canvasImage();
         case 4:
-            return TheDiagramPort.canvasImage ? TheDiagramPort.canvasImage() : nullptr;
+            return TheDiagramPort.canvasImage();
         default:
             return nullptr;
     }

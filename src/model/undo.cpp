@@ -7,7 +7,7 @@
 UndoStack LabUndoStack, BoardUndoStack, HouseUndoStack;
 
 void PushLabUndoSnapshot() {
-    LabDisplayState d = TheLabPort.displayState ? TheLabPort.displayState() : LabDisplayState{};
+    LabDisplayState d = TheLabPort.displayState();
     UndoSnapshot s;
     s.AddText("操作文本", SerialiseExperiment(1));
     s.AddBool("灯坏效果", d.burntLampUnchanged != 0);

@@ -23,7 +23,7 @@ void LoadLabPictures() {
         first->SetChecked(true);
     }
     LabTool = "电源";
-    if (TheLabControls.setScrollPicture) TheLabControls.setScrollPicture(0);
+    TheLabControls.setScrollPicture(0);
     LabToolScroll = 0;
 
     // The three tool radios show their pictures instead of captions.

@@ -67,9 +67,7 @@ void OnMove(platform::Window& w, const std::string& name) {
 
 void BindHandlers(platform::Window& w) {
     w.Get("实物工具条").handlers.toolButton = OnLabToolbarButton;
-    w.Get("菜单工具条").handlers.toolButton = [](int index) {
-        if (LabShellPort.menuToolbarButton) LabShellPort.menuToolbarButton(index);
-    };
+    w.Get("菜单工具条").handlers.toolButton = [](int index) { LabShellPort.menuToolbarButton(index); };
 
     w.Get("实物_选择").handlers.click = OnLabSelectToolClicked;
     w.Get("实物_删除").handlers.click = OnLabDeleteToolClicked;

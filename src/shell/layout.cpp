@@ -102,7 +102,7 @@ void LayoutLabToolBox() {
         if (LabScrollPictureUp == 1) LabToolScroll = LabToolCount - LabPressedButtons.Count();
     } else {
         if (scroll) scroll->SetVisible(false);
-        if (TheLabControls.setScrollPicture) TheLabControls.setScrollPicture(0);
+        TheLabControls.setScrollPicture(0);
         LabToolScroll = 0;
     }
     RefreshLabComponentButtons();

@@ -93,22 +93,22 @@ void OpenCommandLineBoard(const std::string& path, Scene& scratch) {
     SplitPath(path, BoardLastFolder, BoardLastFile);
     if (platform::Window* w = LabWindow()) w->SetState(platform::StateMaximised);
     AdoptScene(2, scratch);
-    if (LabShellPort.openBoardWindow) LabShellPort.openBoardWindow();
-    if (TheBoardPort.redraw) TheBoardPort.redraw();
+    LabShellPort.openBoardWindow();
+    TheBoardPort.redraw();
     BringBoardToFront = 1;
-    if (TheBoardPort.resetTool) TheBoardPort.resetTool();
-    if (LabShellPort.pushBoardUndoSnapshot) LabShellPort.pushBoardUndoSnapshot();
+    TheBoardPort.resetTool();
+    LabShellPort.pushBoardUndoSnapshot();
 }
 
 void OpenCommandLineHouse(const std::string& path, Scene& scratch) {
     SplitPath(path, HouseLastFolder, HouseLastFile);
     // The household window takes the foreground; the main window stays minimised behind it.
     AdoptScene(3, scratch);
-    const bool opened = LabShellPort.openHouseWindow && LabShellPort.openHouseWindow();
+    const bool opened = LabShellPort.openHouseWindow();
     BringHouseToFront = 1;
-    if (TheHousePort.analyse) TheHousePort.analyse();
-    if (TheHousePort.resetTool) TheHousePort.resetTool();
-    if (LabShellPort.pushHouseUndoSnapshot) LabShellPort.pushHouseUndoSnapshot();
+    TheHousePort.analyse();
+    TheHousePort.resetTool();
+    LabShellPort.pushHouseUndoSnapshot();
     // Without a household window to show, a minimised main window would leave nothing on screen.
     if (!opened)
         if (platform::Window* w = LabWindow()) w->SetState(platform::StateMaximised);
@@ -146,7 +146,7 @@ void OnLabToolbarButton(int index) {
         EndProgram(0);
         return;
     }
-    if (LabShellPort.labToolbarButton) LabShellPort.labToolbarButton(index);
+    LabShellPort.labToolbarButton(index);
 }
 
 void FillFontLists() {
@@ -210,12 +210,8 @@ void InstallShellPorts() {
     p.setScrollPicture = SetScrollPicture;
     p.setPointer = SetPointer;
     p.placingHint = [] { return PlacingHint; };
-    p.drawArrowPreviews = [] {
-        if (LabShellPort.drawArrowPreviews) LabShellPort.drawArrowPreviews();
-    };
-    p.updatePanelLocks = [] {
-        if (LabShellPort.updatePanelLocks) LabShellPort.updatePanelLocks();
-    };
+    p.drawArrowPreviews = [] { LabShellPort.drawArrowPreviews(); };
+    p.updatePanelLocks = [] { LabShellPort.updatePanelLocks(); };
 
     LabViewPort.placingHint = [] { return PlacingHint; };
     LabViewPort.writePreference = WritePreference;
@@ -268,7 +264,7 @@ void OnLabWindowCreated() {
     platform::Window* w = LabWindow();
     if (!w) return;
     InstallShellPorts();
-    if (LabShellPort.buildMenus) LabShellPort.buildMenus();
+    LabShellPort.buildMenus();
 
     const platform::Rect client = w->ClientBounds();
     FrameExtraHeight = 621 - client.height;
