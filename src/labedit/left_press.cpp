@@ -4,7 +4,7 @@
 #include <string>
 
 #include "labedit/control_port.h"
-#include "labedit/gesture_state.h"
+#include "model/editor_state.h"
 #include "labedit/placing.h"
 #include "labedit/tool_box.h"
 

@@ -1,7 +1,7 @@
 #include "labedit/placing.h"
 
 #include "labedit/control_port.h"
-#include "labedit/gesture_state.h"
+#include "model/editor_state.h"
 #include "labedit/tool_box.h"
 #include "model/catalogue.h"
 #include "model/editor_port.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "labedit/control_port.h"
-#include "labedit/gesture_state.h"
 #include "labview/lab_view_state.h"
 #include "labview/primitives.h"
 #include "model/editor_port.h"
+#include "model/editor_state.h"
 #include "model/scene.h"
 #include "model/undo.h"
 
@@ -226,38 +226,7 @@ void OnLabAnnotationCommitPressed() {
 }
 
 void ResetLabGestureState() {
-    LabWiringInProgress = 0;
-    LabLeftButtonDown = 0;
-    LabHeldProbe = 0;
-    LabComponentDragging = 0;
-    LabSelectedWire = 0;
-    LabWireEndDragging = 0;
-    LabWirePointDragging = 0;
-    LabWirePointMoved = 0;
-    LabLastDrawingIndex = 0;
-    // Everything else that indexes the lab lists or copies them, so that nothing left from
-    // before a clearing reaches into the new lists.
-    LabArrowInProgress = 0;
-    LabStrokeInProgress = 0;
-    LabDragDrawingIndex = 0;
-    LabDragArrowIndex = 0;
-    LabDragAnnotationIndex = 0;
-    LabRheostatSliding = 0;
-    LabBenchSlider1Sliding = 0;
-    LabBenchSlider2Sliding = 0;
-    LeadsStale = 0;
-    LabDragChanged = 0;
-    LabWirePath.Clear();
-    LabStrokeDraft.points.Clear();
-    LeadWiresA.Clear();
-    LeadWiresB.Clear();
-    LeadWiresC.Clear();
-    LabMoveBaseComponents.Clear();
-    LabMoveBaseWires.Clear();
-    LabMoveBaseAnnotations.Clear();
-    LabMoveBaseArrows.Clear();
-    LabMoveBasePenDrawings.Clear();
-    LabWireStart = "";
+    LabGesture = LabGestureState{};
 }
 
 void ResetLabComponentBox() {

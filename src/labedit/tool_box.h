@@ -22,6 +22,8 @@ inline TextList LabToolNames = {"电源",   "开关",     "双掷",     "电灯"
 inline int LabToolCount = 21;
 // Entries scrolled past: 0 at the top, LabToolCount - the number of buttons at the bottom.
 inline int LabToolScroll = 0;
+// 1 while the large tool panel is shown (the colour bars and the panels read it).
+inline int LargePanel = 0;
 // The buttons of the component box in the order of their tags 1, 2, … (the layout keeps it).
 inline List<LabToolButtonRef> LabPressedButtons;
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "analysis/flask_heating.h"
-#include "labedit/gesture_state.h"
+#include "model/editor_state.h"
 #include "labview/display_settings.h"
 #include "labview/lab_components.h"
 #include "labview/lab_view_state.h"

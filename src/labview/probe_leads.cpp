@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "labedit/gesture_state.h"
+#include "model/editor_state.h"
 #include "labview/primitives.h"
 #include "model/scene.h"
 

@@ -1,7 +1,7 @@
 #include "labview/redraw.h"
 
 #include "analysis/lab_results.h"
-#include "labedit/gesture_state.h"
+#include "model/editor_state.h"
 #include "labview/display_settings.h"
 #include "labview/lab_components.h"
 #include "labview/lab_multimeter.h"

@@ -1,7 +1,7 @@
 #include "shell/lab_pictures.h"
 
 #include "labedit/control_port.h"
-#include "labedit/gesture_state.h"
+#include "model/editor_state.h"
 #include "labedit/tool_box.h"
 #include "labview/pictures.h"
 #include "platform/window.h"

@@ -3,7 +3,8 @@
 #include <climits>
 #include <cmath>
 
-#include "labedit/gesture_state.h"
+#include "labedit/tool_box.h"
+#include "model/editor_state.h"
 #include "labview/display_settings.h"
 #include "platform/files.h"
 #include "platform/preferences.h"

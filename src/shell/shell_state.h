@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "labedit/gesture_state.h"
+#include "labedit/tool_box.h"
+#include "model/editor_state.h"
 
 // 621 and 842 minus the main window's client height and width at start-up; every window that
 // sizes itself subtracts them.

@@ -6,7 +6,7 @@
 #include "analysis/lab_analysis.h"
 #include "labedit/control_port.h"
 #include "labedit/control_wiring.h"
-#include "labedit/gesture_state.h"
+#include "model/editor_state.h"
 #include "labedit/tool_box.h"
 #include "labview/animation.h"
 #include "labview/lab_port.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "labedit/control_port.h"
-#include "labedit/gesture_state.h"
 #include "labedit/left_press.h"
 #include "labedit/tool_box.h"
 #include "model/editor_port.h"
+#include "model/editor_state.h"
 #include "model/scene.h"
 #include "model/undo.h"
 
@@ -47,13 +47,9 @@ class LabTest : public ::testing::Test {
         LabMultimeter = 0;
         LabHasTemperatureLamp = 0;
         LabUndoStack.Clear();
-        ResetLabGestureState();
-        LabTool = "";
+        ResetLabEditorState();
         LabToolScroll = 0;
         LabPressedButtons.Clear();
-        LabAnnotationEditing = 0;
-        LabAnnotationOffset = {};
-        LabAnnotationCharWidth = LabAnnotationLineHeight = 0;
 
         RecordedControls& r = rec;
         LabControlPort& p = TheLabControls;
@@ -92,8 +88,7 @@ class LabTest : public ::testing::Test {
         LabKindSerials.Fill(0);
         LabSelectedComponent = LabMultimeter = LabHasTemperatureLamp = 0;
         LabUndoStack.Clear();
-        ResetLabGestureState();
-        LabTool = "";
+        ResetLabEditorState();
         LabToolScroll = 0;
         LabPressedButtons.Clear();
     }

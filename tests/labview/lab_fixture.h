@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "labedit/gesture_state.h"
 #include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
+#include "model/editor_state.h"
 #include "model/scene.h"
 
 class LabCanvasTest : public ::testing::Test {
@@ -34,8 +34,7 @@ class LabCanvasTest : public ::testing::Test {
         DialWindow1Open = DialWindow2Open = MultimeterWindowOpen = 0;
         DialMeterName1.clear();
         DialMeterName2.clear();
-        LabTool.clear();
-        LabWiringInProgress = LabStrokeInProgress = LabArrowInProgress = 0;
+        ResetLabEditorState();
         savedComponentPictures = ComponentPictures;
     }
     void TearDown() override {

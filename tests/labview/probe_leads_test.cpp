@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "labedit/gesture_state.h"
+#include "model/editor_state.h"
 #include "model/scene.h"
 
 namespace {
@@ -14,11 +14,7 @@ class ProbeLeadsTest : public ::testing::Test {
     void TearDown() override { Reset(); }
     static void Reset() {
         LabScene = Scene();
-        LeadWiresA.Clear();
-        LeadWiresB.Clear();
-        LeadWiresC.Clear();
-        LeadsStale = 0;
-        LabSelectedWire = LabWireEndDragging = LabWirePointDragging = 0;
+        ResetLabEditorState();
     }
 
     static int AddWire(List<Point> path, const std::string& a, const std::string& b) {

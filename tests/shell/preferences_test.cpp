@@ -4,7 +4,8 @@
 #include <climits>
 #include <functional>
 
-#include "labedit/gesture_state.h"
+#include "labedit/tool_box.h"
+#include "model/editor_state.h"
 #include "labview/display_settings.h"
 #include "platform/files.h"
 #include "shell/shell_port.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "labedit/control_port.h"
-#include "labedit/gesture_state.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_port.h"
 #include "model/editor_port.h"
+#include "model/editor_state.h"
 #include "model/scene.h"
 #include "model/undo.h"
 #include "platform/app.h"
@@ -42,7 +42,7 @@ class ShellTest : public ::testing::Test {
         LabUndoStack.Clear();
         LabLastFolder.clear();
         LabLastFile.clear();
-        LabTool.clear();
+        ResetLabEditorState();
         LabToolScroll = 0;
         LabPressedButtons.Clear();
         LargePanel = 0;
