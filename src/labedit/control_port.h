@@ -19,11 +19,11 @@ enum LabPointer {
 };
 
 // A control's place in canvas pixels.
-struct LabBoxBounds {
+struct BoxBounds {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-struct LabControlPort {
+struct EditorControls {
     // Current page of both tool panels (实物选择夹小 and 实物选择夹大).
     Hook<void(int page)> setPanelPage;
     // Checked state of a radio named in the form (实物_选择, 实物_删除, 实物_导线).
@@ -45,7 +45,7 @@ struct LabControlPort {
     Hook<void()> hideAnnotationBox;
     Hook<std::string()> annotationBoxText;
     Hook<void(const std::string& text)> setAnnotationBoxText;
-    Hook<LabBoxBounds()> annotationBoxBounds;
+    Hook<BoxBounds()> annotationBoxBounds;
     Hook<FontRecord()> annotationBoxFont;
 
     // Main-window services outside the lab's editing: the placing hint text, the arrow
@@ -56,4 +56,4 @@ struct LabControlPort {
     Hook<void()> updatePanelLocks;
 };
 
-inline LabControlPort TheLabControls;
+inline EditorControls TheLabControls;

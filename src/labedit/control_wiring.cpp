@@ -21,7 +21,7 @@ platform::Control* ToolButton(int tag) {
 }  // namespace
 
 void ConnectLabControls(const std::string& windowName) {
-    LabControlPort& p = TheLabControls;
+    EditorControls& p = TheLabControls;
     auto find = [windowName](const std::string& control) { return FindControl(windowName, control); };
 
     p.setPanelPage = [find](int page) {
@@ -67,7 +67,7 @@ void ConnectLabControls(const std::string& windowName) {
         if (platform::Control* c = find(box)) c->SetText(text);
     };
     p.annotationBoxBounds = [find, box] {
-        LabBoxBounds b;
+        BoxBounds b;
         if (platform::Control* c = find(box)) {
             const platform::Rect r = c->Bounds();
             b = {r.left, r.top, r.width, r.height};

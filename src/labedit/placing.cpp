@@ -1,10 +1,10 @@
 #include "labedit/placing.h"
 
 #include "labedit/control_port.h"
-#include "model/editor_state.h"
 #include "labedit/tool_box.h"
 #include "model/catalogue.h"
 #include "model/editor_port.h"
+#include "model/editor_state.h"
 #include "model/scene.h"
 #include "model/undo.h"
 #include "platform/dialogs.h"

@@ -69,12 +69,12 @@ void ResetLabTool() {
 }
 
 void CommitLabAnnotation() {
-    LabControlPort& box = TheLabControls;
+    EditorControls& box = TheLabControls;
     if (!box.annotationBoxVisible || !box.annotationBoxVisible()) return;
     box.hideAnnotationBox();
     const std::string typed = box.annotationBoxText();
     if (!IsAllBlank(typed)) {
-        const LabBoxBounds b = box.annotationBoxBounds();
+        const BoxBounds b = box.annotationBoxBounds();
         Annotation& a = LabAnnotationDraft;
         a.left = b.left + LabAnnotationOffset.x;
         a.top = b.top + LabAnnotationOffset.y;

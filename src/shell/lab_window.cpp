@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "labedit/left_press.h"
+#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "platform/picture.h"
 #include "shell/layout.h"

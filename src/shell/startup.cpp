@@ -205,7 +205,7 @@ void InstallShellPorts() {
     InstallLabEditPort();
     ConnectLabControls("LabWindow");
 
-    LabControlPort& p = TheLabControls;
+    EditorControls& p = TheLabControls;
     p.setPanelPage = ShowLabPanelPage;
     p.setScrollPicture = SetScrollPicture;
     p.setPointer = SetPointer;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "labedit/control_port.h"
-#include "labedit/left_press.h"
+#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
@@ -28,7 +28,7 @@ struct RecordedControls {
 
     bool boxVisible = false;
     std::string boxText;
-    LabBoxBounds boxBounds;
+    BoxBounds boxBounds;
     FontRecord boxFont;
 
     std::vector<int> redraws;                     // readings flag of each redraw
@@ -40,7 +40,7 @@ class LabTest : public ::testing::Test {
     void SetUp() override {
         savedControls_ = TheLabControls;
         savedPort_ = TheLabPort;
-        savedPress_ = TheLabPressTools;
+        savedTools_ = LabEditor().tools;
         LabScene = Scene{};
         LabKindSerials.Fill(0);
         LabSelectedComponent = 0;
@@ -52,8 +52,8 @@ class LabTest : public ::testing::Test {
         LabPressedButtons.Clear();
 
         RecordedControls& r = rec;
-        LabControlPort& p = TheLabControls;
-        p = LabControlPort{};
+        EditorControls& p = TheLabControls;
+        p = EditorControls{};
         p.setPanelPage = [&r](int page) { r.page = page; };
         p.setRadioChecked = [&r](const std::string& c, int on) { r.radios[c] = on; };
         p.setToolButtonChecked = [&r](int tag, int on) { r.buttonChecked[tag] = on; };
@@ -77,13 +77,12 @@ class LabTest : public ::testing::Test {
         TheLabPort.showComponentProperties = [&r](int mode, int index) {
             r.properties.emplace_back(mode, index);
         };
-        TheLabPressTools = LabPressTools{};
     }
 
     void TearDown() override {
         TheLabControls = savedControls_;
         TheLabPort = savedPort_;
-        TheLabPressTools = savedPress_;
+        LabEditor().tools = savedTools_;
         LabScene = Scene{};
         LabKindSerials.Fill(0);
         LabSelectedComponent = LabMultimeter = LabHasTemperatureLamp = 0;
@@ -116,7 +115,7 @@ class LabTest : public ::testing::Test {
     RecordedControls rec;
 
   private:
-    LabControlPort savedControls_;
+    EditorControls savedControls_;
     LabPort savedPort_;
-    LabPressTools savedPress_;
+    List<CanvasTool> savedTools_;
 };

@@ -1,8 +1,7 @@
-#include "labedit/left_press.h"
-
 #include <gtest/gtest.h>
 
 #include "lab_fixture.h"
+#include "labedit/lab_editor.h"
 
 namespace {
 
@@ -20,14 +19,11 @@ TEST_F(LeftPress, DispatchesOnTheToolAndTurnsThePanels) {
     };
     std::string called;
     Point at;
-    auto hook = [&](const char* name) {
-        return [&, name](int x, int y) {
+    for (const Case& c : cases)
+        LabEditor().Tool(c.tool)->press = [&, name = c.handler](EditorContext&, const CanvasEvent& e) {
             called = name;
-            at = {x, y};
+            at = {e.x, e.y};
         };
-    };
-    TheLabPressTools = {hook("select"), hook("wire"),     hook("erase"), hook("eyedropper"),
-                        hook("colour"), hook("annotate"), hook("arrow"), hook("pen")};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
         LabTool = c.tool;
@@ -55,7 +51,9 @@ TEST_F(LeftPress, TypedAnnotationIsKeptBeforeTheToolActs) {
     rec.boxText = "注";
     LabAnnotationEditing = 1;
     int annotationsSeenByPen = -1;
-    TheLabPressTools.pen = [&](int, int) { annotationsSeenByPen = LabAnnotations.Count(); };
+    LabEditor().Tool("画笔")->press = [&](EditorContext&, const CanvasEvent&) {
+        annotationsSeenByPen = LabAnnotations.Count();
+    };
     LabTool = "画笔";
     OnLabCanvasLeftPressed(10, 10, 0);
     EXPECT_EQ(annotationsSeenByPen, 1);

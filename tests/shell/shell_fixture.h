@@ -51,7 +51,7 @@ class ShellTest : public ::testing::Test {
 
     void TearDown() override {
         Stop();
-        TheLabControls = LabControlPort{};
+        TheLabControls = EditorControls{};
         LabCommandLineForTests.reset();
         LabProgramEndForTests = nullptr;
         LabScene = Scene{};
