@@ -5,7 +5,7 @@
 
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_elements.h"
-#include "labview/lab_view_state.h"
+#include "model/lab_state.h"
 #include "model/scene.h"
 
 void SettleLabFlasks(List<Component>& components) {

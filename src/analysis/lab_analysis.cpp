@@ -7,8 +7,7 @@
 #include "analysis/lab_messages.h"
 #include "analysis/lab_results.h"
 #include "analysis/nodal_solver.h"
-#include "labview/display_settings.h"
-#include "labview/lab_view_state.h"
+#include "model/lab_state.h"
 #include "model/editor_port.h"
 #include "model/scene.h"
 

@@ -3,6 +3,8 @@
 // the display menus and the zero-mode switch write them.
 #include <string>
 
+#include "model/lab_state.h"
+
 inline int WireThickness = 0;  // pen width of lab wires and leads: 3..6; 0 draws one pixel
 inline int LargeLabelText = 0;
 inline std::string ComponentLabelMode = "全部显示";  // "全部显示", "隐藏电源", "全部隐藏"
@@ -12,4 +14,3 @@ inline int ShowClock = 0;
 inline int TerminalTagMode = 0;  // rheostat tags: 0 none, 1 "P" only, 2 all
 inline int BurntLampUnchanged = 0;
 inline int ShowBigMeterNames = 0;
-inline int ManualZeroing = 0;  // 1: meters show zero errors and the dial windows a zero knob

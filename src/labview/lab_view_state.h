@@ -1,15 +1,13 @@
 #pragma once
-// State of the lab's view shared with the analysis and the editing code (no code here, so
-// that those subsystems can include it without depending on the drawing).
+// State of the lab's view: the instrument windows, the animation, the label font. The editing code
+// and the windows above read and write it; the analysis never does.
 #include <string>
 
+#include "model/lab_state.h"
 #include "model/records.h"
 #include "platform/picture.h"
 
-inline int ClockFrozen = 0;  // 1 while the flasks and the clock stand still
-inline int LabPowered = 0;   // 1 while a heating flask carries current
 inline int PromptHidden = 0;  // 1 while circuit messages are masked
-inline std::string LabPromptText;  // the last analysis message
 inline FontRecord LabelFont;  // component labels of the three editors
 
 inline std::string DialMeterName1, DialMeterName2;
@@ -26,3 +24,8 @@ inline int BringBoardToFront = 0, BringHouseToFront = 0;
 inline int StartTicks = 0;
 inline int MotorTickCount = 0;  // 0..11
 inline int BellPlaying = 0;
+
+// 621 and 842 minus the main window's client height and width at start-up; every window that
+// sizes itself subtracts them.
+inline int FrameExtraHeight = 0;
+inline int FrameExtraWidth = 0;

@@ -5,12 +5,9 @@
 #include <string>
 
 #include "labedit/tool_box.h"
+#include "labview/lab_view_state.h"
 #include "model/editor_state.h"
 
-// 621 and 842 minus the main window's client height and width at start-up; every window that
-// sizes itself subtracts them.
-inline int FrameExtraHeight = 0;
-inline int FrameExtraWidth = 0;
 
 // The program's folder without its trailing separator, and whether the preferences travel with
 // it in a settings file (the folder lies on a removable drive).
