@@ -107,3 +107,8 @@ if(QUORVANE_BENCH)
     add_dependencies(benchmarks bench_${name})
   endforeach()
 endif()
+
+# Layers include only downward, in the order of QUORVANE_SUBSYSTEMS.
+add_test(NAME LayersIncludeOnlyDownward
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} "-DLAYERS=${QUORVANE_SUBSYSTEMS}"
+                 -P ${CMAKE_SOURCE_DIR}/cmake/check_layers.cmake)
