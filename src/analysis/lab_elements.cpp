@@ -64,45 +64,6 @@ struct Builder {
 
 }  // namespace
 
-LabKind LabKindOf(const std::string& kind) {
-    struct Entry {
-        const char* text;
-        LabKind kind;
-    };
-    static const Entry kTable[] = {
-        {"电源", kKindSource},
-        {"开关", kKindSwitch},
-        {"双掷", kKindDoubleThrow},
-        {"电灯", kKindLamp},
-        {"温变电灯", kKindTemperatureLamp},
-        {"电铃", kKindBell},
-        {"电阻", kKindResistor},
-        {"电阻箱", kKindResistanceBox},
-        {"变阻器", kKindRheostat},
-        {"电动机", kKindMotor},
-        {"流计单", kKindGalvanometer},
-        {"流表单", kKindAmmeter},
-        {"流表双", kKindDualAmmeter},
-        {"压表单", kKindVoltmeter},
-        {"压表双", kKindDualVoltmeter},
-        {"多用表", kKindMultimeter},
-        {"二极管", kKindDiode},
-        {"接线柱", kKindBindingPost},
-        {"电阻测试", kKindWireBench},
-        {"电热烧瓶", kKindFlask},
-    };
-    for (const Entry& e : kTable)
-        if (kind == e.text) return e.kind;
-    return kKindOther;
-}
-
-bool IsAmmeterKind(LabKind k) {
-    return k == kKindGalvanometer || k == kKindAmmeter || k == kKindDualAmmeter;
-}
-bool IsVoltmeterKind(LabKind k) {
-    return k == kKindVoltmeter || k == kKindDualVoltmeter;
-}
-
 double SaneValue(double v) {
     return std::isfinite(v) ? v : 0.0;
 }

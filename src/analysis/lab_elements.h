@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/lab_terminals.h"
+#include "model/lab_kinds.h"
 #include "model/records.h"
 
 inline constexpr double kLabEpsilon = 1e-7;
@@ -24,34 +25,6 @@ inline constexpr double FilamentRatedTemperature = 2500;
 inline constexpr double RoomTemperature = 20;
 inline constexpr double KeroseneHeatCapacity = 105;
 inline constexpr double ThermometerTop = 80;
-
-// The lab kinds as small integers, decided once per run.
-enum LabKind {
-    kKindOther = 0,
-    kKindSource,
-    kKindSwitch,
-    kKindDoubleThrow,
-    kKindLamp,
-    kKindTemperatureLamp,
-    kKindBell,
-    kKindResistor,
-    kKindResistanceBox,
-    kKindRheostat,
-    kKindMotor,
-    kKindGalvanometer,
-    kKindAmmeter,
-    kKindDualAmmeter,
-    kKindVoltmeter,
-    kKindDualVoltmeter,
-    kKindMultimeter,
-    kKindDiode,
-    kKindBindingPost,
-    kKindWireBench,
-    kKindFlask,
-};
-LabKind LabKindOf(const std::string& kind);
-bool IsAmmeterKind(LabKind k);    // "流计单", "流表单", "流表双"
-bool IsVoltmeterKind(LabKind k);  // "压表单", "压表双"
 
 // A double as the model reads it: non-finite counts as 0.
 double SaneValue(double v);

@@ -1,5 +1,6 @@
 #include "analysis/lab_terminals.h"
 
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 #include "platform/text.h"
 

@@ -105,9 +105,6 @@ struct Scene {
     bool operator==(const Scene&) const = default;
 };
 
-// The lab terminal suffixes of a kind, in order; empty for a kind outside the lab's table.
-TextList LabTerminalSuffixes(const std::string& kind);
-
 // A font record as a canvas font and back. The angle stays 0 on the canvas: no drawing turns text.
 platform::CanvasFont CanvasFontOf(const FontRecord& f);
 FontRecord FontRecordOf(const platform::CanvasFont& f);

@@ -1,5 +1,8 @@
 #include "model/scene.h"
 
+#include "model/board_kinds.h"
+#include "model/house_kinds.h"
+#include "model/lab_kinds.h"
 #include "platform/fatal.h"
 
 Scene LabScene, BoardScene, HouseScene;
@@ -43,33 +46,32 @@ std::string LabLastFolder, LabLastFile, BoardLastFolder, BoardLastFile, HouseLas
 
 Scene& SceneOfMode(int mode) {
     switch (mode) {
-        case 1: return LabScene;
-        case 2: return BoardScene;
-        case 3: return HouseScene;
-        default: platform::FatalListIndex();
+        case 1:
+            return LabScene;
+        case 2:
+            return BoardScene;
+        case 3:
+            return HouseScene;
+        default:
+            platform::FatalListIndex();
     }
 }
 
 int KindSerialSlot(const std::string& kind, int mode) {
-    static const char* const kLab[] = {"电源", "开关", "电灯", "电阻", "变阻器", "电动机", "流表双", "压表双", "流计单",
-                                       "电阻箱", "多用表", "双掷", "电铃", "二极管", "接线柱", "温变电灯",
-                                       "电阻测试", "电热烧瓶"};
-    static const char* const kBoard[] = {"电源", "开关", "电灯", "电阻", "变阻器", "电动机", "流表双", "压表双",
-                                         "流计单", "电阻箱", "", "双掷", "电铃", "二极管", "交流电源"};
-    static const char* const kHouse[] = {"进户二线", "进户三线", "电能表", "接地", "开关", "双掷",
-                                         "电灯", "空气开关", "漏保开关", "二孔插座", "三孔插座"};
-    if (kind.empty()) return 0;
-    if (mode == 1) {
-        if (kind == "流表单") return 7;
-        if (kind == "压表单") return 8;
-        for (int i = 0; i < 18; ++i)
-            if (kind == kLab[i]) return i + 1;
-    } else if (mode == 2) {
-        for (int i = 0; i < 15; ++i)
-            if (kind == kBoard[i]) return i + 1;
-    } else if (mode == 3) {
-        for (int i = 0; i < 11; ++i)
-            if (kind == kHouse[i]) return i + 1;
+    switch (mode) {
+        case 1: {
+            const LabKindRow* row = FindLabKindRow(kind);
+            return row ? row->serialSlot : 0;
+        }
+        case 2: {
+            const BoardKindRow* row = FindBoardKindRow(kind);
+            return row ? row->serialSlot : 0;
+        }
+        case 3: {
+            const HouseKindRow* row = FindHouseKindRow(kind);
+            return row ? row->serialSlot : 0;
+        }
+        default:
+            return 0;
     }
-    return 0;
 }

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "model/ascii_path.h"
+#include "model/board_kinds.h"
 #include "model/catalogue.h"
+#include "model/house_kinds.h"
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 #include "platform/text.h"
 
@@ -275,27 +278,10 @@ bool ParseTextListField(std::string_view s, List<std::string>& out) {
     return true;
 }
 
-// Terminal suffixes of a kind on the board and in the household.
-TextList BoardSuffixes(const std::string& kind) {
-    if (kind == "双掷" || kind == "变阻器") return {"左∧", "右∧", "右∨"};
-    return {"∧", "∨"};
-}
-
-TextList HouseSuffixes(const std::string& kind) {
-    if (kind == "进户二线") return {"◇", "□"};
-    if (kind == "进户三线") return {"◇", "□", "⊥"};
-    if (kind == "电能表" || kind == "空气开关" || kind == "漏保开关") return {"入∧", "入∨", "出∧", "出∨"};
-    if (kind == "开关" || kind == "二孔插座" || kind == "电灯") return {"∧", "∨"};
-    if (kind == "双掷") return {"∧", "◎", "∨"};
-    if (kind == "三孔插座") return {"∧", "∨", "⊥"};
-    if (kind == "接地") return {"⊥"};
-    return {};
-}
-
 TextList SuffixesOf(const std::string& kind, int mode) {
     if (mode == 1) return LabTerminalSuffixes(kind);
-    if (mode == 2) return BoardSuffixes(kind);
-    return HouseSuffixes(kind);
+    if (mode == 2) return BoardTerminalSuffixes(kind);
+    return HouseTerminalSuffixes(kind);
 }
 
 // Every suffix any terminal of the three editors ends with, longest first.
