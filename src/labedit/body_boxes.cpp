@@ -1,23 +1,10 @@
 #include "labedit/body_boxes.h"
 
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 #include "platform/text.h"
 
 namespace {
-
-// A body: cx..cx + w across, cy + t..cy + h down.
-struct Body {
-    const char* kind;
-    int w, t, h;
-};
-
-const Body kBodies[] = {
-    {"开关", 153, 0, 80},    {"双掷", 206, 0, 80},     {"电灯", 153, 30, 113},    {"温变电灯", 153, 30, 113},
-    {"电铃", 154, 0, 121},   {"电阻", 150, 0, 45},     {"电阻箱", 175, 0, 112},   {"变阻器", 210, 0, 74},
-    {"电动机", 165, 0, 118}, {"二极管", 100, 0, 158},  {"多用表", 140, 0, 251},   {"流计单", 149, 0, 180},
-    {"流表单", 149, 0, 180}, {"压表单", 149, 0, 180},  {"流表双", 149, 0, 180},   {"压表双", 149, 0, 180},
-    {"接线柱", 99, 0, 44},   {"电阻测试", 578, 0, 48}, {"电热烧瓶", 120, 0, 416},
-};
 
 constexpr double kTolerance = 1e-7;
 
@@ -34,7 +21,9 @@ int InBody(const Component& c, int X, int Y, int w, int t, int h) {
 
 int IsPointOnLabComponent(int index, int X, int Y) {
     const Component& c = LabComponents[index];
-    if (c.kind == "电源") {
+    const LabKind kind = LabKindOf(c);
+    if (kind == kKindOther) return 0;
+    if (kind == kKindSource) {
         // The supply's picture depends on its type: battery, a row of dry cells, or accumulators.
         switch (c.setting) {
             case 0:
@@ -54,9 +43,8 @@ int IsPointOnLabComponent(int index, int X, int Y) {
                 return 0;
         }
     }
-    for (const Body& b : kBodies)
-        if (c.kind == b.kind) return InBody(c, X, Y, b.w, b.t, b.h);
-    return 0;
+    const LabBodyBox& b = LabKindRowOf(kind).body;
+    return InBody(c, X, Y, b.w, b.top, b.h);
 }
 
 std::string ComponentOfLabTerminal(const std::string& terminal) {

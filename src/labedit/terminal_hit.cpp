@@ -1,5 +1,6 @@
 #include "labedit/terminal_hit.h"
 
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 
 namespace {
@@ -132,39 +133,58 @@ bool FindPowerSupply(const Component& c, double dx, double dy, Hit& hit) {
 }
 
 bool FindTerminal(const Component& c, double dx, double dy, Hit& hit) {
-    const std::string& k = c.kind;
-    if (k == "电源") return FindPowerSupply(c, dx, dy, hit);
-    if (k == "二极管") {
-        if (c.direction == 0) return FindBox(kDiodeDir0, dx, dy, hit);
-        if (c.direction == 1) return FindBox(kDiodeDir1, dx, dy, hit);
-        return false;
+    switch (LabKindOf(c)) {
+        case kKindSource:
+            return FindPowerSupply(c, dx, dy, hit);
+        case kKindDiode:
+            if (c.direction == 0) return FindBox(kDiodeDir0, dx, dy, hit);
+            if (c.direction == 1) return FindBox(kDiodeDir1, dx, dy, hit);
+            return false;
+        case kKindSwitch:
+            return FindBox(kSwitch, dx, dy, hit);
+        case kKindDoubleThrow:
+            return FindBox(kDoubleThrow, dx, dy, hit);
+        case kKindLamp:
+        case kKindTemperatureLamp:
+            return FindBox(kLamp, dx, dy, hit);
+        case kKindBell:
+            return FindBox(kBell, dx, dy, hit);
+        case kKindResistor:
+            return FindBox(kResistor, dx, dy, hit);
+        case kKindResistanceBox:
+            return FindBox(kResistanceBox, dx, dy, hit);
+        case kKindRheostat:
+            return FindBox(kRheostat, dx, dy, hit);
+        case kKindMotor:
+            return FindBox(kMotor, dx, dy, hit);
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindVoltmeter:
+            return FindBox(kSingleMeter, dx, dy, hit);
+        case kKindDualAmmeter:
+        case kKindDualVoltmeter:
+            return FindBox(kDualMeter, dx, dy, hit);
+        case kKindBindingPost:
+            return FindBox(kPost, dx, dy, hit);
+        case kKindWireBench:
+            // The bench's two clips slide along it: their offsets are the setting and direction
+            // words. The point is measured from each clip in doubles, since a word read from a
+            // file may be too large for an int sum.
+            if (FindBox(kBenchClip1, dx - c.setting, dy, hit)) {
+                hit.p += c.setting;
+                return true;
+            }
+            if (FindBox(kBenchClip2, dx - c.direction, dy, hit)) {
+                hit.p += c.direction;
+                return true;
+            }
+            return false;
+        case kKindFlask:
+            return FindBox(kFlask, dx, dy, hit);
+        case kKindMultimeter:  // its probes are wired, not its body
+        case kKindOther:
+            return false;
     }
-    if (k == "开关") return FindBox(kSwitch, dx, dy, hit);
-    if (k == "双掷") return FindBox(kDoubleThrow, dx, dy, hit);
-    if (k == "电灯" || k == "温变电灯") return FindBox(kLamp, dx, dy, hit);
-    if (k == "电铃") return FindBox(kBell, dx, dy, hit);
-    if (k == "电阻") return FindBox(kResistor, dx, dy, hit);
-    if (k == "电阻箱") return FindBox(kResistanceBox, dx, dy, hit);
-    if (k == "变阻器") return FindBox(kRheostat, dx, dy, hit);
-    if (k == "电动机") return FindBox(kMotor, dx, dy, hit);
-    if (k == "流计单" || k == "流表单" || k == "压表单") return FindBox(kSingleMeter, dx, dy, hit);
-    if (k == "流表双" || k == "压表双") return FindBox(kDualMeter, dx, dy, hit);
-    if (k == "接线柱") return FindBox(kPost, dx, dy, hit);
-    if (k == "电阻测试") {
-        // The bench's two clips slide along it: their offsets are the setting and direction words.
-        // The point is measured from each clip in doubles, since a word read from a file may be
-        // too large for an int sum.
-        if (FindBox(kBenchClip1, dx - c.setting, dy, hit)) {
-            hit.p += c.setting;
-            return true;
-        }
-        if (FindBox(kBenchClip2, dx - c.direction, dy, hit)) {
-            hit.p += c.direction;
-            return true;
-        }
-        return false;
-    }
-    if (k == "电热烧瓶") return FindBox(kFlask, dx, dy, hit);
     return false;
 }
 

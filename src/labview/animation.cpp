@@ -8,6 +8,7 @@
 #include "labview/multimeter_window.h"
 #include "labview/redraw.h"
 #include "labview/resistance_box_window.h"
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
@@ -34,7 +35,7 @@ int TurnMotors() {
     int changed = 0;
     MotorTickCount = (MotorTickCount + 1) % 12;
     for (Component& c : LabComponents) {
-        if (c.kind != "电动机") continue;
+        if (LabKindOf(c) != kKindMotor) continue;
         const int s = c.results.MotorSpeed, r = c.results.MotorDirection;
         if (s < 1 || r == 0) continue;
         // Slow turns a frame every fourth tick, medium every second, fast on every tick.

@@ -9,6 +9,7 @@
 #include "labview/meters.h"
 #include "labview/pictures.h"
 #include "labview/redraw.h"
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 #include "platform/screen.h"
 #include "platform/window.h"
@@ -61,12 +62,9 @@ void TextCentred(platform::Canvas& canvas, int cx, int cy, const std::string& s)
 }
 
 // The face of each kind, in the order of the face table.
-int FaceIndex(const std::string& kind) {
-    if (kind == "流计单") return 1;
-    if (kind == "流表双") return 2;
-    if (kind == "压表双") return 3;
-    if (kind == "流表单") return 4;
-    return 5;  // "压表单"
+int FaceIndex(const Component& meter) {
+    const LabKind k = LabKindOf(meter);
+    return IsDialMeterKind(k) ? LabKindRowOf(k).dialFace : 5;
 }
 
 // 0 outside the knob's area, 1 on its left half, 2 on its right half.
@@ -97,12 +95,8 @@ platform::WindowForm DialWindowForm(int n) {
 
 std::string MeterDisplayName(const Component& meter) {
     if (!meter.label.empty()) return meter.label;
-    if (meter.kind == "流计单") return "灵敏电流计";
-    if (meter.kind == "流表单") return "通用电流表";
-    if (meter.kind == "压表单") return "通用电压表";
-    if (meter.kind == "流表双") return "双量程电流表";
-    if (meter.kind == "压表双") return "双量程电压表";
-    return meter.kind;
+    const LabKind k = LabKindOf(meter);
+    return IsDialMeterKind(k) ? LabKindRowOf(k).dialName : meter.kind;
 }
 
 void OpenDialWindow(int n) {
@@ -179,9 +173,10 @@ void RedrawMeterDial(int n) {
     const Component& meter = LabComponents[m];
 
     canvas.Clear(0x00FFFFFF);
-    canvas.DrawPicture(DialFacePictures[FaceIndex(meter.kind)], 0, 0);
+    canvas.DrawPicture(DialFacePictures[FaceIndex(meter)], 0, 0);
 
-    if (meter.kind == "流计单" || meter.kind == "流表单" || meter.kind == "压表单") {
+    // The single-range meters print their scale from their range; the others carry it on the face.
+    if (IsDialMeterKind(LabKindOf(meter)) && !LabKindRowOf(LabKindOf(meter)).dualRange) {
         DialTexts texts = ComposeDialTexts(meter);
         UseFont(canvas, 12, 1, 0);
         for (int k = 1; k <= texts.numbers.Count() && k <= texts.centres.Count(); ++k)

@@ -35,7 +35,6 @@ bool IsMeterKind(const std::string& k) {
     return k == "流计单" || k == "流表单" || k == "压表单" || k == "流表双" || k == "压表双";
 }
 
-
 void TextCentredOn(platform::Canvas& canvas, int cx, int top, const std::string& s) {
     canvas.Text(cx - canvas.TextWidth(s) / 2, top, s);
 }

@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "analysis/flask_heating.h"
-#include "model/editor_state.h"
 #include "labview/display_settings.h"
 #include "labview/lab_components.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "labview/primitives.h"
+#include "model/editor_state.h"
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 #include "platform/text.h"
 
@@ -85,7 +86,7 @@ void DrawZeroModeMark(platform::Canvas& canvas) {
 void DrawSourceFlames(platform::Canvas& canvas) {
     if (TextOnlyWarning != 0) return;
     for (const Component& c : LabComponents) {
-        if (c.kind != "电源" || c.results.SourceShorted != 1) continue;
+        if (LabKindOf(c) != kKindSource || c.results.SourceShorted != 1) continue;
         for (const Point& p : SourceTerminalOffsets(c))
             canvas.DrawPicture(FlamePicture, c.x + p.x - 17, c.y + p.y - 50);
         return;  // the first shorted source only

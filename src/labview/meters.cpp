@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/lab_kinds.h"
+
 namespace {
 constexpr double kEps = 1e-7;
 }
@@ -26,7 +28,7 @@ int ZeroKnobIndex(double restAngle) {
 
 DialTexts ComposeDialTexts(const Component& meter) {
     DialTexts t;
-    const bool voltmeter = meter.kind == "压表单";
+    const bool voltmeter = LabKindOf(meter) == kKindVoltmeter;
     double r = voltmeter ? meter.ratedVoltage : meter.ratedCurrent;
     if (!(r > kEps)) r = 1;  // also a range that is not a number
     double factor = 1;

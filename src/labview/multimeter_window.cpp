@@ -9,6 +9,7 @@
 #include "labview/lab_view_state.h"
 #include "labview/meters.h"
 #include "labview/pictures.h"
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 #include "platform/window.h"
 
@@ -34,7 +35,7 @@ platform::Window* MeterWindow() {
 
 int FirstMultimeter() {
     for (int i = 1; i <= LabComponents.Count(); ++i)
-        if (LabComponents[i].kind == "多用表") return i;
+        if (LabKindOf(LabComponents[i]) == kKindMultimeter) return i;
     return 0;
 }
 

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "model/editor_state.h"
 #include "labview/primitives.h"
+#include "model/editor_state.h"
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 
 namespace {
@@ -18,7 +19,7 @@ bool IsProbeEnd(const std::string& end) {
 
 Component* FirstMultimeter() {
     for (Component& c : LabComponents)
-        if (c.kind == "多用表") return &c;
+        if (LabKindOf(c) == kKindMultimeter) return &c;
     return nullptr;
 }
 

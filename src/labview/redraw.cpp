@@ -1,7 +1,6 @@
 #include "labview/redraw.h"
 
 #include "analysis/lab_results.h"
-#include "model/editor_state.h"
 #include "labview/display_settings.h"
 #include "labview/lab_components.h"
 #include "labview/lab_multimeter.h"
@@ -9,17 +8,15 @@
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/primitives.h"
+#include "model/editor_state.h"
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 
 namespace {
 
-bool IsDialMeterKind(const std::string& k) {
-    return k == "流计单" || k == "流表单" || k == "压表单" || k == "流表双" || k == "压表双";
-}
-
-int FirstOfKind(const std::string& kind) {
+int FirstOfKind(LabKind kind) {
     for (int i = 1; i <= LabComponents.Count(); ++i)
-        if (LabComponents[i].kind == kind) return i;
+        if (LabKindOf(LabComponents[i]) == kind) return i;
     return 0;
 }
 
@@ -33,7 +30,7 @@ void ComposeReadingTexts() {
         name = m ? LabComponents[m].name : std::string();
     }
     if (MultimeterWindowOpen == 1) {
-        int m = FirstOfKind("多用表");
+        int m = FirstOfKind(kKindMultimeter);
         MultimeterReadingText = m ? MeterReadingText(LabComponents[m]) : std::string();
     }
 }
@@ -56,7 +53,7 @@ int DialMeterIndex(int window) {
     const std::string& name = window == 1 ? DialMeterName1 : DialMeterName2;
     if (name.empty()) return 0;
     for (int i = 1; i <= LabComponents.Count(); ++i)
-        if (LabComponents[i].name == name && IsDialMeterKind(LabComponents[i].kind)) return i;
+        if (LabComponents[i].name == name && IsDialMeterKind(LabKindOf(LabComponents[i]))) return i;
     return 0;
 }
 
@@ -72,7 +69,7 @@ void RedrawLab(int readings) {
     for (int i = 1; i <= LabComponents.Count(); ++i) DrawLabComponentLabel(i);
     // The first multimeter, not LabMultimeter: an index left stale by an edit must not reach
     // past the list.
-    if (int m = FirstOfKind("多用表")) DrawLabMultimeterLeads(canvas, LabComponents[m]);
+    if (int m = FirstOfKind(kKindMultimeter)) DrawLabMultimeterLeads(canvas, LabComponents[m]);
     DrawLabAnnotations(canvas);
     DrawLabArrows(canvas);
     DrawLabPenDrawings(canvas);

@@ -8,6 +8,7 @@
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/editor_port.h"
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -37,7 +38,7 @@ void UseFont(platform::Canvas& canvas, double size, int bold) {
 int FirstBoxNamed(const std::string& name) {
     if (name.empty()) return 0;
     for (int i = 1; i <= LabComponents.Count(); ++i)
-        if (LabComponents[i].name == name && LabComponents[i].kind == "电阻箱") return i;
+        if (LabComponents[i].name == name && LabKindOf(LabComponents[i]) == kKindResistanceBox) return i;
     return 0;
 }
 

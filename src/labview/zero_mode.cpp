@@ -7,19 +7,16 @@
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/redraw.h"
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 
 namespace {
-
-bool IsDialMeterKind(const std::string& k) {
-    return k == "流计单" || k == "流表单" || k == "压表单" || k == "流表双" || k == "压表双";
-}
 
 // The ohm ranges read the "欧姆调零" knob only under manual zeroing, so a knob off its middle
 // changes the multimeter's reading with the mode.
 bool MultimeterReadsKnob() {
     for (const Component& c : LabComponents)
-        if (c.kind == "多用表") return c.setting >= 2 && c.setting <= 6 && c.direction != 6;
+        if (LabKindOf(c) == kKindMultimeter) return c.setting >= 2 && c.setting <= 6 && c.direction != 6;
     return false;
 }
 
@@ -31,7 +28,7 @@ void SetZeroMode(int manual) {
     LabViewPort.setMenuCheck("已调零免操作", ManualZeroing == 0);
     if (ManualZeroing == 0)
         for (Component& c : LabComponents)
-            if (IsDialMeterKind(c.kind)) c.voltage = 230.8;
+            if (IsDialMeterKind(LabKindOf(c))) c.voltage = 230.8;
     LabViewPort.writePreference("SDTL", ManualZeroing == 1 ? "Z" : "");
 
     // The multimeter's needle and reading depend on the mode through its knob: analyse then, so

@@ -54,6 +54,8 @@ struct LabKindRow {
     bool dialMeter;        // a needle meter (the dial windows show it)
     bool dualRange;        // a dual-range meter
     bool measuresVoltage;  // a voltmeter (a needle meter otherwise measures current)
+    int dialFace;          // a needle meter's face in the dial window's table, 0 none
+    const char* dialName;  // what the dial window calls a needle meter without a label
 };
 
 // Every lab kind, in the order of LabKind (kKindOther has no row).
