@@ -240,7 +240,8 @@ class ColumnParser {
             binding.term = Term();
             if (AtEnd())
                 Fail("a binding is followed by ';' and then the condition, for instance Far(X1) = X2");
-            Expect(";");
+            if (!IsSymbol(";")) Fail("a binding " + binding.name + " = term ends with ';'");
+            ++pos_;
             bindings_.Append(std::move(binding));
         }
         if (AtEnd()) Fail("a condition must follow the bindings");
@@ -595,6 +596,10 @@ PairCase ParseRow(std::string_view line, const PairRuleFamily& family, int expec
 
     PairCase c;
     size_t column = 0;
+    // Where a column's first token stands, for faults that concern the whole column.
+    auto at = [&](size_t k) {
+        return cells[k].begin < cells[k].end ? tokens[cells[k].begin].column : cells[k].column;
+    };
     auto parser = [&](size_t k) {
         column = k;
         return ColumnParser(tokens, cells[k].begin, cells[k].end, cells[k].endColumn, c.bindings);
@@ -603,27 +608,24 @@ PairCase ParseRow(std::string_view line, const PairRuleFamily& family, int expec
         c.number = parser(0).CaseNumber();
         caseOut = c.number;
         if (c.number != expectedCase)
-            throw RowError{cells[0].column, "expected case " + std::to_string(expectedCase) + " next"};
+            throw RowError{at(0), "expected case " + std::to_string(expectedCase) + " next"};
         if (c.number > family.lastCase)
-            throw RowError{cells[0].column,
-                           "the family holds the cases up to " + std::to_string(family.lastCase)};
+            throw RowError{at(0), "the family holds the cases up to " + std::to_string(family.lastCase)};
         c.condition = parser(1).ConditionColumn();
         c.kind = parser(2).Kind();
         if (!KindOfFamily(c.kind, family.kinds))
-            throw RowError{cells[2].column,
+            throw RowError{at(2),
                            "kind \"" + c.kind + "\" is none of this family's: " + std::string(family.kinds)};
         c.members = parser(3).Members();
         if (c.members.size() < 2 || c.members.size() > 7)
-            throw RowError{cells[3].column, "a rule has two to seven members"};
+            throw RowError{at(3), "a rule has two to seven members"};
         c.sides = parser(4).Sides();
         c.width = parser(5).SizeColumn();
-        if (ReadsSize(c.width, RuleSize::Kind::Height))
-            throw RowError{cells[5].column, "a width reads no height"};
+        if (ReadsSize(c.width, RuleSize::Kind::Height)) throw RowError{at(5), "a width reads no height"};
         c.height = parser(6).SizeColumn();
-        if (ReadsSize(c.height, RuleSize::Kind::Width))
-            throw RowError{cells[6].column, "a height reads no width"};
+        if (ReadsSize(c.height, RuleSize::Kind::Width)) throw RowError{at(6), "a height reads no width"};
         c.rewrite = parser(7).Rewrite();
-        CheckRewrite(c, cells[7].column);
+        CheckRewrite(c, at(7));
     } catch (RowError& e) {
         e.message = std::string(kColumnNames[column]) + ": " + e.message;
         throw;
