@@ -250,31 +250,25 @@ class ColumnParser {
         return condition;
     }
 
-    RuleCondition Or() {
-        RuleCondition first = And();
-        if (!IsWord("or")) return first;
-        RuleCondition any;
-        any.kind = RuleCondition::Kind::Or;
-        any.parts.push_back(std::move(first));
-        while (IsWord("or")) {
-            ++pos_;
-            any.parts.push_back(And());
-        }
-        return any;
-    }
-
-    RuleCondition And() {
-        RuleCondition first = Unary();
-        if (!IsWord("and")) return first;
-        RuleCondition all;
-        all.kind = RuleCondition::Kind::And;
+    // Operands joined by "or", "and" or "+": one operand stands alone, several become one node
+    // of the kind, in the order written.
+    template <typename T, typename Kind>
+    T Joined(Kind kind, const char* joiner, T (ColumnParser::*operand)()) {
+        auto joins = [&] { return Peek().type != Token::Type::Quoted && Peek().text == joiner; };
+        T first = (this->*operand)();
+        if (!joins()) return first;
+        T all;
+        all.kind = kind;
         all.parts.push_back(std::move(first));
-        while (IsWord("and")) {
+        while (joins()) {
             ++pos_;
-            all.parts.push_back(Unary());
+            all.parts.push_back((this->*operand)());
         }
         return all;
     }
+
+    RuleCondition Or() { return Joined(RuleCondition::Kind::Or, "or", &ColumnParser::And); }
+    RuleCondition And() { return Joined(RuleCondition::Kind::And, "and", &ColumnParser::Unary); }
 
     RuleCondition Unary() {
         if (IsWord("not")) {
@@ -410,18 +404,7 @@ class ColumnParser {
         return size;
     }
 
-    RuleSize Sum() {
-        RuleSize first = Factor();
-        if (!IsSymbol("+")) return first;
-        RuleSize sum;
-        sum.kind = RuleSize::Kind::Sum;
-        sum.parts.push_back(std::move(first));
-        while (IsSymbol("+")) {
-            ++pos_;
-            sum.parts.push_back(Factor());
-        }
-        return sum;
-    }
+    RuleSize Sum() { return Joined(RuleSize::Kind::Sum, "+", &ColumnParser::Factor); }
 
     RuleSize Factor() {
         RuleSize size;

@@ -2,20 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "pair_test_nodes.h"
+
 namespace {
 
 const std::string A = "变阻器1";
 const std::string B = "双掷2";
-
-NodeList NodesOf(std::initializer_list<std::initializer_list<std::string>> nodes) {
-    NodeList out;
-    for (const auto& entries : nodes) {
-        Node node;
-        for (const std::string& e : entries) node.terminals.Append(e);
-        out.Append(std::move(node));
-    }
-    return out;
-}
 
 PairDescriptors Describe(const NodeList& nodes) {
     PairDescriptors d;

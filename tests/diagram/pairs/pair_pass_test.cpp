@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pair_test_nodes.h"
 #include "platform/text.h"
 
 namespace {
@@ -10,22 +11,6 @@ const std::string A = "变阻器1";
 const std::string B = "变阻器2";
 const std::string kSourceUp = "拟电源1∧";
 const std::string kSourceDown = "拟电源1∨";
-
-NodeList NodesOf(std::initializer_list<std::initializer_list<std::string>> nodes) {
-    NodeList out;
-    for (const auto& entries : nodes) {
-        Node node;
-        for (const std::string& e : entries) node.terminals.Append(e);
-        out.Append(std::move(node));
-    }
-    return out;
-}
-
-std::string NodesText(const NodeList& nodes) {
-    std::string out;
-    for (const Node& node : nodes) out += "[" + text::Join(node.terminals, ", ") + "] ";
-    return out;
-}
 
 // The table of a diagram whose only record so far is the folded source.
 struct Diagram {

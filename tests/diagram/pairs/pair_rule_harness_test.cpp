@@ -9,18 +9,13 @@
 #include "diagram/pairs/pair_rule_interpreter.h"
 #include "diagram/pairs/pair_rules.h"
 #include "minimal_wiring.h"
+#include "pair_test_nodes.h"
 #include "platform/text.h"
 
 namespace {
 
 const std::string kA = "变阻器1";
 const std::string kB = "双掷2";
-
-std::string NodesText(const NodeList& nodes) {
-    std::string out;
-    for (const Node& node : nodes) out += "[" + text::Join(node.terminals, ", ") + "] ";
-    return out;
-}
 
 int Occurrences(const NodeList& nodes, const std::string& terminal) {
     int n = 0;
