@@ -1,5 +1,6 @@
 #include "labview/labels.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "labview/display_settings.h"
@@ -68,6 +69,10 @@ void DrawComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::s
     font.italic = tilt ? 1 : 0;
     canvas.SetFont(font);
     WriteText(canvas, tilt ? x - 1 : x, y, main);
+    // The offsets per GBK byte assume Latin letters half as wide as a Chinese character; in a
+    // face with wider letters the number would run into them, so it never starts before the
+    // letters' measured width in the face and size they are drawn in.
+    const int subDx = std::max(rule.subDx, main.empty() ? 0 : canvas.TextWidth(main));
     if (tilt) {
         font.italic = 0;
         canvas.SetFont(font);
@@ -76,6 +81,6 @@ void DrawComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::s
         font.size = rule.subSize;
         font.bold = 0;
         canvas.SetFont(font);
-        canvas.Text(x + rule.subDx, y + rule.subDy, sub);
+        canvas.Text(x + subDx, y + rule.subDy, sub);
     }
 }
