@@ -111,8 +111,12 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out) {
             continue;
         }
         active[static_cast<size_t>(k)] = 1;
-        if (br.type == NodalBranchType::TemperatureResistor && out.temperatureBranch < 0)
+        if (br.type == NodalBranchType::TemperatureResistor && out.temperatureBranch < 0) {
             out.temperatureBranch = k;
+            // Cold until the solve below heats it; a lamp with both ends in one node, or in a
+            // network without a single unknown, stays cold and carries nothing.
+            out.temperatureResistance = br.value;
+        }
     }
 
     Triplets t;
