@@ -1,5 +1,6 @@
 #include "analysis/lab_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -255,8 +256,9 @@ void RunLabAnalysis() {
             }
         }
         if (flipped) continue;
-        // The lamp most over its rating burns; its open branch may save the others.
-        int worst = 0;
+        // The lamp most over its rating burns; its open branch may save the others. Ratios within
+        // the tolerance of the largest are a tie, which the list order decides, not round-off.
+        std::vector<std::pair<int, double>> overRated;
         double worstRatio = 0;
         for (int i = 1; i <= n; ++i) {
             const LabKind k = run.kinds[static_cast<size_t>(i)];
@@ -267,11 +269,15 @@ void RunLabAnalysis() {
             if (ur <= kEps) continue;
             const double u = std::abs(s.Across(run.table.Terminal(i, 0), run.table.Terminal(i, 1)));
             if (u - LampBurnRatio * ur <= kEps) continue;
-            if (!worst || u / ur > worstRatio) {
-                worst = i;
-                worstRatio = u / ur;
-            }
+            overRated.emplace_back(i, u / ur);
+            worstRatio = std::max(worstRatio, u / ur);
         }
+        int worst = 0;
+        for (const auto& [i, ratio] : overRated)
+            if (worstRatio - ratio <= kEps) {
+                worst = i;
+                break;
+            }
         if (!worst) break;
         comps[worst].setting = 7;
         facts.burnt.push_back(worst);
