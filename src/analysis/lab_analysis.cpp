@@ -44,6 +44,17 @@ RunState& Run() {
     return state;
 }
 
+// 1 when every result and every resistance is a finite number.
+int AllFinite(const List<Component>& components) {
+    for (const Component& c : components) {
+        const AnalysisResult& r = c.results;
+        for (double v : {r.TermVoltage, r.Current, r.TermVoltage2, r.Current2, r.Power, r.FilamentTemperature,
+                         r.Deflection, r.MeterValue, c.resistance})
+            if (!std::isfinite(v)) return 0;
+    }
+    return 1;
+}
+
 void ZeroResults(List<Component>& components) {
     for (Component& c : components) {
         const int frame = c.results.MotorFrame;
@@ -64,6 +75,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     s.shorted.assign(static_cast<size_t>(ne), 0);
     s.dead.assign(static_cast<size_t>(ne), 0);
     s.potential.assign(static_cast<size_t>(nt), 0.0);
+    if (circuit.overflow) return;
 
     // Merged nodes: wires and the parts' own joins.
     LowestUnionFind uf;
@@ -284,6 +296,18 @@ void RunLabAnalysis() {
         std::fill(flips.begin(), flips.end(), 0);
     }
 
+    if (!facts.failed) {
+        std::vector<double> resistanceBefore(static_cast<size_t>(n) + 1, 0.0);
+        for (int i = 1; i <= n; ++i) resistanceBefore[static_cast<size_t>(i)] = comps[i].resistance;
+        WriteLabResults(comps, run.kinds, run.table, run.circuit, run.solution, run.diodeConducting,
+                        run.temperatureLamp, ManualZeroing);
+        // A derived value that overflows (a power, a deflection) is a numerical failure too, and
+        // leaves the scene as it was.
+        if (!AllFinite(comps)) {
+            for (int i = 1; i <= n; ++i) comps[i].resistance = resistanceBefore[static_cast<size_t>(i)];
+            facts.failed = 1;
+        }
+    }
     if (facts.failed) {
         // A failed round burns nothing and shows nothing.
         for (int i = 1; i <= n; ++i) comps[i].setting = stateBefore[static_cast<size_t>(i)];
@@ -291,8 +315,6 @@ void RunLabAnalysis() {
         ZeroResults(comps);
     } else {
         facts.loopExcluded = run.solution.loopExcluded;
-        WriteLabResults(comps, run.kinds, run.table, run.circuit, run.solution, run.diodeConducting,
-                        run.temperatureLamp, ManualZeroing);
     }
     SettleLabFlasks(comps);
     LabBellRinging = 0;
