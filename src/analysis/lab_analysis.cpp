@@ -189,7 +189,17 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     if (!links.empty()) {
         std::vector<double> flows;
         SpreadZeroLinkFlows(mergedCount, links, injection, flows);
-        for (size_t j = 0; j < links.size(); ++j) s.current[static_cast<size_t>(linkElement[j])] = flows[j];
+        // A link on no closed path of its island carries nothing; its flow is only rounding.
+        std::vector<std::pair<int, int>> edges = links;
+        for (int k = 0; k < ne; ++k) {
+            const int b = branchOf[static_cast<size_t>(k)];
+            if (b >= 0 && net.branches[static_cast<size_t>(b)].stamped)
+                edges.emplace_back(MI(elements[static_cast<size_t>(k)].a),
+                                   MI(elements[static_cast<size_t>(k)].b));
+        }
+        const std::vector<char> bridge = FindBridges(mergedCount, edges);
+        for (size_t j = 0; j < links.size(); ++j)
+            s.current[static_cast<size_t>(linkElement[j])] = bridge[j] ? 0.0 : flows[j];
         // An ideal source across a path without resistance drives an unbounded current: every link
         // that carries part of its unit flow is pinned in the flow's direction.
         for (int k : shortedIdeal) {
