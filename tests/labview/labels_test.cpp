@@ -58,7 +58,7 @@ struct HalfWidthFace {
     static bool Installed() {
         platform::Canvas c(10, 10);
         c.SetFont(platform::FontOf(kFace, 11));
-        return 2 * c.TextWidth("L") == c.TextWidth("灯");
+        return c.TextWidth("LL") == c.TextWidth("灯");
     }
 };
 
