@@ -227,6 +227,22 @@ bool Close(double expected, double actual, double floor) {
            std::max(floor, 1e-6 * std::max(std::abs(expected), std::abs(actual)));
 }
 
+// The current flowing into every merged node from its elements (0 where the balance holds), and
+// the largest element current.
+std::vector<double> NodeBalance(const SolvedLab& m, double& largest) {
+    std::vector<double> balance(static_cast<size_t>(m.mergedCount), 0.0);
+    largest = 0;
+    for (size_t k = 0; k < m.circuit.elements.size(); ++k) {
+        const LabElement& e = m.circuit.elements[k];
+        const double i = m.s.current[k];
+        largest = std::max(largest, std::abs(i));
+        const double into = e.type == LabElementType::Source ? i : -i;
+        balance[static_cast<size_t>(m.mergedIndex[static_cast<size_t>(e.a)])] += into;
+        balance[static_cast<size_t>(m.mergedIndex[static_cast<size_t>(e.b)])] -= into;
+    }
+    return balance;
+}
+
 TEST(LabOracle, GeneratedCircuitsAgreeWithTheSimulator) {
     if (!HaveNgspice()) GTEST_SKIP() << "ngspice is not installed; the frozen cases still run";
     const auto folder = std::filesystem::temp_directory_path() / ("lab_oracle_" + std::to_string(::getpid()));
@@ -323,16 +339,12 @@ TEST(LabOracle, InvariantsOfGeneratedCircuits) {
         if (!Comparable(m)) continue;
         ++checked;
         // Current balance at every merged node, zero links included.
-        std::vector<double> balance(static_cast<size_t>(m.mergedCount), 0.0);
         double largest = 0, delivered = 0, dissipated = 0;
+        const std::vector<double> balance = NodeBalance(m, largest);
         const double noise = CurrentNoise(m);
         for (size_t k = 0; k < m.circuit.elements.size(); ++k) {
             const LabElement& e = m.circuit.elements[k];
             const double i = m.s.current[k];
-            largest = std::max(largest, std::abs(i));
-            const double into = e.type == LabElementType::Source ? i : -i;
-            balance[static_cast<size_t>(m.mergedIndex[static_cast<size_t>(e.a)])] += into;
-            balance[static_cast<size_t>(m.mergedIndex[static_cast<size_t>(e.b)])] -= into;
             if (e.type == LabElementType::Source) {
                 delivered += e.value * i;
                 dissipated += i * i * e.r;
@@ -372,20 +384,13 @@ TEST(LabOracle, InvariantsOfGeneratedCircuits) {
 // 1 when element k lies on no closed path: its ends fall apart without it. The graph is the
 // merged nodes with every element as an edge.
 bool OnNoClosedPath(const SolvedLab& m, size_t k) {
-    std::vector<int> parent(static_cast<size_t>(m.mergedCount));
-    for (int i = 0; i < m.mergedCount; ++i) parent[static_cast<size_t>(i)] = i;
-    std::function<int(int)> find = [&](int x) {
-        return parent[static_cast<size_t>(x)] == x
-                   ? x
-                   : parent[static_cast<size_t>(x)] = find(parent[static_cast<size_t>(x)]);
-    };
+    LowestUnionFind sets;
+    sets.Reset(m.mergedCount);
     auto node = [&](int t) { return m.mergedIndex[static_cast<size_t>(t)]; };
     for (size_t j = 0; j < m.circuit.elements.size(); ++j)
-        if (j != k)
-            parent[static_cast<size_t>(find(node(m.circuit.elements[j].a)))] =
-                find(node(m.circuit.elements[j].b));
+        if (j != k) sets.Join(node(m.circuit.elements[j].a), node(m.circuit.elements[j].b));
     const LabElement& e = m.circuit.elements[k];
-    return find(node(e.a)) != find(node(e.b));
+    return sets.Find(node(e.a)) != sets.Find(node(e.b));
 }
 
 TEST(LabOracle, CurrentsBalanceExactlyAndOnlyFlowRoundClosedPaths) {
@@ -425,20 +430,13 @@ TEST(LabOracle, CurrentsBalanceExactlyAndOnlyFlowRoundClosedPaths) {
         SolveLab(m);
         if (!Comparable(m)) continue;
         ++checked;
-        std::vector<double> balance(static_cast<size_t>(m.mergedCount), 0.0);
         double largest = 0;
-        for (size_t k = 0; k < m.circuit.elements.size(); ++k) {
-            const LabElement& e = m.circuit.elements[k];
-            const double i = m.s.current[k];
-            largest = std::max(largest, std::abs(i));
-            const double into = e.type == LabElementType::Source ? i : -i;
-            balance[static_cast<size_t>(m.mergedIndex[static_cast<size_t>(e.a)])] += into;
-            balance[static_cast<size_t>(m.mergedIndex[static_cast<size_t>(e.b)])] -= into;
+        const std::vector<double> balance = NodeBalance(m, largest);
+        for (size_t k = 0; k < m.circuit.elements.size(); ++k)
             if (OnNoClosedPath(m, k)) {
                 ++bridges;
-                EXPECT_EQ(0.0, i) << "element " << k << " of scene " << attempt;
+                EXPECT_EQ(0.0, m.s.current[k]) << "element " << k << " of scene " << attempt;
             }
-        }
         for (size_t n = 0; n < balance.size(); ++n)
             EXPECT_LE(std::abs(balance[n]), 1e-12 * largest) << "node " << n << " of scene " << attempt;
     }
