@@ -1,5 +1,6 @@
 #include "analysis/lab_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -42,6 +43,17 @@ RunState& Run() {
     return state;
 }
 
+// 1 when every result and every resistance is a finite number.
+int AllFinite(const List<Component>& components) {
+    for (const Component& c : components) {
+        const AnalysisResult& r = c.results;
+        for (double v : {r.TermVoltage, r.Current, r.TermVoltage2, r.Current2, r.Power, r.FilamentTemperature,
+                         r.Deflection, r.MeterValue, c.resistance})
+            if (!std::isfinite(v)) return 0;
+    }
+    return 1;
+}
+
 void ZeroResults(List<Component>& components) {
     for (Component& c : components) {
         const int frame = c.results.MotorFrame;
@@ -62,6 +74,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     s.shorted.assign(static_cast<size_t>(ne), 0);
     s.dead.assign(static_cast<size_t>(ne), 0);
     s.potential.assign(static_cast<size_t>(nt), 0.0);
+    if (circuit.overflow) return;
 
     // Merged nodes: wires and the parts' own joins.
     LowestUnionFind uf;
@@ -175,7 +188,17 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     if (!links.empty()) {
         std::vector<double> flows;
         SpreadZeroLinkFlows(mergedCount, links, injection, flows);
-        for (size_t j = 0; j < links.size(); ++j) s.current[static_cast<size_t>(linkElement[j])] = flows[j];
+        // A link on no closed path of its island carries nothing; its flow is only rounding.
+        std::vector<std::pair<int, int>> edges = links;
+        for (int k = 0; k < ne; ++k) {
+            const int b = branchOf[static_cast<size_t>(k)];
+            if (b >= 0 && net.branches[static_cast<size_t>(b)].stamped)
+                edges.emplace_back(MI(elements[static_cast<size_t>(k)].a),
+                                   MI(elements[static_cast<size_t>(k)].b));
+        }
+        const std::vector<char> bridge = FindBridges(mergedCount, edges);
+        for (size_t j = 0; j < links.size(); ++j)
+            s.current[static_cast<size_t>(linkElement[j])] = bridge[j] ? 0.0 : flows[j];
         // An ideal source across a path without resistance drives an unbounded current: every link
         // that carries part of its unit flow is pinned in the flow's direction.
         for (int k : shortedIdeal) {
@@ -254,8 +277,9 @@ void RunLabAnalysis() {
             }
         }
         if (flipped) continue;
-        // The lamp most over its rating burns; its open branch may save the others.
-        int worst = 0;
+        // The lamp most over its rating burns; its open branch may save the others. Ratios within
+        // the tolerance of the largest are a tie, which the list order decides, not round-off.
+        std::vector<std::pair<int, double>> overRated;
         double worstRatio = 0;
         for (int i = 1; i <= n; ++i) {
             const LabKind k = run.kinds[static_cast<size_t>(i)];
@@ -266,17 +290,33 @@ void RunLabAnalysis() {
             if (ur <= kEps) continue;
             const double u = std::abs(s.Across(run.table.Terminal(i, 0), run.table.Terminal(i, 1)));
             if (u - LampBurnRatio * ur <= kEps) continue;
-            if (!worst || u / ur > worstRatio) {
-                worst = i;
-                worstRatio = u / ur;
-            }
+            overRated.emplace_back(i, u / ur);
+            worstRatio = std::max(worstRatio, u / ur);
         }
+        int worst = 0;
+        for (const auto& [i, ratio] : overRated)
+            if (worstRatio - ratio <= kEps) {
+                worst = i;
+                break;
+            }
         if (!worst) break;
         comps[worst].setting = 7;
         facts.burnt.push_back(worst);
         std::fill(flips.begin(), flips.end(), 0);
     }
 
+    if (!facts.failed) {
+        std::vector<double> resistanceBefore(static_cast<size_t>(n) + 1, 0.0);
+        for (int i = 1; i <= n; ++i) resistanceBefore[static_cast<size_t>(i)] = comps[i].resistance;
+        WriteLabResults(comps, run.kinds, run.table, run.circuit, run.solution, run.diodeConducting,
+                        run.temperatureLamp, ManualZeroing);
+        // A derived value that overflows (a power, a deflection) is a numerical failure too, and
+        // leaves the scene as it was.
+        if (!AllFinite(comps)) {
+            for (int i = 1; i <= n; ++i) comps[i].resistance = resistanceBefore[static_cast<size_t>(i)];
+            facts.failed = 1;
+        }
+    }
     if (facts.failed) {
         // A failed round burns nothing and shows nothing.
         for (int i = 1; i <= n; ++i) comps[i].setting = stateBefore[static_cast<size_t>(i)];
@@ -284,8 +324,6 @@ void RunLabAnalysis() {
         ZeroResults(comps);
     } else {
         facts.loopExcluded = run.solution.loopExcluded;
-        WriteLabResults(comps, run.kinds, run.table, run.circuit, run.solution, run.diodeConducting,
-                        run.temperatureLamp, ManualZeroing);
     }
     SettleLabFlasks(comps);
     LabBellRinging = 0;

@@ -39,6 +39,13 @@ struct Builder {
         e.countsAsShort = countsAsShort;
         Add(e);
     }
+    // A resistance computed from the record's values: one that overflows cannot be solved.
+    void DerivedResistor(int owner, int part, int a, int b, double r) {
+        if (std::isfinite(r))
+            Resistor(owner, part, a, b, r);
+        else
+            circuit.overflow = 1;
+    }
     void ZeroLink(int owner, int a, int b) {
         LabElement e;
         e.type = LabElementType::ZeroLink;
@@ -143,6 +150,7 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
     const int n = components.Count();
     circuit.elements.clear();
     circuit.joins.clear();
+    circuit.overflow = 0;
     for (auto& v : circuit.elementOf) v.assign(static_cast<size_t>(n) + 1, -1);
     Builder b{table, circuit};
     for (int i = 1; i <= n; ++i) {
@@ -207,14 +215,22 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
                 b.Join(bar, bar2);
                 const int pos = std::clamp(c.setting, 0, 100);
                 const double r = std::max(0.0, SaneValue(c.resistance));
-                b.Resistor(i, 0, left, bar, r * pos / 100);
-                b.Resistor(i, 1, bar, right, r * (100 - pos) / 100);
+                // A share of a finite resistance is finite: divide first where the product would
+                // overflow.
+                auto share = [r](int percent) {
+                    const double product = r * percent;
+                    return std::isfinite(product) ? product / 100 : r / 100 * percent;
+                };
+                b.Resistor(i, 0, left, bar, share(pos));
+                b.Resistor(i, 1, bar, right, share(100 - pos));
                 break;
             }
             case kKindMotor: {
                 const double ur = SaneValue(c.ratedVoltage), pr = SaneValue(c.extra);
-                b.Resistor(i, 0, t0, t1,
-                           (ur > kLabEpsilon && pr > kLabEpsilon) ? ur * ur / pr : c.resistance);
+                if (ur > kLabEpsilon && pr > kLabEpsilon)
+                    b.DerivedResistor(i, 0, t0, t1, ur * ur / pr);
+                else
+                    b.Resistor(i, 0, t0, t1, c.resistance);
                 break;
             }
             case kKindGalvanometer:
@@ -244,7 +260,8 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
                 if (diameter > kLabEpsilon) {
                     const double m = SaneValue(c.voltage);
                     const int material = (m >= 0 && m < 100) ? static_cast<int>(m) : 0;
-                    b.Resistor(i, 0, t0, t1, WireResistance(material, SaneValue(c.ratedVoltage), diameter));
+                    b.DerivedResistor(i, 0, t0, t1,
+                                      WireResistance(material, SaneValue(c.ratedVoltage), diameter));
                 } else {
                     b.Resistor(i, 0, t0, t1, c.resistance);
                 }

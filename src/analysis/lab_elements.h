@@ -46,6 +46,7 @@ struct LabCircuit {
     std::vector<LabElement> elements;
     std::vector<std::pair<int, int>> joins;  // terminals joined by the parts themselves
     std::vector<int> elementOf[2];           // component → its element (part 0, part 1), -1 none
+    int overflow = 0;                        // a resistance derived from finite values overflowed
 };
 
 struct MultimeterRange {

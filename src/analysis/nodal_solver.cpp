@@ -79,7 +79,172 @@ class SystemMatrix {
     mutable Eigen::SparseLU<Eigen::SparseMatrix<double>, Eigen::COLAMDOrdering<int>> sparseLu_;
 };
 
+// Union-find over nodes for a spanning forest.
+struct Forest {
+    std::vector<int> parent;
+    explicit Forest(int n) : parent(static_cast<size_t>(n)) {
+        for (int i = 0; i < n; ++i) parent[static_cast<size_t>(i)] = i;
+    }
+    int Find(int x) {
+        while (parent[static_cast<size_t>(x)] != x) {
+            parent[static_cast<size_t>(x)] = parent[static_cast<size_t>(parent[static_cast<size_t>(x)])];
+            x = parent[static_cast<size_t>(x)];
+        }
+        return x;
+    }
+    // 1 when a and b were in different trees.
+    int Join(int a, int b) {
+        a = Find(a);
+        b = Find(b);
+        if (a == b) return 0;
+        parent[static_cast<size_t>(a)] = b;
+        return 1;
+    }
+};
+
+// Makes the branch currents keep the current balance at every node. A current taken from its
+// end potentials carries their rounding divided by its resistance, which for a very small
+// resistance leaves visible imbalances, and a branch on no closed path shows a current where
+// there is none. So a branch on no closed path carries 0; the others keep the currents of their
+// potentials only on the chords of a spanning forest that holds the largest conductances, and
+// the forest's branches take what the balance of their nodes leaves over, from the leaves
+// inwards. Every forest branch then differs from its own potential current by no more than the
+// rounding of the chords across it, which conduct no better than the branch itself.
+void BalanceBranchCurrents(const NodalNetwork& net, const std::vector<int>& active,
+                           const std::vector<double>& conductance, NodalSolution& out) {
+    const int nb = static_cast<int>(net.branches.size());
+    const int nodes = net.nodeCount;
+    // Flow through each branch from p to q (a source's current is delivered out of p).
+    auto sign = [&](int k) {
+        return net.branches[static_cast<size_t>(k)].type == NodalBranchType::Source ? -1.0 : 1.0;
+    };
+    std::vector<int> edgeBranch;
+    std::vector<std::pair<int, int>> edges;
+    for (int k = 0; k < nb; ++k) {
+        const NodalBranch& br = net.branches[static_cast<size_t>(k)];
+        if (!active[static_cast<size_t>(k)] || br.p == br.q) continue;
+        edgeBranch.push_back(k);
+        edges.emplace_back(br.p, br.q);
+    }
+    const std::vector<char> bridge = FindBridges(nodes, edges);
+    std::vector<size_t> order;
+    for (size_t j = 0; j < edges.size(); ++j) {
+        if (bridge[j])
+            out.current[static_cast<size_t>(edgeBranch[j])] = 0;
+        else
+            order.push_back(j);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return conductance[static_cast<size_t>(edgeBranch[a])] >
+               conductance[static_cast<size_t>(edgeBranch[b])];
+    });
+    Forest forest(nodes);
+    std::vector<char> inTree(edges.size(), 0);
+    for (size_t j : order)
+        if (forest.Join(edges[j].first, edges[j].second)) inTree[j] = 1;
+
+    // Each forest node's incident edges; then every tree from its lowest node outwards.
+    std::vector<std::vector<size_t>> incident(static_cast<size_t>(nodes));
+    for (size_t j : order) {
+        incident[static_cast<size_t>(edges[j].first)].push_back(j);
+        incident[static_cast<size_t>(edges[j].second)].push_back(j);
+    }
+    std::vector<int> parentEdge(static_cast<size_t>(nodes), -1);
+    std::vector<char> seen(static_cast<size_t>(nodes), 0);
+    std::vector<int> visit;
+    for (int root = 0; root < nodes; ++root) {
+        if (seen[static_cast<size_t>(root)] || incident[static_cast<size_t>(root)].empty()) continue;
+        seen[static_cast<size_t>(root)] = 1;
+        const size_t first = visit.size();
+        visit.push_back(root);
+        for (size_t head = first; head < visit.size(); ++head) {
+            const int u = visit[head];
+            for (size_t j : incident[static_cast<size_t>(u)]) {
+                if (!inTree[j]) continue;
+                const int v = edges[j].first == u ? edges[j].second : edges[j].first;
+                if (seen[static_cast<size_t>(v)]) continue;
+                seen[static_cast<size_t>(v)] = 1;
+                parentEdge[static_cast<size_t>(v)] = static_cast<int>(j);
+                visit.push_back(v);
+            }
+        }
+    }
+    // Leaves first: a node's tree branch to its parent carries what its other branches leave.
+    for (size_t i = visit.size(); i-- > 0;) {
+        const int u = visit[i];
+        const int up = parentEdge[static_cast<size_t>(u)];
+        if (up < 0) continue;
+        double outflow = 0;
+        for (size_t j : incident[static_cast<size_t>(u)]) {
+            if (static_cast<int>(j) == up) continue;
+            const int k = edgeBranch[j];
+            const double flow = sign(k) * out.current[static_cast<size_t>(k)];
+            outflow += edges[j].first == u ? flow : -flow;
+        }
+        const int k = edgeBranch[static_cast<size_t>(up)];
+        const double flow = edges[static_cast<size_t>(up)].first == u ? -outflow : outflow;
+        out.current[static_cast<size_t>(k)] = sign(k) * flow;
+    }
+}
+
 }  // namespace
+
+std::vector<char> FindBridges(int nodeCount, const std::vector<std::pair<int, int>>& edges) {
+    const size_t m = edges.size();
+    std::vector<char> bridge(m, 0);
+    if (nodeCount <= 0) return bridge;
+    std::vector<int> start(static_cast<size_t>(nodeCount) + 1, 0);
+    for (const auto& [a, b] : edges)
+        if (a != b) ++start[static_cast<size_t>(a) + 1], ++start[static_cast<size_t>(b) + 1];
+    for (int i = 0; i < nodeCount; ++i) start[static_cast<size_t>(i) + 1] += start[static_cast<size_t>(i)];
+    std::vector<int> adjacent(static_cast<size_t>(start.back()));
+    std::vector<int> fill(start.begin(), start.end() - 1);
+    for (size_t e = 0; e < m; ++e) {
+        const auto [a, b] = edges[e];
+        if (a == b) continue;
+        adjacent[static_cast<size_t>(fill[static_cast<size_t>(a)]++)] = static_cast<int>(e);
+        adjacent[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = static_cast<int>(e);
+    }
+    // Depth-first search without recursion: discovery times and the lowest time reachable.
+    std::vector<int> discovered(static_cast<size_t>(nodeCount), -1), low(static_cast<size_t>(nodeCount), 0);
+    struct Frame {
+        int node, viaEdge, next;
+    };
+    std::vector<Frame> stack;
+    int time = 0;
+    for (int root = 0; root < nodeCount; ++root) {
+        if (discovered[static_cast<size_t>(root)] >= 0) continue;
+        discovered[static_cast<size_t>(root)] = low[static_cast<size_t>(root)] = time++;
+        stack.push_back({root, -1, start[static_cast<size_t>(root)]});
+        while (!stack.empty()) {
+            const size_t top = stack.size() - 1;
+            const int u = stack[top].node;
+            if (stack[top].next < start[static_cast<size_t>(u) + 1]) {
+                const int e = adjacent[static_cast<size_t>(stack[top].next++)];
+                if (e == stack[top].viaEdge) continue;
+                const int v = edges[static_cast<size_t>(e)].first == u ? edges[static_cast<size_t>(e)].second
+                                                                       : edges[static_cast<size_t>(e)].first;
+                if (discovered[static_cast<size_t>(v)] < 0) {
+                    discovered[static_cast<size_t>(v)] = low[static_cast<size_t>(v)] = time++;
+                    stack.push_back({v, e, start[static_cast<size_t>(v)]});
+                } else {
+                    low[static_cast<size_t>(u)] =
+                        std::min(low[static_cast<size_t>(u)], discovered[static_cast<size_t>(v)]);
+                }
+                continue;
+            }
+            const int via = stack[top].viaEdge;
+            stack.pop_back();
+            if (stack.empty()) break;
+            const int parent = stack.back().node;
+            low[static_cast<size_t>(parent)] =
+                std::min(low[static_cast<size_t>(parent)], low[static_cast<size_t>(u)]);
+            if (low[static_cast<size_t>(u)] > discovered[static_cast<size_t>(parent)])
+                bridge[static_cast<size_t>(via)] = 1;
+        }
+    }
+    return bridge;
+}
 
 int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out) {
     const int nodes = net.nodeCount;
@@ -111,8 +276,12 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out) {
             continue;
         }
         active[static_cast<size_t>(k)] = 1;
-        if (br.type == NodalBranchType::TemperatureResistor && out.temperatureBranch < 0)
+        if (br.type == NodalBranchType::TemperatureResistor && out.temperatureBranch < 0) {
             out.temperatureBranch = k;
+            // Cold until the solve below heats it; a lamp with both ends in one node, or in a
+            // network without a single unknown, stays cold and carries nothing.
+            out.temperatureResistance = br.value;
+        }
     }
 
     Triplets t;
@@ -203,20 +372,27 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out) {
 
     for (int i = 0; i < nodes; ++i)
         if (U(i) >= 0) out.potential[static_cast<size_t>(i)] = x(U(i));
+    std::vector<double> branchConductance(static_cast<size_t>(nb), 0.0);
     for (int k = 0; k < nb; ++k) {
         if (!active[static_cast<size_t>(k)]) continue;
         const NodalBranch& br = net.branches[static_cast<size_t>(k)];
         const double v = out.potential[static_cast<size_t>(br.p)] - out.potential[static_cast<size_t>(br.q)];
-        double i = 0;
-        if (br.type == NodalBranchType::Source)
-            i = sourceUnknown[static_cast<size_t>(k)] >= 0 ? x(sourceUnknown[static_cast<size_t>(k)])
-                                                           : (br.value - v) / br.r;
-        else if (k == out.temperatureBranch)
-            i = v / out.temperatureResistance;
-        else
-            i = v / br.value;
+        double i = 0, g = 0;
+        if (br.type == NodalBranchType::Source) {
+            const bool ideal = sourceUnknown[static_cast<size_t>(k)] >= 0;
+            i = ideal ? x(sourceUnknown[static_cast<size_t>(k)]) : (br.value - v) / br.r;
+            g = ideal ? HUGE_VAL : 1 / br.r;
+        } else {
+            const double r = k == out.temperatureBranch ? out.temperatureResistance : br.value;
+            i = v / r;
+            g = 1 / r;
+        }
         out.current[static_cast<size_t>(k)] = i;
+        branchConductance[static_cast<size_t>(k)] = g;
     }
+    for (double v : out.current)
+        if (!std::isfinite(v)) return 0;
+    BalanceBranchCurrents(net, active, branchConductance, out);
     for (double v : out.current)
         if (!std::isfinite(v)) return 0;
     out.ok = 1;

@@ -32,7 +32,8 @@ struct NodalSolution {
 };
 
 // 1 on success. Only the first stamped temperature resistor follows its power; any further
-// one is a plain resistor of its cold value.
+// one is a plain resistor of its cold value. A branch on no closed path carries exactly 0, and
+// the branch currents meet the current balance at every node to the rounding of their sums.
 int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out);
 
 // Currents in zero-resistance links: the minimum-norm distribution that carries the injected
@@ -41,3 +42,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out);
 // one node carries 0. flows[k] is the current from links[k].first to links[k].second.
 void SpreadZeroLinkFlows(int nodeCount, const std::vector<std::pair<int, int>>& links,
                          const std::vector<double>& injection, std::vector<double>& flows);
+
+// Per edge of an undirected multigraph: 1 when the edge lies on no cycle (removing it separates
+// its ends). An edge from a node to itself is never one; two parallel edges are a cycle.
+std::vector<char> FindBridges(int nodeCount, const std::vector<std::pair<int, int>>& edges);

@@ -1,5 +1,6 @@
 #include "labview/lab_components.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -74,8 +75,9 @@ void DrawBenchOverlays(platform::Canvas& canvas, const Component& c) {
     const double diameter = std::isfinite(c.ratedCurrent) ? std::fmin(std::fmax(c.ratedCurrent, 0), 10) : 1;
     canvas.SetPen(platform::PenSolid, Clamp(RoundHalfAway(diameter), 1, 3), colour);
     canvas.Line(c.x + 8, c.y + 24, c.x + 570, c.y + 24);
-    DrawTablePicture(canvas, ComponentPictures, 68, c.x + c.setting, c.y);
-    DrawTablePicture(canvas, ComponentPictures, 69, c.x + c.direction, c.y);
+    // The clips' offsets are free integers of the record.
+    DrawTablePicture(canvas, ComponentPictures, 68, CanvasCoordinate(int64_t{c.x} + c.setting), c.y);
+    DrawTablePicture(canvas, ComponentPictures, 69, CanvasCoordinate(int64_t{c.x} + c.direction), c.y);
 }
 
 void DrawFlaskOverlays(platform::Canvas& canvas, const Component& c) {
@@ -97,7 +99,8 @@ void DrawFlaskOverlays(platform::Canvas& canvas, const Component& c) {
         if (t - b >= -kEps) k = (b - 10) / 10;
     const int base = 10 + 10 * k;
     DrawTablePicture(canvas, ShapePictures, k, c.x + 121, c.y + 30);
-    const int hc = Clamp(15 + RoundHalfAway(12 * (t - base)), 0, 150);
+    // A damaged file's temperature far outside the scale stops the column at its ends.
+    const int hc = Clamp(15 + RoundHalfAway(std::clamp(12 * (t - base), -1000.0, 1000.0)), 0, 150);
     if (hc >= 1 && ShapePictures.IsValidIndex(7))
         canvas.DrawPictureStretched(ShapePictures[7], c.x + 146, c.y + 180 - hc, 15, hc);
 }
@@ -209,7 +212,11 @@ int LabelAnchor(const Component& c, int& cx, int& ty) {
 
 void DrawLabComponent(int index) {
     platform::Canvas& canvas = LabBackCanvasRef();
-    const Component& c = LabComponents[index];
+    // Drawn at its position held within drawing range, where its pictures' offsets cannot
+    // overflow: a component far outside the canvas stays far outside.
+    Component c = LabComponents[index];
+    c.x = CanvasCoordinate(c.x);
+    c.y = CanvasCoordinate(c.y);
     const int entry = ComponentPictureEntry(c);
     if (entry == 0) return;
     if (c.kind == "多用表") {
@@ -262,17 +269,19 @@ void DrawLabComponentLabel(int index) {
     canvas.SetFont(f);
     canvas.SetTextColour(kBlack);
 
-    const int n = text::GbkWidth(c.label);
-    const int halfWidth = static_cast<int>(LargeLabelText == 1 ? 5.0 * n : 3.5 * n);
-    int lx, ly;
+    const int64_t n = text::GbkWidth(c.label);
+    const int64_t halfWidth = LargeLabelText == 1 ? 5 * n : 7 * n / 2;  // 3.5 per byte, truncated
+    const int64_t x = c.x, y = c.y;
+    int64_t lx, ly;
     if (c.kind == "多用表") {
-        lx = c.x + 70 - halfWidth;
-        ly = c.y - (LargeLabelText == 1 ? 22 : 18);
+        lx = x + 70 - halfWidth;
+        ly = y - (LargeLabelText == 1 ? 22 : 18);
     } else {
         int cx = 0, ty = 0;
         if (!LabelAnchor(c, cx, ty)) return;
-        lx = c.x + cx - halfWidth;
-        ly = c.y + ty;
+        lx = x + cx - halfWidth;
+        ly = y + ty;
     }
-    DrawComponentLabel(canvas, 1, c.label, c.labelIsAscii, lx, ly, LargeLabelText);
+    DrawComponentLabel(canvas, 1, c.label, c.labelIsAscii, CanvasCoordinate(lx), CanvasCoordinate(ly),
+                       LargeLabelText);
 }

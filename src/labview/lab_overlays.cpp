@@ -1,5 +1,7 @@
 #include "labview/lab_overlays.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "analysis/flask_heating.h"
@@ -23,9 +25,10 @@ constexpr int32_t kPanelGrey = 0x00F0F0F0;
 
 void FreeEndMark(platform::Canvas& canvas, const Point& p) {
     const int d = WireThickness + 3;
+    const int x = CanvasCoordinate(p.x), y = CanvasCoordinate(p.y);
     canvas.SetPen(platform::PenSolid, 1, kCopper);
     canvas.SetBrush(platform::BrushSolid, kCopper);
-    canvas.Ellipse(p.x - d / 2, p.y - d / 2, p.x - d / 2 + d, p.y - d / 2 + d);
+    canvas.Ellipse(x - d / 2, y - d / 2, x - d / 2 + d, y - d / 2 + d);
 }
 
 }  // namespace
@@ -54,7 +57,9 @@ void DrawLabAnnotations(platform::Canvas& canvas) {
         canvas.SetTextColour(a.colour);
         TextList lines = AnnotationLines(a.text);
         for (int i = 1; i <= lines.Count(); ++i)
-            if (!lines[i].empty()) canvas.Text(a.left, a.top + a.lineHeight * (i - 1), lines[i]);
+            if (!lines[i].empty())
+                canvas.Text(CanvasCoordinate(a.left),
+                            CanvasCoordinate(a.top + int64_t{a.lineHeight} * (i - 1)), lines[i]);
     }
 }
 
@@ -74,9 +79,16 @@ void DrawLabItemsInProgress(platform::Canvas& canvas) {
     if (LabWiringInProgress == 1) DrawPolyline(canvas, LabWirePath, WireThickness, CurrentColour);
     if (LabStrokeInProgress == 1)
         DrawPolyline(canvas, LabStrokeDraft.points, LabStrokeDraft.width, LabStrokeDraft.colour);
-    if (LabArrowInProgress == 1)
+    if (LabArrowInProgress == 1) {
+        // Both ends come from the mouse on the canvas; a difference beyond the integer range
+        // cannot occur and is held at its limit.
+        auto difference = [](int32_t to, int32_t from) {
+            return static_cast<int>(std::clamp<int64_t>(int64_t{to} - from, INT32_MIN, INT32_MAX));
+        };
         DrawArrow(canvas, ArrowKind, CurrentColour, ArrowHeadLength, ArrowShaftWidth, LabArrowStart.x,
-                  LabArrowStart.y, LabArrowEnd.x - LabArrowStart.x, LabArrowEnd.y - LabArrowStart.y);
+                  LabArrowStart.y, difference(LabArrowEnd.x, LabArrowStart.x),
+                  difference(LabArrowEnd.y, LabArrowStart.y));
+    }
 }
 
 void DrawZeroModeMark(platform::Canvas& canvas) {
@@ -88,7 +100,8 @@ void DrawSourceFlames(platform::Canvas& canvas) {
     for (const Component& c : LabComponents) {
         if (LabKindOf(c) != kKindSource || c.results.SourceShorted != 1) continue;
         for (const Point& p : SourceTerminalOffsets(c))
-            canvas.DrawPicture(FlamePicture, c.x + p.x - 17, c.y + p.y - 50);
+            canvas.DrawPicture(FlamePicture, CanvasCoordinate(int64_t{c.x} + p.x - 17),
+                               CanvasCoordinate(int64_t{c.y} + p.y - 50));
         return;  // the first shorted source only
     }
 }

@@ -1,9 +1,11 @@
 #include "labview/labels.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
+#include "labview/primitives.h"
 #include "platform/text.h"
 
 std::pair<std::string, std::string> SplitLabelSubscript(const std::string& label) {
@@ -67,7 +69,11 @@ void DrawComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::s
     const bool tilt = rule.tiltR && ItalicLetterR == 1 && main == "R";
     font.italic = tilt ? 1 : 0;
     canvas.SetFont(font);
-    WriteText(canvas, tilt ? x - 1 : x, y, main);
+    WriteText(canvas, CanvasCoordinate(int64_t{x} - (tilt ? 1 : 0)), CanvasCoordinate(y), main);
+    // The offsets per GBK byte assume Latin letters half as wide as a Chinese character; in a
+    // face with wider letters the number would run into them, so it never starts before the
+    // letters' measured width in the face and size they are drawn in.
+    const int subDx = std::max(rule.subDx, main.empty() ? 0 : canvas.TextWidth(main));
     if (tilt) {
         font.italic = 0;
         canvas.SetFont(font);
@@ -76,6 +82,6 @@ void DrawComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::s
         font.size = rule.subSize;
         font.bold = 0;
         canvas.SetFont(font);
-        canvas.Text(x + rule.subDx, y + rule.subDy, sub);
+        canvas.Text(CanvasCoordinate(int64_t{x} + subDx), CanvasCoordinate(int64_t{y} + rule.subDy), sub);
     }
 }

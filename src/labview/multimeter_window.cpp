@@ -1,6 +1,9 @@
 #include "labview/multimeter_window.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_elements.h"
@@ -11,6 +14,7 @@
 #include "labview/pictures.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace {
@@ -49,6 +53,58 @@ int AdjustSetting(const Component& m) {
 void UseFont(platform::Canvas& canvas, double size, int bold, int32_t colour) {
     canvas.SetFont(platform::FontOf(LabelFont.face, size, bold));
     canvas.SetTextColour(colour);
+}
+
+constexpr const char* kHint =
+    "单击选择开关某一方向的档位，开关即转到该档；单击欧姆调零旋钮左、右半边可左、右旋转。";
+constexpr int kHintLeft = 10, kHintTop = 490;
+
+bool IsBreakAfter(const std::string& ch) {
+    return ch == "，" || ch == "；" || ch == "。" || ch == "、" || ch == "：";
+}
+
+// Greedy lines of at most `width` pixels in the canvas's font; an overlong line breaks after its
+// last punctuation mark when it has one, so that a phrase stays whole.
+std::vector<std::string> WrapToWidth(const platform::Canvas& canvas, const std::string& s, int width) {
+    std::vector<std::string> lines;
+    const TextList chars = text::Chars(s);
+    std::string line;
+    int lastBreak = -1;  // byte length of `line` after its last punctuation mark
+    for (const std::string& ch : chars) {
+        if (!line.empty() && canvas.TextWidth(line + ch) > width) {
+            const size_t cut = lastBreak > 0 ? static_cast<size_t>(lastBreak) : line.size();
+            lines.push_back(line.substr(0, cut));
+            line.erase(0, cut);
+            lastBreak = -1;
+        }
+        line += ch;
+        if (IsBreakAfter(ch)) lastBreak = static_cast<int>(line.size());
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// One line of the hint and the top-left of its text cell.
+struct HintLine {
+    int x = 0, y = 0;
+    std::string text;
+};
+
+// The hint in its font, broken into lines that fit the window's width and kept inside the
+// window below the selector's labels.
+std::vector<HintLine> HintLayout(platform::Canvas& canvas) {
+    UseFont(canvas, 9, 0, 0);
+    const std::vector<std::string> texts = WrapToWidth(canvas, kHint, kWidth - 2 * kHintLeft);
+    const int n = static_cast<int>(texts.size());
+    // A Chinese character is as tall as it is wide, well inside its text cell: lines two pixels
+    // further apart than that let two of them stand between the lowest selector label and the
+    // bottom edge.
+    const int cell = canvas.TextHeight("单");
+    const int pitch = std::min(cell, canvas.TextWidth("单") + 2);
+    const int top = std::min(kHintTop, kHeight - cell - (n - 1) * pitch);
+    std::vector<HintLine> lines;
+    for (int i = 0; i < n; ++i) lines.push_back({kHintLeft, top + i * pitch, texts[static_cast<size_t>(i)]});
+    return lines;
 }
 
 const platform::Picture& PictureOf(const List<platform::Picture>& table, int i) {
@@ -159,8 +215,7 @@ void DrawMultimeterWindow() {
     canvas.DrawPicture(PictureOf(AdjustPictures, q), 316, 272);
     UseFont(canvas, 9, 0, 0);
     canvas.Text(340 - canvas.TextWidth("欧姆调零") / 2, 322, "欧姆调零");
-    canvas.Text(10, 490,
-                "单击选择开关某一方向的档位，开关即转到该档；单击欧姆调零旋钮左、右半边可左、右旋转。");
+    for (const HintLine& line : HintLayout(canvas)) canvas.Text(line.x, line.y, line.text);
 
     DrawNeedle(canvas, 190, 228, 200, 3, 8, MeterNeedleAngle(meter));
 }

@@ -3,15 +3,32 @@
 // instrument windows and the arrow previews of the panels), and two small point helpers.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/records.h"
 #include "platform/canvas.h"
+
+// Positions may lie anywhere in the 32-bit range. Drawing coordinates are computed from them in
+// 64 bits and held within ±kFarCoordinate, which lies far outside every canvas yet far enough
+// inside the 32-bit range that a picture's own offsets and the canvas's arithmetic stay in it.
+// A shape of bounded size is moved there whole (it stays out of sight); a line or a polygon is
+// cut at that bound, so the part that crosses the canvas keeps its course.
+inline constexpr int kFarCoordinate = 1 << 22;
+int CanvasCoordinate(int64_t v);
+
+// A drawing point computed in 64 bits.
+struct WidePoint {
+    int64_t x = 0, y = 0;
+};
 
 // Sets the canvas pen width (0 draws one pixel) and colour, leaves its pen type, and draws the
 // points as one connected line shifted by (dx + dx2, dy + dy2). Fewer than two points draw
 // nothing. Returns the number of points.
 int DrawPolyline(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour,
                  int dx = 0, int dy = 0, int dx2 = 0, int dy2 = 0);
+// The same for points computed in 64 bits, without a shift.
+int DrawWidePolyline(platform::Canvas& canvas, const std::vector<WidePoint>& points, int penWidth,
+                     int32_t penColour);
 
 // One arrow from (startX, startY) to its tip (startX + dx, startY + dy). Kind 0: filled head
 // of half-angle 20°, the shaft a line below width 4 and a filled band from 4 on; kind 1: open

@@ -222,6 +222,78 @@ TEST(LabKinds, RobustAgainstDamagedValues) {
     }
 }
 
+// Every result field, which must stay finite.
+std::vector<double> ResultValues(const AnalysisResult& r) {
+    return {r.TermVoltage, r.Current,    r.TermVoltage2, r.Current2,
+            r.Power,       r.Deflection, r.MeterValue,   r.FilamentTemperature};
+}
+
+TEST(LabKinds, OverflowingDerivedValuesAreANumericalFailure) {
+    const std::string failure = "电路参数异常，程序无法分析此回路。";
+    const std::string open = "电路没有形成闭合回路，电路中没有电流。";
+    struct Case {
+        const char* what;
+        std::function<void(LabBench&)> build;  // a part between "P∧" and "P∨", the names it uses
+        const char* part;
+        std::string prompt;
+    };
+    const Case cases[] = {
+        {"a motor whose rated voltage squared over its rated power overflows",
+         [](LabBench& s) {
+             Component& m = s.Add("电动机", "电动机1");
+             m.ratedVoltage = 1e200;
+             m.extra = 0.5;
+             m.resistance = 12;
+         },
+         "电动机1", failure},
+        {"a wire on the bench whose length over its cross-section overflows",
+         [](LabBench& s) {
+             Component& b = s.Add("电阻测试", "电阻测试1");
+             b.voltage = 1;
+             b.ratedVoltage = 1e308;
+             b.ratedCurrent = 2e-7;
+             b.resistance = 3;
+         },
+         "电阻测试1", failure},
+        {"a 1e200 V source whose power overflows",
+         [](LabBench& s) {
+             LabComponents[1].voltage = 1e200;
+             s.Resistor("电阻1", 10);
+         },
+         "电阻1", failure},
+        {"a 1e308 Ω rheostat at 100 is open, like one of 1e300 Ω",
+         [](LabBench& s) { s.Rheostat("变阻器1", 1e308, 100); }, "变阻器1", open},
+        {"a 1e300 Ω rheostat at 100", [](LabBench& s) { s.Rheostat("变阻器1", 1e300, 100); }, "变阻器1",
+         open},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        LabBench s;
+        s.Source("电源1", 6, 1);
+        k.build(s);
+        const std::string part = k.part;
+        const bool rheostat = part == "变阻器1";
+        s.Wires({"电源1∧", (part + (rheostat ? "左∧" : "∧")).c_str(),
+                 (part + (rheostat ? "右∨" : "∨")).c_str(), "电源1∨"});
+        const Scene before = LabScene;
+        s.Run();
+        EXPECT_EQ(k.prompt, LabPromptText);
+        EXPECT_EQ(0, LabBench::R("电源1").SourceShorted);
+        for (const Component& c : LabComponents)
+            for (double v : ResultValues(c.results)) {
+                EXPECT_TRUE(std::isfinite(v)) << c.name;
+                if (k.prompt == failure) {
+                    EXPECT_EQ(0.0, v) << c.name;
+                }
+            }
+        // The analysis writes nothing into the scene here (results are not scene data).
+        Scene after = LabScene;
+        for (int i = 1; i <= after.components.Count(); ++i)
+            after.components[i].results = before.components[i].results;
+        EXPECT_TRUE(before == after);
+    }
+}
+
 TEST(LabKinds, EmptyLab) {
     LabBench s;
     int redraws = 0, lastReadings = -1;

@@ -117,8 +117,9 @@ std::map<std::string, double> RunNgspice(const std::string& deck, const std::fil
     return values;
 }
 
-// One generated scene: posts, one power supply and linear parts between random posts.
-void GenerateScene(std::mt19937& rng, LabBench& s) {
+// One generated scene: posts, one power supply and linear parts between random posts; the
+// resistors' values are spread evenly on a log scale between rLow and rHigh.
+void GenerateScene(std::mt19937& rng, LabBench& s, double rLow = 1, double rHigh = 1e5) {
     auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     auto logUni = [&](double lo, double hi) { return std::exp(uni(std::log(lo), std::log(hi))); };
@@ -139,7 +140,7 @@ void GenerateScene(std::mt19937& rng, LabBench& s) {
             case 0:
             case 1:
                 name = "电阻" + id;
-                s.Resistor(name, logUni(1, 1e5));
+                s.Resistor(name, logUni(rLow, rHigh));
                 break;
             case 2:
                 name = "电灯" + id;
@@ -224,6 +225,22 @@ double CurrentNoise(const SolvedLab& m) {
 bool Close(double expected, double actual, double floor) {
     return std::abs(expected - actual) <=
            std::max(floor, 1e-6 * std::max(std::abs(expected), std::abs(actual)));
+}
+
+// The current flowing into every merged node from its elements (0 where the balance holds), and
+// the largest element current.
+std::vector<double> NodeBalance(const SolvedLab& m, double& largest) {
+    std::vector<double> balance(static_cast<size_t>(m.mergedCount), 0.0);
+    largest = 0;
+    for (size_t k = 0; k < m.circuit.elements.size(); ++k) {
+        const LabElement& e = m.circuit.elements[k];
+        const double i = m.s.current[k];
+        largest = std::max(largest, std::abs(i));
+        const double into = e.type == LabElementType::Source ? i : -i;
+        balance[static_cast<size_t>(m.mergedIndex[static_cast<size_t>(e.a)])] += into;
+        balance[static_cast<size_t>(m.mergedIndex[static_cast<size_t>(e.b)])] -= into;
+    }
+    return balance;
 }
 
 TEST(LabOracle, GeneratedCircuitsAgreeWithTheSimulator) {
@@ -322,16 +339,12 @@ TEST(LabOracle, InvariantsOfGeneratedCircuits) {
         if (!Comparable(m)) continue;
         ++checked;
         // Current balance at every merged node, zero links included.
-        std::vector<double> balance(static_cast<size_t>(m.mergedCount), 0.0);
         double largest = 0, delivered = 0, dissipated = 0;
+        const std::vector<double> balance = NodeBalance(m, largest);
         const double noise = CurrentNoise(m);
         for (size_t k = 0; k < m.circuit.elements.size(); ++k) {
             const LabElement& e = m.circuit.elements[k];
             const double i = m.s.current[k];
-            largest = std::max(largest, std::abs(i));
-            const double into = e.type == LabElementType::Source ? i : -i;
-            balance[static_cast<size_t>(m.mergedIndex[static_cast<size_t>(e.a)])] += into;
-            balance[static_cast<size_t>(m.mergedIndex[static_cast<size_t>(e.b)])] -= into;
             if (e.type == LabElementType::Source) {
                 delivered += e.value * i;
                 dissipated += i * i * e.r;
@@ -366,6 +379,69 @@ TEST(LabOracle, InvariantsOfGeneratedCircuits) {
         }
     }
     EXPECT_GE(checked, 100);
+}
+
+// 1 when element k lies on no closed path: its ends fall apart without it. The graph is the
+// merged nodes with every element as an edge.
+bool OnNoClosedPath(const SolvedLab& m, size_t k) {
+    LowestUnionFind sets;
+    sets.Reset(m.mergedCount);
+    auto node = [&](int t) { return m.mergedIndex[static_cast<size_t>(t)]; };
+    for (size_t j = 0; j < m.circuit.elements.size(); ++j)
+        if (j != k) sets.Join(node(m.circuit.elements[j].a), node(m.circuit.elements[j].b));
+    const LabElement& e = m.circuit.elements[k];
+    return sets.Find(node(e.a)) != sets.Find(node(e.b));
+}
+
+TEST(LabOracle, CurrentsBalanceExactlyAndOnlyFlowRoundClosedPaths) {
+    // A bell that leads only to an open switch lies on no closed path: it carries nothing, beside
+    // a circuit that the voltmeter closes or not, whatever the source's size.
+    for (double emf : {6.0, 1e100})
+        for (double bellR : {5.3, 1e-6})
+            for (bool voltmeter : {false, true}) {
+                SCOPED_TRACE(testing::Message() << emf << " V, bell " << bellR << " Ω"
+                                                << (voltmeter ? ", closed by the voltmeter" : ""));
+                LabBench s;
+                s.Lamp("电灯1", 7.3, 0);
+                s.Add("电铃", "电铃1").resistance = bellR;
+                s.Switch("K1", 0);
+                s.Source("电源1", emf, 0.3);
+                s.Wires({"电源1∧", "电灯1∧", "电灯1∨", "电铃1∧", "电铃1∨", "K1∧", "K1∨", "电源1∨"});
+                if (voltmeter) {
+                    s.Voltmeter("V1", 15000, 15);
+                    s.Wires({"V1∧", "电铃1∧", "V1∨", "电源1∨"});
+                }
+                s.Run();
+                EXPECT_EQ(0.0, LabBench::R("电铃1").Current);
+                if (!voltmeter) {
+                    EXPECT_EQ(0.0, LabBench::R("电源1").Current);
+                    EXPECT_EQ("电路没有形成闭合回路，电路中没有电流。", LabPromptText);
+                }
+            }
+
+    // Generated circuits with resistances from just above the join threshold to a gigohm.
+    std::mt19937 rng(4242);
+    int checked = 0, bridges = 0;
+    for (int attempt = 0; attempt < 600 && checked < 200; ++attempt) {
+        LabBench s;
+        GenerateScene(rng, s, 1e-6, 1e9);
+        s.Run();
+        SolvedLab m;
+        SolveLab(m);
+        if (!Comparable(m)) continue;
+        ++checked;
+        double largest = 0;
+        const std::vector<double> balance = NodeBalance(m, largest);
+        for (size_t k = 0; k < m.circuit.elements.size(); ++k)
+            if (OnNoClosedPath(m, k)) {
+                ++bridges;
+                EXPECT_EQ(0.0, m.s.current[k]) << "element " << k << " of scene " << attempt;
+            }
+        for (size_t n = 0; n < balance.size(); ++n)
+            EXPECT_LE(std::abs(balance[n]), 1e-12 * largest) << "node " << n << " of scene " << attempt;
+    }
+    EXPECT_GE(checked, 150);
+    EXPECT_GE(bridges, 100);
 }
 
 }  // namespace

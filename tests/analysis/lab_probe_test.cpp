@@ -1,5 +1,6 @@
 // The labprobe tool: a scene text in, one JSON line per component and the prompt out.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,7 +44,9 @@ TEST(LabProbe, PrintsEveryComponentAndThePrompt) {
     while (std::getline(lines, line)) all.push_back(line);
     ASSERT_EQ(4u, all.size()) << out;
     EXPECT_NE(std::string::npos, all[0].find("\"name\": \"电源1\""));
-    EXPECT_NE(std::string::npos, all[0].find("\"Current\": 0.3"));
+    const size_t current = all[0].find("\"Current\": ");
+    ASSERT_NE(std::string::npos, current);
+    EXPECT_NEAR(0.3, std::strtod(all[0].c_str() + current + 11, nullptr), 1e-15);
     EXPECT_NE(std::string::npos, all[1].find("\"NeedleAngle\": 270"));
     EXPECT_NE(std::string::npos, all[1].find("\"Reading\": \"0.300A\""));
     EXPECT_NE(std::string::npos, all[2].find("\"LampLook\": 1,"));

@@ -50,6 +50,33 @@ TEST(LabSettle, LampsBurnOneByOneByLargestRatio) {
     }
 }
 
+TEST(LabSettle, EqualLampsTiedForBurningOutBurnTheFirstInListOrder) {
+    // Two equal lamps in series have equal ratios in exact arithmetic, whatever their last bits:
+    // the first in the list burns, whichever is listed first and whichever stands at "+".
+    struct Case {
+        double emf, internal, lamp, rated;
+    };
+    const Case cases[] = {{6, 0.5, 5, 1.5}, {3, 0.1, 2, 1}, {3, 0.1, 3, 1}, {3, 0, 5, 1}, {3, 0.3, 13.7, 1}};
+    for (const Case& k : cases)
+        for (bool swapList : {false, true})
+            for (bool swapWiring : {false, true}) {
+                SCOPED_TRACE(testing::Message() << k.emf << " V, r " << k.internal << ", " << k.lamp << " Ω"
+                                                << (swapList ? ", 电灯2 listed first" : "")
+                                                << (swapWiring ? ", 电灯2 at +" : ""));
+                LabBench s;
+                s.Source("电源1", k.emf, k.internal);
+                s.Lamp(swapList ? "电灯2" : "电灯1", k.lamp, k.rated);
+                s.Lamp(swapList ? "电灯1" : "电灯2", k.lamp, k.rated);
+                if (swapWiring)
+                    s.Wires({"电源1∧", "电灯2∧", "电灯2∨", "电灯1∧", "电灯1∨", "电源1∨"});
+                else
+                    s.Wires({"电源1∧", "电灯1∧", "电灯1∨", "电灯2∧", "电灯2∨", "电源1∨"});
+                s.Run();
+                EXPECT_EQ(7, LabComponents[2].setting);
+                EXPECT_EQ(0, LabComponents[3].setting);
+            }
+}
+
 TEST(LabSettle, DiodeConductsOneWayOnly) {
     struct Case {
         const char* what;

@@ -161,4 +161,51 @@ TEST(LabSolve, TemperatureLampSettlesExactly) {
     EXPECT_EQ(20.0, LabBench::R("温变电灯1").FilamentTemperature);
 }
 
+TEST(LabSolve, TemperatureLampWithBothEndsInOnePointIsSolved) {
+    const std::string shorted = "电源短路：电源两极之间被直接短接，中间没有用电器，电流过大，会损坏电源！";
+    struct Case {
+        const char* what;
+        bool source, sourceWired, diode;
+        const char* prompt;
+        double sourceCurrent;
+    };
+    const Case cases[] = {
+        {"a lone lamp with a wire from one end to the other", false, false, false, "", 0},
+        {"a real source shorted by a wire, the lamp's ends wired together", true, true, false,
+         shorted.c_str(), 4},
+        {"a diode that conducts from round 2 on shorts the source and the lamp", true, false, true,
+         shorted.c_str(), 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        LabBench s;
+        Component& lamp = s.Add("温变电灯", "温变电灯1");
+        lamp.extra = 10;
+        lamp.resistance = 17;  // a stale present resistance
+        lamp.ratedVoltage = 6;
+        if (k.source) s.Source("电源1", 4, 1);
+        if (k.diode) {
+            s.Diode("二极管1");
+            s.Wires({"电源1∧", "温变电灯1∧", "温变电灯1∨", "电源1∨", "二极管1∧", "温变电灯1∧", "二极管1∨",
+                     "温变电灯1∨"});
+        } else {
+            s.Wire("温变电灯1∧", "温变电灯1∨");
+            if (k.sourceWired) s.Wire("电源1∧", "电源1∨");
+        }
+        s.Run();
+        EXPECT_EQ(k.prompt, LabPromptText);
+        EXPECT_EQ(10.0, LabBench::C("温变电灯1").resistance);
+        EXPECT_EQ(20.0, LabBench::R("温变电灯1").FilamentTemperature);
+        EXPECT_EQ(0.0, LabBench::R("温变电灯1").Current);
+        if (k.source) {
+            EXPECT_EQ(1, LabBench::R("电源1").SourceShorted);
+            ExpectRel(k.sourceCurrent, LabBench::R("电源1").Current, 1e-12);
+        }
+        if (k.diode) {
+            EXPECT_EQ(1, LabBench::R("二极管1").DiodeConducting);
+            ExpectRel(k.sourceCurrent, LabBench::R("二极管1").Current, 1e-12);
+        }
+    }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model/editor_port.h"
 #include "model/undo.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace {
@@ -448,6 +449,44 @@ TEST_F(InstrumentWindowsTest, OhmKnobTurnsWithinItsStops) {
         EXPECT_EQ(p.analyses, analyses) << p.x;
     }
     EXPECT_EQ(0, LabUndoStack.Count());
+}
+
+TEST_F(InstrumentWindowsTest, MultimeterHintIsWrappedInsideTheWindow) {
+    LabBench bench;
+    bench.Multimeter(11);
+    OpenMultimeterWindow();
+    platform::Canvas& canvas = CanvasOf(MultimeterWindowName, "多用表画板").Raster();
+    std::vector<std::string> ops;
+    canvas.SetRecorder(&ops);
+    DrawMultimeterWindow();
+    canvas.SetRecorder(nullptr);
+    // The hint's lines: the Chinese texts written below the selector.
+    struct Line {
+        int x, y;
+        std::string text;
+    };
+    std::vector<Line> lines;
+    for (const std::string& op : ops) {
+        if (op.rfind("Text(", 0) != 0) continue;
+        const size_t c1 = op.find(','), c2 = op.find(',', c1 + 1);
+        Line l{std::stoi(op.substr(5, c1 - 5)), std::stoi(op.substr(c1 + 1, c2 - c1 - 1)),
+               op.substr(c2 + 1, op.size() - c2 - 2)};
+        if (l.y > 400 && !text::IsAscii(l.text)) lines.push_back(l);
+    }
+    std::string all;
+    for (const Line& l : lines) all += l.text;
+    EXPECT_EQ("单击选择开关某一方向的档位，开关即转到该档；单击欧姆调零旋钮左、右半边可左、右旋转。", all);
+    canvas.SetFont(platform::FontOf(LabelFont.face, 9));
+    const int charHeight = canvas.TextWidth("单");  // a Chinese character is square
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].text);
+        EXPECT_GE(lines[i].x, 0);
+        EXPECT_LE(lines[i].x + canvas.TextWidth(lines[i].text), canvas.Width());
+        EXPECT_LE(lines[i].y + canvas.TextHeight(lines[i].text), canvas.Height());
+        if (i > 0) {
+            EXPECT_GE(lines[i].y - lines[i - 1].y, charHeight);
+        }
+    }
 }
 
 TEST_F(InstrumentWindowsTest, MultimeterWindowWithoutAMultimeterIsGreyAndInert) {
