@@ -11,6 +11,39 @@
 #include "diagram/three_terminal_classes.h"
 #include "model/scene.h"
 
+DiagramStep ElementStep(const std::string& element, int x, int y, double w, double h, int numberStyle) {
+    DiagramStep step;
+    step.kind = DiagramStepKind::Element;
+    step.text = element;
+    step.x = x;
+    step.y = y;
+    step.w = w;
+    step.h = h;
+    step.numberStyle = numberStyle;
+    return step;
+}
+
+DiagramStep ShapeStep(DiagramStepKind kind, int x1, int y1, int x2, int y2) {
+    DiagramStep step;
+    step.kind = kind;
+    step.x = x1;
+    step.y = y1;
+    step.x2 = x2;
+    step.y2 = y2;
+    step.penWidth = 0;
+    return step;
+}
+
+DiagramStep TextStep(const std::string& text, int x, int y) {
+    DiagramStep step;
+    step.kind = DiagramStepKind::Text;
+    step.text = text;
+    step.x = x;
+    step.y = y;
+    step.colour = 0;
+    return step;
+}
+
 DiagramSource CopyDiagramSource(int mode) {
     DiagramSource source;
     source.mode = mode;
@@ -37,7 +70,7 @@ bool HasPowerSupply(const List<Component>& parts) {
     return false;
 }
 
-// Steps 3 to 7: the prepared nets, the three-terminal classes and the folded source.
+// The prepared nets, the three-terminal classes and the folded source.
 void Prepare(const DiagramSource& source, DiagramReductionState& state,
              List<ThreeTerminalEntry>& threeTerminals) {
     if (source.mode == 1)
@@ -59,40 +92,7 @@ void Refuse(DiagramPlan& plan, const std::string& message, const std::string& ti
     plan.refusalTitle = title;
     plan.layout = DiagramLayout::None;
     plan.steps.Clear();
-}
-
-void AddElement(DiagramPlan& plan, const std::string& element, int x, int y, double w, double h,
-                int numberStyle = 0) {
-    DiagramStep step;
-    step.kind = DiagramStepKind::Element;
-    step.text = element;
-    step.x = x;
-    step.y = y;
-    step.w = w;
-    step.h = h;
-    step.numberStyle = numberStyle;
-    plan.steps.Append(step);
-}
-
-void AddShape(DiagramPlan& plan, DiagramStepKind kind, int x1, int y1, int x2, int y2) {
-    DiagramStep step;
-    step.kind = kind;
-    step.x = x1;
-    step.y = y1;
-    step.x2 = x2;
-    step.y2 = y2;
-    step.penWidth = 0;
-    plan.steps.Append(step);
-}
-
-void AddText(DiagramPlan& plan, const std::string& text, int x, int y) {
-    DiagramStep step;
-    step.kind = DiagramStepKind::Text;
-    step.text = text;
-    step.x = x;
-    step.y = y;
-    step.colour = 0;
-    plan.steps.Append(step);
+    plan.attach.Clear();
 }
 
 struct FreeSummary {
@@ -122,19 +122,20 @@ void SizeWindow(DiagramPlan& plan, const DiagramSettings& settings, int a, int b
 void PlanFreeCircuits(DiagramPlan& plan, const FreeCircuitList& numbered, const DiagramSettings& settings,
                       double y, int captionY) {
     if (numbered.IsEmpty()) return;
-    AddText(plan, kFreeCircuitCaption, kMargin, captionY);
+    plan.steps.Append(TextStep(kFreeCircuitCaption, kMargin, captionY));
     for (int i = 1; i <= numbered.Count(); ++i) {
         const FreeCircuit& circuit = numbered[i];
         const double hp = circuit.height * settings.cellHeight;
-        AddText(plan, std::to_string(i), kMargin, static_cast<int>(y + hp / 2 - 6));
-        AddShape(plan, DiagramStepKind::Ellipse, 36, static_cast<int>(y + hp / 2 - 2), 41,
-                 static_cast<int>(y + hp / 2 + 3));
-        AddElement(plan, circuit.name, 40, static_cast<int>(y), circuit.width * settings.cellWidth, hp);
+        plan.steps.Append(TextStep(std::to_string(i), kMargin, static_cast<int>(y + hp / 2 - 6)));
+        plan.steps.Append(ShapeStep(DiagramStepKind::Ellipse, 36, static_cast<int>(y + hp / 2 - 2), 41,
+                                    static_cast<int>(y + hp / 2 + 3)));
+        plan.steps.Append(
+            ElementStep(circuit.name, 40, static_cast<int>(y), circuit.width * settings.cellWidth, hp));
         y = static_cast<int>(y + hp + 15);
     }
 }
 
-// Step 12: the load between the rails, the source row underneath.
+// The load between the rails, the source row underneath.
 void PlanNormalLayout(DiagramPlan& plan, const NodeList& nodes, const FreeCircuitList& numbered,
                       const FreeSummary& free, const DiagramSettings& settings) {
     const std::string& pole = plan.sourcePole;
@@ -159,16 +160,16 @@ void PlanNormalLayout(DiagramPlan& plan, const NodeList& nodes, const FreeCircui
 
     const int lw = a - 60;
     const int lh = static_cast<int>(loadH * ch);
-    AddElement(plan, plan.loadTerminal, kMargin, kMargin, lw, lh);
+    plan.steps.Append(ElementStep(plan.loadTerminal, kMargin, kMargin, lw, lh));
     const int railTop = static_cast<int>(lh / 2.0 + 30);
     const int railBottom = static_cast<int>(lh + ch / 2 + 50);
-    AddShape(plan, DiagramStepKind::Line, kMargin, railTop, kMargin, railBottom);
-    AddShape(plan, DiagramStepKind::Line, a - 30, railTop, a - 30, railBottom);
-    AddElement(plan, pole, kMargin, lh + 50, a - 60, ch);
+    plan.steps.Append(ShapeStep(DiagramStepKind::Line, kMargin, railTop, kMargin, railBottom));
+    plan.steps.Append(ShapeStep(DiagramStepKind::Line, a - 30, railTop, a - 30, railBottom));
+    plan.steps.Append(ElementStep(pole, kMargin, lh + 50, a - 60, ch));
     PlanFreeCircuits(plan, numbered, settings, lh + 115, lh + 95);
 }
 
-// Step 13: the source row alone, with a wire across it when its poles are joined.
+// The source row alone, with a wire across it when its poles are joined.
 void PlanSourceOnlyLayout(DiagramPlan& plan, const FreeCircuitList& numbered, const FreeSummary& free,
                           const DiagramSettings& settings) {
     const double cw = settings.cellWidth, ch = settings.cellHeight;
@@ -179,15 +180,15 @@ void PlanSourceOnlyLayout(DiagramPlan& plan, const FreeCircuitList& numbered, co
     SizeWindow(plan, settings, a, b);
 
     if (plan.layout == DiagramLayout::ShortedSource) {
-        AddElement(plan, plan.sourcePole, kMargin, kMargin, a - 60, ch, 0);
+        plan.steps.Append(ElementStep(plan.sourcePole, kMargin, kMargin, a - 60, ch, 0));
         const double c = ch / 2;
         const int canvasWidth = settings.canvasWidth.value_or(a);
         const int top = static_cast<int>(c + 30), bottom = static_cast<int>(c + 50);
-        AddShape(plan, DiagramStepKind::Line, kMargin, top, kMargin, bottom);
-        AddShape(plan, DiagramStepKind::Line, canvasWidth - 30, top, a - 30, bottom);
-        AddShape(plan, DiagramStepKind::Line, kMargin, bottom, a - 30, bottom);
+        plan.steps.Append(ShapeStep(DiagramStepKind::Line, kMargin, top, kMargin, bottom));
+        plan.steps.Append(ShapeStep(DiagramStepKind::Line, canvasWidth - 30, top, a - 30, bottom));
+        plan.steps.Append(ShapeStep(DiagramStepKind::Line, kMargin, bottom, a - 30, bottom));
     } else {
-        AddElement(plan, plan.sourcePole, kMargin, kMargin, a - 60, ch, 1);
+        plan.steps.Append(ElementStep(plan.sourcePole, kMargin, kMargin, a - 60, ch, 1));
     }
     PlanFreeCircuits(plan, numbered, settings, 115, 95);
 }
@@ -197,7 +198,7 @@ void PlanSourceOnlyLayout(DiagramPlan& plan, const FreeCircuitList& numbered, co
 DiagramLayout LayoutOfReducedNodes(const NodeList& nodes) {
     if (nodes.Count() > 2) return DiagramLayout::None;
     if (IsSourceOpen(nodes) == 0 && nodes.Count() == 2) {
-        // Literally such nodes leave the canvas empty and the window shows that as a diagram.
+        // Such nodes have no drawing; an empty canvas must not pass for a diagram.
         if (nodes[1].terminals.Count() != 2 || nodes[2].terminals.Count() != 2) return DiagramLayout::None;
         return DiagramLayout::Normal;
     }
@@ -234,7 +235,6 @@ DiagramPlan PlanDiagram(const DiagramSource& source, const DiagramSettings& sett
     RunDiagramReduction(state, observer != nullptr ? observer->afterPass : DiagramPassHook{});
 
     const NodeList& nodes = state.workNodes;
-    const DiagramLayout layout = LayoutOfReducedNodes(nodes);
     if (nodes.Count() > 2) {
         Refuse(plan, kBeyondDrawingMessage, kBeyondDrawingTitle);
         return finish();
@@ -246,6 +246,7 @@ DiagramPlan PlanDiagram(const DiagramSource& source, const DiagramSettings& sett
 
     plan.table = state.table;
     plan.sourcePole = kDiagramSourceName + (settings.powerDirection == 1 ? "∨" : "∧");
+    const DiagramLayout layout = LayoutOfReducedNodes(nodes);
     if (layout == DiagramLayout::None) {
         // Two nodes of which one holds more than a pole and the load: refused as a circuit
         // that keeps more nodes is.

@@ -62,6 +62,12 @@ struct DiagramStep {
     bool operator==(const DiagramStep&) const = default;
 };
 
+DiagramStep ElementStep(const std::string& element, int x, int y, double w, double h, int numberStyle = 0);
+// A line or an ellipse drawn with pen width 0.
+DiagramStep ShapeStep(DiagramStepKind kind, int x1, int y1, int x2, int y2);
+// Black text.
+DiagramStep TextStep(const std::string& text, int x, int y);
+
 enum class DiagramLayout {
     None,           // refused: the nodes left have no drawing
     Normal,         // the load on top, the rails, the source row below

@@ -11,25 +11,11 @@
 namespace {
 
 DiagramStep Element(const std::string& e, int x, int y, double w, double h, int style = 0) {
-    DiagramStep s;
-    s.kind = DiagramStepKind::Element;
-    s.text = e;
-    s.x = x;
-    s.y = y;
-    s.w = w;
-    s.h = h;
-    s.numberStyle = style;
-    return s;
+    return ElementStep(e, x, y, w, h, style);
 }
 
 DiagramStep Line(int x1, int y1, int x2, int y2) {
-    DiagramStep s;
-    s.kind = DiagramStepKind::Line;
-    s.x = x1;
-    s.y = y1;
-    s.x2 = x2;
-    s.y2 = y2;
-    return s;
+    return ShapeStep(DiagramStepKind::Line, x1, y1, x2, y2);
 }
 
 struct Captured {
@@ -226,20 +212,9 @@ TEST(DiagramGeneration, OpenSourceDrawsTheRowAloneAndNumbersTheFreeCircuits) {
     EXPECT_EQ(c.numbered[1], (FreeCircuit{"电灯1∧", 1, 1}));
     EXPECT_EQ(plan.canvasWidth, 348);
     EXPECT_EQ(plan.canvasHeight, 200);
-    DiagramStep caption, number, circle;
-    caption.kind = number.kind = DiagramStepKind::Text;
-    caption.text = kFreeCircuitCaption;
-    caption.x = 30;
-    caption.y = 95;
-    number.text = "1";
-    number.x = 30;
-    number.y = 137;
-    circle.kind = DiagramStepKind::Ellipse;
-    circle.x = 36;
-    circle.y = 141;
-    circle.x2 = 41;
-    circle.y2 = 146;
-    const List<DiagramStep> expected = {Element("拟电源1∧", 30, 30, 288, 56, 1), caption, number, circle,
+    const List<DiagramStep> expected = {Element("拟电源1∧", 30, 30, 288, 56, 1),
+                                        TextStep(kFreeCircuitCaption, 30, 95), TextStep("1", 30, 137),
+                                        ShapeStep(DiagramStepKind::Ellipse, 36, 141, 41, 146),
                                         Element("电灯1∧", 40, 115, 96, 56)};
     EXPECT_EQ(plan.steps, expected);
     ASSERT_EQ(plan.attach.Count(), 1);
