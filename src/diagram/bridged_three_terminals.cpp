@@ -51,14 +51,17 @@ struct SlotRule {
 };
 
 // First matching rule wins.
+// clang-format off
 const SlotRule kSlotRules[] = {
-    {true, false, false, true, false, false, &Slots::acrossEnds, true},
-    {false, true, true, false, false, false, &Slots::acrossEnds, false},
-    {true, false, false, false, false, true, &Slots::endToSlider, true},
-    {false, true, false, false, true, false, &Slots::endToSlider, false},
-    {false, false, true, false, false, true, &Slots::sliderToOther, false},
-    {false, false, false, true, true, false, &Slots::sliderToOther, true},
+    //  Y∧ at ○  Y∨ at ○  Y∧ at ●  Y∨ at ●  Y∧ at ◎  Y∨ at ◎
+    {true,  false, false, true,  false, false, &Slots::acrossEnds,    true},
+    {false, true,  true,  false, false, false, &Slots::acrossEnds,    false},
+    {true,  false, false, false, false, true,  &Slots::endToSlider,   true},
+    {false, true,  false, false, true,  false, &Slots::endToSlider,   false},
+    {false, false, true,  false, false, true,  &Slots::sliderToOther, false},
+    {false, false, false, true,  true,  false, &Slots::sliderToOther, true},
 };
+// clang-format on
 
 void FillSlot(const NodeList& nodes, const std::string& x, const std::string& y, Slots& slots) {
     const std::string up = y + "∧", down = y + "∨";

@@ -102,11 +102,17 @@ struct DanglingRow {
     const char* otherEndTo;
 };
 
+// clang-format off
 const DanglingRow kDanglingRows[] = {
-    {true, false, false, "\\", 0, "左", "", "∧", "∨"},   {false, true, false, "/", 0.25, "左", "∧", "", "∨"},
-    {false, false, true, "/", 0.25, "右", "∧", "∨", ""}, {true, true, false, "∴", 0, "右", "", "", "∧"},
-    {true, false, true, "∴", 0, "左", "", "∧", ""},      {false, true, true, "∵", 0.25, "左", "∧", "", ""},
+    //  ◎ alone ○ alone ● alone kind   grow  side  ◎     ○     ●
+    {true,  false, false, "\\", 0,    "左", "",   "∧",  "∨"},
+    {false, true,  false, "/",  0.25, "左", "∧",  "",   "∨"},
+    {false, false, true,  "/",  0.25, "右", "∧",  "∨",  ""},
+    {true,  true,  false, "∴",  0,    "右", "",   "",   "∧"},
+    {true,  false, true,  "∴",  0,    "左", "",   "∧",  ""},
+    {false, true,  true,  "∵",  0.25, "左", "∧",  "",   ""},
 };
+// clang-format on
 
 void TurnDanglingPair(NodeList& nodes, PseudoComponentTable& table, const std::string& n) {
     const bool slider = HangsAlone(nodes, n + "◎");

@@ -28,39 +28,19 @@ struct Take {
     Change change = Change::Same;
 };
 
-constexpr Take M(int i) {
-    return {i, Change::Same};
-}
-constexpr Take Opposite(int i) {
-    return {i, Change::Opposite};
-}
-constexpr Take Slider(int i) {
-    return {i, Change::Slider};
-}
-constexpr Take EndToOther(int i) {
-    return {i, Change::EndToOther};
-}
-constexpr Take SliderToOther(int i) {
-    return {i, Change::SliderToOther};
-}
-constexpr Take SliderToEnd(int i) {
-    return {i, Change::SliderToEnd};
-}
-constexpr Take SwapEnds(int i) {
-    return {i, Change::SwapEnds};
-}
-constexpr Take LastOpposite() {
-    return {-1, Change::Opposite};
-}
-constexpr Take OwnerEnd() {
-    return {1, Change::OwnerEnd};
-}
-constexpr Take OwnerSlider() {
-    return {1, Change::OwnerSlider};
-}
-constexpr Take OwnerOtherEnd() {
-    return {1, Change::OwnerOtherEnd};
-}
+// clang-format off
+constexpr Take M(int i) { return {i, Change::Same}; }
+constexpr Take Opposite(int i) { return {i, Change::Opposite}; }
+constexpr Take Slider(int i) { return {i, Change::Slider}; }
+constexpr Take EndToOther(int i) { return {i, Change::EndToOther}; }
+constexpr Take SliderToOther(int i) { return {i, Change::SliderToOther}; }
+constexpr Take SliderToEnd(int i) { return {i, Change::SliderToEnd}; }
+constexpr Take SwapEnds(int i) { return {i, Change::SwapEnds}; }
+constexpr Take LastOpposite() { return {-1, Change::Opposite}; }
+constexpr Take OwnerEnd() { return {1, Change::OwnerEnd}; }
+constexpr Take OwnerSlider() { return {1, Change::OwnerSlider}; }
+constexpr Take OwnerOtherEnd() { return {1, Change::OwnerOtherEnd}; }
+// clang-format on
 
 // The rule of one end: the same for both sides, or by the record's first side text ("左" or
 // "右"; any other side has no rule).

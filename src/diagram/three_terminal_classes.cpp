@@ -29,14 +29,22 @@ using enum Together;
 using enum PoleFate;
 
 // First matching row wins.
+// clang-format off
 const ClassRow kClassRows[] = {
-    {None, "omb", 0, 0, 0, Keep, Keep, Keep},      {All, "", 1, 0, 0, Up, Remove, Remove},
-    {EndAndSlider, "", 2, 1, 0, Up, Remove, Down}, {SliderAndOtherEnd, "", 2, 0, 0, Down, Remove, Up},
-    {BothEnds, "", 3, 0, 0, Up, Down, Remove},     {None, "ob", 4, 1, 0, Up, Keep, Down},
-    {None, "om", 5, 0, 1, Down, Up, Keep},         {None, "mb", 5, 0, 0, Keep, Up, Down},
-    {None, "m", 6, 0, 0, Keep, Up, Keep},          {None, "o", 4, 1, 0, Up, Keep, Keep},
-    {None, "b", 4, 0, 0, Keep, Keep, Up},
+    //  together           found  class  EndFlag  SliderEndFlag  ○       ◎       ●
+    {None,              "omb", 0,     0,       0,             Keep,   Keep,   Keep},
+    {All,               "",    1,     0,       0,             Up,     Remove, Remove},
+    {EndAndSlider,      "",    2,     1,       0,             Up,     Remove, Down},
+    {SliderAndOtherEnd, "",    2,     0,       0,             Down,   Remove, Up},
+    {BothEnds,          "",    3,     0,       0,             Up,     Down,   Remove},
+    {None,              "ob",  4,     1,       0,             Up,     Keep,   Down},
+    {None,              "om",  5,     0,       1,             Down,   Up,     Keep},
+    {None,              "mb",  5,     0,       0,             Keep,   Up,     Down},
+    {None,              "m",   6,     0,       0,             Keep,   Up,     Keep},
+    {None,              "o",   4,     1,       0,             Up,     Keep,   Keep},
+    {None,              "b",   4,     0,       0,             Keep,   Keep,   Up},
 };
+// clang-format on
 
 struct Wiring {
     bool o = false, m = false, b = false;
