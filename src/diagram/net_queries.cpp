@@ -18,6 +18,12 @@ std::string OtherMemberOfPair(const std::string& terminal, const TextList& entri
     return entries.Count() >= 2 ? entries[2] : std::string();
 }
 
+int SomeNodeHoldsBoth(const NodeList& nodes, const std::string& first, const std::string& second) {
+    for (const Node& node : nodes)
+        if (TextListContains(node.terminals, first) && TextListContains(node.terminals, second)) return 1;
+    return 0;
+}
+
 int NodeTouchesComponent(const Node& node, const std::string& partName) {
     for (const std::string& entry : node.terminals)
         if (entry == partName + "◎" || entry == partName + "○" || entry == partName + "●") return 1;

@@ -13,6 +13,9 @@ void CollectThreeTerminalNames(const NodeList& nodes, TextList& names);
 // none). Callers pass the entries of a node of exactly two that holds the terminal.
 std::string OtherMemberOfPair(const std::string& terminal, const TextList& entries);
 
+// 1 when some node holds both terminals.
+int SomeNodeHoldsBoth(const NodeList& nodes, const std::string& first, const std::string& second);
+
 // 1 when some entry equals the part's name followed by "◎", "○" or "●".
 int NodeTouchesComponent(const Node& node, const std::string& partName);
 

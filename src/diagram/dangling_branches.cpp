@@ -1,0 +1,60 @@
+#include "diagram/dangling_branches.h"
+
+#include "analysis/reduction/reduction.h"
+#include "analysis/terminal_names.h"
+#include "diagram/pass_records.h"
+
+int ClassifyTerminalEnd(const NodeList& nodes, const std::string& terminal) {
+    if (HasThreeTerminalMarker(terminal)) return kThreeTerminal;
+    const std::string opposite = OppositeTerminal(terminal);
+    for (const Node& node : nodes) {
+        if (node.terminals.Count() == 1 && node.terminals[1] == opposite) return kFarPoleOpen;
+        if (node.terminals.Count() >= 2 && node.terminals.Contains(opposite)) return kFarPoleJoined;
+    }
+    return kFarPoleOpen;
+}
+
+namespace {
+
+bool IsOpenBranch(const NodeList& nodes, const std::string& entry) {
+    return !entry.empty() && ComponentOfTerminal(entry) != kDiagramSourceName &&
+           !HasThreeTerminalMarker(entry) && ClassifyTerminalEnd(nodes, entry) == kFarPoleOpen;
+}
+
+// The open branches of the first node of more than two entries that has at least two.
+TextList FirstBranchGroup(const NodeList& nodes) {
+    for (const Node& node : nodes) {
+        if (node.terminals.Count() <= 2) continue;
+        TextList group;
+        for (const std::string& entry : node.terminals)
+            if (IsOpenBranch(nodes, entry)) group.Append(entry);
+        if (group.Count() >= 2) return group;
+    }
+    return {};
+}
+
+}  // namespace
+
+int ReduceDanglingBranches(NodeList& nodes, PseudoComponentTable& table, int32_t& counter) {
+    int result = 0;
+    for (TextList group = FirstBranchGroup(nodes); !group.IsEmpty(); group = FirstBranchGroup(nodes)) {
+        double width = 0, height = 0;
+        for (const std::string& member : group) {
+            const std::string owner = ComponentOfTerminal(member);
+            const double w = ElementWidth(owner, table);
+            if (w - width > 1e-7) width = w;
+            height += ElementHeight(owner, table);
+        }
+        const std::string n =
+            AppendPseudoComponent(table, counter, DiagramRecord("&", group, "", width + 0.25, height));
+        // The group's far poles stood alone, so their nodes are left empty.
+        List<TerminalRewrite> pairs;
+        for (int i = 1; i <= group.Count(); ++i) {
+            pairs.Append({group[i], i == 1 ? n + "∧" : std::string()});
+            pairs.Append({OppositeTerminal(group[i]), ""});
+        }
+        RewriteAllNodes(nodes, pairs);
+        result = 1;
+    }
+    return result;
+}

@@ -1,0 +1,266 @@
+#include "diagram/diagram_generation.h"
+
+#include <cmath>
+
+#include "analysis/terminal_names.h"
+#include "analysis/text_lists.h"
+#include "diagram/free_circuits.h"
+#include "diagram/net_preparation.h"
+#include "diagram/pass_records.h"
+#include "diagram/pseudo_source.h"
+#include "diagram/three_terminal_classes.h"
+#include "model/scene.h"
+
+DiagramStep ElementStep(const std::string& element, int x, int y, double w, double h, int numberStyle) {
+    DiagramStep step;
+    step.kind = DiagramStepKind::Element;
+    step.text = element;
+    step.x = x;
+    step.y = y;
+    step.w = w;
+    step.h = h;
+    step.numberStyle = numberStyle;
+    return step;
+}
+
+DiagramStep ShapeStep(DiagramStepKind kind, int x1, int y1, int x2, int y2) {
+    DiagramStep step;
+    step.kind = kind;
+    step.x = x1;
+    step.y = y1;
+    step.x2 = x2;
+    step.y2 = y2;
+    step.penWidth = 0;
+    return step;
+}
+
+DiagramStep TextStep(const std::string& text, int x, int y) {
+    DiagramStep step;
+    step.kind = DiagramStepKind::Text;
+    step.text = text;
+    step.x = x;
+    step.y = y;
+    step.colour = 0;
+    return step;
+}
+
+DiagramSource CopyDiagramSource(int mode) {
+    DiagramSource source;
+    source.mode = mode;
+    if (mode == 1) {
+        source.parts = LabComponents;
+        source.wires = LabWires;
+    } else if (mode == 2) {
+        source.parts = BoardComponents;
+        source.wires = BoardWires;
+        source.junctions = BoardJunctions;
+    }
+    return source;
+}
+
+namespace {
+
+constexpr int kMinCanvasWidth = 348;
+constexpr int kMinCanvasHeight = 200;
+constexpr int kMargin = 30;
+
+bool HasPowerSupply(const List<Component>& parts) {
+    for (const Component& part : parts)
+        if (part.kind == "电源" || part.kind == "交流电源") return true;
+    return false;
+}
+
+// The prepared nets, the three-terminal classes and the folded source.
+void Prepare(const DiagramSource& source, DiagramReductionState& state,
+             List<ThreeTerminalEntry>& threeTerminals) {
+    if (source.mode == 1)
+        BuildWireNodes(source.wires, state.sourceNodes);
+    else
+        BuildBoardNodes(source.wires, source.junctions, state.sourceNodes);
+    for (Node& node : state.sourceNodes) MapRheostatPosts(node);
+    MergeNodes(state.sourceNodes);
+    if (source.mode == 1) RemoveBindingPosts(state.sourceNodes);
+    KeepSourceNodes(state.sourceNodes);
+    ClassifyThreeTerminals(state.sourceNodes, threeTerminals);
+    state.workNodes = state.sourceNodes;
+    MakePseudoSource(state.workNodes, state.table, state.counter);
+}
+
+void Refuse(DiagramPlan& plan, const std::string& message, const std::string& title) {
+    plan.result = 1;
+    plan.refusalMessage = message;
+    plan.refusalTitle = title;
+    plan.layout = DiagramLayout::None;
+    plan.steps.Clear();
+    plan.attach.Clear();
+}
+
+struct FreeSummary {
+    int count = 0;
+    double maxWidth = 0;  // the first of near-equal widths stays
+    double sumHeight = 0;
+};
+
+FreeSummary Summarise(const FreeCircuitList& numbered) {
+    FreeSummary s;
+    s.count = numbered.Count();
+    for (const FreeCircuit& circuit : numbered) {
+        if (circuit.width - s.maxWidth > 1e-7) s.maxWidth = circuit.width;
+        s.sumHeight += circuit.height;
+    }
+    return s;
+}
+
+void SizeWindow(DiagramPlan& plan, const DiagramSettings& settings, int a, int b) {
+    plan.canvasWidth = a;
+    plan.canvasHeight = b;
+    plan.windowWidth = a + 15;
+    plan.windowHeight = b + settings.frameExtraHeight + 77;
+}
+
+// The numbered free circuits under their caption, from y down.
+void PlanFreeCircuits(DiagramPlan& plan, const FreeCircuitList& numbered, const DiagramSettings& settings,
+                      double y, int captionY) {
+    if (numbered.IsEmpty()) return;
+    plan.steps.Append(TextStep(kFreeCircuitCaption, kMargin, captionY));
+    for (int i = 1; i <= numbered.Count(); ++i) {
+        const FreeCircuit& circuit = numbered[i];
+        const double hp = circuit.height * settings.cellHeight;
+        plan.steps.Append(TextStep(std::to_string(i), kMargin, static_cast<int>(y + hp / 2 - 6)));
+        plan.steps.Append(ShapeStep(DiagramStepKind::Ellipse, 36, static_cast<int>(y + hp / 2 - 2), 41,
+                                    static_cast<int>(y + hp / 2 + 3)));
+        plan.steps.Append(
+            ElementStep(circuit.name, 40, static_cast<int>(y), circuit.width * settings.cellWidth, hp));
+        y = static_cast<int>(y + hp + 15);
+    }
+}
+
+// The load between the rails, the source row underneath.
+void PlanNormalLayout(DiagramPlan& plan, const NodeList& nodes, const FreeCircuitList& numbered,
+                      const FreeSummary& free, const DiagramSettings& settings) {
+    const std::string& pole = plan.sourcePole;
+    for (const Node& node : nodes) {
+        if (node.terminals[1] == pole) {
+            plan.loadTerminal = node.terminals[2];
+            break;
+        }
+        if (node.terminals[2] == pole) {
+            plan.loadTerminal = node.terminals[1];
+            break;
+        }
+    }
+    const std::string load = ComponentOfTerminal(plan.loadTerminal);
+    const double loadW = ElementWidth(load, plan.table), loadH = ElementHeight(load, plan.table);
+    const double cw = settings.cellWidth, ch = settings.cellHeight;
+    int a = static_cast<int>(std::floor(MaxOfTwo(loadW, free.maxWidth) * cw + 60));
+    if (a < kMinCanvasWidth) a = kMinCanvasWidth;
+    int b = static_cast<int>(std::floor((loadH + free.sumHeight + 1) * ch + free.count * 15 + 80));
+    if (b < kMinCanvasHeight) b = kMinCanvasHeight;
+    SizeWindow(plan, settings, a, b);
+
+    const int lw = a - 60;
+    const int lh = static_cast<int>(loadH * ch);
+    plan.steps.Append(ElementStep(plan.loadTerminal, kMargin, kMargin, lw, lh));
+    const int railTop = static_cast<int>(lh / 2.0 + 30);
+    const int railBottom = static_cast<int>(lh + ch / 2 + 50);
+    plan.steps.Append(ShapeStep(DiagramStepKind::Line, kMargin, railTop, kMargin, railBottom));
+    plan.steps.Append(ShapeStep(DiagramStepKind::Line, a - 30, railTop, a - 30, railBottom));
+    plan.steps.Append(ElementStep(pole, kMargin, lh + 50, a - 60, ch));
+    PlanFreeCircuits(plan, numbered, settings, lh + 115, lh + 95);
+}
+
+// The source row alone, with a wire across it when its poles are joined.
+void PlanSourceOnlyLayout(DiagramPlan& plan, const FreeCircuitList& numbered, const FreeSummary& free,
+                          const DiagramSettings& settings) {
+    const double cw = settings.cellWidth, ch = settings.cellHeight;
+    int a = static_cast<int>(std::floor(free.maxWidth * cw + 60));
+    if (a < kMinCanvasWidth) a = kMinCanvasWidth;
+    int b = static_cast<int>(std::floor((free.sumHeight + 1) * ch + free.count * 15 + 60));
+    if (b < kMinCanvasHeight) b = kMinCanvasHeight;
+    SizeWindow(plan, settings, a, b);
+
+    if (plan.layout == DiagramLayout::ShortedSource) {
+        plan.steps.Append(ElementStep(plan.sourcePole, kMargin, kMargin, a - 60, ch, 0));
+        const double c = ch / 2;
+        const int canvasWidth = settings.canvasWidth.value_or(a);
+        const int top = static_cast<int>(c + 30), bottom = static_cast<int>(c + 50);
+        plan.steps.Append(ShapeStep(DiagramStepKind::Line, kMargin, top, kMargin, bottom));
+        plan.steps.Append(ShapeStep(DiagramStepKind::Line, canvasWidth - 30, top, a - 30, bottom));
+        plan.steps.Append(ShapeStep(DiagramStepKind::Line, kMargin, bottom, a - 30, bottom));
+    } else {
+        plan.steps.Append(ElementStep(plan.sourcePole, kMargin, kMargin, a - 60, ch, 1));
+    }
+    PlanFreeCircuits(plan, numbered, settings, 115, 95);
+}
+
+}  // namespace
+
+DiagramLayout LayoutOfReducedNodes(const NodeList& nodes) {
+    if (nodes.Count() > 2) return DiagramLayout::None;
+    if (IsSourceOpen(nodes) == 0 && nodes.Count() == 2) {
+        // Such nodes have no drawing; an empty canvas must not pass for a diagram.
+        if (nodes[1].terminals.Count() != 2 || nodes[2].terminals.Count() != 2) return DiagramLayout::None;
+        return DiagramLayout::Normal;
+    }
+    const std::string up = kDiagramSourceName + "∧", down = kDiagramSourceName + "∨";
+    const bool shorted = nodes.Count() == 1 && nodes[1].terminals.Count() == 2 &&
+                         TextListContains(nodes[1].terminals, up) &&
+                         TextListContains(nodes[1].terminals, down);
+    return shorted ? DiagramLayout::ShortedSource : DiagramLayout::OpenSource;
+}
+
+DiagramPlan PlanDiagram(const DiagramSource& source, const DiagramSettings& settings,
+                        const DiagramObserver* observer) {
+    DiagramPlan plan;
+    DiagramReductionState state;
+    FreeCircuitList numbered;
+    auto finish = [&]() {
+        if (observer != nullptr && observer->finished) observer->finished(state, numbered);
+        plan.table = state.table;
+        return plan;
+    };
+
+    // Any other mode copies nothing and so finds no power supply.
+    const bool known = source.mode == 1 || source.mode == 2;
+    if (known) plan.parts = source.parts;
+    if (!known || !HasPowerSupply(source.parts)) {
+        Refuse(plan, kNoSourceMessage, kNoSourceTitle);
+        return finish();
+    }
+
+    ThreeTerminalList.Clear();
+    Prepare(source, state, plan.threeTerminals);
+    ThreeTerminalList = plan.threeTerminals;
+
+    RunDiagramReduction(state, observer != nullptr ? observer->afterPass : DiagramPassHook{});
+
+    const NodeList& nodes = state.workNodes;
+    if (nodes.Count() > 2) {
+        Refuse(plan, kBeyondDrawingMessage, kBeyondDrawingTitle);
+        return finish();
+    }
+
+    ReverseFreeCircuits(state.freeCircuits, numbered);
+    FindFreeCircuitAttachNodes(numbered, state.sourceNodes, state.table, plan.attach);
+    const FreeSummary free = Summarise(numbered);
+
+    plan.table = state.table;
+    plan.sourcePole = kDiagramSourceName + (settings.powerDirection == 1 ? "∨" : "∧");
+    const DiagramLayout layout = LayoutOfReducedNodes(nodes);
+    if (layout == DiagramLayout::None) {
+        // Two nodes of which one holds more than a pole and the load: refused as a circuit
+        // that keeps more nodes is.
+        Refuse(plan, kBeyondDrawingMessage, kBeyondDrawingTitle);
+        return finish();
+    }
+    plan.layout = layout;
+    if (layout == DiagramLayout::Normal)
+        PlanNormalLayout(plan, nodes, numbered, free, settings);
+    else
+        PlanSourceOnlyLayout(plan, numbered, free, settings);
+
+    plan.result = 0;
+    plan.sourceLabelCaption =
+        source.mode == 2 && settings.boardSourceIsAc == 1 ? "电源火线方向：" : "电源正极指向：";
+    return finish();
+}

@@ -1,0 +1,71 @@
+#include "diagram/reduction_loop.h"
+
+#include "analysis/reduction/reduction.h"
+#include "diagram/bridged_three_terminals.h"
+#include "diagram/dangling_branches.h"
+#include "diagram/pair_merge.h"
+#include "diagram/pairs/pair_pass.h"
+#include "diagram/shorted_elements.h"
+#include "diagram/slider_branches.h"
+#include "diagram/slider_extension.h"
+#include "diagram/three_terminal_groups.h"
+
+namespace {
+
+constexpr ReductionMode kDiagramMode = 4;
+
+template <int (*Pass)(NodeList&, PseudoComponentTable&, int32_t&)>
+int RunPass(DiagramReductionState& s) {
+    return Pass(s.workNodes, s.table, s.counter);
+}
+
+template <int (*Pass)(NodeList&, ReductionMode, PseudoComponentTable&, int32_t&, const ReductionOptions&)>
+int RunEnginePass(DiagramReductionState& s) {
+    return Pass(s.workNodes, kDiagramMode, s.table, s.counter, {});
+}
+
+int RunDropDangling(DiagramReductionState& s) {
+    ReductionOptions options;
+    options.freeCircuits = &s.freeCircuits;
+    return DropDanglingElements(s.workNodes, kDiagramMode, s.table, s.counter, options);
+}
+
+}  // namespace
+
+const List<DiagramPass>& DiagramPasses() {
+    using enum PassStage;
+    static const List<DiagramPass> passes = {
+        {"ReduceSeries", EveryCycle, RunEnginePass<ReduceSeries>},
+        {"ReduceParallel", EveryCycle, RunEnginePass<ReduceParallel>},
+        {"MergeThreeTerminalPairs", EveryCycle, RunPass<MergeThreeTerminalPairs>},
+        {"ReduceThreeTerminalGroups", EveryCycle, RunPass<ReduceThreeTerminalGroups>},
+        {"ReduceThreeTerminalPairs", EveryCycle, RunPass<ReduceThreeTerminalPairs>},
+        {"ReduceShortedElements", EveryCycle, RunPass<ReduceShortedElements>},
+        {"ReduceDanglingBranches", EveryCycle, RunPass<ReduceDanglingBranches>},
+        {"ReduceSliderBranches", EveryCycle, RunPass<ReduceSliderBranches>},
+        {"ExtendSliderBranches", EveryCycle, RunPass<ExtendSliderBranches>},
+        {"DropDanglingElements", WhenNothingChanged, RunDropDangling},
+        {"ReduceBridgedThreeTerminals", WhenNothingChanged, RunPass<ReduceBridgedThreeTerminals>},
+        {"ReduceBridge", WhenNothingChanged, RunEnginePass<ReduceBridge>},
+    };
+    return passes;
+}
+
+void RunDiagramReduction(DiagramReductionState& state, const DiagramPassHook& hook) {
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (const DiagramPass& pass : DiagramPasses()) {
+            if (pass.stage == PassStage::WhenNothingChanged && changed) continue;
+            if (!hook) {
+                if (pass.run(state) != 0) changed = true;
+                continue;
+            }
+            const NodeList nodesBefore = state.workNodes;
+            const PseudoComponentTable tableBefore = state.table;
+            const int result = pass.run(state);
+            if (result != 0) changed = true;
+            hook(DiagramPassEvent{pass, result, nodesBefore, tableBefore, state});
+        }
+    }
+}

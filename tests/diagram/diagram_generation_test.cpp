@@ -1,0 +1,287 @@
+// Whole generations: the worked example, its board twin, the refusals and the special layouts.
+#include "diagram/diagram_generation.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "diagram_test_util.h"
+#include "model/scene.h"
+
+namespace {
+
+DiagramStep Element(const std::string& e, int x, int y, double w, double h, int style = 0) {
+    return ElementStep(e, x, y, w, h, style);
+}
+
+DiagramStep Line(int x1, int y1, int x2, int y2) {
+    return ShapeStep(DiagramStepKind::Line, x1, y1, x2, y2);
+}
+
+struct Captured {
+    NodeList nodes;
+    PseudoComponentTable table;
+    FreeCircuitList numbered;
+};
+
+DiagramPlan Generate(const DiagramSource& source, Captured* captured = nullptr,
+                     DiagramSettings settings = {}) {
+    DiagramObserver observer;
+    observer.finished = [&](const DiagramReductionState& state, const FreeCircuitList& numbered) {
+        if (captured == nullptr) return;
+        captured->nodes = state.workNodes;
+        captured->table = state.table;
+        captured->numbered = numbered;
+    };
+    return PlanDiagram(source, settings, &observer);
+}
+
+void ExpectWorkedExampleTable(const PseudoComponentTable& table) {
+    ASSERT_EQ(table.Count(), 3);
+    EXPECT_EQ(table[1], (PseudoComponent{"拟电源1", "*", {"开关1∨", "电源1∧", ""}, {""}, 0, 2, 1}));
+    EXPECT_EQ(table[2], (PseudoComponent{"拟组件2", "|", {"电灯1∧", "电灯2∧"}, {""}, 0, 1.5, 2}));
+    EXPECT_EQ(table[3], (PseudoComponent{"拟组件3", "-", {"变阻器1∨", "拟组件2∧"}, {""}, 0, 2.5, 2}));
+}
+
+TEST(DiagramGeneration, WorkedExampleFromTheLab) {
+    Captured c;
+    DiagramSettings settings;
+    settings.frameExtraHeight = 23;
+    const DiagramPlan plan = Generate(WorkedExampleLab().Source(), &c, settings);
+    ASSERT_EQ(plan.result, 0) << plan.refusalMessage;
+    ExpectWorkedExampleTable(c.table);
+    EXPECT_EQ(Describe(c.nodes), "[{拟电源1∧, 拟组件3∧}, {拟组件3∨, 拟电源1∨}]");
+    EXPECT_EQ(plan.layout, DiagramLayout::Normal);
+    EXPECT_EQ(plan.loadTerminal, "拟组件3∧");
+    EXPECT_EQ(plan.canvasWidth, 348);
+    EXPECT_EQ(plan.canvasHeight, 248);
+    EXPECT_EQ(plan.windowWidth, 363);
+    EXPECT_EQ(plan.windowHeight, 248 + 23 + 77);
+    const List<DiagramStep> expected = {Element("拟组件3∧", 30, 30, 288, 112), Line(30, 86, 30, 190),
+                                        Line(318, 86, 318, 190), Element("拟电源1∧", 30, 162, 288, 56)};
+    EXPECT_EQ(plan.steps, expected);
+    EXPECT_EQ(plan.sourceLabelCaption, "电源正极指向：");
+    EXPECT_TRUE(plan.attach.IsEmpty());
+    ASSERT_EQ(plan.threeTerminals.Count(), 1);
+    EXPECT_EQ(plan.threeTerminals[1], (ThreeTerminalEntry{"变阻器1", 5, 0, 1}));
+    EXPECT_EQ(ThreeTerminalList, plan.threeTerminals);
+}
+
+DiagramSource WorkedExampleBoard(const std::string& sourceKind) {
+    SceneBuilder s(2);
+    s.Part(sourceKind, "电源1")
+        .Part("开关", "开关1")
+        .Part("变阻器", "变阻器1")
+        .Part("电灯", "电灯1")
+        .Part("电灯", "电灯2");
+    const int up = s.Junction({"电源1∧"}), switchIn = s.Junction({"开关1∧"});
+    const int switchOut = s.Junction({"开关1∨"}), coil = s.Junction({"变阻器1左∧"});
+    const int slider = s.Junction({"变阻器1右∧"}), lamps = s.Junction({"电灯1∧", "电灯2∧"});
+    const int lampsOut = s.Junction({"电灯1∨"}), lamp2Out = s.Junction({"电灯2∨"}),
+              down = s.Junction({"电源1∨"});
+    s.Link(up, switchIn)
+        .Link(switchOut, coil)
+        .Link(slider, lamps)
+        .Link(lampsOut, lamp2Out)
+        .Link(lamp2Out, down);
+    return s.Source();
+}
+
+TEST(DiagramGeneration, WorkedExampleFromTheBoardGivesTheSameTable) {
+    for (const char* kind : {"电源", "交流电源"}) {
+        Captured c;
+        DiagramSettings settings;
+        settings.boardSourceIsAc = std::string(kind) == "交流电源" ? 1 : 0;
+        const DiagramPlan plan = Generate(WorkedExampleBoard(kind), &c, settings);
+        ASSERT_EQ(plan.result, 0) << kind;
+        ExpectWorkedExampleTable(c.table);
+        EXPECT_EQ(plan.canvasWidth, 348);
+        EXPECT_EQ(plan.canvasHeight, 248);
+        EXPECT_EQ(plan.sourceLabelCaption, settings.boardSourceIsAc ? "电源火线方向：" : "电源正极指向：");
+    }
+}
+
+TEST(DiagramGeneration, PowerDirectionOneDrawsFromTheOtherPole) {
+    DiagramSettings settings;
+    settings.powerDirection = 1;
+    const DiagramPlan plan = Generate(WorkedExampleLab().Source(), nullptr, settings);
+    ASSERT_EQ(plan.result, 0);
+    EXPECT_EQ(plan.sourcePole, "拟电源1∨");
+    EXPECT_EQ(plan.loadTerminal, "拟组件3∨");
+    ASSERT_EQ(plan.steps.Count(), 4);
+    EXPECT_EQ(plan.steps[1], Element("拟组件3∨", 30, 30, 288, 112));
+    EXPECT_EQ(plan.steps[4], Element("拟电源1∨", 30, 162, 288, 56));
+}
+
+TEST(DiagramGeneration, Refusals) {
+    SceneBuilder noSource(1);
+    noSource.Part("电灯", "电灯1").Wire("电灯1∧", "电灯1∨");
+    // Five nodes joined pairwise by resistors, no series, parallel or bridge among them.
+    SceneBuilder mesh(1);
+    mesh.Part("电源", "电源1");
+    const char* const ends[][2] = {{"电源1∧", "C"}, {"电源1∧", "D"}, {"电源1∧", "E"},
+                                   {"电源1∨", "C"}, {"电源1∨", "D"}, {"电源1∨", "E"},
+                                   {"C", "D"},      {"D", "E"},      {"E", "C"}};
+    int n = 0;
+    for (const auto& e : ends) {
+        const std::string r = "电阻" + std::to_string(++n);
+        mesh.Part("电阻", r);
+        for (int k = 0; k < 2; ++k) {
+            const std::string end = r + (k == 0 ? "∧" : "∨");
+            const std::string at = e[k];
+            if (at.size() == 1) {
+                // A letter stands for a post that joins the resistors meeting there.
+                mesh.Wire(end, "接线柱" + at + "∧");
+            } else {
+                mesh.Wire(end, at);
+            }
+        }
+    }
+    SceneBuilder otherMode = WorkedExampleLab();
+    DiagramSource mode3 = otherMode.Source();
+    mode3.mode = 3;
+
+    struct Case {
+        const char* what;
+        DiagramSource source;
+        const std::string& message;
+        const std::string& title;
+    };
+    const Case cases[] = {
+        {"no source", noSource.Source(), kNoSourceMessage, kNoSourceTitle},
+        {"unknown mode", mode3, kNoSourceMessage, kNoSourceTitle},
+        {"five nodes left", mesh.Source(), kBeyondDrawingMessage, kBeyondDrawingTitle},
+    };
+    for (const Case& c : cases) {
+        const DiagramPlan plan = Generate(c.source);
+        EXPECT_EQ(plan.result, 1) << c.what;
+        EXPECT_EQ(plan.refusalMessage, c.message) << c.what;
+        EXPECT_EQ(plan.refusalTitle, c.title) << c.what;
+        EXPECT_EQ(plan.layout, DiagramLayout::None) << c.what;
+        EXPECT_TRUE(plan.steps.IsEmpty()) << c.what;
+    }
+    EXPECT_EQ(kNoSourceMessage, "没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
+    EXPECT_EQ(kBeyondDrawingMessage, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
+}
+
+TEST(DiagramGeneration, LayoutOfTheNodesLeft) {
+    struct Case {
+        NodeList nodes;
+        DiagramLayout layout;
+    };
+    const Case cases[] = {
+        {Nodes({{"拟电源1∧", "拟组件3∧"}, {"拟组件3∨", "拟电源1∨"}}), DiagramLayout::Normal},
+        // Two nodes, one holding a third entry: no drawing, refused.
+        {Nodes({{"拟电源1∧", "拟组件3∧", "拟组件4○"}, {"拟组件3∨", "拟电源1∨"}}), DiagramLayout::None},
+        {Nodes({{"拟电源1∧", "拟组件3∧"}, {"拟电源1∨"}}), DiagramLayout::OpenSource},
+        {Nodes({{"拟电源1∧", "拟电源1∨"}}), DiagramLayout::ShortedSource},
+        {Nodes({{"拟电源1∧", "拟电源1∨", "拟组件2∧"}}), DiagramLayout::OpenSource},
+        {Nodes({}), DiagramLayout::OpenSource},
+        {Nodes({{"a∧", "b∧"}, {"a∨", "c∧"}, {"b∨", "c∨"}}), DiagramLayout::None},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LayoutOfReducedNodes(c.nodes), c.layout) << Describe(c.nodes);
+}
+
+TEST(DiagramGeneration, ShortedSourceDrawsTheRowWithAWireAcrossIt) {
+    SceneBuilder s(1);
+    s.Part("电源", "电源1").Wire("电源1∧", "电源1∨");
+    for (const std::optional<int> canvasWidth : {std::optional<int>(), std::optional<int>(500)}) {
+        DiagramSettings settings;
+        settings.canvasWidth = canvasWidth;
+        const DiagramPlan plan = Generate(s.Source(), nullptr, settings);
+        ASSERT_EQ(plan.result, 0);
+        EXPECT_EQ(plan.layout, DiagramLayout::ShortedSource);
+        EXPECT_EQ(plan.canvasWidth, 348);
+        EXPECT_EQ(plan.canvasHeight, 200);
+        const int wc = canvasWidth.value_or(348);
+        const List<DiagramStep> expected = {Element("拟电源1∧", 30, 30, 288, 56, 0), Line(30, 58, 30, 78),
+                                            Line(wc - 30, 58, 318, 78), Line(30, 78, 318, 78)};
+        EXPECT_EQ(plan.steps, expected);
+    }
+}
+
+TEST(DiagramGeneration, OpenSourceDrawsTheRowAloneAndNumbersTheFreeCircuits) {
+    SceneBuilder s(1);
+    s.Part("电源", "电源1").Part("电灯", "电灯1").Wire("电源1∧", "电灯1∧");
+    Captured c;
+    const DiagramPlan plan = Generate(s.Source(), &c);
+    ASSERT_EQ(plan.result, 0);
+    EXPECT_EQ(plan.layout, DiagramLayout::OpenSource);
+    EXPECT_EQ(Describe(c.nodes), "[{拟电源1∧}]");
+    ASSERT_EQ(c.numbered.Count(), 1);
+    EXPECT_EQ(c.numbered[1], (FreeCircuit{"电灯1∧", 1, 1}));
+    EXPECT_EQ(plan.canvasWidth, 348);
+    EXPECT_EQ(plan.canvasHeight, 200);
+    const List<DiagramStep> expected = {Element("拟电源1∧", 30, 30, 288, 56, 1),
+                                        TextStep(kFreeCircuitCaption, 30, 95), TextStep("1", 30, 137),
+                                        ShapeStep(DiagramStepKind::Ellipse, 36, 141, 41, 146),
+                                        Element("电灯1∧", 40, 115, 96, 56)};
+    EXPECT_EQ(plan.steps, expected);
+    ASSERT_EQ(plan.attach.Count(), 1);
+    EXPECT_EQ(plan.attach[1], (Node{{"电源1∧", "电灯1∧"}}));
+}
+
+TEST(DiagramGeneration, FreeCircuitsWidenAndHeightenTheCanvas) {
+    // Four lamps hang from the load's far end: three detach, the widest sets the width.
+    SceneBuilder s(1);
+    s.Part("电源", "电源1").Part("电阻", "电阻1").Wire("电源1∧", "电阻1∧").Wire("电阻1∨", "电源1∨");
+    for (const char* lamp : {"电灯1", "电灯2", "电灯3"})
+        s.Part("电灯", lamp).Wire("电阻1∨", std::string(lamp) + "∧");
+    Captured c;
+    const DiagramPlan plan = Generate(s.Source(), &c);
+    ASSERT_EQ(plan.result, 0);
+    ASSERT_EQ(c.numbered.Count(), 1);  // the three open lamps form one "&"
+    EXPECT_EQ(c.numbered[1].width, 1.25);
+    EXPECT_EQ(c.numbered[1].height, 3);
+    // A = max(348, 1.25 * 96 + 60); B = (1 + 3 + 1) * 56 + 15 + 80.
+    EXPECT_EQ(plan.canvasWidth, 348);
+    EXPECT_EQ(plan.canvasHeight, 375);
+    ASSERT_EQ(plan.steps.Count(), 8);
+    EXPECT_EQ(plan.steps[5].text, kFreeCircuitCaption);
+    EXPECT_EQ(plan.steps[5].y, 56 + 95);
+    EXPECT_EQ(plan.steps[8], Element(c.numbered[1].name, 40, 56 + 115, 120, 168));
+}
+
+TEST(DiagramGeneration, BindingPostsDropOutAndUnreachedPartsAreLeftOut) {
+    SceneBuilder s(1);
+    s.Part("电源", "电源1").Part("电灯", "电灯1").Part("接线柱", "接线柱A");
+    s.Wire("电源1∧", "接线柱A∧").Wire("接线柱A∧", "电灯1∧").Wire("电灯1∨", "电源1∨");
+    s.Part("电灯", "电灯2").Part("电灯", "电灯3").Wire("电灯2∧", "电灯3∧").Wire("电灯2∨", "电灯3∨");
+    Captured c;
+    NodeList prepared;
+    DiagramObserver observer;
+    observer.finished = [&](const DiagramReductionState& state, const FreeCircuitList&) {
+        prepared = state.sourceNodes;
+        c.table = state.table;
+    };
+    const DiagramPlan plan = PlanDiagram(s.Source(), {}, &observer);
+    ASSERT_EQ(plan.result, 0);
+    EXPECT_EQ(Describe(prepared), "[{电源1∧, 电灯1∧}, {电灯1∨, 电源1∨}]");
+    EXPECT_EQ(c.table.Count(), 1);
+    EXPECT_EQ(plan.loadTerminal, "电灯1∧");
+}
+
+TEST(DiagramGeneration, CopiesTheSourceEditorsLists) {
+    const DiagramSource lab = WorkedExampleLab().Source();
+    const DiagramSource board = WorkedExampleBoard("电源");
+    LabComponents = lab.parts;
+    LabWires = lab.wires;
+    BoardComponents = board.parts;
+    BoardWires = board.wires;
+    BoardJunctions = board.junctions;
+    const DiagramSource labCopy = CopyDiagramSource(1), boardCopy = CopyDiagramSource(2);
+    EXPECT_EQ(labCopy.parts, lab.parts);
+    EXPECT_EQ(labCopy.wires, lab.wires);
+    EXPECT_TRUE(labCopy.junctions.IsEmpty());
+    EXPECT_EQ(boardCopy.junctions, board.junctions);
+    EXPECT_TRUE(CopyDiagramSource(3).parts.IsEmpty());
+    PlanDiagram(labCopy, {});
+    EXPECT_EQ(LabWires, lab.wires);
+    LabComponents.Clear();
+    LabWires.Clear();
+    BoardComponents.Clear();
+    BoardWires.Clear();
+    BoardJunctions.Clear();
+}
+
+}  // namespace
