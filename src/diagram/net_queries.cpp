@@ -19,8 +19,12 @@ std::string OtherMemberOfPair(const std::string& terminal, const TextList& entri
 }
 
 int SomeNodeHoldsBoth(const NodeList& nodes, const std::string& first, const std::string& second) {
+    // The empty text and the no-terminal marker stand in no node, whatever a node holds.
+    auto holds = [](const Node& node, const std::string& t) {
+        return !t.empty() && t != kNoTerminal && TextListContains(node.terminals, t);
+    };
     for (const Node& node : nodes)
-        if (TextListContains(node.terminals, first) && TextListContains(node.terminals, second)) return 1;
+        if (holds(node, first) && holds(node, second)) return 1;
     return 0;
 }
 

@@ -34,12 +34,6 @@ bool NodeHolds(const Node& node, const std::string& text) {
     return !text.empty() && text != kNoTerminal && TextListContains(node.terminals, text) == 1;
 }
 
-bool SomeNodeHoldsBoth(const NodeList& nodes, const std::string& t, const std::string& u) {
-    for (const Node& node : nodes)
-        if (NodeHolds(node, t) && NodeHolds(node, u)) return true;
-    return false;
-}
-
 double Size(const GroupTerm& term, bool width, const Bindings& bound, const PseudoComponentTable& table) {
     const std::string owner = term.symbol == GroupSymbol::kElement ? bound[GroupSymbol::kElement]
                                                                    : ComponentOfTerminal(bound.Text(term));
