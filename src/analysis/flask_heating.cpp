@@ -5,13 +5,14 @@
 
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_elements.h"
+#include "model/lab_kinds.h"
 #include "model/lab_state.h"
 #include "model/scene.h"
 
 void SettleLabFlasks(List<Component>& components) {
     int powered = 0;
     for (Component& c : components) {
-        if (c.kind != "电热烧瓶") continue;
+        if (LabKindOf(c) != kKindFlask) continue;
         if (!c.results.Powered) c.extra = RoomTemperature;
         c.extra =
             std::isfinite(c.extra) ? std::clamp(c.extra, RoomTemperature, ThermometerTop) : RoomTemperature;
@@ -25,7 +26,7 @@ int HeatLabFlasks(int elapsedMs) {
     if (AnalysisBusy == 1 || LabPowered == 0 || ClockFrozen == 1) return 0;
     FlaskHeatingTimeMs += elapsedMs;
     for (Component& c : LabComponents) {
-        if (c.kind != "电热烧瓶" || !c.results.Powered) continue;
+        if (LabKindOf(c) != kKindFlask || !c.results.Powered) continue;
         const double power = std::isfinite(c.results.Power) ? std::abs(c.results.Power) : 0.0;
         const double t = std::isfinite(c.extra) ? c.extra : RoomTemperature;
         c.extra = std::min(ThermometerTop, t + power * (elapsedMs / 1000.0) / KeroseneHeatCapacity);

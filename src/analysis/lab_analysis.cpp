@@ -8,8 +8,8 @@
 #include "analysis/lab_messages.h"
 #include "analysis/lab_results.h"
 #include "analysis/nodal_solver.h"
-#include "model/lab_state.h"
 #include "model/editor_port.h"
+#include "model/lab_state.h"
 #include "model/scene.h"
 
 namespace {

@@ -3,22 +3,20 @@
 #include <cmath>
 
 #include "analysis/lab_terminals.h"
+#include "model/lab_kinds.h"
 #include "platform/text.h"
 
 namespace {
 
-std::string KindWord(const std::string& kind) {
-    if (kind == "电灯" || kind == "温变电灯") return "电灯";
-    if (kind == "流表单" || kind == "流表双") return "电流表";
-    if (kind == "压表单" || kind == "压表双") return "电压表";
-    if (kind == "流计单") return "灵敏电流计";
-    return kind;
+std::string KindWord(const Component& c) {
+    const LabKind k = LabKindOf(c);
+    return k == kKindOther ? c.kind : LabKindRowOf(k).word;
 }
 
 }  // namespace
 
 std::string PromptName(const Component& c) {
-    const std::string word = KindWord(c.kind);
+    const std::string word = KindWord(c);
     if (c.label.empty()) return word;
     if (text::StartsWith(c.label, word)) return c.label;
     return word + c.label;

@@ -13,6 +13,7 @@
 #include "labview/meters.h"
 #include "labview/pictures.h"
 #include "labview/primitives.h"
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 #include "platform/text.h"
 
@@ -30,10 +31,6 @@ int Clamp(int v, int lo, int hi) {
 
 int RoundHalfAway(double v) {
     return static_cast<int>(std::lround(v));
-}
-
-bool IsMeterKind(const std::string& k) {
-    return k == "流计单" || k == "流表单" || k == "压表单" || k == "流表双" || k == "压表双";
 }
 
 void TextCentredOn(platform::Canvas& canvas, int cx, int top, const std::string& s) {
@@ -121,44 +118,39 @@ int LampPictureEntry(const Component& c) {
         int look = c.results.LampLook;
         k = 1 + (look >= 0 && look <= 4 ? look : 0);
     }
-    return (c.kind == "温变电灯" ? 58 : 4) + k;
+    return (LabKindOf(c) == kKindTemperatureLamp ? 58 : 4) + k;
 }
 
 int ComponentPictureEntry(const Component& c) {
-    const std::string& k = c.kind;
-    if (k == "电源") {
-        if (c.setting == 0) return c.direction == 0 ? 1 : 2;
-        if (c.setting >= 1 && c.setting <= 4) return (c.direction == 0 ? 24 : 28) + c.setting;
-        if (c.setting >= 5 && c.setting <= 7) return (c.direction == 1 ? 50 : 47) + c.setting;
-        return 0;
-    }
-    if (k == "开关") return c.setting == 1 ? 4 : 3;
-    if (k == "双掷") return c.setting >= 0 && c.setting <= 3 ? 35 + c.setting : 35;
-    if (k == "电灯" || k == "温变电灯") return LampPictureEntry(c);
-    if (k == "电铃") return 39;
-    if (k == "电阻") return 13;
-    if (k == "电阻箱") return 33;
-    if (k == "变阻器") return 14;
-    if (k == "电动机")
-        return c.results.MotorFrame >= 16 && c.results.MotorFrame <= 19 ? c.results.MotorFrame : 16;
-    if (k == "流计单") return 20;
-    if (k == "流表单") return 21;
-    if (k == "压表单") return 22;
-    if (k == "流表双") return 23;
-    if (k == "压表双") return 24;
-    if (k == "多用表") return 34;
-    if (k == "二极管") {
-        int colour = 0;
-        if (std::isfinite(c.voltage)) {
-            double v = std::trunc(c.voltage);
-            if (v >= 0 && v <= 2) colour = static_cast<int>(v);
+    const LabKind kind = LabKindOf(c);
+    switch (kind) {
+        case kKindOther:
+            return 0;
+        case kKindSource:
+            if (c.setting == 0) return c.direction == 0 ? 1 : 2;
+            if (c.setting >= 1 && c.setting <= 4) return (c.direction == 0 ? 24 : 28) + c.setting;
+            if (c.setting >= 5 && c.setting <= 7) return (c.direction == 1 ? 50 : 47) + c.setting;
+            return 0;
+        case kKindSwitch:
+            return c.setting == 1 ? 4 : 3;
+        case kKindDoubleThrow:
+            return c.setting >= 0 && c.setting <= 3 ? 35 + c.setting : 35;
+        case kKindLamp:
+        case kKindTemperatureLamp:
+            return LampPictureEntry(c);
+        case kKindMotor:
+            return c.results.MotorFrame >= 16 && c.results.MotorFrame <= 19 ? c.results.MotorFrame : 16;
+        case kKindDiode: {
+            int colour = 0;
+            if (std::isfinite(c.voltage)) {
+                double v = std::trunc(c.voltage);
+                if (v >= 0 && v <= 2) colour = static_cast<int>(v);
+            }
+            return 40 + 4 * colour + 2 * (c.direction == 1 ? 1 : 0) + (c.results.DiodeLit ? 1 : 0);
         }
-        return 40 + 4 * colour + 2 * (c.direction == 1 ? 1 : 0) + (c.results.DiodeLit ? 1 : 0);
+        default:
+            return LabKindRowOf(kind).picture;
     }
-    if (k == "接线柱") return 58;
-    if (k == "电阻测试") return 67;
-    if (k == "电热烧瓶") return 70;
-    return 0;
 }
 
 List<Point> SourceTerminalOffsets(const Component& c) {
@@ -174,18 +166,9 @@ List<Point> SourceTerminalOffsets(const Component& c) {
 }
 
 int LabelAnchor(const Component& c, int& cx, int& ty) {
-    struct Anchor {
-        const char* kind;
-        int cx, ty;
-    };
-    static const Anchor anchors[] = {
-        {"开关", 76, 82},      {"双掷", 103, 82},     {"电灯", 75, 115},   {"温变电灯", 75, 115},
-        {"电铃", 77, 123},     {"电阻", 75, 47},      {"电阻箱", 88, 114}, {"变阻器", 105, 76},
-        {"电动机", 83, 120},   {"流计单", 74, 182},   {"流表单", 74, 182}, {"压表单", 74, 182},
-        {"流表双", 74, 182},   {"压表双", 74, 182},   {"二极管", 50, 160}, {"接线柱", 49, 46},
-        {"电阻测试", 289, 50}, {"电热烧瓶", 60, 418},
-    };
-    if (c.kind == "电源") {
+    const LabKind kind = LabKindOf(c);
+    if (kind == kKindOther) return 0;
+    if (kind == kKindSource) {
         const int s = c.setting;
         if (s == 0)
             cx = 37, ty = 112;
@@ -201,13 +184,11 @@ int LabelAnchor(const Component& c, int& cx, int& ty) {
             return 0;
         return 1;
     }
-    for (const Anchor& a : anchors)
-        if (c.kind == a.kind) {
-            cx = a.cx;
-            ty = a.ty;
-            return 1;
-        }
-    return 0;
+    const LabKindRow& row = LabKindRowOf(kind);
+    if (!row.hasLabelAnchor) return 0;
+    cx = row.labelAnchor.x;
+    ty = row.labelAnchor.y;
+    return 1;
 }
 
 void DrawLabComponent(int index) {
@@ -219,50 +200,68 @@ void DrawLabComponent(int index) {
     c.y = CanvasCoordinate(c.y);
     const int entry = ComponentPictureEntry(c);
     if (entry == 0) return;
-    if (c.kind == "多用表") {
+    const LabKind kind = LabKindOf(c);
+    if (kind == kKindMultimeter) {
         DrawLabMultimeterBody(canvas, c);
         return;
     }
     DrawTablePicture(canvas, ComponentPictures, entry, c.x, c.y);
-    const std::string& k = c.kind;
-    if (k == "电铃") {
-        if (c.results.Ringing == 1) {
-            canvas.SetPen(platform::PenSolid, 2, kBlack);
-            for (int r : {44, 52, 60})
-                canvas.Arc(c.x + 40 - r, c.y + 42 - r, c.x + 40 + r + 1, c.y + 42 + r + 1, 150, 60);
+    switch (kind) {
+        case kKindBell:
+            if (c.results.Ringing == 1) {
+                canvas.SetPen(platform::PenSolid, 2, kBlack);
+                for (int r : {44, 52, 60})
+                    canvas.Arc(c.x + 40 - r, c.y + 42 - r, c.x + 40 + r + 1, c.y + 42 + r + 1, 150, 60);
+            }
+            break;
+        case kKindResistor:
+            if (c.setting == 1) {
+                canvas.SetPen(platform::PenSolid, 2, kRed);
+                canvas.Line(c.x + 67, c.y + 14, c.x + 83, c.y + 30);
+                canvas.Line(c.x + 83, c.y + 14, c.x + 67, c.y + 30);
+            } else if (c.setting == -1) {
+                canvas.SetPenType(platform::PenSolid);
+                DrawPolyline(canvas, List<Point>{{26, 16}, {26, 6}, {123, 6}, {123, 16}}, 3, kCopper, c.x,
+                             c.y);
+            }
+            break;
+        case kKindResistanceBox: {
+            int digits[5];
+            BoxDigits(c.resistance, digits);
+            canvas.SetFont(platform::FontOf("Arial", 9, 1));
+            canvas.SetTextColour(kBlack);
+            for (int i = 0; i < 5; ++i)
+                TextCentredOn(canvas, c.x + 46 + 21 * i, c.y + 70, std::to_string(digits[i]));
+            break;
         }
-    } else if (k == "电阻") {
-        if (c.setting == 1) {
-            canvas.SetPen(platform::PenSolid, 2, kRed);
-            canvas.Line(c.x + 67, c.y + 14, c.x + 83, c.y + 30);
-            canvas.Line(c.x + 83, c.y + 14, c.x + 67, c.y + 30);
-        } else if (c.setting == -1) {
-            canvas.SetPenType(platform::PenSolid);
-            DrawPolyline(canvas, List<Point>{{26, 16}, {26, 6}, {123, 6}, {123, 16}}, 3, kCopper, c.x, c.y);
-        }
-    } else if (k == "电阻箱") {
-        int digits[5];
-        BoxDigits(c.resistance, digits);
-        canvas.SetFont(platform::FontOf("Arial", 9, 1));
-        canvas.SetTextColour(kBlack);
-        for (int i = 0; i < 5; ++i)
-            TextCentredOn(canvas, c.x + 46 + 21 * i, c.y + 70, std::to_string(digits[i]));
-    } else if (k == "变阻器") {
-        DrawRheostatOverlays(canvas, c);
-    } else if (IsMeterKind(k)) {
-        DrawTablePicture(canvas, MeterFacePictures, ZeroKnobIndex(MeterRestAngle(c)), c.x + 68, c.y + 106);
-        DrawNeedle(canvas, c.x + 74, c.y + 100, 70, 2, 3, MeterNeedleAngle(c));
-    } else if (k == "电阻测试") {
-        DrawBenchOverlays(canvas, c);
-    } else if (k == "电热烧瓶") {
-        DrawFlaskOverlays(canvas, c);
+        case kKindRheostat:
+            DrawRheostatOverlays(canvas, c);
+            break;
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindDualAmmeter:
+        case kKindVoltmeter:
+        case kKindDualVoltmeter:
+            DrawTablePicture(canvas, MeterFacePictures, ZeroKnobIndex(MeterRestAngle(c)), c.x + 68,
+                             c.y + 106);
+            DrawNeedle(canvas, c.x + 74, c.y + 100, 70, 2, 3, MeterNeedleAngle(c));
+            break;
+        case kKindWireBench:
+            DrawBenchOverlays(canvas, c);
+            break;
+        case kKindFlask:
+            DrawFlaskOverlays(canvas, c);
+            break;
+        default:
+            break;
     }
 }
 
 void DrawLabComponentLabel(int index) {
     const Component& c = LabComponents[index];
     if (c.label.empty() || ComponentLabelMode == "全部隐藏") return;
-    if (ComponentLabelMode == "隐藏电源" && c.kind == "电源") return;
+    const LabKind kind = LabKindOf(c);
+    if (ComponentLabelMode == "隐藏电源" && kind == kKindSource) return;
     platform::Canvas& canvas = LabBackCanvasRef();
     platform::CanvasFont f = canvas.Font();
     f.italic = f.strikeOut = f.underline = 0;
@@ -273,7 +272,7 @@ void DrawLabComponentLabel(int index) {
     const int64_t halfWidth = LargeLabelText == 1 ? 5 * n : 7 * n / 2;  // 3.5 per byte, truncated
     const int64_t x = c.x, y = c.y;
     int64_t lx, ly;
-    if (c.kind == "多用表") {
+    if (kind == kKindMultimeter) {
         lx = x + 70 - halfWidth;
         ly = y - (LargeLabelText == 1 ? 22 : 18);
     } else {

@@ -56,6 +56,7 @@ struct LabKindRow {
     bool measuresVoltage;  // a voltmeter (a needle meter otherwise measures current)
     int dialFace;          // a needle meter's face in the dial window's table, 0 none
     const char* dialName;  // what the dial window calls a needle meter without a label
+    const char* word;      // what the analysis messages call it
 };
 
 // Every lab kind, in the order of LabKind (kKindOther has no row).
