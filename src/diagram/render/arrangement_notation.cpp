@@ -598,7 +598,11 @@ class LineReader {
             ExpectSymbol(")");
             return e;
         }
-        if (t.type != Token::Type::Name) Fail("a value expected");
+        static const std::vector<std::string> words = {"at",   "to",        "row",  "size", "stub",
+                                                       "side", "otherwise", "line", "dot",  "place",
+                                                       "rail", "if",        "when"};
+        if (t.type != Token::Type::Name || std::find(words.begin(), words.end(), t.text) != words.end())
+            Fail("a value expected");
         ++pos_;
         if (t.text == "int" || t.text == "max" || t.text == "MaxOfTwo" || t.text == "MaxOfFive") {
             ExpectSymbol("(");
