@@ -160,6 +160,11 @@ using ArrangementCode = void (*)(const ArrangementCall& call, ArrangementSink& s
 // Truncation toward zero of a drawing coordinate; a value out of range counts as 0.
 int DiagramInt(double value);
 
+// Member `member` of the call (through its opposite terminal when primed) in the box at (x, y),
+// truncated, of size w x h; no stub and no side handed on.
+MemberPlacement MemberBox(const ArrangementCall& call, int member, bool primed, double x, double y, double w,
+                          double h);
+
 // Registers the kinds written in `rows` (see above); `table` names the text in error reports.
 struct ArrangementRows {
     ArrangementRows(const char* table, const char* rows);

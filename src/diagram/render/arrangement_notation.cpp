@@ -1,12 +1,10 @@
 #include "diagram/render/arrangement_notation.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cctype>
 #include <cstdlib>
-#include <functional>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <stdexcept>
 
 #include "analysis/pseudo_components.h"
@@ -353,13 +351,7 @@ class RowsKind : public ArrangementKind {
                     break;
                 case Event::Kind::Place: {
                     if (e.member > call.members.Count()) break;  // a record shorter than its kind
-                    MemberPlacement p;
-                    p.member = e.member;
-                    p.terminal = e.primed ? OppositeTerminal(call.members[e.member]) : call.members[e.member];
-                    p.x = DiagramInt(e.x1);
-                    p.y = DiagramInt(e.y1);
-                    p.w = e.x2;
-                    p.h = e.y2;
+                    MemberPlacement p = MemberBox(call, e.member, e.primed, e.x1, e.y1, e.x2, e.y2);
                     p.stub = e.stub;
                     if (e.side) {
                         p.sideGiven = true;
@@ -1169,6 +1161,18 @@ class TableReader {
 int DiagramInt(double value) {
     if (!(value > -2147483648.0 && value < 2147483648.0)) return 0;
     return static_cast<int>(value);
+}
+
+MemberPlacement MemberBox(const ArrangementCall& call, int member, bool primed, double x, double y, double w,
+                          double h) {
+    MemberPlacement p;
+    p.member = member;
+    p.terminal = primed ? OppositeTerminal(call.members[member]) : call.members[member];
+    p.x = DiagramInt(x);
+    p.y = DiagramInt(y);
+    p.w = w;
+    p.h = h;
+    return p;
 }
 
 bool ArrangementKind::IsThreeTerminal(int member) const {

@@ -29,23 +29,9 @@ ArrangementRecording Drawn(const ArrangementKind& kind, const ArrangementCall& c
     return rec;
 }
 
-// The worked row of the notation's description, with its numbers.
+// The worked row of the notation's description is the registered "γ", with its numbers.
 TEST(ArrangementNotation, WorkedRow) {
-    auto kind = Read(R"(
-kind γ
-members 2, three-terminal 1
-fill w1 + w2 + 0.25 by max(h1, h2) + 0.25
-by pole
-∧:
-  1. place M1 at (X, int(Y + v/8)), size u·w1 × (H − v/4), side S1
-  2. place M2 at (int(X + u·w1), int(Y + v/8)), size u·w2 × (H − v/4)
-  3. line int(X + u·w1/2) at int(Y + v/16) .. int(Y + v/8)
-  4. line int(X + u·w1/2) .. int(X + u·w1 + u·w2) at int(Y + v/16)
-  5. line int(X + u·w1 + u·w2) at int(Y + v/16) .. int(Y + H/2)
-  6. line int(X + W − u/4) .. int(X + W) at int(Y + H/2)
-  7. dot at (int(X + u·w1 + u·w2), int(Y + H/2))
-∨ = mirror of ∧, order M2′, M1
-)");
+    const ArrangementKind* kind = FindArrangement("γ");
     ASSERT_TRUE(kind);
     double width = 0, height = 0;
     kind->Fill({1, 1}, {1, 1}, width, height);

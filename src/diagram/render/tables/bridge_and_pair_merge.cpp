@@ -92,13 +92,7 @@ struct MergedPair {
     }
 
     void Place(int i, int x, int y, int stub, bool sideGiven, const std::string& side) {
-        MemberPlacement p;
-        p.member = i;
-        p.terminal = call.members[i];
-        p.x = x;
-        p.y = y;
-        p.w = u;
-        p.h = v;
+        MemberPlacement p = MemberBox(call, i, false, x, y, u, v);
         p.stub = stub;
         p.sideGiven = sideGiven;
         p.side = side;

@@ -6,18 +6,6 @@
 
 namespace {
 
-MemberPlacement Box(const ArrangementCall& call, int member, bool primed, double x, double y, double w,
-                    double h) {
-    MemberPlacement p;
-    p.member = member;
-    p.terminal = primed ? OppositeTerminal(call.members[member]) : call.members[member];
-    p.x = DiagramInt(x);
-    p.y = DiagramInt(y);
-    p.w = w;
-    p.h = h;
-    return p;
-}
-
 // The source "电源1∧" between the switches folded on its poles (empty members where there are
 // none), one slot each, in the order PowerDirection gives.
 void DrawSourceRow(const ArrangementCall& call, ArrangementSink& sink) {
@@ -26,13 +14,13 @@ void DrawSourceRow(const ArrangementCall& call, ArrangementSink& sink) {
     if (PowerDirection == 0) {
         for (int i = 1; i <= k; ++i) {
             if (call.members[i].empty()) continue;
-            sink.Place(Box(call, i, false, call.x + a, call.y, call.u, call.h));
+            sink.Place(MemberBox(call, i, false, call.x + a, call.y, call.u, call.h));
             a += call.u;
         }
     } else if (PowerDirection == 1) {
         for (int i = k; i >= 1; --i) {
             if (call.members[i].empty()) continue;
-            sink.Place(Box(call, i, true, call.x + a, call.y, call.u, call.h));
+            sink.Place(MemberBox(call, i, true, call.x + a, call.y, call.u, call.h));
             a += call.u;
         }
     }
@@ -44,12 +32,12 @@ void DrawSeries(const ArrangementCall& call, ArrangementSink& sink) {
     double a = 0;
     if (call.suffix == kPoleUp) {
         for (int i = 1; i <= k; ++i) {
-            sink.Place(Box(call, i, false, call.x + a, call.y, call.u * call.memberW[i - 1], call.h));
+            sink.Place(MemberBox(call, i, false, call.x + a, call.y, call.u * call.memberW[i - 1], call.h));
             a += call.u * call.memberW[i - 1];
         }
     } else if (call.suffix == kPoleDown) {
         for (int i = k; i >= 1; --i) {
-            sink.Place(Box(call, i, true, call.x + a, call.y, call.u * call.memberW[i - 1], call.h));
+            sink.Place(MemberBox(call, i, true, call.x + a, call.y, call.u * call.memberW[i - 1], call.h));
             a += call.u * call.memberW[i - 1];
         }
     }
@@ -62,8 +50,8 @@ void DrawParallel(const ArrangementCall& call, ArrangementSink& sink) {
     const double X = call.x, Y = call.y, W = call.w, H = call.h, u = call.u, v = call.v;
     double b = 0;
     for (int i = 1; i <= k; ++i) {
-        sink.Place(Box(call, i, call.suffix == kPoleDown, X + u / 4, DiagramInt(Y + b), W - u / 2,
-                       v * call.memberH[i - 1]));
+        sink.Place(MemberBox(call, i, call.suffix == kPoleDown, X + u / 4, DiagramInt(Y + b), W - u / 2,
+                             v * call.memberH[i - 1]));
         b += v * call.memberH[i - 1];
     }
     const int mid = DiagramInt(Y + H / 2);
