@@ -6,10 +6,17 @@
 # in progress higher up cannot break the tests of a lower layer.
 set(QUORVANE_SUBSYSTEMS platform model analysis labview labedit diagram board house shell)
 set(QUORVANE_LIBS "")
+set(QUORVANE_TABLE_LIBS "")
 
+# Sources in a folder named tables/ only register themselves with a registry when the program
+# starts; nothing calls them by name, so they form a library of their own that every program
+# links whole, once, ahead of the subsystem libraries.
 foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   file(GLOB_RECURSE sub_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${sub}/*.cpp)
   list(FILTER sub_sources EXCLUDE REGEX "/main\\.cpp$")
+  set(table_sources ${sub_sources})
+  list(FILTER table_sources INCLUDE REGEX "/tables/[^/]*\\.cpp$")
+  list(FILTER sub_sources EXCLUDE REGEX "/tables/[^/]*\\.cpp$")
   if(NOT sub_sources)
     continue()
   endif()
@@ -17,6 +24,14 @@ foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   target_include_directories(q_${sub} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(q_${sub} PUBLIC Eigen3::Eigen)
   list(APPEND QUORVANE_LIBS q_${sub})
+  set(QUORVANE_TABLES_OF_${sub} "")
+  if(table_sources)
+    add_library(q_${sub}_tables STATIC ${table_sources})
+    target_include_directories(q_${sub}_tables PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(q_${sub}_tables PUBLIC Eigen3::Eigen)
+    set(QUORVANE_TABLES_OF_${sub} "$<LINK_LIBRARY:WHOLE_ARCHIVE,q_${sub}_tables>")
+    list(APPEND QUORVANE_TABLE_LIBS "${QUORVANE_TABLES_OF_${sub}}")
+  endif()
 endforeach()
 
 # Only the platform layer talks to Qt, libsodium and giflib.
@@ -41,7 +56,7 @@ string(REPLACE ";" "," QUORVANE_LINK "${QUORVANE_LINK}")
 
 function(quorvane_link target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${target} PRIVATE ${QUORVANE_LINK} Eigen3::Eigen
+  target_link_libraries(${target} PRIVATE ${QUORVANE_TABLE_LIBS} ${QUORVANE_LINK} Eigen3::Eigen
                         Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::Multimedia PkgConfig::SODIUM GIF::GIF)
 endfunction()
 
@@ -76,15 +91,19 @@ foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   endif()
   add_executable(test_${sub} ${test_sources})
   set(below "")
-  foreach(lib IN LISTS QUORVANE_LIBS)
-    list(APPEND below ${lib})
-    if(lib STREQUAL "q_${sub}")
+  set(below_tables "")
+  foreach(s IN LISTS QUORVANE_SUBSYSTEMS)
+    if(TARGET q_${s})
+      list(APPEND below q_${s})
+      list(APPEND below_tables ${QUORVANE_TABLES_OF_${s}})
+    endif()
+    if(s STREQUAL sub)
       break()
     endif()
   endforeach()
   string(REPLACE ";" "," below_group "$<LINK_GROUP:RESCAN,${below}>")
   target_include_directories(test_${sub} PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(test_${sub} PRIVATE ${below_group} Eigen3::Eigen Qt6::Core Qt6::Gui Qt6::Widgets
+  target_link_libraries(test_${sub} PRIVATE ${below_tables} ${below_group} Eigen3::Eigen Qt6::Core Qt6::Gui Qt6::Widgets
                         Qt6::Svg Qt6::Multimedia PkgConfig::SODIUM GIF::GIF)
   target_include_directories(test_${sub} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${sub} PRIVATE q_test_support GTest::gtest GTest::gmock)
