@@ -12,11 +12,12 @@
 #include "model/scene.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "labview/lab_controls.h"
 
 namespace {
 
 constexpr const char* kCanvas = "电阻箱画板";
-constexpr const char* kMainWindow = "LabWindow";
+constexpr const char* kMainWindow = lab_controls::kWindow;
 constexpr int kWidth = 420;
 constexpr int kHeight = 200;
 constexpr int32_t kWoodBrown = 0x0070A0C4;
@@ -154,7 +155,7 @@ void PlaceResistanceBoxWindow() {
     if (ResistanceBoxWindowOpen != 1) return;
     platform::Window* w = BoxWindow();
     platform::Window* main = platform::FindWindow(kMainWindow);
-    platform::Control* lab = main ? main->Find("实物前画板") : nullptr;
+    platform::Control* lab = main ? main->Find(lab_controls::kFrontCanvas) : nullptr;
     if (!w || !lab) return;
     const platform::Rect canvas = lab->ScreenBounds();
     const platform::Rect outer = w->OuterBounds();

@@ -1,5 +1,6 @@
 #include "shell/lab_pictures.h"
 
+#include "labview/lab_controls.h"
 #include "labedit/control_port.h"
 #include "model/editor_state.h"
 #include "labedit/tool_box.h"
@@ -16,9 +17,9 @@ void LoadLabPictures() {
     LabToolCount = LabToolButtonPictures.Count();
 
     LabPressedButtons.Clear();
-    LabPressedButtons.Append({"LabWindow", "实物父按钮"});
-    platform::Window* w = platform::FindWindow("LabWindow");
-    if (platform::Control* first = w ? w->Find("实物父按钮") : nullptr) {
+    LabPressedButtons.Append({lab_controls::kWindow, lab_controls::kFirstToolButton});
+    platform::Window* w = platform::FindWindow(lab_controls::kWindow);
+    if (platform::Control* first = w ? w->Find(lab_controls::kFirstToolButton) : nullptr) {
         first->SetTag(1);
         first->SetChecked(true);
     }
@@ -28,11 +29,11 @@ void LoadLabPictures() {
 
     // The three tool radios show their pictures instead of captions.
     if (w) {
-        const char* const radios[] = {"实物_选择", "实物_删除", "实物_导线"};
+        const char* const radios[] = {lab_controls::kSelectRadio, lab_controls::kDeleteRadio, lab_controls::kWireRadio};
         for (int i = 1; i <= 3 && i <= ToolRadioPictures.Count(); ++i)
             if (platform::Control* c = w->Find(radios[i - 1])) c->SetPicture(ToolRadioPictures[i]);
         // The colour bars show the spectrum their presses read.
-        for (const char* bar : {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框", "实物画笔彩条框"}) {
+        for (const char* bar : {lab_controls::kComponentColourBar, lab_controls::kAnnotationColourBar, lab_controls::kArrowColourBar, lab_controls::kPenColourBar}) {
             if (platform::Control* c = w->Find(std::string(bar) + "小")) c->SetPicture(PaletteBitmap);
             if (platform::Control* c = w->Find(std::string(bar) + "大")) c->SetPicture(PaletteBitmap2);
         }
