@@ -273,6 +273,10 @@ void OnLabWindowCreated() {
     const platform::Rect client = w->ClientBounds();
     FrameExtraHeight = 621 - client.height;
     FrameExtraWidth = 842 - client.width;
+    // The window manager learns the layout's minimum as well; without it a frame dragged smaller
+    // hides the panel and the prompt box until the program itself next resizes the window.
+    w->SetMinimumClientSize(LabMinimumOuterWidth - LabDesignFrameWidth,
+                            LabMinimumOuterHeight - LabDesignFrameHeight);
 
     w->SetState(platform::StateMinimised);
     MainWindowRestored = 0;
