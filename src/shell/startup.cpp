@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "shell/lab_pictures.h"
 #include "shell/lab_window.h"
@@ -240,7 +241,8 @@ void InstallShellPorts() {
 void OpenCommandLineFile(const TextList& arguments) {
     platform::Window* w = LabWindow();
     const std::string arg = arguments.IsEmpty() ? std::string() : arguments[1];
-    const std::string ending = arg.size() >= 3 ? arg.substr(arg.size() - 3) : arg;
+    // Endings of any case: a file copied from a system that writes names in capitals is the same file.
+    const std::string ending = text::ToLower(arg.size() >= 3 ? arg.substr(arg.size() - 3) : arg);
     const int mode = ending == "aie" ? 1 : ending == "aip" ? 2 : ending == "aij" ? 3 : 0;
     if (mode == 0) {
         if (w) w->SetState(platform::StateMaximised);
