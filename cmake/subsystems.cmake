@@ -62,6 +62,19 @@ foreach(dir IN LISTS tool_dirs)
   endif()
 endforeach()
 
+# Fuzz targets: fuzz/NAME.cpp -> bin/fuzz_NAME, built only in a fuzz build (`make fuzz`).
+if(QUORVANE_FUZZ)
+  add_custom_target(fuzz_targets)
+  file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(src IN LISTS fuzz_sources)
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(fuzz_${name} ${src})
+    quorvane_link(fuzz_${name})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzz_targets fuzz_${name})
+  endforeach()
+endif()
+
 # Tests: tests/SUB/**.cpp -> bin/test_SUB, one GoogleTest program per subsystem.
 file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 add_library(q_test_support STATIC ${support_sources})
