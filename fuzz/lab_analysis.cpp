@@ -1,9 +1,10 @@
 // libFuzzer target: the lab's analysis of any scene the reader keeps. It must not crash or
 // reach undefined behaviour, whatever the circuit.
+#include "analysis/lab_analysis.h"
+
 #include <cstdint>
 #include <string_view>
 
-#include "analysis/lab_analysis.h"
 #include "model/editor_port.h"
 #include "model/scene_text.h"
 

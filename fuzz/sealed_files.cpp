@@ -28,7 +28,7 @@ std::string Seal(const std::string& plain) {
 }
 
 LoadStatus StatusOf(ParseStatus s) {
-    return s == ParseStatus::Complete ? LoadStatus::Loaded
+    return s == ParseStatus::Complete  ? LoadStatus::Loaded
            : s == ParseStatus::Partial ? LoadStatus::LoadedPartly
                                        : LoadStatus::Damaged;
 }

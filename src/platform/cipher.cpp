@@ -153,7 +153,8 @@ int KeyDerivationCount() {
     return g_derivations.load();
 }
 
-std::string SealBytesWithSalt(const std::string& plain, const std::string& password, const std::string& salt) {
+std::string SealBytesWithSalt(const std::string& plain, const std::string& password,
+                              const std::string& salt) {
     if (!SodiumReady() || salt.size() != kSaltBytes) return {};
     Salt fixed;
     std::memcpy(fixed.data(), salt.data(), kSaltBytes);
