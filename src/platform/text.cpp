@@ -123,8 +123,10 @@ class Converter {
 // (U+FE10..U+FE19, U+9FB4..U+9FBB), and the library reads those codes as these characters'
 // counterparts; the characters themselves take the four-byte codes their counterparts left.
 // The other six stand in for characters outside the basic plane that the library writes with
-// their two-byte codes (FE51 for U+20087 and so on); they take their counterparts' unused
-// four-byte codes the same way. Every character then has exactly one byte sequence.
+// the six's two-byte codes (FE51 for U+20087 and so on); they take their counterparts'
+// four-byte codes the same way, which the library never writes and reads only as a second form
+// of the counterparts. Every character then has exactly one byte sequence, and every text the
+// library wrote reads as before.
 struct OwnCode {
     uint32_t cp;
     char bytes[4];
@@ -494,7 +496,7 @@ int FromGb18030(std::string_view bytes, std::string& out) {
             i += 2;
             continue;
         }
-        // A four-byte sequence: the only form of the characters the library reads otherwise.
+        // Four bytes: the form the characters above are written in.
         const uint32_t cp = i + 4 <= bytes.size() ? OwnGb18030Char(bytes.substr(i, 4)) : 0;
         if (cp) {
             if (!library.Append(bytes.substr(run, i - run), out)) return out.clear(), 0;
