@@ -77,6 +77,27 @@ foreach(dir IN LISTS tool_dirs)
   endif()
 endforeach()
 
+# One program per file of a folder, FOLDER/NAME.cpp -> bin/PREFIX_NAME, all built by the target
+# GROUP; LIBS and LINK_OPTIONS are given to each.
+function(quorvane_programs_per_file folder prefix group)
+  cmake_parse_arguments(ARG "" "" "LIBS;LINK_OPTIONS" ${ARGN})
+  add_custom_target(${group})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(src IN LISTS sources)
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${prefix}_${name} ${src})
+    quorvane_link(${prefix}_${name})
+    target_link_libraries(${prefix}_${name} PRIVATE ${ARG_LIBS})
+    target_link_options(${prefix}_${name} PRIVATE ${ARG_LINK_OPTIONS})
+    add_dependencies(${group} ${prefix}_${name})
+  endforeach()
+endfunction()
+
+# Fuzz targets: fuzz/NAME.cpp -> bin/fuzz_NAME, built only in a fuzz build (`make fuzz`).
+if(QUORVANE_FUZZ)
+  quorvane_programs_per_file(fuzz fuzz fuzz_targets LINK_OPTIONS -fsanitize=fuzzer)
+endif()
+
 # Tests: tests/SUB/**.cpp -> bin/test_SUB, one GoogleTest program per subsystem.
 file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 add_library(q_test_support STATIC ${support_sources})
@@ -116,15 +137,7 @@ endforeach()
 # Benchmarks: bench/*.cpp -> bin/bench_NAME; `make bench` builds them, no test runs them.
 if(QUORVANE_BENCH)
   find_package(benchmark REQUIRED)
-  add_custom_target(benchmarks)
-  file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
-  foreach(src IN LISTS bench_sources)
-    get_filename_component(name ${src} NAME_WE)
-    add_executable(bench_${name} ${src})
-    quorvane_link(bench_${name})
-    target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
-    add_dependencies(benchmarks bench_${name})
-  endforeach()
+  quorvane_programs_per_file(bench bench benchmarks LIBS benchmark::benchmark)
 endif()
 
 # Layers include only downward, in the order of QUORVANE_SUBSYSTEMS.

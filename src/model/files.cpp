@@ -74,6 +74,10 @@ std::string& LastFileOfMode(int mode) {
 LoadStatus LoadExperimentFile(const std::string& path, int mode, Scene& scratch) {
     std::string bytes;
     if (platform::ReadWholeFile(path, bytes) != 1) return LoadStatus::Unreadable;
+    return LoadExperimentBytes(bytes, mode, scratch);
+}
+
+LoadStatus LoadExperimentBytes(const std::string& bytes, int mode, Scene& scratch) {
     if (bytes.size() > MaxExperimentFileBytes) return LoadStatus::Damaged;
     std::optional<std::string> plain = OpenSealedBytes(bytes, ExperimentFilePassword());
     if (!plain) return LoadStatus::Damaged;
@@ -179,8 +183,11 @@ int SaveExperimentFile(int mode) {
                               platform::ButtonsYesNo) != platform::AnswerYes)
         return 0;
 
-    std::string sealed =
-        SealExperimentBytes(text::ToGb18030(SerialiseExperiment(mode)), ExperimentFilePassword());
+    // A text that does not convert is a failed save: sealed as nothing, it would replace the
+    // file with an empty scene and pass as saved.
+    std::string plain, sealed;
+    if (text::ToGb18030(SerialiseExperiment(mode), plain) == 1)
+        sealed = SealExperimentBytes(plain, ExperimentFilePassword());
     if (sealed.empty() || platform::WriteWholeFile(path, sealed) != 1) {
         platform::ShowMessage(kTitle, "文件保存失败，请确认磁盘空间充足并且有写入权限。");
         return 0;

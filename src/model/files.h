@@ -11,6 +11,8 @@ inline constexpr size_t MaxExperimentFileBytes = 64u * 1024u * 1024u;
 
 // Reads, deciphers and parses a file of editor `mode` into the empty scratch scene. Shows nothing.
 LoadStatus LoadExperimentFile(const std::string& path, int mode, Scene& scratch);
+// The same for the bytes of a file already read.
+LoadStatus LoadExperimentBytes(const std::string& bytes, int mode, Scene& scratch);
 // Moves the scratch records to the end of the editor's (emptied) lists and restores its derived state.
 void AdoptScene(int mode, Scene& scratch);
 // The open dialog of the editor; 1 when a file was opened. A cancelled dialog or a refused file

@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "shell/lab_pictures.h"
 #include "shell/lab_window.h"
@@ -234,7 +235,8 @@ void InstallShellPorts() {
 void OpenCommandLineFile(const TextList& arguments) {
     platform::Window* w = LabWindow();
     const std::string arg = arguments.IsEmpty() ? std::string() : arguments[1];
-    const std::string ending = arg.size() >= 3 ? arg.substr(arg.size() - 3) : arg;
+    // Endings of any case: a file copied from a system that writes names in capitals is the same file.
+    const std::string ending = text::ToLower(arg.size() >= 3 ? arg.substr(arg.size() - 3) : arg);
     const int mode = ending == "aie" ? 1 : ending == "aip" ? 2 : ending == "aij" ? 3 : 0;
     if (mode == 0) {
         if (w) w->SetState(platform::StateMaximised);
@@ -267,6 +269,10 @@ void OnLabWindowCreated() {
     const platform::Rect client = w->ClientBounds();
     FrameExtraHeight = 621 - client.height;
     FrameExtraWidth = 842 - client.width;
+    // The window manager learns the layout's minimum as well; without it a frame dragged smaller
+    // hides the panel and the prompt box until the program itself next resizes the window.
+    w->SetMinimumClientSize(LabMinimumOuterWidth - LabDesignFrameWidth,
+                            LabMinimumOuterHeight - LabDesignFrameHeight);
 
     w->SetState(platform::StateMinimised);
     MainWindowRestored = 0;

@@ -1,5 +1,7 @@
 #include "labview/redraw.h"
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 
 #include "analysis/flask_heating.h"
@@ -316,6 +318,10 @@ TEST(LabRender, DrawsAPlainSceneTextToAPng) {
     EXPECT_EQ(pic.PixelAt(250, 300), 0x00FF0000);  // on the first wire
     EXPECT_EQ(pic.PixelAt(630, 470), 0x00FFFFFF);
     EXPECT_NE(std::system((tool + " " + in + " /nonexistent-folder/x.png 2>/dev/null").c_str()), 0);
+    // A text the reader refuses ends the tool as cleanly as a drawing does.
+    ASSERT_EQ(platform::WriteWholeFile(in, "not a scene text"), 1);
+    const int refused = std::system((tool + " " + in + " " + out + " 2>/dev/null").c_str());
+    EXPECT_TRUE(WIFEXITED(refused) && WEXITSTATUS(refused) == 1) << refused;
     platform::RemoveFile(in);
     platform::RemoveFile(out);
 }

@@ -152,6 +152,46 @@ TEST_F(FilesTest, FailedWriteIsReportedNotPassedAsSaved) {
     EXPECT_EQ(LabLastFile, "");
 }
 
+TEST_F(FilesTest, EveryCharacterSurvivesSaveAndOpen) {
+    platform::ScopedScriptedDialogs scripted;
+    std::string all;
+    for (uint32_t cp = 0x20; cp <= 0x10FFFF; ++cp)
+        if (cp < 0xD800 || cp > 0xDFFF) text::AppendUtf8(all, cp);
+    LabScene = SampleLabScene();
+    LabComponents.At(1).label = all;
+    // The private-use characters the C library's converter refuses, alone in a label.
+    LabComponents.At(2).label =
+        "\uE78D\uE796\uE816\uE818\uE81E\uE826\uE82B\uE82C\uE831\uE832\uE83B"
+        "\uE843\uE854\uE855\uE864";
+    const std::string text = SerialiseExperiment(1);
+    Answer(scripted.dialogs, Path("实验"));
+    ASSERT_EQ(SaveExperimentFile(1), 1);
+    Scene opened;
+    ASSERT_EQ(LoadExperimentFile(Path("实验.aie"), 1, opened), LoadStatus::Loaded);
+    EXPECT_TRUE(SerialiseScene(opened, 1) == text);  // (too long to print on a failure)
+    EXPECT_TRUE(opened.components.At(1).label == all);
+    EXPECT_EQ(opened.components.At(2).label, LabComponents.At(2).label);
+    EXPECT_TRUE(scripted.dialogs.messages.empty());
+}
+
+TEST_F(FilesTest, AFailedConversionIsAFailedSaveAndKeepsTheOldFile) {
+    platform::ScopedScriptedDialogs scripted;
+    const std::string before = SealedFile("实验.aie", SampleLabScene(), 1);
+    LabScene = SampleScene(1);
+    LabLastFile = "";
+    Answer(scripted.dialogs, Path("实验.aie"));
+    text::detail::Gb18030UnavailableForTests = true;
+    const int saved = SaveExperimentFile(1);
+    text::detail::Gb18030UnavailableForTests = false;
+    EXPECT_EQ(saved, 0);
+    std::string after;
+    ASSERT_EQ(platform::ReadWholeFile(Path("实验.aie"), after), 1);
+    EXPECT_EQ(after, before);
+    ASSERT_EQ(scripted.dialogs.messages.size(), 2u);  // the replace question, then the failure
+    EXPECT_EQ(scripted.dialogs.messages[1].text, "文件保存失败，请确认磁盘空间充足并且有写入权限。");
+    EXPECT_EQ(LabLastFile, "");
+}
+
 TEST_F(FilesTest, CancelledOrRefusedOpenChangesNothing) {
     SealedFile("good.aie", SampleLabScene(), 1);
     std::string sealed;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 
+#include "allocation_peak.h"
 #include "model/catalogue.h"
 #include "model_fixture.h"
 
@@ -200,8 +201,8 @@ TEST_F(SceneTextTest, ComponentOf18FieldsReadsWithTheLastAuxZeroAndExtraFieldsAr
     std::string text =
         "SCENE|1|3‖\n"
         "■电灯1|L1|1|电灯|0|0|1|2|0|10|0|0|0|0|21|60|60|7‖\n"
-        "■开关1|S1|1|开关|0|0|1|2|0|0|0|0|0|0|5|60|60|7|8|9|later‖\n"
-        "●1|0,0;0,1|0|||more‖\n";
+        "■开关1|S1|1|开关|0|0|1|2|0|0|0|0|0|0|5|60|60|7|8‖\n"
+        "●1|0,0;0,1|0|||more|and more‖\n";
     Scene s;
     ParseResult r = ParseSceneText(text, 3, s);
     ASSERT_EQ(r.status, ParseStatus::Complete) << r.reason;
@@ -209,6 +210,74 @@ TEST_F(SceneTextTest, ComponentOf18FieldsReadsWithTheLastAuxZeroAndExtraFieldsAr
     EXPECT_EQ(s.components.At(1).aux4, 0);
     EXPECT_EQ(s.components.At(2).aux4, 8);
     EXPECT_EQ(s.wires.Count(), 1);
+}
+
+// No record holds more than a component's 19 fields, except a pen drawing of many strokes
+// (1 + 3 per stroke); a record with more is refused.
+TEST_F(SceneTextTest, MoreFieldsThanAnyRecordHoldsStopTheReading) {
+    auto extra = [](int n) {
+        std::string s;
+        for (int k = 0; k < n; ++k) s += "|0";
+        return s;
+    };
+    auto strokes = [](int n) {
+        std::string s = std::to_string(n);
+        for (int k = 0; k < n; ++k) s += "|0|1|0,0";
+        return s;
+    };
+    const struct {
+        std::string record;
+        bool read;
+    } cases[] = {
+        {"■电源1|电源|0|电源|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0", true},  // 19 fields
+        {"■电源1|电源|0|电源|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0", false},
+        {"●0|0,0;1,1|0||" + extra(14), true},  // 19 fields, 14 of them unknown
+        {"●0|0,0;1,1|0||" + extra(15), false},
+        {"▲0|0|15|3|0|0|10|10" + extra(11), true},
+        {"▲0|0|15|3|0|0|10|10" + extra(12), false},
+        {"§" + strokes(2) + extra(12), true},  // 7 fields of two strokes, 19 in all
+        {"§" + strokes(2) + extra(13), false},
+        {"§" + strokes(10), true},  // 31 fields
+        {"§" + strokes(10) + extra(1), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        Scene s;
+        const ParseResult r = ParseSceneText("SCENE|1|1‖\n" + c.record + "‖\n", 1, s);
+        EXPECT_EQ(r.status, c.read ? ParseStatus::Complete : ParseStatus::Partial) << r.reason;
+        EXPECT_EQ(r.recordsRead, c.read ? 1 : 0);
+    }
+}
+
+// A text of separators or of list members that are dropped costs the reader nothing per
+// separator; a long list that is kept costs its values, no more.
+TEST_F(SceneTextTest, ReadingNeedsAboutTwiceTheTextAtMost) {
+    const size_t size = 4u << 20;
+    auto repeat = [size](const std::string& piece) {
+        std::string s;
+        s.reserve(size + piece.size());
+        while (s.size() < size) s += piece;
+        return s;
+    };
+    const struct {
+        const char* what;
+        int mode;
+        std::string text;
+    } cases[] = {
+        {"a component of separators", 1, "SCENE|1|1‖\n■" + repeat("|") + "‖\n"},
+        {"a pen drawing of separators", 1, "SCENE|1|1‖\n§2147483647" + repeat("|") + "‖\n"},
+        {"a wire path of separators", 1, "SCENE|1|1‖\n●0|" + repeat(";") + "|0||‖\n"},
+        {"a wire path of points", 1, "SCENE|1|1‖\n●0|" + repeat("1,2;") + "3,4|0||‖\n"},
+        {"a junction of unknown wires", 2, "SCENE|1|2‖\n⊙0|0|0|" + repeat("9;") + "9|||‖\n"},
+        {"a junction of unknown names", 2, "SCENE|1|2‖\n⊙0|0|0|||" + repeat("a;") + "a‖\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        AllocationPeak peak;
+        ParseSceneText(c.text, c.mode, s);
+        EXPECT_LE(peak.Bytes(), 2 * c.text.size() + 65536);
+    }
 }
 
 TEST_F(SceneTextTest, GlyphsAndSizesOutsideTheirFamiliesStop) {

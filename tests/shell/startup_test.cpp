@@ -187,12 +187,30 @@ TEST_F(ShellTest, CommandLineFileThatDoesNotOpenIsRefusedAndForgotten) {
     }
 }
 
-TEST_F(ShellTest, OnlyTheExactLowerCaseEndingsOpenAFile) {
+TEST_F(ShellTest, EndingsOpenTheirFileWhateverTheirCase) {
     BuildBatteryAndResistor();
-    const std::string upper = Path("电路.AIE");
-    WriteLabFile(upper);
+    for (const char* name : {"电路.AIE", "电路.Aie", "电路.aiE"}) {
+        SCOPED_TRACE(name);
+        WriteLabFile(Path(name));
+    }
+    const Scene written = LabScene;
+    for (const char* name : {"电路.AIE", "电路.Aie", "电路.aiE"}) {
+        SCOPED_TRACE(name);
+        LabScene = Scene{};
+        LabUndoStack.Clear();
+        Start({Path(name)});
+        EXPECT_TRUE(dialogs.dialogs.messages.empty());
+        EXPECT_EQ(LabComponents.Count(), 2);
+        EXPECT_EQ(LabWires.Count(), written.wires.Count());
+        EXPECT_EQ(LabUndoStack.Count(), 1);
+        EXPECT_EQ(LabLastFile, name);
+        EXPECT_EQ(LabTool, "");  // the select tool
+        Stop();
+    }
+    // Other endings open nothing.
     LabScene = Scene{};
-    for (const std::string& arg : {upper, Path("x.txt"), std::string("ie"), std::string()}) {
+    LabUndoStack.Clear();
+    for (const std::string& arg : {Path("x.txt"), std::string("ie"), std::string()}) {
         SCOPED_TRACE(arg);
         Start({arg});
         EXPECT_TRUE(LabComponents.IsEmpty());

@@ -2,9 +2,12 @@
 // checking circuits by hand:
 //   labprobe FILE    FILE: a plain lab scene text; stdout: one JSON object per component, in
 //                    list order, then {"prompt": ...}
-// Exit 0; exit 1 with a message on stderr when the text cannot be read.
+// Exit 0; exit 1 with a message on stderr when the text cannot be read or the output cannot be
+// written.
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "analysis/lab_analysis.h"
@@ -118,5 +121,11 @@ int main(int argc, char** argv) {
         std::printf("%s\n", line.Done().c_str());
     }
     std::printf("%s\n", JsonLine().Text("prompt", LabPromptText).Done().c_str());
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "labprobe: cannot write the output: %s\n",
+                     errno ? std::strerror(errno) : "write error");
+        return 1;
+    }
     return 0;
 }
