@@ -93,7 +93,7 @@ void BuildBusyLab() {
     note.left = 30, note.top = 740, note.lineHeight = 14,
     note.text = "串并联混合电路\r\n调节滑动变阻器观察电表示数";
     LabAnnotations.Append(note);
-    RestoreDerivedState(1);
+    RestoreDerivedState(Editor::Lab);
 }
 
 void BM_RedrawLabWithReadings(benchmark::State& state) {

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ClearLab();
-    ParseExperiment(std::string_view(reinterpret_cast<const char*>(data), size), 1);
+    ParseExperiment(std::string_view(reinterpret_cast<const char*>(data), size), Editor::Lab);
     RunLabAnalysis();
     return 0;
 }

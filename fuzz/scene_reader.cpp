@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (int mode = 1; mode <= 3; ++mode) {
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House}) {
         Scene scene;
         if (ParseSceneText(text, mode, scene).status == ParseStatus::Rejected) continue;
         const std::string written = SerialiseScene(scene, mode);

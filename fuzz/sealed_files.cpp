@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string expected = text::SanitizeUtf8(bytes);
     expected.resize(std::min(expected.size(), expected.find('\0')));
 
-    for (int mode = 1; mode <= 3; ++mode) {
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House}) {
         Scene a, b;
         LoadExperimentBytes(file, mode, a);
         LoadExperimentBytes(deciphered, mode, b);

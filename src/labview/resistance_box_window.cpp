@@ -5,6 +5,7 @@
 
 #include "analysis/lab_analysis.h"
 #include "labview/instrument_window.h"
+#include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/editor_port.h"
@@ -12,7 +13,6 @@
 #include "model/scene.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "labview/lab_controls.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ void OnResistanceBoxCanvasLeftPressed(int x, int y) {
 
     DrawResistanceBox(LabComponents[c].resistance);
     if (LabSelectedComponent == c && TheLabPort.showComponentProperties)
-        TheLabPort.showComponentProperties(1, c);
+        TheLabPort.showComponentProperties(Editor::Lab, c);
     AnalyseCircuit();
 }
 

@@ -297,9 +297,9 @@ size_t CountFields(std::string_view body, size_t most) {
     return count;
 }
 
-TextList SuffixesOf(const std::string& kind, int mode) {
-    if (mode == 1) return LabTerminalSuffixes(kind);
-    if (mode == 2) return BoardTerminalSuffixes(kind);
+TextList SuffixesOf(const std::string& kind, Editor mode) {
+    if (mode == Editor::Lab) return LabTerminalSuffixes(kind);
+    if (mode == Editor::Board) return BoardTerminalSuffixes(kind);
     return HouseTerminalSuffixes(kind);
 }
 
@@ -311,9 +311,9 @@ bool InRange(int64_t v, int64_t lo, int64_t hi) {
     return v >= lo && v <= hi;
 }
 
-bool GlyphInFamily(const std::string& kind, int glyph, int mode) {
+bool GlyphInFamily(const std::string& kind, int glyph, Editor mode) {
     auto in = [&](int lo, int hi) { return glyph >= lo && glyph <= hi; };
-    if (mode == 2) {
+    if (mode == Editor::Board) {
         if (kind == "电源") return in(1, 4);
         if (kind == "开关") return in(5, 8);
         if (kind == "双掷") return in(9, 20);
@@ -341,7 +341,7 @@ bool GlyphInFamily(const std::string& kind, int glyph, int mode) {
     return false;
 }
 
-bool KindInMode(const std::string& kind, int mode) {
+bool KindInMode(const std::string& kind, Editor mode) {
     return !KindNamePrefix(kind, mode).empty();
 }
 
@@ -357,7 +357,7 @@ int64_t SerialOfTail(std::string_view tail) {
 }
 
 // The serial of a name that follows its kind's naming rule, or -1.
-int64_t NameSerial(const std::string& name, const std::string& kind, int mode) {
+int64_t NameSerial(const std::string& name, const std::string& kind, Editor mode) {
     std::vector<std::string> prefixes;
     if (IsMeterKind(kind)) {
         std::string base = kind == "流计单"                         ? "电流计"
@@ -376,11 +376,11 @@ int64_t NameSerial(const std::string& name, const std::string& kind, int mode) {
 }
 
 // The group of kinds of which an editor holds at most one, named with serial 1; "" for others.
-std::string OneInstanceGroup(const std::string& kind, int mode) {
-    if (mode == 1 && (kind == "电源" || kind == "多用表" || kind == "二极管" || kind == "温变电灯"))
+std::string OneInstanceGroup(const std::string& kind, Editor mode) {
+    if (mode == Editor::Lab && (kind == "电源" || kind == "多用表" || kind == "二极管" || kind == "温变电灯"))
         return kind;
-    if (mode == 2 && (kind == "电源" || kind == "交流电源")) return "source";
-    if (mode == 3 && (kind == "进户二线" || kind == "进户三线")) return "mains";
+    if (mode == Editor::Board && (kind == "电源" || kind == "交流电源")) return "source";
+    if (mode == Editor::House && (kind == "进户二线" || kind == "进户三线")) return "mains";
     return "";
 }
 
@@ -415,7 +415,7 @@ enum class Outcome { Appended, Dropped, Bad };
 // Reads records into a target, with indexes of what the target holds for the checks.
 class Reader {
   public:
-    Reader(int mode, Scene& target) : mode_(mode), t_(target) {
+    Reader(Editor mode, Scene& target) : mode_(mode), t_(target) {
         for (int i = 1; i <= t_.components.Count(); ++i) names_[t_.components.At(i).name] = i;
         for (const Wire& w : t_.wires) wireNumbers_.insert(w.number);
         for (const Junction& j : t_.junctions) junctionPoints_.insert(PointKey(j.point));
@@ -491,13 +491,13 @@ class Reader {
                     return Bad(why, "component: second instance");
         }
         c.labelIsAscii = IsAsciiText(c.label);
-        if (mode_ == 1) {
+        if (mode_ == Editor::Lab) {
             c.glyph = 0;
             if (!LabKindValuesValid(c)) return Bad(why, "component: value out of range for its kind");
         } else {
             if (!GlyphInFamily(c.kind, c.glyph, mode_))
                 return Bad(why, "component: glyph outside its family");
-            if (mode_ == 3) {
+            if (mode_ == Editor::House) {
                 if (!InRange(c.aux1, 1, 1000) || !InRange(c.aux2, 1, 1000))
                     return Bad(why, "component: size");
                 if (c.kind == "电能表" && !(c.extra >= 0)) return Bad(why, "component: negative meter load");
@@ -515,7 +515,7 @@ class Reader {
             !ParseColourField(f[2], w.colour) || !ParseTextField(f[3], w.endA) ||
             !ParseTextField(f[4], w.endB))
             return Bad(why, "wire: a field does not parse");
-        if (mode_ == 1) {
+        if (mode_ == Editor::Lab) {
             w.number = 0;
             if (!w.endA.empty() && !IsTerminal(w.endA)) w.endA.clear();
             if (!w.endB.empty() && !IsTerminal(w.endB)) w.endB.clear();
@@ -627,15 +627,15 @@ class Reader {
         return Outcome::Appended;
     }
 
-    int mode_;
+    Editor mode_;
     Scene& t_;
     std::unordered_map<std::string, int> names_;
     std::unordered_set<int32_t> wireNumbers_;
     std::unordered_set<int64_t> junctionPoints_;
 };
 
-std::string Header(int mode) {
-    return "SCENE|1|" + std::to_string(mode) + std::string(kEnd);
+std::string Header(Editor mode) {
+    return "SCENE|1|" + std::to_string(EditorNumber(mode)) + std::string(kEnd);
 }
 
 int MarkAt(std::string_view s, size_t pos, size_t& length) {
@@ -675,7 +675,7 @@ void RaiseSlot(IntList& serials, int slot, int64_t serial) {
 
 }  // namespace
 
-std::string SerialiseScene(const Scene& scene, int mode) {
+std::string SerialiseScene(const Scene& scene, Editor mode) {
     std::string out = Header(mode);
     out += '\n';
     for (const Component& c : scene.components) {
@@ -689,10 +689,10 @@ std::string SerialiseScene(const Scene& scene, int mode) {
         w.Int(c.x);
         w.Int(c.y);
         // The household keeps only its meters' load across files and undos.
-        w.Real(mode == 3 ? 0 : c.voltage);
+        w.Real(mode == Editor::House ? 0 : c.voltage);
         w.Real(c.resistance);
-        w.Real(mode == 3 ? 0 : c.ratedCurrent);
-        w.Real(mode == 3 ? 0 : c.ratedVoltage);
+        w.Real(mode == Editor::House ? 0 : c.ratedCurrent);
+        w.Real(mode == Editor::House ? 0 : c.ratedVoltage);
         w.Real(c.extra);
         w.Int(c.hideValues);
         w.Int(c.glyph);
@@ -711,7 +711,7 @@ std::string SerialiseScene(const Scene& scene, int mode) {
         w.Text(wire.endB);
         w.End();
     }
-    if (mode != 1) {
+    if (mode != Editor::Lab) {
         for (const Junction& j : scene.junctions) {
             RecordWriter w(out, JunctionRow);
             w.Int(j.point.x);
@@ -781,13 +781,13 @@ std::string SerialiseScene(const Scene& scene, int mode) {
     return out;
 }
 
-std::string SerialiseExperiment(int mode) {
+std::string SerialiseExperiment(Editor mode) {
     return SerialiseScene(SceneOfMode(mode), mode);
 }
 
-ParseResult ParseSceneText(std::string_view text, int mode, Scene& target) {
+ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target) {
     ParseResult result;
-    if (mode < 1 || mode > 3) {
+    if (EditorNumber(mode) < 1 || EditorNumber(mode) > 3) {
         result.reason = "no such editor";
         return result;
     }
@@ -824,7 +824,7 @@ ParseResult ParseSceneText(std::string_view text, int mode, Scene& target) {
         if (!IsValidUtf8(body)) return stop("invalid UTF-8");
         if (HoldsRawMarkOrBreak(body)) return stop("raw mark or line break inside a record");
         if (row < lastRow) return stop("record out of order");
-        if (row == JunctionRow && mode == 1) return stop("junction in the lab");
+        if (row == JunctionRow && mode == Editor::Lab) return stop("junction in the lab");
         lastRow = row;
         std::string why;
         const size_t fieldCount = CountFields(body, MostFieldsOf(static_cast<MarkRow>(row), body));
@@ -837,37 +837,38 @@ ParseResult ParseSceneText(std::string_view text, int mode, Scene& target) {
     return result;
 }
 
-ParseResult ParseExperiment(std::string_view text, int mode) {
-    if (mode < 1 || mode > 3) return ParseResult{ParseStatus::Rejected, 0, 0, "no such editor"};
+ParseResult ParseExperiment(std::string_view text, Editor mode) {
+    if (EditorNumber(mode) < 1 || EditorNumber(mode) > 3)
+        return ParseResult{ParseStatus::Rejected, 0, 0, "no such editor"};
     ParseResult r = ParseSceneText(text, mode, SceneOfMode(mode));
     RestoreDerivedState(mode);
     return r;
 }
 
-void RestoreDerivedState(int mode) {
-    if (mode == 1) {
+void RestoreDerivedState(Editor mode) {
+    if (mode == Editor::Lab) {
         LabKindSerials.Fill(0);
         LabMultimeter = 0;
         LabHasTemperatureLamp = 0;
         for (int i = 1; i <= LabComponents.Count(); ++i) {
             const Component& c = LabComponents.At(i);
-            RaiseSlot(LabKindSerials, KindSerialSlot(c.kind, 1), TrailingSerial(c.name));
+            RaiseSlot(LabKindSerials, KindSerialSlot(c.kind, Editor::Lab), TrailingSerial(c.name));
             if (c.kind == "多用表" && LabMultimeter == 0) LabMultimeter = i;
             if (c.kind == "温变电灯") LabHasTemperatureLamp = 1;
         }
-    } else if (mode == 2) {
+    } else if (mode == Editor::Board) {
         BoardKindSerials.Fill(0);
         BoardSourceIsAc = 0;
         for (const Component& c : BoardComponents) {
-            RaiseSlot(BoardKindSerials, KindSerialSlot(c.kind, 2), TrailingSerial(c.name));
+            RaiseSlot(BoardKindSerials, KindSerialSlot(c.kind, Editor::Board), TrailingSerial(c.name));
             if (c.kind == "交流电源") BoardSourceIsAc = 1;
         }
         for (const Wire& w : BoardWires)
             if (w.number > BoardWireSerial) BoardWireSerial = w.number;
-    } else if (mode == 3) {
+    } else if (mode == Editor::House) {
         HouseKindSerials.Fill(0);
         for (const Component& c : HouseComponents) {
-            int slot = KindSerialSlot(c.kind, 3);
+            int slot = KindSerialSlot(c.kind, Editor::House);
             RaiseSlot(HouseKindSerials, slot, slot <= 2 ? 1 : TrailingSerial(c.name));
         }
         for (const Wire& w : HouseWires)

@@ -3,18 +3,18 @@
 #include <cstdio>
 #include <string>
 
-#include "labview/lab_controls.h"
 #include "analysis/lab_analysis.h"
 #include "labedit/control_port.h"
 #include "labedit/control_wiring.h"
-#include "model/editor_state.h"
 #include "labedit/tool_box.h"
 #include "labview/animation.h"
+#include "labview/lab_controls.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/ascii_path.h"
 #include "model/editor_port.h"
+#include "model/editor_state.h"
 #include "model/files.h"
 #include "model/scene.h"
 #include "model/seal.h"
@@ -89,7 +89,7 @@ void SetScrollPicture(int up) {
 void OpenCommandLineLab(const std::string& path, Scene& scratch) {
     SplitPath(path, LabLastFolder, LabLastFile);
     if (platform::Window* w = LabWindow()) w->SetState(platform::StateMaximised);
-    AdoptScene(1, scratch);
+    AdoptScene(Editor::Lab, scratch);
     AnalyseCircuit();
     ResetLabTool();
     PushLabUndoSnapshot();
@@ -98,7 +98,7 @@ void OpenCommandLineLab(const std::string& path, Scene& scratch) {
 void OpenCommandLineBoard(const std::string& path, Scene& scratch) {
     SplitPath(path, BoardLastFolder, BoardLastFile);
     if (platform::Window* w = LabWindow()) w->SetState(platform::StateMaximised);
-    AdoptScene(2, scratch);
+    AdoptScene(Editor::Board, scratch);
     LabShellPort.openBoardWindow();
     TheBoardPort.redraw();
     BringBoardToFront = 1;
@@ -109,7 +109,7 @@ void OpenCommandLineBoard(const std::string& path, Scene& scratch) {
 void OpenCommandLineHouse(const std::string& path, Scene& scratch) {
     SplitPath(path, HouseLastFolder, HouseLastFile);
     // The household window takes the foreground; the main window stays minimised behind it.
-    AdoptScene(3, scratch);
+    AdoptScene(Editor::House, scratch);
     const bool opened = LabShellPort.openHouseWindow();
     BringHouseToFront = 1;
     TheHousePort.analyse();
@@ -237,8 +237,14 @@ void OpenCommandLineFile(const TextList& arguments) {
     const std::string arg = arguments.IsEmpty() ? std::string() : arguments[1];
     // Endings of any case: a file copied from a system that writes names in capitals is the same file.
     const std::string ending = text::ToLower(arg.size() >= 3 ? arg.substr(arg.size() - 3) : arg);
-    const int mode = ending == "aie" ? 1 : ending == "aip" ? 2 : ending == "aij" ? 3 : 0;
-    if (mode == 0) {
+    Editor mode;
+    if (ending == "aie")
+        mode = Editor::Lab;
+    else if (ending == "aip")
+        mode = Editor::Board;
+    else if (ending == "aij")
+        mode = Editor::House;
+    else {
         if (w) w->SetState(platform::StateMaximised);
         return;
     }
@@ -251,12 +257,17 @@ void OpenCommandLineFile(const TextList& arguments) {
         if (w) w->SetState(platform::StateMaximised);
         return;
     }
-    if (mode == 1)
-        OpenCommandLineLab(arg, scratch);
-    else if (mode == 2)
-        OpenCommandLineBoard(arg, scratch);
-    else
-        OpenCommandLineHouse(arg, scratch);
+    switch (mode) {
+        case Editor::Lab:
+            OpenCommandLineLab(arg, scratch);
+            break;
+        case Editor::Board:
+            OpenCommandLineBoard(arg, scratch);
+            break;
+        case Editor::House:
+            OpenCommandLineHouse(arg, scratch);
+            break;
+    }
     if (status == LoadStatus::LoadedPartly) ShowPartialLoad();
 }
 
@@ -295,7 +306,8 @@ void OnLabWindowCreated() {
     ApplyMainPreferences(prefs);
 
     CurrentColour = 0;
-    if (platform::Control* swatch = LabControl(lab_controls::kWireSwatch)) swatch->SetBackColour(CurrentColour);
+    if (platform::Control* swatch = LabControl(lab_controls::kWireSwatch))
+        swatch->SetBackColour(CurrentColour);
 
     for (const char* size : {lab_controls::kSmall, lab_controls::kLarge})
         SetPointer(lab_controls::kComponentColourBar + std::string(size), PointerBrush);

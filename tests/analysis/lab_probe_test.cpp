@@ -35,7 +35,7 @@ TEST(LabProbe, PrintsEveryComponentAndThePrompt) {
         s.Ammeter("理想电流表1", 0, 0.6, "流表双");
         s.Lamp("电灯1", 10, 6);
         s.Wires({"电源1∧", "理想电流表1∧", "理想电流表1∨", "电灯1∧", "电灯1∨", "电源1∨"});
-        std::ofstream(file, std::ios::binary) << SerialiseExperiment(1);
+        std::ofstream(file, std::ios::binary) << SerialiseExperiment(Editor::Lab);
     }
     int status = 0;
     const std::string out = RunProbe(file, status);

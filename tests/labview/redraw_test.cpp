@@ -306,7 +306,7 @@ TEST(LabRender, DrawsAPlainSceneTextToAPng) {
 
     const std::string dir = platform::TempFolder() + "/labrender-test-" + std::to_string(::getpid());
     const std::string in = dir + "-scene.txt", out = dir + "-lab.png";
-    ASSERT_EQ(platform::WriteWholeFile(in, SerialiseScene(scene, 1)), 1);
+    ASSERT_EQ(platform::WriteWholeFile(in, SerialiseScene(scene, Editor::Lab)), 1);
     ASSERT_EQ(std::system((tool + " " + in + " " + out + " 640 480").c_str()), 0);
     int w = 0, h = 0;
     ASSERT_EQ(platform::ReadImageFileSize(out, w, h), 1);

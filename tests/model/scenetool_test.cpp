@@ -39,7 +39,7 @@ class ScenetoolTest : public ::testing::Test {
 };
 
 TEST_F(ScenetoolTest, ExitCodesAndOutput) {
-    const std::string valid = SerialiseScene(SampleLabScene(), 1);
+    const std::string valid = SerialiseScene(SampleLabScene(), Editor::Lab);
     std::string out;
     EXPECT_EQ(Run("roundtrip 1", valid, out), 0);
     EXPECT_EQ(out, valid);
@@ -69,7 +69,7 @@ TEST_F(ScenetoolTest, ExitCodesAndOutput) {
 // The shell decides where the output goes: ">>" appends to what the file holds, and a write
 // that fails is a failure. Every refusal says why.
 TEST_F(ScenetoolTest, OutputGoesWhereTheShellSaysAndEveryFailureSaysWhy) {
-    const std::string valid = SerialiseScene(SampleLabScene(), 1);
+    const std::string valid = SerialiseScene(SampleLabScene(), Editor::Lab);
     const std::string in = (folder_ / "in").string(), out = (folder_ / "out").string(),
                       err = (folder_ / "err").string();
     auto run = [&](const std::string& args, const std::string& input, const std::string& redirect,

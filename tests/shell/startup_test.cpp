@@ -46,7 +46,7 @@ void BuildBatteryAndResistor() {
 // The lab's scene sealed into an experiment file, as the save would write it.
 void WriteLabFile(const std::string& path) {
     const std::string sealed =
-        SealExperimentBytes(text::ToGb18030(SerialiseExperiment(1)), DefaultFilePassword);
+        SealExperimentBytes(text::ToGb18030(SerialiseExperiment(Editor::Lab)), DefaultFilePassword);
     ASSERT_FALSE(sealed.empty());
     ASSERT_EQ(WriteWholeFile(path, sealed), 1);
 }
@@ -225,11 +225,11 @@ TEST_F(ShellTest, CommandLineBoardFileGoesToTheBoard) {
     LabScene = Scene{};
     BoardScene = Scene{};
     Component symbol;
-    InitComponentDefaults("电阻", BoardComponents, 2, 1, 3, 3, symbol);
+    InitComponentDefaults("电阻", BoardComponents, Editor::Board, 1, 3, 3, symbol);
     BoardComponents.Append(symbol);
     const std::string path = Path("图.aip");
-    ASSERT_EQ(WriteWholeFile(
-                  path, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(2)), DefaultFilePassword)),
+    ASSERT_EQ(WriteWholeFile(path, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(Editor::Board)),
+                                                       DefaultFilePassword)),
               1);
     BoardScene = Scene{};
     int boardOpened = 0, boardUndo = 0;
@@ -267,8 +267,8 @@ TEST_F(ShellTest, CommandLineDecidesTheMainWindowState) {
     LabScene = Scene{};
     HouseScene = Scene{};
     const std::string house = Path("h.aij");
-    ASSERT_EQ(WriteWholeFile(
-                  house, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(3)), DefaultFilePassword)),
+    ASSERT_EQ(WriteWholeFile(house, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(Editor::House)),
+                                                        DefaultFilePassword)),
               1);
     int houseOpened = 0;
     const struct {

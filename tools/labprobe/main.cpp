@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "labprobe: cannot read %s\n", argv[1]);
         return 1;
     }
-    const ParseResult r = ParseExperiment(bytes, 1);
+    const ParseResult r = ParseExperiment(bytes, Editor::Lab);
     if (r.status != ParseStatus::Complete) {
         std::fprintf(stderr, "labprobe: not a lab scene text (record %d: %s)\n", r.firstBadRecord,
                      r.reason.c_str());

@@ -52,7 +52,7 @@ int Run(int argc, char** argv) {
 #endif
     platform::InitApplication(argc, argv);
     LoadLabPictureTables();
-    ParseResult parsed = ParseExperiment(sceneText, 1);
+    ParseResult parsed = ParseExperiment(sceneText, Editor::Lab);
     if (parsed.status == ParseStatus::Rejected) {
         std::fprintf(stderr, "labrender: %s is not a lab scene text (%s)\n", argv[1], parsed.reason.c_str());
         return 1;

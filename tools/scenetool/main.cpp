@@ -64,11 +64,10 @@ int Run(int argc, char** argv) {
     const std::string command = argv[1];
     const bool roundtrip = command == "roundtrip" && argc == 3;
     if (!roundtrip && !((command == "seal" || command == "open") && argc == 2)) return Usage();
-    int mode = 0;
+    Editor mode = Editor::Lab;
     if (roundtrip) {
         const std::string m = argv[2];
-        if (m != "1" && m != "2" && m != "3") return Usage();
-        mode = m[0] - '0';
+        if (m.size() != 1 || !EditorOfNumber(m[0] - '0', mode)) return Usage();
     }
     std::string input;
     if (!ReadAll(input)) return Fail(std::string("cannot read the input: ") + std::strerror(errno));
@@ -77,7 +76,8 @@ int Run(int argc, char** argv) {
         const ParseResult r = ParseExperiment(input, mode);
         if (WriteAll(SerialiseExperiment(mode)) != 0) return 1;
         if (r.status == ParseStatus::Rejected)
-            return Fail("not a scene text of editor " + std::to_string(mode) + " (" + r.reason + ")");
+            return Fail("not a scene text of editor " + std::to_string(EditorNumber(mode)) + " (" + r.reason +
+                        ")");
         if (r.status == ParseStatus::Partial)
             return Fail("record " + std::to_string(r.firstBadRecord) + ": " + r.reason);
         return 0;

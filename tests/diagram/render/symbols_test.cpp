@@ -311,32 +311,36 @@ TEST_F(DiagramSymbols, MultimeterFollowsTheLabMultimetersRange) {
 
 TEST_F(DiagramSymbols, EveryCatalogueKindButTheBindingPostHasItsPicture) {
     struct KindPicture {
-        int mode;
+        Editor mode;
         const char* kind;
         int picture;  // through the "∧" terminal
     };
     const std::vector<KindPicture> kinds = {
-        {1, "电源", 2},     {1, "开关", 4},    {1, "双掷", 6},      {1, "电灯", 33},     {1, "温变电灯", 33},
-        {1, "电铃", 34},    {1, "电阻", 35},   {1, "电阻箱", 36},   {1, "变阻器", 37},   {1, "电动机", 46},
-        {1, "流计单", 48},  {1, "流表双", 51}, {1, "流表单", 51},   {1, "压表双", 54},   {1, "压表单", 54},
-        {1, "多用表", 56},  {1, "二极管", 61}, {1, "电阻测试", 35}, {1, "电热烧瓶", 35}, {2, "电源", 2},
-        {2, "交流电源", 1}, {2, "开关", 4},    {2, "双掷", 6},      {2, "电灯", 33},     {2, "电铃", 34},
-        {2, "电阻", 35},    {2, "电阻箱", 36}, {2, "变阻器", 37},   {2, "电动机", 46},   {2, "流计单", 47},
-        {2, "流表双", 50},  {2, "压表双", 53}, {2, "二极管", 63},
+        {Editor::Lab, "电源", 2},      {Editor::Lab, "开关", 4},      {Editor::Lab, "双掷", 6},
+        {Editor::Lab, "电灯", 33},     {Editor::Lab, "温变电灯", 33}, {Editor::Lab, "电铃", 34},
+        {Editor::Lab, "电阻", 35},     {Editor::Lab, "电阻箱", 36},   {Editor::Lab, "变阻器", 37},
+        {Editor::Lab, "电动机", 46},   {Editor::Lab, "流计单", 48},   {Editor::Lab, "流表双", 51},
+        {Editor::Lab, "流表单", 51},   {Editor::Lab, "压表双", 54},   {Editor::Lab, "压表单", 54},
+        {Editor::Lab, "多用表", 56},   {Editor::Lab, "二极管", 61},   {Editor::Lab, "电阻测试", 35},
+        {Editor::Lab, "电热烧瓶", 35}, {Editor::Board, "电源", 2},    {Editor::Board, "交流电源", 1},
+        {Editor::Board, "开关", 4},    {Editor::Board, "双掷", 6},    {Editor::Board, "电灯", 33},
+        {Editor::Board, "电铃", 34},   {Editor::Board, "电阻", 35},   {Editor::Board, "电阻箱", 36},
+        {Editor::Board, "变阻器", 37}, {Editor::Board, "电动机", 46}, {Editor::Board, "流计单", 47},
+        {Editor::Board, "流表双", 50}, {Editor::Board, "压表双", 53}, {Editor::Board, "二极管", 63},
     };
     for (const KindPicture& k : kinds) {
         Component c;
         List<Component> parts;
         InitComponentDefaults(k.kind, parts, k.mode, 1, 0, 0, c);
         parts.Append(c);
-        DiagramSourceMode = k.mode;
+        DiagramSourceMode = EditorNumber(k.mode);
         BoardSourceIsAc = std::string(k.kind) == "交流电源" ? 1 : 0;
         LabComponents = parts;
         LabMultimeter = 1;
         EXPECT_EQ(ChooseDiagramSymbol(c.name + "∧", cx, cy, 0, "", parts).picture, k.picture) << k.kind;
     }
     Component post;
-    InitComponentDefaults("接线柱", {}, 1, 1, 0, 0, post);
+    InitComponentDefaults("接线柱", {}, Editor::Lab, 1, 0, 0, post);
     EXPECT_EQ(ChooseDiagramSymbol(post.name + "∧", cx, cy, 0, "", {post}), DiagramSymbolChoice{});
 }
 
