@@ -1,8 +1,8 @@
 #include "labedit/control_wiring.h"
 
-#include "labview/lab_controls.h"
 #include "labedit/control_port.h"
 #include "labedit/tool_box.h"
+#include "labview/lab_controls.h"
 #include "platform/window.h"
 
 namespace {
@@ -27,7 +27,8 @@ void ConnectLabControls(const std::string& windowName) {
 
     p.setPanelPage = [find](int page) {
         for (const char* size : {lab_controls::kSmall, lab_controls::kLarge})
-            if (platform::Control* c = find(lab_controls::kPanelTabs + std::string(size))) c->SetSelectedIndex(page);
+            if (platform::Control* c = find(lab_controls::kPanelTabs + std::string(size)))
+                c->SetSelectedIndex(page);
     };
     p.setRadioChecked = [find](const std::string& name, int checked) {
         if (platform::Control* c = find(name)) c->SetChecked(checked != 0);

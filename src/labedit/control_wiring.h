@@ -1,6 +1,7 @@
 #pragma once
 // Connects the lab's control port to the controls of the main window's form, found by name.
 #include <string>
+
 #include "labview/lab_controls.h"
 
 // Fills the parts of TheLabControls that only need controls of that window: the tool panels'

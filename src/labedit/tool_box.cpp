@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "labedit/control_port.h"
+#include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
 #include "labview/primitives.h"
 #include "labview/redraw.h"
@@ -10,7 +11,6 @@
 #include "model/editor_state.h"
 #include "model/scene.h"
 #include "model/undo.h"
-#include "labview/lab_controls.h"
 
 namespace {
 

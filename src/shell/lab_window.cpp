@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "labview/lab_controls.h"
 #include "labedit/lab_editor.h"
+#include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"
+#include "labview/lab_controls.h"
 #include "platform/picture.h"
 #include "shell/layout.h"
 #include "shell/shell_port.h"
@@ -68,7 +69,9 @@ void OnMove(platform::Window& w, const std::string& name) {
 
 void BindHandlers(platform::Window& w) {
     w.Get(lab_controls::kToolbar).handlers.toolButton = OnLabToolbarButton;
-    w.Get(lab_controls::kMenuToolbar).handlers.toolButton = [](int index) { LabShellPort.menuToolbarButton(index); };
+    w.Get(lab_controls::kMenuToolbar).handlers.toolButton = [](int index) {
+        LabShellPort.menuToolbarButton(index);
+    };
 
     w.Get(lab_controls::kSelectRadio).handlers.click = OnLabSelectToolClicked;
     w.Get(lab_controls::kDeleteRadio).handlers.click = OnLabDeleteToolClicked;
@@ -86,25 +89,40 @@ void BindHandlers(platform::Window& w) {
     w.Get(lab_controls::kAnnotationBox).handlers.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseRight) OnLabAnnotationCommitPressed();
     };
-    w.Get(lab_controls::kFrontCanvas).handlers.mouseDown = [](const platform::MouseEvent& e) {
+    platform::ControlHandlers& canvas = w.Get(lab_controls::kFrontCanvas).handlers;
+    canvas.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnLabCanvasLeftPressed(e.x, e.y, e.keys);
+        if (e.button == platform::MouseRight) OnLabCanvasRightPressed(e.x, e.y, e.keys);
     };
+    canvas.mouseUp = [](const platform::MouseEvent& e) {
+        if (e.button == platform::MouseLeft) OnLabCanvasLeftReleased(e.x, e.y, e.keys);
+        if (e.button == platform::MouseRight) OnLabCanvasRightReleased(e.x, e.y, e.keys);
+    };
+    canvas.mouseMove = [](const platform::MouseEvent& e) { OnLabCanvasMouseMoved(e.x, e.y, e.keys); };
+    canvas.mouseDoubleClick = [](const platform::MouseEvent& e) {
+        if (e.button == platform::MouseLeft) OnLabCanvasDoubleClicked(e.x, e.y, e.keys);
+    };
+    canvas.wheel = [](const platform::MouseEvent& e) { OnLabCanvasWheel(e.notches); };
 
     // Moving the mouse from the canvas onto the controls around it abandons the canvas gesture.
     for (const char* name :
-         {lab_controls::kSelectRadio, lab_controls::kDeleteRadio, lab_controls::kWireRadio, lab_controls::kFirstToolButton, lab_controls::kToolBoxTop, lab_controls::kComponentBoxTop, lab_controls::kToolBoxBottom,
-          lab_controls::kComponentBoxBottom, lab_controls::kToolbar, lab_controls::kPromptBox})
+         {lab_controls::kSelectRadio, lab_controls::kDeleteRadio, lab_controls::kWireRadio,
+          lab_controls::kFirstToolButton, lab_controls::kToolBoxTop, lab_controls::kComponentBoxTop,
+          lab_controls::kToolBoxBottom, lab_controls::kComponentBoxBottom, lab_controls::kToolbar,
+          lab_controls::kPromptBox})
         OnMove(w, name);
     for (const char* s : {"小", "大"}) {
         for (const char* name : {"名称标签", "类别标签", "电压标签", "额流标签", "额压标签", "触点位标签",
-                                 lab_controls::kComponentHelpTitle, lab_controls::kComponentHelp, lab_controls::kComponentGroup, lab_controls::kComponentHeading})
+                                 lab_controls::kComponentHelpTitle, lab_controls::kComponentHelp,
+                                 lab_controls::kComponentGroup, lab_controls::kComponentHeading})
             OnMove(w, std::string(name) + s);
         if (platform::Control* c = w.Find(std::string("电阻标签") + s))
             c->handlers.mouseUp = [](const platform::MouseEvent& e) {
                 if (e.button == platform::MouseRight) OnLabControlMouseMoved();
             };
         // A double click on the heading of any page switches to the other panel size.
-        for (const char* heading : {lab_controls::kComponentHeading, lab_controls::kAnnotationHeading, lab_controls::kArrowHeading, lab_controls::kPenHeading})
+        for (const char* heading : {lab_controls::kComponentHeading, lab_controls::kAnnotationHeading,
+                                    lab_controls::kArrowHeading, lab_controls::kPenHeading})
             if (platform::Control* c = w.Find(std::string(heading) + s))
                 c->handlers.doubleClick = ToggleLabPanelSize;
     }
@@ -128,4 +146,3 @@ platform::Window* OpenLabWindow() {
 platform::Window* LabWindow() {
     return platform::FindWindow(lab_controls::kWindow);
 }
-
