@@ -47,3 +47,20 @@ bool WheelSelectTool(EditorContext& editor, const CanvasEvent& event);
 // --- Double click: operating components, and the delete tool's clearing (operate.cpp). ---
 bool DoubleClickSelectTool(EditorContext& editor, const CanvasEvent& event);
 bool DoubleClickDeleteTool(EditorContext& editor, const CanvasEvent& event);
+
+// --- Hit tests of strokes, arrows, annotations and segments (item_hits.cpp); the strokes',
+// arrows' and segments' tests serve every editor. ---
+int IsPointNearSegment(Point p, Point a, Point b, double tolerance);
+int FindPenStrokeAt(int x, int y, const List<PenDrawing>& drawings, int& drawing, int& stroke,
+                    int originX = 0, int originY = 0);
+int FindArrowAt(const List<Arrow>& arrows, int x, int y, int originX = 0, int originY = 0);
+int FindLabAnnotationAt(int x, int y);
+
+// --- Deleting (deleting.cpp). ---
+int IsLabEmpty();
+
+// --- Ending gestures (release.cpp). ---
+// Appends the arrow from the press point to (x, y) with the current arrow settings.
+void AppendLabArrow(int x, int y);
+// Removes every point within h of (x, y) in both axes, keeping the others in order.
+void RemovePathPointsNear(List<Point>& points, int x, int y, int h);
