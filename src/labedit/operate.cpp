@@ -49,26 +49,32 @@ void RenameConvertedMeter(Component& c) {
     if (DialMeterName2 == old) DialMeterName2 = c.name;
 }
 
-void ConvertMeter(Component& c, LabKind to) {
-    RenameConvertedMeter(c);
-    const LabKindRow& row = LabKindRowOf(to);
-    c.kind = row.text;
-    c.resistance = 0;
-    c.setting = 0;
-    switch (to) {
-        case kKindDualAmmeter:
+// An unwired meter turns into the other meter of its quantity: general-purpose and dual-range.
+void ConvertMeter(Component& c) {
+    LabKind to = kKindOther;
+    switch (LabKindOf(c)) {
+        case kKindAmmeter:
+            to = kKindDualAmmeter;
             c.ratedCurrent = 3.0;
             break;
-        case kKindAmmeter:
+        case kKindDualAmmeter:
+            to = kKindAmmeter;
             c.ratedCurrent = 1.0;
             break;
-        case kKindDualVoltmeter:
+        case kKindVoltmeter:
+            to = kKindDualVoltmeter;
             c.ratedVoltage = 15.0;
             break;
-        default:
+        default:  // the dual-range voltmeter
+            to = kKindVoltmeter;
             c.ratedVoltage = 10.0;
             break;
     }
+    const LabKindRow& row = LabKindRowOf(to);
+    RenameConvertedMeter(c);
+    c.kind = row.text;
+    c.resistance = 0;
+    c.setting = 0;
     c.hideValues = 0;
     c.direction = 1;
     c.voltage = NeedleRest;
@@ -115,20 +121,11 @@ Operated Operate(int index, int x, int y) {
             ThrowDoubleSwitch(c, x);
             return Operated::Circuit;
         case kKindAmmeter:
-            if (wired) return Operated::No;
-            ConvertMeter(c, kKindDualAmmeter);
-            return Operated::Meter;
         case kKindDualAmmeter:
-            if (wired) return Operated::No;
-            ConvertMeter(c, kKindAmmeter);
-            return Operated::Meter;
         case kKindVoltmeter:
-            if (wired) return Operated::No;
-            ConvertMeter(c, kKindDualVoltmeter);
-            return Operated::Meter;
         case kKindDualVoltmeter:
             if (wired) return Operated::No;
-            ConvertMeter(c, kKindVoltmeter);
+            ConvertMeter(c);
             return Operated::Meter;
         case kKindSource:
             if (wired) return Operated::No;
