@@ -20,6 +20,16 @@
 // Every fault of the kind, each as one readable line; empty when it passes.
 std::vector<std::string> CheckArrangement(const ArrangementKind& kind);
 
+// The same checks on one drawing: bounds and overlaps, and the wiring when the call selects a
+// variant the kind draws.
+std::vector<std::string> CheckArrangementCall(const ArrangementKind& kind, const ArrangementCall& call);
+
+// The drawing of `imageCall` against that of `sourceCall` turned over as `image` says, each
+// coordinate within `tolerance` pixels (the steps the image rewrites left out).
+std::vector<std::string> CompareArrangementImage(const ArrangementKind& kind, const ArrangementImage& image,
+                                                 const ArrangementCall& sourceCall,
+                                                 const ArrangementCall& imageCall, int tolerance);
+
 // One recorded drawing of an arrangement.
 struct RecordedLine {
     int x1, y1, x2, y2, step;
