@@ -52,6 +52,10 @@ struct ArrangementRecording : ArrangementSink {
     void Place(const MemberPlacement& p) override { places.push_back({p, step}); }
 };
 
+// Whether the recording holds a wire drawn from (x1, y1) to (x2, y2), or a dot at (x, y).
+bool HasLine(const ArrangementRecording& rec, int x1, int y1, int x2, int y2);
+bool HasDot(const ArrangementRecording& rec, int x, int y);
+
 // A call of the kind on made-up members of the given grid sizes (1 x 1 where none is given),
 // at (x, y) with u = 96 and v = 56 pixels per unit; suffix, stub and side choose the variant.
 ArrangementCall MakeArrangementCall(const ArrangementKind& kind, const std::vector<double>& w,

@@ -36,17 +36,6 @@ ArrangementRecording Drawn(const std::string& code, const ArrangementCall& call)
     return rec;
 }
 
-bool HasLine(const ArrangementRecording& rec, int x1, int y1, int x2, int y2) {
-    return std::any_of(rec.lines.begin(), rec.lines.end(), [&](const RecordedLine& l) {
-        return l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2;
-    });
-}
-
-bool HasDot(const ArrangementRecording& rec, int x, int y) {
-    return std::any_of(rec.dots.begin(), rec.dots.end(),
-                       [&](const RecordedDot& d) { return d.x == x && d.y == y; });
-}
-
 const MemberPlacement& Placed(const ArrangementRecording& rec, int member) {
     static const MemberPlacement none;
     for (const RecordedPlace& p : rec.places)
