@@ -41,17 +41,6 @@ ArrangementCall PairCall(std::vector<std::string> members, const std::string& s1
     return call;
 }
 
-bool HasLine(const ArrangementRecording& rec, int x1, int y1, int x2, int y2) {
-    return std::any_of(rec.lines.begin(), rec.lines.end(), [&](const RecordedLine& l) {
-        return l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2;
-    });
-}
-
-bool HasDot(const ArrangementRecording& rec, int x, int y) {
-    return std::any_of(rec.dots.begin(), rec.dots.end(),
-                       [&](const RecordedDot& d) { return d.x == x && d.y == y; });
-}
-
 std::string Order(const ArrangementRecording& rec) {
     std::string s;
     for (const RecordedPlace& p : rec.places)

@@ -20,6 +20,16 @@
 // Every fault of the kind, each as one readable line; empty when it passes.
 std::vector<std::string> CheckArrangement(const ArrangementKind& kind);
 
+// The same checks on one drawing: bounds and overlaps, and the wiring when the call selects a
+// variant the kind draws.
+std::vector<std::string> CheckArrangementCall(const ArrangementKind& kind, const ArrangementCall& call);
+
+// The drawing of `imageCall` against that of `sourceCall` turned over as `image` says, each
+// coordinate within `tolerance` pixels (the steps the image rewrites left out).
+std::vector<std::string> CompareArrangementImage(const ArrangementKind& kind, const ArrangementImage& image,
+                                                 const ArrangementCall& sourceCall,
+                                                 const ArrangementCall& imageCall, int tolerance);
+
 // One recorded drawing of an arrangement.
 struct RecordedLine {
     int x1, y1, x2, y2, step;
@@ -41,6 +51,10 @@ struct ArrangementRecording : ArrangementSink {
     void Dot(int x, int y) override { dots.push_back({x, y, step}); }
     void Place(const MemberPlacement& p) override { places.push_back({p, step}); }
 };
+
+// Whether the recording holds a wire drawn from (x1, y1) to (x2, y2), or a dot at (x, y).
+bool HasLine(const ArrangementRecording& rec, int x1, int y1, int x2, int y2);
+bool HasDot(const ArrangementRecording& rec, int x, int y);
 
 // A call of the kind on made-up members of the given grid sizes (1 x 1 where none is given),
 // at (x, y) with u = 96 and v = 56 pixels per unit; suffix, stub and side choose the variant.
