@@ -166,7 +166,13 @@ void OnLabCanvasRightPressed(int x, int y, int) {
     if (LabSelectedWire > 0) LabSelectedWire = 0;
     if (LabWiringInProgress == 1 && LabTool == "导线") {
         LabRightPressHandled = 1;
-        CancelLabWire();
+        LabWiringInProgress = 0;
+        LabWireStart.clear();
+        LabWirePath.Clear();
+        // The locks first: freeing a range post puts the meter back on its high range, which
+        // the redraw then shows.
+        TheLabControls.updatePanelLocks();
+        TheLabPort.redrawLab(0);
         return;
     }
     if (LabAnnotationEditing == 1 && LabTool == "注释") {

@@ -49,6 +49,31 @@ TEST_F(DoubleClick, EveryOperationChangesTheStateWordAndPushesOneSnapshot) {
     }
 }
 
+TEST_F(DoubleClick, ClosingAWiredSwitchLightsTheLamp) {
+    Place("电源", 100, 100);                   // "∨" (100, 117), "∧" (388, 117)
+    const int lamp = Place("电灯", 100, 300);  // "∧" (122, 396), "∨" (228, 396)
+    const int sw = Place("开关", 500, 100);    // "∧" (523, 162), "∨" (629, 162)
+    LabTool = "导线";
+    const Point ends[][2] = {{{388, 117}, {523, 162}}, {{629, 162}, {122, 396}}, {{228, 396}, {100, 117}}};
+    for (const auto& e : ends) {
+        OnLabCanvasLeftPressed(e[0].x, e[0].y, 0);
+        OnLabCanvasLeftPressed(e[1].x, e[1].y, 0);
+    }
+    ASSERT_EQ(LabWires.Count(), 3);
+    EXPECT_EQ(LabComponents[lamp].results.LampLook, 0);
+
+    LabTool = "";
+    At(550, 150);
+    EXPECT_EQ(LabComponents[sw].setting, 1);
+    EXPECT_NEAR(LabComponents[lamp].results.Current, 0.6, 1e-6);
+    EXPECT_GT(LabComponents[lamp].results.LampLook, 0);
+
+    At(550, 150);
+    EXPECT_EQ(LabComponents[sw].setting, 0);
+    EXPECT_EQ(LabComponents[lamp].results.LampLook, 0);
+    EXPECT_EQ(LabUndoStack.Count(), 5);
+}
+
 TEST_F(DoubleClick, PowerSupplyCyclesItsTypesAtSixVolts) {
     const int s = Place("电源", 100, 100);  // four dry cells
     LabComponents[s].resistance = 0.5;
