@@ -9,12 +9,14 @@ TextList SingleNames() {
 }
 
 TextList TwinStems() {
-    return {kPanelTabs,      kComponentColourBar, kAnnotationColourBar, kArrowColourBar,
-            kPenColourBar,   kFontList,           kFontNameLabel,       kFontSizeLabel,
-            kLineWidthLabel, kLineWidthList,      kLineModeLabel,       kLineModeList,
-            kArrowHeadBox,   kArrowShaftBox,      kComponentHeading,    kAnnotationHeading,
-            kArrowHeading,   kPenHeading,         kComponentHelp,       kComponentHelpTitle,
-            kComponentGroup, kAnnotationGroup,    kArrowGroup,          kPenGroup};
+    return {
+        kPanelTabs,         kComponentColourBar, kAnnotationColourBar, kArrowColourBar, kPenColourBar,
+        kFontList,          kFontNameLabel,      kFontSizeLabel,       kLineWidthLabel, kLineWidthList,
+        kLineModeLabel,     kLineModeList,       kArrowHeadBox,        kArrowShaftBox,  kComponentHeading,
+        kAnnotationHeading, kArrowHeading,       kPenHeading,          kComponentHelp,  kComponentHelpTitle,
+        kComponentGroup,    kAnnotationGroup,    kArrowGroup,          kPenGroup,       kFontSizeList,
+        kBoldValue,         kBoldItem,           kItalicValue,         kItalicItem,     kUnderlineValue,
+        kUnderlineItem};
 }
 
 }  // namespace lab_controls
