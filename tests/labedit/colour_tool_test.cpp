@@ -24,11 +24,7 @@ TEST_F(ColourTool, OnlyTheFirstItemFoundTakesTheColour) {
     d.strokes.Append(PenStroke{{{0, 50}, {100, 50}}, 0, 1});
     LabPenDrawings.Append(d);
     LabArrows.Append(Arrow{0, 0, 15, 3, 0, 100, 100, 0});
-    Annotation a;
-    a.left = 0;
-    a.top = 200;
-    a.width = a.height = 50;
-    LabAnnotations.Append(a);
+    AddAnnotation(0, 200, 50, 50);
     AddComponent("电铃", 300, 300);
     const Component bell = LabComponents[1];
 

@@ -233,11 +233,7 @@ TEST_F(DeleteTool, TheDrawingTheNextStrokeJoinsIsFollowed) {
     EXPECT_EQ(LabLastDrawingIndex, 0);
     // An arrow and an annotation go the same way, one per press.
     LabArrows.Append(Arrow{0, 0, 15, 3, 0, 300, 100, 0});
-    Annotation a;
-    a.left = 0;
-    a.top = 400;
-    a.width = a.height = 50;
-    LabAnnotations.Append(a);
+    AddAnnotation(0, 400, 50, 50);
     OnLabCanvasLeftPressed(50, 300, 0);
     OnLabCanvasLeftPressed(25, 425, 0);
     EXPECT_TRUE(LabArrows.IsEmpty());

@@ -99,14 +99,8 @@ TEST(FindArrow, FirstArrowWhoseShaftIsNear) {
 }
 
 TEST_F(ItemHits, AnnotationBoxesAreSearchedFromTheLastAndExcludeTheirEdges) {
-    for (const Point corner : {Point{100, 50}, Point{120, 60}}) {
-        Annotation a;
-        a.left = corner.x;
-        a.top = corner.y;
-        a.width = 40;
-        a.height = 20;
-        LabAnnotations.Append(a);
-    }
+    AddAnnotation(100, 50, 40, 20);
+    AddAnnotation(120, 60, 40, 20);
     struct Case {
         int x, y, index;
     };

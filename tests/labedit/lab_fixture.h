@@ -128,6 +128,16 @@ class LabTest : public ::testing::Test {
         return LabComponents.Count();
     }
 
+    // Appends an annotation whose box has that corner and size.
+    static void AddAnnotation(int left, int top, int width, int height) {
+        Annotation a;
+        a.left = left;
+        a.top = top;
+        a.width = width;
+        a.height = height;
+        LabAnnotations.Append(a);
+    }
+
     RecordedControls rec;
 
   private:
