@@ -16,7 +16,7 @@ TextList TwinStems() {
         kAnnotationHeading, kArrowHeading,       kPenHeading,          kComponentHelp,  kComponentHelpTitle,
         kComponentGroup,    kAnnotationGroup,    kArrowGroup,          kPenGroup,       kFontSizeList,
         kBoldValue,         kBoldItem,           kItalicValue,         kItalicItem,     kUnderlineValue,
-        kUnderlineItem};
+        kUnderlineItem,     kResistanceValueBox};
 }
 
 }  // namespace lab_controls
