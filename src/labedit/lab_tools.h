@@ -67,6 +67,6 @@ int IsLabEmpty();
 void AppendLabArrow(int x, int y);
 // Removes every point within h of (x, y) in both axes (edges included), keeping the others in
 // order. It may leave fewer than two points, or none: a wire pulled back this way has lost the
-// ends it is drawn and hit by, and the caller removes it (with ForgetLabWireSelection) when its
-// path holds fewer than two points.
+// ends it is drawn and hit by, so the wire-end drop removes a loose wire whose path holds fewer
+// than two points.
 void RemovePathPointsNear(List<Point>& points, int x, int y, int h);
