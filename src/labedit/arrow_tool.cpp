@@ -1,11 +1,64 @@
+#include <cstdint>
+#include <cstdlib>
+
 #include "labedit/lab_tools.h"
+#include "labedit/shared_tools.h"
 
-void PressArrowTool(EditorContext&, const CanvasEvent&) {}
+namespace {
 
-bool MoveArrowInProgress(EditorContext&, const CanvasEvent&) {
-    return false;
+// An arrow pulled to within this many pixels of the canvas's edge is finished there.
+constexpr int kEdgeBand = 15;
+
+}  // namespace
+
+void PressArrowTool(EditorContext& editor, const CanvasEvent&) {
+    // The arrow starts at the press point, which the press's first steps keep.
+    editor.gesture->leftButtonDown = 1;
 }
 
-bool ReleaseArrow(EditorContext&, const CanvasEvent&) {
-    return false;
+bool MoveArrowInProgress(EditorContext& editor, const CanvasEvent& e) {
+    GestureState& g = *editor.gesture;
+    if (g.leftButtonDown != 1 || editor.settings->tool != "箭头") return false;
+    // A wobble of one pixel is still a click.
+    if (g.arrowInProgress == 0 &&
+        (std::llabs(int64_t{e.x} - g.arrowStart.x) >= 2 || std::llabs(int64_t{e.y} - g.arrowStart.y) >= 2))
+        g.arrowInProgress = 1;
+    if (g.arrowInProgress != 1) return true;
+    g.arrowEnd = {e.x, e.y};
+    editor.redraw();
+    const Point size = editor.canvasSize();
+    if (e.x < kEdgeBand || e.y < kEdgeBand || e.x > size.x - kEdgeBand || e.y > size.y - kEdgeBand) {
+        // Beyond the edge the arrow could not be seen; it ends here and the rest of the gesture
+        // does nothing.
+        g.leftButtonDown = 0;
+        g.arrowInProgress = 0;
+        AppendArrow(editor, e.x, e.y);
+    }
+    return true;
+}
+
+bool ReleaseArrow(EditorContext& editor, const CanvasEvent& e) {
+    GestureState& g = *editor.gesture;
+    if (g.arrowInProgress != 1) return false;
+    g.arrowInProgress = 0;
+    AppendArrow(editor, e.x, e.y);
+    return true;
+}
+
+void AppendArrow(EditorContext& editor, int x, int y) {
+    GestureState& g = *editor.gesture;
+    const ToolSettings& s = *editor.settings;
+    Arrow a;
+    a.kind = s.arrowKind;
+    a.colour = s.colour;
+    a.headLength = s.arrowHeadLength;
+    a.shaftWidth = s.arrowShaftWidth;
+    a.startX = g.arrowStart.x;
+    a.startY = g.arrowStart.y;
+    a.dx = x - g.arrowStart.x;
+    a.dy = y - g.arrowStart.y;
+    editor.scene->arrows.Append(a);
+    g.arrowStart = {};
+    g.arrowEnd = {};
+    editor.pushUndoSnapshot();
 }

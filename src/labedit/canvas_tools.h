@@ -4,6 +4,7 @@
 // mouse handlers of every editor dispatch through that table, so a tool that only touches what
 // every editor shares (annotations, arrows, pen drawings) is written once and each editor
 // registers the same row.
+#include <cstdint>
 #include <string>
 
 #include "labedit/control_port.h"
@@ -50,7 +51,16 @@ struct EditorContext {
 
     // Where the editors differ in what their shared tools do, as fields rather than copies.
     Hook<void()> pushUndoSnapshot;
-    Hook<void()> redraw;  // the picture only, without a new analysis
+    Hook<void()> redraw;       // the picture only, without a new analysis
+    std::string canvasName;    // the canvas control, whose pointer the tools change
+    Hook<Point()> canvasSize;  // its width and height
+    // Added to every stored point, arrow and annotation box before a hit test (the lab: none).
+    Hook<Point()> origin;
+    // Draws a line over the picture of the last full redraw and shows it, without a redraw: a
+    // freehand stroke grows by one point a move and must stay smooth.
+    Hook<void(const List<Point>& points, int width, int32_t colour)> drawOverPicture;
+    // Gives the current colour to the wire under (x, y); 1 when it coloured one.
+    Hook<int(int x, int y)> colourWireAt;
 
     // The row of the tool word: the named row, else the placing row; nullptr when neither exists.
     CanvasTool* Tool(const std::string& word);

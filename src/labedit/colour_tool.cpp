@@ -1,5 +1,39 @@
 #include "labedit/lab_tools.h"
+#include "labedit/shared_tools.h"
 
-void PressColourTool(EditorContext&, const CanvasEvent&) {}
+void PressColourTool(EditorContext& editor, const CanvasEvent& e) {
+    Scene& scene = *editor.scene;
+    const int32_t colour = editor.settings->colour;
+    const Point origin = editor.origin();
+    // Only the stroke under the press takes the colour, not its whole drawing.
+    int drawing = 0, stroke = 0;
+    if (FindPenStrokeAt(e.x, e.y, scene.penDrawings, drawing, stroke, origin.x, origin.y) == 1) {
+        scene.penDrawings[drawing].strokes[stroke].colour = colour;
+    } else if (const int a = FindArrowAt(scene.arrows, e.x, e.y, origin.x, origin.y); a >= 1) {
+        scene.arrows[a].colour = colour;
+    } else if (const int n = FindAnnotationAt(scene.annotations, e.x, e.y, origin); n >= 1) {
+        scene.annotations[n].colour = colour;
+    } else {
+        // Components are never coloured; a wire redraws itself.
+        if (editor.colourWireAt(e.x, e.y) == 1) editor.pushUndoSnapshot();
+        return;
+    }
+    editor.redraw();
+    editor.pushUndoSnapshot();
+}
 
-void PressEyedropperTool(EditorContext&, const CanvasEvent&) {}
+void PressEyedropperTool(EditorContext& editor, const CanvasEvent&) {
+    // The pixel may lie anywhere on the screen, outside the program's windows too.
+    const int32_t picked = editor.controls->screenColourAtPointer();
+    TakeColour(editor, picked >= 0 ? picked : editor.settings->colour);
+    editor.controls->drawArrowPreviews();
+    // The colour is applied by the next press, with the colour brush.
+    editor.settings->tool = "染色";
+    editor.controls->setPointer(editor.canvasName, PointerBrush);
+}
+
+void TakeColour(EditorContext& editor, int32_t colour) {
+    editor.settings->colour = colour;
+    editor.controls->setSwatchColour(colour);
+    editor.controls->setAnnotationBoxColour(colour);
+}

@@ -2,6 +2,7 @@
 // The main window's controls that the lab's tools act on, reached through functions that the
 // main window fills when it is created. Keeping the editing logic behind this record lets it
 // run, and be tested, without a window; an unset function does nothing (false, "", zeros).
+#include <cstdint>
 #include <string>
 
 #include "model/records.h"
@@ -61,6 +62,18 @@ struct EditorControls {
     // modally with a request word and the value at open; the call returns once it is closed.
     Hook<void(int shown)> setClockDisplay;
     Hook<void(const std::string& request, double value)> openParameterDialog;
+
+    // What the annotation, colour and eyedropper tools show: the annotation box opened at a
+    // place with the input focus, its text colour, the swatch of the current colour
+    // (实物导线标签), and the colour of the screen pixel under the mouse pointer (-1 when the
+    // screen cannot be read).
+    Hook<void(const BoxBounds& bounds)> openAnnotationBox;
+    Hook<void(int32_t colour)> setAnnotationBoxColour;
+    // The caret's place in the box's pixels while it stands before the first character; the
+    // caret is left after the last character.
+    Hook<Point()> annotationBoxStartCaret;
+    Hook<void(int32_t colour)> setSwatchColour;
+    Hook<int32_t()> screenColourAtPointer;
 };
 
 inline EditorControls TheLabControls;

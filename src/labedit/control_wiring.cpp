@@ -1,8 +1,11 @@
 #include "labedit/control_wiring.h"
 
+#include <limits>
+
 #include "labedit/control_port.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
+#include "platform/screen.h"
 #include "platform/window.h"
 
 namespace {
@@ -87,5 +90,32 @@ void ConnectLabControls(const std::string& windowName) {
     p.annotationBoxFont = [find, box] {
         platform::Control* c = find(box);
         return c ? FontRecordOf(c->Font()) : FontRecord{};
+    };
+    p.openAnnotationBox = [find, box](const BoxBounds& b) {
+        if (platform::Control* c = find(box)) {
+            c->SetBounds(b.left, b.top, b.width, b.height);
+            c->SetVisible(true);
+            c->SetFocus();
+        }
+    };
+    p.setAnnotationBoxColour = [find, box](int32_t colour) {
+        if (platform::Control* c = find(box)) c->SetForeColour(colour);
+    };
+    p.annotationBoxStartCaret = [find, box] {
+        Point at;
+        if (platform::Control* c = find(box)) {
+            c->SetCaretPosition(0);
+            c->CaretPoint(at.x, at.y);
+            c->SetCaretPosition(std::numeric_limits<int>::max());
+        }
+        return at;
+    };
+    p.setSwatchColour = [find](int32_t colour) {
+        if (platform::Control* c = find(lab_controls::kWireSwatch)) c->SetBackColour(colour);
+    };
+    p.screenColourAtPointer = [] {
+        int x = 0, y = 0;
+        platform::MousePosition(x, y);
+        return platform::ReadScreenPixel(x, y);
     };
 }

@@ -2,6 +2,7 @@
 
 #include "labedit/lab_tools.h"
 #include "labedit/placing.h"
+#include "labedit/shared_tools.h"
 #include "labedit/tool_box.h"
 #include "model/editor_port.h"
 #include "model/scene.h"
@@ -71,6 +72,7 @@ EditorContext MakeLabEditor() {
     e.tools = LabTools();
     e.pushUndoSnapshot = [] { PushLabUndoSnapshot(); };
     e.redraw = [] { TheLabPort.redrawLab(0); };
+    SetLabToolDetails(e);
     return e;
 }
 

@@ -12,7 +12,10 @@ void OnLabCanvasMouseMoved(int x, int y, int keys);
 void OnLabCanvasDoubleClicked(int x, int y, int keys);
 void OnLabCanvasRightPressed(int x, int y, int keys);
 void OnLabCanvasRightReleased(int x, int y, int keys);
-// release.cpp
+// release.cpp. Every release first puts the sliding flags and LeadsStale to 0 and empties the
+// follow lists LeadWiresA/B/C, then offers the release to the tools; they see LabLeftButtonDown
+// as it was when the button went up (a whole-scene or slider drag ends only after a press that
+// armed a drag), and it is 0 when the release is done.
 void OnLabCanvasLeftReleased(int x, int y, int keys);
 // wheel.cpp
 void OnLabCanvasWheel(int notches);
@@ -70,5 +73,8 @@ int IsLabEmpty();
 // --- Ending gestures (release.cpp). ---
 // Appends the arrow from the press point to (x, y) with the current arrow settings.
 void AppendLabArrow(int x, int y);
-// Removes every point within h of (x, y) in both axes, keeping the others in order.
+// Removes every point within h of (x, y) in both axes (edges included), keeping the others in
+// order. It may leave fewer than two points, or none: a wire pulled back this way has lost the
+// ends it is drawn and hit by, so the wire-end drop removes a loose wire whose path holds fewer
+// than two points.
 void RemovePathPointsNear(List<Point>& points, int x, int y, int h);

@@ -14,7 +14,9 @@ TextList TwinStems() {
         kFontList,          kFontNameLabel,      kFontSizeLabel,       kLineWidthLabel, kLineWidthList,
         kLineModeLabel,     kLineModeList,       kArrowHeadBox,        kArrowShaftBox,  kComponentHeading,
         kAnnotationHeading, kArrowHeading,       kPenHeading,          kComponentHelp,  kComponentHelpTitle,
-        kComponentGroup,    kAnnotationGroup,    kArrowGroup,          kPenGroup,       kResistanceValueBox};
+        kComponentGroup,    kAnnotationGroup,    kArrowGroup,          kPenGroup,       kFontSizeList,
+        kBoldValue,         kBoldItem,           kItalicValue,         kItalicItem,     kUnderlineValue,
+        kUnderlineItem,     kResistanceValueBox};
 }
 
 }  // namespace lab_controls

@@ -856,6 +856,17 @@ int Control::CaretPosition() const {
     return 0;
 }
 
+void Control::CaretPoint(int& x, int& y) const {
+    x = y = 0;
+    QWidget* w = d_->widget;
+    if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QTextEdit*>(w))
+        return;
+    // The input-method rectangle is the caret's, in the widget's own pixels for every edit kind.
+    const QRect r = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    x = r.left();
+    y = r.top();
+}
+
 void Control::SetCaretPosition(int pos) {
     SelectText(pos, 0);
 }

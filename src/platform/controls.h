@@ -134,6 +134,8 @@ class Control {
     // Edit boxes: the caret as a character offset from 0, and the selection.
     int CaretPosition() const;
     void SetCaretPosition(int pos);
+    // The caret's top-left corner in the control's pixels ((0, 0) for a control without one).
+    void CaretPoint(int& x, int& y) const;
     void SelectText(int start, int length);
 
     // Canvas controls: the raster shown; drawing on it repaints the control.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "labedit/annotation_font.h"
+#include "labedit/colour_bars.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"
@@ -67,6 +69,56 @@ void OnMove(platform::Window& w, const std::string& name) {
         c->handlers.mouseMove = [](const platform::MouseEvent&) { OnLabControlMouseMoved(); };
 }
 
+// The annotation page's font controls, the pen page's lists and the colour bars of every page.
+void BindPanelTools(platform::Window& w) {
+    using Toggle = void (*)(const std::string&);
+    const struct {
+        const char* value;
+        const char* item;
+        Toggle toggle;
+    } flags[] = {
+        {lab_controls::kBoldValue, lab_controls::kBoldItem, ToggleAnnotationBold},
+        {lab_controls::kItalicValue, lab_controls::kItalicItem, ToggleAnnotationItalic},
+        {lab_controls::kUnderlineValue, lab_controls::kUnderlineItem, ToggleAnnotationUnderline},
+    };
+    const struct {
+        const char* list;
+        void (*apply)(platform::Control&);
+    } lists[] = {
+        {lab_controls::kFontSizeList, ApplyAnnotationFontSize},
+        {lab_controls::kFontList, ApplyAnnotationFontFace},
+        {lab_controls::kLineWidthList, ApplyLabLineWidth},
+        {lab_controls::kLineModeList, ApplyLabLineStyle},
+    };
+    for (const char* s : {lab_controls::kSmall, lab_controls::kLarge}) {
+        for (const auto& f : flags) {
+            platform::Control* value = w.Find(std::string(f.value) + s);
+            if (!value) continue;
+            // Either label of the pair toggles, with the caption of this panel's value label.
+            for (platform::Control* c : {value, w.Find(std::string(f.item) + s)})
+                if (c)
+                    c->handlers.mouseDown = [value, toggle = f.toggle](const platform::MouseEvent& e) {
+                        if (e.button == platform::MouseLeft) toggle(value->Text());
+                    };
+        }
+        for (const auto& l : lists)
+            if (platform::Control* c = w.Find(std::string(l.list) + s)) {
+                // A click chooses, also the item already current; the keys move the choice too.
+                c->handlers.click = [c, apply = l.apply] { apply(*c); };
+                c->handlers.selected = [c, apply = l.apply] { apply(*c); };
+            }
+        for (const char* bar : {lab_controls::kComponentColourBar, lab_controls::kAnnotationColourBar,
+                                lab_controls::kArrowColourBar, lab_controls::kPenColourBar})
+            if (platform::Control* c = w.Find(std::string(bar) + s)) {
+                c->handlers.mouseDown = [](const platform::MouseEvent& e) {
+                    if (e.button == platform::MouseLeft) PickLabColour(e.x, e.y);
+                };
+                c->handlers.mouseMove = [](const platform::MouseEvent&) { ShowColourBarHint(); };
+            }
+    }
+    w.Get(lab_controls::kAnnotationBox).handlers.changed = OnAnnotationTextChanged;
+}
+
 void BindHandlers(platform::Window& w) {
     w.Get(lab_controls::kToolbar).handlers.toolButton = OnLabToolbarButton;
     w.Get(lab_controls::kMenuToolbar).handlers.toolButton = [](int index) {
@@ -126,6 +178,7 @@ void BindHandlers(platform::Window& w) {
             if (platform::Control* c = w.Find(std::string(heading) + s))
                 c->handlers.doubleClick = ToggleLabPanelSize;
     }
+    BindPanelTools(w);
 }
 
 }  // namespace

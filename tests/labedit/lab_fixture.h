@@ -33,6 +33,12 @@ struct RecordedControls {
 
     std::vector<int> redraws;                     // readings flag of each redraw
     std::vector<std::pair<int, int>> properties;  // (mode, index) shown in the panel
+    int analyses = 0, propertyPanelClears = 0;
+
+    // The annotation box opened by a press, its text colour, the caret the box reports, the
+    // swatch and the screen pixel under the pointer.
+    int32_t boxColour = -1, swatchColour = -1, screenColour = 0x123456;
+    Point boxCaret{2, 1};
 };
 
 class LabTest : public ::testing::Test {
@@ -40,7 +46,7 @@ class LabTest : public ::testing::Test {
     void SetUp() override {
         savedControls_ = TheLabControls;
         savedPort_ = TheLabPort;
-        savedTools_ = LabEditor().tools;
+        savedEditor_ = LabEditor();
         LabScene = Scene{};
         LabKindSerials.Fill(0);
         LabSelectedComponent = 0;
@@ -71,18 +77,28 @@ class LabTest : public ::testing::Test {
         p.placingHint = [] { return std::string("placing hint"); };
         p.drawArrowPreviews = [&r] { ++r.arrowPreviews; };
         p.updatePanelLocks = [&r] { ++r.panelLocks; };
+        p.openAnnotationBox = [&r](const BoxBounds& b) {
+            r.boxBounds = b;
+            r.boxVisible = true;
+        };
+        p.setAnnotationBoxColour = [&r](int32_t c) { r.boxColour = c; };
+        p.annotationBoxStartCaret = [&r] { return r.boxCaret; };
+        p.setSwatchColour = [&r](int32_t c) { r.swatchColour = c; };
+        p.screenColourAtPointer = [&r] { return r.screenColour; };
 
         TheLabPort = LabPort{};
         TheLabPort.redrawLab = [&r](int readings) { r.redraws.push_back(readings); };
         TheLabPort.showComponentProperties = [&r](Editor mode, int index) {
             r.properties.emplace_back(EditorNumber(mode), index);
         };
+        TheLabPort.analyse = [&r] { ++r.analyses; };
+        TheLabPort.clearPropertyPanel = [&r] { ++r.propertyPanelClears; };
     }
 
     void TearDown() override {
         TheLabControls = savedControls_;
         TheLabPort = savedPort_;
-        LabEditor().tools = savedTools_;
+        LabEditor() = savedEditor_;
         LabScene = Scene{};
         LabKindSerials.Fill(0);
         LabSelectedComponent = LabMultimeter = LabHasTemperatureLamp = 0;
@@ -112,10 +128,20 @@ class LabTest : public ::testing::Test {
         return LabComponents.Count();
     }
 
+    // Appends an annotation whose box has that corner and size.
+    static void AddAnnotation(int left, int top, int width, int height) {
+        Annotation a;
+        a.left = left;
+        a.top = top;
+        a.width = width;
+        a.height = height;
+        LabAnnotations.Append(a);
+    }
+
     RecordedControls rec;
 
   private:
     EditorControls savedControls_;
     LabPort savedPort_;
-    List<CanvasTool> savedTools_;
+    EditorContext savedEditor_;  // its tool rows and details, which a test may replace
 };

@@ -1,0 +1,21 @@
+#include "labedit/shared_tools.h"
+#include "labedit/wire_colouring.h"
+#include "labview/lab_controls.h"
+#include "labview/lab_port.h"
+#include "labview/primitives.h"
+
+void SetLabToolDetails(EditorContext& editor) {
+    editor.canvasName = lab_controls::kFrontCanvas;
+    editor.canvasSize = [] {
+        const platform::Canvas& c = LabFrontCanvas ? *LabFrontCanvas : LabBackCanvasRef();
+        return Point{c.Width(), c.Height()};
+    };
+    // The lab is drawn on the back canvas and shown by copying it to the front one.
+    editor.drawOverPicture = [](const List<Point>& points, int width, int32_t colour) {
+        platform::Canvas& back = LabBackCanvasRef();
+        back.SetPenType(platform::PenSolid);
+        DrawPolyline(back, points, width, colour);
+        if (LabFrontCanvas) LabFrontCanvas->CopyFrom(back, 0, 0, platform::CopySource);
+    };
+    editor.colourWireAt = ColourLabWireAt;
+}
