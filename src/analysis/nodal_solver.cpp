@@ -4,17 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
 constexpr double kEps = 1e-7;
 
 // A symmetric positive definite system assembled from conductance stamps and factorised by
-// KLU. The pattern of the last call is kept with its symbolic analysis and its factors: a call
-// with the same stamps in the same order only puts the new numbers into place and factorises
-// them again (nothing when the numbers are the same too). Pivots are the diagonal in the order
-// of the analysis (a nodal matrix needs no others), so the factors depend on the matrix alone
-// and never on the numbers an earlier call factorised.
+// KLU. The patterns of the last few calls are kept with their symbolic analyses and factors (the
+// rounds of one run alternate between a few structures as a diode switches): a call with the
+// stamps of a kept pattern, in the same order, only puts the new numbers into place and
+// factorises them again (nothing when the numbers are the same too). Pivots are the diagonal in
+// the order of the analysis (a nodal matrix needs no others), so the factors depend on the
+// matrix alone and never on the numbers an earlier call factorised.
 class SpdSystem {
   public:
     SpdSystem() {
@@ -24,7 +26,9 @@ class SpdSystem {
         common_.scale = 0;
         common_.ordering = 0;  // AMD
     }
-    ~SpdSystem() { Release(); }
+    ~SpdSystem() {
+        for (auto& f : kept_) Release(*f);
+    }
     SpdSystem(const SpdSystem&) = delete;
     SpdSystem& operator=(const SpdSystem&) = delete;
 
@@ -41,64 +45,59 @@ class SpdSystem {
         stampB_.push_back(b);
         value_.push_back(g);
     }
-    int Size() const { return n_; }
 
     // 1 when the matrix is factorised.
     int Factor() {
         if (n_ <= 0) return 1;
-        if (n_ != patternN_ || stampA_ != patternA_ || stampB_ != patternB_) {
-            Release();
-            BuildPattern();
-            patternN_ = n_;
-            patternA_ = stampA_;
-            patternB_ = stampB_;
-        }
-        std::fill(ax_.begin(), ax_.end(), 0.0);
+        f_ = &Find();
+        Factorisation& f = *f_;
+        std::fill(f.ax.begin(), f.ax.end(), 0.0);
         for (size_t k = 0; k < value_.size(); ++k) {
             const double g = value_[k];
-            const int* slot = &slot_[4 * k];
-            if (slot[0] >= 0) ax_[static_cast<size_t>(slot[0])] += g;
-            if (slot[1] >= 0) ax_[static_cast<size_t>(slot[1])] += g;
-            if (slot[2] >= 0) ax_[static_cast<size_t>(slot[2])] -= g;
-            if (slot[3] >= 0) ax_[static_cast<size_t>(slot[3])] -= g;
+            const int* slot = &f.slot[4 * k];
+            if (slot[0] >= 0) f.ax[static_cast<size_t>(slot[0])] += g;
+            if (slot[1] >= 0) f.ax[static_cast<size_t>(slot[1])] += g;
+            if (slot[2] >= 0) f.ax[static_cast<size_t>(slot[2])] -= g;
+            if (slot[3] >= 0) f.ax[static_cast<size_t>(slot[3])] -= g;
         }
         rowNorm_ = 0;
-        std::fill(rowSum_.begin(), rowSum_.end(), 0.0);
-        for (size_t p = 0; p < ax_.size(); ++p) {
-            if (!std::isfinite(ax_[p])) return Fail();
-            rowSum_[static_cast<size_t>(ai_[p])] += std::abs(ax_[p]);
+        rowSum_.assign(static_cast<size_t>(n_), 0.0);
+        for (size_t p = 0; p < f.ax.size(); ++p) {
+            if (!std::isfinite(f.ax[p])) return Fail(f);
+            rowSum_[static_cast<size_t>(f.ai[p])] += std::abs(f.ax[p]);
         }
-        for (double s : rowSum_) rowNorm_ = std::max(rowNorm_, s);
-        if (factored_ && ax_ == factoredAx_) return 1;
-        factored_ = false;
-        if (!symbolic_) {
-            symbolic_ = klu_analyze(n_, ap_.data(), ai_.data(), &common_);
-            if (!symbolic_) return Fail();
+        for (double v : rowSum_) rowNorm_ = std::max(rowNorm_, v);
+        if (f.factored && f.ax == f.factoredAx) return 1;
+        f.factored = false;
+        if (!f.symbolic) {
+            f.symbolic = klu_analyze(n_, f.ap.data(), f.ai.data(), &common_);
+            if (!f.symbolic) return Fail(f);
             ++analyses;
         }
-        if (!numeric_) {
-            numeric_ = klu_factor(ap_.data(), ai_.data(), ax_.data(), symbolic_, &common_);
-            if (!numeric_) return Fail();
+        if (!f.numeric) {
+            f.numeric = klu_factor(f.ap.data(), f.ai.data(), f.ax.data(), f.symbolic, &common_);
+            if (!f.numeric) return Fail(f);
             // Every pivot must be the diagonal, or the factors would depend on these numbers.
             for (int k = 0; k < n_; ++k)
-                if (numeric_->Pnum[k] != symbolic_->P[k]) {
-                    klu_free_numeric(&numeric_, &common_);
-                    return Fail();
+                if (f.numeric->Pnum[k] != f.symbolic->P[k]) {
+                    klu_free_numeric(&f.numeric, &common_);
+                    return Fail(f);
                 }
         }
         // Always the same routine, also just after the first factorisation: the factors of a
         // matrix are then the same to the last bit however the workspace got there.
-        if (!klu_refactor(ap_.data(), ai_.data(), ax_.data(), symbolic_, numeric_, &common_)) return Fail();
+        if (!klu_refactor(f.ap.data(), f.ai.data(), f.ax.data(), f.symbolic, f.numeric, &common_))
+            return Fail(f);
         ++factorisations;
-        factoredAx_ = ax_;
-        factored_ = true;
+        f.factoredAx.assign(f.ax.begin(), f.ax.end());
+        f.factored = true;
         return 1;
     }
 
     // x := A⁻¹ b, without refinement.
     void SolvePlain(const std::vector<double>& b, std::vector<double>& x) {
         x.assign(b.begin(), b.end());
-        if (n_ > 0) klu_solve(symbolic_, numeric_, n_, 1, x.data(), &common_);
+        if (n_ > 0) klu_solve(f_->symbolic, f_->numeric, n_, 1, x.data(), &common_);
     }
 
     // 1 when x solves A x = b within the residual bound, after at most one step of refinement
@@ -118,7 +117,7 @@ class SpdSystem {
             for (double v : residual_) rNorm = std::max(rNorm, std::abs(v));
             if (rNorm <= 1e-9 * (rowNorm_ * xNorm + bNorm)) return 1;
             if (step == 0) {
-                klu_solve(symbolic_, numeric_, n_, 1, residual_.data(), &common_);
+                klu_solve(f_->symbolic, f_->numeric, n_, 1, residual_.data(), &common_);
                 for (int i = 0; i < n_; ++i) x[static_cast<size_t>(i)] += residual_[static_cast<size_t>(i)];
             }
         }
@@ -129,40 +128,69 @@ class SpdSystem {
     int factorisations = 0;
 
   private:
-    int Fail() {
-        factored_ = false;
+    struct Factorisation {
+        int n = 0;
+        std::vector<int> stampA, stampB;  // the pattern's key
+        std::vector<int> ap, ai, slot;    // compressed columns; per stamp the places of its entries
+        std::vector<double> ax, factoredAx;
+        klu_symbolic* symbolic = nullptr;
+        klu_numeric* numeric = nullptr;
+        bool factored = false;
+    };
+    static constexpr size_t kKept = 4;
+
+    int Fail(Factorisation& f) {
+        f.factored = false;
         return 0;
     }
 
-    void Release() {
-        if (numeric_) klu_free_numeric(&numeric_, &common_);
-        if (symbolic_) klu_free_symbolic(&symbolic_, &common_);
-        factored_ = false;
+    void Release(Factorisation& f) {
+        if (f.numeric) klu_free_numeric(&f.numeric, &common_);
+        if (f.symbolic) klu_free_symbolic(&f.symbolic, &common_);
+        f.factored = false;
+    }
+
+    // The kept factorisation of this call's pattern, most recent first; a new pattern takes the
+    // place of the one used longest ago.
+    Factorisation& Find() {
+        for (size_t i = 0; i < kept_.size(); ++i) {
+            Factorisation& f = *kept_[i];
+            if (f.n == n_ && f.stampA == stampA_ && f.stampB == stampB_) {
+                std::rotate(kept_.begin(), kept_.begin() + static_cast<long>(i),
+                            kept_.begin() + static_cast<long>(i) + 1);
+                return *kept_.front();
+            }
+        }
+        if (kept_.size() < kKept) kept_.push_back(std::make_unique<Factorisation>());
+        std::rotate(kept_.begin(), kept_.end() - 1, kept_.end());
+        Factorisation& f = *kept_.front();
+        Release(f);
+        f.n = n_;
+        f.stampA = stampA_;
+        f.stampB = stampB_;
+        BuildPattern(f);
+        return f;
     }
 
     // The compressed columns of the pattern (the diagonal of every unknown included) and, per
     // stamp, the places of its four entries.
-    void BuildPattern() {
+    void BuildPattern(Factorisation& f) {
         const size_t n = static_cast<size_t>(n_);
         const size_t m = stampA_.size();
-        ap_.assign(n + 1, 0);
-        auto count = [&](int row, int col) {
-            (void)row;
-            ++ap_[static_cast<size_t>(col) + 1];
-        };
-        for (int i = 0; i < n_; ++i) count(i, i);
+        f.ap.assign(n + 1, 0);
+        for (size_t i = 0; i < n; ++i) ++f.ap[i + 1];
         for (size_t k = 0; k < m; ++k) {
             const int a = stampA_[k], b = stampB_[k];
             if (a >= 0 && b >= 0) {
-                count(a, b);
-                count(b, a);
+                ++f.ap[static_cast<size_t>(b) + 1];
+                ++f.ap[static_cast<size_t>(a) + 1];
             }
         }
-        for (size_t c = 0; c < n; ++c) ap_[c + 1] += ap_[c];
-        ai_.assign(static_cast<size_t>(ap_[n]), 0);
-        fill_.assign(ap_.begin(), ap_.end() - 1);
+        for (size_t c = 0; c < n; ++c) f.ap[c + 1] += f.ap[c];
+        f.ai.assign(static_cast<size_t>(f.ap[n]), 0);
+        fill_.assign(f.ap.begin(), f.ap.end() - 1);
         auto put = [&](int row, int col) {
-            ai_[static_cast<size_t>(fill_[static_cast<size_t>(col)]++)] = row;
+            f.ai[static_cast<size_t>(fill_[static_cast<size_t>(col)]++)] = row;
         };
         for (int i = 0; i < n_; ++i) put(i, i);
         for (size_t k = 0; k < m; ++k) {
@@ -175,60 +203,56 @@ class SpdSystem {
         // Sorted rows without repeats, compacted in place.
         int out = 0;
         for (size_t c = 0; c < n; ++c) {
-            const int begin = ap_[c], end = ap_[c + 1];
-            std::sort(ai_.begin() + begin, ai_.begin() + end);
-            ap_[c] = out;
+            const int begin = f.ap[c], end = f.ap[c + 1];
+            std::sort(f.ai.begin() + begin, f.ai.begin() + end);
+            f.ap[c] = out;
             for (int p = begin; p < end; ++p)
-                if (p == begin || ai_[static_cast<size_t>(p)] != ai_[static_cast<size_t>(p) - 1])
-                    ai_[static_cast<size_t>(out++)] = ai_[static_cast<size_t>(p)];
+                if (p == begin || f.ai[static_cast<size_t>(p)] != f.ai[static_cast<size_t>(p) - 1])
+                    f.ai[static_cast<size_t>(out++)] = f.ai[static_cast<size_t>(p)];
         }
-        ap_[n] = out;
-        ai_.resize(static_cast<size_t>(out));
+        f.ap[n] = out;
+        f.ai.resize(static_cast<size_t>(out));
         auto slot = [&](int row, int col) {
             if (row < 0 || col < 0) return -1;
-            const auto first = ai_.begin() + ap_[static_cast<size_t>(col)];
-            const auto last = ai_.begin() + ap_[static_cast<size_t>(col) + 1];
-            return static_cast<int>(std::lower_bound(first, last, row) - ai_.begin());
+            const auto first = f.ai.begin() + f.ap[static_cast<size_t>(col)];
+            const auto last = f.ai.begin() + f.ap[static_cast<size_t>(col) + 1];
+            return static_cast<int>(std::lower_bound(first, last, row) - f.ai.begin());
         };
-        slot_.resize(4 * m);
+        f.slot.resize(4 * m);
         for (size_t k = 0; k < m; ++k) {
             const int a = stampA_[k], b = stampB_[k];
-            slot_[4 * k] = slot(a, a);
-            slot_[4 * k + 1] = slot(b, b);
-            slot_[4 * k + 2] = a >= 0 && b >= 0 ? slot(a, b) : -1;
-            slot_[4 * k + 3] = a >= 0 && b >= 0 ? slot(b, a) : -1;
+            f.slot[4 * k] = slot(a, a);
+            f.slot[4 * k + 1] = slot(b, b);
+            f.slot[4 * k + 2] = a >= 0 && b >= 0 ? slot(a, b) : -1;
+            f.slot[4 * k + 3] = a >= 0 && b >= 0 ? slot(b, a) : -1;
         }
-        ax_.assign(ai_.size(), 0.0);
-        rowSum_.assign(n, 0.0);
-        residualWide_.resize(n);
-        residual_.resize(n);
+        f.ax.assign(f.ai.size(), 0.0);
+        f.factoredAx.clear();
     }
 
     // residual_ := b − A x, summed in extended precision.
     void Residual(const std::vector<double>& b, const std::vector<double>& x) {
+        const Factorisation& f = *f_;
+        residualWide_.resize(static_cast<size_t>(n_));
+        residual_.resize(static_cast<size_t>(n_));
         for (int i = 0; i < n_; ++i) residualWide_[static_cast<size_t>(i)] = b[static_cast<size_t>(i)];
         for (int c = 0; c < n_; ++c) {
             const long double xc = x[static_cast<size_t>(c)];
-            for (int p = ap_[static_cast<size_t>(c)]; p < ap_[static_cast<size_t>(c) + 1]; ++p)
-                residualWide_[static_cast<size_t>(ai_[static_cast<size_t>(p)])] -=
-                    static_cast<long double>(ax_[static_cast<size_t>(p)]) * xc;
+            for (int p = f.ap[static_cast<size_t>(c)]; p < f.ap[static_cast<size_t>(c) + 1]; ++p)
+                residualWide_[static_cast<size_t>(f.ai[static_cast<size_t>(p)])] -=
+                    static_cast<long double>(f.ax[static_cast<size_t>(p)]) * xc;
         }
         for (int i = 0; i < n_; ++i)
             residual_[static_cast<size_t>(i)] = static_cast<double>(residualWide_[static_cast<size_t>(i)]);
     }
 
     klu_common common_{};
-    klu_symbolic* symbolic_ = nullptr;
-    klu_numeric* numeric_ = nullptr;
+    std::vector<std::unique_ptr<Factorisation>> kept_;
+    Factorisation* f_ = nullptr;  // the factorisation of the last Factor
     int n_ = 0;
-    std::vector<int> stampA_, stampB_;
-    std::vector<double> value_;
-    int patternN_ = -1;
-    std::vector<int> patternA_, patternB_;
-    std::vector<int> ap_, ai_, fill_, slot_;
-    std::vector<double> ax_, factoredAx_, rowSum_, residual_;
+    std::vector<int> stampA_, stampB_, fill_;
+    std::vector<double> value_, rowSum_, residual_;
     std::vector<long double> residualWide_;
-    bool factored_ = false;
     double rowNorm_ = 0;
 };
 
