@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "analysis/flask_heating.h"
@@ -37,7 +38,8 @@ struct RunState {
     LabCircuit circuit;
     LabSolution solution;
     LabRoundWorkspace round;
-    std::vector<int> diodeConducting, flips, stateBefore, opened;
+    std::vector<int> diodeConducting, flips, stateBefore, opened, openedBranches;
+    std::vector<double> openedPotential;
     std::vector<double> resistanceBefore;
     std::vector<std::pair<int, double>> overRated;
     LabPromptFacts facts;
@@ -46,9 +48,16 @@ struct RunState {
     bool tableMade = false;
     std::vector<std::string> names, kindTexts, wireA, wireB;
 };
-RunState& Run() {
-    static RunState state;  // buffers reused between runs; every run starts from the lists alone
+std::unique_ptr<RunState>& RunStateHolder() {
+    static std::unique_ptr<RunState> state;
     return state;
+}
+
+RunState& Run() {
+    // Buffers and factorisations reused between runs; every run's results come from the lists alone.
+    auto& state = RunStateHolder();
+    if (!state) state = std::make_unique<RunState>();
+    return *state;
 }
 
 // 1 when every result and every resistance is a finite number.
@@ -319,9 +328,29 @@ void RunLabAnalysis() {
     facts.loopExcluded = 0;
     facts.burnt.clear();
     const int maxRounds = 4 + 3 * (lamps + diodes);
+    // Lamps burnt since the last full round, as branches of its network: while there is no diode
+    // and no temperature lamp, a round after a burn-out only opens them in the factorisation of
+    // that round (up to a few at a time); a full round settles the final state.
+    constexpr size_t kOpenedAtOnce = 16;
+    run.openedBranches.clear();
+    bool openable = false;
     for (int round = 1; round <= maxRounds; ++round) {
-        BuildLabElements(comps, run.kinds, run.table, run.diodeConducting, run.temperatureLamp, run.circuit);
-        SolveLabRound(run.table, run.circuit, run.solution, run.round, run.opened);
+        bool full = true;
+        if (!run.openedBranches.empty() && round < maxRounds &&
+            OpenedBranchPotentials(run.round.net, run.openedBranches, run.openedPotential,
+                                   run.round.solver)) {
+            full = false;
+            LabSolution& s = run.solution;
+            for (size_t t = 0; t < s.potential.size(); ++t)
+                s.potential[t] = run.openedPotential[static_cast<size_t>(run.round.superIndex[t])];
+        }
+        if (full) {
+            BuildLabElements(comps, run.kinds, run.table, run.diodeConducting, run.temperatureLamp,
+                             run.circuit);
+            SolveLabRound(run.table, run.circuit, run.solution, run.round, run.opened);
+            run.openedBranches.clear();
+            openable = diodes == 0 && run.solution.temperatureElement < 0;
+        }
         const LabSolution& s = run.solution;
         if (!s.ok) {
             facts.failed = 1;
@@ -372,11 +401,24 @@ void RunLabAnalysis() {
                 worst = i;
                 break;
             }
-        if (!worst) break;
+        if (!worst) {
+            // A state settled from opened lamps is checked by a full round.
+            if (!full) {
+                run.openedBranches.clear();
+                continue;
+            }
+            break;
+        }
         comps[worst].setting = 7;
         facts.burnt.push_back(worst);
         run.opened.insert(std::lower_bound(run.opened.begin(), run.opened.end(), worst), worst);
         std::fill(run.flips.begin(), run.flips.end(), 0);
+        const int element = run.circuit.elementOf[0][static_cast<size_t>(worst)];
+        const int branch = element >= 0 ? run.round.branchOf[static_cast<size_t>(element)] : -1;
+        if (openable && branch >= 0 && run.openedBranches.size() < kOpenedAtOnce)
+            run.openedBranches.push_back(branch);
+        else
+            run.openedBranches.clear();
     }
 
     if (!facts.failed) {
@@ -404,6 +446,10 @@ void RunLabAnalysis() {
     for (const Component& c : comps)
         if (c.results.Ringing) LabBellRinging = 1;
     LabPromptText = ComposeLabPrompt(comps, run.kinds, run.table, run.circuit, run.solution, facts);
+}
+
+void ForgetLabAnalysisState() {
+    RunStateHolder().reset();
 }
 
 void AnalyseCircuit() {

@@ -18,6 +18,10 @@ void AnalyseCircuit();
 // The same work without the panel refresh and the redraw (tests, the benchmark, tools).
 void RunLabAnalysis();
 
+// Drops the solver, the terminal table and the buffers that runs keep for the next: the next run
+// starts as the program's first does (tests compare the two).
+void ForgetLabAnalysisState();
+
 // Start-up: the lab port's analysis becomes AnalyseCircuit.
 void InstallLabAnalysisPort();
 

@@ -389,6 +389,10 @@ struct NodalWorkspaceData {
     std::vector<char> active, ideal;
     std::vector<double> rhs, x, u, z;
     std::vector<double> conductance;
+    int solved = 0;  // the last solve succeeded without a temperature resistor
+    // Opened branches: per branch its unit vector's solve, the couplings and the voltages.
+    std::vector<int> openedBranches;
+    std::vector<double> openedZ, system, voltage, xOpened;
     // Branch-current balance.
     std::vector<int> edgeBranch, order, forest, incidentStart, incidentFill, incident, parentEdge, visit;
     std::vector<std::pair<int, int>> edges;
@@ -550,6 +554,8 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     const int nodes = net.nodeCount;
     const int nb = static_cast<int>(net.branches.size());
     const size_t nodeCount = static_cast<size_t>(std::max(nodes, 0));
+    w.solved = 0;
+    w.openedBranches.clear();
     out.ok = 0;
     out.potential.assign(nodeCount, 0.0);
     out.current.assign(static_cast<size_t>(nb), 0.0);
@@ -742,7 +748,91 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     BalanceBranchCurrents(net, w, out);
     for (double v : out.current)
         if (!std::isfinite(v)) return 0;
+    w.solved = out.temperatureBranch < 0 ? 1 : 0;
     out.ok = 1;
+    return 1;
+}
+
+// With conductances g_i removed, A x' = rhs + Σ g_i u_i V_i, V_i the voltage across branch i in
+// the new solution, so x' = x + Σ g_i V_i z_i (z_i = A⁻¹ u_i) and the voltages solve
+// (I − S G) V = V0, S_ji = u_jᵀ z_i, V0 the voltages of the old solution.
+int OpenedBranchPotentials(const NodalNetwork& net, const std::vector<int>& branches,
+                           std::vector<double>& potential, NodalWorkspace& workspace) {
+    NodalWorkspaceData& w = workspace.Data();
+    if (!w.solved || branches.empty()) return 0;
+    const size_t n = w.x.size(), k = branches.size();
+    auto C = [&](int node) { return w.column[static_cast<size_t>(node)]; };
+    auto S = [&](int node) { return w.shift[static_cast<size_t>(node)]; };
+    // The solves of the branches opened before are kept while the list only grows.
+    if (w.openedBranches.size() > k ||
+        !std::equal(w.openedBranches.begin(), w.openedBranches.end(), branches.begin()))
+        w.openedBranches.clear();
+    for (size_t i = w.openedBranches.size(); i < k; ++i) {
+        const int b = branches[i];
+        if (b < 0 || b >= static_cast<int>(net.branches.size())) return 0;
+        const NodalBranch& br = net.branches[static_cast<size_t>(b)];
+        if (br.type != NodalBranchType::Resistor || !w.active[static_cast<size_t>(b)]) return 0;
+        w.u.assign(n, 0.0);
+        if (C(br.p) >= 0) w.u[static_cast<size_t>(C(br.p))] += 1;
+        if (C(br.q) >= 0) w.u[static_cast<size_t>(C(br.q))] -= 1;
+        if (n > 0) w.nodal.SolvePlain(w.u, w.z);
+        w.openedZ.resize((i + 1) * n);
+        std::copy(w.z.begin(), w.z.end(), w.openedZ.begin() + static_cast<long>(i * n));
+        w.openedBranches.push_back(b);
+    }
+    const double* z = w.openedZ.data();
+    // u_jᵀ v for a vector over the unknowns.
+    auto across = [&](size_t j, const double* v) {
+        const NodalBranch& br = net.branches[static_cast<size_t>(branches[j])];
+        double sum = 0;
+        if (C(br.p) >= 0) sum += v[C(br.p)];
+        if (C(br.q) >= 0) sum -= v[C(br.q)];
+        return sum;
+    };
+    w.system.assign(k * k, 0.0);
+    w.voltage.resize(k);
+    for (size_t j = 0; j < k; ++j) {
+        const NodalBranch& br = net.branches[static_cast<size_t>(branches[j])];
+        w.voltage[j] = across(j, w.x.data()) + S(br.p) - S(br.q);
+        for (size_t i = 0; i < k; ++i) {
+            const double g = 1 / net.branches[static_cast<size_t>(branches[i])].value;
+            w.system[j * k + i] = (i == j ? 1.0 : 0.0) - across(j, z + i * n) * g;
+        }
+    }
+    // Gaussian elimination with partial pivoting on the small system; a pivot near zero means a
+    // branch whose opening cuts the network.
+    for (size_t c = 0; c < k; ++c) {
+        size_t pivot = c;
+        for (size_t r = c + 1; r < k; ++r)
+            if (std::abs(w.system[r * k + c]) > std::abs(w.system[pivot * k + c])) pivot = r;
+        if (!(std::abs(w.system[pivot * k + c]) > 1e-9)) return 0;
+        if (pivot != c) {
+            for (size_t i = 0; i < k; ++i) std::swap(w.system[c * k + i], w.system[pivot * k + i]);
+            std::swap(w.voltage[c], w.voltage[pivot]);
+        }
+        for (size_t r = c + 1; r < k; ++r) {
+            const double f = w.system[r * k + c] / w.system[c * k + c];
+            for (size_t i = c; i < k; ++i) w.system[r * k + i] -= f * w.system[c * k + i];
+            w.voltage[r] -= f * w.voltage[c];
+        }
+    }
+    for (size_t c = k; c-- > 0;) {
+        double v = w.voltage[c];
+        for (size_t i = c + 1; i < k; ++i) v -= w.system[c * k + i] * w.voltage[i];
+        w.voltage[c] = v / w.system[c * k + c];
+    }
+    w.xOpened.assign(w.x.begin(), w.x.end());
+    for (size_t i = 0; i < k; ++i) {
+        const double step = w.voltage[i] / net.branches[static_cast<size_t>(branches[i])].value;
+        for (size_t r = 0; r < n; ++r) w.xOpened[r] += step * z[i * n + r];
+    }
+    const int nodes = net.nodeCount;
+    potential.resize(static_cast<size_t>(std::max(nodes, 0)));
+    for (int i = 0; i < nodes; ++i) {
+        const double v = C(i) >= 0 ? w.xOpened[static_cast<size_t>(C(i))] + S(i) : S(i);
+        if (!std::isfinite(v)) return 0;
+        potential[static_cast<size_t>(i)] = v;
+    }
     return 1;
 }
 

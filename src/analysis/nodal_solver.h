@@ -63,6 +63,14 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out);
 // The same with the buffers and the factorisation of a workspace.
 int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace& workspace);
 
+// After a successful solve with this workspace: the node potentials of the same network with the
+// given resistor branches (indices into its branches) opened as well, from the same factorisation
+// (a solve per branch and a small dense system, in place of a new factorisation). 0 when that
+// cannot be done: no solve before, a temperature resistor in the network (its resistance would
+// settle anew), or a branch whose opening would cut the network apart.
+int OpenedBranchPotentials(const NodalNetwork& net, const std::vector<int>& branches,
+                           std::vector<double>& potential, NodalWorkspace& workspace);
+
 // Currents in zero-resistance links: the minimum-norm distribution that carries the injected
 // currents (injection[m] flows into node m from elsewhere and must leave by the links). Each
 // connected group of links is solved on its own with its lowest node grounded; a link within

@@ -1,11 +1,18 @@
 // Analyses a lab scene text once and prints what every component shows, for tests and for
 // checking circuits by hand:
-//   labprobe FILE    FILE: a plain lab scene text; stdout: one JSON object per component, in
-//                    list order, then {"prompt": ...}
-// Exit 0; exit 1 with a message on stderr when the text cannot be read.
+//   labprobe FILE           FILE: a plain lab scene text; stdout: one JSON object per component,
+//                           in list order, then {"prompt": ...}
+//   labprobe --time N FILE  analyses the scene once, then N times more, and prints the median
+//                           and the 99th percentile of those N calls in microseconds:
+//                           {"calls": N, "p50_us": ..., "p99_us": ...}
+// Exit 0; exit 1 with a message on stderr when the text cannot be read or N is not a count.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_results.h"
@@ -70,16 +77,47 @@ class JsonLine {
     std::string body_ = "{";
 };
 
+// The warm calls' times: one call first (it analyses the structure), then `calls` timed ones.
+int TimeCalls(long calls) {
+    RunLabAnalysis();
+    std::vector<double> micros;
+    micros.reserve(static_cast<size_t>(calls));
+    for (long i = 0; i < calls; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        RunLabAnalysis();
+        const auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    auto at = [&](double q) {
+        return micros[std::min(micros.size() - 1,
+                               static_cast<size_t>(q * static_cast<double>(micros.size())))];
+    };
+    std::printf("{\"calls\": %ld, \"p50_us\": %.3f, \"p99_us\": %.3f}\n", calls, at(0.5), at(0.99));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: labprobe FILE\n", stderr);
+    long calls = 0;
+    const char* file = argc == 2 ? argv[1] : nullptr;
+    if (argc == 4 && std::string(argv[1]) == "--time") {
+        char* end = nullptr;
+        calls = std::strtol(argv[2], &end, 10);
+        if (end == argv[2] || *end != '\0' || calls < 1 || calls > 100000000) {
+            std::fprintf(stderr, "labprobe: not a number of calls: %s\n", argv[2]);
+            return 1;
+        }
+        file = argv[3];
+    }
+    if (!file) {
+        std::fputs("usage: labprobe FILE | labprobe --time N FILE\n", stderr);
         return 1;
     }
     std::string bytes;
-    if (!platform::ReadWholeFile(argv[1], bytes)) {
-        std::fprintf(stderr, "labprobe: cannot read %s\n", argv[1]);
+    if (!platform::ReadWholeFile(file, bytes)) {
+        std::fprintf(stderr, "labprobe: cannot read %s\n", file);
         return 1;
     }
     const ParseResult r = ParseExperiment(bytes, 1);
@@ -88,6 +126,7 @@ int main(int argc, char** argv) {
                      r.reason.c_str());
         return 1;
     }
+    if (calls > 0) return TimeCalls(calls);
     RunLabAnalysis();
     for (const Component& c : LabComponents) {
         const AnalysisResult& a = c.results;
