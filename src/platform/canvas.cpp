@@ -2,13 +2,16 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QStringList>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/qt_bridge.h"
 
@@ -28,8 +31,80 @@ void CanvasData::EndPainter() {
     painter.reset();
 }
 
+namespace {
+
+// Fonts and shaped lines of text, shared by every canvas. A redraw writes the same few texts (the
+// labels, the readings) in the same few fonts every time; making the font and shaping the text
+// were most of its cost. Drawing a shaped line puts the same pixels as drawing the text.
+struct TextCache {
+    struct Shaped {
+        QList<QGlyphRun> runs;  // glyph positions relative to the start of the baseline
+        int ascent = 0;         // where drawing the text puts the baseline below its top
+        int width = 0;
+    };
+    std::unordered_map<std::string, QFont> fonts;
+    std::unordered_map<std::string, Shaped> lines;
+    std::string key;  // reused for every look-up
+
+    static constexpr size_t kMostLines = 8192;
+
+    void FontKey(const CanvasFont& f) {
+        key.assign(f.face);
+        key.push_back('\x1f');
+        const char* size = reinterpret_cast<const char*>(&f.size);
+        key.append(size, sizeof f.size);
+        for (int flag : {f.bold, f.italic, f.strikeOut, f.underline})
+            key.push_back(static_cast<char>(flag != 0));
+    }
+    const QFont& Font(const CanvasFont& f) {
+        FontKey(f);
+        auto it = fonts.find(key);
+        if (it == fonts.end()) it = fonts.emplace(key, QtFontFor(f)).first;
+        return it->second;
+    }
+    // The font's angle is not part of the key: only unrotated text is kept.
+    const Shaped& Line(const CanvasFont& f, const QFont& font, const std::string& text) {
+        FontKey(f);
+        key.push_back('\x1e');
+        key.append(text);
+        auto it = lines.find(key);
+        if (it != lines.end()) return it->second;
+        if (lines.size() >= kMostLines) lines.clear();
+        Shaped shaped;
+        const QString q = Q(text);
+        QTextLayout layout(q, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        shaped.runs = layout.glyphRuns();
+        for (QGlyphRun& run : shaped.runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& point : positions) point.setY(point.y() - line.ascent());
+            run.setPositions(positions);
+        }
+        const QFontMetrics metrics(font);
+        shaped.ascent = metrics.ascent();
+        shaped.width = metrics.horizontalAdvance(q);
+        return lines.emplace(key, std::move(shaped)).first->second;
+    }
+};
+
+TextCache& Texts() {
+    static TextCache cache;
+    return cache;
+}
+
+// One line of text without decorations or rotation: the cached form draws it.
+bool CachedForm(const CanvasFont& f, const std::string& text) {
+    return f.angle == 0 && f.underline == 0 && f.strikeOut == 0 &&
+           text.find_first_of("\r\n") == std::string::npos;
+}
+
+}  // namespace
+
 const QFont& CanvasData::Font() {
-    if (!qfont) qfont = std::make_unique<QFont>(QtFontFor(font));
+    if (!qfont) qfont = std::make_unique<QFont>(Texts().Font(font));
     return *qfont;
 }
 
@@ -482,6 +557,12 @@ void Canvas::Text(int x, int y, const std::string& text) {
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setFont(d_->Font());
     p.setPen(ToQColor(d_->textColour));
+    if (CachedForm(d_->font, text)) {
+        const TextCache::Shaped& shaped = Texts().Line(d_->font, d_->Font(), text);
+        for (const QGlyphRun& run : shaped.runs) p.drawGlyphRun(QPointF(x, y + shaped.ascent), run);
+        d_->Changed();
+        return;
+    }
     QFontMetrics fm(d_->Font());
     const QStringList lines = LinesOf(text);
     p.save();
@@ -497,6 +578,7 @@ void Canvas::Text(int x, int y, const std::string& text) {
 }
 
 int Canvas::TextWidth(const std::string& text) const {
+    if (CachedForm(d_->font, text)) return text.empty() ? 0 : Texts().Line(d_->font, d_->Font(), text).width;
     QFontMetrics fm(d_->Font());
     int w = 0;
     for (const QString& line : LinesOf(text)) w = std::max(w, fm.horizontalAdvance(line));
