@@ -227,6 +227,26 @@ CanvasFont CanvasFontOf(const QFont& q) {
     return f;
 }
 
+const QRect& PictureData::Visible() const {
+    if (visibleKnown) return visible;
+    visibleKnown = true;
+    visible = image.rect();
+    if (!image.hasAlphaChannel() || image.format() != QImage::Format_ARGB32_Premultiplied) return visible;
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    visible = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return visible;
+}
+
 Picture PictureFromImage(const QImage& img) {
     Picture p;
     if (img.isNull()) return p;
@@ -480,6 +500,18 @@ void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
 void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
     if (d_->recorder) Record("DrawPicture(" + Join({x, y, mode}) + ")");
     if (pic.IsEmpty()) return;
+    if (mode == CopySource) {
+        // Blending leaves the canvas as it is under fully transparent pixels: only the box of the
+        // others is drawn, and nothing when that box lies outside the canvas.
+        const QRect& box = pic.data_->Visible();
+        const QRect target = box.translated(x, y);
+        if (box.isEmpty() || !target.intersects(d_->image.rect())) return;
+        QPainter& p = d_->Painter();
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawImage(target.topLeft(), pic.data_->image, box);
+        d_->Changed();
+        return;
+    }
     QPainter& p = d_->Painter();
     p.setCompositionMode(CompositionFor(mode));
     p.drawImage(x, y, pic.data_->image);

@@ -18,6 +18,11 @@ namespace platform {
 
 struct PictureData {
     QImage image;  // ARGB32_Premultiplied (with alpha) or RGB32
+    // The smallest box holding every pixel that is not fully transparent (empty when none), found
+    // on first use: blending the rest changes nothing.
+    mutable bool visibleKnown = false;
+    mutable QRect visible;
+    const QRect& Visible() const;
 };
 
 struct CanvasData {
