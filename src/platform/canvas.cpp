@@ -508,13 +508,13 @@ void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
         if (box.isEmpty() || !target.intersects(d_->image.rect())) return;
         QPainter& p = d_->Painter();
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.drawImage(target.topLeft(), pic.data_->image, box);
+        p.drawImage(target.topLeft(), pic.data_->Image(), box);
         d_->Changed();
         return;
     }
     QPainter& p = d_->Painter();
     p.setCompositionMode(CompositionFor(mode));
-    p.drawImage(x, y, pic.data_->image);
+    p.drawImage(x, y, pic.data_->Image());
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     d_->Changed();
 }
@@ -524,14 +524,14 @@ void Canvas::DrawPictureStretched(const Picture& pic, int x, int y, int w, int h
     if (pic.IsEmpty() || w <= 0 || h <= 0) return;
     QPainter& p = d_->Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(QRect(x, y, w, h), pic.data_->image);
+    p.drawImage(QRect(x, y, w, h), pic.data_->Image());
     d_->Changed();
 }
 
 void Canvas::DrawPictureTransparent(const Picture& pic, int x, int y, int32_t transparentColour) {
     if (d_->recorder) Record("DrawPictureTransparent(" + Join({x, y, transparentColour}) + ")");
     if (pic.IsEmpty()) return;
-    const QImage& src = pic.data_->image;
+    const QImage& src = pic.data_->Image();
     QImage& dst = d_->image;
     const QRgb key = ToQRgb(transparentColour) & 0x00FFFFFF;
     const bool premul = src.format() == QImage::Format_ARGB32_Premultiplied;
@@ -567,7 +567,7 @@ void Canvas::DrawPicturePart(const Picture& pic, int x, int y, int sx, int sy, i
     if (pic.IsEmpty() || w <= 0 || h <= 0) return;
     QPainter& p = d_->Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(QPoint(x, y), pic.data_->image, QRect(sx, sy, w, h));
+    p.drawImage(QPoint(x, y), pic.data_->Image(), QRect(sx, sy, w, h));
     d_->Changed();
 }
 

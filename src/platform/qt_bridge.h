@@ -17,7 +17,11 @@
 namespace platform {
 
 struct PictureData {
-    QImage image;  // ARGB32_Premultiplied (with alpha) or RGB32
+    // ARGB32_Premultiplied (with alpha) or RGB32; a picture made by LazyPicture is decoded here on
+    // first use.
+    mutable QImage image;
+    mutable std::function<Picture()> pending;
+    const QImage& Image() const;
     // The smallest box holding every pixel that is not fully transparent (empty when none), found
     // on first use: blending the rest changes nothing.
     mutable bool visibleKnown = false;
