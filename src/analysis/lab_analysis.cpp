@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,24 @@ void ZeroResults(List<Component>& components) {
     }
 }
 
+// Equal texts, compared eight bytes at a time: names and wire ends are short, and a library call
+// per comparison cost more than the comparing.
+bool SameText(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char *p = a.data(), *q = b.data();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, p + i, 8);
+        std::memcpy(&y, q + i, 8);
+        if (x != y) return false;
+    }
+    for (; i < n; ++i)
+        if (p[i] != q[i]) return false;
+    return true;
+}
+
 // The terminal table and the kinds as a fresh build would make them: made again only when a
 // component's name or kind or a wire's end differs from those they were made from (a slider
 // drag or a typed value keeps them).
@@ -87,11 +106,11 @@ void RefreshTerminalTable(RunState& run, const List<Component>& comps, const Lis
     bool same = run.tableMade && run.names.size() == static_cast<size_t>(n) &&
                 run.wireA.size() == static_cast<size_t>(m);
     for (int i = 1; same && i <= n; ++i)
-        same = comps[i].name == run.names[static_cast<size_t>(i) - 1] &&
-               comps[i].kind == run.kindTexts[static_cast<size_t>(i) - 1];
+        same = SameText(comps[i].name, run.names[static_cast<size_t>(i) - 1]) &&
+               SameText(comps[i].kind, run.kindTexts[static_cast<size_t>(i) - 1]);
     for (int i = 1; same && i <= m; ++i)
-        same = wires[i].endA == run.wireA[static_cast<size_t>(i) - 1] &&
-               wires[i].endB == run.wireB[static_cast<size_t>(i) - 1];
+        same = SameText(wires[i].endA, run.wireA[static_cast<size_t>(i) - 1]) &&
+               SameText(wires[i].endB, run.wireB[static_cast<size_t>(i) - 1]);
     if (same) return;
     run.names.resize(static_cast<size_t>(n));
     run.kindTexts.resize(static_cast<size_t>(n));
