@@ -107,10 +107,8 @@ void BuildBusyLab(int copies = 1, bool packed = false) {
     RestoreDerivedState(1);
 }
 
-void BM_RedrawLabWithReadings(benchmark::State& state) {
-    BuildBusyLab();
-    RunLabAnalysis();
-    platform::Canvas back(1200, 800), front(1200, 800);
+// Redraws with readings on the given canvases, as after every analysis of a slider drag.
+void TimeRedraws(benchmark::State& state, platform::Canvas& back, platform::Canvas& front) {
     LabBackCanvas = &back;
     LabFrontCanvas = &front;
     for (auto _ : state) {
@@ -120,6 +118,13 @@ void BM_RedrawLabWithReadings(benchmark::State& state) {
     state.counters["components"] = LabComponents.Count();
     state.counters["wires"] = LabWires.Count();
     LabBackCanvas = LabFrontCanvas = nullptr;
+}
+
+void BM_RedrawLabWithReadings(benchmark::State& state) {
+    BuildBusyLab();
+    RunLabAnalysis();
+    platform::Canvas back(1200, 800), front(1200, 800);
+    TimeRedraws(state, back, front);
 }
 BENCHMARK(BM_RedrawLabWithReadings)->Unit(benchmark::kMillisecond);
 
@@ -139,15 +144,7 @@ void BM_RedrawLab(benchmark::State& state) {
         RedrawLab(1);
         built = key;
     }
-    LabBackCanvas = &back;
-    LabFrontCanvas = &front;
-    for (auto _ : state) {
-        RedrawLab(1);
-        benchmark::DoNotOptimize(front.GetPixel(600, 400));
-    }
-    state.counters["components"] = LabComponents.Count();
-    state.counters["wires"] = LabWires.Count();
-    LabBackCanvas = LabFrontCanvas = nullptr;
+    TimeRedraws(state, back, front);
 }
 BENCHMARK(BM_RedrawLab)
     ->ArgsProduct({{1, 10, 100}, {0, 1}})
