@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/qt_bridge.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -15,19 +16,26 @@ void InitApplication(int& argc, char** argv) {
     g_app = std::make_unique<QApplication>(argc, argv);
 }
 
-int RunEventLoop() { return QApplication::exec(); }
+int RunEventLoop() {
+    return QApplication::exec();
+}
 
-void QuitApplication(int code) { QCoreApplication::exit(code); }
+void QuitApplication(int code) {
+    QCoreApplication::exit(code);
+}
 
 void ProcessEvents() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
-bool ApplicationExists() { return QCoreApplication::instance() != nullptr; }
+bool ApplicationExists() {
+    return QCoreApplication::instance() != nullptr;
+}
 
 void ShutdownApplication() {
     // Windows go before the application object that owns their resources.
     DestroyAllWindows();
+    ForgetKeptTexts();
     g_app.reset();
 }
 

@@ -103,6 +103,11 @@ bool CachedForm(const CanvasFont& f, const std::string& text) {
 
 }  // namespace
 
+void ForgetKeptTexts() {
+    Texts().lines.clear();
+    Texts().fonts.clear();
+}
+
 const QFont& CanvasData::Font() {
     if (!qfont) qfont = std::make_unique<QFont>(Texts().Font(font));
     return *qfont;

@@ -83,6 +83,9 @@ inline std::string S(const QString& s) {
     return s.toStdString();
 }
 
+// Drops the fonts and shaped texts that canvases keep, before the application goes.
+void ForgetKeptTexts();
+
 // A picture made from an image (converted to ARGB32_Premultiplied).
 Picture PictureFromImage(const QImage& img);
 // The canvas raster itself (no copy; do not keep it past the canvas).
