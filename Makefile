@@ -6,7 +6,13 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: deps build run test test-plain test-asan bench clean
+FUZZ_BUILD ?= build-fuzz
+# Inputs per fuzz target; FUZZ_TIME (seconds per target) stops a target earlier when set.
+FUZZ_RUNS ?= 1000000
+FUZZ_TIME ?= 0
+FUZZ_TARGETS ?= scene_reader sealed_files lab_analysis
+
+.PHONY: deps build run test test-plain test-asan bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -39,5 +45,22 @@ test: test-plain test-asan
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 
+# The fuzz targets (libFuzzer, clang, AddressSanitizer and UBSan); not part of `make test`.
+$(FUZZ_BUILD)/CMakeCache.txt: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUORVANE_FUZZ=ON -DQUORVANE_BENCH=OFF
+
+fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/findings; \
+	  echo "== fuzz_$$t"; \
+	  ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  $(FUZZ_BUILD)/bin/fuzz_$$t -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_TIME) -dict=fuzz/scene.dict \
+	    -artifact_prefix=$(FUZZ_BUILD)/findings/$$t- -print_final_stats=1 \
+	    $(FUZZ_BUILD)/corpus/$$t fuzz/seeds tests/labview/data || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

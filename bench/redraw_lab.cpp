@@ -104,7 +104,7 @@ void BuildBusyLab(int copies = 1, bool packed = false) {
     note.left = 30, note.top = 740, note.lineHeight = 14,
     note.text = "串并联混合电路\r\n调节滑动变阻器观察电表示数";
     LabAnnotations.Append(note);
-    RestoreDerivedState(1);
+    RestoreDerivedState(Editor::Lab);
 }
 
 // Redraws with readings on the given canvases, as after every analysis of a slider drag.

@@ -6,10 +6,17 @@
 # in progress higher up cannot break the tests of a lower layer.
 set(QUORVANE_SUBSYSTEMS platform model analysis labview labedit diagram board house shell)
 set(QUORVANE_LIBS "")
+set(QUORVANE_TABLE_LIBS "")
 
+# Sources in a folder named tables/ only register themselves with a registry when the program
+# starts; nothing calls them by name, so they form a library of their own that every program
+# links whole, once, ahead of the subsystem libraries.
 foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   file(GLOB_RECURSE sub_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${sub}/*.cpp)
   list(FILTER sub_sources EXCLUDE REGEX "/main\\.cpp$")
+  set(table_sources ${sub_sources})
+  list(FILTER table_sources INCLUDE REGEX "/tables/[^/]*\\.cpp$")
+  list(FILTER sub_sources EXCLUDE REGEX "/tables/[^/]*\\.cpp$")
   if(NOT sub_sources)
     continue()
   endif()
@@ -17,6 +24,14 @@ foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   target_include_directories(q_${sub} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(q_${sub} PUBLIC Eigen3::Eigen)
   list(APPEND QUORVANE_LIBS q_${sub})
+  set(QUORVANE_TABLES_OF_${sub} "")
+  if(table_sources)
+    add_library(q_${sub}_tables STATIC ${table_sources})
+    target_include_directories(q_${sub}_tables PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(q_${sub}_tables PUBLIC Eigen3::Eigen)
+    set(QUORVANE_TABLES_OF_${sub} "$<LINK_LIBRARY:WHOLE_ARCHIVE,q_${sub}_tables>")
+    list(APPEND QUORVANE_TABLE_LIBS "${QUORVANE_TABLES_OF_${sub}}")
+  endif()
 endforeach()
 
 # The lab analysis factorises its nodal matrices with KLU (SuiteSparse).
@@ -45,7 +60,7 @@ string(REPLACE ";" "," QUORVANE_LINK "${QUORVANE_LINK}")
 
 function(quorvane_link target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${target} PRIVATE ${QUORVANE_LINK} Eigen3::Eigen
+  target_link_libraries(${target} PRIVATE ${QUORVANE_TABLE_LIBS} ${QUORVANE_LINK} Eigen3::Eigen
                         Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::Multimedia PkgConfig::SODIUM GIF::GIF)
 endfunction()
 
@@ -66,6 +81,27 @@ foreach(dir IN LISTS tool_dirs)
   endif()
 endforeach()
 
+# One program per file of a folder, FOLDER/NAME.cpp -> bin/PREFIX_NAME, all built by the target
+# GROUP; LIBS and LINK_OPTIONS are given to each.
+function(quorvane_programs_per_file folder prefix group)
+  cmake_parse_arguments(ARG "" "" "LIBS;LINK_OPTIONS" ${ARGN})
+  add_custom_target(${group})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(src IN LISTS sources)
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${prefix}_${name} ${src})
+    quorvane_link(${prefix}_${name})
+    target_link_libraries(${prefix}_${name} PRIVATE ${ARG_LIBS})
+    target_link_options(${prefix}_${name} PRIVATE ${ARG_LINK_OPTIONS})
+    add_dependencies(${group} ${prefix}_${name})
+  endforeach()
+endfunction()
+
+# Fuzz targets: fuzz/NAME.cpp -> bin/fuzz_NAME, built only in a fuzz build (`make fuzz`).
+if(QUORVANE_FUZZ)
+  quorvane_programs_per_file(fuzz fuzz fuzz_targets LINK_OPTIONS -fsanitize=fuzzer)
+endif()
+
 # Tests: tests/SUB/**.cpp -> bin/test_SUB, one GoogleTest program per subsystem.
 file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 add_library(q_test_support STATIC ${support_sources})
@@ -80,15 +116,19 @@ foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   endif()
   add_executable(test_${sub} ${test_sources})
   set(below "")
-  foreach(lib IN LISTS QUORVANE_LIBS)
-    list(APPEND below ${lib})
-    if(lib STREQUAL "q_${sub}")
+  set(below_tables "")
+  foreach(s IN LISTS QUORVANE_SUBSYSTEMS)
+    if(TARGET q_${s})
+      list(APPEND below q_${s})
+      list(APPEND below_tables ${QUORVANE_TABLES_OF_${s}})
+    endif()
+    if(s STREQUAL sub)
       break()
     endif()
   endforeach()
   string(REPLACE ";" "," below_group "$<LINK_GROUP:RESCAN,${below}>")
   target_include_directories(test_${sub} PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(test_${sub} PRIVATE ${below_group} Eigen3::Eigen Qt6::Core Qt6::Gui Qt6::Widgets
+  target_link_libraries(test_${sub} PRIVATE ${below_tables} ${below_group} Eigen3::Eigen Qt6::Core Qt6::Gui Qt6::Widgets
                         Qt6::Svg Qt6::Multimedia PkgConfig::SODIUM GIF::GIF)
   target_include_directories(test_${sub} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${sub} PRIVATE q_test_support GTest::gtest GTest::gmock)
@@ -101,15 +141,7 @@ endforeach()
 # Benchmarks: bench/*.cpp -> bin/bench_NAME; `make bench` builds them, no test runs them.
 if(QUORVANE_BENCH)
   find_package(benchmark REQUIRED)
-  add_custom_target(benchmarks)
-  file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
-  foreach(src IN LISTS bench_sources)
-    get_filename_component(name ${src} NAME_WE)
-    add_executable(bench_${name} ${src})
-    quorvane_link(bench_${name})
-    target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
-    add_dependencies(benchmarks bench_${name})
-  endforeach()
+  quorvane_programs_per_file(bench bench benchmarks LIBS benchmark::benchmark)
 endif()
 
 # Layers include only downward, in the order of QUORVANE_SUBSYSTEMS.

@@ -480,7 +480,7 @@ void AnalyseCircuit() {
     // A lamp the analysis has just burnt shows "断路" in the panel at once.
     if (LabComponents.IsValidIndex(selected) && LabComponents[selected].setting != before &&
         TheLabPort.showComponentProperties)
-        TheLabPort.showComponentProperties(1, selected);
+        TheLabPort.showComponentProperties(Editor::Lab, selected);
     TheLabPort.redrawLab(1);
     AnalysisBusy = 0;
 }

@@ -9,6 +9,8 @@
 #include "diagram/pass_records.h"
 #include "diagram/pseudo_source.h"
 #include "diagram/three_terminal_classes.h"
+#include "model/board_kinds.h"
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 
 DiagramStep ElementStep(const std::string& element, int x, int y, double w, double h, int numberStyle) {
@@ -66,7 +68,7 @@ constexpr int kMargin = 30;
 
 bool HasPowerSupply(const List<Component>& parts) {
     for (const Component& part : parts)
-        if (part.kind == "电源" || part.kind == "交流电源") return true;
+        if (LabKindOf(part) == kKindSource || BoardKindOf(part.kind) == BoardKind::AcSource) return true;
     return false;
 }
 

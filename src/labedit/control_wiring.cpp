@@ -2,6 +2,7 @@
 
 #include "labedit/control_port.h"
 #include "labedit/tool_box.h"
+#include "labview/lab_controls.h"
 #include "platform/window.h"
 
 namespace {
@@ -25,8 +26,9 @@ void ConnectLabControls(const std::string& windowName) {
     auto find = [windowName](const std::string& control) { return FindControl(windowName, control); };
 
     p.setPanelPage = [find](int page) {
-        for (const char* tab : {"实物选择夹小", "实物选择夹大"})
-            if (platform::Control* c = find(tab)) c->SetSelectedIndex(page);
+        for (const char* size : {lab_controls::kSmall, lab_controls::kLarge})
+            if (platform::Control* c = find(lab_controls::kPanelTabs + std::string(size)))
+                c->SetSelectedIndex(page);
     };
     p.setRadioChecked = [find](const std::string& name, int checked) {
         if (platform::Control* c = find(name)) c->SetChecked(checked != 0);
@@ -44,14 +46,14 @@ void ConnectLabControls(const std::string& windowName) {
         if (platform::Control* c = find(name)) c->SetCursor(pointer);
     };
     p.setPrompt = [find](const std::string& text) {
-        if (platform::Control* c = find("实物提示超级编辑框")) c->SetText(text);
+        if (platform::Control* c = find(lab_controls::kPromptBox)) c->SetText(text);
     };
     p.focusCanvas = [find] {
-        if (platform::Control* c = find("实物前画板")) c->SetFocus();
+        if (platform::Control* c = find(lab_controls::kFrontCanvas)) c->SetFocus();
     };
 
     // The annotation box is a child of the canvas, so its bounds are canvas pixels.
-    const std::string box = "实物注释编辑框";
+    const std::string box = lab_controls::kAnnotationBox;
     p.annotationBoxVisible = [find, box] {
         platform::Control* c = find(box);
         return c && c->Visible();

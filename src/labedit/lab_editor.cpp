@@ -1,5 +1,6 @@
 #include "labedit/lab_editor.h"
 
+#include "labedit/lab_tools.h"
 #include "labedit/placing.h"
 #include "labedit/tool_box.h"
 #include "model/editor_port.h"
@@ -7,27 +8,56 @@
 
 namespace {
 
+// In the order the move and the release serve gestures: the wire in progress, the pen stroke,
+// the select tool's grabs, the arrow; then the tools whose gestures end with their press.
+CanvasTool Row(const char* word, int page) {
+    CanvasTool t;
+    t.word = word;
+    t.panelPage = page;
+    return t;
+}
+
 List<CanvasTool> LabTools() {
-    List<CanvasTool> tools;
-    auto add = [&tools](const char* word, int page) {
-        CanvasTool t;
-        t.word = word;
-        t.panelPage = page;
-        tools.Append(t);
-        return &tools.Last();
-    };
-    add("导线", 0);
-    add("删除元素", 0);
-    add("吸管", -1);
-    add("染色", -1);
-    add("注释", 1);
-    add("箭头", 2);
-    add("画笔", 3);
-    add("", 0);  // select and operate
-    CanvasTool* placing = add("", 0);
-    placing->placesKinds = true;
-    placing->press = [](EditorContext&, const CanvasEvent& e) { PlaceLabComponent(e.x, e.y); };
-    return tools;
+    CanvasTool wire = Row("导线", 0);
+    wire.press = PressWireTool;
+    wire.move = MoveWireInProgress;
+    wire.cancel = [](EditorContext&) { CancelLabWire(); };
+
+    CanvasTool pen = Row("画笔", 3);
+    pen.press = PressPenTool;
+    pen.move = MovePenStroke;
+    pen.release = ReleasePenStroke;
+
+    CanvasTool select = Row("", 0);
+    select.press = PressSelectTool;
+    select.move = MoveSelectGesture;
+    select.release = ReleaseSelectGesture;
+    select.doubleClick = DoubleClickSelectTool;
+    select.wheel = WheelSelectTool;
+
+    CanvasTool arrow = Row("箭头", 2);
+    arrow.press = PressArrowTool;
+    arrow.move = MoveArrowInProgress;
+    arrow.release = ReleaseArrow;
+
+    CanvasTool annotate = Row("注释", 1);
+    annotate.press = PressAnnotationTool;
+
+    CanvasTool erase = Row("删除元素", 0);
+    erase.press = PressDeleteTool;
+    erase.doubleClick = DoubleClickDeleteTool;
+
+    CanvasTool eyedropper = Row("吸管", -1);
+    eyedropper.press = PressEyedropperTool;
+
+    CanvasTool colour = Row("染色", -1);
+    colour.press = PressColourTool;
+
+    CanvasTool placing = Row("", 0);
+    placing.placesKinds = true;
+    placing.press = [](EditorContext&, const CanvasEvent& e) { PlaceLabComponent(e.x, e.y); };
+
+    return {wire, pen, select, arrow, annotate, erase, eyedropper, colour, placing};
 }
 
 EditorContext MakeLabEditor() {

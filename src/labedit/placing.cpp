@@ -40,13 +40,13 @@ void PlaceLabComponent(int x, int y) {
     const int serial = LabKindSerials[row->serialSlot];
 
     Component c;
-    InitComponentDefaults(LabTool, LabComponents, 1, serial, x - row->placeAnchor.x, y - row->placeAnchor.y,
-                          c);
+    InitComponentDefaults(LabTool, LabComponents, Editor::Lab, serial, x - row->placeAnchor.x,
+                          y - row->placeAnchor.y, c);
     LabComponents.Append(c);
     LabSelectedComponent = LabComponents.Count();
     if (row->kind == kKindMultimeter) LabMultimeter = LabSelectedComponent;
 
     TheLabPort.redrawLab(0);
-    TheLabPort.showComponentProperties(1, LabSelectedComponent);
+    TheLabPort.showComponentProperties(Editor::Lab, LabSelectedComponent);
     PushLabUndoSnapshot();
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "labedit/control_port.h"
+#include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
 #include "labview/primitives.h"
+#include "labview/redraw.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
 #include "model/scene.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-const char kCanvas[] = "实物前画板";
+constexpr const char* kCanvas = lab_controls::kFrontCanvas;
 
 const char kSelectHint[] =
     "选择工具用途：用于选择或操作实验区元件、导线，也用于移动元件、导线、注释文字、箭头、画笔画的线、整个实验"
@@ -22,12 +24,6 @@ const char kDeleteHint[] =
     "删除工具用法：单击元件、导线、注释文字、箭头、画笔画的线，可将其删除。删元件时与之相连的导线也一并删除。"
     "双击空白区可删除所有导线、注释文字、箭头、画笔画的线。\r\n取消删除工具：在实验区空白处右击鼠标可切换到选"
     "择工具。";
-const char kWireHint[] =
-    "连接导线：点击导线工具，在一接线柱上点击，移动鼠标到另一接线柱再次点击完成导线连接。"
-    "在连线途中单击空白区可生成游离导线。\r\n取消连接：在连线途中右击鼠标可取消连线，非连线时右击鼠标可切换到"
-    "选择工具。"
-    "   导线颜色：连线前先点击右下角彩条可预设导线颜色。";
-
 // The pointer of one of the four colour-bar pairs ("元件", "注释", "箭头", "画笔").
 void SetColourBarPointer(const std::string& which, int pointer) {
     TheLabControls.setPointer("实物" + which + "彩条框小", pointer);
@@ -61,9 +57,9 @@ void ResetLabTool() {
     TheLabControls.setPointer(kCanvas, PointerHand);
     TheLabControls.setPanelPage(0);
     SetColourBarPointer("元件", PointerBrush);
-    TheLabControls.setRadioChecked("实物_选择", 1);
-    TheLabControls.setRadioChecked("实物_删除", 0);
-    TheLabControls.setRadioChecked("实物_导线", 0);
+    TheLabControls.setRadioChecked(lab_controls::kSelectRadio, 1);
+    TheLabControls.setRadioChecked(lab_controls::kDeleteRadio, 0);
+    TheLabControls.setRadioChecked(lab_controls::kWireRadio, 0);
     UncheckComponentButtons();
     TheLabControls.setPrompt(MaskCircuitPrompt(PromptHidden, LabPromptText));
 }
@@ -182,14 +178,14 @@ void OnLabWireToolClicked() {
     TheLabControls.setPointer(kCanvas, PointerCross);
     TheLabControls.setPanelPage(0);
     SetColourBarPointer("元件", PointerCross);
-    TheLabControls.setPrompt(kWireHint);
+    TheLabControls.setPrompt(WiringHintText);
 }
 
 void OnLabWireSwatchPressed() {
-    TheLabControls.setRadioChecked("实物_导线", 1);
+    TheLabControls.setRadioChecked(lab_controls::kWireRadio, 1);
     LabAnnotationEditing = 0;
-    TheLabControls.setRadioChecked("实物_选择", 0);
-    TheLabControls.setRadioChecked("实物_删除", 0);
+    TheLabControls.setRadioChecked(lab_controls::kSelectRadio, 0);
+    TheLabControls.setRadioChecked(lab_controls::kDeleteRadio, 0);
     UncheckComponentButtons();
     OnLabWireToolClicked();
 }
@@ -197,9 +193,9 @@ void OnLabWireSwatchPressed() {
 void OnLabEyedropperSelected() {
     LabTool = "吸管";
     TheLabControls.setPointer(kCanvas, PointerEyedropper);
-    TheLabControls.setRadioChecked("实物_选择", 0);
-    TheLabControls.setRadioChecked("实物_删除", 0);
-    TheLabControls.setRadioChecked("实物_导线", 0);
+    TheLabControls.setRadioChecked(lab_controls::kSelectRadio, 0);
+    TheLabControls.setRadioChecked(lab_controls::kDeleteRadio, 0);
+    TheLabControls.setRadioChecked(lab_controls::kWireRadio, 0);
     UncheckComponentButtons();
 }
 
@@ -238,9 +234,9 @@ void ResetLabComponentBox() {
 void ShowLabSourceTool() {
     LabTool = "电源";
     ResetLabComponentBox();
-    TheLabControls.setRadioChecked("实物_选择", 0);
-    TheLabControls.setRadioChecked("实物_删除", 0);
-    TheLabControls.setRadioChecked("实物_导线", 0);
+    TheLabControls.setRadioChecked(lab_controls::kSelectRadio, 0);
+    TheLabControls.setRadioChecked(lab_controls::kDeleteRadio, 0);
+    TheLabControls.setRadioChecked(lab_controls::kWireRadio, 0);
     TheLabControls.setPointer(kCanvas, PointerCross);
     SetColourBarPointer("元件", PointerBrush);
     TheLabControls.setPanelPage(0);

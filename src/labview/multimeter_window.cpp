@@ -9,6 +9,7 @@
 #include "analysis/lab_elements.h"
 #include "analysis/lab_results.h"
 #include "labview/instrument_window.h"
+#include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
 #include "labview/meters.h"
 #include "labview/pictures.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr const char* kCanvas = "多用表画板";
-constexpr const char* kMainWindow = "LabWindow";
+constexpr const char* kMainWindow = lab_controls::kWindow;
 constexpr int kWidth = 380;
 constexpr int kHeight = 510;
 constexpr int32_t kPanelGrey = 0x00F0F0F0;
@@ -248,7 +249,7 @@ void PlaceMultimeterWindow() {
     if (MultimeterWindowOpen != 1) return;
     platform::Window* w = MeterWindow();
     platform::Window* main = platform::FindWindow(kMainWindow);
-    platform::Control* lab = main ? main->Find("实物前画板") : nullptr;
+    platform::Control* lab = main ? main->Find(lab_controls::kFrontCanvas) : nullptr;
     if (!w || !lab) return;
     const platform::Rect canvas = lab->ScreenBounds();
     const platform::Rect outer = w->OuterBounds();

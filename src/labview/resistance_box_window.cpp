@@ -5,6 +5,7 @@
 
 #include "analysis/lab_analysis.h"
 #include "labview/instrument_window.h"
+#include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/editor_port.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr const char* kCanvas = "电阻箱画板";
-constexpr const char* kMainWindow = "LabWindow";
+constexpr const char* kMainWindow = lab_controls::kWindow;
 constexpr int kWidth = 420;
 constexpr int kHeight = 200;
 constexpr int32_t kWoodBrown = 0x0070A0C4;
@@ -44,8 +45,8 @@ int FirstBoxNamed(const std::string& name) {
 
 // The resistance shown in the property panel's small resistance box, 0 without one.
 double PanelResistance() {
-    platform::Window* main = platform::FindWindow(kMainWindow);
-    platform::Control* box = main ? main->Find("电阻值编辑框小") : nullptr;
+    platform::Control* box =
+        LabControl(lab_controls::kResistanceValueBox + std::string(lab_controls::kSmall));
     return box ? text::LeadingNumber(box->Text()) : 0;
 }
 
@@ -146,7 +147,7 @@ void OnResistanceBoxCanvasLeftPressed(int x, int y) {
 
     DrawResistanceBox(LabComponents[c].resistance);
     if (LabSelectedComponent == c && TheLabPort.showComponentProperties)
-        TheLabPort.showComponentProperties(1, c);
+        TheLabPort.showComponentProperties(Editor::Lab, c);
     AnalyseCircuit();
 }
 
@@ -154,7 +155,7 @@ void PlaceResistanceBoxWindow() {
     if (ResistanceBoxWindowOpen != 1) return;
     platform::Window* w = BoxWindow();
     platform::Window* main = platform::FindWindow(kMainWindow);
-    platform::Control* lab = main ? main->Find("实物前画板") : nullptr;
+    platform::Control* lab = main ? main->Find(lab_controls::kFrontCanvas) : nullptr;
     if (!w || !lab) return;
     const platform::Rect canvas = lab->ScreenBounds();
     const platform::Rect outer = w->OuterBounds();

@@ -19,16 +19,16 @@ struct KindFacts {
     int glyph = 0, width = 0, height = 0;
 };
 
-KindFacts FindFacts(const std::string& kind, int mode) {
+KindFacts FindFacts(const std::string& kind, Editor mode) {
     KindFacts f;
     switch (mode) {
-        case 1:
+        case Editor::Lab:
             if (const LabKindRow* row = FindLabKindRow(kind)) f.defaults = &row->defaults;
             break;
-        case 2:
+        case Editor::Board:
             if (const BoardKindRow* row = FindBoardKindRow(kind)) f = {&row->defaults, row->glyph, 0, 0};
             break;
-        case 3:
+        case Editor::House:
             if (const HouseKindRow* row = FindHouseKindRow(kind))
                 f = {&row->defaults, row->glyph, row->width, row->height};
             break;
@@ -95,13 +95,13 @@ bool IsMeterKind(const std::string& kind) {
     return IsDialMeterKind(LabKindOf(kind));
 }
 
-std::string KindNamePrefix(const std::string& kind, int mode) {
+std::string KindNamePrefix(const std::string& kind, Editor mode) {
     const KindFacts f = FindFacts(kind, mode);
     return f.defaults ? f.defaults->namePrefix : "";
 }
 
-void InitComponentDefaults(const std::string& kind, const List<Component>& list, int mode, int serial, int x,
-                           int y, Component& c) {
+void InitComponentDefaults(const std::string& kind, const List<Component>& list, Editor mode, int serial,
+                           int x, int y, Component& c) {
     c = Component{};
     c.x = x;
     c.y = y;
@@ -147,7 +147,7 @@ void InitComponentDefaults(const std::string& kind, const List<Component>& list,
             c.voltage = NeedleRest + errors[CatalogueRandom(1, 8)];
         }
     }
-    if (mode != 1) return;
+    if (mode != Editor::Lab) return;
     if (k == kKindMultimeter) {
         // The probes rest under the meter.
         c.aux1 = x - 1;

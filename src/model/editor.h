@@ -3,6 +3,7 @@
 // property panel. Picture export also numbers the diagram window's canvas 4; that is a canvas
 // number, not an editor.
 #include <cstdint>
+#include <ostream>
 
 enum class Editor : int32_t { Lab = 1, Board = 2, House = 3 };
 
@@ -15,4 +16,8 @@ inline bool EditorOfNumber(int number, Editor& editor) {
 
 inline int EditorNumber(Editor e) {
     return static_cast<int>(e);
+}
+
+inline std::ostream& operator<<(std::ostream& os, Editor e) {
+    return os << "editor " << EditorNumber(e);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/editor.h"
 #include "platform/canvas.h"
 #include "platform/hook.h"
 
@@ -25,7 +26,7 @@ struct LabPort {
     Hook<void()> resetGestureState;
     Hook<void()> resetDisplayState;  // the clock runs again, the lab is unpowered
     Hook<void()> clearPropertyPanel;
-    Hook<void(int, int)> showComponentProperties;  // (mode, index)
+    Hook<void(Editor, int)> showComponentProperties;  // (editor, index)
     Hook<void()> resetComponentBox;
     Hook<void()> focusCanvas;
     Hook<void(int)> redrawLab;  // (readings)
@@ -39,6 +40,7 @@ struct LabPort {
 
 struct BoardPort {
     Hook<void()> clear, resetTool, redraw;
+    Hook<void()> focusCanvas;  // the board's front canvas, 手绘前画板
     Hook<const platform::Canvas*()> canvasImage;
 };
 

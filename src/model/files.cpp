@@ -20,60 +20,47 @@ struct FileDialogTexts {
     const char* extension;
 };
 
-const FileDialogTexts& TextsOf(int mode) {
+const FileDialogTexts& TextsOf(Editor editor) {
     static const FileDialogTexts kTexts[] = {
         {"打开实验文件：", "保存实验文件：", "电路实验文件(*.aie)|*.aie", "电路实验文件(*.aie)|*.aie", "aie"},
         {"打开手绘文件：", "保存手绘文件：", "手绘电路文件(*.aip)|*.aip", "手绘电路文件(*.aip)|*.aip", "aip"},
         {"打开家庭电路文件：", "保存家庭电路文件：", "电路实验文件(*.aij)|*.aij", "家庭电路文件(*.aij)|*.aij",
          "aij"},
     };
-    if (mode < 1 || mode > 3) platform::FatalListIndex();
-    return kTexts[mode - 1];
+    const int n = EditorNumber(editor);
+    if (n < 1 || n > 3) platform::FatalListIndex();
+    return kTexts[n - 1];
 }
 
 const char* const kTitle = "提示";
 
-std::string StartFolder(int mode) {
+std::string StartFolder(Editor mode) {
     const std::string& last = LastFolderOfMode(mode);
     // No last folder: the platform dialog starts in the user's own documents.
     return !last.empty() && platform::FolderExists(last) ? last : platform::DocumentsFolder();
 }
 
-void Remember(int mode, const std::string& path) {
+void Remember(Editor mode, const std::string& path) {
     SplitPath(path, LastFolderOfMode(mode), LastFileOfMode(mode));
 }
 
 }  // namespace
 
-std::string& LastFolderOfMode(int mode) {
-    switch (mode) {
-        case 1:
-            return LabLastFolder;
-        case 2:
-            return BoardLastFolder;
-        case 3:
-            return HouseLastFolder;
-        default:
-            platform::FatalListIndex();
-    }
+std::string& LastFolderOfMode(Editor mode) {
+    return *DescriptorOf(mode).lastFolder;
 }
 
-std::string& LastFileOfMode(int mode) {
-    switch (mode) {
-        case 1:
-            return LabLastFile;
-        case 2:
-            return BoardLastFile;
-        case 3:
-            return HouseLastFile;
-        default:
-            platform::FatalListIndex();
-    }
+std::string& LastFileOfMode(Editor mode) {
+    return *DescriptorOf(mode).lastFile;
 }
 
-LoadStatus LoadExperimentFile(const std::string& path, int mode, Scene& scratch) {
+LoadStatus LoadExperimentFile(const std::string& path, Editor mode, Scene& scratch) {
     std::string bytes;
     if (platform::ReadWholeFile(path, bytes) != 1) return LoadStatus::Unreadable;
+    return LoadExperimentBytes(bytes, mode, scratch);
+}
+
+LoadStatus LoadExperimentBytes(const std::string& bytes, Editor mode, Scene& scratch) {
     if (bytes.size() > MaxExperimentFileBytes) return LoadStatus::Damaged;
     std::optional<std::string> plain = OpenSealedBytes(bytes, ExperimentFilePassword());
     if (!plain) return LoadStatus::Damaged;
@@ -92,7 +79,7 @@ LoadStatus LoadExperimentFile(const std::string& path, int mode, Scene& scratch)
     }
 }
 
-void AdoptScene(int mode, Scene& scratch) {
+void AdoptScene(Editor mode, Scene& scratch) {
     Scene& target = SceneOfMode(mode);
     for (Component& c : scratch.components) target.components.Append(std::move(c));
     for (Wire& w : scratch.wires) target.wires.Append(std::move(w));
@@ -104,7 +91,7 @@ void AdoptScene(int mode, Scene& scratch) {
     RestoreDerivedState(mode);
 }
 
-void ShowLoadFailure(LoadStatus status, int mode) {
+void ShowLoadFailure(LoadStatus status, Editor mode) {
     (void)mode;
     if (status == LoadStatus::Unreadable)
         platform::ShowMessage(kTitle, "无法读取该文件，请确认文件存在并且可以访问。");
@@ -116,7 +103,7 @@ void ShowPartialLoad() {
     platform::ShowMessage(kTitle, "文件部分内容已损坏，只打开了其中可以读出的部分。");
 }
 
-int OpenExperimentFile(int mode) {
+int OpenExperimentFile(Editor mode) {
     const FileDialogTexts& t = TextsOf(mode);
     platform::FileDialogRequest req;
     req.save = false;
@@ -137,10 +124,10 @@ int OpenExperimentFile(int mode) {
     auto call = [](const std::function<void()>& f) {
         if (f) f();
     };
-    if (mode == 1) {
+    if (mode == Editor::Lab) {
         ClearLab();
         call(TheLabPort.resetTool);
-    } else if (mode == 2) {
+    } else if (mode == Editor::Board) {
         call(TheBoardPort.clear);
         call(TheBoardPort.resetTool);
     } else {
@@ -149,9 +136,9 @@ int OpenExperimentFile(int mode) {
     }
     Remember(mode, chosen.path);
     AdoptScene(mode, scratch);
-    if (mode == 1)
+    if (mode == Editor::Lab)
         call(TheLabPort.analyse);
-    else if (mode == 2)
+    else if (mode == Editor::Board)
         call(TheBoardPort.redraw);
     else
         call(TheHousePort.analyse);
@@ -159,7 +146,7 @@ int OpenExperimentFile(int mode) {
     return 1;
 }
 
-int SaveExperimentFile(int mode) {
+int SaveExperimentFile(Editor mode) {
     const FileDialogTexts& t = TextsOf(mode);
     platform::FileDialogRequest req;
     req.save = true;
@@ -179,8 +166,11 @@ int SaveExperimentFile(int mode) {
                               platform::ButtonsYesNo) != platform::AnswerYes)
         return 0;
 
-    std::string sealed =
-        SealExperimentBytes(text::ToGb18030(SerialiseExperiment(mode)), ExperimentFilePassword());
+    // A text that does not convert is a failed save: sealed as nothing, it would replace the
+    // file with an empty scene and pass as saved.
+    std::string plain, sealed;
+    if (text::ToGb18030(SerialiseExperiment(mode), plain) == 1)
+        sealed = SealExperimentBytes(plain, ExperimentFilePassword());
     if (sealed.empty() || platform::WriteWholeFile(path, sealed) != 1) {
         platform::ShowMessage(kTitle, "文件保存失败，请确认磁盘空间充足并且有写入权限。");
         return 0;

@@ -2,6 +2,7 @@
 // Opening and saving the editors' experiment files (lab ".aie", board ".aip", household ".aij").
 #include <string>
 
+#include "model/editor.h"
 #include "model/records.h"
 
 enum class LoadStatus { Loaded, LoadedPartly, Unreadable, Damaged };
@@ -10,19 +11,21 @@ enum class LoadStatus { Loaded, LoadedPartly, Unreadable, Damaged };
 inline constexpr size_t MaxExperimentFileBytes = 64u * 1024u * 1024u;
 
 // Reads, deciphers and parses a file of editor `mode` into the empty scratch scene. Shows nothing.
-LoadStatus LoadExperimentFile(const std::string& path, int mode, Scene& scratch);
+LoadStatus LoadExperimentFile(const std::string& path, Editor mode, Scene& scratch);
+// The same for the bytes of a file already read.
+LoadStatus LoadExperimentBytes(const std::string& bytes, Editor mode, Scene& scratch);
 // Moves the scratch records to the end of the editor's (emptied) lists and restores its derived state.
-void AdoptScene(int mode, Scene& scratch);
+void AdoptScene(Editor mode, Scene& scratch);
 // The open dialog of the editor; 1 when a file was opened. A cancelled dialog or a refused file
 // changes nothing: not the scene, not the last file, not the undo history.
-int OpenExperimentFile(int mode);
+int OpenExperimentFile(Editor mode);
 // The save dialog of the editor; 1 when the file was written (atomically), 0 when cancelled or failed.
-int SaveExperimentFile(int mode);
+int SaveExperimentFile(Editor mode);
 // The message for a failed load.
-void ShowLoadFailure(LoadStatus status, int mode);
+void ShowLoadFailure(LoadStatus status, Editor mode);
 // The message after a file was opened in part.
 void ShowPartialLoad();
 
 // The editor's last folder (ending in its separator) and last file name.
-std::string& LastFolderOfMode(int mode);
-std::string& LastFileOfMode(int mode);
+std::string& LastFolderOfMode(Editor mode);
+std::string& LastFileOfMode(Editor mode);

@@ -80,7 +80,7 @@ const LabKindRow& LabKindRowOf(LabKind kind) {
 }
 
 const LabKindRow* FindLabKindRow(const std::string& kindText) {
-    // Asked for every component at every analysis and redraw: a hash lookup, not a row scan.
+    // Asked for every component at every analysis and redraw: one hash lookup, not a scan.
     static const std::unordered_map<std::string_view, const LabKindRow*> byText = [] {
         std::unordered_map<std::string_view, const LabKindRow*> m;
         for (const LabKindRow& row : LabKindTable()) m.emplace(row.text, &row);

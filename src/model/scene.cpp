@@ -44,30 +44,34 @@ int BoardWireSerial = 0, HouseWireSerial = 0;
 
 std::string LabLastFolder, LabLastFile, BoardLastFolder, BoardLastFile, HouseLastFolder, HouseLastFile;
 
-Scene& SceneOfMode(int mode) {
-    switch (mode) {
-        case 1:
-            return LabScene;
-        case 2:
-            return BoardScene;
-        case 3:
-            return HouseScene;
-        default:
-            platform::FatalListIndex();
-    }
+const EditorDescriptor& DescriptorOf(Editor editor) {
+    static const EditorDescriptor kEditors[] = {
+        {Editor::Lab, &LabScene, &LabKindSerials, &LabSelectedComponent, &LabLastFolder, &LabLastFile},
+        {Editor::Board, &BoardScene, &BoardKindSerials, &BoardSelectedComponent, &BoardLastFolder,
+         &BoardLastFile},
+        {Editor::House, &HouseScene, &HouseKindSerials, &HouseSelectedComponent, &HouseLastFolder,
+         &HouseLastFile},
+    };
+    const int n = EditorNumber(editor);
+    if (n < 1 || n > 3) platform::FatalListIndex();
+    return kEditors[n - 1];
 }
 
-int KindSerialSlot(const std::string& kind, int mode) {
+Scene& SceneOfMode(Editor mode) {
+    return *DescriptorOf(mode).scene;
+}
+
+int KindSerialSlot(const std::string& kind, Editor mode) {
     switch (mode) {
-        case 1: {
+        case Editor::Lab: {
             const LabKindRow* row = FindLabKindRow(kind);
             return row ? row->serialSlot : 0;
         }
-        case 2: {
+        case Editor::Board: {
             const BoardKindRow* row = FindBoardKindRow(kind);
             return row ? row->serialSlot : 0;
         }
-        case 3: {
+        case Editor::House: {
             const HouseKindRow* row = FindHouseKindRow(kind);
             return row ? row->serialSlot : 0;
         }

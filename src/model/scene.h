@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/editor.h"
 #include "model/records.h"
 
 extern Scene LabScene, BoardScene, HouseScene;
@@ -39,7 +40,18 @@ extern int BoardWireSerial, HouseWireSerial;
 
 extern std::string LabLastFolder, LabLastFile, BoardLastFolder, BoardLastFile, HouseLastFolder, HouseLastFile;
 
-// 1 lab, 2 board, 3 household; any other mode is the fatal report.
-Scene& SceneOfMode(int mode);
+// What the routines every editor shares need of one editor: its scene, serials, selection and
+// last file. The kind tables are reached by the editor's kind functions (lab_kinds.h, ...).
+struct EditorDescriptor {
+    Editor editor;
+    Scene* scene;
+    IntList* kindSerials;
+    int* selectedComponent;
+    std::string* lastFolder;
+    std::string* lastFile;
+};
+const EditorDescriptor& DescriptorOf(Editor editor);
+
+Scene& SceneOfMode(Editor mode);
 // The kind's serial slot in the mode's table, 0 for a kind outside it.
-int KindSerialSlot(const std::string& kind, int mode);
+int KindSerialSlot(const std::string& kind, Editor mode);

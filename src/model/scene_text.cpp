@@ -1,5 +1,6 @@
 #include "model/scene_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
@@ -228,59 +229,77 @@ bool ParseTextField(std::string_view s, std::string& out) {
     return true;
 }
 
-std::vector<std::string_view> SplitView(std::string_view s, char sep) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t cut = s.find(sep, start);
-        if (cut == std::string_view::npos) {
-            parts.push_back(s.substr(start));
-            return parts;
-        }
-        parts.push_back(s.substr(start, cut - start));
+// Calls `each` with every member of a ";" list field, front to back, keeping none of them; false
+// as soon as `each` refuses one. An empty field has no members.
+template <typename Each>
+bool ForEachListMember(std::string_view s, Each each) {
+    if (s.empty()) return true;
+    for (size_t start = 0;;) {
+        const size_t cut = s.find(';', start);
+        if (!each(s.substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start)))
+            return false;
+        if (cut == std::string_view::npos) return true;
         start = cut + 1;
     }
 }
 
-bool ParseIntListField(std::string_view s, List<int32_t>& out) {
-    out.Clear();
-    if (s.empty()) return true;
-    for (std::string_view part : SplitView(s, ';')) {
-        int32_t v;
-        if (!ParseIntField(part, v)) return false;
-        out.Append(v);
-    }
-    return true;
-}
-
 bool ParsePointListField(std::string_view s, List<Point>& out) {
     out.Clear();
-    if (s.empty()) return true;
-    for (std::string_view part : SplitView(s, ';')) {
-        size_t comma = part.find(',');
+    // Room for the points at once, but never for more than the field can hold ("0,0;" each).
+    const size_t members = s.empty() ? 0 : 1 + static_cast<size_t>(std::count(s.begin(), s.end(), ';'));
+    out.Items().reserve(std::min(members, (s.size() + 1) / 4));
+    return ForEachListMember(s, [&out](std::string_view part) {
+        const size_t comma = part.find(',');
         if (comma == std::string_view::npos) return false;
         Point p;
         if (!ParseIntField(part.substr(0, comma), p.x) || !ParseIntField(part.substr(comma + 1), p.y))
             return false;
         out.Append(p);
-    }
-    return true;
+        return true;
+    });
 }
 
-bool ParseTextListField(std::string_view s, List<std::string>& out) {
-    out.Clear();
-    if (s.empty()) return true;
-    for (std::string_view part : SplitView(s, ';')) {
-        std::string t;
-        if (part.empty() || !ParseTextField(part, t)) return false;
-        out.Append(std::move(t));
+// The fields of one record body, found at "|" as the reader asks for them (front to back is
+// the cheap order): a record costs no memory per field, however many separators it holds.
+class RecordFields {
+  public:
+    RecordFields(std::string_view body, size_t count) : body_(body), count_(count) {}
+    size_t size() const { return count_; }
+    std::string_view operator[](size_t i) const {
+        if (i < index_) index_ = 0, start_ = 0;
+        for (; index_ < i; ++index_) start_ = body_.find('|', start_) + 1;
+        const size_t end = body_.find('|', start_);
+        return body_.substr(start_, end == std::string_view::npos ? std::string_view::npos : end - start_);
     }
-    return true;
+
+  private:
+    std::string_view body_;
+    size_t count_;
+    mutable size_t index_ = 0, start_ = 0;
+};
+
+// No record holds more fields than a component's 19, except a pen drawing: 1 + 3 per stroke.
+// A record with more is refused as soon as its count passes that, before any field is read.
+constexpr size_t kMostRecordFields = 19;
+
+size_t MostFieldsOf(MarkRow row, std::string_view body) {
+    if (row != PenRow) return kMostRecordFields;
+    int32_t strokes = 0;
+    if (!ParseIntField(body.substr(0, body.find('|')), strokes) || strokes < 1) return kMostRecordFields;
+    return std::max(kMostRecordFields, 1 + 3 * static_cast<size_t>(strokes));
 }
 
-TextList SuffixesOf(const std::string& kind, int mode) {
-    if (mode == 1) return LabTerminalSuffixes(kind);
-    if (mode == 2) return BoardTerminalSuffixes(kind);
+// The number of fields of a record body, or 0 when it has more than `most`.
+size_t CountFields(std::string_view body, size_t most) {
+    size_t count = 1;
+    for (size_t at = body.find('|'); at != std::string_view::npos; at = body.find('|', at + 1))
+        if (++count > most) return 0;
+    return count;
+}
+
+TextList SuffixesOf(const std::string& kind, Editor mode) {
+    if (mode == Editor::Lab) return LabTerminalSuffixes(kind);
+    if (mode == Editor::Board) return BoardTerminalSuffixes(kind);
     return HouseTerminalSuffixes(kind);
 }
 
@@ -292,9 +311,9 @@ bool InRange(int64_t v, int64_t lo, int64_t hi) {
     return v >= lo && v <= hi;
 }
 
-bool GlyphInFamily(const std::string& kind, int glyph, int mode) {
+bool GlyphInFamily(const std::string& kind, int glyph, Editor mode) {
     auto in = [&](int lo, int hi) { return glyph >= lo && glyph <= hi; };
-    if (mode == 2) {
+    if (mode == Editor::Board) {
         if (kind == "电源") return in(1, 4);
         if (kind == "开关") return in(5, 8);
         if (kind == "双掷") return in(9, 20);
@@ -322,7 +341,7 @@ bool GlyphInFamily(const std::string& kind, int glyph, int mode) {
     return false;
 }
 
-bool KindInMode(const std::string& kind, int mode) {
+bool KindInMode(const std::string& kind, Editor mode) {
     return !KindNamePrefix(kind, mode).empty();
 }
 
@@ -338,7 +357,7 @@ int64_t SerialOfTail(std::string_view tail) {
 }
 
 // The serial of a name that follows its kind's naming rule, or -1.
-int64_t NameSerial(const std::string& name, const std::string& kind, int mode) {
+int64_t NameSerial(const std::string& name, const std::string& kind, Editor mode) {
     std::vector<std::string> prefixes;
     if (IsMeterKind(kind)) {
         std::string base = kind == "流计单"                         ? "电流计"
@@ -357,11 +376,11 @@ int64_t NameSerial(const std::string& name, const std::string& kind, int mode) {
 }
 
 // The group of kinds of which an editor holds at most one, named with serial 1; "" for others.
-std::string OneInstanceGroup(const std::string& kind, int mode) {
-    if (mode == 1 && (kind == "电源" || kind == "多用表" || kind == "二极管" || kind == "温变电灯"))
+std::string OneInstanceGroup(const std::string& kind, Editor mode) {
+    if (mode == Editor::Lab && (kind == "电源" || kind == "多用表" || kind == "二极管" || kind == "温变电灯"))
         return kind;
-    if (mode == 2 && (kind == "电源" || kind == "交流电源")) return "source";
-    if (mode == 3 && (kind == "进户二线" || kind == "进户三线")) return "mains";
+    if (mode == Editor::Board && (kind == "电源" || kind == "交流电源")) return "source";
+    if (mode == Editor::House && (kind == "进户二线" || kind == "进户三线")) return "mains";
     return "";
 }
 
@@ -396,13 +415,13 @@ enum class Outcome { Appended, Dropped, Bad };
 // Reads records into a target, with indexes of what the target holds for the checks.
 class Reader {
   public:
-    Reader(int mode, Scene& target) : mode_(mode), t_(target) {
+    Reader(Editor mode, Scene& target) : mode_(mode), t_(target) {
         for (int i = 1; i <= t_.components.Count(); ++i) names_[t_.components.At(i).name] = i;
         for (const Wire& w : t_.wires) wireNumbers_.insert(w.number);
         for (const Junction& j : t_.junctions) junctionPoints_.insert(PointKey(j.point));
     }
 
-    Outcome Read(MarkRow row, const std::vector<std::string_view>& f, std::string& why) {
+    Outcome Read(MarkRow row, const RecordFields& f, std::string& why) {
         switch (row) {
             case ComponentRow:
                 return ReadComponent(f, why);
@@ -446,7 +465,7 @@ class Reader {
         return false;
     }
 
-    Outcome ReadComponent(const std::vector<std::string_view>& f, std::string& why) {
+    Outcome ReadComponent(const RecordFields& f, std::string& why) {
         if (f.size() < 18) return Bad(why, "component: too few fields");
         Component c;
         if (!ParseTextField(f[0], c.name) || !ParseTextField(f[1], c.label) ||
@@ -472,13 +491,13 @@ class Reader {
                     return Bad(why, "component: second instance");
         }
         c.labelIsAscii = IsAsciiText(c.label);
-        if (mode_ == 1) {
+        if (mode_ == Editor::Lab) {
             c.glyph = 0;
             if (!LabKindValuesValid(c)) return Bad(why, "component: value out of range for its kind");
         } else {
             if (!GlyphInFamily(c.kind, c.glyph, mode_))
                 return Bad(why, "component: glyph outside its family");
-            if (mode_ == 3) {
+            if (mode_ == Editor::House) {
                 if (!InRange(c.aux1, 1, 1000) || !InRange(c.aux2, 1, 1000))
                     return Bad(why, "component: size");
                 if (c.kind == "电能表" && !(c.extra >= 0)) return Bad(why, "component: negative meter load");
@@ -489,14 +508,14 @@ class Reader {
         return Outcome::Appended;
     }
 
-    Outcome ReadWire(const std::vector<std::string_view>& f, std::string& why) {
+    Outcome ReadWire(const RecordFields& f, std::string& why) {
         if (f.size() < 5) return Bad(why, "wire: too few fields");
         Wire w;
         if (!ParseIntField(f[0], w.number) || !ParsePointListField(f[1], w.path) ||
             !ParseColourField(f[2], w.colour) || !ParseTextField(f[3], w.endA) ||
             !ParseTextField(f[4], w.endB))
             return Bad(why, "wire: a field does not parse");
-        if (mode_ == 1) {
+        if (mode_ == Editor::Lab) {
             w.number = 0;
             if (!w.endA.empty() && !IsTerminal(w.endA)) w.endA.clear();
             if (!w.endB.empty() && !IsTerminal(w.endB)) w.endB.clear();
@@ -518,42 +537,48 @@ class Reader {
         return Outcome::Appended;
     }
 
-    Outcome ReadJunction(const std::vector<std::string_view>& f, std::string& why) {
+    Outcome ReadJunction(const RecordFields& f, std::string& why) {
         if (f.size() < 6) return Bad(why, "junction: too few fields");
         Junction j;
-        List<int32_t> starts, ends;
-        List<std::string> names;
         if (!ParseIntField(f[0], j.point.x) || !ParseIntField(f[1], j.point.y) ||
-            !ParseFlagField(f[2], j.dot) || !ParseIntListField(f[3], starts) ||
-            !ParseIntListField(f[4], ends) || !ParseTextListField(f[5], names))
+            !ParseFlagField(f[2], j.dot))
             return Bad(why, "junction: a field does not parse");
         if (junctionPoints_.count(PointKey(j.point))) return Bad(why, "junction: second junction at a node");
+        // Members that refer to nothing, or repeat one before them, are dropped as they are read,
+        // so that a list of them costs nothing.
         bool dropped = false;
-        auto keepNumbers = [&](const List<int32_t>& from, List<int32_t>& to) {
+        auto keepNumbers = [&](std::string_view field, List<int32_t>& to) {
             std::unordered_set<int32_t> seen;
-            for (int32_t n : from) {
+            return ForEachListMember(field, [&](std::string_view part) {
+                int32_t n;
+                if (!ParseIntField(part, n)) return false;
                 if (wireNumbers_.count(n) && seen.insert(n).second)
                     to.Append(n);
                 else
                     dropped = true;
-            }
+                return true;
+            });
         };
-        keepNumbers(starts, j.startWires);
-        keepNumbers(ends, j.endWires);
         std::unordered_set<std::string> seenNames;
-        for (const std::string& n : names) {
+        auto keepName = [&](std::string_view part) {
+            std::string n;
+            if (part.empty() || !ParseTextField(part, n)) return false;
             if (IsTerminal(n) && seenNames.insert(n).second)
-                j.names.Append(n);
+                j.names.Append(std::move(n));
             else
                 dropped = true;
-        }
+            return true;
+        };
+        if (!keepNumbers(f[3], j.startWires) || !keepNumbers(f[4], j.endWires) ||
+            !ForEachListMember(f[5], keepName))
+            return Bad(why, "junction: a field does not parse");
         if (dropped) j.dot = j.startWires.Count() + j.endWires.Count() + j.names.Count() >= 3 ? 1 : 0;
         junctionPoints_.insert(PointKey(j.point));
         t_.junctions.Append(std::move(j));
         return Outcome::Appended;
     }
 
-    Outcome ReadAnnotation(const std::vector<std::string_view>& f, std::string& why) {
+    Outcome ReadAnnotation(const RecordFields& f, std::string& why) {
         if (f.size() < 15) return Bad(why, "annotation: too few fields");
         Annotation a;
         if (!ParseIntField(f[0], a.left) || !ParseIntField(f[1], a.top) || !ParseIntField(f[2], a.width) ||
@@ -570,7 +595,7 @@ class Reader {
         return Outcome::Appended;
     }
 
-    Outcome ReadArrow(const std::vector<std::string_view>& f, std::string& why) {
+    Outcome ReadArrow(const RecordFields& f, std::string& why) {
         if (f.size() < 8) return Bad(why, "arrow: too few fields");
         Arrow a;
         if (!ParseFlagField(f[0], a.kind) || !ParseColourField(f[1], a.colour) ||
@@ -583,7 +608,7 @@ class Reader {
         return Outcome::Appended;
     }
 
-    Outcome ReadPen(const std::vector<std::string_view>& f, std::string& why) {
+    Outcome ReadPen(const RecordFields& f, std::string& why) {
         int32_t n;
         if (!ParseIntField(f[0], n)) return Bad(why, "pen: stroke count does not parse");
         if (n < 1 || 1 + 3 * static_cast<int64_t>(n) > static_cast<int64_t>(f.size()))
@@ -602,15 +627,15 @@ class Reader {
         return Outcome::Appended;
     }
 
-    int mode_;
+    Editor mode_;
     Scene& t_;
     std::unordered_map<std::string, int> names_;
     std::unordered_set<int32_t> wireNumbers_;
     std::unordered_set<int64_t> junctionPoints_;
 };
 
-std::string Header(int mode) {
-    return "SCENE|1|" + std::to_string(mode) + std::string(kEnd);
+std::string Header(Editor mode) {
+    return "SCENE|1|" + std::to_string(EditorNumber(mode)) + std::string(kEnd);
 }
 
 int MarkAt(std::string_view s, size_t pos, size_t& length) {
@@ -650,7 +675,7 @@ void RaiseSlot(IntList& serials, int slot, int64_t serial) {
 
 }  // namespace
 
-std::string SerialiseScene(const Scene& scene, int mode) {
+std::string SerialiseScene(const Scene& scene, Editor mode) {
     std::string out = Header(mode);
     out += '\n';
     for (const Component& c : scene.components) {
@@ -664,10 +689,10 @@ std::string SerialiseScene(const Scene& scene, int mode) {
         w.Int(c.x);
         w.Int(c.y);
         // The household keeps only its meters' load across files and undos.
-        w.Real(mode == 3 ? 0 : c.voltage);
+        w.Real(mode == Editor::House ? 0 : c.voltage);
         w.Real(c.resistance);
-        w.Real(mode == 3 ? 0 : c.ratedCurrent);
-        w.Real(mode == 3 ? 0 : c.ratedVoltage);
+        w.Real(mode == Editor::House ? 0 : c.ratedCurrent);
+        w.Real(mode == Editor::House ? 0 : c.ratedVoltage);
         w.Real(c.extra);
         w.Int(c.hideValues);
         w.Int(c.glyph);
@@ -686,7 +711,7 @@ std::string SerialiseScene(const Scene& scene, int mode) {
         w.Text(wire.endB);
         w.End();
     }
-    if (mode != 1) {
+    if (mode != Editor::Lab) {
         for (const Junction& j : scene.junctions) {
             RecordWriter w(out, JunctionRow);
             w.Int(j.point.x);
@@ -756,13 +781,13 @@ std::string SerialiseScene(const Scene& scene, int mode) {
     return out;
 }
 
-std::string SerialiseExperiment(int mode) {
+std::string SerialiseExperiment(Editor mode) {
     return SerialiseScene(SceneOfMode(mode), mode);
 }
 
-ParseResult ParseSceneText(std::string_view text, int mode, Scene& target) {
+ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target) {
     ParseResult result;
-    if (mode < 1 || mode > 3) {
+    if (EditorNumber(mode) < 1 || EditorNumber(mode) > 3) {
         result.reason = "no such editor";
         return result;
     }
@@ -799,10 +824,12 @@ ParseResult ParseSceneText(std::string_view text, int mode, Scene& target) {
         if (!IsValidUtf8(body)) return stop("invalid UTF-8");
         if (HoldsRawMarkOrBreak(body)) return stop("raw mark or line break inside a record");
         if (row < lastRow) return stop("record out of order");
-        if (row == JunctionRow && mode == 1) return stop("junction in the lab");
+        if (row == JunctionRow && mode == Editor::Lab) return stop("junction in the lab");
         lastRow = row;
         std::string why;
-        Outcome o = reader.Read(static_cast<MarkRow>(row), SplitView(body, '|'), why);
+        const size_t fieldCount = CountFields(body, MostFieldsOf(static_cast<MarkRow>(row), body));
+        if (fieldCount == 0) return stop("more fields than any record holds");
+        Outcome o = reader.Read(static_cast<MarkRow>(row), RecordFields(body, fieldCount), why);
         if (o == Outcome::Bad) return stop(why);
         if (o == Outcome::Appended) ++result.recordsRead;
     }
@@ -810,37 +837,38 @@ ParseResult ParseSceneText(std::string_view text, int mode, Scene& target) {
     return result;
 }
 
-ParseResult ParseExperiment(std::string_view text, int mode) {
-    if (mode < 1 || mode > 3) return ParseResult{ParseStatus::Rejected, 0, 0, "no such editor"};
+ParseResult ParseExperiment(std::string_view text, Editor mode) {
+    if (EditorNumber(mode) < 1 || EditorNumber(mode) > 3)
+        return ParseResult{ParseStatus::Rejected, 0, 0, "no such editor"};
     ParseResult r = ParseSceneText(text, mode, SceneOfMode(mode));
     RestoreDerivedState(mode);
     return r;
 }
 
-void RestoreDerivedState(int mode) {
-    if (mode == 1) {
+void RestoreDerivedState(Editor mode) {
+    if (mode == Editor::Lab) {
         LabKindSerials.Fill(0);
         LabMultimeter = 0;
         LabHasTemperatureLamp = 0;
         for (int i = 1; i <= LabComponents.Count(); ++i) {
             const Component& c = LabComponents.At(i);
-            RaiseSlot(LabKindSerials, KindSerialSlot(c.kind, 1), TrailingSerial(c.name));
+            RaiseSlot(LabKindSerials, KindSerialSlot(c.kind, Editor::Lab), TrailingSerial(c.name));
             if (c.kind == "多用表" && LabMultimeter == 0) LabMultimeter = i;
             if (c.kind == "温变电灯") LabHasTemperatureLamp = 1;
         }
-    } else if (mode == 2) {
+    } else if (mode == Editor::Board) {
         BoardKindSerials.Fill(0);
         BoardSourceIsAc = 0;
         for (const Component& c : BoardComponents) {
-            RaiseSlot(BoardKindSerials, KindSerialSlot(c.kind, 2), TrailingSerial(c.name));
+            RaiseSlot(BoardKindSerials, KindSerialSlot(c.kind, Editor::Board), TrailingSerial(c.name));
             if (c.kind == "交流电源") BoardSourceIsAc = 1;
         }
         for (const Wire& w : BoardWires)
             if (w.number > BoardWireSerial) BoardWireSerial = w.number;
-    } else if (mode == 3) {
+    } else if (mode == Editor::House) {
         HouseKindSerials.Fill(0);
         for (const Component& c : HouseComponents) {
-            int slot = KindSerialSlot(c.kind, 3);
+            int slot = KindSerialSlot(c.kind, Editor::House);
             RaiseSlot(HouseKindSerials, slot, slot <= 2 ? 1 : TrailingSerial(c.name));
         }
         for (const Wire& w : HouseWires)

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/editor.h"
 #include "model/records.h"
 
 enum class ParseStatus { Complete, Partial, Rejected };
@@ -26,15 +27,15 @@ struct ParseResult {
 inline constexpr size_t MaxSceneTextBytes = 64u * 1024u * 1024u;
 
 // The scene of an editor as text; pure.
-std::string SerialiseScene(const Scene& scene, int mode);
+std::string SerialiseScene(const Scene& scene, Editor mode);
 // The scene of editor `mode` (1 lab, 2 board, 3 household) as text.
-std::string SerialiseExperiment(int mode);
+std::string SerialiseExperiment(Editor mode);
 
 // Reads a scene text of editor `mode` and appends its records to `target`. Stops at the first
 // record it cannot read and keeps what came before; never ends the program. Pure.
-ParseResult ParseSceneText(std::string_view text, int mode, Scene& target);
+ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target);
 // Reads into the editor's own scene (callers empty it first), then restores its derived state.
-ParseResult ParseExperiment(std::string_view text, int mode);
+ParseResult ParseExperiment(std::string_view text, Editor mode);
 // Kind serials, the lab's multimeter index and temperature-lamp flag, the board's source type and
 // the wire serials, recomputed from the editor's lists.
-void RestoreDerivedState(int mode);
+void RestoreDerivedState(Editor mode);

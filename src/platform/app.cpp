@@ -1,6 +1,8 @@
 #include "platform/app.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <memory>
 
 #include "platform/qt_bridge.h"
@@ -9,11 +11,27 @@
 namespace platform {
 namespace {
 std::unique_ptr<QApplication> g_app;
+std::unique_ptr<QTranslator> g_qtTexts;
+
+// The program speaks Chinese whatever the system's language, so Qt's own texts (the standard
+// buttons of message boxes, the file dialogs) come from Qt's Chinese translations: those
+// installed with Qt, else a "translations" folder beside the program.
+void InstallQtChineseTexts() {
+    auto translator = std::make_unique<QTranslator>();
+    const QString name = QStringLiteral("qt_zh_CN");
+    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        !translator->load(name, QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    g_qtTexts = std::move(translator);
 }
+
+}  // namespace
 
 void InitApplication(int& argc, char** argv) {
     if (QCoreApplication::instance()) return;
     g_app = std::make_unique<QApplication>(argc, argv);
+    InstallQtChineseTexts();
 }
 
 int RunEventLoop() {
@@ -37,6 +55,7 @@ void ShutdownApplication() {
     DestroyAllWindows();
     ForgetKeptTexts();
     g_app.reset();
+    g_qtTexts.reset();
 }
 
 }  // namespace platform

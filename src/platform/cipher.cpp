@@ -97,12 +97,7 @@ bool DeriveKey(const std::string& password, const Salt& salt, Key& key) {
     return true;
 }
 
-}  // namespace
-
-std::string SealBytes(const std::string& plain, const std::string& password) {
-    if (!SodiumReady()) return {};
-    Salt salt;
-    randombytes_buf(salt.data(), salt.size());
+std::string SealWithSalt(const std::string& plain, const std::string& password, const Salt& salt) {
     Key key;
     if (!DeriveKey(password, salt, key)) return {};
 
@@ -116,6 +111,15 @@ std::string SealBytes(const std::string& plain, const std::string& password) {
                           plain.size(), nonce, key.data());
     sodium_memzero(key.data(), key.size());
     return sealed;
+}
+
+}  // namespace
+
+std::string SealBytes(const std::string& plain, const std::string& password) {
+    if (!SodiumReady()) return {};
+    Salt salt;
+    randombytes_buf(salt.data(), salt.size());
+    return SealWithSalt(plain, password, salt);
 }
 
 int OpenSealed(const std::string& sealed, const std::string& password, std::string& plain) {
@@ -147,6 +151,14 @@ int OpenSealed(const std::string& sealed, const std::string& password, std::stri
 namespace detail {
 int KeyDerivationCount() {
     return g_derivations.load();
+}
+
+std::string SealBytesWithSalt(const std::string& plain, const std::string& password,
+                              const std::string& salt) {
+    if (!SodiumReady() || salt.size() != kSaltBytes) return {};
+    Salt fixed;
+    std::memcpy(fixed.data(), salt.data(), kSaltBytes);
+    return SealWithSalt(plain, password, fixed);
 }
 }  // namespace detail
 

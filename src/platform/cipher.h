@@ -19,6 +19,9 @@ int OpenSealed(const std::string& sealed, const std::string& password, std::stri
 namespace detail {
 // How many keys were derived so far (the cache's misses); lets tests see the cache work.
 int KeyDerivationCount();
+// A block sealed with the given 16-byte salt instead of a fresh one (fuzzing: one salt keeps
+// the key derived once); the empty text for a salt of another length.
+std::string SealBytesWithSalt(const std::string& plain, const std::string& password, const std::string& salt);
 }  // namespace detail
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -26,28 +27,48 @@ QString QtFileFilter(const std::string& filter) {
     return out.join(";;");
 }
 
+// The box a request shows: title, text, icon and standard buttons.
+void FillMessageBox(QMessageBox& box, const MessageRequest& req) {
+    box.setWindowTitle(QString::fromStdString(req.title));
+    box.setText(QString::fromStdString(req.text));
+    switch (req.icon) {
+        case IconInformation:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case IconQuestion:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case IconWarning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case IconError:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        default:
+            break;
+    }
+    switch (req.buttons) {
+        case ButtonsOkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case ButtonsYesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case ButtonsYesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+    }
+}
+
 class QtDialogs : public DialogService {
 public:
     int Message(const MessageRequest& req) override {
         if (!QApplication::instance()) return req.buttons == ButtonsOk ? AnswerOk : AnswerYes;
         QMessageBox box;
-        box.setWindowTitle(QString::fromStdString(req.title));
-        box.setText(QString::fromStdString(req.text));
-        switch (req.icon) {
-            case IconInformation: box.setIcon(QMessageBox::Information); break;
-            case IconQuestion: box.setIcon(QMessageBox::Question); break;
-            case IconWarning: box.setIcon(QMessageBox::Warning); break;
-            case IconError: box.setIcon(QMessageBox::Critical); break;
-            default: break;
-        }
-        switch (req.buttons) {
-            case ButtonsOkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-            case ButtonsYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-            case ButtonsYesNoCancel:
-                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-                break;
-            default: box.setStandardButtons(QMessageBox::Ok); break;
-        }
+        FillMessageBox(box, req);
         switch (box.exec()) {
             case QMessageBox::Cancel: return AnswerCancel;
             case QMessageBox::Yes: return AnswerYes;
@@ -80,6 +101,17 @@ DialogService* g_service = nullptr;
 }  // namespace
 
 std::string DialogFilterText(const std::string& filter) { return QtFileFilter(filter).toStdString(); }
+
+namespace detail {
+std::vector<std::string> MessageBoxButtonTexts(const MessageRequest& req) {
+    std::vector<std::string> texts;
+    if (!QApplication::instance()) return texts;
+    QMessageBox box;
+    FillMessageBox(box, req);
+    for (QAbstractButton* b : box.buttons()) texts.push_back(b->text().toStdString());
+    return texts;
+}
+}  // namespace detail
 
 DialogService& Dialogs() { return g_service ? *g_service : static_cast<DialogService&>(g_qt); }
 

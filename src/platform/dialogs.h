@@ -70,6 +70,11 @@ public:
     std::vector<FileDialogRequest> fileRequests;
 };
 
+namespace detail {
+// The texts of the buttons the message box of a request shows (without showing it).
+std::vector<std::string> MessageBoxButtonTexts(const MessageRequest& req);
+}  // namespace detail
+
 // Installs a ScriptedDialogs for the lifetime of the object.
 class ScopedScriptedDialogs {
 public:

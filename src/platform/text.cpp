@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace text {
 namespace {
@@ -82,33 +81,82 @@ void EncodeCp(uint32_t cp, std::string& out) {
     }
 }
 
-bool Convert(const char* to, const char* from, std::string_view in, std::string& out) {
-    out.clear();
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    std::vector<char> buf(in.size() * 4 + 16);
-    char* src = const_cast<char*>(in.data());
-    size_t srcLeft = in.size();
-    bool ok = true;
-    while (srcLeft > 0) {
-        char* dst = buf.data();
-        size_t dstLeft = buf.size();
-        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        out.append(buf.data(), buf.size() - dstLeft);
-        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-            ok = false;
-            break;
+// One conversion through the C library, fed in pieces. GB18030 keeps no state between
+// characters, so pieces cut between characters convert as the whole would.
+class Converter {
+  public:
+    Converter(const char* to, const char* from)
+        : cd_(detail::Gb18030UnavailableForTests ? kNone : iconv_open(to, from)) {}
+    ~Converter() {
+        if (cd_ != kNone) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Appends the converted piece; false when the converter is missing or refuses a byte.
+    bool Append(std::string_view in, std::string& out) {
+        if (cd_ == kNone) return false;
+        char buf[65536];
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        while (srcLeft > 0) {
+            char* dst = buf;
+            size_t dstLeft = sizeof buf;
+            const size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buf, sizeof buf - dstLeft);
+            if (r == static_cast<size_t>(-1) && errno != E2BIG) return false;
         }
+        char* dst = buf;
+        size_t dstLeft = sizeof buf;
+        if (iconv(cd_, nullptr, nullptr, &dst, &dstLeft) == static_cast<size_t>(-1)) return false;
+        out.append(buf, sizeof buf - dstLeft);
+        return true;
     }
-    if (ok) {
-        char* dst = buf.data();
-        size_t dstLeft = buf.size();
-        if (iconv(cd, nullptr, nullptr, &dst, &dstLeft) == static_cast<size_t>(-1)) ok = false;
-        out.append(buf.data(), buf.size() - dstLeft);
-    }
-    iconv_close(cd);
-    if (!ok) out.clear();
-    return ok;
+
+  private:
+    static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+    iconv_t cd_;
+};
+
+// The 24 private-use characters that the C library's GB18030 tables cannot write, with their
+// four-byte codes. Eighteen lost their two-byte codes to the characters they stood in for
+// (U+FE10..U+FE19, U+9FB4..U+9FBB), and the library reads those codes as these characters'
+// counterparts; the characters themselves take the four-byte codes their counterparts left.
+// The other six stand in for characters outside the basic plane that the library writes with
+// the six's two-byte codes (FE51 for U+20087 and so on); they take their counterparts'
+// four-byte codes the same way, which the library never writes and reads only as a second form
+// of the counterparts. Every character then has exactly one byte sequence, and every text the
+// library wrote reads as before.
+struct OwnCode {
+    uint32_t cp;
+    char bytes[4];
+};
+constexpr OwnCode kOwnCodes[] = {
+    {0xE78D, {'\x84', '\x31', '\x82', '\x36'}}, {0xE78E, {'\x84', '\x31', '\x82', '\x38'}},
+    {0xE78F, {'\x84', '\x31', '\x82', '\x37'}}, {0xE790, {'\x84', '\x31', '\x82', '\x39'}},
+    {0xE791, {'\x84', '\x31', '\x83', '\x30'}}, {0xE792, {'\x84', '\x31', '\x83', '\x31'}},
+    {0xE793, {'\x84', '\x31', '\x83', '\x32'}}, {0xE794, {'\x84', '\x31', '\x83', '\x33'}},
+    {0xE795, {'\x84', '\x31', '\x83', '\x34'}}, {0xE796, {'\x84', '\x31', '\x83', '\x35'}},
+    {0xE81E, {'\x82', '\x35', '\x90', '\x37'}}, {0xE826, {'\x82', '\x35', '\x90', '\x38'}},
+    {0xE82B, {'\x82', '\x35', '\x90', '\x39'}}, {0xE82C, {'\x82', '\x35', '\x91', '\x30'}},
+    {0xE832, {'\x82', '\x35', '\x91', '\x31'}}, {0xE843, {'\x82', '\x35', '\x91', '\x32'}},
+    {0xE854, {'\x82', '\x35', '\x91', '\x33'}}, {0xE864, {'\x82', '\x35', '\x91', '\x34'}},
+    {0xE816, {'\x95', '\x32', '\x90', '\x31'}}, {0xE817, {'\x95', '\x32', '\x90', '\x33'}},
+    {0xE818, {'\x95', '\x32', '\x97', '\x30'}}, {0xE831, {'\x95', '\x36', '\xB9', '\x37'}},
+    {0xE83B, {'\x96', '\x30', '\xBA', '\x35'}}, {0xE855, {'\x96', '\x35', '\xB6', '\x30'}},
+};
+
+const char* OwnGb18030Bytes(uint32_t cp) {
+    if (cp < 0xE78D || cp > 0xE864) return nullptr;
+    for (const OwnCode& c : kOwnCodes)
+        if (c.cp == cp) return c.bytes;
+    return nullptr;
+}
+
+uint32_t OwnGb18030Char(std::string_view four) {
+    for (const OwnCode& c : kOwnCodes)
+        if (four == std::string_view(c.bytes, 4)) return c.cp;
+    return 0;
 }
 
 }  // namespace
@@ -327,6 +375,45 @@ std::string ExactNumberText(double v) {
     return std::string(buf, r.ptr);
 }
 
+std::string JsonText(std::string_view s) {
+    std::string out = "\"";
+    for (unsigned char ch : s) {
+        switch (ch) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (ch < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", ch);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(ch);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string JsonNumber(double v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
 double LeadingNumber(std::string_view s) {
     size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -406,18 +493,58 @@ std::string SanitizeUtf8(std::string_view s) {
     return out;
 }
 
+int ToGb18030(std::string_view utf8, std::string& out) {
+    out.clear();
+    const std::string clean = SanitizeUtf8(utf8);
+    const std::string_view s = clean;
+    Converter library("GB18030", "UTF-8");
+    size_t run = 0;  // start of the characters not yet converted
+    for (size_t i = 0; i < s.size();) {
+        size_t n;
+        const uint32_t cp = DecodeAt(s, i, n);
+        const char* own = OwnGb18030Bytes(cp);
+        if (own) {
+            if (!library.Append(s.substr(run, i - run), out)) return out.clear(), 0;
+            out.append(own, 4);
+            run = i + n;
+        }
+        i += n;
+    }
+    if (!library.Append(s.substr(run), out)) return out.clear(), 0;
+    return 1;
+}
+
 std::string ToGb18030(std::string_view utf8) {
-    std::string clean = SanitizeUtf8(utf8);
     std::string out;
-    if (!Convert("GB18030", "UTF-8", clean, out)) return {};
+    ToGb18030(utf8, out);
     return out;
 }
 
 int FromGb18030(std::string_view bytes, std::string& out) {
-    if (!Convert("UTF-8", "GB18030", bytes, out)) {
-        out.clear();
-        return 0;
+    out.clear();
+    Converter library("UTF-8", "GB18030");
+    size_t run = 0;  // start of the bytes not yet converted
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x81 || lead == 0xFF || i + 1 >= bytes.size()) {
+            ++i;
+            continue;
+        }
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        if (second < 0x30 || second > 0x39) {
+            i += 2;
+            continue;
+        }
+        // Four bytes: the form the characters above are written in.
+        const uint32_t cp = i + 4 <= bytes.size() ? OwnGb18030Char(bytes.substr(i, 4)) : 0;
+        if (cp) {
+            if (!library.Append(bytes.substr(run, i - run), out)) return out.clear(), 0;
+            EncodeCp(cp, out);
+            run = i + 4;
+        }
+        i += 4;
     }
+    if (!library.Append(bytes.substr(run), out)) return out.clear(), 0;
     return 1;
 }
 

@@ -58,6 +58,10 @@ std::string NumberText(double v);
 std::string IntText(int64_t v);
 // Shortest text that reads back to the same double, bit for bit.
 std::string ExactNumberText(double v);
+// The text as a JSON string (quotes, backslashes and control characters escaped) and a number
+// as JSON ("null" when it is not finite), for the output of the command-line tools.
+std::string JsonText(std::string_view s);
+std::string JsonNumber(double v);
 // The number at the start of the text (leading blanks skipped; sign, digits, point, exponent),
 // 0 when there is none; trailing characters are ignored.
 double LeadingNumber(std::string_view s);
@@ -65,7 +69,11 @@ double LeadingNumber(std::string_view s);
 int ParseInt(std::string_view s, int32_t& out);
 int ParseDouble(std::string_view s, double& out);
 
-// GB18030 bytes for files. Invalid UTF-8 input is written as U+FFFD.
+// GB18030 bytes for files: every character has its bytes, invalid UTF-8 input is written as
+// U+FFFD. 1 on success; 0 and `out` empty when the converter is missing or fails, which a
+// writer must treat as a failed write, never as an empty text.
+int ToGb18030(std::string_view utf8, std::string& out);
+// The same for a text known to convert (tests, checks by hand): the empty text on a failure.
 std::string ToGb18030(std::string_view utf8);
 // 1 on success, 0 when the bytes are not valid GB18030 (out then empty).
 int FromGb18030(std::string_view bytes, std::string& out);
@@ -73,5 +81,10 @@ int FromGb18030(std::string_view bytes, std::string& out);
 void AppendUtf8(std::string& out, uint32_t cp);
 // Repairs invalid UTF-8 by U+FFFD.
 std::string SanitizeUtf8(std::string_view s);
+
+namespace detail {
+// Tests: while set, every GB18030 conversion fails as it would without a converter.
+inline bool Gb18030UnavailableForTests = false;
+}  // namespace detail
 
 }  // namespace text

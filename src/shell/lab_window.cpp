@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "labedit/lab_editor.h"
+#include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"
+#include "labview/lab_controls.h"
 #include "platform/picture.h"
 #include "shell/layout.h"
 #include "shell/shell_port.h"
@@ -42,7 +44,7 @@ const char* const kToolbarPictures[] = {
 };
 
 void FillToolbars(platform::Window& w) {
-    platform::Control& bar = w.Get("实物工具条");
+    platform::Control& bar = w.Get(lab_controls::kToolbar);
     std::vector<platform::Picture> pictures;
     for (const char* path : kToolbarPictures)
         pictures.push_back(*path ? platform::LoadCarriedPicture(path, 24, 24) : platform::Picture());
@@ -55,7 +57,7 @@ void FillToolbars(platform::Window& w) {
             bar.InsertToolSeparator(index);
         ++index;
     }
-    platform::Control& menus = w.Get("菜单工具条");
+    platform::Control& menus = w.Get(lab_controls::kMenuToolbar);
     menus.InsertToolButton(0, "文件&F", "", -1);
     menus.InsertToolButton(1, "帮助&H", "", -1);
 }
@@ -66,44 +68,61 @@ void OnMove(platform::Window& w, const std::string& name) {
 }
 
 void BindHandlers(platform::Window& w) {
-    w.Get("实物工具条").handlers.toolButton = OnLabToolbarButton;
-    w.Get("菜单工具条").handlers.toolButton = [](int index) { LabShellPort.menuToolbarButton(index); };
+    w.Get(lab_controls::kToolbar).handlers.toolButton = OnLabToolbarButton;
+    w.Get(lab_controls::kMenuToolbar).handlers.toolButton = [](int index) {
+        LabShellPort.menuToolbarButton(index);
+    };
 
-    w.Get("实物_选择").handlers.click = OnLabSelectToolClicked;
-    w.Get("实物_删除").handlers.click = OnLabDeleteToolClicked;
-    w.Get("实物_导线").handlers.click = OnLabWireToolClicked;
-    w.Get("实物父按钮").handlers.click = [] { OnLabToolButtonClicked(1); };
-    w.Get("实物导线标签").handlers.mouseDown = [](const platform::MouseEvent& e) {
+    w.Get(lab_controls::kSelectRadio).handlers.click = OnLabSelectToolClicked;
+    w.Get(lab_controls::kDeleteRadio).handlers.click = OnLabDeleteToolClicked;
+    w.Get(lab_controls::kWireRadio).handlers.click = OnLabWireToolClicked;
+    w.Get(lab_controls::kFirstToolButton).handlers.click = [] { OnLabToolButtonClicked(1); };
+    w.Get(lab_controls::kWireSwatch).handlers.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnLabWireSwatchPressed();
     };
-    w.Get("实物上下标签").handlers.mouseDown = [](const platform::MouseEvent& e) {
+    w.Get(lab_controls::kScrollButton).handlers.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnLabToolBoxScrollPressed();
     };
-    w.Get("实物提示超级编辑框").handlers.mouseDown = [](const platform::MouseEvent& e) {
+    w.Get(lab_controls::kPromptBox).handlers.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnLabAnnotationCommitPressed();
     };
-    w.Get("实物注释编辑框").handlers.mouseDown = [](const platform::MouseEvent& e) {
+    w.Get(lab_controls::kAnnotationBox).handlers.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseRight) OnLabAnnotationCommitPressed();
     };
-    w.Get("实物前画板").handlers.mouseDown = [](const platform::MouseEvent& e) {
+    platform::ControlHandlers& canvas = w.Get(lab_controls::kFrontCanvas).handlers;
+    canvas.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnLabCanvasLeftPressed(e.x, e.y, e.keys);
+        if (e.button == platform::MouseRight) OnLabCanvasRightPressed(e.x, e.y, e.keys);
     };
+    canvas.mouseUp = [](const platform::MouseEvent& e) {
+        if (e.button == platform::MouseLeft) OnLabCanvasLeftReleased(e.x, e.y, e.keys);
+        if (e.button == platform::MouseRight) OnLabCanvasRightReleased(e.x, e.y, e.keys);
+    };
+    canvas.mouseMove = [](const platform::MouseEvent& e) { OnLabCanvasMouseMoved(e.x, e.y, e.keys); };
+    canvas.mouseDoubleClick = [](const platform::MouseEvent& e) {
+        if (e.button == platform::MouseLeft) OnLabCanvasDoubleClicked(e.x, e.y, e.keys);
+    };
+    canvas.wheel = [](const platform::MouseEvent& e) { OnLabCanvasWheel(e.notches); };
 
     // Moving the mouse from the canvas onto the controls around it abandons the canvas gesture.
     for (const char* name :
-         {"实物_选择", "实物_删除", "实物_导线", "实物父按钮", "工具箱顶标签", "元件箱顶标签", "工具箱底标签",
-          "元件箱底标签", "实物工具条", "实物提示超级编辑框"})
+         {lab_controls::kSelectRadio, lab_controls::kDeleteRadio, lab_controls::kWireRadio,
+          lab_controls::kFirstToolButton, lab_controls::kToolBoxTop, lab_controls::kComponentBoxTop,
+          lab_controls::kToolBoxBottom, lab_controls::kComponentBoxBottom, lab_controls::kToolbar,
+          lab_controls::kPromptBox})
         OnMove(w, name);
     for (const char* s : {"小", "大"}) {
         for (const char* name : {"名称标签", "类别标签", "电压标签", "额流标签", "额压标签", "触点位标签",
-                                 "元件说明标题标签", "实物元件说明标签", "元件设置分组框", "元件设置标签"})
+                                 lab_controls::kComponentHelpTitle, lab_controls::kComponentHelp,
+                                 lab_controls::kComponentGroup, lab_controls::kComponentHeading})
             OnMove(w, std::string(name) + s);
         if (platform::Control* c = w.Find(std::string("电阻标签") + s))
             c->handlers.mouseUp = [](const platform::MouseEvent& e) {
                 if (e.button == platform::MouseRight) OnLabControlMouseMoved();
             };
         // A double click on the heading of any page switches to the other panel size.
-        for (const char* heading : {"元件设置标签", "注释设置标签", "画箭头设置标签", "实物画笔设置标签"})
+        for (const char* heading : {lab_controls::kComponentHeading, lab_controls::kAnnotationHeading,
+                                    lab_controls::kArrowHeading, lab_controls::kPenHeading})
             if (platform::Control* c = w.Find(std::string(heading) + s))
                 c->handlers.doubleClick = ToggleLabPanelSize;
     }
@@ -125,10 +144,5 @@ platform::Window* OpenLabWindow() {
 }
 
 platform::Window* LabWindow() {
-    return platform::FindWindow(LabWindowName);
-}
-
-platform::Control* LabControl(const std::string& name) {
-    platform::Window* w = LabWindow();
-    return w ? w->Find(name) : nullptr;
+    return platform::FindWindow(lab_controls::kWindow);
 }

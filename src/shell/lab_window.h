@@ -4,16 +4,15 @@
 // start-up proper runs in its created handler.
 #include <string>
 
+#include "labview/lab_controls.h"
 #include "platform/window.h"
 
-inline const std::string LabWindowName = "LabWindow";
 inline constexpr int LabDesignWidth = 842;
 inline constexpr int LabDesignHeight = 621;
 
 platform::WindowForm LabWindowForm();
-// The main window while it exists, and one of its controls by name (nullptr when either is missing).
+// The main window while it exists.
 platform::Window* LabWindow();
-platform::Control* LabControl(const std::string& name);
 // Creates the main window with its toolbar buttons and handlers and shows it; its created
 // handler performs the start-up. Closing it, or its toolbar button "退出", ends the program.
 platform::Window* OpenLabWindow();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "labview/lab_controls.h"
 #include "shell/lab_window.h"
 
 using platform::ControlForm;
@@ -316,7 +317,7 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
 
 platform::WindowForm LabWindowForm() {
     platform::WindowForm f;
-    f.name = LabWindowName;
+    f.name = lab_controls::kWindow;
     f.caption = "Quorvane V7.1";
     f.x = 50;
     f.y = 50;

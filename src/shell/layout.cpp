@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "labview/lab_controls.h"
 #include "labedit/control_port.h"
 #include "labedit/tool_box.h"
 #include "labview/redraw.h"
@@ -37,23 +38,23 @@ void OuterSize(int& w, int& h) {
     }
 }
 
-const char* const kPages[] = {"元件设置分组框", "实物注释分组框", "实物箭头分组框", "实物画笔分组框"};
-const char* const kBars[] = {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框", "实物画笔彩条框"};
+const char* const kPages[] = {lab_controls::kComponentGroup, lab_controls::kAnnotationGroup, lab_controls::kArrowGroup, lab_controls::kPenGroup};
+const char* const kBars[] = {lab_controls::kComponentColourBar, lab_controls::kAnnotationColourBar, lab_controls::kArrowColourBar, lab_controls::kPenColourBar};
 
 // The steps both panel layouts share, with the numbers of one panel size.
 void LayoutPanel(const std::string& suffix, int panelRight, int barHeight, int canvasRight, int helpOffset) {
     int W = 0, H = 0;
     OuterSize(W, H);
     const int pageHeight = H - 143 - FrameExtraHeight;
-    if (platform::Control* panel = LabControl("实物选择夹" + suffix)) {
+    if (platform::Control* panel = LabControl(lab_controls::kPanelTabs + suffix)) {
         const platform::Rect r = panel->Bounds();
         panel->SetBounds(W - panelRight - FrameExtraWidth, 62, r.width, pageHeight);
     }
     for (const char* page : kPages) SetHeight(page + suffix, pageHeight);
     for (const char* bar : kBars) SetTop(bar + suffix, pageHeight - barHeight);
-    for (const char* canvas : {"实物后画板", "实物前画板"})
+    for (const char* canvas : {lab_controls::kBackCanvas, lab_controls::kFrontCanvas})
         SetSize(canvas, W - canvasRight - FrameExtraWidth, H - 148 - FrameExtraHeight);
-    SetHeight("实物元件说明标签" + suffix, pageHeight - helpOffset);
+    SetHeight(lab_controls::kComponentHelp + suffix, pageHeight - helpOffset);
 }
 
 }  // namespace
@@ -70,12 +71,12 @@ void LayoutLabToolBox() {
     platform::Window* w = LabWindow();
     if (!w) return;
     const int n = LabPressedButtons.Count();
-    platform::Control* canvas = w->Find("实物前画板");
+    platform::Control* canvas = w->Find(lab_controls::kFrontCanvas);
     int d = canvas ? (canvas->Bounds().height - 160) / 24 : 1;
     if (d >= LabToolCount) d = LabToolCount;
     // The form's own first button is never destroyed, however small the canvas.
     if (d < 1) d = 1;
-    SetHeight("元件箱底标签", d * 24 + 36);
+    SetHeight(lab_controls::kComponentBoxBottom, d * 24 + 36);
     if (d < n) {
         for (int k = n; k > d; --k) {
             w->DestroyControl(LabPressedButtons[k].control);
@@ -84,18 +85,18 @@ void LayoutLabToolBox() {
     } else if (d > n) {
         for (int i = 1; i <= d - n; ++i) {
             const int tag = n + i;
-            const std::string name = "实物父按钮" + std::to_string(tag);
-            platform::Control* copy = w->CopyControl("实物父按钮", name);
+            const std::string name = lab_controls::kFirstToolButton + std::to_string(tag);
+            platform::Control* copy = w->CopyControl(lab_controls::kFirstToolButton, name);
             if (!copy) continue;
             copy->SetBounds(5, 220 + (tag - 1) * 24, 77, 24);
             copy->SetTag(tag);
             copy->SetChecked(false);
             copy->handlers.click = [tag] { OnLabToolButtonClicked(tag); };
             copy->SetVisible(true);
-            LabPressedButtons.Append({"LabWindow", name});
+            LabPressedButtons.Append({lab_controls::kWindow, name});
         }
     }
-    platform::Control* scroll = w->Find("实物上下标签");
+    platform::Control* scroll = w->Find(lab_controls::kScrollButton);
     if (LabPressedButtons.Count() < LabToolCount) {
         if (scroll) scroll->SetVisible(true);
         // A box scrolled to its end stays at its end for the new number of buttons.
@@ -124,15 +125,15 @@ void OnLabWindowResized() {
         w->SetClientSize(LabMinimumOuterWidth - LabDesignFrameWidth, client.height);
         return;
     }
-    for (const char* bar : {"菜单工具条", "实物工具条"})
+    for (const char* bar : {lab_controls::kMenuToolbar, lab_controls::kToolbar})
         if (platform::Control* c = LabControl(bar)) c->SetWidth(W);
     if (LargePanel == 1)
         LayoutLargeLabPanel();
     else
         LayoutSmallLabPanel();
-    if (platform::Control* prompt = LabControl("实物提示超级编辑框"))
+    if (platform::Control* prompt = LabControl(lab_controls::kPromptBox))
         prompt->SetBounds(4, H - 77 - FrameExtraHeight, W - 15 - FrameExtraWidth, 40);
-    SetTop("提示状态标签", H - 82 - FrameExtraHeight);
+    SetTop(lab_controls::kPromptSign, H - 82 - FrameExtraHeight);
     LayoutLabToolBox();
     RedrawLab(0);
 }
@@ -150,12 +151,12 @@ void OnLabWindowMoved() {
 }
 
 void OnLabWindowFocused() {
-    if (platform::Control* c = LabControl("实物前画板")) c->SetFocus();
+    if (platform::Control* c = LabControl(lab_controls::kFrontCanvas)) c->SetFocus();
 }
 
 void ShowLabPanelOfSize(int large) {
-    if (platform::Control* c = LabControl("实物选择夹小")) c->SetVisible(large == 0);
-    if (platform::Control* c = LabControl("实物选择夹大")) c->SetVisible(large != 0);
+    if (platform::Control* c = LabControl(std::string(lab_controls::kPanelTabs) + lab_controls::kSmall)) c->SetVisible(large == 0);
+    if (platform::Control* c = LabControl(std::string(lab_controls::kPanelTabs) + lab_controls::kLarge)) c->SetVisible(large != 0);
 }
 
 void ShowLabPanelPage(int page) {

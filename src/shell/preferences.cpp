@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "labview/lab_controls.h"
 #include "labedit/tool_box.h"
 #include "model/editor_state.h"
 #include "labview/display_settings.h"
@@ -52,7 +53,7 @@ int PreferenceNumber(const std::string& text) {
 }
 
 void SetLabMenuCheck(const std::string& item, bool on) {
-    if (platform::Window* w = platform::FindWindow("LabWindow")) w->SetMenuItemChecked(item, on);
+    if (platform::Window* w = platform::FindWindow(lab_controls::kWindow)) w->SetMenuItemChecked(item, on);
 }
 
 MainPreferences ReadMainPreferences() {

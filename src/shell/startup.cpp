@@ -4,16 +4,18 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
+#include "diagram/diagram_window.h"
 #include "labedit/control_port.h"
 #include "labedit/control_wiring.h"
-#include "model/editor_state.h"
 #include "labedit/tool_box.h"
 #include "labview/animation.h"
+#include "labview/lab_controls.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/ascii_path.h"
 #include "model/editor_port.h"
+#include "model/editor_state.h"
 #include "model/files.h"
 #include "model/scene.h"
 #include "model/seal.h"
@@ -22,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "shell/lab_pictures.h"
 #include "shell/lab_window.h"
@@ -36,8 +39,12 @@ void SetText(const std::string& name, const std::string& text) {
     if (platform::Control* c = LabControl(name)) c->SetText(text);
 }
 
-void SetSelected(const std::string& name, int index) {
-    if (platform::Control* c = LabControl(name)) c->SetSelectedIndex(index);
+void SetTwinsText(const std::string& stem, const std::string& text) {
+    ForLabTwins(stem, [&](platform::Control& c) { c.SetText(text); });
+}
+
+void SetTwinsSelected(const std::string& stem, int index) {
+    ForLabTwins(stem, [&](platform::Control& c) { c.SetSelectedIndex(index); });
 }
 
 // A font size as the size labels show it: "9", or "10.5" for a fractional size.
@@ -76,14 +83,14 @@ void SetPointer(const std::string& control, int pointer) {
 void SetScrollPicture(int up) {
     LabScrollPictureUp = up ? 1 : 0;
     const int k = up ? 2 : 1;
-    if (platform::Control* c = LabControl("实物上下标签"))
+    if (platform::Control* c = LabControl(lab_controls::kScrollButton))
         if (ToolScrollPictures.IsValidIndex(k)) c->SetPicture(ToolScrollPictures[k]);
 }
 
 void OpenCommandLineLab(const std::string& path, Scene& scratch) {
     SplitPath(path, LabLastFolder, LabLastFile);
     if (platform::Window* w = LabWindow()) w->SetState(platform::StateMaximised);
-    AdoptScene(1, scratch);
+    AdoptScene(Editor::Lab, scratch);
     AnalyseCircuit();
     ResetLabTool();
     PushLabUndoSnapshot();
@@ -92,7 +99,7 @@ void OpenCommandLineLab(const std::string& path, Scene& scratch) {
 void OpenCommandLineBoard(const std::string& path, Scene& scratch) {
     SplitPath(path, BoardLastFolder, BoardLastFile);
     if (platform::Window* w = LabWindow()) w->SetState(platform::StateMaximised);
-    AdoptScene(2, scratch);
+    AdoptScene(Editor::Board, scratch);
     LabShellPort.openBoardWindow();
     TheBoardPort.redraw();
     BringBoardToFront = 1;
@@ -103,7 +110,7 @@ void OpenCommandLineBoard(const std::string& path, Scene& scratch) {
 void OpenCommandLineHouse(const std::string& path, Scene& scratch) {
     SplitPath(path, HouseLastFolder, HouseLastFile);
     // The household window takes the foreground; the main window stays minimised behind it.
-    AdoptScene(3, scratch);
+    AdoptScene(Editor::House, scratch);
     const bool opened = LabShellPort.openHouseWindow();
     BringHouseToFront = 1;
     TheHousePort.analyse();
@@ -151,14 +158,14 @@ void OnLabToolbarButton(int index) {
 
 void FillFontLists() {
     const TextList families = platform::FontFamilies();
-    for (const char* list : {"实物字体名列表框小", "实物字体名列表框大"})
-        if (platform::Control* c = LabControl(list))
-            for (const std::string& face : families) c->AddItem(face);
+    ForLabTwins(lab_controls::kFontList, [&](platform::Control& c) {
+        for (const std::string& face : families) c.AddItem(face);
+    });
 }
 
 void InitAnnotationFont() {
-    platform::Control* prompt = LabControl("实物提示超级编辑框");
-    platform::Control* box = LabControl("实物注释编辑框");
+    platform::Control* prompt = LabControl(lab_controls::kPromptBox);
+    platform::Control* box = LabControl(lab_controls::kAnnotationBox);
     if (!prompt || !box) return;
     const std::string face = prompt->Font().face;
     platform::CanvasFont boxFont = box->Font();
@@ -166,18 +173,15 @@ void InitAnnotationFont() {
     box->SetFont(boxFont);
     LabelFont.face = face;
     LabelFont.bold = LabelFont.italic = LabelFont.strikeOut = LabelFont.underline = 0;
-    SetText("实物字体名标签小", face);
-    SetText("实物字体名标签大", face);
+    SetTwinsText(lab_controls::kFontNameLabel, face);
     int current = -1;
-    if (platform::Control* list = LabControl("实物字体名列表框小"))
+    if (platform::Control* list = LabControl(std::string(lab_controls::kFontList) + lab_controls::kSmall))
         for (int i = 0; i < list->ItemCount(); ++i)
             if (list->ItemText(i) == face) current = i;
-    SetSelected("实物字体名列表框小", current);
-    SetSelected("实物字体名列表框大", current);
-    SetText("实物字体大小标签小", SizeText(boxFont.size));
-    SetText("实物字体大小标签大", SizeText(boxFont.size));
+    SetTwinsSelected(lab_controls::kFontList, current);
+    SetTwinsText(lab_controls::kFontSizeLabel, SizeText(boxFont.size));
     // The box's margin and line height in its font, measured on the canvas it floats over.
-    if (platform::Control* canvas = LabControl("实物前画板")) {
+    if (platform::Control* canvas = LabControl(lab_controls::kFrontCanvas)) {
         platform::Canvas& raster = canvas->Raster();
         raster.SetFont(boxFont);
         LabAnnotationCharWidth = raster.TextWidth("aaa");
@@ -187,15 +191,11 @@ void InitAnnotationFont() {
 
 void InitLineDefaults() {
     LabPenWidth = 3;
-    SetText("实物线粗细标签大", "3");
-    SetText("实物线粗细标签小", "3");
-    SetSelected("实物线粗细列表框大", 2);
-    SetSelected("实物线粗细列表框小", 2);
-    SetSelected("实物线画法列表框大", 0);
-    SetSelected("实物线画法列表框小", 0);
+    SetTwinsText(lab_controls::kLineWidthLabel, "3");
+    SetTwinsSelected(lab_controls::kLineWidthList, 2);
+    SetTwinsSelected(lab_controls::kLineModeList, 0);
     LabLineMode = "自由曲线";
-    SetText("实物线画法标签大", "自由曲线");
-    SetText("实物线画法标签小", "自由曲线");
+    SetTwinsText(lab_controls::kLineModeLabel, "自由曲线");
 }
 
 void InstallShellPorts() {
@@ -203,7 +203,7 @@ void InstallShellPorts() {
     InstallLabInstruments();
     InstallLabAnalysisPort();
     InstallLabEditPort();
-    ConnectLabControls("LabWindow");
+    ConnectLabControls(lab_controls::kWindow);
 
     EditorControls& p = TheLabControls;
     p.setPanelPage = ShowLabPanelPage;
@@ -217,28 +217,40 @@ void InstallShellPorts() {
     LabViewPort.writePreference = WritePreference;
     LabViewPort.setMenuCheck = SetLabMenuCheck;
     LabViewPort.promptText = [] {
-        platform::Control* c = LabControl("实物提示超级编辑框");
+        platform::Control* c = LabControl(lab_controls::kPromptBox);
         return c ? c->Text() : std::string();
     };
-    LabViewPort.setPromptText = [](const std::string& text) { SetText("实物提示超级编辑框", text); };
+    LabViewPort.setPromptText = [](const std::string& text) { SetText(lab_controls::kPromptBox, text); };
     LabViewPort.setPromptSign = [](bool shown) {
-        if (platform::Control* c = LabControl("提示状态标签")) c->SetVisible(shown);
+        if (platform::Control* c = LabControl(lab_controls::kPromptSign)) c->SetVisible(shown);
     };
 
-    platform::Control* back = LabControl("实物后画板");
-    platform::Control* front = LabControl("实物前画板");
+    platform::Control* back = LabControl(lab_controls::kBackCanvas);
+    platform::Control* front = LabControl(lab_controls::kFrontCanvas);
     LabBackCanvas = back ? &back->Raster() : nullptr;
     LabFrontCanvas = front ? &front->Raster() : nullptr;
 
     TheFilePort.password = [] { return ReadPreference("WJMM", DefaultFilePassword); };
+
+    // The diagram button; the toolbar's other buttons are not wired yet.
+    LabShellPort.labToolbarButton = [](int index) {
+        if (index == 7) OnDiagramToolbarButton(1);
+    };
 }
 
 void OpenCommandLineFile(const TextList& arguments) {
     platform::Window* w = LabWindow();
     const std::string arg = arguments.IsEmpty() ? std::string() : arguments[1];
-    const std::string ending = arg.size() >= 3 ? arg.substr(arg.size() - 3) : arg;
-    const int mode = ending == "aie" ? 1 : ending == "aip" ? 2 : ending == "aij" ? 3 : 0;
-    if (mode == 0) {
+    // Endings of any case: a file copied from a system that writes names in capitals is the same file.
+    const std::string ending = text::ToLower(arg.size() >= 3 ? arg.substr(arg.size() - 3) : arg);
+    Editor mode;
+    if (ending == "aie")
+        mode = Editor::Lab;
+    else if (ending == "aip")
+        mode = Editor::Board;
+    else if (ending == "aij")
+        mode = Editor::House;
+    else {
         if (w) w->SetState(platform::StateMaximised);
         return;
     }
@@ -251,12 +263,17 @@ void OpenCommandLineFile(const TextList& arguments) {
         if (w) w->SetState(platform::StateMaximised);
         return;
     }
-    if (mode == 1)
-        OpenCommandLineLab(arg, scratch);
-    else if (mode == 2)
-        OpenCommandLineBoard(arg, scratch);
-    else
-        OpenCommandLineHouse(arg, scratch);
+    switch (mode) {
+        case Editor::Lab:
+            OpenCommandLineLab(arg, scratch);
+            break;
+        case Editor::Board:
+            OpenCommandLineBoard(arg, scratch);
+            break;
+        case Editor::House:
+            OpenCommandLineHouse(arg, scratch);
+            break;
+    }
     if (status == LoadStatus::LoadedPartly) ShowPartialLoad();
 }
 
@@ -269,6 +286,10 @@ void OnLabWindowCreated() {
     const platform::Rect client = w->ClientBounds();
     FrameExtraHeight = 621 - client.height;
     FrameExtraWidth = 842 - client.width;
+    // The window manager learns the layout's minimum as well; without it a frame dragged smaller
+    // hides the panel and the prompt box until the program itself next resizes the window.
+    w->SetMinimumClientSize(LabMinimumOuterWidth - LabDesignFrameWidth,
+                            LabMinimumOuterHeight - LabDesignFrameHeight);
 
     w->SetState(platform::StateMinimised);
     MainWindowRestored = 0;
@@ -276,7 +297,7 @@ void OnLabWindowCreated() {
 
     DecidePreferenceStore(platform::ProgramFolder());
 
-    if (platform::Control* bar = LabControl("实物工具条"))
+    if (platform::Control* bar = LabControl(lab_controls::kToolbar))
         if (bar->ToolButtonCount() == 12) bar->InsertToolButton(12, "退出", "退出实验室", 2);
 
     FillFontLists();
@@ -286,23 +307,22 @@ void OnLabWindowCreated() {
     ShowLabPanelPage(0);
 
     const MainPreferences prefs = ReadMainPreferences();
-    SetText("实物箭刃编辑框小", std::to_string(ArrowHeadLength));
-    SetText("实物箭刃编辑框大", std::to_string(ArrowHeadLength));
-    SetText("实物箭柄编辑框小", std::to_string(ArrowShaftWidth));
-    SetText("实物箭柄编辑框大", std::to_string(ArrowShaftWidth));
+    SetTwinsText(lab_controls::kArrowHeadBox, std::to_string(ArrowHeadLength));
+    SetTwinsText(lab_controls::kArrowShaftBox, std::to_string(ArrowShaftWidth));
     ApplyMainPreferences(prefs);
 
     CurrentColour = 0;
-    if (platform::Control* swatch = LabControl("实物导线标签")) swatch->SetBackColour(CurrentColour);
+    if (platform::Control* swatch = LabControl(lab_controls::kWireSwatch))
+        swatch->SetBackColour(CurrentColour);
 
-    SetPointer("实物元件彩条框小", PointerBrush);
-    SetPointer("实物元件彩条框大", PointerBrush);
-    SetPointer("实物前画板", PointerCross);
+    for (const char* size : {lab_controls::kSmall, lab_controls::kLarge})
+        SetPointer(lab_controls::kComponentColourBar + std::string(size), PointerBrush);
+    SetPointer(lab_controls::kFrontCanvas, PointerCross);
 
-    if (platform::Control* prompt = LabControl("实物提示超级编辑框"))
+    if (platform::Control* prompt = LabControl(lab_controls::kPromptBox))
         prompt->SetBackColour(platform::DefaultBackgroundColour());
     PlacingHint = PlacingHintText;
-    SetText("实物提示超级编辑框", PlacingHint);
+    SetText(lab_controls::kPromptBox, PlacingHint);
 
     LoadLabPictures();
     StartGdiPlus();

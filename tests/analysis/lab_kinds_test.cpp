@@ -322,7 +322,9 @@ TEST(LabKinds, BurntSelectedLampRefreshesThePanel) {
     LabSelectedComponent = 1;
     std::vector<std::pair<int, int>> shown;
     auto saved = TheLabPort.showComponentProperties;
-    TheLabPort.showComponentProperties = [&](int mode, int index) { shown.emplace_back(mode, index); };
+    TheLabPort.showComponentProperties = [&](Editor mode, int index) {
+        shown.emplace_back(EditorNumber(mode), index);
+    };
     AnalyseCircuit();
     AnalyseCircuit();  // nothing changes the second time
     TheLabPort.showComponentProperties = saved;

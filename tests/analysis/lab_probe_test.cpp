@@ -1,4 +1,6 @@
 // The labprobe tool: a scene text in, one JSON line per component and the prompt out.
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +35,7 @@ TEST(LabProbe, PrintsEveryComponentAndThePrompt) {
         s.Ammeter("理想电流表1", 0, 0.6, "流表双");
         s.Lamp("电灯1", 10, 6);
         s.Wires({"电源1∧", "理想电流表1∧", "理想电流表1∨", "电灯1∧", "电灯1∨", "电源1∨"});
-        std::ofstream(file, std::ios::binary) << SerialiseExperiment(1);
+        std::ofstream(file, std::ios::binary) << SerialiseExperiment(Editor::Lab);
     }
     int status = 0;
     const std::string out = RunProbe(file, status);
@@ -72,6 +74,18 @@ TEST(LabProbe, PrintsEveryComponentAndThePrompt) {
     EXPECT_NE(0, status);
     RunProbe((folder / "missing.txt").string(), status);
     EXPECT_NE(0, status);
+    // Output that cannot be written is a failure, with the reason.
+    if (std::filesystem::exists("/dev/full")) {
+        std::ofstream(file, std::ios::binary) << "SCENE|1|1‖\n";
+        const std::string err = (folder / "err").string();
+        const int full = std::system(
+            ("'" + std::string(QUORVANE_BIN_DIR) + "/labprobe' '" + file + "' > /dev/full 2> '" + err + "'")
+                .c_str());
+        EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 1);
+        std::stringstream said;
+        said << std::ifstream(err).rdbuf();
+        EXPECT_NE(said.str().find("cannot write"), std::string::npos) << said.str();
+    }
     std::filesystem::remove_all(folder);
 }
 

@@ -74,8 +74,8 @@ class LabTest : public ::testing::Test {
 
         TheLabPort = LabPort{};
         TheLabPort.redrawLab = [&r](int readings) { r.redraws.push_back(readings); };
-        TheLabPort.showComponentProperties = [&r](int mode, int index) {
-            r.properties.emplace_back(mode, index);
+        TheLabPort.showComponentProperties = [&r](Editor mode, int index) {
+            r.properties.emplace_back(EditorNumber(mode), index);
         };
     }
 

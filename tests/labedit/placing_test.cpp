@@ -36,11 +36,11 @@ TEST_F(Placing, EachKindOnAnEmptyLabIsTheCataloguesRecordAtItsAnchor) {
 
         ASSERT_EQ(LabComponents.Count(), 1);
         Component want;
-        InitComponentDefaults(a.kind, List<Component>{}, 1, 1, 400 - a.dx, 350 - a.dy, want);
+        InitComponentDefaults(a.kind, List<Component>{}, Editor::Lab, 1, 400 - a.dx, 350 - a.dy, want);
         EXPECT_EQ(LabComponents[1], want);
         EXPECT_EQ(LabComponents[1].x, 400 - a.dx);
         EXPECT_EQ(LabComponents[1].y, 350 - a.dy);
-        EXPECT_EQ(LabKindSerials[KindSerialSlot(a.kind, 1)], 1);
+        EXPECT_EQ(LabKindSerials[KindSerialSlot(a.kind, Editor::Lab)], 1);
         EXPECT_EQ(LabSelectedComponent, 1);
         EXPECT_EQ(rec.properties, (std::vector<std::pair<int, int>>{{1, 1}}));
         EXPECT_EQ(LabUndoStack.Count(), 1);
@@ -114,7 +114,7 @@ TEST_F(Placing, SecondOfAOneInstanceKindIsRefused) {
         EXPECT_EQ(scripted.dialogs.messages[0].title, "提示：");
         EXPECT_EQ(scripted.dialogs.messages[0].icon, platform::IconInformation);
         EXPECT_EQ(LabComponents.Count(), 1);
-        EXPECT_EQ(LabKindSerials[KindSerialSlot(c.kind, 1)], 1);
+        EXPECT_EQ(LabKindSerials[KindSerialSlot(c.kind, Editor::Lab)], 1);
         EXPECT_EQ(LabUndoStack.Count(), 1);
         EXPECT_EQ(LabTool, "");  // select once the message is closed
         EXPECT_EQ(rec.radios["实物_选择"], 1);
@@ -122,11 +122,11 @@ TEST_F(Placing, SecondOfAOneInstanceKindIsRefused) {
 
         // With the first one gone (its slot reset by the deletion), a new one is serial 1 again.
         LabComponents.RemoveAt(1);
-        LabKindSerials[KindSerialSlot(c.kind, 1)] = 0;
+        LabKindSerials[KindSerialSlot(c.kind, Editor::Lab)] = 0;
         LabTool = c.kind;
         OnLabCanvasLeftPressed(300, 300, 0);
         EXPECT_EQ(LabComponents.Count(), 1);
-        EXPECT_EQ(LabKindSerials[KindSerialSlot(c.kind, 1)], 1);
+        EXPECT_EQ(LabKindSerials[KindSerialSlot(c.kind, Editor::Lab)], 1);
         EXPECT_EQ(scripted.dialogs.messages.size(), 1u);
     }
 }

@@ -35,8 +35,8 @@ class InstrumentWindowsTest : public LabCanvasTest {
             ++analyses;
             RedrawLab(readings);
         };
-        TheLabPort.showComponentProperties = [this](int mode, int index) {
-            panelShows.push_back({mode, index});
+        TheLabPort.showComponentProperties = [this](Editor mode, int index) {
+            panelShows.push_back({EditorNumber(mode), index});
         };
         ResetInstruments();
         LabUndoStack.Clear();

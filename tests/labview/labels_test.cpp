@@ -165,7 +165,7 @@ std::vector<std::string> DefaultLabels() {
                                         "电阻测试", "电热烧瓶", "交流电源", "进户二线", "进户三线", "电能表",
                                         "接地",     "空气开关", "漏保开关", "二孔插座", "三孔插座"};
     std::vector<std::string> labels;
-    for (int mode = 1; mode <= 3; ++mode)
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House})
         for (const char* kind : kinds) {
             if (KindNamePrefix(kind, mode).empty()) continue;
             Component c;

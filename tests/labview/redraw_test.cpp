@@ -1,5 +1,7 @@
 #include "labview/redraw.h"
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 
 #include "analysis/flask_heating.h"
@@ -350,7 +352,7 @@ TEST(LabRender, DrawsAPlainSceneTextToAPng) {
 
     const std::string dir = platform::TempFolder() + "/labrender-test-" + std::to_string(::getpid());
     const std::string in = dir + "-scene.txt", out = dir + "-lab.png";
-    ASSERT_EQ(platform::WriteWholeFile(in, SerialiseScene(scene, 1)), 1);
+    ASSERT_EQ(platform::WriteWholeFile(in, SerialiseScene(scene, Editor::Lab)), 1);
     ASSERT_EQ(std::system((tool + " " + in + " " + out + " 640 480").c_str()), 0);
     int w = 0, h = 0;
     ASSERT_EQ(platform::ReadImageFileSize(out, w, h), 1);
@@ -362,6 +364,10 @@ TEST(LabRender, DrawsAPlainSceneTextToAPng) {
     EXPECT_EQ(pic.PixelAt(250, 300), 0x00FF0000);  // on the first wire
     EXPECT_EQ(pic.PixelAt(630, 470), 0x00FFFFFF);
     EXPECT_NE(std::system((tool + " " + in + " /nonexistent-folder/x.png 2>/dev/null").c_str()), 0);
+    // A text the reader refuses ends the tool as cleanly as a drawing does.
+    ASSERT_EQ(platform::WriteWholeFile(in, "not a scene text"), 1);
+    const int refused = std::system((tool + " " + in + " " + out + " 2>/dev/null").c_str());
+    EXPECT_TRUE(WIFEXITED(refused) && WEXITSTATUS(refused) == 1) << refused;
     platform::RemoveFile(in);
     platform::RemoveFile(out);
 }

@@ -58,7 +58,7 @@ struct Bench {
         int serial = 1;
         for (const Component& other : parts)
             if (other.kind == kind) ++serial;
-        InitComponentDefaults(kind, parts, 1, serial, x, y, c);
+        InitComponentDefaults(kind, parts, Editor::Lab, serial, x, y, c);
         parts.Append(c);
         return parts.Last();
     }
@@ -180,7 +180,7 @@ void BuildShowcase() {
     arrow.colour = kRed, arrow.headLength = 15, arrow.shaftWidth = 3;
     arrow.startX = 420, arrow.startY = 765, arrow.dx = 0, arrow.dy = -170;
     LabArrows.Append(arrow);
-    RestoreDerivedState(1);
+    RestoreDerivedState(Editor::Lab);
 }
 
 std::string ReadCommitted() {
@@ -205,7 +205,7 @@ class ShowcaseTest : public ::testing::Test {
 
 TEST_F(ShowcaseTest, CommittedTextIsTheCataloguedBench) {
     BuildShowcase();
-    const std::string built = SerialiseExperiment(1);
+    const std::string built = SerialiseExperiment(Editor::Lab);
     if (const char* out = std::getenv("SHOWCASE_WRITE")) {
         std::ofstream(out, std::ios::binary) << built;
     }
@@ -234,7 +234,7 @@ BodyBox Body(const Component& c) {
 }
 
 TEST_F(ShowcaseTest, OneOfEveryApparatusOnTheCanvasWithoutOverlaps) {
-    ASSERT_EQ(ParseExperiment(ReadCommitted(), 1).status, ParseStatus::Complete);
+    ASSERT_EQ(ParseExperiment(ReadCommitted(), Editor::Lab).status, ParseStatus::Complete);
     std::map<std::string, int> kinds;
     for (const Component& c : LabComponents) ++kinds[c.kind];
     EXPECT_EQ(kinds.size(), 18u);
@@ -270,7 +270,7 @@ TEST_F(ShowcaseTest, OneOfEveryApparatusOnTheCanvasWithoutOverlaps) {
 }
 
 TEST_F(ShowcaseTest, EveryBranchWorksWithoutAFaultPrompt) {
-    const ParseResult parsed = ParseExperiment(ReadCommitted(), 1);
+    const ParseResult parsed = ParseExperiment(ReadCommitted(), Editor::Lab);
     ASSERT_EQ(parsed.status, ParseStatus::Complete) << parsed.reason;
     RunLabAnalysis();
     EXPECT_EQ(LabPromptText, "电路畅通，电路中有电流。");

@@ -13,7 +13,8 @@ namespace {
 
 class CatalogueTest : public ModelTest {};
 
-Component Place(const std::string& kind, List<Component>& list, int mode, int serial, int x = 0, int y = 0) {
+Component Place(const std::string& kind, List<Component>& list, Editor mode, int serial, int x = 0,
+                int y = 0) {
     Component c;
     InitComponentDefaults(kind, list, mode, serial, x, y, c);
     list.Append(c);
@@ -22,14 +23,14 @@ Component Place(const std::string& kind, List<Component>& list, int mode, int se
 
 TEST_F(CatalogueTest, LabResistorThenRheostatShareTheLabelCount) {
     List<Component> lab;
-    Component r = Place("电阻", lab, 1, 1, 100, 60);
+    Component r = Place("电阻", lab, Editor::Lab, 1, 100, 60);
     EXPECT_EQ(r.name, "电阻1");
     EXPECT_EQ(r.label, "R1");
     EXPECT_EQ(r.labelIsAscii, 1);
     EXPECT_EQ(r.resistance, 5.0);
     EXPECT_EQ(r.x, 100);
     EXPECT_EQ(r.y, 60);
-    Component rh = Place("变阻器", lab, 1, 1);
+    Component rh = Place("变阻器", lab, Editor::Lab, 1);
     EXPECT_EQ(rh.name, "变阻器1");
     EXPECT_EQ(rh.label, "R2");
     EXPECT_EQ(rh.setting, 50);
@@ -42,34 +43,34 @@ TEST_F(CatalogueTest, LabelNumbersCountOnlyPrefixAndDigits) {
         c.label = label;
         lab.Append(c);
     }
-    EXPECT_EQ(Place("电阻", lab, 1, 3).label, "R8");
+    EXPECT_EQ(Place("电阻", lab, Editor::Lab, 3).label, "R8");
     Component huge;
     huge.label = "R99999999999999";
     lab.Append(huge);
-    EXPECT_EQ(Place("电阻", lab, 1, 4).label, "R2147483647");  // saturated, no overflow
+    EXPECT_EQ(Place("电阻", lab, Editor::Lab, 4).label, "R2147483647");  // saturated, no overflow
 }
 
 TEST_F(CatalogueTest, BindingPostsTakeTheFirstFreeLetter) {
     List<Component> lab;
-    Place("接线柱", lab, 1, 1);
+    Place("接线柱", lab, Editor::Lab, 1);
     Component lamp;
     lamp.label = "B";
     lab.Append(lamp);
-    EXPECT_EQ(Place("接线柱", lab, 1, 2).label, "C");
+    EXPECT_EQ(Place("接线柱", lab, Editor::Lab, 2).label, "C");
     List<Component> full;
     for (char ch = 'A'; ch <= 'Z'; ++ch) {
         Component c;
         c.label = std::string(1, ch);
         full.Append(c);
     }
-    Component none = Place("接线柱", full, 1, 27);
+    Component none = Place("接线柱", full, Editor::Lab, 27);
     EXPECT_EQ(none.label, "");
     EXPECT_EQ(none.labelIsAscii, 1);
 }
 
 TEST_F(CatalogueTest, MultimeterAndBenchAndTemperatureLamp) {
     List<Component> lab;
-    Component m = Place("多用表", lab, 1, 1, 200, 40);
+    Component m = Place("多用表", lab, Editor::Lab, 1, 200, 40);
     EXPECT_EQ(m.name, "多用表1");
     EXPECT_EQ(m.label, "多用表");
     EXPECT_EQ(m.labelIsAscii, 0);
@@ -77,7 +78,7 @@ TEST_F(CatalogueTest, MultimeterAndBenchAndTemperatureLamp) {
     EXPECT_EQ(m.direction, 6);
     EXPECT_EQ((std::array{m.aux1, m.aux2, m.aux3, m.aux4}), (std::array{199, 388, 277, 388}));
 
-    Component b = Place("电阻测试", lab, 1, 1);
+    Component b = Place("电阻测试", lab, Editor::Lab, 1);
     EXPECT_EQ(b.setting, 106);
     EXPECT_EQ(b.direction, 428);
     EXPECT_EQ(b.voltage, 1);
@@ -86,7 +87,7 @@ TEST_F(CatalogueTest, MultimeterAndBenchAndTemperatureLamp) {
     EXPECT_EQ(b.ratedVoltage, 50.0);
 
     EXPECT_EQ(LabHasTemperatureLamp, 0);
-    Component t = Place("温变电灯", lab, 1, 1);
+    Component t = Place("温变电灯", lab, Editor::Lab, 1);
     EXPECT_EQ(LabHasTemperatureLamp, 1);
     EXPECT_EQ(t.extra, 10.0);
     EXPECT_EQ(t.label, "L1");
@@ -94,50 +95,50 @@ TEST_F(CatalogueTest, MultimeterAndBenchAndTemperatureLamp) {
 
 TEST_F(CatalogueTest, MeterNeedlesCarryAZeroErrorOnlyUnderManualZeroing) {
     List<Component> lab;
-    EXPECT_EQ(Place("流表双", lab, 1, 1).voltage, NeedleRest);
-    EXPECT_EQ(Place("压表单", lab, 1, 1).voltage, NeedleRest);
+    EXPECT_EQ(Place("流表双", lab, Editor::Lab, 1).voltage, NeedleRest);
+    EXPECT_EQ(Place("压表单", lab, Editor::Lab, 1).voltage, NeedleRest);
     TheLabPort.manualZeroing = [] { return 1; };
     platform::SetRandomSource([] { return 0.0; });  // CatalogueRandom(1, 8) = 1
-    Component a = Place("流表双", lab, 1, 2);
-    Component g = Place("流计单", lab, 1, 1);
+    Component a = Place("流表双", lab, Editor::Lab, 2);
+    Component g = Place("流计单", lab, Editor::Lab, 1);
     EXPECT_EQ(a.voltage, 227.20000000000002);
     EXPECT_EQ(g.voltage, 226.60000000000002);
     EXPECT_EQ(a.label, "A2");
     Component board;
     List<Component> boardList;
-    InitComponentDefaults("压表双", boardList, 2, 1, 0, 0, board);
+    InitComponentDefaults("压表双", boardList, Editor::Board, 1, 0, 0, board);
     EXPECT_EQ(board.voltage, 227.20000000000002);  // in every editor
     platform::SetRandomSource([] { return 0.9999999; });
-    EXPECT_EQ(Place("多用表", lab, 1, 1).direction, 10);
+    EXPECT_EQ(Place("多用表", lab, Editor::Lab, 1).direction, 10);
     EXPECT_EQ(CatalogueRandom(1, 8), 8);
 }
 
 TEST_F(CatalogueTest, BoardAndHouseholdRows) {
     List<Component> board;
-    Component a = Place("流表双", board, 2, 1, 3, 4);
+    Component a = Place("流表双", board, Editor::Board, 1, 3, 4);
     EXPECT_EQ(a.name, "理想电流表1");
     EXPECT_EQ(a.label, "A1");
     EXPECT_EQ(a.glyph, 45);
     EXPECT_EQ(a.ratedCurrent, 3.0);
-    Component ac = Place("交流电源", board, 2, 1);
+    Component ac = Place("交流电源", board, Editor::Board, 1);
     EXPECT_EQ(ac.name, "电源1");
     EXPECT_EQ(ac.glyph, 47);
     EXPECT_EQ(ac.voltage, 220.0);
 
     List<Component> house;
-    Component mains = Place("进户三线", house, 3, 1);
+    Component mains = Place("进户三线", house, Editor::House, 1);
     EXPECT_EQ(mains.name, "电源1");
     EXPECT_EQ(mains.label, "电源");
     EXPECT_EQ(mains.labelIsAscii, 0);
     EXPECT_EQ((std::array{mains.glyph, mains.aux1, mains.aux2}), (std::array{2, 90, 120}));
-    Component lamp = Place("电灯", house, 3, 1);
+    Component lamp = Place("电灯", house, Editor::House, 1);
     EXPECT_EQ(lamp.resistance, 10.0);
-    Component rcd = Place("漏保开关", house, 3, 3);
+    Component rcd = Place("漏保开关", house, Editor::House, 3);
     EXPECT_EQ(rcd.name, "漏保3");
     EXPECT_EQ(rcd.label, "漏保开关1");
     EXPECT_EQ(rcd.setting, 1);
 
-    Component odd = Place("电铃", house, 3, 2);  // not a household kind
+    Component odd = Place("电铃", house, Editor::House, 2);  // not a household kind
     EXPECT_EQ(odd.name, "电铃2");
     EXPECT_EQ(odd.label, "");
     EXPECT_EQ(odd.labelIsAscii, 1);

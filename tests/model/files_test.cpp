@@ -36,7 +36,7 @@ class FilesTest : public ModelTest {
         d.fileAnswers.push_back(platform::FileDialogResult{false, path});
     }
 
-    std::string SealedFile(const std::string& name, const Scene& scene, int mode) {
+    std::string SealedFile(const std::string& name, const Scene& scene, Editor mode) {
         std::string sealed =
             SealExperimentBytes(text::ToGb18030(SerialiseScene(scene, mode)), DefaultFilePassword);
         EXPECT_EQ(platform::WriteWholeFile(Path(name), sealed), 1);
@@ -47,7 +47,7 @@ class FilesTest : public ModelTest {
 };
 
 TEST_F(FilesTest, SealOpensByteForByteAndRefusesAnyChange) {
-    std::string plain = text::ToGb18030(SerialiseScene(SampleLabScene(), 1));
+    std::string plain = text::ToGb18030(SerialiseScene(SampleLabScene(), Editor::Lab));
     std::string a = SealExperimentBytes(plain, "pw");
     std::string b = SealExperimentBytes(plain, "pw");
     EXPECT_NE(a, b);  // fresh salt and nonce
@@ -68,16 +68,16 @@ TEST_F(FilesTest, SealOpensByteForByteAndRefusesAnyChange) {
 
 TEST_F(FilesTest, SavedFilesOpenToTheSameSceneInEveryEditor) {
     platform::ScopedScriptedDialogs scripted;
-    for (int mode = 1; mode <= 3; ++mode) {
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House}) {
         SCOPED_TRACE(mode);
         SceneOfMode(mode) = SampleScene(mode);
         std::string text = SerialiseExperiment(mode);
         Answer(scripted.dialogs, Path("实验"));
         ASSERT_EQ(SaveExperimentFile(mode), 1);
         const char* ext[] = {"", "aie", "aip", "aij"};
-        std::string saved = Path(std::string("实验.") + ext[mode]);
+        std::string saved = Path(std::string("实验.") + ext[EditorNumber(mode)]);
         EXPECT_TRUE(platform::FileExists(saved));
-        EXPECT_EQ(LastFileOfMode(mode), std::string("实验.") + ext[mode]);
+        EXPECT_EQ(LastFileOfMode(mode), std::string("实验.") + ext[EditorNumber(mode)]);
         EXPECT_EQ(LastFolderOfMode(mode), folder_.string() + "/");
 
         // A fresh editor opens it.
@@ -95,8 +95,8 @@ TEST_F(FilesTest, SavedFilesOpenToTheSameSceneInEveryEditor) {
         Answer(scripted.dialogs, saved);
         ASSERT_EQ(OpenExperimentFile(mode), 1);
         EXPECT_EQ(SerialiseExperiment(mode), text);
-        EXPECT_EQ(LastFileOfMode(mode), std::string("实验.") + ext[mode]);
-        if (mode != 1)
+        EXPECT_EQ(LastFileOfMode(mode), std::string("实验.") + ext[EditorNumber(mode)]);
+        if (mode != Editor::Lab)
             EXPECT_EQ(calls, (std::vector<std::string>{"clear", "tool", "redraw"}));
         else
             EXPECT_EQ(calls, (std::vector<std::string>{"tool", "redraw"}));
@@ -116,7 +116,7 @@ TEST_F(FilesTest, SaveKeepsAGivenEndingAndAsksBeforeReplacing) {
     platform::ScopedScriptedDialogs scripted;
     LabScene = SampleLabScene();
     Answer(scripted.dialogs, Path("实验.AIE"));
-    ASSERT_EQ(SaveExperimentFile(1), 1);
+    ASSERT_EQ(SaveExperimentFile(Editor::Lab), 1);
     EXPECT_TRUE(platform::FileExists(Path("实验.AIE")));
     EXPECT_FALSE(platform::FileExists(Path("实验.AIE.aie")));
     std::string before;
@@ -126,7 +126,7 @@ TEST_F(FilesTest, SaveKeepsAGivenEndingAndAsksBeforeReplacing) {
     LabLastFile = "";
     Answer(scripted.dialogs, Path("实验.AIE"));
     scripted.dialogs.messageAnswers.push_back(platform::AnswerNo);
-    EXPECT_EQ(SaveExperimentFile(1), 0);
+    EXPECT_EQ(SaveExperimentFile(Editor::Lab), 0);
     ASSERT_EQ(scripted.dialogs.messages.size(), 1u);
     EXPECT_EQ(scripted.dialogs.messages[0].text, "该文件已存在，是否替换？");
     std::string after;
@@ -135,16 +135,16 @@ TEST_F(FilesTest, SaveKeepsAGivenEndingAndAsksBeforeReplacing) {
     EXPECT_EQ(LabLastFile, "");
 
     // Cancel.
-    EXPECT_EQ(SaveExperimentFile(1), 0);
+    EXPECT_EQ(SaveExperimentFile(Editor::Lab), 0);
 }
 
 TEST_F(FilesTest, FailedWriteIsReportedNotPassedAsSaved) {
     platform::ScopedScriptedDialogs scripted;
     std::filesystem::create_directories(folder_ / "taken.aie");  // a folder where the file would go
     Answer(scripted.dialogs, Path("taken"));
-    EXPECT_EQ(SaveExperimentFile(1), 0);
+    EXPECT_EQ(SaveExperimentFile(Editor::Lab), 0);
     Answer(scripted.dialogs, Path("no such folder/实验"));
-    EXPECT_EQ(SaveExperimentFile(1), 0);
+    EXPECT_EQ(SaveExperimentFile(Editor::Lab), 0);
     int failures = 0;
     for (const auto& m : scripted.dialogs.messages)
         if (m.text == "文件保存失败，请确认磁盘空间充足并且有写入权限。") ++failures;
@@ -152,8 +152,48 @@ TEST_F(FilesTest, FailedWriteIsReportedNotPassedAsSaved) {
     EXPECT_EQ(LabLastFile, "");
 }
 
+TEST_F(FilesTest, EveryCharacterSurvivesSaveAndOpen) {
+    platform::ScopedScriptedDialogs scripted;
+    std::string all;
+    for (uint32_t cp = 0x20; cp <= 0x10FFFF; ++cp)
+        if (cp < 0xD800 || cp > 0xDFFF) text::AppendUtf8(all, cp);
+    LabScene = SampleLabScene();
+    LabComponents.At(1).label = all;
+    // The private-use characters the C library's converter refuses, alone in a label.
+    LabComponents.At(2).label =
+        "\uE78D\uE796\uE816\uE818\uE81E\uE826\uE82B\uE82C\uE831\uE832\uE83B"
+        "\uE843\uE854\uE855\uE864";
+    const std::string text = SerialiseExperiment(Editor::Lab);
+    Answer(scripted.dialogs, Path("实验"));
+    ASSERT_EQ(SaveExperimentFile(Editor::Lab), 1);
+    Scene opened;
+    ASSERT_EQ(LoadExperimentFile(Path("实验.aie"), Editor::Lab, opened), LoadStatus::Loaded);
+    EXPECT_TRUE(SerialiseScene(opened, Editor::Lab) == text);  // (too long to print on a failure)
+    EXPECT_TRUE(opened.components.At(1).label == all);
+    EXPECT_EQ(opened.components.At(2).label, LabComponents.At(2).label);
+    EXPECT_TRUE(scripted.dialogs.messages.empty());
+}
+
+TEST_F(FilesTest, AFailedConversionIsAFailedSaveAndKeepsTheOldFile) {
+    platform::ScopedScriptedDialogs scripted;
+    const std::string before = SealedFile("实验.aie", SampleLabScene(), Editor::Lab);
+    LabScene = SampleScene(Editor::Lab);
+    LabLastFile = "";
+    Answer(scripted.dialogs, Path("实验.aie"));
+    text::detail::Gb18030UnavailableForTests = true;
+    const int saved = SaveExperimentFile(Editor::Lab);
+    text::detail::Gb18030UnavailableForTests = false;
+    EXPECT_EQ(saved, 0);
+    std::string after;
+    ASSERT_EQ(platform::ReadWholeFile(Path("实验.aie"), after), 1);
+    EXPECT_EQ(after, before);
+    ASSERT_EQ(scripted.dialogs.messages.size(), 2u);  // the replace question, then the failure
+    EXPECT_EQ(scripted.dialogs.messages[1].text, "文件保存失败，请确认磁盘空间充足并且有写入权限。");
+    EXPECT_EQ(LabLastFile, "");
+}
+
 TEST_F(FilesTest, CancelledOrRefusedOpenChangesNothing) {
-    SealedFile("good.aie", SampleLabScene(), 1);
+    SealedFile("good.aie", SampleLabScene(), Editor::Lab);
     std::string sealed;
     platform::ReadWholeFile(Path("good.aie"), sealed);
     std::string flipped = sealed;
@@ -162,31 +202,31 @@ TEST_F(FilesTest, CancelledOrRefusedOpenChangesNothing) {
     platform::WriteWholeFile(Path("cut.aie"), sealed.substr(0, sealed.size() - 1));
     platform::WriteWholeFile(Path("empty.aie"), "");
     platform::WriteWholeFile(Path("text.aie"), "SCENE|1|1‖\n");
-    SealedFile("board.aip", SampleBoardScene(), 2);
+    SealedFile("board.aip", SampleBoardScene(), Editor::Board);
     std::filesystem::copy_file(folder_ / "good.aie", folder_ / "renamed.aip");
     // A sealed file whose plain bytes are not GB18030.
     platform::WriteWholeFile(Path("notgb.aie"),
                              SealExperimentBytes("SCENE|1|1\xE2\x80\x96\x81", DefaultFilePassword));
 
     struct Case {
-        int mode;
+        Editor mode;
         std::string file;
         std::string message;  // "" for a cancelled dialog
     } cases[] = {
-        {1, "", ""},
-        {2, "", ""},
-        {3, "", ""},
-        {1, "flipped.aie", kDamaged},
-        {1, "cut.aie", kDamaged},
-        {1, "empty.aie", kDamaged},
-        {1, "text.aie", kDamaged},
-        {1, "board.aip", kDamaged},
-        {2, "renamed.aip", kDamaged},
-        {1, "notgb.aie", kDamaged},
-        {1, "missing.aie", "无法读取该文件，请确认文件存在并且可以访问。"},
+        {Editor::Lab, "", ""},
+        {Editor::Board, "", ""},
+        {Editor::House, "", ""},
+        {Editor::Lab, "flipped.aie", kDamaged},
+        {Editor::Lab, "cut.aie", kDamaged},
+        {Editor::Lab, "empty.aie", kDamaged},
+        {Editor::Lab, "text.aie", kDamaged},
+        {Editor::Lab, "board.aip", kDamaged},
+        {Editor::Board, "renamed.aip", kDamaged},
+        {Editor::Lab, "notgb.aie", kDamaged},
+        {Editor::Lab, "missing.aie", "无法读取该文件，请确认文件存在并且可以访问。"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file + " in mode " + std::to_string(c.mode));
+        SCOPED_TRACE(c.file + " in mode " + std::to_string(EditorNumber(c.mode)));
         ResetModelState();
         bool cleared = false;
         TheLabPort.stopBellSound = [&] { cleared = true; };
@@ -223,14 +263,14 @@ TEST_F(FilesTest, CancelledOrRefusedOpenChangesNothing) {
 // file and starts in its last folder while that folder exists.
 TEST_F(FilesTest, EachEditorAsksWithItsOwnTitlesFiltersAndEnding) {
     struct Case {
-        int mode;
+        Editor mode;
         const char *openTitle, *saveTitle, *openFilter, *saveFilter, *extension;
     } cases[] = {
-        {1, "打开实验文件：", "保存实验文件：", "电路实验文件(*.aie)|*.aie", "电路实验文件(*.aie)|*.aie",
-         "aie"},
-        {2, "打开手绘文件：", "保存手绘文件：", "手绘电路文件(*.aip)|*.aip", "手绘电路文件(*.aip)|*.aip",
-         "aip"},
-        {3, "打开家庭电路文件：", "保存家庭电路文件：", "电路实验文件(*.aij)|*.aij",
+        {Editor::Lab, "打开实验文件：", "保存实验文件：", "电路实验文件(*.aie)|*.aie",
+         "电路实验文件(*.aie)|*.aie", "aie"},
+        {Editor::Board, "打开手绘文件：", "保存手绘文件：", "手绘电路文件(*.aip)|*.aip",
+         "手绘电路文件(*.aip)|*.aip", "aip"},
+        {Editor::House, "打开家庭电路文件：", "保存家庭电路文件：", "电路实验文件(*.aij)|*.aij",
          "家庭电路文件(*.aij)|*.aij", "aij"},
     };
     for (const Case& c : cases) {
@@ -262,28 +302,28 @@ TEST_F(FilesTest, EachEditorAsksWithItsOwnTitlesFiltersAndEnding) {
 }
 
 TEST_F(FilesTest, PartlyReadableFileOpensWithAMessage) {
-    std::string text = SerialiseScene(SampleLabScene(), 1) + "■bad‖\n";
+    std::string text = SerialiseScene(SampleLabScene(), Editor::Lab) + "■bad‖\n";
     platform::WriteWholeFile(Path("part.aie"),
                              SealExperimentBytes(text::ToGb18030(text), DefaultFilePassword));
     Scene scratch;
-    EXPECT_EQ(LoadExperimentFile(Path("part.aie"), 1, scratch), LoadStatus::LoadedPartly);
+    EXPECT_EQ(LoadExperimentFile(Path("part.aie"), Editor::Lab, scratch), LoadStatus::LoadedPartly);
     platform::ScopedScriptedDialogs scripted;
     Answer(scripted.dialogs, Path("part.aie"));
-    EXPECT_EQ(OpenExperimentFile(1), 1);
+    EXPECT_EQ(OpenExperimentFile(Editor::Lab), 1);
     EXPECT_TRUE(LabScene == SampleLabScene());
     ASSERT_EQ(scripted.dialogs.messages.size(), 1u);
     EXPECT_EQ(scripted.dialogs.messages[0].text, "文件部分内容已损坏，只打开了其中可以读出的部分。");
 }
 
 TEST_F(FilesTest, PasswordComesFromTheFilePort) {
-    SealedFile("default.aie", SampleLabScene(), 1);
+    SealedFile("default.aie", SampleLabScene(), Editor::Lab);
     TheFilePort.password = [] { return std::string("学校自己的"); };
     Scene scratch;
-    EXPECT_EQ(LoadExperimentFile(Path("default.aie"), 1, scratch), LoadStatus::Damaged);
+    EXPECT_EQ(LoadExperimentFile(Path("default.aie"), Editor::Lab, scratch), LoadStatus::Damaged);
     platform::WriteWholeFile(
         Path("own.aie"),
-        SealExperimentBytes(text::ToGb18030(SerialiseScene(SampleLabScene(), 1)), "学校自己的"));
-    EXPECT_EQ(LoadExperimentFile(Path("own.aie"), 1, scratch), LoadStatus::Loaded);
+        SealExperimentBytes(text::ToGb18030(SerialiseScene(SampleLabScene(), Editor::Lab)), "学校自己的"));
+    EXPECT_EQ(LoadExperimentFile(Path("own.aie"), Editor::Lab, scratch), LoadStatus::Loaded);
     EXPECT_TRUE(scratch == SampleLabScene());
 }
 

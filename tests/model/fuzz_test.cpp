@@ -53,14 +53,16 @@ std::string Mutate(std::string s, std::mt19937& rng) {
 
 TEST_F(FuzzTest, MutatedSceneTextsNeverCrashAndWhatWasReadWritesBack) {
     std::mt19937 rng(20240611);
-    for (int mode = 1; mode <= 3; ++mode) {
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House}) {
         const std::string valid = SerialiseScene(SampleScene(mode), mode);
         for (int i = 0; i < 1500; ++i) {
             std::string text = Mutate(valid, rng);
             ResetModelState();
-            ParseResult r = ParseExperiment(text, (i % 7 == 0) ? 1 + (mode % 3) : mode);
+            // Every seventh text is read as the next editor's.
+            Editor readMode = mode;
+            if (i % 7 == 0) EditorOfNumber(1 + EditorNumber(mode) % 3, readMode);
+            ParseResult r = ParseExperiment(text, readMode);
             if (r.status == ParseStatus::Rejected) continue;
-            int readMode = (i % 7 == 0) ? 1 + (mode % 3) : mode;
             std::string written = SerialiseExperiment(readMode);
             Scene again;
             ParseResult second = ParseSceneText(written, readMode, again);
@@ -77,7 +79,7 @@ TEST_F(FuzzTest, MutatedSceneTextsNeverCrashAndWhatWasReadWritesBack) {
 
 TEST_F(FuzzTest, MutatedSealedBlocksNeverCrash) {
     std::mt19937 rng(777);
-    const std::string plain = text::ToGb18030(SerialiseScene(SampleLabScene(), 1));
+    const std::string plain = text::ToGb18030(SerialiseScene(SampleLabScene(), Editor::Lab));
     const std::string sealed = SealExperimentBytes(plain, DefaultFilePassword);
     ASSERT_FALSE(sealed.empty());
     int opened = 0;

@@ -187,6 +187,8 @@ inline Scene SampleHouseScene() {
     return s;
 }
 
-inline Scene SampleScene(int mode) {
-    return mode == 1 ? SampleLabScene() : mode == 2 ? SampleBoardScene() : SampleHouseScene();
+inline Scene SampleScene(Editor mode) {
+    return mode == Editor::Lab     ? SampleLabScene()
+           : mode == Editor::Board ? SampleBoardScene()
+                                   : SampleHouseScene();
 }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 
+#include "allocation_peak.h"
 #include "model/catalogue.h"
 #include "model_fixture.h"
 
@@ -30,7 +31,7 @@ void ExpectSameBits(const Scene& a, const Scene& b) {
 }
 
 TEST_F(SceneTextTest, EveryFieldOfEveryModeSurvivesWriteThenRead) {
-    for (int mode = 1; mode <= 3; ++mode) {
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House}) {
         SCOPED_TRACE(mode);
         Scene original = SampleScene(mode);
         std::string text = SerialiseScene(original, mode);
@@ -55,7 +56,8 @@ TEST_F(SceneTextTest, HouseholdKeepsOnlyTheLoadOfItsDoubles) {
     meter.TurnCount() = 17;
     meter.MeterLoad() = 2.5;
     Scene read;
-    ASSERT_EQ(ParseSceneText(SerialiseScene(s, 3), 3, read).status, ParseStatus::Complete);
+    ASSERT_EQ(ParseSceneText(SerialiseScene(s, Editor::House), Editor::House, read).status,
+              ParseStatus::Complete);
     const Component& back = read.components.At(2);
     EXPECT_EQ(back.voltage, 0);
     EXPECT_EQ(back.ratedCurrent, 0);
@@ -67,16 +69,16 @@ TEST_F(SceneTextTest, HouseholdKeepsOnlyTheLoadOfItsDoubles) {
 TEST_F(SceneTextTest, ReservedCharactersAreEscapedAndReadBack) {
     Scene s;
     s.components.Append(MakeComponent("开关1", "a|b;c‖■\\", "开关", 0, 0, 0, 0));
-    std::string text = SerialiseScene(s, 1);
+    std::string text = SerialiseScene(s, Editor::Lab);
     EXPECT_NE(text.find("|a\\007Cb\\003Bc\\2016\\25A0\\005C|"), std::string::npos) << text;
     Scene read;
-    ASSERT_EQ(ParseSceneText(text, 1, read).status, ParseStatus::Complete);
+    ASSERT_EQ(ParseSceneText(text, Editor::Lab, read).status, ParseStatus::Complete);
     EXPECT_EQ(read.components.At(1).label, "a|b;c‖■\\");
     // Lower-case hexadecimal digits read as well.
     std::string lower = text;
     lower.replace(lower.find("\\25A0"), 5, "\\25a0");
     Scene again;
-    ASSERT_EQ(ParseSceneText(lower, 1, again).status, ParseStatus::Complete);
+    ASSERT_EQ(ParseSceneText(lower, Editor::Lab, again).status, ParseStatus::Complete);
     EXPECT_EQ(again.components.At(1).label, "a|b;c‖■\\");
 }
 
@@ -87,7 +89,7 @@ TEST_F(SceneTextTest, InvalidTextAndNonFiniteNumbersAreWrittenSoTheyReadBack) {
     c.extra = NAN;
     s.components.Append(c);
     Scene read;
-    ParseResult r = ParseSceneText(SerialiseScene(s, 1), 1, read);
+    ParseResult r = ParseSceneText(SerialiseScene(s, Editor::Lab), Editor::Lab, read);
     ASSERT_EQ(r.status, ParseStatus::Complete) << r.reason;
     EXPECT_EQ(read.components.At(1).resistance, 0);
     EXPECT_EQ(read.components.At(1).extra, 0);
@@ -103,7 +105,7 @@ TEST_F(SceneTextTest, ItemsThatHoldNothingAreLeftOutSoTheRestReadsBack) {
     s.penDrawings.InsertAt(1, PenDrawing{});
     s.penDrawings.At(3).strokes.InsertAt(2, PenStroke{});
     Scene read;
-    ParseResult r = ParseSceneText(SerialiseScene(s, 2), 2, read);
+    ParseResult r = ParseSceneText(SerialiseScene(s, Editor::Board), Editor::Board, read);
     ASSERT_EQ(r.status, ParseStatus::Complete) << r.reason;
     EXPECT_TRUE(read == SampleBoardScene());
 }
@@ -163,7 +165,7 @@ TEST_F(SceneTextTest, ReaderStopsAtTheFirstBadRecordAndKeepsWhatItRead) {
         SCOPED_TRACE(c.what);
         Scene s;
         std::string text = std::string(kLabHead) + kSource + kSwitch + c.record + "\n▲0|0|15|3|0|0|1|1‖\n";
-        ParseResult r = ParseSceneText(text, 1, s);
+        ParseResult r = ParseSceneText(text, Editor::Lab, s);
         EXPECT_EQ(r.status, ParseStatus::Partial);
         EXPECT_EQ(r.firstBadRecord, 3);
         EXPECT_EQ(r.recordsRead, 2);
@@ -175,7 +177,7 @@ TEST_F(SceneTextTest, ReaderStopsAtTheFirstBadRecordAndKeepsWhatItRead) {
 TEST_F(SceneTextTest, RecordsOutOfOrderStopTheReading) {
     Scene s;
     std::string text = std::string(kLabHead) + "▲0|0|15|3|0|0|1|1‖\n" + kSource;
-    ParseResult r = ParseSceneText(text, 1, s);
+    ParseResult r = ParseSceneText(text, Editor::Lab, s);
     EXPECT_EQ(r.status, ParseStatus::Partial);
     EXPECT_EQ(r.firstBadRecord, 2);
     EXPECT_EQ(s.arrows.Count(), 1);
@@ -184,26 +186,26 @@ TEST_F(SceneTextTest, RecordsOutOfOrderStopTheReading) {
 
 TEST_F(SceneTextTest, HeaderOfAnotherEditorOrNoneIsRejected) {
     Scene board = SampleBoardScene();
-    std::string boardText = SerialiseScene(board, 2);
+    std::string boardText = SerialiseScene(board, Editor::Board);
     for (const std::string& text :
          {boardText, std::string(""), std::string("SCENE|2|1‖"), std::string("junk")}) {
         Scene s;
-        EXPECT_EQ(ParseSceneText(text, 1, s).status, ParseStatus::Rejected);
+        EXPECT_EQ(ParseSceneText(text, Editor::Lab, s).status, ParseStatus::Rejected);
         EXPECT_TRUE(s == Scene{});
     }
     Scene s;
-    EXPECT_EQ(ParseSceneText(boardText, 4, s).status, ParseStatus::Rejected);
-    EXPECT_EQ(ParseSceneText(boardText, 2, s).status, ParseStatus::Complete);
+    EXPECT_EQ(ParseSceneText(boardText, static_cast<Editor>(4), s).status, ParseStatus::Rejected);
+    EXPECT_EQ(ParseSceneText(boardText, Editor::Board, s).status, ParseStatus::Complete);
 }
 
 TEST_F(SceneTextTest, ComponentOf18FieldsReadsWithTheLastAuxZeroAndExtraFieldsAreIgnored) {
     std::string text =
         "SCENE|1|3‖\n"
         "■电灯1|L1|1|电灯|0|0|1|2|0|10|0|0|0|0|21|60|60|7‖\n"
-        "■开关1|S1|1|开关|0|0|1|2|0|0|0|0|0|0|5|60|60|7|8|9|later‖\n"
-        "●1|0,0;0,1|0|||more‖\n";
+        "■开关1|S1|1|开关|0|0|1|2|0|0|0|0|0|0|5|60|60|7|8‖\n"
+        "●1|0,0;0,1|0|||more|and more‖\n";
     Scene s;
-    ParseResult r = ParseSceneText(text, 3, s);
+    ParseResult r = ParseSceneText(text, Editor::House, s);
     ASSERT_EQ(r.status, ParseStatus::Complete) << r.reason;
     EXPECT_EQ(s.components.At(1).aux3, 7);
     EXPECT_EQ(s.components.At(1).aux4, 0);
@@ -211,24 +213,93 @@ TEST_F(SceneTextTest, ComponentOf18FieldsReadsWithTheLastAuxZeroAndExtraFieldsAr
     EXPECT_EQ(s.wires.Count(), 1);
 }
 
+// No record holds more than a component's 19 fields, except a pen drawing of many strokes
+// (1 + 3 per stroke); a record with more is refused.
+TEST_F(SceneTextTest, MoreFieldsThanAnyRecordHoldsStopTheReading) {
+    auto extra = [](int n) {
+        std::string s;
+        for (int k = 0; k < n; ++k) s += "|0";
+        return s;
+    };
+    auto strokes = [](int n) {
+        std::string s = std::to_string(n);
+        for (int k = 0; k < n; ++k) s += "|0|1|0,0";
+        return s;
+    };
+    const struct {
+        std::string record;
+        bool read;
+    } cases[] = {
+        {"■电源1|电源|0|电源|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0", true},  // 19 fields
+        {"■电源1|电源|0|电源|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0", false},
+        {"●0|0,0;1,1|0||" + extra(14), true},  // 19 fields, 14 of them unknown
+        {"●0|0,0;1,1|0||" + extra(15), false},
+        {"▲0|0|15|3|0|0|10|10" + extra(11), true},
+        {"▲0|0|15|3|0|0|10|10" + extra(12), false},
+        {"§" + strokes(2) + extra(12), true},  // 7 fields of two strokes, 19 in all
+        {"§" + strokes(2) + extra(13), false},
+        {"§" + strokes(10), true},  // 31 fields
+        {"§" + strokes(10) + extra(1), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        Scene s;
+        const ParseResult r = ParseSceneText("SCENE|1|1‖\n" + c.record + "‖\n", Editor::Lab, s);
+        EXPECT_EQ(r.status, c.read ? ParseStatus::Complete : ParseStatus::Partial) << r.reason;
+        EXPECT_EQ(r.recordsRead, c.read ? 1 : 0);
+    }
+}
+
+// A text of separators or of list members that are dropped costs the reader nothing per
+// separator; a long list that is kept costs its values, no more.
+TEST_F(SceneTextTest, ReadingNeedsAboutTwiceTheTextAtMost) {
+    const size_t size = 4u << 20;
+    auto repeat = [size](const std::string& piece) {
+        std::string s;
+        s.reserve(size + piece.size());
+        while (s.size() < size) s += piece;
+        return s;
+    };
+    const struct {
+        const char* what;
+        Editor mode;
+        std::string text;
+    } cases[] = {
+        {"a component of separators", Editor::Lab, "SCENE|1|1‖\n■" + repeat("|") + "‖\n"},
+        {"a pen drawing of separators", Editor::Lab, "SCENE|1|1‖\n§2147483647" + repeat("|") + "‖\n"},
+        {"a wire path of separators", Editor::Lab, "SCENE|1|1‖\n●0|" + repeat(";") + "|0||‖\n"},
+        {"a wire path of points", Editor::Lab, "SCENE|1|1‖\n●0|" + repeat("1,2;") + "3,4|0||‖\n"},
+        {"a junction of unknown wires", Editor::Board, "SCENE|1|2‖\n⊙0|0|0|" + repeat("9;") + "9|||‖\n"},
+        {"a junction of unknown names", Editor::Board, "SCENE|1|2‖\n⊙0|0|0|||" + repeat("a;") + "a‖\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        AllocationPeak peak;
+        ParseSceneText(c.text, c.mode, s);
+        EXPECT_LE(peak.Bytes(), 2 * c.text.size() + 65536);
+    }
+}
+
 TEST_F(SceneTextTest, GlyphsAndSizesOutsideTheirFamiliesStop) {
     struct Case {
-        int mode;
+        Editor mode;
         const char* third;
     } cases[] = {
-        {2, "■电阻1|R1|1|电阻|0|0|0|0|0|5|0|0|0|0|49|0|0|0|0‖"},
-        {2, "■电阻1|R1|1|电阻|0|0|0|0|0|5|0|0|0|0|5|0|0|0|0‖"},
-        {3, "■电灯1|L1|1|电灯|0|0|0|0|0|10|0|0|0|0|38|60|60|0|0‖"},
-        {3, "■电灯1|L1|1|电灯|0|0|0|0|0|10|0|0|0|0|21|0|60|0|0‖"},
-        {3, "■电能表1|电能表1|0|电能表|0|0|0|0|0|0|0|0|-1|0|3|150|180|0|0‖"},
+        {Editor::Board, "■电阻1|R1|1|电阻|0|0|0|0|0|5|0|0|0|0|49|0|0|0|0‖"},
+        {Editor::Board, "■电阻1|R1|1|电阻|0|0|0|0|0|5|0|0|0|0|5|0|0|0|0‖"},
+        {Editor::House, "■电灯1|L1|1|电灯|0|0|0|0|0|10|0|0|0|0|38|60|60|0|0‖"},
+        {Editor::House, "■电灯1|L1|1|电灯|0|0|0|0|0|10|0|0|0|0|21|0|60|0|0‖"},
+        {Editor::House, "■电能表1|电能表1|0|电能表|0|0|0|0|0|0|0|0|-1|0|3|150|180|0|0‖"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.third);
-        std::string head = "SCENE|1|" + std::to_string(c.mode) + "‖\n";
-        std::string first = c.mode == 2 ? "■开关1|S1|1|开关|0|0|0|0|0|0|0|0|0|0|5|0|0|0|0‖\n■开关2|S2|1|开关|"
-                                          "0|0|0|0|0|0|0|0|0|0|6|0|0|0|0‖\n"
-                                        : "■开关1|S1|1|开关|0|0|0|0|0|0|0|0|0|0|5|60|60|0|0‖\n■开关2|S2|1|"
-                                          "开关|0|0|0|0|0|0|0|0|0|0|6|60|60|0|0‖\n";
+        std::string head = "SCENE|1|" + std::to_string(EditorNumber(c.mode)) + "‖\n";
+        std::string first = c.mode == Editor::Board
+                                ? "■开关1|S1|1|开关|0|0|0|0|0|0|0|0|0|0|5|0|0|0|0‖\n■开关2|S2|1|开关|"
+                                  "0|0|0|0|0|0|0|0|0|0|6|0|0|0|0‖\n"
+                                : "■开关1|S1|1|开关|0|0|0|0|0|0|0|0|0|0|5|60|60|0|0‖\n■开关2|S2|1|"
+                                  "开关|0|0|0|0|0|0|0|0|0|0|6|60|60|0|0‖\n";
         Scene s;
         ParseResult r = ParseSceneText(head + first + c.third + "\n", c.mode, s);
         EXPECT_EQ(r.status, ParseStatus::Partial);
@@ -245,7 +316,7 @@ TEST_F(SceneTextTest, DanglingReferencesAreDroppedWhileReadingGoesOn) {
                       "●0||0|多用表1∧|电源1∨‖\n"         // probe of a multimeter that is not there
                       "●5|1,1;3,3|7|电源1∨||‖\n";        // a lab wire's number is 0
     Scene s;
-    ParseResult r = ParseSceneText(lab, 1, s);
+    ParseResult r = ParseSceneText(lab, Editor::Lab, s);
     ASSERT_EQ(r.status, ParseStatus::Complete) << r.reason;
     ASSERT_EQ(s.wires.Count(), 3);
     EXPECT_EQ(s.wires.At(1).endA, "电源1∧");
@@ -262,7 +333,7 @@ TEST_F(SceneTextTest, DanglingReferencesAreDroppedWhileReadingGoesOn) {
         "●6|0,2|0|||‖\n"
         "⊙0|2|1|4;9;4|6|开关1∧;开关1∧;开关9∨;开关1∨‖\n";
     Scene b;
-    r = ParseSceneText(board, 2, b);
+    r = ParseSceneText(board, Editor::Board, b);
     ASSERT_EQ(r.status, ParseStatus::Complete) << r.reason;
     ASSERT_EQ(b.wires.Count(), 1);
     const Junction& j = b.junctions.At(1);
@@ -283,22 +354,22 @@ TEST_F(SceneTextTest, BoardWireNumbersAndEndsAreChecked) {
         std::string text = std::string("SCENE|1|2‖\n■开关1|S1|1|开关|0|0|0|0|0|0|0|0|0|0|5|0|0|0|0‖\n") +
                            "●4|0,0;0,2|0|||‖\n" + c + "\n";
         Scene s;
-        ParseResult r = ParseSceneText(text, 2, s);
+        ParseResult r = ParseSceneText(text, Editor::Board, s);
         EXPECT_EQ(r.status, ParseStatus::Partial);
         EXPECT_EQ(r.firstBadRecord, 3);
         EXPECT_EQ(s.wires.Count(), 1);
     }
     std::string twoAtOneNode = "SCENE|1|2‖\n⊙1|1|0|||‖\n⊙1|1|0|||‖\n";
     Scene s;
-    EXPECT_EQ(ParseSceneText(twoAtOneNode, 2, s).status, ParseStatus::Partial);
+    EXPECT_EQ(ParseSceneText(twoAtOneNode, Editor::Board, s).status, ParseStatus::Partial);
     EXPECT_EQ(s.junctions.Count(), 1);
 }
 
 TEST_F(SceneTextTest, EveryPrefixReadsExactlyItsCompleteRecords) {
-    for (int mode = 1; mode <= 3; ++mode) {
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House}) {
         Scene whole = SampleScene(mode);
         std::string text = SerialiseScene(whole, mode);
-        std::string header = "SCENE|1|" + std::to_string(mode) + "‖";
+        std::string header = "SCENE|1|" + std::to_string(EditorNumber(mode)) + "‖";
         for (size_t cut = 0; cut <= text.size(); ++cut) {
             std::string prefix = text.substr(0, cut);
             Scene s;
@@ -333,33 +404,34 @@ TEST_F(SceneTextTest, ReadingRestoresTheDerivedStateThatPlacingChecks) {
                        "■电阻12|R1|1|电阻|0|0|0|0|0|5|0|0|0|0|0|0|0|0|0‖\n";
     std::string snapshot;
     {
-        ASSERT_EQ(ParseExperiment(text, 1).status, ParseStatus::Complete);
-        snapshot = SerialiseExperiment(1);
+        ASSERT_EQ(ParseExperiment(text, Editor::Lab).status, ParseStatus::Complete);
+        snapshot = SerialiseExperiment(Editor::Lab);
     }
     ClearLab();
     EXPECT_EQ(LabMultimeter, 0);
     EXPECT_EQ(LabKindSerials.At(1), 0);
-    ASSERT_EQ(ParseExperiment(snapshot, 1).status, ParseStatus::Complete);
-    EXPECT_EQ(LabKindSerials.At(KindSerialSlot("电源", 1)), 1);
+    ASSERT_EQ(ParseExperiment(snapshot, Editor::Lab).status, ParseStatus::Complete);
+    EXPECT_EQ(LabKindSerials.At(KindSerialSlot("电源", Editor::Lab)), 1);
     EXPECT_EQ(LabKindSerials.At(7), 5);
-    EXPECT_EQ(LabKindSerials.At(KindSerialSlot("多用表", 1)), 1);
-    EXPECT_EQ(LabKindSerials.At(KindSerialSlot("电阻", 1)), 12);
-    EXPECT_EQ(LabKindSerials.At(KindSerialSlot("开关", 1)), 0);
+    EXPECT_EQ(LabKindSerials.At(KindSerialSlot("多用表", Editor::Lab)), 1);
+    EXPECT_EQ(LabKindSerials.At(KindSerialSlot("电阻", Editor::Lab)), 12);
+    EXPECT_EQ(LabKindSerials.At(KindSerialSlot("开关", Editor::Lab)), 0);
     EXPECT_EQ(LabMultimeter, 4);
     EXPECT_EQ(LabHasTemperatureLamp, 1);
     // Placing refuses a second source or multimeter by these: their slots are taken, and a new
     // resistor gets the next free serial.
     Component next;
-    InitComponentDefaults("电阻", LabComponents, 1, LabKindSerials.At(4) + 1, 0, 0, next);
+    InitComponentDefaults("电阻", LabComponents, Editor::Lab, LabKindSerials.At(4) + 1, 0, 0, next);
     EXPECT_EQ(next.name, "电阻13");
     // A second "电源1" or "多用表1" from a text is refused by the reader itself.
-    EXPECT_EQ(ParseExperiment(std::string(kLabHead) + kSource, 1).status, ParseStatus::Partial);
+    EXPECT_EQ(ParseExperiment(std::string(kLabHead) + kSource, Editor::Lab).status, ParseStatus::Partial);
     EXPECT_EQ(LabComponents.Count(), 6);
 }
 
 TEST_F(SceneTextTest, BoardAndHouseholdRestoreSourceTypeSerialsAndWireCounters) {
     BoardWireSerial = 20;
-    ASSERT_EQ(ParseExperiment(SerialiseScene(SampleBoardScene(), 2), 2).status, ParseStatus::Complete);
+    ASSERT_EQ(ParseExperiment(SerialiseScene(SampleBoardScene(), Editor::Board), Editor::Board).status,
+              ParseStatus::Complete);
     EXPECT_EQ(BoardSourceIsAc, 1);
     EXPECT_EQ(BoardKindSerials.At(15), 1);
     EXPECT_EQ(BoardKindSerials.At(1), 0);
@@ -368,10 +440,12 @@ TEST_F(SceneTextTest, BoardAndHouseholdRestoreSourceTypeSerialsAndWireCounters) 
     EXPECT_EQ(BoardWireSerial, 20);  // never lowered: numbers are never reused
     BoardScene = Scene{};
     BoardWireSerial = 0;
-    ASSERT_EQ(ParseExperiment(SerialiseScene(SampleBoardScene(), 2), 2).status, ParseStatus::Complete);
+    ASSERT_EQ(ParseExperiment(SerialiseScene(SampleBoardScene(), Editor::Board), Editor::Board).status,
+              ParseStatus::Complete);
     EXPECT_EQ(BoardWireSerial, 9);
 
-    ASSERT_EQ(ParseExperiment(SerialiseScene(SampleHouseScene(), 3), 3).status, ParseStatus::Complete);
+    ASSERT_EQ(ParseExperiment(SerialiseScene(SampleHouseScene(), Editor::House), Editor::House).status,
+              ParseStatus::Complete);
     EXPECT_EQ(HouseKindSerials.At(1), 0);
     EXPECT_EQ(HouseKindSerials.At(2), 1);
     EXPECT_EQ(HouseKindSerials.At(3), 2);

@@ -39,7 +39,7 @@ class ScenetoolTest : public ::testing::Test {
 };
 
 TEST_F(ScenetoolTest, ExitCodesAndOutput) {
-    const std::string valid = SerialiseScene(SampleLabScene(), 1);
+    const std::string valid = SerialiseScene(SampleLabScene(), Editor::Lab);
     std::string out;
     EXPECT_EQ(Run("roundtrip 1", valid, out), 0);
     EXPECT_EQ(out, valid);
@@ -64,6 +64,54 @@ TEST_F(ScenetoolTest, ExitCodesAndOutput) {
     EXPECT_EQ(Run("open", sealed, out), 1);
     EXPECT_EQ(out, "");
     EXPECT_EQ(Run("open", "not sealed", out), 1);
+}
+
+// The shell decides where the output goes: ">>" appends to what the file holds, and a write
+// that fails is a failure. Every refusal says why.
+TEST_F(ScenetoolTest, OutputGoesWhereTheShellSaysAndEveryFailureSaysWhy) {
+    const std::string valid = SerialiseScene(SampleLabScene(), Editor::Lab);
+    const std::string in = (folder_ / "in").string(), out = (folder_ / "out").string(),
+                      err = (folder_ / "err").string();
+    auto run = [&](const std::string& args, const std::string& input, const std::string& redirect,
+                   std::string& errors) {
+        platform::WriteWholeFile(in, input);
+        const std::string command =
+            "'" + kTool + "' " + args + " < '" + in + "' " + redirect + " 2> '" + err + "'";
+        const int status = std::system(command.c_str());
+        errors.clear();
+        platform::ReadWholeFile(err, errors);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string errors;
+    ASSERT_EQ(platform::WriteWholeFile(out, "earlier\n"), 1);
+    EXPECT_EQ(run("roundtrip 1", valid, ">> '" + out + "'", errors), 0);
+    std::string appended;
+    platform::ReadWholeFile(out, appended);
+    EXPECT_EQ(appended, "earlier\n" + valid);
+    EXPECT_EQ(errors, "");
+
+    if (std::filesystem::exists("/dev/full")) {
+        for (const char* args : {"roundtrip 1", "seal"}) {
+            EXPECT_EQ(run(args, valid, "> /dev/full", errors), 1) << args;
+            EXPECT_NE(errors.find("cannot write"), std::string::npos) << args;
+        }
+        std::string sealed;
+        ASSERT_EQ(Run("seal", valid, sealed), 0);
+        EXPECT_EQ(run("open", sealed, "> /dev/full", errors), 1);
+        EXPECT_NE(errors.find("cannot write"), std::string::npos);
+    }
+    const struct {
+        const char* args;
+        std::string input;
+    } refused[] = {
+        {"open", "not sealed"},
+        {"roundtrip 2", valid},
+        {"roundtrip 1", "SCENE|1|1‖\n■bad‖\n"},
+    };
+    for (const auto& r : refused) {
+        EXPECT_EQ(run(r.args, r.input, "> '" + out + "'", errors), 1) << r.args;
+        EXPECT_EQ(errors.rfind("scenetool: ", 0), 0u) << r.args << ": " << errors;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 TEST(Dialogs, FilterPatternsReachTheDialogWhateverTheDescriptionHolds) {
     EXPECT_EQ(platform::DialogFilterText("电路实验文件(*.aie)|*.aie"), "电路实验文件(*.aie)");
     EXPECT_EQ(platform::DialogFilterText("图片文件(JPG、BMP、GIF)|*.jpg;*.jpeg;*.bmp;*.gif"),
@@ -18,4 +22,29 @@ TEST(Dialogs, ScriptedAnswersInOrderThenDefaults) {
     ASSERT_EQ(scripted.dialogs.messages.size(), 2u);
     EXPECT_EQ(scripted.dialogs.messages[1].text, "y");
     EXPECT_FALSE(scripted.dialogs.fileRequests[0].save);
+}
+
+TEST(Dialogs, MessageBoxButtonsSpeakChinese) {
+    const struct {
+        int buttons;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {platform::ButtonsOk, {"确定"}},
+        {platform::ButtonsOkCancel, {"确定", "取消"}},
+        {platform::ButtonsYesNo, {"是", "否"}},
+    };
+    for (const auto& c : cases) {
+        platform::MessageRequest req;
+        req.title = "提示";
+        req.text = "x";
+        req.buttons = c.buttons;
+        std::vector<std::string> texts = platform::detail::MessageBoxButtonTexts(req);
+        // Accelerator marks ("是(&Y)") are the style's business, not the words.
+        for (std::string& t : texts)
+            if (const size_t mark = t.find("(&"); mark != std::string::npos) t.erase(mark);
+        std::sort(texts.begin(), texts.end());
+        std::vector<std::string> expected = c.texts;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(texts, expected) << c.buttons;
+    }
 }

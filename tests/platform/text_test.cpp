@@ -84,6 +84,53 @@ TEST(Text, Gb18030RoundTripsEveryMarkAndRejectsGarbage) {
     EXPECT_EQ(text::SanitizeUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
 }
 
+TEST(Text, Gb18030WritesEveryCharacterAndReadsItBack) {
+    std::string all;
+    for (uint32_t cp = 0x20; cp <= 0x10FFFF; ++cp)
+        if (cp < 0xD800 || cp > 0xDFFF) text::AppendUtf8(all, cp);
+    std::string bytes, back;
+    ASSERT_EQ(text::ToGb18030(all, bytes), 1);
+    ASSERT_EQ(text::FromGb18030(bytes, back), 1);
+    EXPECT_TRUE(back == all);  // (the text is too long to print on a failure)
+
+    // The private-use characters the C library cannot write, and the characters whose two-byte
+    // codes the library reads differently, keep one byte sequence each, in both directions.
+    struct Case {
+        uint32_t cp;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {0xE78D, "\x84\x31\x82\x36"}, {0xE78E, "\x84\x31\x82\x38"}, {0xE796, "\x84\x31\x83\x35"},
+        {0xE81E, "\x82\x35\x90\x37"}, {0xE864, "\x82\x35\x91\x34"}, {0xE816, "\x95\x32\x90\x31"},
+        {0xE855, "\x96\x35\xB6\x30"}, {0xFE10, "\xA6\xD9"},         {0x9FB4, "\xFE\x59"},
+        {0x20087, "\xFE\x51"},        {0x20AC, "\xA2\xE3"},         {0x1E3F, "\xA8\xBC"},
+    };
+    for (const Case& c : cases) {
+        std::string one;
+        text::AppendUtf8(one, c.cp);
+        SCOPED_TRACE(c.cp);
+        ASSERT_EQ(text::ToGb18030("a" + one + "b", bytes), 1);
+        EXPECT_EQ(bytes, "a" + std::string(c.bytes) + "b");
+        ASSERT_EQ(text::FromGb18030(bytes, back), 1);
+        EXPECT_EQ(back, "a" + one + "b");
+    }
+    // A damaged sequence next to one of them still fails the whole text.
+    EXPECT_EQ(text::FromGb18030("\x84\x31\x82\x36\x81", back), 0);
+    EXPECT_EQ(back, "");
+}
+
+TEST(Text, Gb18030FailureGivesNoBytes) {
+    text::detail::Gb18030UnavailableForTests = true;
+    std::string bytes = "left over", back = "left over";
+    const int wrote = text::ToGb18030("电源1", bytes);
+    const int read = text::FromGb18030("abc", back);
+    text::detail::Gb18030UnavailableForTests = false;
+    EXPECT_EQ(wrote, 0);
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(read, 0);
+    EXPECT_EQ(back, "");
+}
+
 TEST(ListDeathTest, IndexOutOfRangeIsTheFatalReport) {
     List<int> l{1, 2, 3};
     EXPECT_EQ(l.At(1), 1);
@@ -107,4 +154,12 @@ TEST(List, InsertRemoveAndDeepCopy) {
     EXPECT_EQ(l.IndexOf("c"), 2);
     l.Clear();
     EXPECT_EQ(l.Count(), 0);
+}
+
+TEST(Text, JsonForms) {
+    EXPECT_EQ(text::JsonText("电源1∧"), "\"电源1∧\"");
+    EXPECT_EQ(text::JsonText("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\n\\u0001\"");
+    EXPECT_EQ(text::JsonNumber(2.375), "2.375");
+    EXPECT_EQ(text::JsonNumber(0.1), "0.10000000000000001");
+    EXPECT_EQ(text::JsonNumber(1.0 / 0.0), "null");
 }

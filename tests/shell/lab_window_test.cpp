@@ -10,7 +10,7 @@ using LabWindowTest = ShellTest;
 
 TEST_F(LabWindowTest, OpensHeadlessWithItsCanvasesAndCloses) {
     Window& w = Start();
-    EXPECT_EQ(FindWindow(LabWindowName), &w);
+    EXPECT_EQ(FindWindow(lab_controls::kWindow), &w);
     EXPECT_EQ(w.Caption(), "Quorvane V7.1");
 
     Control& front = w.Get("实物前画板");
@@ -28,7 +28,7 @@ TEST_F(LabWindowTest, OpensHeadlessWithItsCanvasesAndCloses) {
 
     // Closing the main window ends the program at once, with exit code 0.
     w.Close();
-    EXPECT_EQ(FindWindow(LabWindowName), nullptr);
+    EXPECT_EQ(FindWindow(lab_controls::kWindow), nullptr);
     EXPECT_EQ(ends, std::vector<int>{0});
     ProcessEvents();
 }

@@ -89,6 +89,17 @@ TEST_F(ShellTest, WindowIsHeldAtItsMinimumSize) {
     EXPECT_EQ(w.ClientBounds().height, 700);
 }
 
+TEST_F(ShellTest, WindowItselfRefusesASizeBelowItsMinimum) {
+    Window& w = Start();
+    Resize(w, 900, 700);
+    // Without the program's own correction, as when a window manager resizes the frame.
+    w.handlers.resized = nullptr;
+    w.SetClientSize(600, 400);
+    ProcessEvents();
+    EXPECT_EQ(w.ClientBounds().width, 850 - 8);
+    EXPECT_EQ(w.ClientBounds().height, 650 - 34);
+}
+
 TEST_F(ShellTest, ComponentBoxScrolledToItsEndStaysThereWhenTheWindowGrows) {
     Window& w = Start();
     Resize(w, 842, 621);

@@ -17,7 +17,7 @@ namespace {
 
 // The main window's menu items by their captions, as the menu builder names them.
 void BuildCheckableMenus() {
-    Window* w = FindWindow(LabWindowName);
+    Window* w = FindWindow(lab_controls::kWindow);
     w->AddMenu("设置", "设置");
     for (const char* item : {"大面板",
                              "小面板",

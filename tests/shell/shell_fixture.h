@@ -85,7 +85,7 @@ class ShellTest : public ::testing::Test {
     }
 
     static platform::Control& C(const std::string& name) {
-        return platform::FindWindow(LabWindowName)->Get(name);
+        return platform::FindWindow(lab_controls::kWindow)->Get(name);
     }
 
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }

@@ -1,7 +1,8 @@
 // The start-up as the program runs it: what an empty start shows, the file named on the command
-// line, and the tables and tool box it leaves.
+// line, the tables and tool box it leaves, and the toolbar's diagram button.
 #include <gtest/gtest.h>
 
+#include "diagram/diagram_window.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/catalogue.h"
@@ -46,7 +47,7 @@ void BuildBatteryAndResistor() {
 // The lab's scene sealed into an experiment file, as the save would write it.
 void WriteLabFile(const std::string& path) {
     const std::string sealed =
-        SealExperimentBytes(text::ToGb18030(SerialiseExperiment(1)), DefaultFilePassword);
+        SealExperimentBytes(text::ToGb18030(SerialiseExperiment(Editor::Lab)), DefaultFilePassword);
     ASSERT_FALSE(sealed.empty());
     ASSERT_EQ(WriteWholeFile(path, sealed), 1);
 }
@@ -55,6 +56,20 @@ const Component* Find(const std::string& name) {
     for (const Component& c : LabComponents)
         if (c.name == name) return &c;
     return nullptr;
+}
+
+TEST_F(ShellTest, TheDiagramButtonShowsTheDiagramOfTheLab) {
+    BuildBatteryAndResistor();
+    Start();
+    C("实物工具条").ClickToolButton(7);
+    Window* diagram = DiagramWindow();
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_EQ(DiagramShown, 1);
+    EXPECT_EQ(DiagramSourceMode, 1);
+    EXPECT_EQ(diagram->Caption(), "实物图生成简化电路图");
+    EXPECT_TRUE(dialogs.dialogs.messages.empty());
+    diagram->Close();
+    EXPECT_EQ(DiagramShown, 0);
 }
 
 }  // namespace
@@ -187,12 +202,30 @@ TEST_F(ShellTest, CommandLineFileThatDoesNotOpenIsRefusedAndForgotten) {
     }
 }
 
-TEST_F(ShellTest, OnlyTheExactLowerCaseEndingsOpenAFile) {
+TEST_F(ShellTest, EndingsOpenTheirFileWhateverTheirCase) {
     BuildBatteryAndResistor();
-    const std::string upper = Path("电路.AIE");
-    WriteLabFile(upper);
+    for (const char* name : {"电路.AIE", "电路.Aie", "电路.aiE"}) {
+        SCOPED_TRACE(name);
+        WriteLabFile(Path(name));
+    }
+    const Scene written = LabScene;
+    for (const char* name : {"电路.AIE", "电路.Aie", "电路.aiE"}) {
+        SCOPED_TRACE(name);
+        LabScene = Scene{};
+        LabUndoStack.Clear();
+        Start({Path(name)});
+        EXPECT_TRUE(dialogs.dialogs.messages.empty());
+        EXPECT_EQ(LabComponents.Count(), 2);
+        EXPECT_EQ(LabWires.Count(), written.wires.Count());
+        EXPECT_EQ(LabUndoStack.Count(), 1);
+        EXPECT_EQ(LabLastFile, name);
+        EXPECT_EQ(LabTool, "");  // the select tool
+        Stop();
+    }
+    // Other endings open nothing.
     LabScene = Scene{};
-    for (const std::string& arg : {upper, Path("x.txt"), std::string("ie"), std::string()}) {
+    LabUndoStack.Clear();
+    for (const std::string& arg : {Path("x.txt"), std::string("ie"), std::string()}) {
         SCOPED_TRACE(arg);
         Start({arg});
         EXPECT_TRUE(LabComponents.IsEmpty());
@@ -207,11 +240,11 @@ TEST_F(ShellTest, CommandLineBoardFileGoesToTheBoard) {
     LabScene = Scene{};
     BoardScene = Scene{};
     Component symbol;
-    InitComponentDefaults("电阻", BoardComponents, 2, 1, 3, 3, symbol);
+    InitComponentDefaults("电阻", BoardComponents, Editor::Board, 1, 3, 3, symbol);
     BoardComponents.Append(symbol);
     const std::string path = Path("图.aip");
-    ASSERT_EQ(WriteWholeFile(
-                  path, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(2)), DefaultFilePassword)),
+    ASSERT_EQ(WriteWholeFile(path, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(Editor::Board)),
+                                                       DefaultFilePassword)),
               1);
     BoardScene = Scene{};
     int boardOpened = 0, boardUndo = 0;
@@ -249,8 +282,8 @@ TEST_F(ShellTest, CommandLineDecidesTheMainWindowState) {
     LabScene = Scene{};
     HouseScene = Scene{};
     const std::string house = Path("h.aij");
-    ASSERT_EQ(WriteWholeFile(
-                  house, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(3)), DefaultFilePassword)),
+    ASSERT_EQ(WriteWholeFile(house, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(Editor::House)),
+                                                        DefaultFilePassword)),
               1);
     int houseOpened = 0;
     const struct {

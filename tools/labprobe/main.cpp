@@ -5,12 +5,15 @@
 //   labprobe --time N FILE  analyses the scene once, then N times more, and prints the median
 //                           and the 99th percentile of those N calls in microseconds:
 //                           {"calls": N, "p50_us": ..., "p99_us": ...}
-// Exit 0; exit 1 with a message on stderr when the text cannot be read or N is not a count.
+// Exit 0; exit 1 with a message on stderr when the text cannot be read, N is not a count or the
+// output cannot be written.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,65 +23,27 @@
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace {
 
-std::string Quoted(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char ch : s) {
-        switch (ch) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (ch < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", ch);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(ch);
-                }
-        }
-    }
-    return out + "\"";
-}
-
-std::string Number(double v) {
-    if (!std::isfinite(v)) return "null";
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
-}
-
 class JsonLine {
   public:
-    JsonLine& Text(const char* key, const std::string& v) { return Raw(key, Quoted(v)); }
-    JsonLine& Real(const char* key, double v) { return Raw(key, Number(v)); }
+    JsonLine& Text(const char* key, const std::string& v) { return Raw(key, text::JsonText(v)); }
+    JsonLine& Real(const char* key, double v) { return Raw(key, text::JsonNumber(v)); }
     JsonLine& Int(const char* key, long long v) { return Raw(key, std::to_string(v)); }
     std::string Done() const { return body_ + "}"; }
 
   private:
     JsonLine& Raw(const char* key, const std::string& v) {
-        body_ += (body_.size() > 1 ? ", " : "") + Quoted(key) + ": " + v;
+        body_ += (body_.size() > 1 ? ", " : "") + text::JsonText(key) + ": " + v;
         return *this;
     }
     std::string body_ = "{";
 };
 
 // The warm calls' times: one call first (it analyses the structure), then `calls` timed ones.
-int TimeCalls(long calls) {
+void TimeCalls(long calls) {
     RunLabAnalysis();
     std::vector<double> micros;
     micros.reserve(static_cast<size_t>(calls));
@@ -94,39 +59,9 @@ int TimeCalls(long calls) {
                                static_cast<size_t>(q * static_cast<double>(micros.size())))];
     };
     std::printf("{\"calls\": %ld, \"p50_us\": %.3f, \"p99_us\": %.3f}\n", calls, at(0.5), at(0.99));
-    return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    long calls = 0;
-    const char* file = argc == 2 ? argv[1] : nullptr;
-    if (argc == 4 && std::string(argv[1]) == "--time") {
-        char* end = nullptr;
-        calls = std::strtol(argv[2], &end, 10);
-        if (end == argv[2] || *end != '\0' || calls < 1 || calls > 100000000) {
-            std::fprintf(stderr, "labprobe: not a number of calls: %s\n", argv[2]);
-            return 1;
-        }
-        file = argv[3];
-    }
-    if (!file) {
-        std::fputs("usage: labprobe FILE | labprobe --time N FILE\n", stderr);
-        return 1;
-    }
-    std::string bytes;
-    if (!platform::ReadWholeFile(file, bytes)) {
-        std::fprintf(stderr, "labprobe: cannot read %s\n", file);
-        return 1;
-    }
-    const ParseResult r = ParseExperiment(bytes, 1);
-    if (r.status != ParseStatus::Complete) {
-        std::fprintf(stderr, "labprobe: not a lab scene text (record %d: %s)\n", r.firstBadRecord,
-                     r.reason.c_str());
-        return 1;
-    }
-    if (calls > 0) return TimeCalls(calls);
+void PrintResults() {
     RunLabAnalysis();
     for (const Component& c : LabComponents) {
         const AnalysisResult& a = c.results;
@@ -157,5 +92,46 @@ int main(int argc, char** argv) {
         std::printf("%s\n", line.Done().c_str());
     }
     std::printf("%s\n", JsonLine().Text("prompt", LabPromptText).Done().c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long calls = 0;
+    const char* file = argc == 2 ? argv[1] : nullptr;
+    if (argc == 4 && std::string(argv[1]) == "--time") {
+        char* end = nullptr;
+        calls = std::strtol(argv[2], &end, 10);
+        if (end == argv[2] || *end != '\0' || calls < 1 || calls > 100000000) {
+            std::fprintf(stderr, "labprobe: not a number of calls: %s\n", argv[2]);
+            return 1;
+        }
+        file = argv[3];
+    }
+    if (!file) {
+        std::fputs("usage: labprobe FILE | labprobe --time N FILE\n", stderr);
+        return 1;
+    }
+    std::string bytes;
+    if (!platform::ReadWholeFile(file, bytes)) {
+        std::fprintf(stderr, "labprobe: cannot read %s\n", file);
+        return 1;
+    }
+    const ParseResult r = ParseExperiment(bytes, Editor::Lab);
+    if (r.status != ParseStatus::Complete) {
+        std::fprintf(stderr, "labprobe: not a lab scene text (record %d: %s)\n", r.firstBadRecord,
+                     r.reason.c_str());
+        return 1;
+    }
+    if (calls > 0)
+        TimeCalls(calls);
+    else
+        PrintResults();
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "labprobe: cannot write the output: %s\n",
+                     errno ? std::strerror(errno) : "write error");
+        return 1;
+    }
     return 0;
 }

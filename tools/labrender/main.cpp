@@ -24,9 +24,9 @@ int Usage() {
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Everything the tool does; the application it may start is shut down by the caller on every
+// way out, so that no Qt object outlives it into the program's static destruction.
+int Run(int argc, char** argv) {
     if (argc != 3 && argc != 5) return Usage();
     int width = 1200, height = 800;
     if (argc == 5 && (!text::ParseInt(argv[3], width) || !text::ParseInt(argv[4], height) || width < 1 ||
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
 #endif
     platform::InitApplication(argc, argv);
     LoadLabPictureTables();
-    ParseResult parsed = ParseExperiment(sceneText, 1);
+    ParseResult parsed = ParseExperiment(sceneText, Editor::Lab);
     if (parsed.status == ParseStatus::Rejected) {
         std::fprintf(stderr, "labrender: %s is not a lab scene text (%s)\n", argv[1], parsed.reason.c_str());
         return 1;
@@ -62,15 +62,21 @@ int main(int argc, char** argv) {
                      parsed.firstBadRecord, parsed.recordsRead);
     RunLabAnalysis();
 
-    int rc;
-    {
-        platform::Canvas canvas(width, height);
-        LabBackCanvas = &canvas;
-        RedrawLab(1);
-        LabBackCanvas = nullptr;
-        rc = platform::SaveCanvasAsPng(canvas, argv[2]) ? 0 : 1;
-        if (rc) std::fprintf(stderr, "labrender: cannot write %s\n", argv[2]);
+    platform::Canvas canvas(width, height);
+    LabBackCanvas = &canvas;
+    RedrawLab(1);
+    LabBackCanvas = nullptr;
+    if (!platform::SaveCanvasAsPng(canvas, argv[2])) {
+        std::fprintf(stderr, "labrender: cannot write %s\n", argv[2]);
+        return 1;
     }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rc = Run(argc, argv);
     platform::ShutdownApplication();
     return rc;
 }

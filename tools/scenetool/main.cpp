@@ -5,10 +5,11 @@
 //   scenetool seal             stdin: a scene text; stdout: the sealed file
 //   scenetool open             stdin: a sealed file; stdout: its scene text (exit 1 and nothing
 //                              when it does not open)
-// Exit 2 on a usage error.
+// Exit 2 on a usage error; exit 1 also when the output cannot be written. Every refusal and
+// failure says why on standard error.
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -16,21 +17,41 @@
 #include "model/seal.h"
 #include "platform/text.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
-std::string ReadAll() {
-    std::freopen(nullptr, "rb", stdin);
-    std::string bytes;
+// The streams stay as the shell opened them (">>" appends); only Windows needs binary mode.
+void UseBinaryStreams() {
+#ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
+
+// Every refusal and failure says why on standard error; the exit code follows.
+int Fail(const std::string& why) {
+    std::fprintf(stderr, "scenetool: %s\n", why.c_str());
+    return 1;
+}
+
+bool ReadAll(std::string& bytes) {
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, stdin)) > 0) bytes.append(buf, n);
-    return bytes;
+    return !std::ferror(stdin);
 }
 
-void WriteAll(const std::string& bytes) {
-    std::freopen(nullptr, "wb", stdout);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
+// 0 when written whole, else 1 with the reason.
+int WriteAll(const std::string& bytes) {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+        return Fail(std::string("cannot write the output: ") +
+                    (errno ? std::strerror(errno) : "write error"));
+    return 0;
 }
 
 int Usage() {
@@ -38,39 +59,48 @@ int Usage() {
     return 2;
 }
 
+int Run(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::string command = argv[1];
+    const bool roundtrip = command == "roundtrip" && argc == 3;
+    if (!roundtrip && !((command == "seal" || command == "open") && argc == 2)) return Usage();
+    Editor mode = Editor::Lab;
+    if (roundtrip) {
+        const std::string m = argv[2];
+        if (m.size() != 1 || !EditorOfNumber(m[0] - '0', mode)) return Usage();
+    }
+    std::string input;
+    if (!ReadAll(input)) return Fail(std::string("cannot read the input: ") + std::strerror(errno));
+
+    if (roundtrip) {
+        const ParseResult r = ParseExperiment(input, mode);
+        if (WriteAll(SerialiseExperiment(mode)) != 0) return 1;
+        if (r.status == ParseStatus::Rejected)
+            return Fail("not a scene text of editor " + std::to_string(EditorNumber(mode)) + " (" + r.reason +
+                        ")");
+        if (r.status == ParseStatus::Partial)
+            return Fail("record " + std::to_string(r.firstBadRecord) + ": " + r.reason);
+        return 0;
+    }
+    if (command == "seal") {
+        std::string plain;
+        if (text::ToGb18030(input, plain) != 1) return Fail("the text does not convert to GB18030");
+        const std::string sealed = SealExperimentBytes(plain, DefaultFilePassword);
+        if (sealed.empty()) return Fail("the cipher cannot start or derive its key");
+        return WriteAll(sealed);
+    }
+    std::optional<std::string> plain = OpenSealedBytes(input, DefaultFilePassword);
+    if (!plain) return Fail("not a sealed experiment file, damaged, or sealed with another password");
+    const size_t zero = plain->find('\0');
+    if (zero != std::string::npos) plain->resize(zero);
+    std::string sceneText;
+    if (text::FromGb18030(*plain, sceneText) != 1) return Fail("the sealed text is not GB18030");
+    return WriteAll(sceneText);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage();
-    std::string command = argv[1];
-    if (command == "roundtrip") {
-        if (argc != 3) return Usage();
-        std::string m = argv[2];
-        if (m != "1" && m != "2" && m != "3") return Usage();
-        int mode = m[0] - '0';
-        ParseResult r = ParseExperiment(ReadAll(), mode);
-        WriteAll(SerialiseExperiment(mode));
-        if (r.status != ParseStatus::Complete) {
-            std::fprintf(stderr, "record %d: %s\n", r.firstBadRecord, r.reason.c_str());
-            return 1;
-        }
-        return 0;
-    }
-    if (command == "seal" && argc == 2) {
-        std::string sealed = SealExperimentBytes(text::ToGb18030(ReadAll()), DefaultFilePassword);
-        if (sealed.empty()) return 1;
-        WriteAll(sealed);
-        return 0;
-    }
-    if (command == "open" && argc == 2) {
-        std::optional<std::string> plain = OpenSealedBytes(ReadAll(), DefaultFilePassword);
-        if (!plain) return 1;
-        size_t zero = plain->find('\0');
-        if (zero != std::string::npos) plain->resize(zero);
-        std::string sceneText;
-        if (text::FromGb18030(*plain, sceneText) != 1) return 1;
-        WriteAll(sceneText);
-        return 0;
-    }
-    return Usage();
+    UseBinaryStreams();
+    return Run(argc, argv);
 }

@@ -1,0 +1,62 @@
+// libFuzzer target: the opening of experiment files. Each input is tried three ways, in every
+// editor: as the bytes of a file; as the deciphered bytes inside a valid envelope; and as a
+// scene text saved the way the program saves it, which must open to the scene the text itself
+// reads to.
+//
+// The run seals with one fixed salt, and a file carrying the envelope's header gets that salt
+// too: the key is derived once, and the fuzzer spends its time on what comes after it.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "model/files.h"
+#include "model/records.h"
+#include "model/scene_text.h"
+#include "model/seal.h"
+#include "platform/cipher.h"
+#include "platform/text.h"
+
+namespace {
+
+const std::string kSalt(16, 'q');
+
+std::string Seal(const std::string& plain) {
+    std::string sealed = platform::detail::SealBytesWithSalt(plain, DefaultFilePassword, kSalt);
+    if (sealed.empty()) std::abort();
+    return sealed;
+}
+
+LoadStatus StatusOf(ParseStatus s) {
+    return s == ParseStatus::Complete  ? LoadStatus::Loaded
+           : s == ParseStatus::Partial ? LoadStatus::LoadedPartly
+                                       : LoadStatus::Damaged;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+    std::string file = bytes;
+    if (file.size() >= 20 && file.compare(0, 4, "QVX1") == 0) file.replace(4, 16, kSalt);
+    const std::string deciphered = Seal(bytes);
+
+    std::string plain;
+    if (text::ToGb18030(bytes, plain) != 1) std::abort();
+    const std::string saved = Seal(plain);
+    std::string expected = text::SanitizeUtf8(bytes);
+    expected.resize(std::min(expected.size(), expected.find('\0')));
+
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House}) {
+        Scene a, b;
+        LoadExperimentBytes(file, mode, a);
+        LoadExperimentBytes(deciphered, mode, b);
+
+        Scene opened, read;
+        const LoadStatus status = LoadExperimentBytes(saved, mode, opened);
+        const ParseResult r = ParseSceneText(expected, mode, read);
+        if (status != StatusOf(r.status) || !(opened == read)) std::abort();
+    }
+    return 0;
+}

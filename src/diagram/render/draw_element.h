@@ -1,0 +1,18 @@
+#pragma once
+// The recursive renderer of the simplified diagram: one element into one rectangle of
+// 电路图画板 (DiagramCanvas). A pseudo-component is drawn by the arrangement of its kind code
+// (arrangement.h), which calls this again for every member; a real part is drawn as its symbol
+// between two lead wires, with the numbers of the free circuits that attach to its terminals.
+#include <string>
+
+#include "analysis/pseudo_components.h"
+#include "diagram/render/diagram_globals.h"
+#include "model/records.h"
+
+// element: the TerminalName drawn; attach: entry a is the node where free circuit a attaches,
+// emptied once its number is drawn (every later call sees that); x, y, w, h: the rectangle in
+// pixels; numberStyle 0 grey flags, 1 black dots; stubDirection 0 up, 1 down; sideText "左" or
+// "右" for a three-terminal part. A record whose kind has no arrangement draws nothing.
+void DrawDiagramElement(const std::string& element, AttachList& attach, const List<Component>& parts,
+                        const PseudoComponentTable& table, int x, int y, double w, double h,
+                        int numberStyle = 0, int stubDirection = 0, const std::string& sideText = {});

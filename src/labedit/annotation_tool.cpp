@@ -1,0 +1,3 @@
+#include "labedit/lab_tools.h"
+
+void PressAnnotationTool(EditorContext&, const CanvasEvent&) {}

@@ -1,0 +1,3 @@
+#include "labedit/lab_tools.h"
+
+void PressDeleteTool(EditorContext&, const CanvasEvent&) {}
