@@ -200,7 +200,7 @@ class Network {
     void Finish() {
         for (const auto& terminals : points_)
             for (size_t i = 1; i < terminals.size(); ++i) SceneBuilder::Wire(terminals[i - 1], terminals[i]);
-        RestoreDerivedState(1);
+        RestoreDerivedState(Editor::Lab);
     }
 
   private:

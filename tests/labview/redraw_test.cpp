@@ -294,7 +294,7 @@ TEST_F(RedrawTest, WhatLiesOutsideTheCanvasIsSkippedWithoutChangingWhatIsDrawn) 
     long skipped = 0;
     for (const Point shift : {Point{-250, -150}, Point{-620, -60}, Point{-90, -420}, Point{-830, -380}}) {
         LabScene = Scene();
-        ASSERT_EQ(ParseStatus::Complete, ParseExperiment(bytes, 1).status);
+        ASSERT_EQ(ParseStatus::Complete, ParseExperiment(bytes, Editor::Lab).status);
         for (Component& c : LabComponents) {
             c.x += shift.x;
             c.y += shift.y;
