@@ -1,15 +1,21 @@
 // The lab analysis at every step of a slider drag: each call moves one rheostat contact by one
-// percent and analyses the lab, as a drag does. Every repetition is one call, so the p50 and
-// p99 statistics are those of single calls.
+// percent (or, in a lab without one, changes one resistance as a typed value does) and analyses
+// the lab. Every repetition is one call, so the p50 and p99 statistics are those of single calls.
+// Besides the classroom labs: series chains, square grids and random networks of 10 to 10,000
+// parts, chains of ideal ammeters, and calls in which 10 or 1,000 lamps burn.
 #include "analysis/lab_analysis.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "model/lab_state.h"
 #include "model/scene.h"
+#include "model/scene_text.h"
 
 namespace {
 
@@ -137,7 +143,9 @@ std::string BuildF100(bool burnable) {
     return pot;
 }
 
-std::string BuildF1000() {
+// Ten copies of F100's passive part on one source; with `burnable`, the first copy's ten lamps
+// burn in one call.
+std::string BuildF1000Lab(bool burnable) {
     LabComponents.Clear();
     LabWires.Clear();
     SceneBuilder f("_");
@@ -148,10 +156,14 @@ std::string BuildF1000() {
         tag += std::to_string(copy);
         tag += '_';
         SceneBuilder part(tag);
-        const std::string pot = part.Passive(plus, minus, false);
+        const std::string pot = part.Passive(plus, minus, burnable && copy == 0);
         if (copy == 0) first = pot;
     }
     return first;
+}
+
+std::string BuildF1000() {
+    return BuildF1000Lab(false);
 }
 
 Component* Find(const std::string& name) {
@@ -164,6 +176,100 @@ int BurntLamps() {
     int n = 0;
     for (const Component& c : LabComponents) n += (c.kind == "电灯" && c.setting == 7) ? 1 : 0;
     return n;
+}
+
+// Generated networks: one source (6 V, 0.5 Ω) and resistors of 1 Ω to 10 kΩ. Each point of the
+// network is a list of terminals chained by wires.
+class Network {
+  public:
+    explicit Network(int points) : points_(static_cast<size_t>(points)) {
+        LabComponents.Clear();
+        LabWires.Clear();
+        Component& s = builder_.Add("电源", "电源1", 0.5);
+        s.voltage = 6;
+        points_[0].push_back("电源1∧");
+        points_.back().push_back("电源1∨");
+    }
+    // A part of `kind` between points a and b.
+    Component& Part(int a, int b, const std::string& kind, double r, const std::string& prefix = "") {
+        Component& c = builder_.Add(kind, builder_.Unique(prefix.empty() ? kind : prefix), r);
+        points_[static_cast<size_t>(a)].push_back(c.name + "∧");
+        points_[static_cast<size_t>(b)].push_back(c.name + "∨");
+        return c;
+    }
+    void Finish() {
+        for (const auto& terminals : points_)
+            for (size_t i = 1; i < terminals.size(); ++i) SceneBuilder::Wire(terminals[i - 1], terminals[i]);
+        RestoreDerivedState(Editor::Lab);
+    }
+
+  private:
+    SceneBuilder builder_{"_"};
+    std::vector<std::vector<std::string>> points_;
+};
+
+double ResistanceOf(std::mt19937& random) {
+    return std::round(std::pow(10.0, std::uniform_real_distribution<double>(0, 4)(random)));
+}
+
+// `parts` resistors in one loop with the source.
+void BuildChain(int parts) {
+    std::mt19937 random(1);
+    Network net(parts + 1);
+    for (int i = 0; i < parts; ++i) net.Part(i, i + 1, "电阻", ResistanceOf(random));
+    net.Finish();
+}
+
+// Resistors on the edges of a k × k square grid (2k(k − 1) ≈ parts), the source across two
+// opposite corners.
+void BuildGrid(int parts) {
+    const int k = std::max(2, static_cast<int>(std::lround((1 + std::sqrt(1.0 + 2.0 * parts)) / 2)));
+    std::mt19937 random(2);
+    Network net(k * k);
+    auto point = [k](int row, int col) { return row * k + col; };
+    for (int row = 0; row < k; ++row)
+        for (int col = 0; col < k; ++col) {
+            if (col + 1 < k) net.Part(point(row, col), point(row, col + 1), "电阻", ResistanceOf(random));
+            if (row + 1 < k) net.Part(point(row, col), point(row + 1, col), "电阻", ResistanceOf(random));
+        }
+    net.Finish();
+}
+
+// A random connected network: half as many points as resistors, a random tree through them and
+// random chords.
+void BuildRandomNetwork(int parts) {
+    const int points = std::max(2, parts / 2);
+    std::mt19937 random(3);
+    Network net(points);
+    for (int i = 1; i < points; ++i)
+        net.Part(std::uniform_int_distribution<int>(0, i - 1)(random), i, "电阻", ResistanceOf(random));
+    for (int i = points - 1; i < parts; ++i) {
+        const int a = std::uniform_int_distribution<int>(0, points - 1)(random);
+        int b = std::uniform_int_distribution<int>(0, points - 2)(random);
+        if (b >= a) ++b;
+        net.Part(a, b, "电阻", ResistanceOf(random));
+    }
+    net.Finish();
+}
+
+// One 10 Ω resistor and `parts` ideal ammeters in series.
+void BuildAmmeterChain(int parts) {
+    Network net(parts + 2);
+    net.Part(0, 1, "电阻", 10);
+    for (int i = 1; i <= parts; ++i) net.Part(i, i + 1, "流表单", 0, "理想电流表").ratedCurrent = 3;
+    net.Finish();
+}
+
+// `lamps` lamps rated 1 mV side by side on the source, each behind its own 1 Ω resistor: every
+// call burns them all, one per round.
+void BuildBurningLamps(int lamps) {
+    Network net(lamps + 2);
+    for (int i = 0; i < lamps; ++i) {
+        Component& lamp = net.Part(0, i + 1, "电灯", 12);
+        lamp.ratedVoltage = 0.001;
+        net.Part(i + 1, lamps + 1, "电阻", 1);
+    }
+    net.Finish();
 }
 
 // The drag: the contact sweeps between 20 and 80, one percent per call.
@@ -234,6 +340,97 @@ void BM_FBurn(benchmark::State& state) {
     if (BurntLamps() != 10) state.SkipWithError("the call did not burn exactly ten lamps");
 }
 BENCHMARK(BM_FBurn)->Apply([](benchmark::internal::Benchmark* b) { SingleCallStatistics(b, 200); });
+
+// A typed value: the first resistor of the lab changes between two values at every call.
+void TypeValue() {
+    static int flip = 0;
+    for (Component& c : LabComponents)
+        if (c.kind == "电阻") {
+            c.resistance = (flip ^= 1) ? c.resistance * 1.5 : c.resistance / 1.5;
+            return;
+        }
+}
+
+// The generated networks, built anew for every size.
+void NetworkBenchmark(benchmark::State& state, void (*build)(int)) {
+    build(static_cast<int>(state.range(0)));
+    RunLabAnalysis();  // the first call analyses the structure; the drag reuses it
+    for (auto _ : state) {
+        TypeValue();
+        RunLabAnalysis();
+    }
+    state.counters["components"] = LabComponents.Count();
+    if (LabPromptText.find("电路畅通") == std::string::npos) state.SkipWithError("no current flows");
+}
+
+void NetworkSizes(benchmark::internal::Benchmark* b, int repetitions) {
+    for (int parts : {10, 100, 1000, 10000}) b->Arg(parts);
+    SingleCallStatistics(b, repetitions);
+}
+
+void BM_Chain(benchmark::State& state) {
+    NetworkBenchmark(state, BuildChain);
+}
+BENCHMARK(BM_Chain)->Apply([](benchmark::internal::Benchmark* b) { NetworkSizes(b, 100); });
+
+// The sizes around the former cliff at about 255 unknowns, and between the decades.
+BENCHMARK(BM_Chain)->Apply([](benchmark::internal::Benchmark* b) {
+    for (int parts : {30, 50, 200, 250, 258, 300, 500, 2000, 3000, 5000}) b->Arg(parts);
+    SingleCallStatistics(b, 100);
+});
+
+void BM_Grid(benchmark::State& state) {
+    NetworkBenchmark(state, BuildGrid);
+}
+BENCHMARK(BM_Grid)->Apply([](benchmark::internal::Benchmark* b) { NetworkSizes(b, 100); });
+
+void BM_RandomNetwork(benchmark::State& state) {
+    NetworkBenchmark(state, BuildRandomNetwork);
+}
+BENCHMARK(BM_RandomNetwork)->Apply([](benchmark::internal::Benchmark* b) { NetworkSizes(b, 100); });
+
+void BM_AmmeterChain(benchmark::State& state) {
+    NetworkBenchmark(state, BuildAmmeterChain);
+}
+BENCHMARK(BM_AmmeterChain)->Apply([](benchmark::internal::Benchmark* b) {
+    for (int parts : {10, 100, 1000, 2000, 10000}) b->Arg(parts);
+    SingleCallStatistics(b, 100);
+});
+
+// Lamps mended before every call (not timed), so that every call burns them again.
+void MendLamps() {
+    for (Component& c : LabComponents)
+        if (c.kind == "电灯") c.setting = 0;
+}
+
+// F1000 whose first copy holds ten lamps that one call burns; compare with BM_F1000.
+void BM_F1000Burn(benchmark::State& state) {
+    static const std::string name = BuildF1000Lab(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        MendLamps();
+        state.ResumeTiming();
+        RunLabAnalysis();
+    }
+    if (BurntLamps() != 10) state.SkipWithError("the call did not burn exactly ten lamps");
+}
+BENCHMARK(BM_F1000Burn)->Apply([](benchmark::internal::Benchmark* b) { SingleCallStatistics(b, 100); });
+
+void BM_BurningLamps(benchmark::State& state) {
+    const int lamps = static_cast<int>(state.range(0));
+    BuildBurningLamps(lamps);
+    for (auto _ : state) {
+        state.PauseTiming();
+        MendLamps();
+        state.ResumeTiming();
+        RunLabAnalysis();
+    }
+    if (BurntLamps() != lamps) state.SkipWithError("the call did not burn every lamp");
+}
+BENCHMARK(BM_BurningLamps)->Apply([](benchmark::internal::Benchmark* b) {
+    b->Arg(10)->Arg(1000);
+    SingleCallStatistics(b, 20);
+});
 
 }  // namespace
 

@@ -1,10 +1,14 @@
 // How long a full redraw of a busy lab takes (100 components, about 150 wires, 1200 × 800):
 // a slider drag redraws the lab with readings after every analysis, so both together must fit
-// well inside one frame.
+// well inside one frame. Also labs of 100, 1,000 and 10,000 parts packed inside the canvas or
+// spread far beyond it, where the redraw should cost what is visible.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "analysis/lab_analysis.h"
 #include "labview/lab_port.h"
@@ -48,29 +52,36 @@ struct Placed {
     const KindSpec* spec;
 };
 
-void BuildBusyLab() {
+// `copies` times the mix: spread over rows of ten at 110 × 70 pixels (1,000 parts reach 7,000
+// pixels down), or packed into rows of forty at 28 × 30 so that 1,000 parts fill 1200 × 800.
+void BuildBusyLab(int copies = 1, bool packed = false) {
     LabScene = Scene();
     std::vector<Placed> placed;
     int n = 0;
-    for (const KindSpec& k : kMix) {
-        for (int i = 1; i <= k.count; ++i, ++n) {
-            Component c;
-            c.kind = k.kind;
-            c.name = std::string(k.prefix) + std::to_string(i);
-            c.label = c.kind == "电源" ? "电源" : "R" + std::to_string(n + 1);
-            c.labelIsAscii = c.kind == "电源" ? 0 : 1;
-            c.setting = k.setting;
-            c.x = 20 + (n % 10) * 110;
-            c.y = 20 + (n / 10) * 70;
-            c.voltage = c.kind == "电源" ? 6 : 230.8;
-            c.resistance = 10;
-            c.ratedCurrent = 0.6;
-            c.ratedVoltage = 3.8;
-            LabComponents.Append(c);
-            placed.push_back(
-                {c.name, {c.x + k.plus.x, c.y + k.plus.y}, {c.x + k.minus.x, c.y + k.minus.y}, &k});
+    for (int copy = 1; copy <= copies; ++copy)
+        for (const KindSpec& k : kMix) {
+            for (int i = 1; i <= k.count; ++i, ++n) {
+                // One power supply in all: the copies' supplies are resistors.
+                const bool source = std::string(k.kind) == "电源" && copy == 1;
+                Component c;
+                c.kind = std::string(k.kind) == "电源" && !source ? "电阻" : k.kind;
+                c.name = std::string(k.prefix) + std::to_string(i) + "_" + std::to_string(copy);
+                c.label = source ? "电源" : "R" + std::to_string(n + 1);
+                c.labelIsAscii = source ? 0 : 1;
+                c.setting = k.setting;
+                c.x = packed ? 20 + (n % 40) * 28 : 20 + (n % 10) * 110;
+                c.y = packed ? 20 + (n / 40) * 30 : 20 + (n / 10) * 70;
+                c.voltage = source ? 6 : 230.8;
+                c.resistance = 10;
+                c.ratedCurrent = 0.6;
+                c.ratedVoltage = 3.8;
+                LabComponents.Append(c);
+                placed.push_back({c.name,
+                                  {c.x + k.plus.x, c.y + k.plus.y},
+                                  {c.x + k.minus.x, c.y + k.minus.y},
+                                  source || std::string(k.kind) != "电源" ? &k : &kMix[2]});
+            }
         }
-    }
     Component mm;
     mm.kind = "多用表", mm.name = "多用表1", mm.label = "多用表", mm.setting = 9, mm.direction = 6;
     mm.x = 1000, mm.y = 300, mm.aux1 = 999, mm.aux2 = 648, mm.aux3 = 1077, mm.aux4 = 648;
@@ -96,10 +107,8 @@ void BuildBusyLab() {
     RestoreDerivedState(Editor::Lab);
 }
 
-void BM_RedrawLabWithReadings(benchmark::State& state) {
-    BuildBusyLab();
-    RunLabAnalysis();
-    platform::Canvas back(1200, 800), front(1200, 800);
+// Redraws with readings on the given canvases, as after every analysis of a slider drag.
+void TimeRedraws(benchmark::State& state, platform::Canvas& back, platform::Canvas& front) {
     LabBackCanvas = &back;
     LabFrontCanvas = &front;
     for (auto _ : state) {
@@ -110,7 +119,44 @@ void BM_RedrawLabWithReadings(benchmark::State& state) {
     state.counters["wires"] = LabWires.Count();
     LabBackCanvas = LabFrontCanvas = nullptr;
 }
+
+void BM_RedrawLabWithReadings(benchmark::State& state) {
+    BuildBusyLab();
+    RunLabAnalysis();
+    platform::Canvas back(1200, 800), front(1200, 800);
+    TimeRedraws(state, back, front);
+}
 BENCHMARK(BM_RedrawLabWithReadings)->Unit(benchmark::kMillisecond);
+
+// Labs of about 100, 1,000 and 10,000 parts (one, ten or a hundred copies of the mix), packed
+// inside the canvas (1) or spread beyond it (0). Every repetition is one redraw.
+void BM_RedrawLab(benchmark::State& state) {
+    // Each repetition calls this anew: the lab and the canvases are made once per case, so that
+    // every timed redraw is a warm one, as at a mouse move.
+    static int64_t built = -1;
+    static platform::Canvas back(1200, 800), front(1200, 800);
+    const int64_t key = state.range(0) * 2 + state.range(1);
+    if (built != key) {
+        BuildBusyLab(static_cast<int>(state.range(0)), state.range(1) == 1);
+        RunLabAnalysis();
+        LabBackCanvas = &back;
+        LabFrontCanvas = &front;
+        RedrawLab(1);
+        built = key;
+    }
+    TimeRedraws(state, back, front);
+}
+BENCHMARK(BM_RedrawLab)
+    ->ArgsProduct({{1, 10, 100}, {0, 1}})
+    ->Iterations(1)
+    ->Repetitions(50)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("p50", [](const std::vector<double>& v) {
+        std::vector<double> s = v;
+        std::sort(s.begin(), s.end());
+        return s[s.size() / 2];
+    });
 
 }  // namespace
 

@@ -34,6 +34,10 @@ foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   endif()
 endforeach()
 
+# The lab analysis factorises its nodal matrices with KLU (SuiteSparse).
+target_include_directories(q_analysis PRIVATE ${KLU_INCLUDE_DIR})
+target_link_libraries(q_analysis PUBLIC ${KLU_LIBRARY})
+
 # Only the platform layer talks to Qt, libsodium and giflib.
 set_target_properties(q_platform PROPERTIES AUTOMOC ON)
 target_link_libraries(q_platform PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::Multimedia

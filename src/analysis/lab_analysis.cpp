@@ -1,7 +1,11 @@
 #include "analysis/lab_analysis.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "analysis/flask_heating.h"
@@ -28,19 +32,33 @@ int NumberClasses(const std::vector<int>& root, std::vector<int>& index) {
     return count;
 }
 
-// Everything a run keeps from round to round.
+// Everything a run keeps from round to round, and the buffers reused from run to run.
 struct RunState {
     std::vector<LabKind> kinds;
     LabTerminalTable table;
     LabCircuit circuit;
     LabSolution solution;
-    std::vector<int> diodeConducting;
+    LabRoundWorkspace round;
+    std::vector<int> diodeConducting, flips, stateBefore, opened, openedBranches;
+    std::vector<double> openedPotential;
+    std::vector<double> resistanceBefore;
+    std::vector<std::pair<int, double>> overRated;
+    LabPromptFacts facts;
     int temperatureLamp = 0;
+    // The component names and kinds and the wire ends the table and the kinds were made from.
+    bool tableMade = false;
+    std::vector<std::string> names, kindTexts, wireA, wireB;
 };
+std::unique_ptr<RunState>& RunStateHolder() {
+    static std::unique_ptr<RunState> state;
+    return state;
+}
 
 RunState& Run() {
-    static RunState state;  // buffers reused between runs; every run starts from the lists alone
-    return state;
+    // Buffers and factorisations reused between runs; every run's results come from the lists alone.
+    auto& state = RunStateHolder();
+    if (!state) state = std::make_unique<RunState>();
+    return *state;
 }
 
 // 1 when every result and every resistance is a finite number.
@@ -62,53 +80,115 @@ void ZeroResults(List<Component>& components) {
     }
 }
 
+// Equal texts, compared eight bytes at a time: names and wire ends are short, and a library call
+// per comparison cost more than the comparing.
+bool SameText(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char *p = a.data(), *q = b.data();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, p + i, 8);
+        std::memcpy(&y, q + i, 8);
+        if (x != y) return false;
+    }
+    for (; i < n; ++i)
+        if (p[i] != q[i]) return false;
+    return true;
+}
+
+// The terminal table and the kinds as a fresh build would make them: made again only when a
+// component's name or kind or a wire's end differs from those they were made from (a slider
+// drag or a typed value keeps them).
+void RefreshTerminalTable(RunState& run, const List<Component>& comps, const List<Wire>& wires) {
+    const int n = comps.Count(), m = wires.Count();
+    bool same = run.tableMade && run.names.size() == static_cast<size_t>(n) &&
+                run.wireA.size() == static_cast<size_t>(m);
+    for (int i = 1; same && i <= n; ++i)
+        same = SameText(comps[i].name, run.names[static_cast<size_t>(i) - 1]) &&
+               SameText(comps[i].kind, run.kindTexts[static_cast<size_t>(i) - 1]);
+    for (int i = 1; same && i <= m; ++i)
+        same = SameText(wires[i].endA, run.wireA[static_cast<size_t>(i) - 1]) &&
+               SameText(wires[i].endB, run.wireB[static_cast<size_t>(i) - 1]);
+    if (same) return;
+    run.names.resize(static_cast<size_t>(n));
+    run.kindTexts.resize(static_cast<size_t>(n));
+    run.kinds.assign(static_cast<size_t>(n) + 1, kKindOther);
+    for (int i = 1; i <= n; ++i) {
+        run.names[static_cast<size_t>(i) - 1] = comps[i].name;
+        run.kindTexts[static_cast<size_t>(i) - 1] = comps[i].kind;
+        run.kinds[static_cast<size_t>(i)] = LabKindOf(comps[i].kind);
+    }
+    run.wireA.resize(static_cast<size_t>(m));
+    run.wireB.resize(static_cast<size_t>(m));
+    for (int i = 1; i <= m; ++i) {
+        run.wireA[static_cast<size_t>(i) - 1] = wires[i].endA;
+        run.wireB[static_cast<size_t>(i) - 1] = wires[i].endB;
+    }
+    BuildLabTerminalTable(comps, wires, run.table);
+    run.tableMade = true;
+}
+
 }  // namespace
 
 void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, LabSolution& s) {
+    LabRoundWorkspace fresh;
+    SolveLabRound(table, circuit, s, fresh);
+}
+
+void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, LabSolution& s,
+                   LabRoundWorkspace& w, const std::vector<int>& opened) {
     const int nt = table.Size();
     const auto& elements = circuit.elements;
     const int ne = static_cast<int>(elements.size());
-    s = LabSolution{};
-    s.current.assign(static_cast<size_t>(ne), 0.0);
-    s.pinned.assign(static_cast<size_t>(ne), 0);
-    s.shorted.assign(static_cast<size_t>(ne), 0);
-    s.dead.assign(static_cast<size_t>(ne), 0);
-    s.potential.assign(static_cast<size_t>(nt), 0.0);
+    const size_t terminals = static_cast<size_t>(nt), count = static_cast<size_t>(ne);
+    s.ok = 0;
+    s.loopExcluded = 0;
+    s.temperatureElement = -1;
+    s.temperatureResistance = 0;
+    s.current.assign(count, 0.0);
+    s.pinned.assign(count, 0);
+    s.shorted.assign(count, 0);
+    s.dead.assign(count, 0);
+    s.potential.assign(terminals, 0.0);
+    s.merged.clear();
+    s.super.clear();
+    s.island.clear();
     if (circuit.overflow) return;
 
     // Merged nodes: wires and the parts' own joins.
-    LowestUnionFind uf;
+    LowestUnionFind& uf = w.uf;
     uf.Reset(nt);
     for (const auto& [a, b] : table.wireJoins) uf.Join(a, b);
     for (const auto& [a, b] : circuit.joins) uf.Join(a, b);
-    s.merged.resize(static_cast<size_t>(nt));
+    s.merged.resize(terminals);
     for (int t = 0; t < nt; ++t) s.merged[static_cast<size_t>(t)] = uf.Find(t);
     // Super-nodes: merged nodes tied by zero links.
     for (const LabElement& e : elements)
         if (e.type == LabElementType::ZeroLink) uf.Join(e.a, e.b);
-    s.super.resize(static_cast<size_t>(nt));
+    s.super.resize(terminals);
     for (int t = 0; t < nt; ++t) s.super[static_cast<size_t>(t)] = uf.Find(t);
     // For the short test only, every ammeter counts as a zero link.
-    LowestUnionFind shortUf = uf;
+    LowestUnionFind& shortUf = w.shortUf;
+    shortUf.parent.assign(uf.parent.begin(), uf.parent.end());
     for (const LabElement& e : elements)
         if (e.countsAsShort) shortUf.Join(e.a, e.b);
     // Islands: super-nodes tied by any element.
     for (const LabElement& e : elements) uf.Join(e.a, e.b);
-    s.island.resize(static_cast<size_t>(nt));
+    s.island.resize(terminals);
     for (int t = 0; t < nt; ++t) s.island[static_cast<size_t>(t)] = uf.Find(t);
 
-    std::vector<int> superIndex, mergedIndex;
-    const int superCount = NumberClasses(s.super, superIndex);
-    const int mergedCount = NumberClasses(s.merged, mergedIndex);
-    auto SI = [&](int t) { return superIndex[static_cast<size_t>(t)]; };
-    auto MI = [&](int t) { return mergedIndex[static_cast<size_t>(t)]; };
+    const int superCount = NumberClasses(s.super, w.superIndex);
+    const int mergedCount = NumberClasses(s.merged, w.mergedIndex);
+    auto SI = [&](int t) { return w.superIndex[static_cast<size_t>(t)]; };
+    auto MI = [&](int t) { return w.mergedIndex[static_cast<size_t>(t)]; };
 
     // Sources: shorts, then loops of ideal sources.
-    std::vector<int> stamped(static_cast<size_t>(ne), 1);
-    std::vector<int> shortedIdeal;
-    std::vector<int> deadIsland(static_cast<size_t>(nt), 0);  // by island root terminal
-    LowestUnionFind idealUf;
-    idealUf.Reset(superCount);
+    w.stamped.assign(count, 1);
+    w.shortedIdeal.clear();
+    w.deadIsland.assign(terminals, 0);  // by island root terminal
+    w.idealUf.Reset(superCount);
     for (int k = 0; k < ne; ++k) {
         const LabElement& e = elements[static_cast<size_t>(k)];
         if (e.type != LabElementType::Source) continue;
@@ -116,32 +196,50 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         if (!e.meterBattery && shortUf.Find(e.a) == shortUf.Find(e.b)) s.shorted[static_cast<size_t>(k)] = 1;
         if (e.r > kEps) continue;
         if (joined) {
-            stamped[static_cast<size_t>(k)] = 0;
-            shortedIdeal.push_back(k);
-        } else if (!idealUf.Join(SI(e.a), SI(e.b))) {
-            stamped[static_cast<size_t>(k)] = 0;
+            w.stamped[static_cast<size_t>(k)] = 0;
+            w.shortedIdeal.push_back(k);
+        } else if (!w.idealUf.Join(SI(e.a), SI(e.b))) {
+            w.stamped[static_cast<size_t>(k)] = 0;
             s.loopExcluded = 1;
-            deadIsland[static_cast<size_t>(s.island[static_cast<size_t>(e.a)])] = 1;
+            w.deadIsland[static_cast<size_t>(s.island[static_cast<size_t>(e.a)])] = 1;
         }
     }
     for (int k = 0; k < ne; ++k)
-        if (deadIsland[static_cast<size_t>(
+        if (w.deadIsland[static_cast<size_t>(
                 s.island[static_cast<size_t>(elements[static_cast<size_t>(k)].a)])])
             s.dead[static_cast<size_t>(k)] = 1;
 
     // The nodal network on super-nodes; each island's lowest super-node is its reference.
-    NodalNetwork net;
+    NodalNetwork& net = w.net;
     net.nodeCount = superCount;
     net.hotRatio = HotResistanceRatio;
     net.grounded.assign(static_cast<size_t>(superCount), 0);
+    net.branches.clear();
     for (int t = 0; t < nt; ++t) {
         const int island = s.island[static_cast<size_t>(t)];
-        if (s.super[static_cast<size_t>(t)] == t && (island == t || deadIsland[static_cast<size_t>(island)]))
+        if (s.super[static_cast<size_t>(t)] == t &&
+            (island == t || w.deadIsland[static_cast<size_t>(island)]))
             net.grounded[static_cast<size_t>(SI(t))] = 1;
     }
-    std::vector<int> branchOf(static_cast<size_t>(ne), -1);
+    // A lamp burnt earlier in this run keeps its place among the branches, in component order.
+    size_t nextOpened = 0;
+    auto placeOpened = [&](int beforeOwner) {
+        for (; nextOpened < opened.size() && opened[nextOpened] < beforeOwner; ++nextOpened) {
+            const int lamp = opened[nextOpened];
+            const int t0 = table.Terminal(lamp, 0), t1 = table.Terminal(lamp, 1);
+            if (t0 < 0 || t1 < 0) continue;
+            NodalBranch br;
+            br.p = SI(t0);
+            br.q = SI(t1);
+            br.open = 1;
+            br.stamped = !w.deadIsland[static_cast<size_t>(s.island[static_cast<size_t>(t0)])];
+            net.branches.push_back(br);
+        }
+    };
+    w.branchOf.assign(count, -1);
     for (int k = 0; k < ne; ++k) {
         const LabElement& e = elements[static_cast<size_t>(k)];
+        placeOpened(e.owner);
         if (e.type == LabElementType::ZeroLink) continue;
         NodalBranch br;
         br.type = e.type == LabElementType::Source                ? NodalBranchType::Source
@@ -151,17 +249,18 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         br.q = SI(e.b);
         br.value = e.value;
         br.r = e.r;
-        br.stamped = stamped[static_cast<size_t>(k)] && !s.dead[static_cast<size_t>(k)];
-        branchOf[static_cast<size_t>(k)] = static_cast<int>(net.branches.size());
+        br.stamped = w.stamped[static_cast<size_t>(k)] && !s.dead[static_cast<size_t>(k)];
+        w.branchOf[static_cast<size_t>(k)] = static_cast<int>(net.branches.size());
         net.branches.push_back(br);
     }
-    NodalSolution sol;
-    if (!SolveLabNetwork(net, sol)) return;
+    placeOpened(INT32_MAX);
+    NodalSolution& sol = w.sol;
+    if (!SolveLabNetwork(net, sol, w.solver)) return;
     for (int t = 0; t < nt; ++t)
         s.potential[static_cast<size_t>(t)] = sol.potential[static_cast<size_t>(SI(t))];
-    std::vector<double> injection(static_cast<size_t>(mergedCount), 0.0);
+    w.injection.assign(static_cast<size_t>(mergedCount), 0.0);
     for (int k = 0; k < ne; ++k) {
-        const int b = branchOf[static_cast<size_t>(k)];
+        const int b = w.branchOf[static_cast<size_t>(k)];
         if (b < 0) continue;
         const double i = sol.current[static_cast<size_t>(b)];
         s.current[static_cast<size_t>(k)] = i;
@@ -172,45 +271,44 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         // What the element feeds into the merged nodes at its two ends.
         const LabElement& e = elements[static_cast<size_t>(k)];
         const double into = e.type == LabElementType::Source ? i : -i;
-        injection[static_cast<size_t>(MI(e.a))] += into;
-        injection[static_cast<size_t>(MI(e.b))] -= into;
+        w.injection[static_cast<size_t>(MI(e.a))] += into;
+        w.injection[static_cast<size_t>(MI(e.b))] -= into;
     }
 
     // Zero links share the currents of their super-node as equal tiny resistances would.
-    std::vector<std::pair<int, int>> links;
-    std::vector<int> linkElement;
+    w.links.clear();
+    w.linkElement.clear();
     for (int k = 0; k < ne; ++k) {
         const LabElement& e = elements[static_cast<size_t>(k)];
         if (e.type != LabElementType::ZeroLink || s.dead[static_cast<size_t>(k)]) continue;
-        links.emplace_back(MI(e.a), MI(e.b));
-        linkElement.push_back(k);
+        w.links.emplace_back(MI(e.a), MI(e.b));
+        w.linkElement.push_back(k);
     }
-    if (!links.empty()) {
-        std::vector<double> flows;
-        SpreadZeroLinkFlows(mergedCount, links, injection, flows);
+    if (!w.links.empty()) {
+        SpreadZeroLinkFlows(mergedCount, w.links, w.injection, w.flows, w.solver);
         // A link on no closed path of its island carries nothing; its flow is only rounding.
-        std::vector<std::pair<int, int>> edges = links;
+        w.edges.assign(w.links.begin(), w.links.end());
         for (int k = 0; k < ne; ++k) {
-            const int b = branchOf[static_cast<size_t>(k)];
+            const int b = w.branchOf[static_cast<size_t>(k)];
             if (b >= 0 && net.branches[static_cast<size_t>(b)].stamped)
-                edges.emplace_back(MI(elements[static_cast<size_t>(k)].a),
-                                   MI(elements[static_cast<size_t>(k)].b));
+                w.edges.emplace_back(MI(elements[static_cast<size_t>(k)].a),
+                                     MI(elements[static_cast<size_t>(k)].b));
         }
-        const std::vector<char> bridge = FindBridges(mergedCount, edges);
-        for (size_t j = 0; j < links.size(); ++j)
-            s.current[static_cast<size_t>(linkElement[j])] = bridge[j] ? 0.0 : flows[j];
+        FindBridges(mergedCount, w.edges, w.bridge, w.solver);
+        for (size_t j = 0; j < w.links.size(); ++j)
+            s.current[static_cast<size_t>(w.linkElement[j])] = w.bridge[j] ? 0.0 : w.flows[j];
         // An ideal source across a path without resistance drives an unbounded current: every link
         // that carries part of its unit flow is pinned in the flow's direction.
-        for (int k : shortedIdeal) {
+        for (int k : w.shortedIdeal) {
             const LabElement& e = elements[static_cast<size_t>(k)];
             if (MI(e.a) == MI(e.b)) continue;
-            std::vector<double> unit(static_cast<size_t>(mergedCount), 0.0);
-            unit[static_cast<size_t>(MI(e.a))] = 1;
-            unit[static_cast<size_t>(MI(e.b))] = -1;
-            SpreadZeroLinkFlows(mergedCount, links, unit, flows);
-            for (size_t j = 0; j < links.size(); ++j) {
-                int& pin = s.pinned[static_cast<size_t>(linkElement[j])];
-                if (pin == 0 && std::abs(flows[j]) > kEps) pin = flows[j] > 0 ? 1 : -1;
+            w.unit.assign(static_cast<size_t>(mergedCount), 0.0);
+            w.unit[static_cast<size_t>(MI(e.a))] = 1;
+            w.unit[static_cast<size_t>(MI(e.b))] = -1;
+            SpreadZeroLinkFlows(mergedCount, w.links, w.unit, w.flows, w.solver);
+            for (size_t j = 0; j < w.links.size(); ++j) {
+                int& pin = s.pinned[static_cast<size_t>(w.linkElement[j])];
+                if (pin == 0 && std::abs(w.flows[j]) > kEps) pin = w.flows[j] > 0 ? 1 : -1;
             }
         }
     }
@@ -220,19 +318,19 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
 void RunLabAnalysis() {
     List<Component>& comps = LabComponents;
     const int n = comps.Count();
+    const size_t slots = static_cast<size_t>(n) + 1;
     RunState& run = Run();
 
     ZeroResults(comps);
-    std::vector<int> stateBefore(static_cast<size_t>(n) + 1, 0);
-    for (int i = 1; i <= n; ++i) stateBefore[static_cast<size_t>(i)] = comps[i].setting;
+    run.stateBefore.assign(slots, 0);
+    for (int i = 1; i <= n; ++i) run.stateBefore[static_cast<size_t>(i)] = comps[i].setting;
 
-    run.kinds.assign(static_cast<size_t>(n) + 1, kKindOther);
+    RefreshTerminalTable(run, comps, LabWires);
     run.temperatureLamp = 0;
     int lamps = 0, diodes = 0;
     LabHasTemperatureLamp = 0;
     for (int i = 1; i <= n; ++i) {
-        const LabKind k = LabKindOf(comps[i].kind);
-        run.kinds[static_cast<size_t>(i)] = k;
+        const LabKind k = run.kinds[static_cast<size_t>(i)];
         if (k == kKindTemperatureLamp) {
             LabHasTemperatureLamp = 1;
             if (!run.temperatureLamp) run.temperatureLamp = i;
@@ -240,15 +338,38 @@ void RunLabAnalysis() {
         if (k == kKindLamp || k == kKindTemperatureLamp) ++lamps;
         if (k == kKindDiode) ++diodes;
     }
-    BuildLabTerminalTable(comps, LabWires, run.table);
 
-    run.diodeConducting.assign(static_cast<size_t>(n) + 1, 0);
-    std::vector<int> flips(static_cast<size_t>(n) + 1, 0);
-    LabPromptFacts facts;
+    run.diodeConducting.assign(slots, 0);
+    run.flips.assign(slots, 0);
+    run.opened.clear();
+    LabPromptFacts& facts = run.facts;
+    facts.failed = 0;
+    facts.loopExcluded = 0;
+    facts.burnt.clear();
     const int maxRounds = 4 + 3 * (lamps + diodes);
+    // Lamps burnt since the last full round, as branches of its network: while there is no diode
+    // and no temperature lamp, a round after a burn-out only opens them in the factorisation of
+    // that round (up to a few at a time); a full round settles the final state.
+    constexpr size_t kOpenedAtOnce = 16;
+    run.openedBranches.clear();
+    bool openable = false;
     for (int round = 1; round <= maxRounds; ++round) {
-        BuildLabElements(comps, run.kinds, run.table, run.diodeConducting, run.temperatureLamp, run.circuit);
-        SolveLabRound(run.table, run.circuit, run.solution);
+        bool full = true;
+        if (!run.openedBranches.empty() && round < maxRounds &&
+            OpenedBranchPotentials(run.round.net, run.openedBranches, run.openedPotential,
+                                   run.round.solver)) {
+            full = false;
+            LabSolution& s = run.solution;
+            for (size_t t = 0; t < s.potential.size(); ++t)
+                s.potential[t] = run.openedPotential[static_cast<size_t>(run.round.superIndex[t])];
+        }
+        if (full) {
+            BuildLabElements(comps, run.kinds, run.table, run.diodeConducting, run.temperatureLamp,
+                             run.circuit);
+            SolveLabRound(run.table, run.circuit, run.solution, run.round, run.opened);
+            run.openedBranches.clear();
+            openable = diodes == 0 && run.solution.temperatureElement < 0;
+        }
         const LabSolution& s = run.solution;
         if (!s.ok) {
             facts.failed = 1;
@@ -257,8 +378,8 @@ void RunLabAnalysis() {
         if (round == maxRounds) break;
         // One inconsistent diode flips per round.
         bool flipped = false;
-        for (int i = 1; i <= n && !flipped; ++i) {
-            if (run.kinds[static_cast<size_t>(i)] != kKindDiode || flips[static_cast<size_t>(i)] >= 2)
+        for (int i = 1; i <= n && !flipped && diodes > 0; ++i) {
+            if (run.kinds[static_cast<size_t>(i)] != kKindDiode || run.flips[static_cast<size_t>(i)] >= 2)
                 continue;
             const int t0 = run.table.Terminal(i, 0), t1 = run.table.Terminal(i, 1);
             bool wrong;
@@ -272,16 +393,16 @@ void RunLabAnalysis() {
             }
             if (wrong) {
                 run.diodeConducting[static_cast<size_t>(i)] ^= 1;
-                ++flips[static_cast<size_t>(i)];
+                ++run.flips[static_cast<size_t>(i)];
                 flipped = true;
             }
         }
         if (flipped) continue;
         // The lamp most over its rating burns; its open branch may save the others. Ratios within
         // the tolerance of the largest are a tie, which the list order decides, not round-off.
-        std::vector<std::pair<int, double>> overRated;
+        run.overRated.clear();
         double worstRatio = 0;
-        for (int i = 1; i <= n; ++i) {
+        for (int i = 1; i <= n && lamps > 0; ++i) {
             const LabKind k = run.kinds[static_cast<size_t>(i)];
             if (k != kKindLamp && k != kKindTemperatureLamp) continue;
             const Component& c = comps[i];
@@ -290,36 +411,50 @@ void RunLabAnalysis() {
             if (ur <= kEps) continue;
             const double u = std::abs(s.Across(run.table.Terminal(i, 0), run.table.Terminal(i, 1)));
             if (u - LampBurnRatio * ur <= kEps) continue;
-            overRated.emplace_back(i, u / ur);
+            run.overRated.emplace_back(i, u / ur);
             worstRatio = std::max(worstRatio, u / ur);
         }
         int worst = 0;
-        for (const auto& [i, ratio] : overRated)
+        for (const auto& [i, ratio] : run.overRated)
             if (worstRatio - ratio <= kEps) {
                 worst = i;
                 break;
             }
-        if (!worst) break;
+        if (!worst) {
+            // A state settled from opened lamps is checked by a full round.
+            if (!full) {
+                run.openedBranches.clear();
+                continue;
+            }
+            break;
+        }
         comps[worst].setting = 7;
         facts.burnt.push_back(worst);
-        std::fill(flips.begin(), flips.end(), 0);
+        run.opened.insert(std::lower_bound(run.opened.begin(), run.opened.end(), worst), worst);
+        std::fill(run.flips.begin(), run.flips.end(), 0);
+        const int element = run.circuit.elementOf[0][static_cast<size_t>(worst)];
+        const int branch = element >= 0 ? run.round.branchOf[static_cast<size_t>(element)] : -1;
+        if (openable && branch >= 0 && run.openedBranches.size() < kOpenedAtOnce)
+            run.openedBranches.push_back(branch);
+        else
+            run.openedBranches.clear();
     }
 
     if (!facts.failed) {
-        std::vector<double> resistanceBefore(static_cast<size_t>(n) + 1, 0.0);
-        for (int i = 1; i <= n; ++i) resistanceBefore[static_cast<size_t>(i)] = comps[i].resistance;
+        run.resistanceBefore.assign(slots, 0.0);
+        for (int i = 1; i <= n; ++i) run.resistanceBefore[static_cast<size_t>(i)] = comps[i].resistance;
         WriteLabResults(comps, run.kinds, run.table, run.circuit, run.solution, run.diodeConducting,
                         run.temperatureLamp, ManualZeroing);
         // A derived value that overflows (a power, a deflection) is a numerical failure too, and
         // leaves the scene as it was.
         if (!AllFinite(comps)) {
-            for (int i = 1; i <= n; ++i) comps[i].resistance = resistanceBefore[static_cast<size_t>(i)];
+            for (int i = 1; i <= n; ++i) comps[i].resistance = run.resistanceBefore[static_cast<size_t>(i)];
             facts.failed = 1;
         }
     }
     if (facts.failed) {
         // A failed round burns nothing and shows nothing.
-        for (int i = 1; i <= n; ++i) comps[i].setting = stateBefore[static_cast<size_t>(i)];
+        for (int i = 1; i <= n; ++i) comps[i].setting = run.stateBefore[static_cast<size_t>(i)];
         facts.burnt.clear();
         ZeroResults(comps);
     } else {
@@ -330,6 +465,10 @@ void RunLabAnalysis() {
     for (const Component& c : comps)
         if (c.results.Ringing) LabBellRinging = 1;
     LabPromptText = ComposeLabPrompt(comps, run.kinds, run.table, run.circuit, run.solution, facts);
+}
+
+void ForgetLabAnalysisState() {
+    RunStateHolder().reset();
 }
 
 void AnalyseCircuit() {

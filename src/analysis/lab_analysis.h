@@ -2,9 +2,12 @@
 // The apparatus lab's analysis: after every change the lab shows what a real circuit would do.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/lab_elements.h"
 #include "analysis/lab_terminals.h"
+#include "analysis/nodal_solver.h"
 
 inline int AnalysisBusy = 0;    // 1 while AnalyseCircuit runs; the animation tick then does nothing
 inline int LabBellRinging = 0;  // 1 while some bell rings
@@ -15,8 +18,29 @@ void AnalyseCircuit();
 // The same work without the panel refresh and the redraw (tests, the benchmark, tools).
 void RunLabAnalysis();
 
+// Drops the solver, the terminal table and the buffers that runs keep for the next: the next run
+// starts as the program's first does (tests compare the two).
+void ForgetLabAnalysisState();
+
 // Start-up: the lab port's analysis becomes AnalyseCircuit.
 void InstallLabAnalysisPort();
 
-// Groups the terminals and solves one round of the given circuit.
+// The solver and the buffers of the rounds, kept from call to call so that a round allocates
+// nothing while the circuit's structure stays the same.
+struct LabRoundWorkspace {
+    NodalWorkspace solver;
+    NodalNetwork net;
+    NodalSolution sol;
+    LowestUnionFind uf, shortUf, idealUf;
+    std::vector<int> superIndex, mergedIndex, stamped, shortedIdeal, deadIsland, branchOf, linkElement;
+    std::vector<double> injection, flows, unit;
+    std::vector<std::pair<int, int>> links, edges;
+    std::vector<char> bridge;
+};
+
+// Groups the terminals and solves one round of the given circuit. `opened` lists the lamps
+// (component indices, ascending) burnt earlier in the same run: they stay open places in the
+// solve, so that the factorisation of the round before still serves.
 void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, LabSolution& solution);
+void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, LabSolution& solution,
+                   LabRoundWorkspace& workspace, const std::vector<int>& opened = {});

@@ -34,9 +34,14 @@ void BuildLabTerminalTable(const List<Component>& components, const List<Wire>& 
 
 int IsTerminalWired(const std::string& componentName) {
     if (componentName.empty()) return 0;
-    for (const Wire& w : LabWires) {
-        if (!w.endA.empty() && text::DropLastChar(w.endA) == componentName) return 1;
-        if (!w.endB.empty() && text::DropLastChar(w.endB) == componentName) return 1;
-    }
+    // A character is at most four bytes: only an end that starts with the name and is one to four
+    // bytes longer can be the name and one more character.
+    auto names = [&](const std::string& end) {
+        return end.size() > componentName.size() && end.size() <= componentName.size() + 4 &&
+               end.compare(0, componentName.size(), componentName) == 0 &&
+               text::DropLastChar(end) == componentName;
+    };
+    for (const Wire& w : LabWires)
+        if (names(w.endA) || names(w.endB)) return 1;
     return 0;
 }

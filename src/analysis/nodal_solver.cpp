@@ -1,106 +1,419 @@
 #include "analysis/nodal_solver.h"
 
-#include <Eigen/Dense>
-#include <Eigen/Sparse>
-#include <Eigen/SparseCholesky>
-#include <Eigen/SparseLU>
+#include <klu.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
 constexpr double kEps = 1e-7;
-// Below this many unknowns a dense factorisation is faster than the sparse one.
-constexpr int kDenseLimit = 80;
 
-using Triplets = std::vector<Eigen::Triplet<double>>;
-
-// One factorisation of the system matrix, dense or sparse by size, with the residual test
-// and one step of iterative refinement.
-class SystemMatrix {
+// A symmetric positive definite system assembled from conductance stamps and factorised by
+// KLU. The patterns of the last few calls are kept with their symbolic analyses and factors (the
+// rounds of one run alternate between a few structures as a diode switches): a call with the
+// stamps of a kept pattern, in the same order, only puts the new numbers into place and
+// factorises them again (nothing when the numbers are the same too). Pivots are the diagonal in
+// the order of the analysis (a nodal matrix needs no others), so the factors depend on the
+// matrix alone and never on the numbers an earlier call factorised.
+class SpdSystem {
   public:
-    int Factor(int n, const Triplets& t) {
+    SpdSystem() {
+        klu_defaults(&common_);
+        common_.btf = 0;  // one block: the ordering stays symmetric, the pivots diagonal
+        common_.tol = 0;  // always the diagonal
+        common_.scale = 0;
+        common_.ordering = 0;  // AMD
+    }
+    ~SpdSystem() {
+        for (auto& f : kept_) Release(*f);
+    }
+    SpdSystem(const SpdSystem&) = delete;
+    SpdSystem& operator=(const SpdSystem&) = delete;
+
+    void Begin(int n) {
         n_ = n;
-        rowNorm_ = 0;
-        Eigen::VectorXd rowSum = Eigen::VectorXd::Zero(n);
-        for (const auto& e : t) rowSum(e.row()) += std::abs(e.value());
-        if (n > 0) rowNorm_ = rowSum.maxCoeff();
-        sparse_.resize(n, n);
-        sparse_.setFromTriplets(t.begin(), t.end());
-        dense_ = n <= kDenseLimit;
-        if (dense_) {
-            denseLu_.compute(Eigen::MatrixXd(sparse_));
-            return 1;
+        stampA_.clear();
+        stampB_.clear();
+        value_.clear();
+    }
+    // Conductance g between unknowns a and b (-1: a node of known potential).
+    void Stamp(int a, int b, double g) {
+        if ((a < 0 && b < 0) || a == b) return;
+        stampA_.push_back(a);
+        stampB_.push_back(b);
+        value_.push_back(g);
+    }
+
+    // 1 when the matrix is factorised.
+    int Factor() {
+        if (n_ <= 0) return 1;
+        f_ = &Find();
+        Factorisation& f = *f_;
+        std::fill(f.ax.begin(), f.ax.end(), 0.0);
+        for (size_t k = 0; k < value_.size(); ++k) {
+            const double g = value_[k];
+            const int* slot = &f.slot[4 * k];
+            if (slot[0] >= 0) f.ax[static_cast<size_t>(slot[0])] += g;
+            if (slot[1] >= 0) f.ax[static_cast<size_t>(slot[1])] += g;
+            if (slot[2] >= 0) f.ax[static_cast<size_t>(slot[2])] -= g;
+            if (slot[3] >= 0) f.ax[static_cast<size_t>(slot[3])] -= g;
         }
-        sparse_.makeCompressed();
-        sparseLu_.analyzePattern(sparse_);
-        sparseLu_.factorize(sparse_);
-        return sparseLu_.info() == Eigen::Success ? 1 : 0;
+        rowNorm_ = 0;
+        rowSum_.assign(static_cast<size_t>(n_), 0.0);
+        for (size_t p = 0; p < f.ax.size(); ++p) {
+            if (!std::isfinite(f.ax[p])) return Fail(f);
+            rowSum_[static_cast<size_t>(f.ai[p])] += std::abs(f.ax[p]);
+        }
+        for (double v : rowSum_) rowNorm_ = std::max(rowNorm_, v);
+        if (f.factored && f.ax == f.factoredAx) return 1;
+        f.factored = false;
+        if (!f.symbolic) {
+            f.symbolic = klu_analyze(n_, f.ap.data(), f.ai.data(), &common_);
+            if (!f.symbolic) return Fail(f);
+            ++analyses;
+        }
+        if (!f.numeric) {
+            f.numeric = klu_factor(f.ap.data(), f.ai.data(), f.ax.data(), f.symbolic, &common_);
+            if (!f.numeric) return Fail(f);
+            // Every pivot must be the diagonal, or the factors would depend on these numbers.
+            for (int k = 0; k < n_; ++k)
+                if (f.numeric->Pnum[k] != f.symbolic->P[k]) {
+                    klu_free_numeric(&f.numeric, &common_);
+                    return Fail(f);
+                }
+        }
+        // Always the same routine, also just after the first factorisation: the factors of a
+        // matrix are then the same to the last bit however the workspace got there.
+        if (!klu_refactor(f.ap.data(), f.ai.data(), f.ax.data(), f.symbolic, f.numeric, &common_))
+            return Fail(f);
+        ++factorisations;
+        f.factoredAx.assign(f.ax.begin(), f.ax.end());
+        f.factored = true;
+        return 1;
+    }
+
+    // x := A⁻¹ b, without refinement.
+    void SolvePlain(const std::vector<double>& b, std::vector<double>& x) {
+        x.assign(b.begin(), b.end());
+        if (n_ > 0) klu_solve(f_->symbolic, f_->numeric, n_, 1, x.data(), &common_);
     }
 
     // 1 when x solves A x = b within the residual bound, after at most one step of refinement
     // (the residual is taken in extended precision, so that the step gains digits).
-    int Solve(const Eigen::VectorXd& b, Eigen::VectorXd& x) const {
-        x = Apply(b);
+    int Solve(const std::vector<double>& b, std::vector<double>& x) {
+        SolvePlain(b, x);
+        double bNorm = 0;
+        for (double v : b) bNorm = std::max(bNorm, std::abs(v));
         for (int step = 0; step < 2; ++step) {
-            if (!x.allFinite()) return 0;
-            const Eigen::VectorXd r = Residual(b, x);
-            const double bound =
-                1e-9 * (rowNorm_ * x.lpNorm<Eigen::Infinity>() + b.lpNorm<Eigen::Infinity>());
-            if (r.lpNorm<Eigen::Infinity>() <= bound) return 1;
-            if (step == 0) x += Apply(r);
+            double xNorm = 0;
+            for (double v : x) {
+                if (!std::isfinite(v)) return 0;
+                xNorm = std::max(xNorm, std::abs(v));
+            }
+            Residual(b, x);
+            double rNorm = 0;
+            for (double v : residual_) rNorm = std::max(rNorm, std::abs(v));
+            if (rNorm <= 1e-9 * (rowNorm_ * xNorm + bNorm)) return 1;
+            if (step == 0) {
+                klu_solve(f_->symbolic, f_->numeric, n_, 1, residual_.data(), &common_);
+                for (int i = 0; i < n_; ++i) x[static_cast<size_t>(i)] += residual_[static_cast<size_t>(i)];
+            }
         }
         return 0;
     }
 
+    int analyses = 0;
+    int factorisations = 0;
+
   private:
-    Eigen::VectorXd Residual(const Eigen::VectorXd& b, const Eigen::VectorXd& x) const {
-        std::vector<long double> r(static_cast<size_t>(n_));
-        for (int i = 0; i < n_; ++i) r[static_cast<size_t>(i)] = b(i);
-        for (int col = 0; col < sparse_.outerSize(); ++col)
-            for (Eigen::SparseMatrix<double>::InnerIterator it(sparse_, col); it; ++it)
-                r[static_cast<size_t>(it.row())] -= static_cast<long double>(it.value()) * x(col);
-        Eigen::VectorXd out(n_);
-        for (int i = 0; i < n_; ++i) out(i) = static_cast<double>(r[static_cast<size_t>(i)]);
-        return out;
+    struct Factorisation {
+        int n = 0;
+        std::vector<int> stampA, stampB;  // the pattern's key
+        std::vector<int> ap, ai, slot;    // compressed columns; per stamp the places of its entries
+        std::vector<double> ax, factoredAx;
+        klu_symbolic* symbolic = nullptr;
+        klu_numeric* numeric = nullptr;
+        bool factored = false;
+    };
+    static constexpr size_t kKept = 4;
+
+    int Fail(Factorisation& f) {
+        f.factored = false;
+        return 0;
     }
 
-    Eigen::VectorXd Apply(const Eigen::VectorXd& b) const {
-        if (dense_) return denseLu_.solve(b);
-        return sparseLu_.solve(b);
+    void Release(Factorisation& f) {
+        if (f.numeric) klu_free_numeric(&f.numeric, &common_);
+        if (f.symbolic) klu_free_symbolic(&f.symbolic, &common_);
+        f.factored = false;
     }
 
+    // The kept factorisation of this call's pattern, most recent first; a new pattern takes the
+    // place of the one used longest ago.
+    Factorisation& Find() {
+        for (size_t i = 0; i < kept_.size(); ++i) {
+            Factorisation& f = *kept_[i];
+            if (f.n == n_ && f.stampA == stampA_ && f.stampB == stampB_) {
+                std::rotate(kept_.begin(), kept_.begin() + static_cast<long>(i),
+                            kept_.begin() + static_cast<long>(i) + 1);
+                return *kept_.front();
+            }
+        }
+        if (kept_.size() < kKept) kept_.push_back(std::make_unique<Factorisation>());
+        std::rotate(kept_.begin(), kept_.end() - 1, kept_.end());
+        Factorisation& f = *kept_.front();
+        Release(f);
+        f.n = n_;
+        f.stampA = stampA_;
+        f.stampB = stampB_;
+        BuildPattern(f);
+        return f;
+    }
+
+    // The compressed columns of the pattern (the diagonal of every unknown included) and, per
+    // stamp, the places of its four entries.
+    void BuildPattern(Factorisation& f) {
+        const size_t n = static_cast<size_t>(n_);
+        const size_t m = stampA_.size();
+        f.ap.assign(n + 1, 0);
+        for (size_t i = 0; i < n; ++i) ++f.ap[i + 1];
+        for (size_t k = 0; k < m; ++k) {
+            const int a = stampA_[k], b = stampB_[k];
+            if (a >= 0 && b >= 0) {
+                ++f.ap[static_cast<size_t>(b) + 1];
+                ++f.ap[static_cast<size_t>(a) + 1];
+            }
+        }
+        for (size_t c = 0; c < n; ++c) f.ap[c + 1] += f.ap[c];
+        f.ai.assign(static_cast<size_t>(f.ap[n]), 0);
+        fill_.assign(f.ap.begin(), f.ap.end() - 1);
+        auto put = [&](int row, int col) {
+            f.ai[static_cast<size_t>(fill_[static_cast<size_t>(col)]++)] = row;
+        };
+        for (int i = 0; i < n_; ++i) put(i, i);
+        for (size_t k = 0; k < m; ++k) {
+            const int a = stampA_[k], b = stampB_[k];
+            if (a >= 0 && b >= 0) {
+                put(a, b);
+                put(b, a);
+            }
+        }
+        // Sorted rows without repeats, compacted in place.
+        int out = 0;
+        for (size_t c = 0; c < n; ++c) {
+            const int begin = f.ap[c], end = f.ap[c + 1];
+            std::sort(f.ai.begin() + begin, f.ai.begin() + end);
+            f.ap[c] = out;
+            for (int p = begin; p < end; ++p)
+                if (p == begin || f.ai[static_cast<size_t>(p)] != f.ai[static_cast<size_t>(p) - 1])
+                    f.ai[static_cast<size_t>(out++)] = f.ai[static_cast<size_t>(p)];
+        }
+        f.ap[n] = out;
+        f.ai.resize(static_cast<size_t>(out));
+        auto slot = [&](int row, int col) {
+            if (row < 0 || col < 0) return -1;
+            const auto first = f.ai.begin() + f.ap[static_cast<size_t>(col)];
+            const auto last = f.ai.begin() + f.ap[static_cast<size_t>(col) + 1];
+            return static_cast<int>(std::lower_bound(first, last, row) - f.ai.begin());
+        };
+        f.slot.resize(4 * m);
+        for (size_t k = 0; k < m; ++k) {
+            const int a = stampA_[k], b = stampB_[k];
+            f.slot[4 * k] = slot(a, a);
+            f.slot[4 * k + 1] = slot(b, b);
+            f.slot[4 * k + 2] = a >= 0 && b >= 0 ? slot(a, b) : -1;
+            f.slot[4 * k + 3] = a >= 0 && b >= 0 ? slot(b, a) : -1;
+        }
+        f.ax.assign(f.ai.size(), 0.0);
+        f.factoredAx.clear();
+    }
+
+    // residual_ := b − A x, summed in extended precision.
+    void Residual(const std::vector<double>& b, const std::vector<double>& x) {
+        const Factorisation& f = *f_;
+        residualWide_.resize(static_cast<size_t>(n_));
+        residual_.resize(static_cast<size_t>(n_));
+        for (int i = 0; i < n_; ++i) residualWide_[static_cast<size_t>(i)] = b[static_cast<size_t>(i)];
+        for (int c = 0; c < n_; ++c) {
+            const long double xc = x[static_cast<size_t>(c)];
+            for (int p = f.ap[static_cast<size_t>(c)]; p < f.ap[static_cast<size_t>(c) + 1]; ++p)
+                residualWide_[static_cast<size_t>(f.ai[static_cast<size_t>(p)])] -=
+                    static_cast<long double>(f.ax[static_cast<size_t>(p)]) * xc;
+        }
+        for (int i = 0; i < n_; ++i)
+            residual_[static_cast<size_t>(i)] = static_cast<double>(residualWide_[static_cast<size_t>(i)]);
+    }
+
+    klu_common common_{};
+    std::vector<std::unique_ptr<Factorisation>> kept_;
+    Factorisation* f_ = nullptr;  // the factorisation of the last Factor
     int n_ = 0;
-    bool dense_ = true;
+    std::vector<int> stampA_, stampB_, fill_;
+    std::vector<double> value_, rowSum_, residual_;
+    std::vector<long double> residualWide_;
     double rowNorm_ = 0;
-    Eigen::SparseMatrix<double> sparse_;
-    Eigen::PartialPivLU<Eigen::MatrixXd> denseLu_;
-    // SparseLU::solve is not const in every Eigen version; the factor is kept mutable.
-    mutable Eigen::SparseLU<Eigen::SparseMatrix<double>, Eigen::COLAMDOrdering<int>> sparseLu_;
 };
 
-// Union-find over nodes for a spanning forest.
-struct Forest {
+// The buffers of the bridge search.
+struct BridgeBuffers {
+    std::vector<int> start, adjacent, fill, discovered, low;
+    struct Frame {
+        int node, viaEdge, next;
+    };
+    std::vector<Frame> stack;
+};
+
+void FindBridgesInto(int nodeCount, const std::vector<std::pair<int, int>>& edges, std::vector<char>& bridge,
+                     BridgeBuffers& w) {
+    const size_t m = edges.size();
+    bridge.assign(m, 0);
+    if (nodeCount <= 0) return;
+    const size_t nodes = static_cast<size_t>(nodeCount);
+    w.start.assign(nodes + 1, 0);
+    for (const auto& [a, b] : edges)
+        if (a != b) ++w.start[static_cast<size_t>(a) + 1], ++w.start[static_cast<size_t>(b) + 1];
+    for (size_t i = 0; i < nodes; ++i) w.start[i + 1] += w.start[i];
+    w.adjacent.resize(static_cast<size_t>(w.start.back()));
+    w.fill.assign(w.start.begin(), w.start.end() - 1);
+    for (size_t e = 0; e < m; ++e) {
+        const auto [a, b] = edges[e];
+        if (a == b) continue;
+        w.adjacent[static_cast<size_t>(w.fill[static_cast<size_t>(a)]++)] = static_cast<int>(e);
+        w.adjacent[static_cast<size_t>(w.fill[static_cast<size_t>(b)]++)] = static_cast<int>(e);
+    }
+    // Depth-first search without recursion: discovery times and the lowest time reachable.
+    w.discovered.assign(nodes, -1);
+    w.low.assign(nodes, 0);
+    w.stack.clear();
+    auto& discovered = w.discovered;
+    auto& low = w.low;
+    int time = 0;
+    for (int root = 0; root < nodeCount; ++root) {
+        if (discovered[static_cast<size_t>(root)] >= 0) continue;
+        discovered[static_cast<size_t>(root)] = low[static_cast<size_t>(root)] = time++;
+        w.stack.push_back({root, -1, w.start[static_cast<size_t>(root)]});
+        while (!w.stack.empty()) {
+            const size_t top = w.stack.size() - 1;
+            const int u = w.stack[top].node;
+            if (w.stack[top].next < w.start[static_cast<size_t>(u) + 1]) {
+                const int e = w.adjacent[static_cast<size_t>(w.stack[top].next++)];
+                if (e == w.stack[top].viaEdge) continue;
+                const int v = edges[static_cast<size_t>(e)].first == u ? edges[static_cast<size_t>(e)].second
+                                                                       : edges[static_cast<size_t>(e)].first;
+                if (discovered[static_cast<size_t>(v)] < 0) {
+                    discovered[static_cast<size_t>(v)] = low[static_cast<size_t>(v)] = time++;
+                    w.stack.push_back({v, e, w.start[static_cast<size_t>(v)]});
+                } else {
+                    low[static_cast<size_t>(u)] =
+                        std::min(low[static_cast<size_t>(u)], discovered[static_cast<size_t>(v)]);
+                }
+                continue;
+            }
+            const int via = w.stack[top].viaEdge;
+            w.stack.pop_back();
+            if (w.stack.empty()) break;
+            const int parent = w.stack.back().node;
+            low[static_cast<size_t>(parent)] =
+                std::min(low[static_cast<size_t>(parent)], low[static_cast<size_t>(u)]);
+            if (low[static_cast<size_t>(u)] > discovered[static_cast<size_t>(parent)])
+                bridge[static_cast<size_t>(via)] = 1;
+        }
+    }
+}
+
+// Union-find with the potential of every node relative to its tree's root, for the trees of
+// ideal sources: V(node) = V(root) + offset(node).
+struct OffsetForest {
     std::vector<int> parent;
-    explicit Forest(int n) : parent(static_cast<size_t>(n)) {
+    std::vector<double> offset;  // relative to the parent until Find has run on the node
+    void Reset(int n) {
+        parent.resize(static_cast<size_t>(n));
+        offset.assign(static_cast<size_t>(n), 0.0);
         for (int i = 0; i < n; ++i) parent[static_cast<size_t>(i)] = i;
     }
     int Find(int x) {
-        while (parent[static_cast<size_t>(x)] != x) {
-            parent[static_cast<size_t>(x)] = parent[static_cast<size_t>(parent[static_cast<size_t>(x)])];
-            x = parent[static_cast<size_t>(x)];
+        int r = x;
+        double total = 0;
+        while (parent[static_cast<size_t>(r)] != r) {
+            total += offset[static_cast<size_t>(r)];
+            r = parent[static_cast<size_t>(r)];
         }
-        return x;
-    }
-    // 1 when a and b were in different trees.
-    int Join(int a, int b) {
-        a = Find(a);
-        b = Find(b);
-        if (a == b) return 0;
-        parent[static_cast<size_t>(a)] = b;
-        return 1;
+        // Every node on the path now hangs from the root directly.
+        while (parent[static_cast<size_t>(x)] != r) {
+            const int next = parent[static_cast<size_t>(x)];
+            const double own = offset[static_cast<size_t>(x)];
+            offset[static_cast<size_t>(x)] = total;
+            parent[static_cast<size_t>(x)] = r;
+            total -= own;
+            x = next;
+        }
+        return r;
     }
 };
+
+// The spanning forest of the balance: a plain union-find over nodes.
+void ResetForest(std::vector<int>& parent, int n) {
+    parent.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) parent[static_cast<size_t>(i)] = i;
+}
+
+int ForestRoot(std::vector<int>& parent, int x) {
+    while (parent[static_cast<size_t>(x)] != x) {
+        parent[static_cast<size_t>(x)] = parent[static_cast<size_t>(parent[static_cast<size_t>(x)])];
+        x = parent[static_cast<size_t>(x)];
+    }
+    return x;
+}
+
+// 1 when a and b were in different trees.
+int JoinForest(std::vector<int>& parent, int a, int b) {
+    a = ForestRoot(parent, a);
+    b = ForestRoot(parent, b);
+    if (a == b) return 0;
+    parent[static_cast<size_t>(a)] = b;
+    return 1;
+}
+
+}  // namespace
+
+struct NodalWorkspaceData {
+    SpdSystem nodal, links;
+    OffsetForest trees;
+    std::vector<int> heldNode;  // per tree root: its node held at 0 V, -1 none
+    std::vector<int> column;    // per node: its unknown, -1 when its potential is known
+    std::vector<double>
+        shift;  // per node: potential minus its unknown's value (the potential itself when known)
+    std::vector<int> unknownOfRoot;
+    std::vector<char> active, ideal;
+    std::vector<double> rhs, x, u, z;
+    std::vector<double> conductance;
+    int solved = 0;  // the last solve succeeded without a temperature resistor
+    // Opened branches: per branch its unit vector's solve, the couplings and the voltages.
+    std::vector<int> openedBranches;
+    std::vector<double> openedZ, system, voltage, xOpened;
+    // Branch-current balance.
+    std::vector<int> edgeBranch, order, forest, incidentStart, incidentFill, incident, parentEdge, visit;
+    std::vector<std::pair<int, int>> edges;
+    std::vector<char> bridge, inTree, seen;
+    BridgeBuffers bridges;
+    // Zero-link flows.
+    std::vector<int> linkParent, local;
+    std::vector<char> touched, groundedSeen;
+    std::vector<double> linkRhs, phi;
+};
+
+NodalWorkspace::NodalWorkspace() : d_(std::make_unique<NodalWorkspaceData>()) {}
+NodalWorkspace::~NodalWorkspace() = default;
+int NodalWorkspace::Analyses() const {
+    return d_->nodal.analyses + d_->links.analyses;
+}
+int NodalWorkspace::Factorisations() const {
+    return d_->nodal.factorisations + d_->links.factorisations;
+}
+
+namespace {
 
 // Makes the branch currents keep the current balance at every node. A current taken from its
 // end potentials carries their rounding divided by its resistance, which for a very small
@@ -109,77 +422,103 @@ struct Forest {
 // potentials only on the chords of a spanning forest that holds the largest conductances, and
 // the forest's branches take what the balance of their nodes leaves over, from the leaves
 // inwards. Every forest branch then differs from its own potential current by no more than the
-// rounding of the chords across it, which conduct no better than the branch itself.
-void BalanceBranchCurrents(const NodalNetwork& net, const std::vector<int>& active,
-                           const std::vector<double>& conductance, NodalSolution& out) {
+// rounding of the chords across it, which conduct no better than the branch itself. An ideal
+// source conducts best of all, so its current is always the one its nodes' balance leaves.
+void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, NodalSolution& out) {
     const int nb = static_cast<int>(net.branches.size());
     const int nodes = net.nodeCount;
+    const size_t nodeCount = static_cast<size_t>(nodes);
     // Flow through each branch from p to q (a source's current is delivered out of p).
     auto sign = [&](int k) {
         return net.branches[static_cast<size_t>(k)].type == NodalBranchType::Source ? -1.0 : 1.0;
     };
-    std::vector<int> edgeBranch;
-    std::vector<std::pair<int, int>> edges;
+    w.edgeBranch.clear();
+    w.edges.clear();
     for (int k = 0; k < nb; ++k) {
         const NodalBranch& br = net.branches[static_cast<size_t>(k)];
-        if (!active[static_cast<size_t>(k)] || br.p == br.q) continue;
-        edgeBranch.push_back(k);
-        edges.emplace_back(br.p, br.q);
+        if (!w.active[static_cast<size_t>(k)] || br.p == br.q) continue;
+        w.edgeBranch.push_back(k);
+        w.edges.emplace_back(br.p, br.q);
     }
-    const std::vector<char> bridge = FindBridges(nodes, edges);
-    std::vector<size_t> order;
+    const auto& edges = w.edges;
+    const auto& edgeBranch = w.edgeBranch;
+    FindBridgesInto(nodes, edges, w.bridge, w.bridges);
+    w.order.clear();
     for (size_t j = 0; j < edges.size(); ++j) {
-        if (bridge[j])
+        if (w.bridge[j])
             out.current[static_cast<size_t>(edgeBranch[j])] = 0;
         else
-            order.push_back(j);
+            w.order.push_back(static_cast<int>(j));
     }
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return conductance[static_cast<size_t>(edgeBranch[a])] >
-               conductance[static_cast<size_t>(edgeBranch[b])];
+    // Largest conductance first; among equal ones, the branch order.
+    std::sort(w.order.begin(), w.order.end(), [&](int a, int b) {
+        const double ga = w.conductance[static_cast<size_t>(edgeBranch[static_cast<size_t>(a)])];
+        const double gb = w.conductance[static_cast<size_t>(edgeBranch[static_cast<size_t>(b)])];
+        return ga > gb || (!(gb > ga) && a < b);
     });
-    Forest forest(nodes);
-    std::vector<char> inTree(edges.size(), 0);
-    for (size_t j : order)
-        if (forest.Join(edges[j].first, edges[j].second)) inTree[j] = 1;
+    ResetForest(w.forest, nodes);
+    w.inTree.assign(edges.size(), 0);
+    for (int j : w.order)
+        if (JoinForest(w.forest, edges[static_cast<size_t>(j)].first, edges[static_cast<size_t>(j)].second))
+            w.inTree[static_cast<size_t>(j)] = 1;
 
-    // Each forest node's incident edges; then every tree from its lowest node outwards.
-    std::vector<std::vector<size_t>> incident(static_cast<size_t>(nodes));
-    for (size_t j : order) {
-        incident[static_cast<size_t>(edges[j].first)].push_back(j);
-        incident[static_cast<size_t>(edges[j].second)].push_back(j);
+    // Each node's incident edges in the order above; then every tree from its lowest node outwards.
+    w.incidentStart.assign(nodeCount + 1, 0);
+    for (int j : w.order) {
+        ++w.incidentStart[static_cast<size_t>(edges[static_cast<size_t>(j)].first) + 1];
+        ++w.incidentStart[static_cast<size_t>(edges[static_cast<size_t>(j)].second) + 1];
     }
-    std::vector<int> parentEdge(static_cast<size_t>(nodes), -1);
-    std::vector<char> seen(static_cast<size_t>(nodes), 0);
-    std::vector<int> visit;
+    for (size_t i = 0; i < nodeCount; ++i) w.incidentStart[i + 1] += w.incidentStart[i];
+    w.incident.resize(static_cast<size_t>(w.incidentStart.back()));
+    w.incidentFill.assign(w.incidentStart.begin(), w.incidentStart.end() - 1);
+    for (int j : w.order) {
+        w.incident[static_cast<size_t>(
+            w.incidentFill[static_cast<size_t>(edges[static_cast<size_t>(j)].first)]++)] = j;
+        w.incident[static_cast<size_t>(
+            w.incidentFill[static_cast<size_t>(edges[static_cast<size_t>(j)].second)]++)] = j;
+    }
+    auto incidentOf = [&](int u) {
+        return std::pair(w.incident.begin() + w.incidentStart[static_cast<size_t>(u)],
+                         w.incident.begin() + w.incidentStart[static_cast<size_t>(u) + 1]);
+    };
+    w.parentEdge.assign(nodeCount, -1);
+    w.seen.assign(nodeCount, 0);
+    w.visit.clear();
     for (int root = 0; root < nodes; ++root) {
-        if (seen[static_cast<size_t>(root)] || incident[static_cast<size_t>(root)].empty()) continue;
-        seen[static_cast<size_t>(root)] = 1;
-        const size_t first = visit.size();
-        visit.push_back(root);
-        for (size_t head = first; head < visit.size(); ++head) {
-            const int u = visit[head];
-            for (size_t j : incident[static_cast<size_t>(u)]) {
-                if (!inTree[j]) continue;
-                const int v = edges[j].first == u ? edges[j].second : edges[j].first;
-                if (seen[static_cast<size_t>(v)]) continue;
-                seen[static_cast<size_t>(v)] = 1;
-                parentEdge[static_cast<size_t>(v)] = static_cast<int>(j);
-                visit.push_back(v);
+        if (w.seen[static_cast<size_t>(root)] ||
+            w.incidentStart[static_cast<size_t>(root)] == w.incidentStart[static_cast<size_t>(root) + 1])
+            continue;
+        w.seen[static_cast<size_t>(root)] = 1;
+        const size_t first = w.visit.size();
+        w.visit.push_back(root);
+        for (size_t head = first; head < w.visit.size(); ++head) {
+            const int u = w.visit[head];
+            const auto [begin, end] = incidentOf(u);
+            for (auto it = begin; it != end; ++it) {
+                const int j = *it;
+                if (!w.inTree[static_cast<size_t>(j)]) continue;
+                const auto& e = edges[static_cast<size_t>(j)];
+                const int v = e.first == u ? e.second : e.first;
+                if (w.seen[static_cast<size_t>(v)]) continue;
+                w.seen[static_cast<size_t>(v)] = 1;
+                w.parentEdge[static_cast<size_t>(v)] = j;
+                w.visit.push_back(v);
             }
         }
     }
     // Leaves first: a node's tree branch to its parent carries what its other branches leave.
-    for (size_t i = visit.size(); i-- > 0;) {
-        const int u = visit[i];
-        const int up = parentEdge[static_cast<size_t>(u)];
+    for (size_t i = w.visit.size(); i-- > 0;) {
+        const int u = w.visit[i];
+        const int up = w.parentEdge[static_cast<size_t>(u)];
         if (up < 0) continue;
         double outflow = 0;
-        for (size_t j : incident[static_cast<size_t>(u)]) {
-            if (static_cast<int>(j) == up) continue;
-            const int k = edgeBranch[j];
+        const auto [begin, end] = incidentOf(u);
+        for (auto it = begin; it != end; ++it) {
+            const int j = *it;
+            if (j == up) continue;
+            const int k = edgeBranch[static_cast<size_t>(j)];
             const double flow = sign(k) * out.current[static_cast<size_t>(k)];
-            outflow += edges[j].first == u ? flow : -flow;
+            outflow += edges[static_cast<size_t>(j)].first == u ? flow : -flow;
         }
         const int k = edgeBranch[static_cast<size_t>(up)];
         const double flow = edges[static_cast<size_t>(up)].first == u ? -outflow : outflow;
@@ -190,197 +529,211 @@ void BalanceBranchCurrents(const NodalNetwork& net, const std::vector<int>& acti
 }  // namespace
 
 std::vector<char> FindBridges(int nodeCount, const std::vector<std::pair<int, int>>& edges) {
-    const size_t m = edges.size();
-    std::vector<char> bridge(m, 0);
-    if (nodeCount <= 0) return bridge;
-    std::vector<int> start(static_cast<size_t>(nodeCount) + 1, 0);
-    for (const auto& [a, b] : edges)
-        if (a != b) ++start[static_cast<size_t>(a) + 1], ++start[static_cast<size_t>(b) + 1];
-    for (int i = 0; i < nodeCount; ++i) start[static_cast<size_t>(i) + 1] += start[static_cast<size_t>(i)];
-    std::vector<int> adjacent(static_cast<size_t>(start.back()));
-    std::vector<int> fill(start.begin(), start.end() - 1);
-    for (size_t e = 0; e < m; ++e) {
-        const auto [a, b] = edges[e];
-        if (a == b) continue;
-        adjacent[static_cast<size_t>(fill[static_cast<size_t>(a)]++)] = static_cast<int>(e);
-        adjacent[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = static_cast<int>(e);
-    }
-    // Depth-first search without recursion: discovery times and the lowest time reachable.
-    std::vector<int> discovered(static_cast<size_t>(nodeCount), -1), low(static_cast<size_t>(nodeCount), 0);
-    struct Frame {
-        int node, viaEdge, next;
-    };
-    std::vector<Frame> stack;
-    int time = 0;
-    for (int root = 0; root < nodeCount; ++root) {
-        if (discovered[static_cast<size_t>(root)] >= 0) continue;
-        discovered[static_cast<size_t>(root)] = low[static_cast<size_t>(root)] = time++;
-        stack.push_back({root, -1, start[static_cast<size_t>(root)]});
-        while (!stack.empty()) {
-            const size_t top = stack.size() - 1;
-            const int u = stack[top].node;
-            if (stack[top].next < start[static_cast<size_t>(u) + 1]) {
-                const int e = adjacent[static_cast<size_t>(stack[top].next++)];
-                if (e == stack[top].viaEdge) continue;
-                const int v = edges[static_cast<size_t>(e)].first == u ? edges[static_cast<size_t>(e)].second
-                                                                       : edges[static_cast<size_t>(e)].first;
-                if (discovered[static_cast<size_t>(v)] < 0) {
-                    discovered[static_cast<size_t>(v)] = low[static_cast<size_t>(v)] = time++;
-                    stack.push_back({v, e, start[static_cast<size_t>(v)]});
-                } else {
-                    low[static_cast<size_t>(u)] =
-                        std::min(low[static_cast<size_t>(u)], discovered[static_cast<size_t>(v)]);
-                }
-                continue;
-            }
-            const int via = stack[top].viaEdge;
-            stack.pop_back();
-            if (stack.empty()) break;
-            const int parent = stack.back().node;
-            low[static_cast<size_t>(parent)] =
-                std::min(low[static_cast<size_t>(parent)], low[static_cast<size_t>(u)]);
-            if (low[static_cast<size_t>(u)] > discovered[static_cast<size_t>(parent)])
-                bridge[static_cast<size_t>(via)] = 1;
-        }
-    }
+    std::vector<char> bridge;
+    BridgeBuffers buffers;
+    FindBridgesInto(nodeCount, edges, bridge, buffers);
     return bridge;
 }
 
+void FindBridges(int nodeCount, const std::vector<std::pair<int, int>>& edges, std::vector<char>& bridge,
+                 NodalWorkspace& workspace) {
+    FindBridgesInto(nodeCount, edges, bridge, workspace.Data().bridges);
+}
+
 int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out) {
+    NodalWorkspace fresh;
+    return SolveLabNetwork(net, out, fresh);
+}
+
+// Ideal sources are not unknowns of their own: each tree of them holds its nodes at fixed
+// differences, so the tree is one unknown (or none, when it holds a node at 0 V) and the matrix
+// stays the symmetric positive definite one of the conductances. Their currents are what the
+// balance of their nodes leaves.
+int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace& workspace) {
+    NodalWorkspaceData& w = workspace.Data();
     const int nodes = net.nodeCount;
     const int nb = static_cast<int>(net.branches.size());
+    const size_t nodeCount = static_cast<size_t>(std::max(nodes, 0));
+    w.solved = 0;
+    w.openedBranches.clear();
     out.ok = 0;
-    out.potential.assign(static_cast<size_t>(nodes), 0.0);
+    out.potential.assign(nodeCount, 0.0);
     out.current.assign(static_cast<size_t>(nb), 0.0);
     out.temperatureBranch = -1;
     out.temperatureResistance = 0;
 
-    std::vector<int> unknown(static_cast<size_t>(nodes), -1);
-    int n = 0;
-    for (int i = 0; i < nodes; ++i)
-        if (!(i < static_cast<int>(net.grounded.size()) && net.grounded[static_cast<size_t>(i)]))
-            unknown[static_cast<size_t>(i)] = n++;
-    auto U = [&](int node) { return unknown[static_cast<size_t>(node)]; };
+    auto held = [&](int node) {
+        return node < static_cast<int>(net.grounded.size()) && net.grounded[static_cast<size_t>(node)];
+    };
+    auto validEnds = [&](const NodalBranch& br) {
+        return br.p >= 0 && br.q >= 0 && br.p < nodes && br.q < nodes;
+    };
 
-    // Which branches take part, and the unknown of every ideal source.
-    std::vector<int> sourceUnknown(static_cast<size_t>(nb), -1);
-    std::vector<int> active(static_cast<size_t>(nb), 0);
+    // Which branches take part; the trees of ideal sources.
+    OffsetForest& trees = w.trees;
+    trees.Reset(nodes);
+    w.heldNode.assign(nodeCount, -1);
+    for (int i = 0; i < nodes; ++i)
+        if (held(i)) w.heldNode[static_cast<size_t>(i)] = i;
+    w.active.assign(static_cast<size_t>(nb), 0);
+    w.ideal.assign(static_cast<size_t>(nb), 0);
     for (int k = 0; k < nb; ++k) {
         const NodalBranch& br = net.branches[static_cast<size_t>(k)];
-        if (!br.stamped || br.p < 0 || br.q < 0 || br.p >= nodes || br.q >= nodes) continue;
+        if (!br.stamped || br.open || !validEnds(br)) continue;
         if (br.type == NodalBranchType::Source && br.r <= kEps) {
             // An ideal source across one node, or between two held nodes, has no equation of its own.
-            if (br.p == br.q || (U(br.p) < 0 && U(br.q) < 0)) continue;
-            sourceUnknown[static_cast<size_t>(k)] = n++;
+            if (br.p == br.q || (held(br.p) && held(br.q))) continue;
+            const int rp = trees.Find(br.p), rq = trees.Find(br.q);
+            // A loop of ideal sources, or a path of them between two held nodes, fixes a
+            // difference twice: the network has no solution.
+            if (rp == rq) return 0;
+            const int hp = w.heldNode[static_cast<size_t>(rp)], hq = w.heldNode[static_cast<size_t>(rq)];
+            if (hp >= 0 && hq >= 0) return 0;
+            // V(p) − V(q) = E, so V(rq) = V(rp) + offset(p) − offset(q) − E.
+            trees.parent[static_cast<size_t>(rq)] = rp;
+            trees.offset[static_cast<size_t>(rq)] =
+                trees.offset[static_cast<size_t>(br.p)] - trees.offset[static_cast<size_t>(br.q)] - br.value;
+            if (hp < 0) w.heldNode[static_cast<size_t>(rp)] = hq;
+            w.ideal[static_cast<size_t>(k)] = 1;
         } else if (br.type != NodalBranchType::Source && br.value <= kEps) {
             continue;
         }
-        active[static_cast<size_t>(k)] = 1;
+        w.active[static_cast<size_t>(k)] = 1;
         if (br.type == NodalBranchType::TemperatureResistor && out.temperatureBranch < 0) {
             out.temperatureBranch = k;
-            // Cold until the solve below heats it; a lamp with both ends in one node, or in a
-            // network without a single unknown, stays cold and carries nothing.
+            // Cold until the solve below heats it; a lamp with both ends in one node stays cold
+            // and carries nothing.
             out.temperatureResistance = br.value;
         }
     }
 
-    Triplets t;
-    t.reserve(static_cast<size_t>(nb) * 4 + 4);
-    Eigen::VectorXd rhs = Eigen::VectorXd::Zero(n);
+    // Unknowns in node order: a node outside every tree, or the first node of a tree without a
+    // held node.
+    w.column.assign(nodeCount, -1);
+    w.shift.assign(nodeCount, 0.0);
+    w.unknownOfRoot.assign(nodeCount, -1);
+    int n = 0;
+    for (int i = 0; i < nodes; ++i) {
+        const int r = trees.Find(i);
+        const double offset = r == i ? 0.0 : trees.offset[static_cast<size_t>(i)];
+        const int h = w.heldNode[static_cast<size_t>(r)];
+        if (h >= 0) {
+            // Known: V(held) = 0, so V(root) = −offset(held).
+            const double heldOffset = h == r ? 0.0 : trees.offset[static_cast<size_t>(h)];
+            w.shift[static_cast<size_t>(i)] = offset - heldOffset;
+            continue;
+        }
+        int& unknown = w.unknownOfRoot[static_cast<size_t>(r)];
+        if (unknown < 0) unknown = n++;
+        w.column[static_cast<size_t>(i)] = unknown;
+        w.shift[static_cast<size_t>(i)] = offset;
+    }
+    auto C = [&](int node) { return w.column[static_cast<size_t>(node)]; };
+    auto S = [&](int node) { return w.shift[static_cast<size_t>(node)]; };
+
+    SpdSystem& sys = w.nodal;
+    sys.Begin(n);
+    w.rhs.assign(static_cast<size_t>(n), 0.0);
+    auto inject = [&](int node, double i) {
+        if (C(node) >= 0) w.rhs[static_cast<size_t>(C(node))] += i;
+    };
+    // Conductance g from p to q: g (x_a + shift_p − x_b − shift_q) leaves p.
     auto conductance = [&](int p, int q, double g) {
-        const int a = U(p), b = U(q);
-        if (p == q) return;
-        if (a >= 0) t.emplace_back(a, a, g);
-        if (b >= 0) t.emplace_back(b, b, g);
-        if (a >= 0 && b >= 0) {
-            t.emplace_back(a, b, -g);
-            t.emplace_back(b, a, -g);
+        const int a = C(p), b = C(q);
+        if (a == b) return;
+        sys.Stamp(a, b, g);
+        const double fixed = g * (S(p) - S(q));
+        if (fixed != 0) {
+            inject(p, -fixed);
+            inject(q, fixed);
         }
     };
-    auto inject = [&](int node, double i) {
-        if (U(node) >= 0) rhs(U(node)) += i;
-    };
     for (int k = 0; k < nb; ++k) {
-        if (!active[static_cast<size_t>(k)]) continue;
         const NodalBranch& br = net.branches[static_cast<size_t>(k)];
+        if (br.open && br.stamped && validEnds(br) && br.p != br.q) {
+            sys.Stamp(C(br.p), C(br.q), 0.0);
+            continue;
+        }
+        if (!w.active[static_cast<size_t>(k)] || w.ideal[static_cast<size_t>(k)]) continue;
         if (br.type == NodalBranchType::Source) {
-            const int j = sourceUnknown[static_cast<size_t>(k)];
-            if (j < 0) {
-                conductance(br.p, br.q, 1 / br.r);
-                inject(br.p, br.value / br.r);
-                inject(br.q, -br.value / br.r);
-            } else {
-                if (U(br.p) >= 0) {
-                    t.emplace_back(U(br.p), j, -1.0);
-                    t.emplace_back(j, U(br.p), 1.0);
-                }
-                if (U(br.q) >= 0) {
-                    t.emplace_back(U(br.q), j, 1.0);
-                    t.emplace_back(j, U(br.q), -1.0);
-                }
-                rhs(j) = br.value;
-            }
+            conductance(br.p, br.q, 1 / br.r);
+            inject(br.p, br.value / br.r);
+            inject(br.q, -br.value / br.r);
         } else {
             conductance(br.p, br.q, 1 / br.value);
         }
     }
 
-    Eigen::VectorXd x = Eigen::VectorXd::Zero(n);
+    w.x.assign(static_cast<size_t>(n), 0.0);
     if (n > 0) {
-        SystemMatrix a;
-        if (!a.Factor(n, t)) return 0;
-        if (!a.Solve(rhs, x)) return 0;
-        const int tb = out.temperatureBranch;
-        if (tb >= 0) {
-            const NodalBranch& br = net.branches[static_cast<size_t>(tb)];
-            const double r0 = br.value, ur = br.r, hot = net.hotRatio;
-            double rStar = r0;
-            Eigen::VectorXd u = Eigen::VectorXd::Zero(n);
-            if (U(br.p) >= 0) u(U(br.p)) += 1;
-            if (U(br.q) >= 0) u(U(br.q)) -= 1;
-            if (br.p != br.q && u.lpNorm<Eigen::Infinity>() > 0 && ur > kEps && hot > 1) {
-                Eigen::VectorXd z;
-                if (!a.Solve(u, z)) return 0;
-                const double s = u.dot(z), u0 = u.dot(x), g0 = 1 / r0;
-                const double ratedPower = ur * ur / (hot * r0);
-                const double k = (hot - 1) / ratedPower;
-                auto f = [&](double r) {
-                    const double du = 1 + (1 / r - g0) * s;
-                    const double volts = u0 / du;
-                    return r - r0 * (1 + k * volts * volts / r);
-                };
-                double lo = r0, hi = 2 * r0;
-                for (int i = 0; i < 200 && f(hi) <= 0; ++i) {
-                    lo = hi;
-                    hi *= 2;
+        if (!sys.Factor()) return 0;
+        if (!sys.Solve(w.rhs, w.x)) return 0;
+    }
+    const int tb = out.temperatureBranch;
+    if (tb >= 0) {
+        const NodalBranch& br = net.branches[static_cast<size_t>(tb)];
+        const double r0 = br.value, ur = br.r, hot = net.hotRatio;
+        double rStar = r0;
+        w.u.assign(static_cast<size_t>(n), 0.0);
+        const int a = C(br.p), b = C(br.q);
+        if (a >= 0) w.u[static_cast<size_t>(a)] += 1;
+        if (b >= 0) w.u[static_cast<size_t>(b)] -= 1;
+        const bool coupled = a != b;
+        const double fixed = S(br.p) - S(br.q);
+        if (br.p != br.q && (coupled || fixed != 0) && ur > kEps && hot > 1) {
+            // The lamp's voltage for a conductance g is U0 / (1 + (g − g0) s), s the resistance
+            // the rest of the network shows at its terminals with the lamp in place.
+            double s = 0, u0 = fixed;
+            if (coupled) {
+                if (!sys.Solve(w.u, w.z)) return 0;
+                for (int i = 0; i < n; ++i) {
+                    s += w.u[static_cast<size_t>(i)] * w.z[static_cast<size_t>(i)];
+                    u0 += w.u[static_cast<size_t>(i)] * w.x[static_cast<size_t>(i)];
                 }
-                for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
-                    const double mid = (lo + hi) / 2;
-                    if (f(mid) <= 0)
-                        lo = mid;
-                    else
-                        hi = mid;
-                }
-                rStar = (lo + hi) / 2;
-                const double dg = 1 / rStar - g0;
-                x -= (dg * u0 / (1 + dg * s)) * z;
-                if (!x.allFinite()) return 0;
             }
-            out.temperatureResistance = rStar;
+            const double g0 = 1 / r0;
+            const double ratedPower = ur * ur / (hot * r0);
+            const double k = (hot - 1) / ratedPower;
+            auto f = [&](double r) {
+                const double du = 1 + (1 / r - g0) * s;
+                const double volts = u0 / du;
+                return r - r0 * (1 + k * volts * volts / r);
+            };
+            double lo = r0, hi = 2 * r0;
+            for (int i = 0; i < 200 && f(hi) <= 0; ++i) {
+                lo = hi;
+                hi *= 2;
+            }
+            for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
+                const double mid = (lo + hi) / 2;
+                if (f(mid) <= 0)
+                    lo = mid;
+                else
+                    hi = mid;
+            }
+            rStar = (lo + hi) / 2;
+            if (coupled) {
+                const double dg = 1 / rStar - g0;
+                const double step = dg * u0 / (1 + dg * s);
+                for (int i = 0; i < n; ++i) w.x[static_cast<size_t>(i)] -= step * w.z[static_cast<size_t>(i)];
+                for (double v : w.x)
+                    if (!std::isfinite(v)) return 0;
+            }
         }
+        out.temperatureResistance = rStar;
     }
 
     for (int i = 0; i < nodes; ++i)
-        if (U(i) >= 0) out.potential[static_cast<size_t>(i)] = x(U(i));
-    std::vector<double> branchConductance(static_cast<size_t>(nb), 0.0);
+        out.potential[static_cast<size_t>(i)] = C(i) >= 0 ? w.x[static_cast<size_t>(C(i))] + S(i) : S(i);
+    w.conductance.assign(static_cast<size_t>(nb), 0.0);
     for (int k = 0; k < nb; ++k) {
-        if (!active[static_cast<size_t>(k)]) continue;
+        if (!w.active[static_cast<size_t>(k)]) continue;
         const NodalBranch& br = net.branches[static_cast<size_t>(k)];
         const double v = out.potential[static_cast<size_t>(br.p)] - out.potential[static_cast<size_t>(br.q)];
         double i = 0, g = 0;
         if (br.type == NodalBranchType::Source) {
-            const bool ideal = sourceUnknown[static_cast<size_t>(k)] >= 0;
-            i = ideal ? x(sourceUnknown[static_cast<size_t>(k)]) : (br.value - v) / br.r;
+            const bool ideal = w.ideal[static_cast<size_t>(k)];
+            i = ideal ? 0.0 : (br.value - v) / br.r;
             g = ideal ? HUGE_VAL : 1 / br.r;
         } else {
             const double r = k == out.temperatureBranch ? out.temperatureResistance : br.value;
@@ -388,23 +741,119 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out) {
             g = 1 / r;
         }
         out.current[static_cast<size_t>(k)] = i;
-        branchConductance[static_cast<size_t>(k)] = g;
+        w.conductance[static_cast<size_t>(k)] = g;
     }
     for (double v : out.current)
         if (!std::isfinite(v)) return 0;
-    BalanceBranchCurrents(net, active, branchConductance, out);
+    BalanceBranchCurrents(net, w, out);
     for (double v : out.current)
         if (!std::isfinite(v)) return 0;
+    w.solved = out.temperatureBranch < 0 ? 1 : 0;
     out.ok = 1;
+    return 1;
+}
+
+// With conductances g_i removed, A x' = rhs + Σ g_i u_i V_i, V_i the voltage across branch i in
+// the new solution, so x' = x + Σ g_i V_i z_i (z_i = A⁻¹ u_i) and the voltages solve
+// (I − S G) V = V0, S_ji = u_jᵀ z_i, V0 the voltages of the old solution.
+int OpenedBranchPotentials(const NodalNetwork& net, const std::vector<int>& branches,
+                           std::vector<double>& potential, NodalWorkspace& workspace) {
+    NodalWorkspaceData& w = workspace.Data();
+    if (!w.solved || branches.empty()) return 0;
+    const size_t n = w.x.size(), k = branches.size();
+    auto C = [&](int node) { return w.column[static_cast<size_t>(node)]; };
+    auto S = [&](int node) { return w.shift[static_cast<size_t>(node)]; };
+    // The solves of the branches opened before are kept while the list only grows.
+    if (w.openedBranches.size() > k ||
+        !std::equal(w.openedBranches.begin(), w.openedBranches.end(), branches.begin()))
+        w.openedBranches.clear();
+    for (size_t i = w.openedBranches.size(); i < k; ++i) {
+        const int b = branches[i];
+        if (b < 0 || b >= static_cast<int>(net.branches.size())) return 0;
+        const NodalBranch& br = net.branches[static_cast<size_t>(b)];
+        if (br.type != NodalBranchType::Resistor || !w.active[static_cast<size_t>(b)]) return 0;
+        w.u.assign(n, 0.0);
+        if (C(br.p) >= 0) w.u[static_cast<size_t>(C(br.p))] += 1;
+        if (C(br.q) >= 0) w.u[static_cast<size_t>(C(br.q))] -= 1;
+        if (n > 0) w.nodal.SolvePlain(w.u, w.z);
+        w.openedZ.resize((i + 1) * n);
+        std::copy(w.z.begin(), w.z.end(), w.openedZ.begin() + static_cast<long>(i * n));
+        w.openedBranches.push_back(b);
+    }
+    const double* z = w.openedZ.data();
+    // u_jᵀ v for a vector over the unknowns.
+    auto across = [&](size_t j, const double* v) {
+        const NodalBranch& br = net.branches[static_cast<size_t>(branches[j])];
+        double sum = 0;
+        if (C(br.p) >= 0) sum += v[C(br.p)];
+        if (C(br.q) >= 0) sum -= v[C(br.q)];
+        return sum;
+    };
+    w.system.assign(k * k, 0.0);
+    w.voltage.resize(k);
+    for (size_t j = 0; j < k; ++j) {
+        const NodalBranch& br = net.branches[static_cast<size_t>(branches[j])];
+        w.voltage[j] = across(j, w.x.data()) + S(br.p) - S(br.q);
+        for (size_t i = 0; i < k; ++i) {
+            const double g = 1 / net.branches[static_cast<size_t>(branches[i])].value;
+            w.system[j * k + i] = (i == j ? 1.0 : 0.0) - across(j, z + i * n) * g;
+        }
+    }
+    // Gaussian elimination with partial pivoting on the small system; a pivot near zero means a
+    // branch whose opening cuts the network.
+    for (size_t c = 0; c < k; ++c) {
+        size_t pivot = c;
+        for (size_t r = c + 1; r < k; ++r)
+            if (std::abs(w.system[r * k + c]) > std::abs(w.system[pivot * k + c])) pivot = r;
+        if (!(std::abs(w.system[pivot * k + c]) > 1e-9)) return 0;
+        if (pivot != c) {
+            for (size_t i = 0; i < k; ++i) std::swap(w.system[c * k + i], w.system[pivot * k + i]);
+            std::swap(w.voltage[c], w.voltage[pivot]);
+        }
+        for (size_t r = c + 1; r < k; ++r) {
+            const double f = w.system[r * k + c] / w.system[c * k + c];
+            for (size_t i = c; i < k; ++i) w.system[r * k + i] -= f * w.system[c * k + i];
+            w.voltage[r] -= f * w.voltage[c];
+        }
+    }
+    for (size_t c = k; c-- > 0;) {
+        double v = w.voltage[c];
+        for (size_t i = c + 1; i < k; ++i) v -= w.system[c * k + i] * w.voltage[i];
+        w.voltage[c] = v / w.system[c * k + c];
+    }
+    w.xOpened.assign(w.x.begin(), w.x.end());
+    for (size_t i = 0; i < k; ++i) {
+        const double step = w.voltage[i] / net.branches[static_cast<size_t>(branches[i])].value;
+        for (size_t r = 0; r < n; ++r) w.xOpened[r] += step * z[i * n + r];
+    }
+    const int nodes = net.nodeCount;
+    potential.resize(static_cast<size_t>(std::max(nodes, 0)));
+    for (int i = 0; i < nodes; ++i) {
+        const double v = C(i) >= 0 ? w.xOpened[static_cast<size_t>(C(i))] + S(i) : S(i);
+        if (!std::isfinite(v)) return 0;
+        potential[static_cast<size_t>(i)] = v;
+    }
     return 1;
 }
 
 void SpreadZeroLinkFlows(int nodeCount, const std::vector<std::pair<int, int>>& links,
                          const std::vector<double>& injection, std::vector<double>& flows) {
+    NodalWorkspace fresh;
+    SpreadZeroLinkFlows(nodeCount, links, injection, flows, fresh);
+}
+
+// All groups of links in one Laplacian, each group's lowest node held at 0: the groups share no
+// unknown, so the one factorisation solves each on its own.
+void SpreadZeroLinkFlows(int nodeCount, const std::vector<std::pair<int, int>>& links,
+                         const std::vector<double>& injection, std::vector<double>& flows,
+                         NodalWorkspace& workspace) {
+    NodalWorkspaceData& w = workspace.Data();
     flows.assign(links.size(), 0.0);
     if (links.empty() || nodeCount <= 0) return;
+    const size_t nodes = static_cast<size_t>(nodeCount);
     // Groups of nodes tied by links, each named by its lowest node.
-    std::vector<int> parent(static_cast<size_t>(nodeCount));
+    auto& parent = w.linkParent;
+    parent.resize(nodes);
     for (int i = 0; i < nodeCount; ++i) parent[static_cast<size_t>(i)] = i;
     auto find = [&](int x) {
         while (parent[static_cast<size_t>(x)] != x) {
@@ -418,62 +867,41 @@ void SpreadZeroLinkFlows(int nodeCount, const std::vector<std::pair<int, int>>& 
         const int ra = find(a), rb = find(b);
         if (ra != rb) parent[static_cast<size_t>(std::max(ra, rb))] = std::min(ra, rb);
     }
-    // Members of every group, in ascending order; the first is grounded.
-    std::vector<std::vector<int>> members(static_cast<size_t>(nodeCount));
-    std::vector<int> local(static_cast<size_t>(nodeCount), -1);
-    std::vector<char> touched(static_cast<size_t>(nodeCount), 0);
+    w.touched.assign(nodes, 0);
     for (const auto& [a, b] : links)
-        if (a != b) touched[static_cast<size_t>(a)] = touched[static_cast<size_t>(b)] = 1;
+        if (a != b) w.touched[static_cast<size_t>(a)] = w.touched[static_cast<size_t>(b)] = 1;
+    // The lowest node of a group is held; the others are unknowns in node order.
+    w.local.assign(nodes, -1);
+    w.groundedSeen.assign(nodes, 0);
+    int n = 0;
     for (int i = 0; i < nodeCount; ++i) {
-        if (!touched[static_cast<size_t>(i)]) continue;
-        auto& m = members[static_cast<size_t>(find(i))];
-        local[static_cast<size_t>(i)] = static_cast<int>(m.size()) - 1;  // grounded first member: -1
-        m.push_back(i);
+        if (!w.touched[static_cast<size_t>(i)]) continue;
+        char& first = w.groundedSeen[static_cast<size_t>(find(i))];
+        if (!first)
+            first = 1;
+        else
+            w.local[static_cast<size_t>(i)] = n++;
     }
-    std::vector<std::vector<int>> groupLinks(static_cast<size_t>(nodeCount));
-    for (size_t k = 0; k < links.size(); ++k)
-        if (links[k].first != links[k].second)
-            groupLinks[static_cast<size_t>(find(links[k].first))].push_back(static_cast<int>(k));
-
-    for (int g = 0; g < nodeCount; ++g) {
-        const auto& m = members[static_cast<size_t>(g)];
-        if (m.size() < 2) continue;
-        const int size = static_cast<int>(m.size()) - 1;
-        Eigen::VectorXd b(size);
-        bool any = false;
-        for (int j = 1; j <= size; ++j) {
-            b(j - 1) = injection[static_cast<size_t>(m[static_cast<size_t>(j)])];
-            any = any || b(j - 1) != 0;
-        }
-        if (!any && injection[static_cast<size_t>(m[0])] == 0) continue;
-        Triplets t;
-        for (int k : groupLinks[static_cast<size_t>(g)]) {
-            const int a = local[static_cast<size_t>(links[static_cast<size_t>(k)].first)];
-            const int c = local[static_cast<size_t>(links[static_cast<size_t>(k)].second)];
-            if (a >= 0) t.emplace_back(a, a, 1.0);
-            if (c >= 0) t.emplace_back(c, c, 1.0);
-            if (a >= 0 && c >= 0) {
-                t.emplace_back(a, c, -1.0);
-                t.emplace_back(c, a, -1.0);
-            }
-        }
-        Eigen::SparseMatrix<double> lap(size, size);
-        lap.setFromTriplets(t.begin(), t.end());
-        Eigen::VectorXd phi;
-        if (size <= kDenseLimit) {
-            phi = Eigen::MatrixXd(lap).ldlt().solve(b);
-        } else {
-            Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(lap);
-            phi = ldlt.solve(b);
-        }
-        auto potential = [&](int node) {
-            const int l = local[static_cast<size_t>(node)];
-            return l >= 0 ? phi(l) : 0.0;
-        };
-        for (int k : groupLinks[static_cast<size_t>(g)]) {
-            const double f = potential(links[static_cast<size_t>(k)].first) -
-                             potential(links[static_cast<size_t>(k)].second);
-            flows[static_cast<size_t>(k)] = std::isfinite(f) ? f : 0.0;
-        }
+    if (n == 0) return;
+    SpdSystem& sys = w.links;
+    sys.Begin(n);
+    for (const auto& [a, b] : links)
+        if (a != b) sys.Stamp(w.local[static_cast<size_t>(a)], w.local[static_cast<size_t>(b)], 1.0);
+    if (!sys.Factor()) return;
+    w.linkRhs.assign(static_cast<size_t>(n), 0.0);
+    for (int i = 0; i < nodeCount; ++i)
+        if (w.local[static_cast<size_t>(i)] >= 0)
+            w.linkRhs[static_cast<size_t>(w.local[static_cast<size_t>(i)])] =
+                injection[static_cast<size_t>(i)];
+    sys.SolvePlain(w.linkRhs, w.phi);
+    auto potential = [&](int node) {
+        const int l = w.local[static_cast<size_t>(node)];
+        return l >= 0 ? w.phi[static_cast<size_t>(l)] : 0.0;
+    };
+    for (size_t k = 0; k < links.size(); ++k) {
+        const auto [a, b] = links[k];
+        if (a == b) continue;
+        const double f = potential(a) - potential(b);
+        flows[k] = std::isfinite(f) ? f : 0.0;
     }
 }

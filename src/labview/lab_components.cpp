@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "analysis/lab_results.h"
@@ -102,6 +103,15 @@ void DrawFlaskOverlays(platform::Canvas& canvas, const Component& c) {
         canvas.DrawPictureStretched(ShapePictures[7], c.x + 146, c.y + 180 - hc, 15, hc);
 }
 
+// How far the overlays of a component reach beyond its picture's box at most (the bell's arcs,
+// the rheostat's letters, the flask's thermometer and value).
+constexpr int64_t kOverlayReach = 128;
+
+bool BoxMeetsCanvas(const platform::Canvas& canvas, int64_t left, int64_t top, int64_t right,
+                    int64_t bottom) {
+    return right >= 0 && bottom >= 0 && left < canvas.Width() && top < canvas.Height();
+}
+
 }  // namespace
 
 void DrawTablePicture(platform::Canvas& canvas, const List<platform::Picture>& table, int i, int x, int y) {
@@ -191,8 +201,32 @@ int LabelAnchor(const Component& c, int& cx, int& ty) {
     return 1;
 }
 
+int LabComponentMayShow(const Component& c, const platform::Canvas& canvas) {
+    const int entry = ComponentPictureEntry(c);
+    if (entry == 0) return 0;
+    int64_t w = 640, h = 480;  // larger than every picture, for tables not loaded
+    if (ComponentPictures.IsValidIndex(entry) && !ComponentPictures[entry].IsEmpty()) {
+        w = ComponentPictures[entry].Width();
+        h = ComponentPictures[entry].Height();
+    }
+    const int64_t x = CanvasCoordinate(c.x), y = CanvasCoordinate(c.y);
+    if (BoxMeetsCanvas(canvas, x - kOverlayReach, y - kOverlayReach, x + w + kOverlayReach,
+                       y + h + kOverlayReach))
+        return 1;
+    // The bench's clips stand at free offsets along it.
+    if (LabKindOf(c) == kKindWireBench)
+        for (int64_t offset : {int64_t{c.setting}, int64_t{c.direction}}) {
+            const int64_t cx = CanvasCoordinate(int64_t{c.x} + offset);
+            if (BoxMeetsCanvas(canvas, cx - kOverlayReach, y - kOverlayReach, cx + 40 + kOverlayReach,
+                               y + 48 + kOverlayReach))
+                return 1;
+        }
+    return 0;
+}
+
 void DrawLabComponent(int index) {
     platform::Canvas& canvas = LabBackCanvasRef();
+    if (!LabComponentMayShow(LabComponents[index], canvas)) return;
     // Drawn at its position held within drawing range, where its pictures' offsets cannot
     // overflow: a component far outside the canvas stays far outside.
     Component c = LabComponents[index];
@@ -281,6 +315,10 @@ void DrawLabComponentLabel(int index) {
         lx = x + cx - halfWidth;
         ly = y + ty;
     }
+    // A label wholly outside the canvas is not written (a character is at most 24 pixels a byte
+    // wide in the label sizes, its subscript included).
+    if (lx + 24 * n + 64 < 0 || ly + 64 < 0 || lx - 32 >= canvas.Width() || ly - 32 >= canvas.Height())
+        return;
     DrawComponentLabel(canvas, 1, c.label, c.labelIsAscii, CanvasCoordinate(lx), CanvasCoordinate(ly),
                        LargeLabelText);
 }

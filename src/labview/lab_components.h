@@ -24,6 +24,10 @@ List<Point> SourceTerminalOffsets(const Component& c);
 // kind without one (the multimeter's label sits above it and is placed by its own rule).
 int LabelAnchor(const Component& c, int& cx, int& ty);
 
-// Draw on the lab's back canvas.
+// 0 when nothing DrawLabComponent draws for the component can fall on the canvas: the redraw then
+// skips it, so that its cost follows what is visible.
+int LabComponentMayShow(const Component& c, const platform::Canvas& canvas);
+
+// Draw on the lab's back canvas (nothing for what lies wholly outside it).
 void DrawLabComponent(int index);
 void DrawLabComponentLabel(int index);

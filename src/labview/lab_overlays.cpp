@@ -1,6 +1,7 @@
 #include "labview/lab_overlays.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 
@@ -31,11 +32,26 @@ void FreeEndMark(platform::Canvas& canvas, const Point& p) {
     canvas.Ellipse(x - d / 2, y - d / 2, x - d / 2 + d, y - d / 2 + d);
 }
 
+// 0 when no part of the wire's line or its free-end marks can fall on the canvas.
+bool WireMayShow(const platform::Canvas& canvas, const Wire& w) {
+    int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+    for (const Point& p : w.path) {
+        left = std::min<int64_t>(left, p.x);
+        right = std::max<int64_t>(right, p.x);
+        top = std::min<int64_t>(top, p.y);
+        bottom = std::max<int64_t>(bottom, p.y);
+    }
+    const int64_t reach = int64_t{WireThickness} + 8;
+    return right + reach >= 0 && bottom + reach >= 0 && left - reach < canvas.Width() &&
+           top - reach < canvas.Height();
+}
+
 }  // namespace
 
 void DrawLabWires(platform::Canvas& canvas) {
     for (const Wire& w : LabWires) {
         if (w.path.IsEmpty()) continue;  // a probe joint: the pens show it
+        if (!WireMayShow(canvas, w)) continue;
         canvas.SetPenType(platform::PenSolid);
         DrawPolyline(canvas, w.path, WireThickness, w.colour);
         if (w.endA.empty()) FreeEndMark(canvas, w.path[1]);

@@ -286,9 +286,12 @@ std::string RotateSvgRotor(const std::string& svg, double angle, double cx, doub
 platform::Picture LoadCarriedPicture(const std::string& path, int w, int h,
                                      std::optional<double> rotorAngle) {
     if (!rotorAngle) return platform::LoadCarriedPicture(path, w, h);
-    std::string bytes = platform::CarriedBytes(path);
-    if (bytes.empty()) return {};
-    return platform::DecodePicture(RotateSvgRotor(bytes, *rotorAngle, w / 2.0, h / 2.0), w, h);
+    if (!platform::CarriedExists(path)) return {};
+    const double angle = *rotorAngle;
+    return platform::LazyPicture([path, w, h, angle] {
+        return platform::DecodePicture(RotateSvgRotor(platform::CarriedBytes(path), angle, w / 2.0, h / 2.0),
+                                       w, h);
+    });
 }
 
 const ManifestTable* FindManifestTable(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <QTranslator>
 #include <memory>
 
+#include "platform/qt_bridge.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -33,19 +34,26 @@ void InitApplication(int& argc, char** argv) {
     InstallQtChineseTexts();
 }
 
-int RunEventLoop() { return QApplication::exec(); }
+int RunEventLoop() {
+    return QApplication::exec();
+}
 
-void QuitApplication(int code) { QCoreApplication::exit(code); }
+void QuitApplication(int code) {
+    QCoreApplication::exit(code);
+}
 
 void ProcessEvents() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
-bool ApplicationExists() { return QCoreApplication::instance() != nullptr; }
+bool ApplicationExists() {
+    return QCoreApplication::instance() != nullptr;
+}
 
 void ShutdownApplication() {
     // Windows go before the application object that owns their resources.
     DestroyAllWindows();
+    ForgetKeptTexts();
     g_app.reset();
     g_qtTexts.reset();
 }

@@ -2,13 +2,16 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QStringList>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/qt_bridge.h"
 
@@ -28,8 +31,85 @@ void CanvasData::EndPainter() {
     painter.reset();
 }
 
+namespace {
+
+// Fonts and shaped lines of text, shared by every canvas. A redraw writes the same few texts (the
+// labels, the readings) in the same few fonts every time; making the font and shaping the text
+// were most of its cost. Drawing a shaped line puts the same pixels as drawing the text.
+struct TextCache {
+    struct Shaped {
+        QList<QGlyphRun> runs;  // glyph positions relative to the start of the baseline
+        int ascent = 0;         // where drawing the text puts the baseline below its top
+        int width = 0;
+    };
+    std::unordered_map<std::string, QFont> fonts;
+    std::unordered_map<std::string, Shaped> lines;
+    std::string key;  // reused for every look-up
+
+    static constexpr size_t kMostLines = 8192;
+
+    void FontKey(const CanvasFont& f) {
+        key.assign(f.face);
+        key.push_back('\x1f');
+        const char* size = reinterpret_cast<const char*>(&f.size);
+        key.append(size, sizeof f.size);
+        for (int flag : {f.bold, f.italic, f.strikeOut, f.underline})
+            key.push_back(static_cast<char>(flag != 0));
+    }
+    const QFont& Font(const CanvasFont& f) {
+        FontKey(f);
+        auto it = fonts.find(key);
+        if (it == fonts.end()) it = fonts.emplace(key, QtFontFor(f)).first;
+        return it->second;
+    }
+    // The font's angle is not part of the key: only unrotated text is kept.
+    const Shaped& Line(const CanvasFont& f, const QFont& font, const std::string& text) {
+        FontKey(f);
+        key.push_back('\x1e');
+        key.append(text);
+        auto it = lines.find(key);
+        if (it != lines.end()) return it->second;
+        if (lines.size() >= kMostLines) lines.clear();
+        Shaped shaped;
+        const QString q = Q(text);
+        QTextLayout layout(q, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        shaped.runs = layout.glyphRuns();
+        for (QGlyphRun& run : shaped.runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& point : positions) point.setY(point.y() - line.ascent());
+            run.setPositions(positions);
+        }
+        const QFontMetrics metrics(font);
+        shaped.ascent = metrics.ascent();
+        shaped.width = metrics.horizontalAdvance(q);
+        return lines.emplace(key, std::move(shaped)).first->second;
+    }
+};
+
+TextCache& Texts() {
+    static TextCache cache;
+    return cache;
+}
+
+// One line of text without decorations or rotation: the cached form draws it.
+bool CachedForm(const CanvasFont& f, const std::string& text) {
+    return f.angle == 0 && f.underline == 0 && f.strikeOut == 0 &&
+           text.find_first_of("\r\n") == std::string::npos;
+}
+
+}  // namespace
+
+void ForgetKeptTexts() {
+    Texts().lines.clear();
+    Texts().fonts.clear();
+}
+
 const QFont& CanvasData::Font() {
-    if (!qfont) qfont = std::make_unique<QFont>(QtFontFor(font));
+    if (!qfont) qfont = std::make_unique<QFont>(Texts().Font(font));
     return *qfont;
 }
 
@@ -150,6 +230,26 @@ CanvasFont CanvasFontOf(const QFont& q) {
     f.strikeOut = q.strikeOut() ? 1 : 0;
     f.underline = q.underline() ? 1 : 0;
     return f;
+}
+
+const QRect& PictureData::Visible() const {
+    if (visibleKnown) return visible;
+    visibleKnown = true;
+    visible = image.rect();
+    if (!image.hasAlphaChannel() || image.format() != QImage::Format_ARGB32_Premultiplied) return visible;
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    visible = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return visible;
 }
 
 Picture PictureFromImage(const QImage& img) {
@@ -405,9 +505,21 @@ void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
 void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
     if (d_->recorder) Record("DrawPicture(" + Join({x, y, mode}) + ")");
     if (pic.IsEmpty()) return;
+    if (mode == CopySource) {
+        // Blending leaves the canvas as it is under fully transparent pixels: only the box of the
+        // others is drawn, and nothing when that box lies outside the canvas.
+        const QRect& box = pic.data_->Visible();
+        const QRect target = box.translated(x, y);
+        if (box.isEmpty() || !target.intersects(d_->image.rect())) return;
+        QPainter& p = d_->Painter();
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawImage(target.topLeft(), pic.data_->Image(), box);
+        d_->Changed();
+        return;
+    }
     QPainter& p = d_->Painter();
     p.setCompositionMode(CompositionFor(mode));
-    p.drawImage(x, y, pic.data_->image);
+    p.drawImage(x, y, pic.data_->Image());
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     d_->Changed();
 }
@@ -417,14 +529,14 @@ void Canvas::DrawPictureStretched(const Picture& pic, int x, int y, int w, int h
     if (pic.IsEmpty() || w <= 0 || h <= 0) return;
     QPainter& p = d_->Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(QRect(x, y, w, h), pic.data_->image);
+    p.drawImage(QRect(x, y, w, h), pic.data_->Image());
     d_->Changed();
 }
 
 void Canvas::DrawPictureTransparent(const Picture& pic, int x, int y, int32_t transparentColour) {
     if (d_->recorder) Record("DrawPictureTransparent(" + Join({x, y, transparentColour}) + ")");
     if (pic.IsEmpty()) return;
-    const QImage& src = pic.data_->image;
+    const QImage& src = pic.data_->Image();
     QImage& dst = d_->image;
     const QRgb key = ToQRgb(transparentColour) & 0x00FFFFFF;
     const bool premul = src.format() == QImage::Format_ARGB32_Premultiplied;
@@ -460,7 +572,7 @@ void Canvas::DrawPicturePart(const Picture& pic, int x, int y, int sx, int sy, i
     if (pic.IsEmpty() || w <= 0 || h <= 0) return;
     QPainter& p = d_->Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(QPoint(x, y), pic.data_->image, QRect(sx, sy, w, h));
+    p.drawImage(QPoint(x, y), pic.data_->Image(), QRect(sx, sy, w, h));
     d_->Changed();
 }
 
@@ -482,6 +594,12 @@ void Canvas::Text(int x, int y, const std::string& text) {
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setFont(d_->Font());
     p.setPen(ToQColor(d_->textColour));
+    if (CachedForm(d_->font, text)) {
+        const TextCache::Shaped& shaped = Texts().Line(d_->font, d_->Font(), text);
+        for (const QGlyphRun& run : shaped.runs) p.drawGlyphRun(QPointF(x, y + shaped.ascent), run);
+        d_->Changed();
+        return;
+    }
     QFontMetrics fm(d_->Font());
     const QStringList lines = LinesOf(text);
     p.save();
@@ -497,6 +615,7 @@ void Canvas::Text(int x, int y, const std::string& text) {
 }
 
 int Canvas::TextWidth(const std::string& text) const {
+    if (CachedForm(d_->font, text)) return text.empty() ? 0 : Texts().Line(d_->font, d_->Font(), text).width;
     QFontMetrics fm(d_->Font());
     int w = 0;
     for (const QString& line : LinesOf(text)) w = std::max(w, fm.horizontalAdvance(line));

@@ -45,7 +45,7 @@ class RasterView : public QWidget {
             return;
         }
         if (c_->backColour >= 0) p.fillRect(rect(), ToQColor(c_->backColour));
-        if (!c_->picture.IsEmpty()) p.drawImage(0, 0, c_->picture.data_->image);
+        if (!c_->picture.IsEmpty()) p.drawImage(0, 0, c_->picture.data_->Image());
     }
 
   private:
@@ -742,12 +742,12 @@ void Control::SetPicture(const Picture& pic) {
         if (pic.IsEmpty())
             l->setPixmap(QPixmap());
         else
-            l->setPixmap(QPixmap::fromImage(pic.data_->image));
+            l->setPixmap(QPixmap::fromImage(pic.data_->Image()));
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         if (pic.IsEmpty()) {
             b->setIcon(QIcon());
         } else {
-            b->setIcon(QIcon(QPixmap::fromImage(pic.data_->image)));
+            b->setIcon(QIcon(QPixmap::fromImage(pic.data_->Image())));
             b->setIconSize(QSize(pic.Width(), pic.Height()));
         }
     }
@@ -837,7 +837,7 @@ void Control::SetCursor(int standard) {
 
 void Control::SetCursorPicture(const Picture& pic, int hotX, int hotY) {
     if (!d_->mouseTarget || pic.IsEmpty()) return;
-    d_->mouseTarget->setCursor(QCursor(QPixmap::fromImage(pic.data_->image), hotX, hotY));
+    d_->mouseTarget->setCursor(QCursor(QPixmap::fromImage(pic.data_->Image()), hotX, hotY));
 }
 
 void Control::SetTip(const std::string& tip) {
@@ -911,7 +911,7 @@ void Control::InsertToolButton(int index, const std::string& caption, const std:
     if (pictureIndex >= 0 && pictureIndex < static_cast<int>(d_->toolPictures.size()) &&
         !d_->toolPictures[static_cast<size_t>(pictureIndex)].IsEmpty())
         a->setIcon(
-            QIcon(QPixmap::fromImage(d_->toolPictures[static_cast<size_t>(pictureIndex)].data_->image)));
+            QIcon(QPixmap::fromImage(d_->toolPictures[static_cast<size_t>(pictureIndex)].data_->Image())));
     const auto acts = d_->toolbar->actions();
     if (index >= 0 && index < acts.size())
         d_->toolbar->insertAction(acts[index], a);

@@ -14,25 +14,47 @@
 
 namespace platform {
 
+bool Picture::IsEmpty() const {
+    return !data_ || data_->Image().isNull();
+}
+
+const QImage& PictureData::Image() const {
+    if (pending) {
+        const std::function<Picture()> decode = std::move(pending);
+        pending = nullptr;
+        const Picture made = decode();
+        if (made.data_) image = made.data_->Image();
+    }
+    return image;
+}
+
+Picture LazyPicture(std::function<Picture()> decode) {
+    Picture p;
+    auto d = std::make_shared<PictureData>();
+    d->pending = std::move(decode);
+    p.data_ = d;
+    return p;
+}
+
 int Picture::Width() const {
-    return data_ ? data_->image.width() : 0;
+    return data_ ? data_->Image().width() : 0;
 }
 int Picture::Height() const {
-    return data_ ? data_->image.height() : 0;
+    return data_ ? data_->Image().height() : 0;
 }
 
 int32_t Picture::PixelAt(int x, int y) const {
     if (!data_ || x < 0 || y < 0 || x >= Width() || y >= Height()) return -1;
-    QRgb c = data_->image.pixel(x, y);
+    QRgb c = data_->Image().pixel(x, y);
     if (qAlpha(c) == 0) return -1;
     // Our pictures are premultiplied; pixel() hands the stored value back as it is.
-    if (data_->image.format() == QImage::Format_ARGB32_Premultiplied) c = qUnpremultiply(c);
+    if (data_->Image().format() == QImage::Format_ARGB32_Premultiplied) c = qUnpremultiply(c);
     return FromQRgb(c);
 }
 
 int Picture::AlphaAt(int x, int y) const {
     if (!data_ || x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
-    return qAlpha(data_->image.pixel(x, y));
+    return qAlpha(data_->Image().pixel(x, y));
 }
 
 namespace {
@@ -111,10 +133,11 @@ Picture LoadCarriedPicture(const std::string& path, int w, int h) {
         auto it = Cache().find(key);
         if (it != Cache().end()) return it->second;
     }
-    Picture pic = DecodePicture(CarriedBytes(path), w, h);
     // A missing resource is not cached: nothing is gained and the empty entry would hide a
     // resource added later in a test.
-    if (!pic.IsEmpty()) {
+    if (!CarriedExists(path)) return {};
+    Picture pic = LazyPicture([path, w, h] { return DecodePicture(CarriedBytes(path), w, h); });
+    {
         std::lock_guard<std::mutex> lock(g_cacheMutex);
         Cache()[key] = pic;
     }

@@ -2,6 +2,7 @@
 // Pictures decoded from the bytes the program carries. A default-constructed (empty)
 // picture draws nothing and answers 0 sizes.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,9 +11,9 @@ namespace platform {
 struct PictureData;  // the decoded image, owned by the platform
 
 class Picture {
-public:
+  public:
     Picture() = default;
-    bool IsEmpty() const { return !data_; }
+    bool IsEmpty() const;
     int Width() const;
     int Height() const;
     // Colour 0x00BBGGRR at (x, y); -1 outside the picture or where it is fully transparent.
@@ -26,8 +27,12 @@ public:
 // A carried resource by its path below resources/ (e.g. "lab/c03-switch-open.svg").
 // Raster formats (BMP, ICO, GIF, JPEG, PNG) decode at their own size, or scaled when
 // w and h are given; SVG renders antialiased at w x h (its viewBox size when 0).
-// A missing or undecodable resource gives the empty picture.
+// A missing or undecodable resource gives the empty picture. The decoding waits for the
+// picture's first use (drawn, measured or asked whether it is empty), so that a program starts
+// without rendering pictures it may never show.
 Picture LoadCarriedPicture(const std::string& path, int w = 0, int h = 0);
+// A picture that `decode` makes on the picture's first use.
+Picture LazyPicture(std::function<Picture()> decode);
 // The same from bytes in memory.
 Picture DecodePicture(const std::string& bytes, int w = 0, int h = 0);
 // The raw bytes of a carried resource; "" when missing.

@@ -17,7 +17,16 @@
 namespace platform {
 
 struct PictureData {
-    QImage image;  // ARGB32_Premultiplied (with alpha) or RGB32
+    // ARGB32_Premultiplied (with alpha) or RGB32; a picture made by LazyPicture is decoded here on
+    // first use.
+    mutable QImage image;
+    mutable std::function<Picture()> pending;
+    const QImage& Image() const;
+    // The smallest box holding every pixel that is not fully transparent (empty when none), found
+    // on first use: blending the rest changes nothing.
+    mutable bool visibleKnown = false;
+    mutable QRect visible;
+    const QRect& Visible() const;
 };
 
 struct CanvasData {
@@ -73,6 +82,9 @@ inline QString Q(const std::string& s) {
 inline std::string S(const QString& s) {
     return s.toStdString();
 }
+
+// Drops the fonts and shaped texts that canvases keep, before the application goes.
+void ForgetKeptTexts();
 
 // A picture made from an image (converted to ARGB32_Premultiplied).
 Picture PictureFromImage(const QImage& img);

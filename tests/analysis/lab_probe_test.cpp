@@ -54,6 +54,21 @@ TEST(LabProbe, PrintsEveryComponentAndThePrompt) {
     EXPECT_NE(std::string::npos, all[2].find("\"LampLook\": 1,"));
     EXPECT_EQ("{\"prompt\": \"电路畅通，电路中有电流。\"}", all[3]);
 
+    // Timing: the calls and two percentiles in microseconds; a count that is not one is refused.
+    const std::string timed = RunProbe("--time' '50' '" + file, status);
+    EXPECT_EQ(0, status);
+    const size_t p50 = timed.find("\"p50_us\": "), p99 = timed.find("\"p99_us\": ");
+    ASSERT_EQ(0u, timed.find("{\"calls\": 50, ")) << timed;
+    ASSERT_NE(std::string::npos, p50);
+    ASSERT_NE(std::string::npos, p99);
+    const double median = std::strtod(timed.c_str() + p50 + 10, nullptr);
+    EXPECT_GT(median, 0);
+    EXPECT_LE(median, std::strtod(timed.c_str() + p99 + 10, nullptr));
+    for (const char* bad : {"0", "x", "-3"}) {
+        RunProbe(std::string("--time' '") + bad + "' '" + file, status);
+        EXPECT_NE(0, status) << bad;
+    }
+
     std::ofstream(file, std::ios::binary) << "not a scene";
     RunProbe(file, status);
     EXPECT_NE(0, status);

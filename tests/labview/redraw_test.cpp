@@ -283,6 +283,52 @@ TEST_F(RedrawTest, ZeroModeMarkAndFreeEndsOfALooseWire) {
                                                          "Ellipse(297,297,304,304)"}));
 }
 
+// A small canvas skips what lies wholly outside it; what it shows is what a larger canvas shows in
+// the same place, with every kind straddling its edges.
+TEST_F(RedrawTest, WhatLiesOutsideTheCanvasIsSkippedWithoutChangingWhatIsDrawn) {
+    LoadLabPictureTables();
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(QUORVANE_SOURCE_DIR "/tests/labview/data/showcase.lab.txt", bytes));
+    TerminalTagMode = 2;
+    WireThickness = 3;
+    long skipped = 0;
+    for (const Point shift : {Point{-250, -150}, Point{-620, -60}, Point{-90, -420}, Point{-830, -380}}) {
+        LabScene = Scene();
+        ASSERT_EQ(ParseStatus::Complete, ParseExperiment(bytes, Editor::Lab).status);
+        for (Component& c : LabComponents) {
+            c.x += shift.x;
+            c.y += shift.y;
+            c.aux1 += shift.x, c.aux2 += shift.y, c.aux3 += shift.x, c.aux4 += shift.y;
+        }
+        for (Wire& w : LabWires)
+            for (Point& p : w.path) p = {p.x + shift.x, p.y + shift.y};
+        RunLabAnalysis();
+        platform::Canvas small(420, 300), large(1400, 1000);
+        std::vector<std::string> smallOps, largeOps;
+        small.SetRecorder(&smallOps);
+        large.SetRecorder(&largeOps);
+        LabBackCanvas = &small;
+        RedrawLab();
+        LabBackCanvas = &large;
+        RedrawLab();
+        LabBackCanvas = &canvas;
+        int differing = 0;
+        for (int y = 0; y < small.Height(); ++y)
+            for (int x = 0; x < small.Width(); ++x) differing += small.GetPixel(x, y) != large.GetPixel(x, y);
+        EXPECT_EQ(0, differing) << shift.x << "," << shift.y;
+        auto count = [](const std::vector<std::string>& ops, const std::string& prefix) {
+            return std::count_if(ops.begin(), ops.end(),
+                                 [&](const std::string& op) { return op.rfind(prefix, 0) == 0; });
+        };
+        for (const char* op : {"DrawPicture(", "Text("}) {
+            skipped += count(largeOps, op) - count(smallOps, op);
+            EXPECT_LE(count(smallOps, op), count(largeOps, op));
+        }
+    }
+    EXPECT_GT(skipped, 20);
+    ForgetLabAnalysisState();
+}
+
 TEST(LabRender, DrawsAPlainSceneTextToAPng) {
     const std::string tool = std::string(QUORVANE_BIN_DIR) + "/labrender";
     if (!platform::FileExists(tool)) GTEST_SKIP() << "labrender not built";

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include "platform/picture.h"
+#include "platform/qt_bridge.h"
 
 using namespace platform;
 
@@ -189,6 +192,42 @@ TEST(Canvas, TextChangesPixelsAndWidthsFollowTheText) {
     EXPECT_GE(c.TextHeight("a"), 16);  // 12 points at 96 dpi are 16 pixels
     // Transparent background: the pixels away from the glyphs stay white.
     EXPECT_EQ(c.GetPixel(110, 35), White);
+}
+
+// Text is drawn from shapes kept between calls; every pixel must be what drawing the text
+// itself puts there, in the faces and sizes the drawings use.
+TEST(Canvas, KeptTextShapesDrawTheSamePixelsAsTheText) {
+    int compared = 0;
+    for (const char* face : {"宋体", "Arial", "黑体"})
+        for (double size : {8.0, 9.0, 10.0, 11.0, 14.0})
+            for (int bold : {0, 1})
+                for (int italic : {0, 1})
+                    for (const char* text : {"R1", "L", "电灯12", "R=12.5Ω", "0.300A", "多用表", "fi AV x"}) {
+                        CanvasFont f = FontOf(face, size, bold);
+                        f.italic = italic;
+                        QImage expected(120, 40, QImage::Format_RGB32);
+                        expected.fill(Qt::white);
+                        {
+                            const QFont font = QtFontFor(f);
+                            QPainter p(&expected);
+                            p.setRenderHint(QPainter::TextAntialiasing, true);
+                            p.setFont(font);
+                            p.setPen(ToQColor(Blue));
+                            p.translate(7, 5);
+                            p.drawText(0, QFontMetrics(font).ascent(), Q(text));
+                        }
+                        Canvas c(120, 40);
+                        c.SetFont(f);
+                        c.SetTextColour(Blue);
+                        for (int again = 0; again < 2; ++again) {  // shaped, then kept
+                            c.Clear();
+                            c.Text(7, 5, text);
+                            ASSERT_EQ(expected, CanvasImage(c)) << face << " " << size << " " << text;
+                        }
+                        EXPECT_EQ(QFontMetrics(QtFontFor(f)).horizontalAdvance(Q(text)), c.TextWidth(text));
+                        ++compared;
+                    }
+    EXPECT_EQ(3 * 5 * 2 * 2 * 7, compared);
 }
 
 TEST(Canvas, CopyMakesFrontEqualToBack) {

@@ -1,14 +1,21 @@
 // Analyses a lab scene text once and prints what every component shows, for tests and for
 // checking circuits by hand:
-//   labprobe FILE    FILE: a plain lab scene text; stdout: one JSON object per component, in
-//                    list order, then {"prompt": ...}
-// Exit 0; exit 1 with a message on stderr when the text cannot be read or the output cannot be
-// written.
+//   labprobe FILE           FILE: a plain lab scene text; stdout: one JSON object per component,
+//                           in list order, then {"prompt": ...}
+//   labprobe --time N FILE  analyses the scene once, then N times more, and prints the median
+//                           and the 99th percentile of those N calls in microseconds:
+//                           {"calls": N, "p50_us": ..., "p99_us": ...}
+// Exit 0; exit 1 with a message on stderr when the text cannot be read, N is not a count or the
+// output cannot be written.
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_results.h"
@@ -35,24 +42,26 @@ class JsonLine {
     std::string body_ = "{";
 };
 
-}  // namespace
+// The warm calls' times: one call first (it analyses the structure), then `calls` timed ones.
+void TimeCalls(long calls) {
+    RunLabAnalysis();
+    std::vector<double> micros;
+    micros.reserve(static_cast<size_t>(calls));
+    for (long i = 0; i < calls; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        RunLabAnalysis();
+        const auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    auto at = [&](double q) {
+        return micros[std::min(micros.size() - 1,
+                               static_cast<size_t>(q * static_cast<double>(micros.size())))];
+    };
+    std::printf("{\"calls\": %ld, \"p50_us\": %.3f, \"p99_us\": %.3f}\n", calls, at(0.5), at(0.99));
+}
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: labprobe FILE\n", stderr);
-        return 1;
-    }
-    std::string bytes;
-    if (!platform::ReadWholeFile(argv[1], bytes)) {
-        std::fprintf(stderr, "labprobe: cannot read %s\n", argv[1]);
-        return 1;
-    }
-    const ParseResult r = ParseExperiment(bytes, Editor::Lab);
-    if (r.status != ParseStatus::Complete) {
-        std::fprintf(stderr, "labprobe: not a lab scene text (record %d: %s)\n", r.firstBadRecord,
-                     r.reason.c_str());
-        return 1;
-    }
+void PrintResults() {
     RunLabAnalysis();
     for (const Component& c : LabComponents) {
         const AnalysisResult& a = c.results;
@@ -83,6 +92,41 @@ int main(int argc, char** argv) {
         std::printf("%s\n", line.Done().c_str());
     }
     std::printf("%s\n", JsonLine().Text("prompt", LabPromptText).Done().c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long calls = 0;
+    const char* file = argc == 2 ? argv[1] : nullptr;
+    if (argc == 4 && std::string(argv[1]) == "--time") {
+        char* end = nullptr;
+        calls = std::strtol(argv[2], &end, 10);
+        if (end == argv[2] || *end != '\0' || calls < 1 || calls > 100000000) {
+            std::fprintf(stderr, "labprobe: not a number of calls: %s\n", argv[2]);
+            return 1;
+        }
+        file = argv[3];
+    }
+    if (!file) {
+        std::fputs("usage: labprobe FILE | labprobe --time N FILE\n", stderr);
+        return 1;
+    }
+    std::string bytes;
+    if (!platform::ReadWholeFile(file, bytes)) {
+        std::fprintf(stderr, "labprobe: cannot read %s\n", file);
+        return 1;
+    }
+    const ParseResult r = ParseExperiment(bytes, Editor::Lab);
+    if (r.status != ParseStatus::Complete) {
+        std::fprintf(stderr, "labprobe: not a lab scene text (record %d: %s)\n", r.firstBadRecord,
+                     r.reason.c_str());
+        return 1;
+    }
+    if (calls > 0)
+        TimeCalls(calls);
+    else
+        PrintResults();
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "labprobe: cannot write the output: %s\n",

@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""The lab analysis beside a general circuit simulator's operating point, on the same circuits.
+
+For series chains, square grids, random networks and chains of ideal ammeters of 10 to 10,000
+parts (one 6 V source with 0.5 ohm, resistors of 1 ohm to 10 kohm), this writes each circuit
+twice: as a lab scene text and as an ngspice deck. It then times
+
+  * the lab analysis: `labprobe --time N FILE`, the median of N warm calls (the first call,
+    which analyses the structure, is not counted);
+  * ngspice's operating point: the deck runs `op` K times in one batch process (each run
+    followed by `destroy all`, so that memory stays flat), and a second deck runs only the
+    `destroy all` loop; the difference of the two processes' processor times divided by K is
+    one warm operating point, without the process start, the parsing and the loop itself.
+
+Usage: bench/spice_comparison.py BUILD_BIN_DIR [--quick]
+Prints one line per circuit: parts, lab p50 in microseconds, ngspice per op in microseconds, ratio.
+"""
+import os
+import random
+import resource
+import subprocess
+import sys
+import tempfile
+
+
+def resistance(rng):
+    return round(10 ** rng.uniform(0, 4))
+
+
+def chain(parts, rng):
+    return parts + 1, [("R", i, i + 1, resistance(rng)) for i in range(parts)]
+
+
+def grid(parts, rng):
+    k = max(2, round((1 + (1 + 2 * parts) ** 0.5) / 2))
+    edges = []
+    for row in range(k):
+        for col in range(k):
+            p = row * k + col
+            if col + 1 < k:
+                edges.append(("R", p, p + 1, resistance(rng)))
+            if row + 1 < k:
+                edges.append(("R", p, p + k, resistance(rng)))
+    return k * k, edges
+
+
+def random_network(parts, rng):
+    points = max(2, parts // 2)
+    edges = [("R", rng.randrange(i), i, resistance(rng)) for i in range(1, points)]
+    while len(edges) < parts:
+        a, b = rng.sample(range(points), 2)
+        edges.append(("R", a, b, resistance(rng)))
+    return points, edges
+
+
+def ammeter_chain(parts, rng):
+    return parts + 2, [("R", 0, 1, 10)] + [("A", i, i + 1, 0) for i in range(1, parts + 1)]
+
+
+def scene_text(points, edges):
+    """The lab scene: the source between the first and the last point; each point's terminals
+    chained by wires."""
+    records = ["SCENE|1|1"]
+    at = [[] for _ in range(points)]
+    records.append("■电源1|电源|0|电源|0|0|0|0|6|0.5|0|0|0|0|0|0|0|0|0")
+    at[0].append("电源1∧")
+    at[points - 1].append("电源1∨")
+    for n, (kind, a, b, value) in enumerate(edges, 1):
+        if kind == "R":
+            name = f"电阻{n}"
+            records.append(f"■{name}|R{n}|1|电阻|0|0|0|0|0|{value}|0|0|0|0|0|0|0|0|0")
+        else:
+            name = f"理想电流表{n}"
+            records.append(f"■{name}|A{n}|1|流表单|0|0|0|0|230.8|0|3|0|0|0|0|0|0|0|0")
+        at[a].append(name + "∧")
+        at[b].append(name + "∨")
+    for terminals in at:
+        for t0, t1 in zip(terminals, terminals[1:]):
+            records.append(f"●0|0,0;10,10|0|{t0}|{t1}")
+    return "‖\n".join(records) + "‖\n"
+
+
+def deck(points, edges, loops, with_op):
+    node = lambda p: "0" if p == points - 1 else f"n{p}"
+    lines = ["lab", f"V1 {node(0)} src DC 6", "RS src 0 0.5"]
+    for n, (kind, a, b, value) in enumerate(edges, 1):
+        if kind == "R":
+            lines.append(f"R{n} {node(a)} {node(b)} {value}")
+        else:
+            lines.append(f"VA{n} {node(a)} {node(b)} DC 0")
+    lines += [".control", "let i = 0", f"while i < {loops}"]
+    lines += ["op"] if with_op else []
+    lines += ["destroy all", "let i = i + 1", "end", ".endc", ".end"]
+    return "\n".join(lines) + "\n"
+
+
+def child_seconds(command):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+
+
+def main():
+    bin_dir = sys.argv[1]
+    quick = "--quick" in sys.argv
+    sizes = [10, 100, 1000] if quick else [10, 100, 1000, 10000]
+    rng = random.Random(7)
+    with tempfile.TemporaryDirectory() as folder:
+        print(f"{'circuit':<16}{'parts':>7}{'lab p50 us':>12}{'spice op us':>13}{'ratio':>8}")
+        for name, build in [("chain", chain), ("grid", grid), ("random", random_network),
+                            ("ammeter chain", ammeter_chain)]:
+            for parts in sizes:
+                points, edges = build(parts, rng)
+                scene = os.path.join(folder, "scene.txt")
+                with open(scene, "w", encoding="utf-8") as f:
+                    f.write(scene_text(points, edges))
+                calls = max(5, min(2000, 200000 // parts))
+                out = subprocess.run([os.path.join(bin_dir, "labprobe"), "--time", str(calls), scene],
+                                     capture_output=True, text=True, check=True).stdout
+                lab = float(out.split('"p50_us": ')[1].split(",")[0])
+                loops = max(3, min(400, 40000 // parts))
+                times = {}
+                for with_op in (True, False):
+                    path = os.path.join(folder, f"deck{int(with_op)}.cir")
+                    with open(path, "w") as f:
+                        f.write(deck(points, edges, loops, with_op))
+                    # The better of three processes: the machine's other work only adds time.
+                    times[with_op] = min(child_seconds(["ngspice", "-b", path]) for _ in range(3))
+                spice = max(0.0, times[True] - times[False]) / loops * 1e6
+                ratio = spice / lab if lab > 0 else float("inf")
+                print(f"{name:<16}{len(edges):>7}{lab:>12.1f}{spice:>13.1f}{ratio:>8.1f}", flush=True)
+
+
+if __name__ == "__main__":
+    main()

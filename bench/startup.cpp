@@ -1,0 +1,72 @@
+// Start-up to a laid-out window: the main window created with its controls, its created handler
+// run (preferences, fonts, the lab's picture tables), maximised, laid out and painted once, then
+// destroyed. In one process the second and later start-ups find Qt's fonts and the pictures
+// already decoded; the first start-up of a process is measured from outside (the whole program
+// under /usr/bin/time -v). The pictures the first paint does not show are decoded only when drawn:
+// BM_DrawEveryLabPicture is their cost on first use.
+#include "shell/startup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "labview/lab_port.h"
+#include "labview/lab_view_state.h"
+#include "labview/pictures.h"
+#include "platform/app.h"
+#include "platform/canvas.h"
+#include "platform/preferences.h"
+#include "platform/window.h"
+#include "shell/lab_window.h"
+
+namespace {
+
+void BM_StartUpToLaidOutWindow(benchmark::State& state) {
+    LabCommandLineForTests = TextList{};
+    LabProgramEndForTests = [](int) {};
+    for (auto _ : state) {
+        platform::Window* w = OpenLabWindow();
+        platform::ProcessEvents();
+        benchmark::DoNotOptimize(w);
+        state.PauseTiming();
+        LabBackCanvas = nullptr;
+        LabFrontCanvas = nullptr;
+        platform::DestroyAllWindows();
+        platform::ProcessEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToLaidOutWindow)->Unit(benchmark::kMillisecond);
+
+// Every picture of the lab's tables drawn once (decoded on the first pass, kept afterwards).
+void BM_DrawEveryLabPicture(benchmark::State& state) {
+    LoadLabPictureTables();
+    platform::Canvas canvas(600, 450);
+    for (auto _ : state)
+        for (const List<platform::Picture>* table :
+             {&ComponentPictures, &LabMultimeterPictures20, &LabMultimeterPictures10, &MeterFacePictures,
+              &DialPictures, &ShapePictures, &ProbePenPictures, &DialFacePictures})
+            for (const platform::Picture& p : *table) canvas.DrawPicture(p, 0, 0);
+}
+BENCHMARK(BM_DrawEveryLabPicture)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifndef _WIN32
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);  // nothing is shown; run without a display
+#endif
+    const auto prefs = std::filesystem::temp_directory_path() / "quorvane-bench-prefs";
+    std::filesystem::create_directories(prefs);
+    platform::UsePreferenceFolderForTests(prefs.string());  // the user's preferences stay untouched
+    platform::InitApplication(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::ShutdownApplication();
+    std::filesystem::remove_all(prefs);
+    return 0;
+}

@@ -1,0 +1,164 @@
+// The solver keeps its analysis and factors between runs: what a run shows must not depend on
+// what the solver saw before, to the last bit.
+#include <bit>
+#include <cstdint>
+#include <random>
+
+#include "analysis/lab_fixture_test.h"
+#include "analysis/nodal_solver.h"
+
+namespace {
+
+// A scene with lamps that may burn, a diode, a temperature lamp, ideal and real meters and a
+// rheostat, between random posts.
+void GenerateScene(std::mt19937& rng, LabBench& s) {
+    auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int posts = pick(3, 20);
+    for (int p = 1; p <= posts; ++p) s.Add("接线柱", "接线柱" + std::to_string(p));
+    auto post = [&] { return "接线柱" + std::to_string(pick(1, posts)) + "∧"; };
+    s.Source("电源1", uni(1, 12), pick(0, 1) ? 0.0 : uni(0.1, 2));
+    s.Wire("电源1∧", "接线柱1∧");
+    s.Wire("电源1∨", "接线柱2∧");
+    const int parts = posts + pick(0, 12);
+    for (int i = 1; i <= parts; ++i) {
+        const std::string id = std::to_string(i);
+        std::string name;
+        switch (pick(0, 7)) {
+            case 0:
+            case 1:
+                name = "电阻" + id;
+                s.Resistor(name, std::exp(uni(0, 9)));
+                break;
+            case 2:
+                name = "电灯" + id;
+                s.Lamp(name, uni(2, 50), pick(0, 1) ? uni(0.5, 4) : 6);
+                break;
+            case 3: {
+                name = "变阻器" + id;
+                s.Rheostat(name, uni(10, 200), pick(0, 100));
+                s.Wire(name + "左∧", post());
+                s.Wire(name + "右∨", post());
+                s.Wire(name + "左∨", post());
+                continue;
+            }
+            case 4:
+                name = "理想电流表" + id;
+                s.Ammeter(name, 0, 3);
+                break;
+            case 5:
+                name = "电压表" + id;
+                s.Voltmeter(name, uni(1e3, 1e7), 15);
+                break;
+            case 6:
+                name = "二极管" + id;
+                s.Diode(name);
+                break;
+            case 7: {
+                name = "温变电灯" + id;
+                Component& c = s.Add("温变电灯", name);
+                c.extra = uni(5, 20);
+                c.resistance = c.extra;
+                c.ratedVoltage = uni(2, 8);
+                break;
+            }
+        }
+        s.Wire(name + "∧", post());
+        s.Wire(name + "∨", post());
+    }
+}
+
+// Everything a run writes, bit for bit.
+std::vector<uint64_t> Outcome() {
+    std::vector<uint64_t> out;
+    auto bits = [&](double v) { out.push_back(std::bit_cast<uint64_t>(v)); };
+    for (const Component& c : LabComponents) {
+        const AnalysisResult& r = c.results;
+        for (double v : {r.TermVoltage, r.Current, r.TermVoltage2, r.Current2, r.Power, r.FilamentTemperature,
+                         r.Deflection, r.MeterValue, c.resistance, c.extra})
+            bits(v);
+        for (int v :
+             {r.OverRange, r.Reversed, r.LampLook, r.DiodeConducting, r.DiodeLit, r.SourceShorted, c.setting})
+            out.push_back(static_cast<uint64_t>(v));
+    }
+    for (unsigned char ch : LabPromptText) out.push_back(ch);
+    return out;
+}
+
+TEST(LabReuse, AReusedSolverGivesAFreshRunsResultsToTheLastBit) {
+    std::mt19937 rng(31);
+    int burnt = 0;
+    for (int scene = 0; scene < 80; ++scene) {
+        LabBench s;
+        GenerateScene(rng, s);
+        const List<Component> original = LabComponents;
+
+        ForgetLabAnalysisState();
+        s.Run();
+        const std::vector<uint64_t> fresh = Outcome();
+        for (const Component& c : LabComponents) burnt += c.setting == 7 ? 1 : 0;
+
+        // The same structure with other numbers first, then the scene itself, twice.
+        ForgetLabAnalysisState();
+        LabComponents = original;
+        for (Component& c : LabComponents) {
+            c.resistance *= 1.37;
+            if (c.kind == "变阻器") c.setting = (c.setting + 37) % 101;
+        }
+        s.Run();
+        for (int again = 0; again < 2; ++again) {
+            LabComponents = original;
+            s.Run();
+            ASSERT_EQ(fresh, Outcome()) << "scene " << scene << ", run " << again;
+        }
+    }
+    EXPECT_GT(burnt, 10);  // the scenes burn lamps, so the rounds after a burn-out are compared too
+    ForgetLabAnalysisState();
+}
+
+// A divider: source 0–1, resistors 1–2 and 2–0, a lamp 1–2.
+NodalNetwork Divider(double r) {
+    NodalNetwork net;
+    net.nodeCount = 3;
+    net.grounded = {1, 0, 0};
+    net.branches = {{NodalBranchType::Source, 1, 0, 6, 0, 1, 0},
+                    {NodalBranchType::Resistor, 1, 2, r, 0, 1, 0},
+                    {NodalBranchType::Resistor, 2, 0, 20, 0, 1, 0},
+                    {NodalBranchType::Resistor, 1, 2, 40, 0, 1, 0}};
+    return net;
+}
+
+TEST(LabReuse, NewNumbersRefactoriseAndANewStructureIsAnalysedOnce) {
+    NodalWorkspace kept;
+    NodalSolution a, b;
+    ASSERT_TRUE(SolveLabNetwork(Divider(10), a, kept));
+    EXPECT_EQ(1, kept.Analyses());
+    ASSERT_TRUE(SolveLabNetwork(Divider(30), a, kept));
+    ASSERT_TRUE(SolveLabNetwork(Divider(30), a, kept));
+    EXPECT_EQ(1, kept.Analyses());
+    EXPECT_EQ(2, kept.Factorisations());  // the same numbers again need no factorisation
+    ASSERT_TRUE(SolveLabNetwork(Divider(30), b));
+    EXPECT_EQ(a.potential, b.potential);
+    EXPECT_EQ(a.current, b.current);
+    EXPECT_NEAR(6.0 * (20.0 / (20.0 + 30.0 * 40.0 / 70.0)), a.potential[2], 1e-12);
+
+    // Opening the lamp keeps the structure: the same analysis serves.
+    NodalNetwork opened = Divider(30);
+    opened.branches[3].open = 1;
+    ASSERT_TRUE(SolveLabNetwork(opened, a, kept));
+    EXPECT_EQ(1, kept.Analyses());
+    EXPECT_NEAR(6.0 * 20.0 / 50.0, a.potential[2], 1e-12);
+    EXPECT_EQ(0.0, a.current[3]);
+    // The same from the factorisation of the closed network, without a new one.
+    ASSERT_TRUE(SolveLabNetwork(Divider(30), a, kept));
+    std::vector<double> potential;
+    ASSERT_TRUE(OpenedBranchPotentials(Divider(30), {3}, potential, kept));
+    EXPECT_NEAR(6.0 * 20.0 / 50.0, potential[2], 1e-12);
+
+    NodalNetwork grown = Divider(30);
+    grown.branches.push_back({NodalBranchType::Resistor, 2, 0, 5, 0, 1, 0});
+    ASSERT_TRUE(SolveLabNetwork(grown, a, kept));
+    EXPECT_EQ(2, kept.Analyses());
+}
+
+}  // namespace
