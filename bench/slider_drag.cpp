@@ -13,14 +13,13 @@
 #include <vector>
 
 #include "analysis/lab_analysis.h"
+#include "lab_bench_main.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labview/lab_port.h"
-#include "labview/pictures.h"
 #include "model/editor_state.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
-#include "platform/app.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -222,16 +221,5 @@ BENCHMARK(BM_SliderDragStepF100)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifndef _WIN32
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);  // nothing is shown; run without a display
-#endif
-    platform::InitApplication(argc, argv);  // text needs the application's fonts
-    LoadLabPictureTables();
-    InstallLabViewPort();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    platform::ShutdownApplication();
-    return 0;
+    return RunLabBenchmarks(argc, argv);
 }
