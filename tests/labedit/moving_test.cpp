@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "labedit/wire_grab.h"
 #include "select_fixture.h"
 
 namespace {
@@ -140,6 +143,37 @@ TEST_F(Moving, WholeSceneShiftsByTheFinalOffset) {
     Drag({100, 750}, {{160, 700}, {101, 750}, {100, 750}});
     EXPECT_EQ(LabScene, moved);
     EXPECT_EQ(Snapshots(), 1);
+}
+
+TEST_F(Moving, WiresAreSortedByHowTheyFollowAMovedPartOrClip) {
+    AddWire("变阻器1左∧", "电灯1∧", {{1, 1}, {2, 2}});      // 1: end A on it
+    AddWire("电灯1∨", "变阻器1右∨", {{1, 1}, {2, 2}});      // 2: end B on it
+    AddWire("变阻器1左∧", "变阻器1右∧", {{1, 1}, {2, 2}});  // 3: across it
+    AddWire("", "变阻器1左∨", {{1, 1}, {2, 2}});            // 4: hanging from it
+    AddJoint("多用表1∧", "变阻器1左∨");                     // 5: a probe touching it
+    AddWire("变阻器10∧", "电灯1∧", {{1, 1}, {2, 2}});       // 6: another part's
+    auto indices = [](const List<TestLead>& list) {
+        std::vector<int> out;
+        for (const TestLead& e : list) out.push_back(e.wireIndex);
+        return out;
+    };
+    List<TestLead> first, second, third;
+    TestLead stale;
+    stale.wireIndex = 9;
+    third.Append(stale);  // left over from an earlier grab
+    CollectWiresOfComponent("变阻器1", first, second, third);
+    EXPECT_EQ(indices(first), std::vector<int>{1});
+    EXPECT_EQ(indices(second), std::vector<int>{2});
+    EXPECT_EQ(indices(third), (std::vector<int>{3, 4}));
+    EXPECT_EQ(first[1].path, W(1).path);
+    EXPECT_EQ(first[1].endB, "电灯1∧");
+
+    CollectWiresAtTerminal("变阻器1左∧", first, second, third);
+    EXPECT_EQ(indices(first), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(second.IsEmpty() && third.IsEmpty());
+    CollectWiresAtTerminal("变阻器1左∨", first, second, third);
+    EXPECT_EQ(indices(third), std::vector<int>{4});
+    EXPECT_TRUE(first.IsEmpty() && second.IsEmpty());
 }
 
 // The grabs of drawings, arrows and annotations come from the hit tests; the drags are set up
