@@ -9,12 +9,12 @@ TextList SingleNames() {
 }
 
 TextList TwinStems() {
-    return {kPanelTabs,      kComponentColourBar, kAnnotationColourBar, kArrowColourBar,
-            kPenColourBar,   kFontList,           kFontNameLabel,       kFontSizeLabel,
-            kLineWidthLabel, kLineWidthList,      kLineModeLabel,       kLineModeList,
-            kArrowHeadBox,   kArrowShaftBox,      kComponentHeading,    kAnnotationHeading,
-            kArrowHeading,   kPenHeading,         kComponentHelp,       kComponentHelpTitle,
-            kComponentGroup, kAnnotationGroup,    kArrowGroup,          kPenGroup};
+    return {
+        kPanelTabs,         kComponentColourBar, kAnnotationColourBar, kArrowColourBar, kPenColourBar,
+        kFontList,          kFontNameLabel,      kFontSizeLabel,       kLineWidthLabel, kLineWidthList,
+        kLineModeLabel,     kLineModeList,       kArrowHeadBox,        kArrowShaftBox,  kComponentHeading,
+        kAnnotationHeading, kArrowHeading,       kPenHeading,          kComponentHelp,  kComponentHelpTitle,
+        kComponentGroup,    kAnnotationGroup,    kArrowGroup,          kPenGroup,       kResistanceValueBox};
 }
 
 }  // namespace lab_controls

@@ -56,6 +56,7 @@ inline constexpr char kComponentGroup[] = "元件设置分组框";
 inline constexpr char kAnnotationGroup[] = "实物注释分组框";
 inline constexpr char kArrowGroup[] = "实物箭头分组框";
 inline constexpr char kPenGroup[] = "实物画笔分组框";
+inline constexpr char kResistanceValueBox[] = "电阻值编辑框";
 
 inline constexpr char kSmall[] = "小";
 inline constexpr char kLarge[] = "大";

@@ -21,6 +21,7 @@ inline platform::Picture ResistanceBoxDigitPictures[10];
 inline int MultimeterWindowOpen = 0;
 inline std::string MultimeterReadingText;
 inline int BringBoardToFront = 0, BringHouseToFront = 0;
+inline int BoardWindowOpen = 0;  // 1 while the board window is open
 inline int StartTicks = 0;
 inline int MotorTickCount = 0;  // 0..11
 inline int BellPlaying = 0;

@@ -9,6 +9,7 @@
 #include "analysis/lab_elements.h"
 #include "analysis/lab_results.h"
 #include "labview/instrument_window.h"
+#include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
 #include "labview/meters.h"
 #include "labview/pictures.h"
@@ -16,7 +17,6 @@
 #include "model/scene.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "labview/lab_controls.h"
 
 namespace {
 

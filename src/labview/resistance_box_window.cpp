@@ -45,8 +45,8 @@ int FirstBoxNamed(const std::string& name) {
 
 // The resistance shown in the property panel's small resistance box, 0 without one.
 double PanelResistance() {
-    platform::Window* main = platform::FindWindow(kMainWindow);
-    platform::Control* box = main ? main->Find("电阻值编辑框小") : nullptr;
+    platform::Control* box =
+        LabControl(lab_controls::kResistanceValueBox + std::string(lab_controls::kSmall));
     return box ? text::LeadingNumber(box->Text()) : 0;
 }
 

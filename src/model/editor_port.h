@@ -40,6 +40,7 @@ struct LabPort {
 
 struct BoardPort {
     Hook<void()> clear, resetTool, redraw;
+    Hook<void()> focusCanvas;  // the board's front canvas, 手绘前画板
     Hook<const platform::Canvas*()> canvasImage;
 };
 

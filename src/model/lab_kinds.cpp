@@ -1,5 +1,8 @@
 #include "model/lab_kinds.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "model/physics.h"
 #include "platform/fatal.h"
 
@@ -77,9 +80,14 @@ const LabKindRow& LabKindRowOf(LabKind kind) {
 }
 
 const LabKindRow* FindLabKindRow(const std::string& kindText) {
-    for (const LabKindRow& row : LabKindTable())
-        if (kindText == row.text) return &row;
-    return nullptr;
+    // Asked for every component at every analysis and redraw: one hash lookup, not a scan.
+    static const std::unordered_map<std::string_view, const LabKindRow*> byText = [] {
+        std::unordered_map<std::string_view, const LabKindRow*> m;
+        for (const LabKindRow& row : LabKindTable()) m.emplace(row.text, &row);
+        return m;
+    }();
+    const auto it = byText.find(kindText);
+    return it == byText.end() ? nullptr : it->second;
 }
 
 LabKind LabKindOf(const std::string& kindText) {

@@ -947,6 +947,17 @@ void Control::ClickToolButton(int index) {
     a->trigger();
 }
 
+void Control::ChooseItem(int index) {
+    if (index < 0 || index >= ItemCount()) return;
+    if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) {
+        cb->setCurrentIndex(index);
+        emit cb->activated(index);
+        return;
+    }
+    SetSelectedIndex(index);
+    Fire(this, &ControlHandlers::selected);
+}
+
 void Control::Spin(int direction) {
     auto h = handlers.spin;
     if (h) h(direction > 0 ? 1 : -1);

@@ -147,9 +147,11 @@ class Control {
     std::string ToolButtonCaption(int index) const;
 
     // Acting as the user would (tests, keyboard shortcuts): click, choose a toolbar button,
-    // press a spinner arrow, deliver a mouse event at control pixels.
+    // choose an item of a list, combo box or tab control (`selected` runs, unlike with
+    // SetSelectedIndex), press a spinner arrow, deliver a mouse event at control pixels.
     void Click();
     void ClickToolButton(int index);
+    void ChooseItem(int index);
     void Spin(int direction);
     enum SimulatedMouse { SimPress, SimMove, SimRelease, SimDoubleClick, SimWheel, SimLeave };
     void SimulateMouse(int what, int x, int y, int button = MouseLeft, int keys = 0, int notches = 0);

@@ -58,6 +58,10 @@ std::string NumberText(double v);
 std::string IntText(int64_t v);
 // Shortest text that reads back to the same double, bit for bit.
 std::string ExactNumberText(double v);
+// The text as a JSON string (quotes, backslashes and control characters escaped) and a number
+// as JSON ("null" when it is not finite), for the output of the command-line tools.
+std::string JsonText(std::string_view s);
+std::string JsonNumber(double v);
 // The number at the start of the text (leading blanks skipped; sign, digits, point, exponent),
 // 0 when there is none; trailing characters are ignored.
 double LeadingNumber(std::string_view s);

@@ -1,18 +1,16 @@
 #include "shell/lab_pictures.h"
 
-#include "labview/lab_controls.h"
 #include "labedit/control_port.h"
-#include "model/editor_state.h"
 #include "labedit/tool_box.h"
+#include "labview/lab_controls.h"
 #include "labview/pictures.h"
+#include "model/editor_state.h"
 #include "platform/window.h"
 
 void LoadLabPictures() {
     LoadLabPictureTables();
     // The box's entries and faces are copies of the carried lists, so its count is theirs.
-    LabToolNames = {"电源",   "开关",     "双掷",     "电灯",     "电铃",   "电阻",   "电阻箱",
-                    "变阻器", "电动机",   "流计单",   "流表双",   "压表双", "多用表", "二极管",
-                    "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释",   "箭头",   "画笔"};
+    LabToolNames = LabToolBoxEntries;
     LabToolButtonPictures = LoadManifestTable("LabToolButtonPictures");
     LabToolCount = LabToolButtonPictures.Count();
 
@@ -29,11 +27,13 @@ void LoadLabPictures() {
 
     // The three tool radios show their pictures instead of captions.
     if (w) {
-        const char* const radios[] = {lab_controls::kSelectRadio, lab_controls::kDeleteRadio, lab_controls::kWireRadio};
+        const char* const radios[] = {lab_controls::kSelectRadio, lab_controls::kDeleteRadio,
+                                      lab_controls::kWireRadio};
         for (int i = 1; i <= 3 && i <= ToolRadioPictures.Count(); ++i)
             if (platform::Control* c = w->Find(radios[i - 1])) c->SetPicture(ToolRadioPictures[i]);
         // The colour bars show the spectrum their presses read.
-        for (const char* bar : {lab_controls::kComponentColourBar, lab_controls::kAnnotationColourBar, lab_controls::kArrowColourBar, lab_controls::kPenColourBar}) {
+        for (const char* bar : {lab_controls::kComponentColourBar, lab_controls::kAnnotationColourBar,
+                                lab_controls::kArrowColourBar, lab_controls::kPenColourBar}) {
             if (platform::Control* c = w->Find(std::string(bar) + "小")) c->SetPicture(PaletteBitmap);
             if (platform::Control* c = w->Find(std::string(bar) + "大")) c->SetPicture(PaletteBitmap2);
         }

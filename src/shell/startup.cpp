@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
+#include "diagram/diagram_window.h"
 #include "labedit/control_port.h"
 #include "labedit/control_wiring.h"
 #include "labedit/tool_box.h"
@@ -230,6 +231,11 @@ void InstallShellPorts() {
     LabFrontCanvas = front ? &front->Raster() : nullptr;
 
     TheFilePort.password = [] { return ReadPreference("WJMM", DefaultFilePassword); };
+
+    // The diagram button; the toolbar's other buttons are not wired yet.
+    LabShellPort.labToolbarButton = [](int index) {
+        if (index == 7) OnDiagramToolbarButton(1);
+    };
 }
 
 void OpenCommandLineFile(const TextList& arguments) {

@@ -67,26 +67,6 @@ TEST(DiagramGeneration, WorkedExampleFromTheLab) {
     EXPECT_EQ(ThreeTerminalList, plan.threeTerminals);
 }
 
-DiagramSource WorkedExampleBoard(const std::string& sourceKind) {
-    SceneBuilder s(2);
-    s.Part(sourceKind, "电源1")
-        .Part("开关", "开关1")
-        .Part("变阻器", "变阻器1")
-        .Part("电灯", "电灯1")
-        .Part("电灯", "电灯2");
-    const int up = s.Junction({"电源1∧"}), switchIn = s.Junction({"开关1∧"});
-    const int switchOut = s.Junction({"开关1∨"}), coil = s.Junction({"变阻器1左∧"});
-    const int slider = s.Junction({"变阻器1右∧"}), lamps = s.Junction({"电灯1∧", "电灯2∧"});
-    const int lampsOut = s.Junction({"电灯1∨"}), lamp2Out = s.Junction({"电灯2∨"}),
-              down = s.Junction({"电源1∨"});
-    s.Link(up, switchIn)
-        .Link(switchOut, coil)
-        .Link(slider, lamps)
-        .Link(lampsOut, lamp2Out)
-        .Link(lamp2Out, down);
-    return s.Source();
-}
-
 TEST(DiagramGeneration, WorkedExampleFromTheBoardGivesTheSameTable) {
     for (const char* kind : {"电源", "交流电源"}) {
         Captured c;
@@ -116,27 +96,7 @@ TEST(DiagramGeneration, PowerDirectionOneDrawsFromTheOtherPole) {
 TEST(DiagramGeneration, Refusals) {
     SceneBuilder noSource(1);
     noSource.Part("电灯", "电灯1").Wire("电灯1∧", "电灯1∨");
-    // Five nodes joined pairwise by resistors, no series, parallel or bridge among them.
-    SceneBuilder mesh(1);
-    mesh.Part("电源", "电源1");
-    const char* const ends[][2] = {{"电源1∧", "C"}, {"电源1∧", "D"}, {"电源1∧", "E"},
-                                   {"电源1∨", "C"}, {"电源1∨", "D"}, {"电源1∨", "E"},
-                                   {"C", "D"},      {"D", "E"},      {"E", "C"}};
-    int n = 0;
-    for (const auto& e : ends) {
-        const std::string r = "电阻" + std::to_string(++n);
-        mesh.Part("电阻", r);
-        for (int k = 0; k < 2; ++k) {
-            const std::string end = r + (k == 0 ? "∧" : "∨");
-            const std::string at = e[k];
-            if (at.size() == 1) {
-                // A letter stands for a post that joins the resistors meeting there.
-                mesh.Wire(end, "接线柱" + at + "∧");
-            } else {
-                mesh.Wire(end, at);
-            }
-        }
-    }
+    const SceneBuilder mesh = IrreducibleMeshLab();
     SceneBuilder otherMode = WorkedExampleLab();
     DiagramSource mode3 = otherMode.Source();
     mode3.mode = 3;

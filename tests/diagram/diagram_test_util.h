@@ -11,6 +11,7 @@
 #include "analysis/reduction_test_util.h"
 #include "diagram/diagram_generation.h"
 #include "diagram/pass_records.h"
+#include "model/board_kinds.h"
 #include "model/records.h"
 
 // The lists one pass works on; the table starts with "拟电源1" as a generation's does.
@@ -52,14 +53,17 @@ class SceneBuilder {
         c.kind = kind;
         c.name = name;
         c.label = name;
+        if (source_.mode == 2)
+            if (const BoardKindRow* row = FindBoardKindRow(kind)) c.glyph = row->glyph;
         source_.parts.Append(c);
         return *this;
     }
-    // Lab: one wire per pair of terminals.
+    // Lab: one wire per pair of terminals (with a path, so that it survives a scene text).
     SceneBuilder& Wire(const std::string& a, const std::string& b) {
         ::Wire w;
         w.endA = a;
         w.endB = b;
+        w.path = {{0, 0}, {10, 0}};
         source_.wires.Append(w);
         return *this;
     }
@@ -75,6 +79,7 @@ class SceneBuilder {
     SceneBuilder& Link(int from, int to) {
         ::Wire w;
         w.number = source_.wires.Count() + 1;
+        w.path = {{0, 0}, {1, 0}};
         source_.wires.Append(w);
         source_.junctions[from].startWires.Append(w.number);
         source_.junctions[to].endWires.Append(w.number);
@@ -101,4 +106,47 @@ inline SceneBuilder WorkedExampleLab() {
         .Wire("电灯1∧", "电灯2∧");
     s.Wire("电灯1∨", "电灯2∨").Wire("电灯2∨", "电源1∨");
     return s;
+}
+
+// Five nodes joined pairwise by resistors, no series, parallel or bridge among them: more than
+// two nodes are left and the generation refuses.
+inline SceneBuilder IrreducibleMeshLab() {
+    SceneBuilder mesh(1);
+    mesh.Part("电源", "电源1").Part("接线柱", "接线柱1").Part("接线柱", "接线柱2").Part("接线柱", "接线柱3");
+    const char* const ends[][2] = {{"电源1∧", "1"}, {"电源1∧", "2"}, {"电源1∧", "3"},
+                                   {"电源1∨", "1"}, {"电源1∨", "2"}, {"电源1∨", "3"},
+                                   {"1", "2"},      {"2", "3"},      {"3", "1"}};
+    int n = 0;
+    for (const auto& e : ends) {
+        const std::string r = "电阻" + std::to_string(++n);
+        mesh.Part("电阻", r);
+        for (int k = 0; k < 2; ++k) {
+            const std::string end = r + (k == 0 ? "∧" : "∨");
+            const std::string at = e[k];
+            // A digit stands for a post that joins the resistors meeting there.
+            mesh.Wire(end, at.size() == 1 ? "接线柱" + at + "∧" : at);
+        }
+    }
+    return mesh;
+}
+
+// The worked example drawn on the board, its source of the given kind.
+inline DiagramSource WorkedExampleBoard(const std::string& sourceKind) {
+    SceneBuilder s(2);
+    s.Part(sourceKind, "电源1")
+        .Part("开关", "开关1")
+        .Part("变阻器", "变阻器1")
+        .Part("电灯", "电灯1")
+        .Part("电灯", "电灯2");
+    const int up = s.Junction({"电源1∧"}), switchIn = s.Junction({"开关1∧"});
+    const int switchOut = s.Junction({"开关1∨"}), coil = s.Junction({"变阻器1左∧"});
+    const int slider = s.Junction({"变阻器1右∧"}), lamps = s.Junction({"电灯1∧", "电灯2∧"});
+    const int lampsOut = s.Junction({"电灯1∨"}), lamp2Out = s.Junction({"电灯2∨"}),
+              down = s.Junction({"电源1∨"});
+    s.Link(up, switchIn)
+        .Link(switchOut, coil)
+        .Link(slider, lamps)
+        .Link(lampsOut, lamp2Out)
+        .Link(lamp2Out, down);
+    return s.Source();
 }

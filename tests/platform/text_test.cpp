@@ -155,3 +155,11 @@ TEST(List, InsertRemoveAndDeepCopy) {
     l.Clear();
     EXPECT_EQ(l.Count(), 0);
 }
+
+TEST(Text, JsonForms) {
+    EXPECT_EQ(text::JsonText("电源1∧"), "\"电源1∧\"");
+    EXPECT_EQ(text::JsonText("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\n\\u0001\"");
+    EXPECT_EQ(text::JsonNumber(2.375), "2.375");
+    EXPECT_EQ(text::JsonNumber(0.1), "0.10000000000000001");
+    EXPECT_EQ(text::JsonNumber(1.0 / 0.0), "null");
+}

@@ -166,6 +166,15 @@ TEST_F(WindowTest, TextListAndChoiceProperties) {
     combo.AddItem("直线");
     combo.SetSelectedIndex(1);
     EXPECT_EQ(combo.Text(), "直线");
+    // A choice made as the user would make it is the event.
+    int comboChosen = 0;
+    combo.handlers.selected = [&] { comboChosen = combo.SelectedIndex() + 1; };
+    combo.ChooseItem(0);
+    EXPECT_EQ(comboChosen, 1);
+    list.ChooseItem(1);
+    EXPECT_EQ(selected, 1);
+    combo.ChooseItem(5);  // no such item
+    EXPECT_EQ(combo.SelectedIndex(), 0);
 
     Control& tab = w->Get("选择夹");
     EXPECT_EQ(tab.SelectedIndex(), 0);

@@ -1,7 +1,8 @@
 // The start-up as the program runs it: what an empty start shows, the file named on the command
-// line, and the tables and tool box it leaves.
+// line, the tables and tool box it leaves, and the toolbar's diagram button.
 #include <gtest/gtest.h>
 
+#include "diagram/diagram_window.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/catalogue.h"
@@ -55,6 +56,20 @@ const Component* Find(const std::string& name) {
     for (const Component& c : LabComponents)
         if (c.name == name) return &c;
     return nullptr;
+}
+
+TEST_F(ShellTest, TheDiagramButtonShowsTheDiagramOfTheLab) {
+    BuildBatteryAndResistor();
+    Start();
+    C("实物工具条").ClickToolButton(7);
+    Window* diagram = DiagramWindow();
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_EQ(DiagramShown, 1);
+    EXPECT_EQ(DiagramSourceMode, 1);
+    EXPECT_EQ(diagram->Caption(), "实物图生成简化电路图");
+    EXPECT_TRUE(dialogs.dialogs.messages.empty());
+    diagram->Close();
+    EXPECT_EQ(DiagramShown, 0);
 }
 
 }  // namespace

@@ -16,58 +16,20 @@
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace {
 
-std::string Quoted(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char ch : s) {
-        switch (ch) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (ch < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", ch);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(ch);
-                }
-        }
-    }
-    return out + "\"";
-}
-
-std::string Number(double v) {
-    if (!std::isfinite(v)) return "null";
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
-}
-
 class JsonLine {
   public:
-    JsonLine& Text(const char* key, const std::string& v) { return Raw(key, Quoted(v)); }
-    JsonLine& Real(const char* key, double v) { return Raw(key, Number(v)); }
+    JsonLine& Text(const char* key, const std::string& v) { return Raw(key, text::JsonText(v)); }
+    JsonLine& Real(const char* key, double v) { return Raw(key, text::JsonNumber(v)); }
     JsonLine& Int(const char* key, long long v) { return Raw(key, std::to_string(v)); }
     std::string Done() const { return body_ + "}"; }
 
   private:
     JsonLine& Raw(const char* key, const std::string& v) {
-        body_ += (body_.size() > 1 ? ", " : "") + Quoted(key) + ": " + v;
+        body_ += (body_.size() > 1 ? ", " : "") + text::JsonText(key) + ": " + v;
         return *this;
     }
     std::string body_ = "{";

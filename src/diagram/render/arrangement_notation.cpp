@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -293,7 +294,25 @@ class RowsKind : public ArrangementKind {
         out.insert(out.end(), events.begin(), events.end());
     }
 
+    // A turned position that should fall on a whole pixel can miss it by a rounding error (an
+    // image of a box reaching the far edge lands on Y as Y − 1e-14), and the truncation would
+    // then move it a pixel outside; such a position is taken as the whole pixel.
+    static double Snapped(double value) {
+        const double whole = std::round(value);
+        return std::fabs(value - whole) < 1e-9 ? whole : value;
+    }
+
     void Turn(Event& e, bool mirror, bool upsideDown, const std::vector<double>& values) const {
+        TurnExactly(e, mirror, upsideDown, values);
+        e.x1 = Snapped(e.x1);
+        e.y1 = Snapped(e.y1);
+        if (e.kind != Event::Kind::Place) {
+            e.x2 = Snapped(e.x2);
+            e.y2 = Snapped(e.y2);
+        }
+    }
+
+    void TurnExactly(Event& e, bool mirror, bool upsideDown, const std::vector<double>& values) const {
         const double x2 = 2 * values[kSlotX] + values[kSlotW];
         const double y2 = 2 * values[kSlotY] + values[kSlotH];
         if (mirror) {

@@ -1,4 +1,5 @@
-// Particular drawings of the bridge, pair-merge and three-terminal group kinds.
+// Particular drawings of the bridge, pair-merge and three-terminal group kinds, the shorted,
+// dangling and slider-branch kinds and the bridged three-terminal kinds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,17 +40,6 @@ ArrangementCall PairCall(std::vector<std::string> members, const std::string& s1
     call.stubDirection = stub;
     call.sideText = side;
     return call;
-}
-
-bool HasLine(const ArrangementRecording& rec, int x1, int y1, int x2, int y2) {
-    return std::any_of(rec.lines.begin(), rec.lines.end(), [&](const RecordedLine& l) {
-        return l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2;
-    });
-}
-
-bool HasDot(const ArrangementRecording& rec, int x, int y) {
-    return std::any_of(rec.dots.begin(), rec.dots.end(),
-                       [&](const RecordedDot& d) { return d.x == x && d.y == y; });
 }
 
 std::string Order(const ArrangementRecording& rec) {
@@ -216,6 +206,120 @@ TEST(SharedEndGroups, LowerWirePastTheJunctionInOneVariantOnly) {
     const ArrangementKind& loop = *FindArrangement("∞");
     EXPECT_TRUE(HasLine(Drawn("∞", MakeArrangementCall(loop, {}, {}, "∧", 0, "", 0, 0)), 120, 196, 216, 196));
     EXPECT_TRUE(HasLine(Drawn("∞", MakeArrangementCall(loop, {}, {}, "∨", 0, "", 0, 0)), 120, 196, 240, 196));
+}
+
+TEST(ShortedAndDangling, AShortedLampHangsItsWireOnTheLeftLead) {
+    // One lamp, the record 1.25 x 1.125, in 120 x 63 at (30, 30): u = 96, v = 56.
+    const ArrangementKind& kind = *FindArrangement("@");
+    for (const char* suffix : {"∧", "∨", "○"}) {
+        const ArrangementRecording rec = Drawn("@", MakeArrangementCall(kind, {}, {}, suffix, 0, "", 30, 30));
+        ASSERT_EQ(rec.places.size(), 1u) << suffix;
+        EXPECT_EQ(rec.places[0].p.x, 54);
+        EXPECT_EQ(rec.places[0].p.y, 33);
+        EXPECT_DOUBLE_EQ(rec.places[0].p.w, 96);
+        EXPECT_DOUBLE_EQ(rec.places[0].p.h, 56);
+        EXPECT_TRUE(HasLine(rec, 54, 91, 150, 91)) << suffix;
+        EXPECT_TRUE(HasLine(rec, 30, 61, 54, 61)) << suffix;
+        EXPECT_TRUE(HasDot(rec, 54, 61)) << suffix;
+    }
+}
+
+TEST(ShortedAndDangling, OpenBranchesAreStackedOnlyFromTheUpPole) {
+    const ArrangementKind& kind = *FindArrangement("&");
+    // Branches 1, 1.25 and 1 wide and 1, 2 and 1 high: the record 1.5 x 4.
+    const ArrangementCall up = MakeArrangementCall(kind, {1, 1.25, 1}, {1, 2, 1}, "∧", 0, "", 0, 0);
+    EXPECT_DOUBLE_EQ(up.w, 1.5 * 96);
+    const ArrangementRecording rec = Drawn("&", up);
+    EXPECT_EQ(Order(rec), "电阻1∧, 电阻2∧, 电阻3∧");
+    ASSERT_EQ(rec.places.size(), 3u);
+    EXPECT_EQ(rec.places[1].p.y, 56);
+    EXPECT_EQ(rec.places[2].p.y, 168);
+    EXPECT_TRUE(HasLine(rec, 24, 28, 24, 196));  // the rail from the first middle to the last
+    const ArrangementRecording down =
+        Drawn("&", MakeArrangementCall(kind, {1, 1.25, 1}, {1, 2, 1}, "∨", 0, ""));
+    EXPECT_TRUE(down.places.empty());
+    EXPECT_EQ(down.lines.size(), 2u);
+    EXPECT_EQ(down.dots.size(), 1u);
+}
+
+TEST(SliderBranches, TheDownPoleRoutesTheHangingBranchUnderTheElement) {
+    const ArrangementKind& kind = *FindArrangement("!");
+    const ArrangementRecording up = Drawn("!", MakeArrangementCall(kind, {}, {}, "∧", 0, "", 0, 0));
+    const ArrangementRecording down = Drawn("!", MakeArrangementCall(kind, {}, {}, "∨", 0, "", 0, 0));
+    EXPECT_EQ(Order(up), "变阻器1○ 左, 电阻2∧");
+    EXPECT_EQ(Order(down), "变阻器1○ 右, 电阻2∧");
+    ASSERT_EQ(up.places.size(), 2u);
+    ASSERT_EQ(down.places.size(), 2u);
+    EXPECT_EQ(up.places[1].p.y, 63);              // v/8 + h1·v
+    EXPECT_EQ(down.places[1].p.y, 70);            // v/8 lower
+    EXPECT_TRUE(HasLine(down, 48, 66, 144, 66));  // under M1, at h1·v + 3v/16
+    EXPECT_EQ(Drawn("!", MakeArrangementCall(kind, {}, {}, "○", 0, "")).lines.size(), 2u);
+
+    const ArrangementKind& slider = *FindArrangement("$");
+    EXPECT_EQ(Order(Drawn("$", MakeArrangementCall(slider, {}, {}, "∨", 0, ""))), "变阻器1○ 右, 电阻2∧");
+    EXPECT_EQ(Order(Drawn("$", MakeArrangementCall(slider, {}, {}, "○", 0, ""))), "电阻2∧");
+    for (const char* code : {"^", "~"}) {
+        const ArrangementRecording none =
+            Drawn(code, MakeArrangementCall(*FindArrangement(code), {}, {}, "∨", 0, ""));
+        EXPECT_TRUE(none.lines.empty() && none.dots.empty() && none.places.empty()) << code;
+    }
+}
+
+TEST(BridgedThreeTerminals, ALampAcrossTheRoundEndAndTheSlider) {
+    // A rheostat and one lamp, 2.5 x 2.375, in 240 x 133 at (0, 0).
+    const ArrangementKind& kind = *FindArrangement("┾");
+    const ArrangementRecording up = Drawn("┾", MakeArrangementCall(kind, {}, {}, "○", 0, "左", 0, 0));
+    ASSERT_EQ(up.places.size(), 2u);
+    EXPECT_EQ(Order(up), "电阻2∧, 变阻器1○ 左");
+    EXPECT_EQ(up.places[0].p.x, 24);
+    EXPECT_EQ(up.places[0].p.y, 21);
+    EXPECT_EQ(up.places[1].p.x, 120);
+    EXPECT_EQ(up.places[1].p.y, 77);
+    EXPECT_EQ(up.places[1].p.stub, 0);
+    EXPECT_TRUE(HasLine(up, 168, 14, 168, 77));  // the slider wire
+    EXPECT_TRUE(HasLine(up, 120, 14, 168, 14));  // the bus
+    EXPECT_TRUE(HasLine(up, 120, 0, 120, 14));   // the element's own stub
+
+    const ArrangementRecording down = Drawn("┾", MakeArrangementCall(kind, {}, {}, "○", 1, "左", 0, 0));
+    EXPECT_EQ(Order(down), "变阻器1○ 左, 电阻2∧");
+    EXPECT_EQ(down.places[0].p.y, 0);
+    EXPECT_EQ(down.places[0].p.stub, 1);
+    EXPECT_EQ(down.places[1].p.y, 56);
+    EXPECT_TRUE(HasLine(down, 120, 119, 120, 134));
+
+    EXPECT_EQ(Order(Drawn("┾", MakeArrangementCall(kind, {}, {}, "○", 0, "右"))), "变阻器1○ 右, 电阻2∨");
+    EXPECT_EQ(Order(Drawn("╆", MakeArrangementCall(*FindArrangement("╆"), {}, {}, "○", 0, "右"))),
+              "电阻2∨, 变阻器1○ 右");
+    for (const auto& [stub, side] : std::vector<std::pair<int, std::string>>{{2, "左"}, {0, "上"}, {1, ""}})
+        EXPECT_EQ(Drawn("┾", MakeArrangementCall(kind, {}, {}, "○", stub, side)).lines.size(), 2u) << side;
+}
+
+TEST(BridgedThreeTerminals, AWideBridgeAcrossTheEndsCarriesTheRowsToTheRightRail) {
+    // "╁" with E twice as wide as M1 and D together; u = 96, v = 56, X = Y = 0: the rows of D
+    // and M1 end at 216 and 120, the right rail stands at 264.
+    const ArrangementKind& kind = *FindArrangement("╁");
+    const ArrangementRecording right =
+        Drawn("╁", MakeArrangementCall(kind, {1, 4, 1}, {}, "○", 0, "右", 0, 0));
+    EXPECT_EQ(Order(right), "电阻3∨, 变阻器1○ 右, 电阻2∨");
+    EXPECT_EQ(right.places[0].p.x, 120);            // D right after M1
+    EXPECT_TRUE(HasLine(right, 216, 49, 408, 49));  // D's far end on to the right rail
+    const ArrangementRecording left =
+        Drawn("╁", MakeArrangementCall(kind, {1, 4, 1}, {}, "○", 0, "左", 0, 0));
+    EXPECT_EQ(Order(left), "电阻3∧, 变阻器1○ 左, 电阻2∧");
+    EXPECT_TRUE(HasLine(left, 216, 105, 408, 105));  // M1's far end on to the right rail
+    EXPECT_EQ(Order(Drawn("╉", MakeArrangementCall(*FindArrangement("╉"), {}, {}, "○", 1, "右"))),
+              "电阻2∨, 变阻器1○ 右, 电阻3∨");
+
+    // "╂" whose M1 is twice as tall as E: both rails still end at the middle of E's row.
+    const ArrangementKind& all = *FindArrangement("╂");
+    const ArrangementCall tall = MakeArrangementCall(all, {}, {2, 1, 1, 1}, "○", 0, "左", 0, 0);
+    const int m2 = static_cast<int>(tall.h - 28);
+    const ArrangementRecording rec = Drawn("╂", tall);
+    EXPECT_TRUE(HasLine(rec, 24, 49, 24, m2));
+    EXPECT_TRUE(HasLine(rec, 312, 49, 312, m2));
+    EXPECT_EQ(Order(rec), "电阻3∧, 变阻器1○ 左, 电阻4∧, 电阻2∧");
+    EXPECT_EQ(Order(Drawn("╂", MakeArrangementCall(all, {}, {}, "○", 1, "右"))),
+              "电阻2∨, 电阻4∨, 变阻器1○ 右, 电阻3∨");
 }
 
 }  // namespace

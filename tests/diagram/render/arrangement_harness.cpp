@@ -1,5 +1,7 @@
 #include "diagram/render/arrangement_harness.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -286,14 +288,12 @@ ArrangementRecording Record(const ArrangementKind& kind, const ArrangementCall& 
     return rec;
 }
 
-bool Near(int a, double b) {
-    return std::abs(a - b) <= 1 + 1e-9;
-}
-
-// The image's recording against its source's turned over.
+// The image's recording against its source's turned over, each coordinate within `tolerance`
+// pixels.
 void CompareImage(const ArrangementKind& kind, const ArrangementImage& image, const ArrangementCall& call,
                   const ArrangementRecording& source, const ArrangementRecording& drawn,
-                  const std::string& where, std::vector<std::string>& faults) {
+                  const std::string& where, std::vector<std::string>& faults, int tolerance = 1) {
+    auto Near = [tolerance](int a, double b) { return std::abs(a - b) <= tolerance + 1e-9; };
     auto skipped = [&](int step) {
         return std::find(image.rewrittenSteps.begin(), image.rewrittenSteps.end(), step) !=
                image.rewrittenSteps.end();
@@ -400,6 +400,48 @@ ArrangementCall MakeArrangementCall(const ArrangementKind& kind, const std::vect
     return call;
 }
 
+bool HasLine(const ArrangementRecording& rec, int x1, int y1, int x2, int y2) {
+    return std::any_of(rec.lines.begin(), rec.lines.end(), [&](const RecordedLine& l) {
+        return l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2;
+    });
+}
+
+bool HasDot(const ArrangementRecording& rec, int x, int y) {
+    return std::any_of(rec.dots.begin(), rec.dots.end(),
+                       [&](const RecordedDot& d) { return d.x == x && d.y == y; });
+}
+
+std::vector<std::string> CheckArrangementCall(const ArrangementKind& kind, const ArrangementCall& call) {
+    std::string variant;
+    if (kind.choice == VariantChoice::ByPole)
+        variant = call.suffix == kPoleUp || call.suffix == kPoleDown ? call.suffix : "other";
+    else if (kind.choice == VariantChoice::ByStubAndSide)
+        variant = (call.stubDirection == 0 || call.stubDirection == 1) &&
+                          (call.sideText == "左" || call.sideText == "右")
+                      ? std::string(call.stubDirection == 0 ? "up " : "down ") + call.sideText
+                      : "other";
+    std::vector<std::string> faults;
+    const ArrangementRecording rec = Record(kind, call);
+    const bool whole = call.u == std::floor(call.u) && call.v == std::floor(call.v);
+    RunCheck check(kind, call, rec, "kind " + kind.code + ", " + (variant.empty() ? "drawn" : variant),
+                   whole ? 1 : 2, faults);
+    check.Bounds();
+    check.Overlaps();
+    if (variant.empty() ||
+        std::find(kind.variants.begin(), kind.variants.end(), variant) != kind.variants.end())
+        check.Wiring(OpenEndsOf(kind, variant));
+    return faults;
+}
+
+std::vector<std::string> CompareArrangementImage(const ArrangementKind& kind, const ArrangementImage& image,
+                                                 const ArrangementCall& sourceCall,
+                                                 const ArrangementCall& imageCall, int tolerance) {
+    std::vector<std::string> faults;
+    CompareImage(kind, image, imageCall, Record(kind, sourceCall), Record(kind, imageCall),
+                 "kind " + kind.code, faults, tolerance);
+    return faults;
+}
+
 std::vector<std::string> CheckArrangement(const ArrangementKind& kind) {
     std::vector<std::string> faults;
     const std::vector<VariantRun> runs = Runs(kind);
@@ -447,4 +489,52 @@ std::vector<std::string> CheckArrangement(const ArrangementKind& kind) {
         }
     }
     return faults;
+}
+
+ArrangementRecording RecordArrangement(const std::string& code, const ArrangementCall& call) {
+    ArrangementRecording rec;
+    const ArrangementKind* kind = FindArrangement(code);
+    if (!kind)
+        ADD_FAILURE() << "no kind " << code;
+    else
+        kind->Draw(call, rec);
+    return rec;
+}
+
+const MemberPlacement& PlacementOf(const ArrangementRecording& rec, int member) {
+    static const MemberPlacement none;
+    for (const RecordedPlace& p : rec.places)
+        if (p.p.member == member) return p.p;
+    ADD_FAILURE() << "M" << member << " is not placed";
+    return none;
+}
+
+std::string JoinFaults(const std::vector<std::string>& faults) {
+    std::string s;
+    for (const std::string& f : faults) s += f + "\n";
+    return s;
+}
+
+ArrangementCall KindCall(const std::string& code, const std::string& suffix, const std::vector<double>& w,
+                         const std::vector<double>& h) {
+    return MakeArrangementCall(*FindArrangement(code), w, h, suffix, 0, "左", 0, 0);
+}
+
+std::string CheckBothPoles(const std::string& code, const std::vector<double>& w,
+                           const std::vector<double>& h) {
+    const ArrangementKind& kind = *FindArrangement(code);
+    return JoinFaults(CheckArrangementCall(kind, KindCall(code, "∧", w, h))) +
+           JoinFaults(CheckArrangementCall(kind, KindCall(code, "∨", w, h)));
+}
+
+std::pair<double, double> RealPartsFill(const std::string& code) {
+    const ArrangementKind* kind = FindArrangement(code);
+    if (!kind) {
+        ADD_FAILURE() << "no kind " << code;
+        return {0, 0};
+    }
+    const std::vector<double> ones(static_cast<size_t>(kind->members), 1.0);
+    double width = 0, height = 0;
+    kind->Fill(ones, ones, width, height);
+    return {width, height};
 }

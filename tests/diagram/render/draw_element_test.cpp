@@ -181,9 +181,14 @@ TEST_F(DiagramElement, SourceRowFollowsThePowerDirection) {
 
 TEST_F(DiagramElement, UnknownKindLeavesItsRectangleEmpty) {
     table.Append({"拟组件1", "Ж", {"电灯1∧"}, {}, 0, 1, 1});
-    table.Append({"拟组件2", "ы", {"电灯1∧"}, {}, 0, 1, 1});  // a kind no table has written yet
     EXPECT_TRUE(Draw("拟组件1∧", 30, 30, 96, 56).empty());
-    EXPECT_TRUE(Draw("拟组件2∧", 30, 30, 96, 56).empty());
+    // A known kind that no table has written yet, while there is one.
+    const std::vector<std::string>& codes = DiagramKindCodes();
+    const auto unwritten =
+        std::find_if(codes.begin(), codes.end(), [](const std::string& c) { return !FindArrangement(c); });
+    if (unwritten == codes.end()) return;
+    table.Append({"拟组件2", *unwritten, {"电灯1∧"}, {}, 0, 1, 1});
+    EXPECT_TRUE(Draw("拟组件2∧", 30, 30, 96, 56).empty()) << *unwritten;
 }
 
 TEST_F(DiagramElement, LoopingRecordsStopInsteadOfOverflowing) {

@@ -1,0 +1,229 @@
+// The diagram probe as a program: what it prints for scenes of the lab and of the board, the
+// picture it writes, its refusals and its exit codes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "diagram/render/symbols.h"
+#include "diagram_test_util.h"
+#include "model/scene_text.h"
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "platform/picture.h"
+#include "platform/text.h"
+
+namespace {
+
+const std::string kTool = QUORVANE_BIN_DIR "/diagramtool";
+
+class DiagramtoolTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kTool)) GTEST_SKIP() << "diagramtool is not built";
+        folder_ = std::filesystem::temp_directory_path() / ("diagramtool-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        LoadDiagramSymbolPictures();
+    }
+    void TearDown() override {
+        ReleaseDiagramSymbolPictures();
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+    // Writes the scene as the plain text of its editor and runs the tool on it.
+    int Run(const DiagramSource& source, const std::string& extra = "") {
+        Scene scene;
+        scene.components = source.parts;
+        scene.wires = source.wires;
+        scene.junctions = source.junctions;
+        platform::WriteWholeFile(Path("scene.txt"),
+                                 SerialiseScene(scene, source.mode == 2 ? Editor::Board : Editor::Lab));
+        return RunOn("'" + Path("scene.txt") + "' '" + Path("out.png") + "'" + extra);
+    }
+
+    // The tool's exit code; its output lines in `lines`, what it wrote on stderr in `errors`.
+    int RunOn(const std::string& args) {
+        std::filesystem::remove(Path("out.png"));
+        const std::string command =
+            "'" + kTool + "' " + args + " > '" + Path("stdout") + "' 2> '" + Path("stderr") + "'";
+        const int status = std::system(command.c_str());
+        std::string out;
+        platform::ReadWholeFile(Path("stdout"), out);
+        lines = text::Split(out, "\n");
+        if (!lines.IsEmpty() && lines.Last().empty()) lines.RemoveAt(lines.Count());
+        errors.clear();
+        platform::ReadWholeFile(Path("stderr"), errors);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    platform::Picture Png() const {
+        std::string bytes;
+        platform::ReadWholeFile(Path("out.png"), bytes);
+        return platform::DecodePicture(bytes);
+    }
+
+    std::filesystem::path folder_;
+    TextList lines;
+    std::string errors;
+};
+
+// The pixels a symbol picture sets, as DrawDiagramSymbol puts it on white.
+struct SymbolPixels {
+    int x, y;
+    int32_t colour;
+};
+std::vector<SymbolPixels> PixelsOf(int picture) {
+    platform::Canvas patch(kDiagramSymbolWidth, kDiagramSymbolHeight);
+    patch.Clear();
+    patch.DrawPictureTransparent(DiagramSymbolPictures[picture], 0, 0, 0x00FFFFFF);
+    std::vector<SymbolPixels> set;
+    for (int y = 0; y < kDiagramSymbolHeight; ++y)
+        for (int x = 0; x < kDiagramSymbolWidth; ++x)
+            if (patch.GetPixel(x, y) != 0x00FFFFFF) set.push_back({x, y, patch.GetPixel(x, y)});
+    return set;
+}
+
+// Whether at least 95 in 100 of those pixels show in `png` with the picture's top left at (x, y)
+// (a label may cover a few).
+bool Shows(const platform::Picture& png, const std::vector<SymbolPixels>& set, int x, int y) {
+    size_t missed = 0;
+    for (const SymbolPixels& p : set)
+        if (png.PixelAt(x + p.x, y + p.y) != p.colour && ++missed * 20 > set.size()) return false;
+    return !set.empty();
+}
+
+bool ShowsSymbol(const platform::Picture& png, int picture, int x, int y) {
+    return Shows(png, PixelsOf(picture), x, y);
+}
+
+// The symbol pictures whose file names hold `what` that appear somewhere in `png`.
+std::set<int> SymbolsShown(const platform::Picture& png, const std::string& what) {
+    std::set<int> found;
+    for (int k = 1; k <= DiagramSymbolFiles.Count(); ++k) {
+        if (!text::Contains(DiagramSymbolFiles[k], what)) continue;
+        const std::vector<SymbolPixels> set = PixelsOf(k);
+        for (int y = 0; y + kDiagramSymbolHeight <= png.Height() && !found.count(k); ++y)
+            for (int x = 0; x + kDiagramSymbolWidth <= png.Width(); ++x)
+                if (Shows(png, set, x, y)) {
+                    found.insert(k);
+                    break;
+                }
+    }
+    return found;
+}
+
+const TextList kWorkedExampleTable = {
+    R"({"name": "拟电源1", "kind": "*", "members": ["开关1∨", "电源1∧", ""], "sides": [""], "width": 2, "height": 1})",
+    R"({"name": "拟组件2", "kind": "|", "members": ["电灯1∧", "电灯2∧"], "sides": [""], "width": 1.5, "height": 2})",
+    R"({"name": "拟组件3", "kind": "-", "members": ["变阻器1∨", "拟组件2∧"], "sides": [""], "width": 2.5, "height": 2})",
+};
+
+TEST_F(DiagramtoolTest, TheWorkedExampleFromTheLabAndFromTheBoard) {
+    const DiagramSource lab = WorkedExampleLab().Source();
+    ASSERT_EQ(Run(lab), 0) << errors;
+    TextList expected = kWorkedExampleTable;
+    expected.Append(
+        R"({"result": 0, "nodes": [["拟电源1∧", "拟组件3∧"], ["拟组件3∨", "拟电源1∨"]], "free": [], )"
+        R"("canvas": [348, 248]})");
+    EXPECT_EQ(lines, expected);
+
+    const platform::Picture png = Png();
+    ASSERT_EQ(png.Width(), 348);
+    ASSERT_EQ(png.Height(), 248);
+    // The load's lead at y 86 from x 30, the rails at x 30 and 318 down to y 190.
+    EXPECT_EQ(png.PixelAt(40, 86), 0);
+    for (int x : {30, 318}) {
+        EXPECT_EQ(png.PixelAt(x, 140), 0) << x;
+        EXPECT_EQ(png.PixelAt(x, 80), 0x00FFFFFF) << x;
+        EXPECT_EQ(png.PixelAt(x, 195), 0x00FFFFFF) << x;
+    }
+    // The source row at (30, 162) in 288 x 56: the switch centred in its left half, the battery
+    // in its right half.
+    const int sw = ChooseDiagramSymbol("开关1∨", 102, 190, 0, "", lab.parts).picture;
+    const int cell = ChooseDiagramSymbol("电源1∧", 246, 190, 0, "", lab.parts).picture;
+    ASSERT_NE(sw, cell);
+    EXPECT_TRUE(ShowsSymbol(png, sw, 102 - 17, 190 - 12));
+    EXPECT_TRUE(ShowsSymbol(png, cell, 246 - 17, 190 - 12));
+
+    // Drawn from the other pole the battery comes first.
+    ASSERT_EQ(Run(lab, " --direction 1"), 0) << errors;
+    EXPECT_EQ(lines.Count(), 4);
+    const platform::Picture turned = Png();
+    EXPECT_TRUE(
+        ShowsSymbol(turned, ChooseDiagramSymbol("电源1∨", 102, 190, 0, "", lab.parts).picture, 85, 178));
+    EXPECT_TRUE(
+        ShowsSymbol(turned, ChooseDiagramSymbol("开关1∧", 246, 190, 0, "", lab.parts).picture, 229, 178));
+
+    ASSERT_EQ(Run(WorkedExampleBoard("电源")), 0) << errors;
+    ASSERT_EQ(lines.Count(), 4);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(lines[i], kWorkedExampleTable[i]);
+}
+
+TEST_F(DiagramtoolTest, RefusalsPrintTheTableSoFarAndTheMessage) {
+    SceneBuilder noSource(1);
+    noSource.Part("电灯", "电灯1").Wire("电灯1∧", "电灯1∨");
+    EXPECT_EQ(Run(noSource.Source()), 1);
+    EXPECT_EQ(
+        lines,
+        TextList{R"({"result": 1, "refused": "没有元件与电源相连，与电源相连的电路，程序才画出电路图。"})"});
+    EXPECT_FALSE(std::filesystem::exists(Path("out.png")));
+
+    EXPECT_EQ(Run(IrreducibleMeshLab().Source()), 1);
+    ASSERT_GE(lines.Count(), 2);
+    EXPECT_TRUE(text::StartsWith(lines[1], R"({"name": "拟电源1", "kind": "*")"));
+    EXPECT_EQ(lines.Last(),
+              R"({"result": 1, "refused": "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。"})");
+    EXPECT_FALSE(std::filesystem::exists(Path("out.png")));
+}
+
+TEST_F(DiagramtoolTest, UnreadableInputAndUsageErrors) {
+    platform::WriteWholeFile(Path("house.txt"), "SCENE|1|3‖\n");
+    platform::WriteWholeFile(Path("bad.txt"), "SCENE|1|1‖\n■电源1|bad‖\n");
+    platform::WriteWholeFile(Path("none.txt"), "not a scene\n");
+    const std::string out = " '" + Path("out.png") + "'";
+    for (const std::string& args :
+         {std::string(), "'" + Path("house.txt") + "'", "'" + Path("house.txt") + "'" + out,
+          "'" + Path("bad.txt") + "'" + out, "'" + Path("none.txt") + "'" + out,
+          "'" + Path("missing.txt") + "'" + out, "'" + Path("bad.txt") + "'" + out + " --direction 2",
+          "'" + Path("bad.txt") + "'" + out + " --side 0"}) {
+        EXPECT_EQ(RunOn(args), 2) << args;
+        EXPECT_FALSE(errors.empty()) << args;
+        EXPECT_TRUE(lines.IsEmpty()) << args;
+    }
+}
+
+// Three-terminal parts with the elements around them fold into one record of the group pass.
+TEST_F(DiagramtoolTest, APotentiometerAndADoubleThrowSwitchDrawWithTheirSymbols) {
+    const std::set<std::string> groupKinds = {"α", "ε", "γ", "ζ", "β", "☆", "△", "◇", "★", "▲",
+                                              "◆", "≮", "∪", "∝", "≌", "≯", "∩", "∞", "∽"};
+    SceneBuilder potentiometer(1);
+    potentiometer.Part("电源", "电源1").Part("变阻器", "变阻器1").Part("电灯", "电灯1");
+    potentiometer.Wire("电源1∧", "变阻器1左∧").Wire("变阻器1右∨", "电源1∨");
+    potentiometer.Wire("变阻器1右∧", "电灯1∧").Wire("电灯1∨", "变阻器1右∨");
+    SceneBuilder selector(1);
+    selector.Part("电源", "电源1").Part("双掷", "双掷开关1").Part("电灯", "电灯1").Part("电灯", "电灯2");
+    selector.Wire("电源1∧", "双掷开关1左∨").Wire("双掷开关1左∧", "电灯1∧").Wire("双掷开关1右∨", "电灯2∧");
+    selector.Wire("电灯1∨", "电灯2∨").Wire("电灯2∨", "电源1∨");
+    struct Case {
+        const char* what;
+        DiagramSource source;
+        const char* symbol;
+    };
+    for (const Case& c : {Case{"potentiometer", potentiometer.Source(), "rheostat"},
+                          Case{"double-throw switch", selector.Source(), "-dt-"}}) {
+        ASSERT_EQ(Run(c.source), 0) << c.what << "\n" << errors;
+        int group = 0;
+        for (const std::string& line : lines)
+            for (const std::string& kind : groupKinds)
+                if (text::Contains(line, "\"kind\": \"" + kind + "\"")) ++group;
+        EXPECT_EQ(group, 1) << c.what;
+        EXPECT_TRUE(text::StartsWith(lines.Last(), R"({"result": 0, "nodes": [["拟电源1∧", )")) << c.what;
+        EXPECT_FALSE(SymbolsShown(Png(), c.symbol).empty()) << c.what;
+    }
+}
+
+}  // namespace
