@@ -44,12 +44,6 @@ ArrangementRecording Drawn(const std::string& code, const std::vector<double>& w
     return Drawn(code, Call(code, w, h, suffix));
 }
 
-bool HasLine(const ArrangementRecording& rec, int x1, int y1, int x2, int y2) {
-    return std::any_of(rec.lines.begin(), rec.lines.end(), [&](const RecordedLine& l) {
-        return l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2;
-    });
-}
-
 std::vector<std::pair<int, int>> Dots(const ArrangementRecording& rec) {
     std::vector<std::pair<int, int>> dots;
     for (const RecordedDot& d : rec.dots) dots.emplace_back(d.x, d.y);
