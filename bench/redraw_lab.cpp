@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "analysis/lab_analysis.h"
+#include "lab_bench_main.h"
 #include "labview/lab_port.h"
-#include "labview/pictures.h"
 #include "labview/redraw.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
-#include "platform/app.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -161,15 +160,5 @@ BENCHMARK(BM_RedrawLab)
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifndef _WIN32
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);  // nothing is shown; run without a display
-#endif
-    platform::InitApplication(argc, argv);  // text needs the application's fonts
-    LoadLabPictureTables();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    platform::ShutdownApplication();
-    return 0;
+    return RunLabBenchmarks(argc, argv);
 }

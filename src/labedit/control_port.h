@@ -32,6 +32,8 @@ struct EditorControls {
     Hook<int(const std::string& control)> radioChecked;
     // Enabled state of both copies of a property-panel box, by its stem ("类别编辑框").
     Hook<void(const std::string& twinStem, int enabled)> setTwinEnabled;
+    // Text of both copies of a property-panel box, by its stem ("触点位编辑框").
+    Hook<void(const std::string& twinStem, const std::string& text)> setTwinText;
     // Component-box button with that tag: checked state, and the tool-box entry whose picture
     // it shows (1-based position in LabToolNames and LabToolButtonPictures).
     Hook<void(int tag, int checked)> setToolButtonChecked;

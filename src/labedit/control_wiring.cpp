@@ -44,6 +44,10 @@ void ConnectLabControls(const std::string& windowName) {
         for (const char* size : {lab_controls::kSmall, lab_controls::kLarge})
             if (platform::Control* c = FindControl(windowName, stem + size)) c->SetEnabled(enabled != 0);
     };
+    p.setTwinText = [windowName](const std::string& stem, const std::string& text) {
+        for (const char* size : {lab_controls::kSmall, lab_controls::kLarge})
+            if (platform::Control* c = FindControl(windowName, stem + size)) c->SetText(text);
+    };
     p.setToolButtonChecked = [](int tag, int checked) {
         if (platform::Control* c = ToolButton(tag)) c->SetChecked(checked != 0);
     };

@@ -5,6 +5,14 @@
 // length in cm and diameter in mm; 0 for any other material and for a diameter not above 1e-7.
 double WireResistance(int material, double length, double diameter);
 
+// The bench's scale, and the pixels between its two blocks that hold no wire.
+inline constexpr double kBenchPixelsPerCm = 5.8625;
+inline constexpr int kBenchBlockGap = 29;
+
+// The wire's length in cm between blocks at these offsets, to one decimal; a length whose tenths
+// digit comes out as 9 is raised to the next tenth (9.9 shows as 10.0).
+double BenchWireLength(int firstOffset, int secondOffset);
+
 // A whole-centimetre length in bench pixels (5.8625 px per cm, halves away from zero).
 int WireLengthPixels(int length);
 // Offset of the bench's second block for a length, given the first block's offset.

@@ -161,6 +161,25 @@ TEST(PhysicsTest, WireResistanceAndBenchGeometry) {
     EXPECT_EQ(FirstClipXForWireLength(82, 525), 15);
 }
 
+TEST(PhysicsTest, BenchWireLengthRoundsToTenthsAndSkipsNine) {
+    // The narrowest and the widest spread; 9.89 cm rounds to 9.9, which is raised to 10.0, and
+    // 0.85 cm to 0.9, raised to 1.0; a typed length comes back from the block it placed.
+    struct Case {
+        int first, second;
+        double length;
+    } cases[] = {
+        {13, 42, 0.0},
+        {13, 525, 82.4},
+        {100, 187, 10.0},
+        {100, 188, 10.1},
+        {100, 134, 1.0},
+        {100, 135, 1.0},
+        {106, ClipXForWireLength(50, 106), 50.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(BenchWireLength(c.first, c.second), c.length) << c.first << " " << c.second;
+}
+
 TEST(AsciiPathTest, SplitPathAndAsciiText) {
     struct Case {
         const char *path, *folder, *file;

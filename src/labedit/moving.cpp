@@ -1,0 +1,105 @@
+#include "labedit/moving.h"
+
+#include <string>
+
+#include "analysis/lab_analysis.h"
+#include "labedit/body_boxes.h"
+#include "labedit/item_drag.h"
+#include "labedit/probes.h"
+#include "labedit/wire_grab.h"
+#include "labview/probe_leads.h"
+#include "model/editor_state.h"
+#include "model/scene.h"
+
+namespace {
+
+// Where the probes rest under the multimeter, from its corner.
+constexpr Point kUpProbeRest{-1, 348};
+constexpr Point kDownProbeRest{77, 348};
+
+// A wire without a path between a terminal of the named component and a probe.
+bool JoinsProbeTo(const Wire& w, const std::string& component) {
+    if (!w.path.IsEmpty()) return false;
+    return (ComponentOfLabTerminal(w.endA) == component && IsProbeTerminal(w.endB)) ||
+           (ComponentOfLabTerminal(w.endB) == component && IsProbeTerminal(w.endA));
+}
+
+// Lifts every probe that rests on the component off it; true when one was lifted.
+bool LiftProbesOff(const std::string& component) {
+    int up = 0, down = 0;
+    for (int i = 1; i <= LabWires.Count(); ++i)
+        if (JoinsProbeTo(LabWires[i], component)) MarkProbeLeadWire(i, up, down);
+    if (up != 1 && down != 1) return false;
+    RemoveProbeLeadWires(up, down);
+    return true;
+}
+
+}  // namespace
+
+void MoveLabComponent(EditorContext& editor, int x, int y) {
+    const int dx = x - LabArrowStart.x, dy = y - LabArrowStart.y;
+    LabDragChanged = dx != 0 || dy != 0 ? 1 : 0;
+    if (!LabComponents.IsValidIndex(LabSelectedComponent)) return;
+    bool analyse = false;
+    Component& c = LabComponents[LabSelectedComponent];
+    c.x = LabDragOrigin.x + dx;
+    c.y = LabDragOrigin.y + dy;
+    const std::string name = c.name;
+    if (name == kMultimeterName) {
+        c.aux1 = c.x + kUpProbeRest.x;
+        c.aux2 = c.y + kUpProbeRest.y;
+        c.aux3 = c.x + kDownProbeRest.x;
+        c.aux4 = c.y + kDownProbeRest.y;
+        // Back in their rest places the probes touch nothing any more.
+        if (LeadsStale == 1) analyse = LetGoOfProbes(true, true);
+    } else if (LabMultimeter > 0 && LeadsStale == 1) {
+        analyse = LiftProbesOff(name);
+    }
+    LeadsStale = 0;
+    RelayProbeLeads(dx, dy);
+    if (analyse)
+        AnalyseCircuit();
+    else
+        editor.redraw();
+}
+
+void KeepLabSceneBase(EditorContext& editor) {
+    LabMoveBaseComponents = LabComponents;
+    LabMoveBaseWires = LabWires;
+    KeepDrawnItemsBase(editor);
+}
+
+void MoveLabScene(EditorContext& editor, int x, int y) {
+    const int dx = x - LabArrowStart.x, dy = y - LabArrowStart.y;
+    const bool away = dx != 0 || dy != 0;
+    // Back on the press point the scene must be back at its place too, not where the previous
+    // move left it; when it never left, there is nothing to do.
+    if (!away && LabDragChanged != 1) return;
+    LabDragChanged = away ? 1 : 0;
+    for (int i = 1; i <= LabComponents.Count() && i <= LabMoveBaseComponents.Count(); ++i) {
+        const Component& from = LabMoveBaseComponents[i];
+        Component& c = LabComponents[i];
+        c.x = from.x + dx;
+        c.y = from.y + dy;
+        if (i == LabMultimeter) {
+            c.aux1 = from.aux1 + dx;
+            c.aux2 = from.aux2 + dy;
+            c.aux3 = from.aux3 + dx;
+            c.aux4 = from.aux4 + dy;
+        }
+    }
+    for (int i = 1; i <= LabWires.Count() && i <= LabMoveBaseWires.Count(); ++i) {
+        List<Point> path;
+        for (const Point& p : LabMoveBaseWires[i].path) path.Append({p.x + dx, p.y + dy});
+        LabWires[i].path = std::move(path);
+    }
+    ShiftDrawnItemsFromBase(editor, dx, dy);
+    // Nothing is connected differently: the picture alone changes.
+    editor.redraw();
+}
+
+void ForgetLabSceneBase(EditorContext& editor) {
+    LabMoveBaseComponents.Clear();
+    LabMoveBaseWires.Clear();
+    ForgetDrawnItemsBase(editor);
+}

@@ -1,0 +1,197 @@
+#include "labedit/probes.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/lab_analysis.h"
+#include "labedit/control_port.h"
+#include "labedit/select_tool.h"
+#include "labedit/terminal_hit.h"
+#include "labedit/wire_grab.h"
+#include "model/editor_port.h"
+#include "model/editor_state.h"
+#include "model/lab_kinds.h"
+#include "model/scene.h"
+#include "model/undo.h"
+
+namespace {
+
+// How near the other probe's tip a put-down press snaps onto it, and a free wire end.
+constexpr int kTipReach = 6;
+constexpr int kWireEndReach = 20;
+
+bool Within(int x, int y, int px, int py, int reach) {
+    return std::abs(double(x) - px) <= reach && std::abs(double(y) - py) <= reach;
+}
+
+Wire Joint(const std::string& a, const std::string& b) {
+    Wire w;
+    w.endA = a;
+    w.endB = b;
+    return w;
+}
+
+bool IsDualRange(const Component& c) {
+    switch (LabKindOf(c)) {
+        case kKindDualAmmeter:
+        case kKindDualVoltmeter:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The held probe's tip lands on the first terminal under (x, y). Answers whether a terminal was
+// hit; `landing` is the terminal the probe then joins ("" when a range post in use elsewhere
+// turns it away, and the tip stops above that post).
+bool LandOnTerminal(int x, int y, Point& tip, std::string& landing) {
+    for (int i = 1; i <= LabComponents.Count(); ++i) {
+        std::string terminal;
+        int tx = 0, ty = 0, post = 0;
+        if (LabTerminalAtPoint(i, x, y, terminal, tx, ty, &post) == 0) continue;
+        Component& c = LabComponents[i];
+        const bool otherPostInUse = (post == 1 && c.setting == 2) || (post == 2 && c.setting == 1);
+        if (IsDualRange(c) && otherPostInUse) {
+            tip = {tx, ty - 30};
+            return true;
+        }
+        if (IsDualRange(c) && post != 0) UseDualRangePost(c, post);
+        landing = terminal;
+        tip = {tx, ty};
+        SelectLabComponent(i);
+        if (LabKindOf(c) == kKindSource) TheLabControls.setTwinEnabled("触点位编辑框", 0);
+        return true;
+    }
+    return false;
+}
+
+// The held probe takes the first free wire end near (x, y), end A before end B.
+bool LandOnWireEnd(int x, int y, const std::string& probe, Point& tip) {
+    for (Wire& w : LabWires) {
+        if (!w.endA.empty() && !w.endB.empty()) continue;
+        if (w.path.IsEmpty()) continue;
+        const Point first = w.path[1], last = w.path.Last();
+        if (w.endA.empty() && Within(x, y, first.x, first.y, kWireEndReach)) {
+            tip = first;
+            w.endA = probe;
+            return true;
+        }
+        if (w.endB.empty() && Within(x, y, last.x, last.y, kWireEndReach)) {
+            tip = last;
+            w.endB = probe;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void UseDualRangePost(Component& meter, int post) {
+    meter.setting = post;
+    if (LabKindOf(meter) == kKindDualAmmeter)
+        meter.ratedCurrent = post == 1 ? 0.6 : 3.0;
+    else
+        meter.ratedVoltage = post == 1 ? 3.0 : 15.0;
+}
+
+bool LetGoOfProbes(bool up, bool down) {
+    auto onProbe = [up, down](const std::string& end) {
+        return (up && end == kUpProbeTerminal) || (down && end == kDownProbeTerminal);
+    };
+    bool any = false;
+    int selected = 0;
+    List<Wire> kept;
+    for (int i = 1; i <= LabWires.Count(); ++i) {
+        Wire& w = LabWires[i];
+        std::string* end = onProbe(w.endA) ? &w.endA : onProbe(w.endB) ? &w.endB : nullptr;
+        if (end) {
+            any = true;
+            if (w.path.IsEmpty()) continue;
+            end->clear();
+        }
+        kept.Append(std::move(w));
+        if (i == LabSelectedWire) selected = kept.Count();
+    }
+    LabWires = std::move(kept);
+    // A selection whose wire was removed would reach another wire at the next press.
+    if (selected == 0 && LabSelectedWire != 0) {
+        LabWireEndDragging = 0;
+        LabWirePointDragging = 0;
+    }
+    LabSelectedWire = selected;
+    return any;
+}
+
+bool PickUpLabProbe(int x, int y) {
+    LabHeldProbe = LabProbeAtPoint(LabMultimeter, x, y);
+    if (LabHeldProbe == 0) return false;
+    LabLeftButtonDown = 0;
+    LabSelectedWire = 0;
+    LabWireEndDragging = 0;
+    LabComponentDragging = 0;
+    SelectLabComponent(LabMultimeter);
+    return true;
+}
+
+void PutDownLabProbe(int x, int y) {
+    LabLeftButtonDown = 0;
+    if (!LabComponents.IsValidIndex(LabMultimeter) || (LabHeldProbe != 1 && LabHeldProbe != 2)) {
+        LabHeldProbe = 0;
+        return;
+    }
+    const int held = LabHeldProbe, other = 3 - held;
+    const std::string p = held == 1 ? kUpProbeTerminal : kDownProbeTerminal;
+    const std::string q = held == 1 ? kDownProbeTerminal : kUpProbeTerminal;
+    auto tipOf = [](int probe) -> Point {
+        const Component& m = LabComponents[LabMultimeter];
+        return probe == 1 ? Point{m.aux1, m.aux2} : Point{m.aux3, m.aux4};
+    };
+    auto setTip = [](int probe, Point t) {
+        Component& m = LabComponents[LabMultimeter];
+        (probe == 1 ? m.aux1 : m.aux3) = t.x;
+        (probe == 1 ? m.aux2 : m.aux4) = t.y;
+    };
+
+    // Probes that touch hand the held one's wires over to the other, which stays there.
+    if (tipOf(held) == tipOf(other))
+        for (Wire& w : LabWires) {
+            if (w.endA == p && w.endB != q)
+                w.endA = q;
+            else if (w.endB == p && w.endA != q)
+                w.endB = q;
+        }
+    const bool letGo = LetGoOfProbes(held == 1, held == 2);
+    TheLabControls.updatePanelLocks();
+
+    const Point otherTip = tipOf(other);
+    const int landsOn =
+        Within(x, y, otherTip.x, otherTip.y, kTipReach) ? other : LabProbeAtPoint(LabMultimeter, x, y);
+    if (landsOn == held) {
+        // The probe stays in hand, but what it let go of is no longer connected: the readings
+        // must not go on showing it.
+        if (letGo) AnalyseCircuit();
+        return;
+    }
+    if (landsOn == other) {
+        setTip(held, otherTip);
+        LabWires.Append(Joint(kUpProbeTerminal, kDownProbeTerminal));
+        AnalyseCircuit();
+        LabHeldProbe = 0;
+        return;
+    }
+
+    Point tip{x, y};
+    std::string landing;
+    const bool terminalHit = LandOnTerminal(x, y, tip, landing);
+    if (!landing.empty()) LabWires.Append(Joint(p, landing));
+    const bool wireEndTaken = !terminalHit && LandOnWireEnd(x, y, p, tip);
+    setTip(held, tip);
+    LabHeldProbe = 0;
+    if (terminalHit || wireEndTaken || letGo)
+        AnalyseCircuit();
+    else
+        TheLabPort.redrawLab(0);
+    PushLabUndoSnapshot();
+}

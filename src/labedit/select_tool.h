@@ -1,0 +1,6 @@
+#pragma once
+// What the select tool's presses, moves, release and wheel share.
+
+// Makes the lab component at that 1-based index the selected one and shows it in the property
+// panel.
+void SelectLabComponent(int index);

@@ -1,0 +1,75 @@
+#include "labedit/sliders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "analysis/lab_analysis.h"
+#include "labedit/control_port.h"
+#include "labedit/select_tool.h"
+#include "labview/probe_leads.h"
+#include "model/editor_state.h"
+#include "model/physics.h"
+#include "model/scene.h"
+
+namespace {
+
+// The bench's first block stays right of this offset, the second left of the other.
+constexpr int kFirstBlockMin = 13;
+constexpr int kSecondBlockMax = 525;
+
+int ToInt(int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// The wire's material number is the bench's first double, truncated.
+int BenchMaterial(double v) {
+    return std::isfinite(v) && std::abs(v) < 1e6 ? static_cast<int>(v) : 0;
+}
+
+// Both blocks: the new offset n of the moved block (first or second), then length, resistance,
+// panel, the wires on its clip, and the analysis.
+void PlaceBenchBlock(Component& bench, bool first, int n) {
+    const int d = ToInt(int64_t{n} - LabSliderStartValue);
+    LabDragChanged = n != LabSliderStartValue ? 1 : 0;
+    (first ? bench.setting : bench.direction) = n;
+    bench.ratedVoltage = BenchWireLength(bench.setting, bench.direction);
+    bench.resistance = WireResistance(BenchMaterial(bench.voltage), bench.ratedVoltage, bench.ratedCurrent);
+    const std::string clip = bench.name + (first ? "∧" : "∨");
+    SelectLabComponent(LabSelectedComponent);
+    MoveProbeLeadsAtTerminal(clip, d);
+    AnalyseCircuit();
+}
+
+}  // namespace
+
+bool IsOnRheostatKnob(int index, int x, int y) {
+    const Component& c = LabComponents[index];
+    const double left = double(c.x) + c.setting + 41, top = c.y;
+    return x >= left && x <= left + 28 && y >= top && y <= top + 32;
+}
+
+bool MoveLabSlider(int x) {
+    if (LabRheostatSliding != 1 && LabBenchSlider1Sliding != 1 && LabBenchSlider2Sliding != 1) return false;
+    // The press selected the component whose slider it grabbed.
+    if (!LabComponents.IsValidIndex(LabSelectedComponent)) return true;
+    Component& c = LabComponents[LabSelectedComponent];
+    // In 64 bits: the words of a bench read from a file may lie anywhere in the 32-bit range.
+    const int64_t v = int64_t{LabSliderStartValue} + x - LabArrowStart.x;
+
+    if (LabRheostatSliding == 1) {
+        const int n = static_cast<int>(std::clamp<int64_t>(v, 0, 100));
+        LabDragChanged = n != LabSliderStartValue ? 1 : 0;
+        c.setting = n;
+        TheLabControls.setTwinText("触点位编辑框", std::to_string(n));
+        AnalyseCircuit();
+    } else if (LabBenchSlider1Sliding == 1) {
+        const int64_t limit = int64_t{c.direction} - kBenchBlockGap;
+        PlaceBenchBlock(c, true, ToInt(v <= kFirstBlockMin ? kFirstBlockMin : v < limit ? v : limit));
+    } else {
+        const int64_t limit = int64_t{c.setting} + kBenchBlockGap;
+        PlaceBenchBlock(c, false, ToInt(v <= limit ? limit : v >= kSecondBlockMax ? kSecondBlockMax : v));
+    }
+    return true;
+}
