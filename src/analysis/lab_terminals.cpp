@@ -45,3 +45,10 @@ int IsTerminalWired(const std::string& componentName) {
         if (names(w.endA) || names(w.endB)) return 1;
     return 0;
 }
+
+int TerminalHasWire(const std::string& terminalName) {
+    if (terminalName.empty()) return 0;  // a free end is no terminal
+    for (const Wire& w : LabWires)
+        if (w.endA == terminalName || w.endB == terminalName) return 1;
+    return 0;
+}

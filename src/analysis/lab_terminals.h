@@ -60,3 +60,5 @@ struct LowestUnionFind {
 
 // 1 when some lab wire has an end whose text without its last character is the name.
 int IsTerminalWired(const std::string& componentName);
+// 1 when some lab wire ends exactly at that terminal (a probe joint counts as a wire).
+int TerminalHasWire(const std::string& terminalName);

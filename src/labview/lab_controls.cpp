@@ -3,13 +3,18 @@
 namespace lab_controls {
 
 TextList SingleNames() {
-    return {kFrontCanvas, kBackCanvas,  kPromptBox,     kPromptSign,      kAnnotationBox,     kToolbar,
-            kMenuToolbar, kSelectRadio, kDeleteRadio,   kWireRadio,       kFirstToolButton,   kScrollButton,
-            kWireSwatch,  kToolBoxTop,  kToolBoxBottom, kComponentBoxTop, kComponentBoxBottom};
+    TextList names = {kFrontCanvas,     kBackCanvas,        kPromptBox,   kPromptSign,  kAnnotationBox,
+                      kToolbar,         kMenuToolbar,       kSelectRadio, kDeleteRadio, kWireRadio,
+                      kFirstToolButton, kScrollButton,      kWireSwatch,  kToolBoxTop,  kToolBoxBottom,
+                      kComponentBoxTop, kComponentBoxBottom};
+    // The property panel's nudge labels.
+    for (const char* name : {kSmallPlusLabel, kSmallMinusLabel, kLargePlusLabel, kLargeMinusLabel})
+        names.Append(name);
+    return names;
 }
 
 TextList TwinStems() {
-    return {
+    TextList stems = {
         kPanelTabs,         kComponentColourBar, kAnnotationColourBar, kArrowColourBar, kPenColourBar,
         kFontList,          kFontNameLabel,      kFontSizeLabel,       kLineWidthLabel, kLineWidthList,
         kLineModeLabel,     kLineModeList,       kArrowHeadBox,        kArrowShaftBox,  kComponentHeading,
@@ -17,6 +22,12 @@ TextList TwinStems() {
         kComponentGroup,    kAnnotationGroup,    kArrowGroup,          kPenGroup,       kFontSizeList,
         kBoldValue,         kBoldItem,           kItalicValue,         kItalicItem,     kUnderlineValue,
         kUnderlineItem,     kResistanceValueBox};
+    // The property panel's boxes, the captions its kinds change, and its check box.
+    for (const char* stem :
+         {kNameBox, kKindBox, kVoltageBox, kContactBox, kRatedVoltageBox, kRatedCurrentBox, kVoltageCaption,
+          kResistanceCaption, kContactCaption, kRatedVoltageCaption, kRatedCurrentCaption, kValuesCheckBox})
+        stems.Append(stem);
+    return stems;
 }
 
 }  // namespace lab_controls

@@ -149,6 +149,9 @@ List<ManifestTable> BuildManifest() {
                                         {"instruments/dial-voltmeter-dual.svg", 441, 232},
                                         {"instruments/dial-ammeter.svg", 441, 232},
                                         {"instruments/dial-voltmeter.svg", 441, 232}}));
+    // The property panel's check box: values shown, values hidden (the main window loads them).
+    m.Append(Table("TickPicture", {{"lab/tick.svg", 12, 12}}));
+    m.Append(Table("QueryPicture", {{"lab/query.svg", 12, 12}}));
     // The instrument windows load these themselves, for as long as they are open.
     m.Append(RotorTable("ResistanceBoxDigitPictures", "instruments/resbox-knob.svg", 72, 72, 10, 36));
     m.Append(Table("MultimeterFacePicture", {{"instruments/mm-face.svg", 380, 240}}));

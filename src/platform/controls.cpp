@@ -754,6 +754,10 @@ void Control::SetPicture(const Picture& pic) {
     w->update();
 }
 
+Picture Control::ShownPicture() const {
+    return d_->picture;
+}
+
 void Control::SetFont(const CanvasFont& font) {
     d_->font = font;
     if (d_->widget) d_->widget->setFont(QtFontFor(font));
@@ -788,6 +792,10 @@ void Control::SetForeColour(int32_t colour) {
     pal.setColor(QPalette::Text, ToQColor(colour));
     pal.setColor(QPalette::ButtonText, ToQColor(colour));
     w->setPalette(pal);
+}
+
+int32_t Control::ForeColour() const {
+    return d_->widget ? FromQColor(d_->widget->palette().color(QPalette::Text)) : 0;
 }
 
 void Control::SetCursor(int standard) {

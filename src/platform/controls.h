@@ -121,11 +121,13 @@ class Control {
 
     // A picture shown by a picture box, label or button (empty: none).
     void SetPicture(const Picture& pic);
+    Picture ShownPicture() const;
     void SetFont(const CanvasFont& font);
     CanvasFont Font() const;
     void SetBackColour(int32_t colour);
     int32_t BackColour() const;
     void SetForeColour(int32_t colour);
+    int32_t ForeColour() const;  // the colour of the control's text
     void SetCursor(int standard);
     void SetCursorPicture(const Picture& pic, int hotX, int hotY);
     void SetTip(const std::string& tip);

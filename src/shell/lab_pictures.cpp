@@ -6,6 +6,7 @@
 #include "labview/pictures.h"
 #include "model/editor_state.h"
 #include "platform/window.h"
+#include "shell/property_panel.h"
 
 void LoadLabPictures() {
     LoadLabPictureTables();
@@ -13,6 +14,7 @@ void LoadLabPictures() {
     LabToolNames = LabToolBoxEntries;
     LabToolButtonPictures = LoadManifestTable("LabToolButtonPictures");
     LabToolCount = LabToolButtonPictures.Count();
+    LoadPanelPictures();
 
     LabPressedButtons.Clear();
     LabPressedButtons.Append({lab_controls::kWindow, lab_controls::kFirstToolButton});

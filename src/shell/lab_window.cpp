@@ -10,6 +10,7 @@
 #include "labview/lab_controls.h"
 #include "platform/picture.h"
 #include "shell/layout.h"
+#include "shell/panel_locks.h"
 #include "shell/shell_port.h"
 #include "shell/startup.h"
 
@@ -179,6 +180,7 @@ void BindHandlers(platform::Window& w) {
                 c->handlers.doubleClick = ToggleLabPanelSize;
     }
     BindPanelTools(w);
+    BindPropertyPanelHandlers(w);
 }
 
 }  // namespace

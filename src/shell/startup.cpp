@@ -29,7 +29,9 @@
 #include "shell/lab_pictures.h"
 #include "shell/lab_window.h"
 #include "shell/layout.h"
+#include "shell/panel_locks.h"
 #include "shell/preferences.h"
+#include "shell/property_panel.h"
 #include "shell/shell_port.h"
 #include "shell/shell_state.h"
 
@@ -212,6 +214,9 @@ void InstallShellPorts() {
     p.placingHint = [] { return PlacingHint; };
     p.drawArrowPreviews = [] { LabShellPort.drawArrowPreviews(); };
     p.updatePanelLocks = [] { LabShellPort.updatePanelLocks(); };
+    LabShellPort.updatePanelLocks = UpdateLabPanelLocks;
+    TheLabPort.showComponentProperties = ShowComponentProperties;
+    TheLabPort.clearPropertyPanel = ClearLabPropertyPanel;
 
     LabViewPort.placingHint = [] { return PlacingHint; };
     LabViewPort.writePreference = WritePreference;

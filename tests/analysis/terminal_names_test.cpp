@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/lab_terminals.h"
 #include "analysis/nodes.h"
 #include "analysis/pseudo_components.h"
 #include "analysis/text_lists.h"
+#include "model/scene.h"
 #include "reduction_test_util.h"
 
 TEST(TerminalNames, OwnerIsTheTextWithoutItsLastCharacter) {
@@ -128,4 +130,22 @@ TEST(PseudoComponentsDeathTest, ACounterOutOfStepNeverNamesAnotherEntry) {
 #else
     EXPECT_DEATH(AppendPseudoComponent(table, counter, Record("", "-", {}, 0, 1, 1)), "out of step");
 #endif
+}
+
+TEST(TerminalHasWire, MatchesWholeTerminalNames) {
+    LabScene = Scene{};
+    auto wire = [](const std::string& a, const std::string& b) {
+        Wire w;
+        w.endA = a;
+        w.endB = b;
+        LabWires.Append(w);
+    };
+    wire("电灯12∧", "");
+    wire("多用表1∧", "流表双1∨");  // a probe joint
+    EXPECT_EQ(TerminalHasWire("电灯12∧"), 1);
+    EXPECT_EQ(TerminalHasWire("电灯1∧"), 0);
+    EXPECT_EQ(TerminalHasWire("流表双1∨"), 1);
+    EXPECT_EQ(TerminalHasWire("流表双1∧"), 0);
+    EXPECT_EQ(TerminalHasWire(""), 0);  // the free end is no terminal
+    LabScene = Scene{};
 }
