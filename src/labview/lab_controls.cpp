@@ -10,11 +10,13 @@ TextList SingleNames() {
 
 TextList TwinStems() {
     return {
-        kPanelTabs,         kComponentColourBar, kAnnotationColourBar, kArrowColourBar, kPenColourBar,
-        kFontList,          kFontNameLabel,      kFontSizeLabel,       kLineWidthLabel, kLineWidthList,
-        kLineModeLabel,     kLineModeList,       kArrowHeadBox,        kArrowShaftBox,  kComponentHeading,
-        kAnnotationHeading, kArrowHeading,       kPenHeading,          kComponentHelp,  kComponentHelpTitle,
-        kComponentGroup,    kAnnotationGroup,    kArrowGroup,          kPenGroup,       kResistanceValueBox};
+        kPanelTabs,         kComponentColourBar, kAnnotationColourBar, kArrowColourBar,   kPenColourBar,
+        kFontList,          kFontNameLabel,      kFontSizeLabel,       kLineWidthLabel,   kLineWidthList,
+        kLineModeLabel,     kLineModeList,       kArrowHeadBox,        kArrowShaftBox,    kComponentHeading,
+        kAnnotationHeading, kArrowHeading,       kPenHeading,          kComponentHelp,    kComponentHelpTitle,
+        kComponentGroup,    kAnnotationGroup,    kArrowGroup,          kPenGroup,         kResistanceValueBox,
+        kFontSizeList,      kArrowPreview,       kArrowKindSpinner,    kArrowHeadSpinner, kArrowShaftSpinner,
+        kFontNameDrop,      kFontSizeDrop,       kLineModeDrop,        kLineWidthDrop};
 }
 
 }  // namespace lab_controls
