@@ -1,5 +1,7 @@
 #include "diagram/render/arrangement_harness.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -487,4 +489,52 @@ std::vector<std::string> CheckArrangement(const ArrangementKind& kind) {
         }
     }
     return faults;
+}
+
+ArrangementRecording RecordArrangement(const std::string& code, const ArrangementCall& call) {
+    ArrangementRecording rec;
+    const ArrangementKind* kind = FindArrangement(code);
+    if (!kind)
+        ADD_FAILURE() << "no kind " << code;
+    else
+        kind->Draw(call, rec);
+    return rec;
+}
+
+const MemberPlacement& PlacementOf(const ArrangementRecording& rec, int member) {
+    static const MemberPlacement none;
+    for (const RecordedPlace& p : rec.places)
+        if (p.p.member == member) return p.p;
+    ADD_FAILURE() << "M" << member << " is not placed";
+    return none;
+}
+
+std::string JoinFaults(const std::vector<std::string>& faults) {
+    std::string s;
+    for (const std::string& f : faults) s += f + "\n";
+    return s;
+}
+
+ArrangementCall KindCall(const std::string& code, const std::string& suffix, const std::vector<double>& w,
+                         const std::vector<double>& h) {
+    return MakeArrangementCall(*FindArrangement(code), w, h, suffix, 0, "左", 0, 0);
+}
+
+std::string CheckBothPoles(const std::string& code, const std::vector<double>& w,
+                           const std::vector<double>& h) {
+    const ArrangementKind& kind = *FindArrangement(code);
+    return JoinFaults(CheckArrangementCall(kind, KindCall(code, "∧", w, h))) +
+           JoinFaults(CheckArrangementCall(kind, KindCall(code, "∨", w, h)));
+}
+
+std::pair<double, double> RealPartsFill(const std::string& code) {
+    const ArrangementKind* kind = FindArrangement(code);
+    if (!kind) {
+        ADD_FAILURE() << "no kind " << code;
+        return {0, 0};
+    }
+    const std::vector<double> ones(static_cast<size_t>(kind->members), 1.0);
+    double width = 0, height = 0;
+    kind->Fill(ones, ones, width, height);
+    return {width, height};
 }

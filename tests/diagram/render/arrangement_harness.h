@@ -13,6 +13,7 @@
 // right edges and, for a three-terminal member, at the middle of its top (stub up) or bottom
 // edge. Wires meet when their pixels come within one pixel of each other.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "diagram/render/arrangement.h"
@@ -62,3 +63,25 @@ ArrangementCall MakeArrangementCall(const ArrangementKind& kind, const std::vect
                                     const std::vector<double>& h, const std::string& suffix, int stub,
                                     const std::string& side, int x = 40, int y = 30, double u = 96,
                                     double v = 56);
+
+// The drawing of the registered kind `code` for `call`; a failure when no kind has that code.
+ArrangementRecording RecordArrangement(const std::string& code, const ArrangementCall& call);
+
+// Where the recording places member `member` (its first placing); a failure when it does not.
+const MemberPlacement& PlacementOf(const ArrangementRecording& rec, int member);
+
+// The faults one to a line, empty when there are none.
+std::string JoinFaults(const std::vector<std::string>& faults);
+
+// A call of the registered kind `code` at (0, 0) with u = 96 and v = 56, members 1 x 1 unless
+// sizes are given, side text "左" and stub 0.
+ArrangementCall KindCall(const std::string& code, const std::string& suffix,
+                         const std::vector<double>& w = {}, const std::vector<double>& h = {});
+
+// The faults of CheckArrangementCall through "∧" and then through "∨", for one set of member sizes.
+std::string CheckBothPoles(const std::string& code, const std::vector<double>& w,
+                           const std::vector<double>& h = {});
+
+// The record size of the registered kind `code` with every member 1 x 1, grid units; {0, 0} and a
+// failure when no kind has that code.
+std::pair<double, double> RealPartsFill(const std::string& code);
