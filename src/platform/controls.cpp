@@ -967,17 +967,14 @@ void Control::Click() {
 }
 
 void Control::ClickToolButton(int index) {
-    if (QPointer<QMenuBar> bar = d_->menuBar) {
-        // A press on the menu's title, where the user would press: the bar opens the menu.
+    if (QMenuBar* bar = d_->menuBar) {
+        // The title as a click chooses it: the bar opens its menu (a press synthesised here does
+        // not reach the bar's own handling on the headless platform).
         const QList<QAction*> acts = bar->actions();
         if (index < 0 || index >= acts.size()) return;
-        const QPoint at = bar->actionGeometry(acts[index]).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(bar, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        if (bar) QApplication::sendEvent(bar, &release);
+        bar->window()->activateWindow();
+        QApplication::processEvents();
+        bar->setActiveAction(acts[index]);
         return;
     }
     if (!d_->toolbar || index < 0 || index >= ToolButtonCount()) return;
