@@ -1,5 +1,7 @@
 // The settings menus of "文件": every item stores its value, checks itself alone in its group,
 // writes its preference at once and, where the lab shows the setting, changes the drawing.
+#include "shell/display_menus.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +12,6 @@
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/redraw.h"
-#include "shell/display_menus.h"
 #include "shell_fixture.h"
 
 using namespace platform;
@@ -53,7 +54,8 @@ uint64_t CanvasDigest() {
     if (!c) return 0;
     uint64_t h = 1469598103934665603ull;
     for (int y = 0; y < c->Height(); ++y)
-        for (int x = 0; x < c->Width(); ++x) h = (h ^ static_cast<uint32_t>(c->GetPixel(x, y))) * 1099511628211ull;
+        for (int x = 0; x < c->Width(); ++x)
+            h = (h ^ static_cast<uint32_t>(c->GetPixel(x, y))) * 1099511628211ull;
     return h;
 }
 
@@ -96,8 +98,10 @@ TEST_F(ShellTest, EachSettingsItemStoresChecksWritesAndRedraws) {
         {"大字体", "小字体", &sizes, "SYJDZT", "X", [] { return LargeLabelText == 0; }, true},
         {"倾斜", "不倾斜", &tilt, "RZQX", "BQ", [] { return ItalicLetterR == 0; }, true},
         {"不倾斜", "倾斜", &tilt, "RZQX", "QX", [] { return ItalicLetterR == 1; }, true},
-        {"文字提示加着火效果", "仅文字提示", &warning, "BXSZH", "Z", [] { return TextOnlyWarning == 1; }, false},
-        {"仅文字提示", "文字提示加着火效果", &warning, "BXSZH", "", [] { return TextOnlyWarning == 0; }, false},
+        {"文字提示加着火效果", "仅文字提示", &warning, "BXSZH", "Z", [] { return TextOnlyWarning == 1; },
+         false},
+        {"仅文字提示", "文字提示加着火效果", &warning, "BXSZH", "", [] { return TextOnlyWarning == 0; },
+         false},
         {"通电显示时钟", "不显示时钟", &clock, "HSPSZ", "J", [] { return ShowClock == 0; }, false},
         {"不显示时钟", "通电显示时钟", &clock, "HSPSZ", "Z", [] { return ShowClock == 1; }, false},
         {"隐藏全部标识", "显示全部标识", &tags, "BZQBS", "2", [] { return TerminalTagMode == 2; }, true},
@@ -105,8 +109,10 @@ TEST_F(ShellTest, EachSettingsItemStoresChecksWritesAndRedraws) {
         {"显示全部标识", "隐藏全部标识", &tags, "BZQBS", "0", [] { return TerminalTagMode == 0; }, true},
         {"显示大字表名", "隐藏大字表名", &names, "BPDZ", "J", [] { return ShowBigMeterNames == 0; }, false},
         {"隐藏大字表名", "显示大字表名", &names, "BPDZ", "Z", [] { return ShowBigMeterNames == 1; }, false},
-        {"灯泡发黑（默认）", "灯泡外观无变化", &lamp, "SHBBY", "Z", [] { return BurntLampUnchanged == 1; }, false},
-        {"灯泡外观无变化", "灯泡发黑（默认）", &lamp, "SHBBY", "", [] { return BurntLampUnchanged == 0; }, false},
+        {"灯泡发黑（默认）", "灯泡外观无变化", &lamp, "SHBBY", "Z", [] { return BurntLampUnchanged == 1; },
+         false},
+        {"灯泡外观无变化", "灯泡发黑（默认）", &lamp, "SHBBY", "", [] { return BurntLampUnchanged == 0; },
+         false},
         {"已调零免操作", "需手动调零", &zero, "SDTL", "Z", [] { return ManualZeroing == 1; }, false},
         {"需手动调零", "已调零免操作", &zero, "SDTL", "", [] { return ManualZeroing == 0; }, false},
         {"大面板", "小面板", &panel, "XSDMB", "1", [] { return LargePanel == 0; }, false},
