@@ -27,19 +27,9 @@ void WritePanelSizeHint() {
 }  // namespace
 
 void BindLabDropDowns(platform::Window& w) {
-    const struct {
-        const char* list;
-        const char* value;
-        const char* button;
-    } rows[] = {
-        {lab_controls::kFontList, lab_controls::kFontNameLabel, lab_controls::kFontNameDrop},
-        {lab_controls::kFontSizeList, lab_controls::kFontSizeLabel, lab_controls::kFontSizeDrop},
-        {lab_controls::kLineModeList, lab_controls::kLineModeLabel, lab_controls::kLineModeDrop},
-        {lab_controls::kLineWidthList, lab_controls::kLineWidthLabel, lab_controls::kLineWidthDrop},
-    };
     for (const char* size : {lab_controls::kSmall, lab_controls::kLarge}) {
         const std::string s = size;
-        for (const auto& row : rows) {
+        for (const LabDropDown& row : LabDropDowns) {
             const std::string list = row.list + s;
             const std::string value = row.value + s;
             platform::Control* l = w.Find(list);

@@ -215,3 +215,33 @@ TEST_F(ShellTest, FileMenuItemsDoWhatTheirButtonsDo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShellTest, UndoReopensTheInstrumentWindowsOfItsStep) {
+    Start();
+    Press(1);
+    AddComponent("电源", "电源1", 100);
+    AddComponent("流表单", "电流表1", 300);
+    AddComponent("压表单", "电压表1", 500);
+    DialMeterName1 = "电流表1";
+    DialMeterName2 = "电压表1";
+    CurrentDialWindow = 2;
+    PushLabUndoSnapshot();
+    DialMeterName1.clear();
+    DialMeterName2.clear();
+    CurrentDialWindow = 0;
+    PushLabUndoSnapshot();
+
+    Press(4);
+    EXPECT_EQ(DialWindow1Open, 1);
+    EXPECT_EQ(DialWindow2Open, 1);
+    EXPECT_EQ(CurrentDialWindow, 2);
+    EXPECT_EQ(DialMeterName1, "电流表1");
+    // A step without dial windows closes them again.
+    Press(4);
+    EXPECT_EQ(DialWindow1Open, 0);
+    EXPECT_EQ(DialWindow2Open, 0);
+}
+
+}  // namespace

@@ -115,17 +115,7 @@ TEST_F(ShellTest, KindSpinnerTogglesTheKindAndRedrawsThePreview) {
 TEST_F(ShellTest, DropDownListsOpenUnderTheirLabelAndCloseAgain) {
     Start();
     SetPanelSize(0);
-    const struct {
-        const char* list;
-        const char* value;
-        const char* button;
-    } rows[] = {
-        {lab_controls::kFontList, lab_controls::kFontNameLabel, lab_controls::kFontNameDrop},
-        {lab_controls::kFontSizeList, lab_controls::kFontSizeLabel, lab_controls::kFontSizeDrop},
-        {lab_controls::kLineModeList, lab_controls::kLineModeLabel, lab_controls::kLineModeDrop},
-        {lab_controls::kLineWidthList, lab_controls::kLineWidthLabel, lab_controls::kLineWidthDrop},
-    };
-    for (const auto& r : rows) {
+    for (const LabDropDown& r : LabDropDowns) {
         SCOPED_TRACE(r.list);
         Control& list = C(std::string(r.list) + "大");
         Control& value = C(std::string(r.value) + "大");
