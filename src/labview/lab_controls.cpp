@@ -27,6 +27,10 @@ TextList TwinStems() {
          {kNameBox, kKindBox, kVoltageBox, kContactBox, kRatedVoltageBox, kRatedCurrentBox, kVoltageCaption,
           kResistanceCaption, kContactCaption, kRatedVoltageCaption, kRatedCurrentCaption, kValuesCheckBox})
         stems.Append(stem);
+    // The arrow page's preview and spinners, and the drop-down lists' buttons.
+    for (const char* stem : {kArrowPreview, kArrowKindSpinner, kArrowHeadSpinner, kArrowShaftSpinner, kFontNameDrop,
+                             kFontSizeDrop, kLineModeDrop, kLineWidthDrop})
+        stems.Append(stem);
     return stems;
 }
 

@@ -58,6 +58,15 @@ inline constexpr char kLineModeLabel[] = "实物线画法标签";
 inline constexpr char kLineModeList[] = "实物线画法列表框";
 inline constexpr char kArrowHeadBox[] = "实物箭刃编辑框";
 inline constexpr char kArrowShaftBox[] = "实物箭柄编辑框";
+inline constexpr char kArrowPreview[] = "实物箭头画板";
+inline constexpr char kArrowKindSpinner[] = "实物箭类调节器";
+inline constexpr char kArrowHeadSpinner[] = "实物箭刃调节器";
+inline constexpr char kArrowShaftSpinner[] = "实物箭粗调节器";
+// The small button labels beside the drop-down lists' value labels.
+inline constexpr char kFontNameDrop[] = "实物字体名下拉标签";
+inline constexpr char kFontSizeDrop[] = "实物字大小下拉标签";
+inline constexpr char kLineModeDrop[] = "实物线画法下拉标签";
+inline constexpr char kLineWidthDrop[] = "实物细粗细下拉标签";
 inline constexpr char kComponentHeading[] = "元件设置标签";
 inline constexpr char kAnnotationHeading[] = "注释设置标签";
 inline constexpr char kArrowHeading[] = "画箭头设置标签";

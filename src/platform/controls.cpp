@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QToolTip>
@@ -434,6 +435,24 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
             break;
         }
         case ControlToolbar: {
+            if (HasOption(f, "menubar")) {
+                auto* mb = new QMenuBar(parent);
+                mb->setNativeMenuBar(false);
+                // F10 opens the first menu, as the keyboard reaches a menu bar on the desktop.
+                QPointer<QMenuBar> bar(mb);
+                auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), mb);
+                QObject::connect(f10, &QShortcut::activated, [bar] {
+                    if (!bar) return;
+                    for (QAction* a : bar->actions())
+                        if (a->isVisible() && a->isEnabled() && a->menu()) {
+                            bar->setActiveAction(a);
+                            return;
+                        }
+                });
+                c->menuBar = mb;
+                w = mb;
+                break;
+            }
             auto* tb = new QToolBar(parent);
             tb->setMovable(false);
             tb->setFloatable(false);
@@ -936,13 +955,25 @@ void Control::InsertToolSeparator(int index) {
         d_->toolbar->addSeparator();
 }
 
+namespace {
+
+// The buttons of a toolbar, or the menu titles of a menu bar.
+QList<QAction*> ToolActions(const ControlImpl& c) {
+    if (c.toolbar) return c.toolbar->actions();
+    if (c.menuBar) return c.menuBar->actions();
+    return {};
+}
+
+}  // namespace
+
 int Control::ToolButtonCount() const {
-    return d_->toolbar ? static_cast<int>(d_->toolbar->actions().size()) : 0;
+    return static_cast<int>(ToolActions(*d_).size());
 }
 
 std::string Control::ToolButtonCaption(int index) const {
-    if (!d_->toolbar || index < 0 || index >= ToolButtonCount()) return {};
-    return S(d_->toolbar->actions()[index]->text());
+    const QList<QAction*> acts = ToolActions(*d_);
+    if (index < 0 || index >= acts.size()) return {};
+    return S(acts[index]->text());
 }
 
 void Control::Click() {
@@ -955,6 +986,16 @@ void Control::Click() {
 }
 
 void Control::ClickToolButton(int index) {
+    if (QMenuBar* bar = d_->menuBar) {
+        // The title as a click chooses it: the bar opens its menu (a press synthesised here does
+        // not reach the bar's own handling on the headless platform).
+        const QList<QAction*> acts = bar->actions();
+        if (index < 0 || index >= acts.size()) return;
+        bar->window()->activateWindow();
+        QApplication::processEvents();
+        bar->setActiveAction(acts[index]);
+        return;
+    }
     if (!d_->toolbar || index < 0 || index >= ToolButtonCount()) return;
     QAction* a = d_->toolbar->actions()[index];
     if (a->isSeparator()) {

@@ -35,6 +35,9 @@ std::string WithSlash(std::string folder) {
 std::mutex g_commandLineMutex;
 std::vector<std::string> g_commandLine;  // with the program as the first member
 
+std::string g_userDataFolderForTests;
+std::function<bool(const std::string&)> g_desktopOpenerForTests;
+
 }  // namespace
 
 int ReadWholeFile(const std::string& path, std::string& bytes) {
@@ -140,11 +143,31 @@ std::string TempFolder() {
     return WithSlash(S(QDir::tempPath()));
 }
 
+std::string UserDataFolder() {
+    QString d = Q(g_userDataFolderForTests);
+    if (d.isEmpty()) {
+        const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (base.isEmpty()) return {};
+        d = base + QStringLiteral("/Quorvane");
+    }
+    if (!QDir().mkpath(d)) return {};
+    return WithSlash(S(d));
+}
+
+void UseUserDataFolderForTests(const std::string& folder) {
+    g_userDataFolderForTests = folder;
+}
+
 int OpenWithDesktop(const std::string& path) {
     if (!FileExists(path)) return 0;
     // A file URL, never a command line: the path cannot turn into options or commands.
     const QUrl url = QUrl::fromLocalFile(QFileInfo(Q(path)).absoluteFilePath());
+    if (g_desktopOpenerForTests) return g_desktopOpenerForTests(S(url.toString(QUrl::FullyEncoded))) ? 1 : 0;
     return QDesktopServices::openUrl(url) ? 1 : 0;
+}
+
+void UseDesktopOpenerForTests(std::function<bool(const std::string& url)> opener) {
+    g_desktopOpenerForTests = std::move(opener);
 }
 
 namespace detail {

@@ -1,6 +1,7 @@
 #pragma once
 // Files, folders and the desktop shell. Paths are UTF-8 texts; folders returned here end
 // with "/".
+#include <functional>
 #include <string>
 
 #include "platform/list.h"
@@ -30,10 +31,18 @@ std::string DesktopFolder();
 // The user's documents folder (ends with "/"); the home folder where there is none.
 std::string DocumentsFolder();
 std::string TempFolder();
+// A folder of the program's own among the user's data, which the user can write (ends with "/");
+// it is created when missing. "" when there is none.
+std::string UserDataFolder();
+// Tests: the user's data folder is this folder instead ("" ends the redirection).
+void UseUserDataFolderForTests(const std::string& folder);
 
 // Opens the file with the desktop's handler for its type. 0 when the file does not exist or
-// no handler took it.
+// no handler took it. The desktop is handed the file's URL, never a command line.
 int OpenWithDesktop(const std::string& path);
+// Tests: OpenWithDesktop hands the URL ("file:///…") to this instead of the desktop; its answer
+// is taken as the desktop's. An empty function restores the desktop.
+void UseDesktopOpenerForTests(std::function<bool(const std::string& url)> opener);
 // True when the path lies on a drive that the system reports as removable; a path that
 // cannot be classified is not removable.
 bool IsOnRemovableDrive(const std::string& path);

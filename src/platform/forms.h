@@ -22,7 +22,9 @@ enum ControlKind {
     ControlTab,     // page captions in the text, separated by "|"; "nostrip": pages chosen by code
     ControlGroupBox,
     ControlLinkLabel,
-    ControlToolbar,  // buttons are inserted at run time; option "textonly" for a menu-like bar
+    ControlToolbar,  // buttons are inserted at run time; option "textonly" for a menu-like bar,
+                     // "menubar" for the window's menu bar (its buttons are the titles of the menus
+                     // that Window::AddMenu gives it)
     ControlStatusBar,
 };
 
@@ -32,7 +34,7 @@ enum ControlKind {
 //
 // Options, separated by blanks: "hidden", "disabled", "checked", "multiline", "readonly",
 // "password", "scroll", "list", "toggle", "horizontal", "textonly", "border", "center", "right",
-// "pushlike", "nostrip", "top" (a label's text at the top instead of vertically centred).
+// "pushlike", "nostrip", "menubar", "top" (a label's text at the top instead of vertically centred).
 // Radios of one parent form one group: checking one unchecks the others, push-like or not.
 struct ControlForm {
     ControlForm() = default;

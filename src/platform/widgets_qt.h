@@ -2,6 +2,7 @@
 // Private to the platform layer: the Qt side of windows and controls.
 #include <QEventLoop>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTabBar>
 #include <QToolBar>
@@ -37,6 +38,8 @@ struct ControlImpl {
     bool quiet = false;  // a change made by the program: no `selected` event
     int wheelRest = 0;
     QPointer<QToolBar> toolbar;
+    // A toolbar of option "menubar": the window's menu bar, its buttons the titles of menus.
+    QPointer<QMenuBar> menuBar;
     std::vector<Picture> toolPictures;
     QPointer<QTabBar> tabBar;
     std::vector<QPointer<QWidget>> pages;

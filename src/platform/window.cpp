@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -10,6 +12,11 @@
 #include "platform/fatal.h"
 #include "platform/text.h"
 #include "platform/widgets_qt.h"
+
+// Qt's own entry for delivering a key to the shortcuts first, as a key from the window system
+// is delivered; its testing library reaches it the same way.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 namespace platform {
 namespace {
@@ -392,10 +399,23 @@ void Window::AddMenu(const std::string& menu, const std::string& caption, const 
     if (!d_->widget || d_->menus.count(menu)) return;
     QMenu* m = nullptr;
     auto parent = d_->menus.find(parentMenu);
-    if (!parentMenu.empty() && parent != d_->menus.end() && parent->second)
+    Control* barControl = parentMenu.empty() ? nullptr : d_->Find(parentMenu);
+    if (barControl && barControl->impl()->menuBar) {
+        QPointer<QMenuBar> bar = barControl->impl()->menuBar.data();
+        m = bar->addMenu(Q(caption));
+        QPointer<QMenu> title(m);
+        // The control lives as long as the bar's widget, which owns the menu.
+        QObject::connect(m, &QMenu::aboutToShow, [barControl, bar, title] {
+            if (!bar || !title) return;
+            const int index = static_cast<int>(bar->actions().indexOf(title->menuAction()));
+            auto h = barControl->handlers.toolButton;
+            if (h && index >= 0) h(index);
+        });
+    } else if (!parentMenu.empty() && parent != d_->menus.end() && parent->second) {
         m = parent->second->addMenu(Q(caption));
-    else
+    } else {
         m = new QMenu(Q(caption), d_->widget);
+    }
     d_->menus[menu] = m;
 }
 
@@ -444,6 +464,50 @@ void Window::TriggerMenuItem(const std::string& item) {
     // A checkable item flips as a click would; the program then sets the checks it wants.
     if (it->second->isCheckable()) it->second->setChecked(!was);
     emit it->second->triggered(!was);
+}
+
+bool Window::MenuShown(const std::string& menu) const {
+    auto it = d_->menus.find(menu);
+    return it != d_->menus.end() && it->second && it->second->isVisible();
+}
+
+void Window::ClosePopupMenus() {
+    // A submenu closes with its parent; the bound only guards against a popup that refuses.
+    for (int i = 0; i < 16; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) break;
+        popup->close();
+    }
+}
+
+void Window::SimulateKey(const std::string& keys) {
+    if (!d_->widget) return;
+    const QKeySequence sequence(Q(keys));
+    if (sequence.isEmpty()) return;
+    const QKeyCombination combination = sequence[0];
+    const int key = combination.key();
+    const Qt::KeyboardModifiers mods = combination.keyboardModifiers();
+    d_->widget->activateWindow();
+    QApplication::processEvents();
+    // An open menu takes the keys; otherwise the widget with the focus, else the window.
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) {
+        QWidget* focus = QApplication::focusWidget();
+        target = focus && focus->window() == d_->widget ? focus : d_->widget.data();
+    }
+    QString textOfKey;
+    if (key >= 0x20 && key < 0x7F && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        textOfKey = (mods & Qt::ShiftModifier) ? QString(QChar(key)) : QString(QChar(key)).toLower();
+    QPointer<QWidget> guard(target);
+    // The shortcuts first, as the window system delivers a key; only an unclaimed key reaches the widget.
+    if (!qt_sendShortcutOverrideEvent(target, 0, key, mods, textOfKey, false, 1)) {
+        if (!guard) return;
+        QKeyEvent press(QEvent::KeyPress, key, mods, textOfKey);
+        QApplication::sendEvent(target, &press);
+    }
+    if (!guard) return;
+    QKeyEvent release(QEvent::KeyRelease, key, mods, textOfKey);
+    QApplication::sendEvent(target, &release);
 }
 
 Window* CreateFormWindow(const WindowForm& form) {

@@ -70,7 +70,10 @@ class Window {
     // The window a "tool" window belongs to; nullptr for other windows.
     Window* OwnerWindow() const;
 
-    // Menus: named pop-up menus (a submenu names its parent menu), items with handlers.
+    // Menus: named pop-up menus (a submenu names its parent menu), items with handlers. A menu
+    // whose parent names a menu bar (a toolbar of option "menubar") is a title of that bar: a
+    // click on it, Alt with its underlined letter ("文件&F") or F10 for the first opens it, and
+    // the bar's toolButton handler runs with the title's index as it opens.
     void AddMenu(const std::string& menu, const std::string& caption, const std::string& parentMenu = "");
     void AddMenuItem(const std::string& menu, const std::string& item, const std::string& caption,
                      std::function<void()> handler);
@@ -81,6 +84,12 @@ class Window {
     void PopupMenu(const std::string& menu, int screenX, int screenY);
     // Runs an item's handler as a choice of the user would (tests).
     void TriggerMenuItem(const std::string& item);
+    // Whether the menu is open on the screen; closes every open menu.
+    bool MenuShown(const std::string& menu) const;
+    void ClosePopupMenus();
+    // A key pressed and released in this window as the user would, shortcuts included
+    // ("Alt+F", "F10", "Esc"): the window becomes the active one first.
+    void SimulateKey(const std::string& keys);
 
     WindowImpl* impl() { return d_.get(); }
 

@@ -9,6 +9,10 @@
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
 #include "platform/picture.h"
+#include "shell/arrow_settings.h"
+#include "shell/drop_downs.h"
+#include "shell/lab_menus.h"
+#include "shell/lab_toolbar.h"
 #include "shell/layout.h"
 #include "shell/panel_locks.h"
 #include "shell/shell_port.h"
@@ -60,9 +64,6 @@ void FillToolbars(platform::Window& w) {
             bar.InsertToolSeparator(index);
         ++index;
     }
-    platform::Control& menus = w.Get(lab_controls::kMenuToolbar);
-    menus.InsertToolButton(0, "文件&F", "", -1);
-    menus.InsertToolButton(1, "帮助&H", "", -1);
 }
 
 void OnMove(platform::Window& w, const std::string& name) {
@@ -122,9 +123,8 @@ void BindPanelTools(platform::Window& w) {
 
 void BindHandlers(platform::Window& w) {
     w.Get(lab_controls::kToolbar).handlers.toolButton = OnLabToolbarButton;
-    w.Get(lab_controls::kMenuToolbar).handlers.toolButton = [](int index) {
-        LabShellPort.menuToolbarButton(index);
-    };
+    // The menu bar's titles ("文件&F", "帮助&H") come with its menus, built at start-up.
+    w.Get(lab_controls::kMenuToolbar).handlers.toolButton = OnMenuToolbarButton;
 
     w.Get(lab_controls::kSelectRadio).handlers.click = OnLabSelectToolClicked;
     w.Get(lab_controls::kDeleteRadio).handlers.click = OnLabDeleteToolClicked;
@@ -189,6 +189,8 @@ platform::Window* OpenLabWindow() {
     platform::Window* w = platform::CreateFormWindow(LabWindowForm());
     FillToolbars(*w);
     BindHandlers(*w);
+    BindArrowSpinners(*w);
+    BindLabDropDowns(*w);
     w->handlers.created = OnLabWindowCreated;
     w->handlers.closing = OnLabWindowDestroyed;
     w->handlers.resized = OnLabWindowResized;

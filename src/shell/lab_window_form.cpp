@@ -331,7 +331,8 @@ platform::WindowForm LabWindowForm() {
     c.push_back({"实物后画板", Canvas, 84, 68, 621, 502, "", "hidden"});
     c.push_back({"实物前画板", Canvas, 84, 69, 621, 502, "", ""});
     c.push_back({"实物注释编辑框", Edit, 0, 0, 40, 20, "", "multiline hidden", "实物前画板"});
-    c.push_back({"菜单工具条", platform::ControlToolbar, 0, -16, 784, 40, "", "textonly"});
+    // The window's menu bar across the top, above the lab toolbar.
+    c.push_back({"菜单工具条", platform::ControlToolbar, 0, 0, 784, 20, "", "menubar"});
     c.push_back({"实物工具条", platform::ControlToolbar, 0, 20, 556, 48, "", ""});
     c.push_back({"工具箱顶标签", Label, 8, 70, 72, 24, "工具箱", "center"});
     c.push_back({"实物_选择", platform::ControlRadio, 5, 98, 77, 24, "", "pushlike"});

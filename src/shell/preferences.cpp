@@ -1,15 +1,21 @@
 #include "shell/preferences.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
-#include "labview/lab_controls.h"
 #include "labedit/tool_box.h"
-#include "model/editor_state.h"
 #include "labview/display_settings.h"
+#include "labview/lab_controls.h"
+#include "model/editor_state.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "platform/text.h"
 #include "platform/window.h"
+#include "shell/arrow_settings.h"
+#include "shell/display_menus.h"
 #include "shell/layout.h"
 #include "shell/shell_state.h"
 
@@ -56,95 +62,64 @@ void SetLabMenuCheck(const std::string& item, bool on) {
     if (platform::Window* w = platform::FindWindow(lab_controls::kWindow)) w->SetMenuItemChecked(item, on);
 }
 
-MainPreferences ReadMainPreferences() {
-    MainPreferences p;
-    p.XSDMB = ReadPreference("XSDMB", "");
-    p.SHBBY = ReadPreference("SHBBY", "");
-    p.SDTL = ReadPreference("SDTL", "");
-    p.DXCX = ReadPreference("DXCX", "");
-    p.BXSZH = ReadPreference("BXSZH", "");
-    p.SYJDZT = ReadPreference("SYJDZT", "X");
-    p.HSPSZ = ReadPreference("HSPSZ", "Z");
-    p.BPDZ = ReadPreference("BPDZ", "Z");
-    p.RZQX = ReadPreference("RZQX", "QX");
-    p.BZQBS = ReadPreference("BZQBS", "0");
-    TerminalTagMode = PreferenceNumber(p.BZQBS);
-    p.XSYJBQ = ReadPreference("XSYJBQ", "全部显示");
-    ComponentLabelMode = p.XSYJBQ;
-    p.SWJLX = ReadPreference("SWJLX", "0");
-    ArrowKind = PreferenceNumber(p.SWJLX);
-    p.SWJRC = ReadPreference("SWJRC", "15");
-    ArrowHeadLength = PreferenceNumber(p.SWJRC);
-    p.SWJBC = ReadPreference("SWJBC", "3");
-    ArrowShaftWidth = PreferenceNumber(p.SWJBC);
-    return p;
-}
-
 namespace {
 
-// Checks one item of a group of menu items and clears the others; an empty `on` clears all.
-void CheckOneOf(std::initializer_list<const char*> items, const std::string& on) {
-    for (const char* item : items) SetLabMenuCheck(item, on == item);
+// The stored text of a key when it is one of the texts the program writes for it, else the
+// key's default: a damaged or hand-edited value must not leave a setting outside what the
+// drawing and the menus know.
+std::string ReadOneOf(const char* key, std::initializer_list<const char*> allowed, const char* def) {
+    const std::string stored = ReadPreference(key, def);
+    for (const char* text : allowed)
+        if (stored == text) return stored;
+    return def;
+}
+
+// A number-valued key: a whole decimal number within lo..hi, else the default.
+int ReadNumberIn(const char* key, int lo, int hi, int def) {
+    int32_t value = 0;
+    if (text::ParseInt(ReadPreference(key, std::to_string(def)), value) == 1 && value >= lo && value <= hi)
+        return value;
+    return def;
 }
 
 }  // namespace
 
+MainPreferences ReadMainPreferences() {
+    MainPreferences p;
+    p.XSDMB = ReadOneOf("XSDMB", {"1", ""}, "");
+    p.SHBBY = ReadOneOf("SHBBY", {"Z", ""}, "");
+    p.SDTL = ReadOneOf("SDTL", {"Z", ""}, "");
+    p.DXCX = ReadOneOf("DXCX", {"X", "", "C", "T"}, "");
+    p.BXSZH = ReadOneOf("BXSZH", {"Z", ""}, "");
+    p.SYJDZT = ReadOneOf("SYJDZT", {"D", "X"}, "X");
+    p.HSPSZ = ReadOneOf("HSPSZ", {"Z", "J"}, "Z");
+    p.BPDZ = ReadOneOf("BPDZ", {"Z", "J"}, "Z");
+    p.RZQX = ReadOneOf("RZQX", {"QX", "BQ"}, "QX");
+    p.BZQBS = ReadOneOf("BZQBS", {"0", "1", "2"}, "0");
+    TerminalTagMode = PreferenceNumber(p.BZQBS);
+    p.XSYJBQ = ReadOneOf("XSYJBQ", {"全部显示", "隐藏电源", "全部隐藏"}, "全部显示");
+    ComponentLabelMode = p.XSYJBQ;
+    ArrowKind = ReadNumberIn("SWJLX", 0, 1, 0);
+    p.SWJLX = std::to_string(ArrowKind);
+    ArrowHeadLength = ReadNumberIn("SWJRC", ArrowHeadMin, ArrowHeadMax, 15);
+    p.SWJRC = std::to_string(ArrowHeadLength);
+    // The shaft's bound follows from the head; the default 3 is held within it as well.
+    const int cap = ArrowShaftCap(ArrowHeadLength);
+    ArrowShaftWidth = ReadNumberIn("SWJBC", 1, cap, std::min(3, cap));
+    p.SWJBC = std::to_string(ArrowShaftWidth);
+    return p;
+}
+
 void ApplyMainPreferences(const MainPreferences& p) {
     LargePanel = p.XSDMB.empty() ? 1 : 0;
     ShowLabPanelOfSize(LargePanel);
-    CheckOneOf({"大面板", "小面板"}, LargePanel ? "大面板" : "小面板");
-
     BurntLampUnchanged = p.SHBBY.empty() ? 0 : 1;
-    CheckOneOf({"灯泡发黑（默认）", "灯泡外观无变化"},
-               BurntLampUnchanged ? "灯泡外观无变化" : "灯泡发黑（默认）");
-
     ManualZeroing = p.SDTL.empty() ? 0 : 1;
-    CheckOneOf({"已调零免操作", "需手动调零"}, ManualZeroing ? "需手动调零" : "已调零免操作");
-
     TextOnlyWarning = p.BXSZH.empty() ? 0 : 1;
-    CheckOneOf({"文字提示加着火效果", "仅文字提示"}, TextOnlyWarning ? "仅文字提示" : "文字提示加着火效果");
-
-    // A text outside the listed ones leaves the wires at width 0 (one pixel) and nothing checked.
-    struct Width {
-        const char* text;
-        int width;
-        const char* item;
-    };
-    static const Width kWidths[] = {{"X", 3, "细"}, {"", 4, "中"}, {"C", 5, "粗"}, {"T", 6, "特粗"}};
-    WireThickness = 0;
-    std::string widthItem;
-    for (const Width& w : kWidths)
-        if (p.DXCX == w.text) {
-            WireThickness = w.width;
-            widthItem = w.item;
-        }
-    CheckOneOf({"特粗", "粗", "中", "细"}, widthItem);
-
+    WireThickness = p.DXCX == "X" ? 3 : p.DXCX == "C" ? 5 : p.DXCX == "T" ? 6 : 4;
     ItalicLetterR = p.RZQX == "QX" ? 1 : 0;
-    CheckOneOf({"倾斜", "不倾斜"}, p.RZQX == "QX" ? "倾斜" : p.RZQX == "BQ" ? "不倾斜" : "");
-
-    // Only the three listed tag modes are kept; any other number would reach past the drawing's
-    // modes, so the setting stays at its start value 0 with no item checked.
-    static const char* const kTagItems[] = {"隐藏全部标识", "只显动触头标识", "显示全部标识"};
-    std::string tagItem;
-    if (TerminalTagMode >= 0 && TerminalTagMode <= 2)
-        tagItem = kTagItems[TerminalTagMode];
-    else
-        TerminalTagMode = 0;
-    CheckOneOf({"隐藏全部标识", "只显动触头标识", "显示全部标识"}, tagItem);
-
-    if (ComponentLabelMode != "隐藏电源" && ComponentLabelMode != "全部隐藏") ComponentLabelMode = "全部显示";
-    CheckOneOf({"显示所有元件标签", "只隐藏电源标签", "隐藏所有元件标签"},
-               ComponentLabelMode == "隐藏电源"   ? "只隐藏电源标签"
-               : ComponentLabelMode == "全部隐藏" ? "隐藏所有元件标签"
-                                                  : "显示所有元件标签");
-
     LargeLabelText = p.SYJDZT == "D" ? 1 : 0;
-    CheckOneOf({"小字体", "大字体"}, LargeLabelText ? "大字体" : "小字体");
-
     ShowClock = p.HSPSZ == "Z" ? 1 : 0;
-    CheckOneOf({"通电显示时钟", "不显示时钟"}, ShowClock ? "通电显示时钟" : "不显示时钟");
-
     ShowBigMeterNames = p.BPDZ == "Z" ? 1 : 0;
-    CheckOneOf({"显示大字表名", "隐藏大字表名"}, ShowBigMeterNames ? "显示大字表名" : "隐藏大字表名");
+    ShowLabMenuChecks();
 }

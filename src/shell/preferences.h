@@ -23,7 +23,8 @@ struct MainPreferences {
 };
 
 // Reads the fourteen keys in their start-up order; the terminal tags, the label mode and the
-// three arrow values take effect while reading.
+// three arrow values take effect while reading. A stored text that is none of those the
+// program writes for its key (a number outside its range) reads as the key's default.
 MainPreferences ReadMainPreferences();
 // Applies the rest with the checks of their menu items and the visible panel; no redraw and
 // no write.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
-#include "diagram/diagram_window.h"
 #include "labedit/control_port.h"
 #include "labedit/control_wiring.h"
 #include "labedit/tool_box.h"
@@ -26,6 +25,9 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "shell/arrow_settings.h"
+#include "shell/display_menus.h"
+#include "shell/lab_menus.h"
 #include "shell/lab_pictures.h"
 #include "shell/lab_window.h"
 #include "shell/layout.h"
@@ -148,16 +150,6 @@ void OnLabWindowDestroyed() {
     EndProgram(0);
 }
 
-void OnLabToolbarButton(int index) {
-    if (index == 12) {
-        LabAnnotationEditing = 0;
-        CommitLabAnnotation();
-        EndProgram(0);
-        return;
-    }
-    LabShellPort.labToolbarButton(index);
-}
-
 void FillFontLists() {
     const TextList families = platform::FontFamilies();
     ForLabTwins(lab_controls::kFontList, [&](platform::Control& c) {
@@ -212,7 +204,8 @@ void InstallShellPorts() {
     p.setScrollPicture = SetScrollPicture;
     p.setPointer = SetPointer;
     p.placingHint = [] { return PlacingHint; };
-    p.drawArrowPreviews = [] { LabShellPort.drawArrowPreviews(); };
+    p.drawArrowPreviews = [] { DrawArrowPreviews(false); };
+    p.setClockDisplay = SetClockDisplay;
     p.updatePanelLocks = [] { LabShellPort.updatePanelLocks(); };
     LabShellPort.updatePanelLocks = UpdateLabPanelLocks;
     TheLabPort.showComponentProperties = ShowComponentProperties;
@@ -236,11 +229,6 @@ void InstallShellPorts() {
     LabFrontCanvas = front ? &front->Raster() : nullptr;
 
     TheFilePort.password = [] { return ReadPreference("WJMM", DefaultFilePassword); };
-
-    // The diagram button; the toolbar's other buttons are not wired yet.
-    LabShellPort.labToolbarButton = [](int index) {
-        if (index == 7) OnDiagramToolbarButton(1);
-    };
 }
 
 void OpenCommandLineFile(const TextList& arguments) {
@@ -286,7 +274,7 @@ void OnLabWindowCreated() {
     platform::Window* w = LabWindow();
     if (!w) return;
     InstallShellPorts();
-    LabShellPort.buildMenus();
+    BuildLabMenus();
 
     const platform::Rect client = w->ClientBounds();
     FrameExtraHeight = 621 - client.height;

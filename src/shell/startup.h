@@ -8,8 +8,6 @@
 void OnLabWindowCreated();
 // The main window closes: the program ends at once with exit code 0, nothing saved or asked.
 void OnLabWindowDestroyed();
-// The lab toolbar's buttons: "退出" ends the program; the others go to their owner.
-void OnLabToolbarButton(int index);
 
 void FillFontLists();
 void InitAnnotationFont();

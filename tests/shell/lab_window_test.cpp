@@ -62,7 +62,7 @@ TEST(LabWindowFormTest, ControlsStandWhereTheyWereDesigned) {
         Rect place;
         const char* text;  // nullptr: not checked
     } rows[] = {
-        {"菜单工具条", T, {0, -16, 784, 40}, nullptr},
+        {"菜单工具条", T, {0, 0, 784, 20}, nullptr},
         {"实物工具条", T, {0, 20, 556, 48}, nullptr},
         {"工具箱底标签", L, {0, 69, 85, 109}, nullptr},
         {"工具箱顶标签", L, {8, 70, 72, 24}, "工具箱"},

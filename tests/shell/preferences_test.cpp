@@ -5,55 +5,15 @@
 #include <functional>
 
 #include "labedit/tool_box.h"
-#include "model/editor_state.h"
 #include "labview/display_settings.h"
+#include "model/editor_state.h"
 #include "platform/files.h"
-#include "shell/shell_port.h"
 #include "shell_fixture.h"
 
 using namespace platform;
 
-namespace {
-
-// The main window's menu items by their captions, as the menu builder names them.
-void BuildCheckableMenus() {
-    Window* w = FindWindow(lab_controls::kWindow);
-    w->AddMenu("设置", "设置");
-    for (const char* item : {"大面板",
-                             "小面板",
-                             "灯泡发黑（默认）",
-                             "灯泡外观无变化",
-                             "已调零免操作",
-                             "需手动调零",
-                             "文字提示加着火效果",
-                             "仅文字提示",
-                             "特粗",
-                             "粗",
-                             "中",
-                             "细",
-                             "倾斜",
-                             "不倾斜",
-                             "隐藏全部标识",
-                             "只显动触头标识",
-                             "显示全部标识",
-                             "显示所有元件标签",
-                             "只隐藏电源标签",
-                             "隐藏所有元件标签",
-                             "小字体",
-                             "大字体",
-                             "通电显示时钟",
-                             "不显示时钟",
-                             "显示大字表名",
-                             "隐藏大字表名"})
-        w->AddMenuItem("设置", item, item, nullptr);
-}
-
-}  // namespace
-
 TEST_F(ShellTest, NothingStoredGivesTheFirstStartSettings) {
-    LabShellPort.buildMenus = BuildCheckableMenus;
     Window& w = Start();
-    LabShellPort = LabShellPortRecord{};
     EXPECT_EQ(LargePanel, 1);
     EXPECT_TRUE(C("实物选择夹大").Visible());
     EXPECT_FALSE(C("实物选择夹小").Visible());
@@ -97,18 +57,23 @@ TEST_F(ShellTest, EachStoredPreferenceTakesItsEffectAtStartUp) {
          [] { return LargePanel == 0 && C("实物选择夹小").Visible() && !C("实物选择夹大").Visible(); },
          "小面板",
          {"大面板", "小面板"}},
-        {"XSDMB", "whatever", [] { return LargePanel == 0; }, "小面板", {"大面板", "小面板"}},
+        // A text the program never writes for its key reads as the key's default.
+        {"XSDMB", "whatever", [] { return LargePanel == 1; }, "大面板", {"大面板", "小面板"}},
         {"SHBBY",
          "Z",
          [] { return BurntLampUnchanged == 1; },
          "灯泡外观无变化",
          {"灯泡发黑（默认）", "灯泡外观无变化"}},
+        {"SHBBY",
+         "x",
+         [] { return BurntLampUnchanged == 0; },
+         "灯泡发黑（默认）",
+         {"灯泡发黑（默认）", "灯泡外观无变化"}},
         {"SDTL", "Z", [] { return ManualZeroing == 1; }, "需手动调零", {"已调零免操作", "需手动调零"}},
         {"DXCX", "X", [] { return WireThickness == 3; }, "细", widths},
         {"DXCX", "C", [] { return WireThickness == 5; }, "粗", widths},
         {"DXCX", "T", [] { return WireThickness == 6; }, "特粗", widths},
-        // A width outside the list draws wires one pixel wide and checks no width.
-        {"DXCX", "Q", [] { return WireThickness == 0; }, "", widths},
+        {"DXCX", "Q", [] { return WireThickness == 4; }, "中", widths},
         {"BXSZH",
          "Z",
          [] { return TextOnlyWarning == 1; },
@@ -117,40 +82,44 @@ TEST_F(ShellTest, EachStoredPreferenceTakesItsEffectAtStartUp) {
         {"SYJDZT", "D", [] { return LargeLabelText == 1; }, "大字体", {"小字体", "大字体"}},
         {"SYJDZT", "d", [] { return LargeLabelText == 0; }, "小字体", {"小字体", "大字体"}},
         {"HSPSZ", "J", [] { return ShowClock == 0; }, "不显示时钟", {"通电显示时钟", "不显示时钟"}},
+        {"HSPSZ", "q", [] { return ShowClock == 1; }, "通电显示时钟", {"通电显示时钟", "不显示时钟"}},
         {"BPDZ",
          "J",
          [] { return ShowBigMeterNames == 0; },
          "隐藏大字表名",
          {"显示大字表名", "隐藏大字表名"}},
         {"RZQX", "BQ", [] { return ItalicLetterR == 0; }, "不倾斜", slant},
-        {"RZQX", "zz", [] { return ItalicLetterR == 0; }, "", slant},
+        {"RZQX", "zz", [] { return ItalicLetterR == 1; }, "倾斜", slant},
         {"BZQBS", "2", [] { return TerminalTagMode == 2; }, "显示全部标识", tags},
         {"BZQBS", "1", [] { return TerminalTagMode == 1; }, "只显动触头标识", tags},
-        {"BZQBS", "7", [] { return TerminalTagMode == 0; }, "", tags},
+        {"BZQBS", "7", [] { return TerminalTagMode == 0; }, "隐藏全部标识", tags},
         {"BZQBS", "x", [] { return TerminalTagMode == 0; }, "隐藏全部标识", tags},
         {"XSYJBQ", "隐藏电源", [] { return ComponentLabelMode == "隐藏电源"; }, "只隐藏电源标签", labels},
         {"XSYJBQ", "全部隐藏", [] { return ComponentLabelMode == "全部隐藏"; }, "隐藏所有元件标签", labels},
         {"XSYJBQ", "乱写", [] { return ComponentLabelMode == "全部显示"; }, "显示所有元件标签", labels},
         {"SWJLX", "1", [] { return ArrowKind == 1; }, "", {}},
         {"SWJRC", "22", [] { return ArrowHeadLength == 22 && C("实物箭刃编辑框大").Text() == "22"; }, "", {}},
+        {"SWJLX", "2", [] { return ArrowKind == 0; }, "", {}},
         {"SWJRC",
          "abc",
          [] {
-             return ArrowHeadLength == 0 && C("实物箭刃编辑框小").Text() == "0" &&
-                    C("实物箭刃编辑框大").Text() == "0";
+             return ArrowHeadLength == 15 && C("实物箭刃编辑框小").Text() == "15" &&
+                    C("实物箭刃编辑框大").Text() == "15";
          },
          "",
          {}},
-        {"SWJBC", "5", [] { return ArrowShaftWidth == 5 && C("实物箭柄编辑框小").Text() == "5"; }, "", {}},
-        {"SWJBC", "", [] { return ArrowShaftWidth == 0; }, "", {}},
+        {"SWJRC", "9", [] { return ArrowHeadLength == 15; }, "", {}},
+        {"SWJRC", "22x", [] { return ArrowHeadLength == 15; }, "", {}},
+        {"SWJBC", "4", [] { return ArrowShaftWidth == 4 && C("实物箭柄编辑框小").Text() == "4"; }, "", {}},
+        {"SWJBC", "", [] { return ArrowShaftWidth == 3; }, "", {}},
+        // Wider than a head of 15 takes.
+        {"SWJBC", "5", [] { return ArrowShaftWidth == 3 && C("实物箭柄编辑框大").Text() == "3"; }, "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
         std::filesystem::remove_all(folder_ / "prefs");
         WritePreference(c.key, c.stored);
-        LabShellPort.buildMenus = BuildCheckableMenus;
         Window& w = Start();
-        LabShellPort = LabShellPortRecord{};
         EXPECT_TRUE(c.holds());
         for (const char* item : c.group)
             EXPECT_EQ(w.MenuItemChecked(item), std::string(item) == c.checkedItem) << item;

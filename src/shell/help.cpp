@@ -1,0 +1,48 @@
+#include "shell/help.h"
+
+#include "platform/files.h"
+#include "platform/picture.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+std::string InFolder(const std::string& folder) {
+    if (folder.empty()) return HelpFileName;
+    const char last = folder.back();
+    return folder + (last == '/' || last == '\\' ? "" : "/") + HelpFileName;
+}
+
+// The carried manual at `path`: kept when it is already there, written when it is missing or
+// differs. False when the file cannot be made to hold exactly the carried bytes.
+bool PlaceCarriedCopy(const std::string& path, const std::string& carried) {
+    std::string present;
+    if (platform::ReadWholeFile(path, present) == 1 && platform::Md5Hex(present) == HelpDigest) return true;
+    if (platform::WriteWholeFile(path, carried) != 1) return false;
+    // What a write left behind is checked as any file found there is.
+    std::string written;
+    return platform::ReadWholeFile(path, written) == 1 && platform::Md5Hex(written) == HelpDigest;
+}
+
+}  // namespace
+
+std::string PlaceHelpFile() {
+    const std::string carried = platform::CarriedBytes(CarriedHelpPath);
+    if (platform::Md5Hex(carried) != HelpDigest) return {};
+    // A program folder that cannot be written (a system folder, a read-only medium) leaves the
+    // manual to the user's own folder, so a changed or damaged file there is never opened.
+    if (!ProgramFolder.empty()) {
+        const std::string beside = InFolder(ProgramFolder);
+        if (PlaceCarriedCopy(beside, carried)) return beside;
+    }
+    const std::string own = platform::UserDataFolder();
+    if (!own.empty()) {
+        const std::string path = InFolder(own);
+        if (PlaceCarriedCopy(path, carried)) return path;
+    }
+    return {};
+}
+
+void OpenHelp() {
+    const std::string path = PlaceHelpFile();
+    if (!path.empty()) platform::OpenWithDesktop(path);
+}

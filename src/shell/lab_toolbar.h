@@ -1,0 +1,26 @@
+#pragma once
+// The lab toolbar 实物工具条: the lab's documents (new, open, save, undo, save picture), the
+// other work areas (diagram, board, household), help and the end of the program.
+
+// The buttons by their index (0, 5 and 10 are separators).
+enum LabToolbarButtonIndex {
+    LabButtonNew = 1,
+    LabButtonOpen = 2,
+    LabButtonSave = 3,
+    LabButtonUndo = 4,
+    LabButtonPicture = 6,
+    LabButtonDiagram = 7,
+    LabButtonBoard = 8,
+    LabButtonHouse = 9,
+    LabButtonHelp = 11,
+    LabButtonExit = 12,
+};
+
+// Keeps an annotation being typed, then acts by the button.
+void OnLabToolbarButton(int index);
+
+// New: the lab emptied, the power source the tool, the history only the empty scene.
+void NewLabExperiment();
+// Open: only a file that was opened starts a new history; a cancelled or refused one changes
+// nothing, the history included.
+void OpenLabExperiment();
