@@ -54,6 +54,10 @@ struct EditorControls {
     Hook<std::string()> placingHint;
     Hook<void()> drawArrowPreviews;
     Hook<void()> updatePanelLocks;
+    // The display menu's clock switch (1 shown, 0 hidden), and the parameter dialog opened
+    // modally with a request word and the value at open; the call returns once it is closed.
+    Hook<void(int shown)> setClockDisplay;
+    Hook<void(const std::string& request, double value)> openParameterDialog;
 };
 
 inline EditorControls TheLabControls;

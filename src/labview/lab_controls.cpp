@@ -3,18 +3,51 @@
 namespace lab_controls {
 
 TextList SingleNames() {
-    return {kFrontCanvas, kBackCanvas,  kPromptBox,     kPromptSign,      kAnnotationBox,     kToolbar,
-            kMenuToolbar, kSelectRadio, kDeleteRadio,   kWireRadio,       kFirstToolButton,   kScrollButton,
-            kWireSwatch,  kToolBoxTop,  kToolBoxBottom, kComponentBoxTop, kComponentBoxBottom};
+    return {kFrontCanvas,     kBackCanvas,         kPromptBox,      kPromptSign,      kAnnotationBox,
+            kToolbar,         kMenuToolbar,        kSelectRadio,    kDeleteRadio,     kWireRadio,
+            kFirstToolButton, kScrollButton,       kWireSwatch,     kToolBoxTop,      kToolBoxBottom,
+            kComponentBoxTop, kComponentBoxBottom, kSmallPlusLabel, kSmallMinusLabel, kLargePlusLabel,
+            kLargeMinusLabel};
 }
 
 TextList TwinStems() {
-    return {
-        kPanelTabs,         kComponentColourBar, kAnnotationColourBar, kArrowColourBar, kPenColourBar,
-        kFontList,          kFontNameLabel,      kFontSizeLabel,       kLineWidthLabel, kLineWidthList,
-        kLineModeLabel,     kLineModeList,       kArrowHeadBox,        kArrowShaftBox,  kComponentHeading,
-        kAnnotationHeading, kArrowHeading,       kPenHeading,          kComponentHelp,  kComponentHelpTitle,
-        kComponentGroup,    kAnnotationGroup,    kArrowGroup,          kPenGroup,       kResistanceValueBox};
+    return {kPanelTabs,
+            kComponentColourBar,
+            kAnnotationColourBar,
+            kArrowColourBar,
+            kPenColourBar,
+            kFontList,
+            kFontNameLabel,
+            kFontSizeLabel,
+            kLineWidthLabel,
+            kLineWidthList,
+            kLineModeLabel,
+            kLineModeList,
+            kArrowHeadBox,
+            kArrowShaftBox,
+            kComponentHeading,
+            kAnnotationHeading,
+            kArrowHeading,
+            kPenHeading,
+            kComponentHelp,
+            kComponentHelpTitle,
+            kComponentGroup,
+            kAnnotationGroup,
+            kArrowGroup,
+            kPenGroup,
+            kResistanceValueBox,
+            kNameBox,
+            kKindBox,
+            kVoltageBox,
+            kContactBox,
+            kRatedVoltageBox,
+            kRatedCurrentBox,
+            kVoltageCaption,
+            kResistanceCaption,
+            kContactCaption,
+            kRatedVoltageCaption,
+            kRatedCurrentCaption,
+            kValuesCheckBox};
 }
 
 }  // namespace lab_controls

@@ -30,6 +30,11 @@ inline constexpr char kToolBoxTop[] = "工具箱顶标签";
 inline constexpr char kToolBoxBottom[] = "工具箱底标签";
 inline constexpr char kComponentBoxTop[] = "元件箱顶标签";
 inline constexpr char kComponentBoxBottom[] = "元件箱底标签";
+// The nudge labels of the rheostat's contact, plus and minus, on the small and the large panel.
+inline constexpr char kSmallPlusLabel[] = "小加标签";
+inline constexpr char kSmallMinusLabel[] = "小减标签";
+inline constexpr char kLargePlusLabel[] = "大加标签";
+inline constexpr char kLargeMinusLabel[] = "大减标签";
 
 // Twins (append 小 or 大).
 inline constexpr char kPanelTabs[] = "实物选择夹";
@@ -57,6 +62,19 @@ inline constexpr char kAnnotationGroup[] = "实物注释分组框";
 inline constexpr char kArrowGroup[] = "实物箭头分组框";
 inline constexpr char kPenGroup[] = "实物画笔分组框";
 inline constexpr char kResistanceValueBox[] = "电阻值编辑框";
+// The property panel's boxes, the captions that change with the kind, and the check box.
+inline constexpr char kNameBox[] = "名称编辑框";
+inline constexpr char kKindBox[] = "类别编辑框";
+inline constexpr char kVoltageBox[] = "电压编辑框";
+inline constexpr char kContactBox[] = "触点位编辑框";
+inline constexpr char kRatedVoltageBox[] = "额压编辑框";
+inline constexpr char kRatedCurrentBox[] = "额流编辑框";
+inline constexpr char kVoltageCaption[] = "电压标签";
+inline constexpr char kResistanceCaption[] = "电阻标签";
+inline constexpr char kContactCaption[] = "触点位标签";
+inline constexpr char kRatedVoltageCaption[] = "额压标签";
+inline constexpr char kRatedCurrentCaption[] = "额流标签";
+inline constexpr char kValuesCheckBox[] = "实物问对框";
 
 inline constexpr char kSmall[] = "小";
 inline constexpr char kLarge[] = "大";

@@ -8,6 +8,7 @@
 #include "labview/lab_controls.h"
 #include "platform/picture.h"
 #include "shell/layout.h"
+#include "shell/parameter_launchers.h"
 #include "shell/shell_port.h"
 #include "shell/startup.h"
 
@@ -126,6 +127,7 @@ void BindHandlers(platform::Window& w) {
             if (platform::Control* c = w.Find(std::string(heading) + s))
                 c->handlers.doubleClick = ToggleLabPanelSize;
     }
+    BindParameterLaunchers(w);
 }
 
 }  // namespace

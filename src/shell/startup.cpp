@@ -29,6 +29,7 @@
 #include "shell/lab_pictures.h"
 #include "shell/lab_window.h"
 #include "shell/layout.h"
+#include "shell/parameter_dialog.h"
 #include "shell/preferences.h"
 #include "shell/shell_port.h"
 #include "shell/shell_state.h"
@@ -212,6 +213,7 @@ void InstallShellPorts() {
     p.placingHint = [] { return PlacingHint; };
     p.drawArrowPreviews = [] { LabShellPort.drawArrowPreviews(); };
     p.updatePanelLocks = [] { LabShellPort.updatePanelLocks(); };
+    p.openParameterDialog = OpenParameterDialogFor;
 
     LabViewPort.placingHint = [] { return PlacingHint; };
     LabViewPort.writePreference = WritePreference;
