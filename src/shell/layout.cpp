@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "labview/lab_controls.h"
 #include "labedit/control_port.h"
 #include "labedit/tool_box.h"
-#include "labview/lab_controls.h"
 #include "labview/redraw.h"
 #include "platform/window.h"
 #include "shell/lab_window.h"
@@ -38,10 +38,8 @@ void OuterSize(int& w, int& h) {
     }
 }
 
-const char* const kPages[] = {lab_controls::kComponentGroup, lab_controls::kAnnotationGroup,
-                              lab_controls::kArrowGroup, lab_controls::kPenGroup};
-const char* const kBars[] = {lab_controls::kComponentColourBar, lab_controls::kAnnotationColourBar,
-                             lab_controls::kArrowColourBar, lab_controls::kPenColourBar};
+const char* const kPages[] = {lab_controls::kComponentGroup, lab_controls::kAnnotationGroup, lab_controls::kArrowGroup, lab_controls::kPenGroup};
+const char* const kBars[] = {lab_controls::kComponentColourBar, lab_controls::kAnnotationColourBar, lab_controls::kArrowColourBar, lab_controls::kPenColourBar};
 
 // The steps both panel layouts share, with the numbers of one panel size.
 void LayoutPanel(const std::string& suffix, int panelRight, int barHeight, int canvasRight, int helpOffset) {
@@ -157,10 +155,8 @@ void OnLabWindowFocused() {
 }
 
 void ShowLabPanelOfSize(int large) {
-    if (platform::Control* c = LabControl(std::string(lab_controls::kPanelTabs) + lab_controls::kSmall))
-        c->SetVisible(large == 0);
-    if (platform::Control* c = LabControl(std::string(lab_controls::kPanelTabs) + lab_controls::kLarge))
-        c->SetVisible(large != 0);
+    if (platform::Control* c = LabControl(std::string(lab_controls::kPanelTabs) + lab_controls::kSmall)) c->SetVisible(large == 0);
+    if (platform::Control* c = LabControl(std::string(lab_controls::kPanelTabs) + lab_controls::kLarge)) c->SetVisible(large != 0);
 }
 
 void ShowLabPanelPage(int page) {

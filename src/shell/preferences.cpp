@@ -3,10 +3,10 @@
 #include <climits>
 #include <cmath>
 
-#include "labedit/tool_box.h"
-#include "labview/display_settings.h"
 #include "labview/lab_controls.h"
+#include "labedit/tool_box.h"
 #include "model/editor_state.h"
+#include "labview/display_settings.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/window.h"

@@ -8,6 +8,7 @@
 #include "labview/lab_view_state.h"
 #include "model/editor_state.h"
 
+
 // The program's folder without its trailing separator, and whether the preferences travel with
 // it in a settings file (the folder lies on a removable drive).
 inline std::string ProgramFolder;

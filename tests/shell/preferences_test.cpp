@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "labedit/tool_box.h"
-#include "labview/display_settings.h"
 #include "model/editor_state.h"
+#include "labview/display_settings.h"
 #include "platform/files.h"
 #include "shell/shell_port.h"
 #include "shell_fixture.h"
