@@ -46,6 +46,8 @@ struct BoardPort {
 
 struct HousePort {
     Hook<void()> clear, resetTool, analyse;
+    Hook<void()> redraw;       // the household canvas from its lists, without analysing
+    Hook<void()> focusCanvas;  // the household's front canvas, 家电前画板
     Hook<const platform::Canvas*()> canvasImage;
 };
 

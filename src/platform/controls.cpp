@@ -749,6 +749,10 @@ void Control::SetSelectedIndex(int index) {
     d_->quiet = false;
 }
 
+void Control::OpenDropDown() {
+    if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) cb->showPopup();
+}
+
 bool Control::TabStripShown() const {
     return d_->tabBar && !d_->tabBar->isHidden();
 }

@@ -116,6 +116,8 @@ class Control {
     void SetItems(const TextList& items);
     int SelectedIndex() const;  // -1 none; the current page of a tab control
     void SetSelectedIndex(int index);
+    // Opens the drop-down list of a combo box, as a click on its arrow would.
+    void OpenDropDown();
     // Whether a tab control shows its strip of page captions (false with option "nostrip").
     bool TabStripShown() const;
 

@@ -15,6 +15,7 @@
 #include "shell/lab_toolbar.h"
 #include "shell/layout.h"
 #include "shell/panel_locks.h"
+#include "shell/parameter_launchers.h"
 #include "shell/shell_port.h"
 #include "shell/startup.h"
 
@@ -181,6 +182,7 @@ void BindHandlers(platform::Window& w) {
     }
     BindPanelTools(w);
     BindPropertyPanelHandlers(w);
+    BindParameterLaunchers(w);
 }
 
 }  // namespace

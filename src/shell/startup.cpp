@@ -32,6 +32,7 @@
 #include "shell/lab_window.h"
 #include "shell/layout.h"
 #include "shell/panel_locks.h"
+#include "shell/parameter_dialog.h"
 #include "shell/preferences.h"
 #include "shell/property_panel.h"
 #include "shell/shell_port.h"
@@ -210,6 +211,7 @@ void InstallShellPorts() {
     LabShellPort.updatePanelLocks = UpdateLabPanelLocks;
     TheLabPort.showComponentProperties = ShowComponentProperties;
     TheLabPort.clearPropertyPanel = ClearLabPropertyPanel;
+    p.openParameterDialog = OpenParameterDialogFor;
 
     LabViewPort.placingHint = [] { return PlacingHint; };
     LabViewPort.writePreference = WritePreference;

@@ -1,0 +1,63 @@
+#include "shell/bench_clips.h"
+
+#include <gtest/gtest.h>
+
+#include "model/physics.h"
+#include "parameter_fixture.h"
+
+using BenchClipsTest = ParameterTest;
+
+// The second clip follows the whole centimetres of the length; past the bench's end it stops
+// there and the first clip gives way. The resistance is that of the exact length.
+TEST_F(BenchClipsTest, TypedLengthPlacesTheClips) {
+    const struct {
+        int first;
+        double length;
+        int firstAfter, secondAfter;
+    } rows[] = {
+        {106, 50, 106, 428},   {106, 66, 106, 522}, {106, 67, 103, 525}, {106, 82.4, 15, 525},
+        {106, 50.7, 106, 428}, {106, 0, 106, 135},  {15, 50, 15, 337},  // after a long wire moved the first
+                                                                        // clip, a shorter one moves only the
+                                                                        // second
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.length);
+        LabScene = Scene{};
+        const int b = Add("电阻测试");
+        LabComponents[b].setting = r.first;
+        ApplyBenchWireLength(b, r.length);
+        const Component& bench = LabComponents[b];
+        EXPECT_EQ(bench.setting, r.firstAfter);
+        EXPECT_EQ(bench.direction, r.secondAfter);
+        EXPECT_DOUBLE_EQ(bench.ratedVoltage, r.length);
+        EXPECT_DOUBLE_EQ(bench.resistance,
+                         r.length > 0 ? WireResistance(1, r.length, bench.ratedCurrent) : 0);
+    }
+}
+
+// The wires on each clip's terminal follow it: a wire to another part stretches with its end on
+// the clip, a free-ended wire moves whole; the follow lists are left empty.
+TEST_F(BenchClipsTest, WiresFollowTheMovedClips) {
+    const int b = Add("电阻测试");
+    const std::string name = LabComponents[b].name;
+    AddWire(name + "∧", "电源1∨", {{206, 130}, {300, 300}});
+    AddWire("", name + "∨", {{400, 400}, {528, 130}});
+    AddWire("电源1∧", "开关1∨", {{1, 1}, {2, 2}});
+    ParameterValue2 = 50;
+    ASSERT_EQ(Ok("修改金属丝长度", Typed("67")), ParameterOutcome::Applied);
+    EXPECT_EQ(LabWires[1].path[1], (Point{203, 130}));
+    EXPECT_EQ(LabWires[1].path.Last(), (Point{300, 300}));
+    EXPECT_EQ(LabWires[2].path[1], (Point{497, 400}));
+    EXPECT_EQ(LabWires[2].path.Last(), (Point{625, 130}));
+    EXPECT_EQ(LabWires[3].path, (List<Point>{{1, 1}, {2, 2}}));
+    EXPECT_TRUE(LeadWiresA.IsEmpty() && LeadWiresB.IsEmpty() && LeadWiresC.IsEmpty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"panel", "analyse"}));
+    EXPECT_EQ(LabUndoStack.Count(), 1);
+
+    // Length 0 ("0" is a length, not a refusal) puts the second clip next to the first.
+    ParameterValue2 = 67;
+    ASSERT_EQ(Ok("修改金属丝长度", Typed("0")), ParameterOutcome::Applied);
+    EXPECT_EQ(LabComponents[b].direction, 103 + 29);
+    EXPECT_DOUBLE_EQ(LabComponents[b].resistance, 0);
+    EXPECT_EQ(LabUndoStack.Count(), 2);
+}
