@@ -32,6 +32,17 @@ bool DrawingFillOf(const PseudoComponent& r, const PseudoComponentTable& t, doub
         h = 1;
         return true;
     }
+    const ArrangementKind* kind = FindArrangement(k);
+    if (kind && kind->members == n) {
+        std::vector<double> ws, hs;
+        for (int i = 1; i <= n; ++i) {
+            ws.push_back(W(r, i, t));
+            hs.push_back(H(r, i, t));
+        }
+        kind->Fill(ws, hs, w, h);
+        return true;
+    }
+    // The kinds whose drawings place any number of members.
     if (k == "-" || k == "|" || k == "&") {
         double sumW = 0, maxW = 0, sumH = 0, maxH = 0;
         for (int i = 1; i <= n; ++i) {
@@ -51,15 +62,7 @@ bool DrawingFillOf(const PseudoComponent& r, const PseudoComponentTable& t, doub
         h = n + 0.25 + grow / 2;
         return true;
     }
-    const ArrangementKind* kind = FindArrangement(k);
-    if (!kind || kind->members != n) return false;
-    std::vector<double> ws, hs;
-    for (int i = 1; i <= n; ++i) {
-        ws.push_back(W(r, i, t));
-        hs.push_back(H(r, i, t));
-    }
-    kind->Fill(ws, hs, w, h);
-    return true;
+    return false;
 }
 
 std::vector<std::string> RecordFaults(const PseudoComponent& r, const PseudoComponentTable& t) {
