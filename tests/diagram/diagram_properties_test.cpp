@@ -1,7 +1,8 @@
 // Whole generations of random lab circuits, watched pass by pass: every pass that answers 1
 // has changed the nodes, the counter stays the table's count, the folded source keeps its
 // poles, every terminal a pass puts into a node stands for a real terminal of the node it
-// replaced, and every record is as large as its kind's drawing fills.
+// replaced, and every record is as large as its kind's drawing fills and its members stand for
+// real terminals.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +14,7 @@
 #include "diagram/pseudo_terminals.h"
 #include "diagram_test_util.h"
 #include "platform/text.h"
+#include "record_checks.h"
 
 namespace {
 
@@ -87,84 +89,6 @@ int SourceNodeOf(const Node& node, const NodeList& sourceNodes, const PseudoComp
     return at;
 }
 
-double W(const PseudoComponent& r, int i, const PseudoComponentTable& t) {
-    return ElementWidth(ComponentOfTerminal(r.members[i]), t);
-}
-double H(const PseudoComponent& r, int i, const PseudoComponentTable& t) {
-    return ElementHeight(ComponentOfTerminal(r.members[i]), t);
-}
-
-bool AllMembersReal(const PseudoComponent& r) {
-    for (const std::string& m : r.members)
-        if (text::Contains(m, kPseudoComponentPrefix)) return false;
-    return true;
-}
-
-// The size a record's drawing fills, by its kind; false when the drawing states none.
-bool FillOf(const PseudoComponent& r, const PseudoComponentTable& t, double& w, double& h) {
-    const std::string& k = r.kindCode;
-    const int n = r.members.Count();
-    auto mx = [](double a, double b) { return MaxOfTwo(a, b); };
-    if (k == "*") {
-        w = 1;
-        for (int i : {1, 3}) w += r.members[i].empty() ? 0 : 1;
-        h = 1;
-    } else if (k == "-" || k == "|" || k == "&") {
-        double sumW = 0, maxW = 0, sumH = 0, maxH = 0;
-        for (int i = 1; i <= n; ++i) {
-            sumW += W(r, i, t);
-            maxW = mx(maxW, W(r, i, t));
-            sumH += H(r, i, t);
-            maxH = mx(maxH, H(r, i, t));
-        }
-        w = k == "-" ? sumW : k == "|" ? maxW + 0.5 : maxW + 0.25;
-        h = k == "-" ? maxH : sumH;
-    } else if (k == "#") {
-        const double a = mx(W(r, 1, t), W(r, 4, t)), b = mx(W(r, 2, t), W(r, 5, t));
-        const double top = mx(H(r, 1, t), H(r, 2, t)), bottom = mx(H(r, 4, t), H(r, 5, t));
-        w = a + W(r, 3, t) + b + 1;
-        h = (top + bottom) / 2 - (H(r, 3, t) + 1) < -1e-7 ? top / 2 + H(r, 3, t) + bottom / 2 + 1
-                                                          : top + bottom;
-    } else if (k == "@") {
-        w = W(r, 1, t) + 0.25;
-        h = H(r, 1, t) + 0.125;
-    } else if (k == "!") {
-        w = mx(W(r, 1, t), W(r, 2, t)) + 1;
-        h = H(r, 1, t) + H(r, 2, t) + 0.25;
-    } else if (k == "$") {
-        w = W(r, 1, t) + W(r, 2, t) + 0.75;
-        h = H(r, 1, t) + H(r, 2, t);
-    } else if (k == "^") {
-        w = mx(W(r, 2, t), W(r, 1, t) + W(r, 3, t)) + 0.5;
-        h = H(r, 2, t) + mx(H(r, 1, t), H(r, 3, t)) + 0.125;
-    } else if (k == "~") {
-        w = mx(W(r, 2, t), W(r, 3, t)) + W(r, 1, t) + 0.25;
-        h = H(r, 2, t) + mx(H(r, 1, t), H(r, 3, t));
-    } else if ((k == "≡" || k == "\\" || k == "∴" || k == "/" || k == "∵") && AllMembersReal(r)) {
-        const double grow = k == "/" || k == "∵" ? 0.25 : 0;
-        w = n + 0.5 + grow;
-        h = n + 0.25 + grow / 2;
-    } else if (k == "┿") {
-        w = mx(W(r, 1, t), W(r, 2, t)) + 0.5;
-        h = H(r, 1, t) + H(r, 2, t);
-    } else if (k == "┾" || k == "╆") {
-        w = W(r, 1, t) + W(r, 2, t) + 0.5;
-        h = H(r, 1, t) + H(r, 2, t) + 0.375;
-    } else if (k == "╀") {
-        w = W(r, 1, t) + W(r, 2, t) + W(r, 3, t) + 0.5;
-        h = H(r, 1, t) + mx(H(r, 2, t), H(r, 3, t)) + 0.375;
-    } else if (k == "╁" || k == "╉") {
-        w = mx(W(r, 2, t), W(r, 1, t) + W(r, 3, t)) + 0.5;
-        h = H(r, 1, t) + H(r, 2, t) + H(r, 3, t) + 0.375;
-    } else if (k == "╂") {
-        w = mx(W(r, 2, t), W(r, 1, t) + W(r, 3, t) + W(r, 4, t)) + 0.5;
-        h = H(r, 1, t) + H(r, 2, t) + mx(H(r, 3, t), H(r, 4, t)) + 0.375;
-    } else {
-        return false;
-    }
-    return true;
-}
-
 struct Watch {
     uint32_t seed = 0;
     int passes = 0;
@@ -204,12 +128,9 @@ struct Watch {
         }
         // Records already checked stay as they were unless the pass changed them.
         for (int i = 1; i <= table.Count(); ++i) {
-            const PseudoComponent& r = table[i];
-            double w = 0, h = 0;
-            if (i <= e.tableBefore.Count() && r == e.tableBefore[i]) continue;
-            if (!FillOf(r, table, w, h)) continue;
-            EXPECT_NEAR(r.width, w, 1e-7) << where << " " << r.name << " \"" << r.kindCode << "\"";
-            EXPECT_NEAR(r.height, h, 1e-7) << where << " " << r.name << " \"" << r.kindCode << "\"";
+            if (i <= e.tableBefore.Count() && table[i] == e.tableBefore[i]) continue;
+            for (const std::string& fault : RecordFaults(table[i], table))
+                ADD_FAILURE() << where << ": " << fault;
         }
     }
 };

@@ -10,6 +10,7 @@
 #include "diagram/render/symbols.h"
 #include "diagram_test_util.h"
 #include "model/scene_text.h"
+#include "plan_drawing_check.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/picture.h"
@@ -223,6 +224,82 @@ TEST_F(DiagramtoolTest, APotentiometerAndADoubleThrowSwitchDrawWithTheirSymbols)
         EXPECT_EQ(group, 1) << c.what;
         EXPECT_TRUE(text::StartsWith(lines.Last(), R"({"result": 0, "nodes": [["拟电源1∧", )")) << c.what;
         EXPECT_FALSE(SymbolsShown(Png(), c.symbol).empty()) << c.what;
+    }
+}
+
+// Lab scenes of the pair families, their pairs' outer nodes on the source's two poles: the tool
+// prints the pair's record and draws it, and the same scene planned here draws one connected
+// figure. The sizes are the mended ones where they differ from the rule's first formula: "и" with
+// its Q (three resistors in series) wider than P and A together keeps 4.5, and "ν" with A a merged
+// pair of two rheostats (2.5 x 2.25) is as high as that pair and its element.
+TEST_F(DiagramtoolTest, LabScenesOfThePairFamiliesDrawConnected) {
+    struct SceneCase {
+        const char* file;
+        std::vector<std::string> kinds;
+        const char* size = "";  // of the first kind, as printed
+    };
+    const SceneCase cases[] = {
+        {"pair_case_013", {"μ"}, R"("width": 3, "height": 1.125)"},
+        {"pair_case_017_merged_a", {"ν", "≡"}, R"("width": 5, "height": 3.25)"},
+        {"pair_case_093", {"ω"}},
+        {"pair_case_117", {"ж"}, R"("width": 4.5, "height": 3)"},
+        {"pair_case_123", {"и"}},
+        {"pair_case_123_wide_q", {"и"}, R"("width": 4.5, "height": 3)"},
+        {"pair_case_209", {"ㄅ"}, R"("width": 4.5, "height": 2.125)"},
+        {"pair_case_213", {"ㄉ"}, R"("width": 4.5, "height": 2.125)"},
+        {"pair_case_233", {"˙"}},
+        {"pair_case_253", {"ㄆ"}},
+        {"pair_case_257", {"ㄍ"}},
+        {"pair_case_301", {"ㄨ"}},
+        {"pair_case_325", {"ㄏ"}},
+        {"pair_case_329", {"ㄒ"}},
+        {"pair_case_365", {"└"}},
+        {"pair_case_401", {"┐"}},
+        {"pair_case_411", {"┓"}},
+        {"pair_case_413", {"┤"}},
+        {"pair_case_445", {"┨"}, R"("width": 3.75, "height": 3.125)"},
+        {"pair_case_465", {"┢"}},
+        {"pair_case_473", {"┣"}, R"("width": 5.75, "height": 3.125)"},
+        {"pair_case_477", {"┴"}, R"("width": 3.5, "height": 2.125)"},
+        {"pair_case_517", {"┹"}, R"("width": 3.5, "height": 3)"},
+        {"pair_case_557", {"〓", "α"}, R"("width": 1.75, "height": 2.375)"},
+        // A pair of every family of the chain, in series, each behind a lamp.
+        {"pair_families", {"η",  "μ",  "σ",  "м", "а", "ж", "н", "ф", "э", "ㄉ", "ㄚ",
+                           "ㄍ", "ㄕ", "ㄒ", "└", "┐", "┤", "┨", "┴", "┹", "〓"}},
+    };
+    for (const SceneCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path =
+            QUORVANE_SOURCE_DIR "/tests/diagram/scenes/" + std::string(c.file) + ".lab.txt";
+        ASSERT_EQ(RunOn("'" + path + "' '" + Path("out.png") + "'"), 0) << errors;
+        EXPECT_TRUE(text::StartsWith(lines.Last(), R"({"result": 0, )")) << lines.Last();
+        for (const std::string& kind : c.kinds) {
+            int made = 0;
+            for (const std::string& line : lines)
+                if (text::Contains(line, "\"kind\": \"" + kind + "\"")) {
+                    ++made;
+                    if (kind == c.kinds.front() && *c.size) {
+                        EXPECT_TRUE(text::Contains(line, c.size)) << line;
+                    }
+                }
+            EXPECT_EQ(made, 1) << kind;
+        }
+        EXPECT_TRUE(std::filesystem::exists(Path("out.png")));
+
+        std::string sceneText;
+        ASSERT_TRUE(platform::ReadWholeFile(path, sceneText));
+        Scene scene;
+        ASSERT_EQ(ParseSceneText(sceneText, Editor::Lab, scene).status, ParseStatus::Complete);
+        DiagramSource source;
+        source.mode = 1;
+        source.parts = scene.components;
+        source.wires = scene.wires;
+        DiagramSettings settings;
+        for (int direction : {0, 1}) {
+            settings.powerDirection = direction;
+            for (const std::string& fault : PlanDrawingFaults(PlanDiagram(source, settings)))
+                ADD_FAILURE() << "direction " << direction << ": " << fault;
+        }
     }
 }
 

@@ -156,16 +156,42 @@ void DrawRealPart(const std::string& element, AttachList& attach, const List<Com
 
 }  // namespace
 
+const PseudoComponent* FindDiagramRecord(const std::string& element, const PseudoComponentTable& table) {
+    const std::string owner = ComponentOfTerminal(element);
+    for (const PseudoComponent& r : table)
+        if (r.name == owner) return &r;
+    return nullptr;
+}
+
+ArrangementCall MakeDiagramArrangementCall(const PseudoComponent& record, const std::string& element,
+                                           const PseudoComponentTable& table, int x, int y, double w,
+                                           double h, int numberStyle, int stubDirection,
+                                           const std::string& sideText) {
+    ArrangementCall call;
+    call.element = element;
+    call.suffix = PoleSuffix(element);
+    call.members = record.members;
+    call.sides = record.sides;
+    call.x = x;
+    call.y = y;
+    call.w = w;
+    call.h = h;
+    call.u = record.width > 0 ? w / record.width : 0;
+    call.v = record.height > 0 ? h / record.height : 0;
+    for (const std::string& m : record.members) {
+        call.memberW.push_back(ElementWidth(m, table));
+        call.memberH.push_back(ElementHeight(m, table));
+    }
+    call.numberStyle = numberStyle;
+    call.stubDirection = stubDirection;
+    call.sideText = sideText;
+    return call;
+}
+
 void DrawDiagramElement(const std::string& element, AttachList& attach, const List<Component>& parts,
                         const PseudoComponentTable& table, int x, int y, double w, double h, int numberStyle,
                         int stubDirection, const std::string& sideText) {
-    const std::string owner = ComponentOfTerminal(element);
-    const PseudoComponent* record = nullptr;
-    for (const PseudoComponent& r : table)
-        if (r.name == owner) {
-            record = &r;
-            break;
-        }
+    const PseudoComponent* record = FindDiagramRecord(element, table);
     if (!record) {
         DrawRealPart(element, attach, parts, x, y, w, h, numberStyle, stubDirection, sideText);
         return;
@@ -173,25 +199,8 @@ void DrawDiagramElement(const std::string& element, AttachList& attach, const Li
     const ArrangementKind* kind = FindArrangement(record->kindCode);
     if (!kind || g_depth >= kMaxDepth) return;
 
-    ArrangementCall call;
-    call.element = element;
-    call.suffix = PoleSuffix(element);
-    call.members = record->members;
-    call.sides = record->sides;
-    call.x = x;
-    call.y = y;
-    call.w = w;
-    call.h = h;
-    call.u = record->width > 0 ? w / record->width : 0;
-    call.v = record->height > 0 ? h / record->height : 0;
-    for (const std::string& m : record->members) {
-        call.memberW.push_back(ElementWidth(m, table));
-        call.memberH.push_back(ElementHeight(m, table));
-    }
-    call.numberStyle = numberStyle;
-    call.stubDirection = stubDirection;
-    call.sideText = sideText;
-
+    const ArrangementCall call =
+        MakeDiagramArrangementCall(*record, element, table, x, y, w, h, numberStyle, stubDirection, sideText);
     CanvasSink sink(attach, parts, table, numberStyle);
     ++g_depth;
     kind->Draw(call, sink);

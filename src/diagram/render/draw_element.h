@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/pseudo_components.h"
+#include "diagram/render/arrangement.h"
 #include "diagram/render/diagram_globals.h"
 #include "model/records.h"
 
@@ -16,3 +17,13 @@
 void DrawDiagramElement(const std::string& element, AttachList& attach, const List<Component>& parts,
                         const PseudoComponentTable& table, int x, int y, double w, double h,
                         int numberStyle = 0, int stubDirection = 0, const std::string& sideText = {});
+
+// The record `element` is a terminal of, or nullptr for a real part.
+const PseudoComponent* FindDiagramRecord(const std::string& element, const PseudoComponentTable& table);
+
+// What the record's arrangement is given when `element` is drawn into the rectangle: u and v from
+// the record's stored size, wi and hi from the table.
+ArrangementCall MakeDiagramArrangementCall(const PseudoComponent& record, const std::string& element,
+                                           const PseudoComponentTable& table, int x, int y, double w,
+                                           double h, int numberStyle = 0, int stubDirection = 0,
+                                           const std::string& sideText = {});

@@ -12,30 +12,18 @@
 
 namespace {
 
-// Inclusive pixel bounds.
-struct Rect {
-    int x0, y0, x1, y1;
-    bool empty = false;
-};
+using Rect = PixelRect;
 
 Rect PointRect(int x, int y) {
     return {x, y, x, y};
 }
 
-// The pixels a wire sets: its first point up to its last, the last one left out.
 Rect Pixels(const RecordedLine& l) {
-    if (l.x1 == l.x2 && l.y1 == l.y2) return {l.x1, l.y1, l.x1, l.y1, true};
-    if (l.y1 == l.y2)
-        return l.x1 < l.x2 ? Rect{l.x1, l.y1, l.x2 - 1, l.y1} : Rect{l.x2 + 1, l.y1, l.x1, l.y1};
-    if (l.x1 == l.x2)
-        return l.y1 < l.y2 ? Rect{l.x1, l.y1, l.x1, l.y2 - 1} : Rect{l.x1, l.y2 + 1, l.x1, l.y1};
-    return {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)};
+    return LinePixels(l.x1, l.y1, l.x2, l.y2);
 }
 
 int Gap(const Rect& a, const Rect& b) {
-    const int gx = std::max({0, a.x0 - b.x1, b.x0 - a.x1});
-    const int gy = std::max({0, a.y0 - b.y1, b.y0 - a.y1});
-    return std::max(gx, gy);
+    return PixelGap(a, b);
 }
 
 std::string At(const Rect& r) {
@@ -369,6 +357,19 @@ void CompareImage(const ArrangementKind& kind, const ArrangementImage& image, co
 }
 
 }  // namespace
+
+PixelRect LinePixels(int x1, int y1, int x2, int y2) {
+    if (x1 == x2 && y1 == y2) return {x1, y1, x1, y1, true};
+    if (y1 == y2) return x1 < x2 ? PixelRect{x1, y1, x2 - 1, y1} : PixelRect{x2 + 1, y1, x1, y1};
+    if (x1 == x2) return y1 < y2 ? PixelRect{x1, y1, x1, y2 - 1} : PixelRect{x1, y2 + 1, x1, y1};
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+int PixelGap(const PixelRect& a, const PixelRect& b) {
+    const int gx = std::max({0, a.x0 - b.x1, b.x0 - a.x1});
+    const int gy = std::max({0, a.y0 - b.y1, b.y0 - a.y1});
+    return std::max(gx, gy);
+}
 
 ArrangementCall MakeArrangementCall(const ArrangementKind& kind, const std::vector<double>& w,
                                     const std::vector<double>& h, const std::string& suffix, int stub,

@@ -18,6 +18,16 @@
 
 #include "diagram/render/arrangement.h"
 
+// The pixels a wire from (x1, y1) to (x2, y2) sets, inclusive: its first point up to its last,
+// the last one left out; `empty` for a wire of one point, which sets none.
+struct PixelRect {
+    int x0, y0, x1, y1;
+    bool empty = false;
+};
+PixelRect LinePixels(int x1, int y1, int x2, int y2);
+// How many pixels apart two rectangles lie; 0 when they touch or overlap.
+int PixelGap(const PixelRect& a, const PixelRect& b);
+
 // Every fault of the kind, each as one readable line; empty when it passes.
 std::vector<std::string> CheckArrangement(const ArrangementKind& kind);
 
