@@ -17,6 +17,7 @@
 #include "model/scene_text.h"
 #include "model/undo.h"
 #include "platform/app.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/window.h"
 
@@ -33,8 +34,23 @@ Control* Canvas() {
     return w ? w->Find(lab_controls::kFrontCanvas) : nullptr;
 }
 
+// The scene text without what time changes on its own: a heating flask's water warms while the
+// clock runs, so its temperature is left out of every comparison.
+std::string Comparable(const Scene& scene) {
+    Scene copy = scene;
+    for (Component& c : copy.components)
+        if (LabKindOf(c) == kKindFlask) c.extra = 0;
+    return SerialiseScene(copy, Editor::Lab);
+}
+
+std::string Comparable(const std::string& text) {
+    Scene scene;
+    ParseSceneText(text, Editor::Lab, scene);
+    return Comparable(scene);
+}
+
 std::string SceneText() {
-    return SerialiseScene(LabScene, Editor::Lab);
+    return Comparable(LabScene);
 }
 
 // The lab toolbar's buttons a pupil may press without leaving the program or the lab: new,
@@ -170,6 +186,19 @@ bool Finite(const AnalysisResult& r) {
     return true;
 }
 
+// The first line where two scene texts differ, as "was → is".
+std::string FirstDifference(const std::string& was, const std::string& is) {
+    std::istringstream a(was), b(is);
+    std::string la, lb;
+    while (true) {
+        const bool ga = static_cast<bool>(std::getline(a, la)), gb = static_cast<bool>(std::getline(b, lb));
+        if (!ga && !gb) return "(same)";
+        if (!ga) la = "(end)";
+        if (!gb) lb = "(end)";
+        if (la != lb || !ga || !gb) return "[" + la + "] -> [" + lb + "]";
+    }
+}
+
 std::string ShowcaseText() {
     std::ifstream in(QUORVANE_SOURCE_DIR "/tests/labview/data/showcase.lab.txt", std::ios::binary);
     std::stringstream s;
@@ -180,6 +209,11 @@ std::string ShowcaseText() {
 }  // namespace
 
 void LabSoak::Begin(SoakStart start) {
+    // The same run twice makes the same parts: the catalogue's random values from a fixed source.
+    platform::SetRandomSource([state = uint64_t{0x9E3779B97F4A7C15}]() mutable {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;
+    });
     restart();
     if (start == SoakStart::Showcase) {
         LabScene = Scene{};
@@ -289,11 +323,12 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
         return "last drawing " + std::to_string(g.lastDrawingIndex);
 
     // The scene text read back is the same scene.
-    const std::string text = SceneText();
+    const std::string full = SerialiseScene(LabScene, Editor::Lab);
     Scene back;
-    const ParseResult read = ParseSceneText(text, Editor::Lab, back);
+    const ParseResult read = ParseSceneText(full, Editor::Lab, back);
     if (read.status != ParseStatus::Complete) return "the scene text does not read back: " + read.reason;
-    if (SerialiseScene(back, Editor::Lab) != text) return "the scene text read back differs";
+    if (SerialiseScene(back, Editor::Lab) != full) return "the scene text read back differs";
+    const std::string text = Comparable(back);
 
     for (int i = 1; i <= LabComponents.Count(); ++i)
         if (!Finite(LabComponents[i].results))
@@ -308,8 +343,10 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
         if (count > 0 && text != shadow_.back())
             return "undo did not bring back the scene before the undone action";
     } else if (count > static_cast<int>(shadow_.size())) {
-        if (LabUndoStack.Peek().GetText("操作文本") != SerialiseExperiment(Editor::Lab))
-            return "the undo snapshot differs from the scene it was taken of";
+        const std::string taken = Comparable(LabUndoStack.Peek().GetText("操作文本"));
+        if (taken != text)
+            return "the undo snapshot differs from the scene it was taken of: " +
+                   FirstDifference(taken, text);
         while (static_cast<int>(shadow_.size()) < count) shadow_.push_back(text);
     } else if (count < static_cast<int>(shadow_.size())) {
         // New and open start a new history.
