@@ -28,6 +28,9 @@ struct EditorControls {
     Hook<void(int page)> setPanelPage;
     // Checked state of a radio named in the form (实物_选择, 实物_删除, 实物_导线).
     Hook<void(const std::string& control, int checked)> setRadioChecked;
+    Hook<int(const std::string& control)> radioChecked;
+    // Enabled state of both copies of a property-panel box, by its stem ("类别编辑框").
+    Hook<void(const std::string& twinStem, int enabled)> setTwinEnabled;
     // Component-box button with that tag: checked state, and the tool-box entry whose picture
     // it shows (1-based position in LabToolNames and LabToolButtonPictures).
     Hook<void(int tag, int checked)> setToolButtonChecked;
@@ -54,6 +57,10 @@ struct EditorControls {
     Hook<std::string()> placingHint;
     Hook<void()> drawArrowPreviews;
     Hook<void()> updatePanelLocks;
+    // The display menu's clock switch (1 shown, 0 hidden), and the parameter dialog opened
+    // modally with a request word and the value at open; the call returns once it is closed.
+    Hook<void(int shown)> setClockDisplay;
+    Hook<void(const std::string& request, double value)> openParameterDialog;
 };
 
 inline EditorControls TheLabControls;

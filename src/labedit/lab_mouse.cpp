@@ -1,8 +1,160 @@
+// The lab canvas's mouse move, double click and right button: what every move does before it
+// serves the gesture in progress, the double click passed to the tools, and the right button
+// that abandons a half-made action or opens the instrument under the pointer.
+#include <string>
+
+#include "analysis/lab_analysis.h"
+#include "labedit/body_boxes.h"
+#include "labedit/control_port.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
+#include "labedit/tool_box.h"
+#include "labview/dial_window.h"
+#include "labview/display_settings.h"
+#include "labview/lab_controls.h"
+#include "labview/lab_port.h"
+#include "labview/lab_view_state.h"
+#include "labview/multimeter_window.h"
+#include "labview/redraw.h"
+#include "labview/resistance_box_window.h"
+#include "model/editor_port.h"
+#include "model/lab_kinds.h"
+#include "model/scene.h"
+#include "model/undo.h"
+
+namespace {
+
+// The powered-time clock sits in the canvas's top-right corner.
+constexpr int kClockCornerWidth = 135;
+constexpr int kClockCornerBottom = 77;
+
+int LabCanvasWidth() {
+    return LabFrontCanvas ? LabFrontCanvas->Width() : LabBackCanvasRef().Width();
+}
+
+bool InClockCorner(int x, int y) {
+    return x >= LabCanvasWidth() - kClockCornerWidth && y <= kClockCornerBottom;
+}
+
+void ClearDialHighlights() {
+    if (DialWindow1Open == 1 && Dial1State != 0) {
+        Dial1State = 0;
+        RedrawMeterDial(1);
+    }
+    if (DialWindow2Open == 1 && Dial2State != 0) {
+        Dial2State = 0;
+        RedrawMeterDial(2);
+    }
+}
+
+// The prompt box shows the hint of the wire or delete tool, the placing hint of an unwired lab,
+// or the last analysis message; otherwise it keeps what it shows.
+void UpdatePromptOnMove() {
+    if (LabWiringInProgress == 1 || LabTool == "删除元素" || LabWires.IsEmpty() || !LabPromptText.empty())
+        UpdateLabPrompt();
+}
+
+// The instrument kinds a right click opens or operates.
+bool IsInstrumentKind(LabKind k) {
+    switch (k) {
+        case kKindLamp:
+        case kKindTemperatureLamp:
+        case kKindResistor:
+        case kKindResistanceBox:
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindVoltmeter:
+        case kKindDualAmmeter:
+        case kKindDualVoltmeter:
+        case kKindMultimeter:
+        case kKindFlask:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A second right click on the box shown closes its window; another box takes the window over.
+void ToggleResistanceBoxWindow(const Component& box) {
+    if (ResistanceBoxName == box.name) {
+        CloseResistanceBoxWindow();
+        ResistanceBoxWindowOpen = 0;
+        ResistanceBoxName.clear();
+        ReleaseResistanceBoxPictures();
+        return;
+    }
+    ResistanceBoxName = box.name;
+    OpenResistanceBoxWindow();
+    DrawResistanceBox(box.resistance);
+    PlaceResistanceBoxWindow();
+    SetResistanceBoxWindowCaption("电阻箱设置面板—" + box.label);
+}
+
+// A meter already shown only brings its window to the left; a new meter goes to the window
+// that did not receive one last, so the window used last stands on the left.
+void ShowMeterInDialWindow(const std::string& name) {
+    for (int n = 1; n <= 2; ++n) {
+        if ((n == 1 ? DialMeterName1 : DialMeterName2) != name) continue;
+        CurrentDialWindow = n;
+        PlaceDialWindows(n);
+        (n == 1 ? Dial1State : Dial2State) = 0;
+        return;
+    }
+    const int n = CurrentDialWindow == 1 ? 2 : 1;
+    CurrentDialWindow = n;
+    (n == 1 ? DialMeterName1 : DialMeterName2) = name;
+    if ((n == 1 ? DialWindow1Open : DialWindow2Open) == 1) PlaceDialWindows(n);
+    OpenDialWindow(n);
+    RedrawMeterDial(n);
+}
+
+void ShowMultimeterWindow(const Component& meter) {
+    OpenMultimeterWindow();
+    PlaceMultimeterWindow();
+    SetMultimeterWindowCaption(meter.label + "设置面板");
+}
+
+// Opens the instrument of component c, or switches its short circuit; true when that is an
+// edit to be undone.
+bool OperateInstrument(int c) {
+    Component& comp = LabComponents[c];
+    switch (LabKindOf(comp)) {
+        case kKindResistanceBox:
+            ToggleResistanceBoxWindow(comp);
+            return true;
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindVoltmeter:
+        case kKindDualAmmeter:
+        case kKindDualVoltmeter:
+            ShowMeterInDialWindow(comp.name);
+            return true;
+        case kKindMultimeter:
+            ShowMultimeterWindow(comp);
+            return true;
+        case kKindFlask:
+            // The magnified thermometer: a picture only.
+            comp.direction = comp.direction == 0 ? 1 : 0;
+            TheLabPort.redrawLab(0);
+            return false;
+        case kKindResistor:
+        case kKindLamp:
+        case kKindTemperatureLamp:
+            comp.setting = comp.setting >= 0 ? -1 : 0;
+            TheLabPort.showComponentProperties(Editor::Lab, c);
+            AnalyseCircuit();
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 void OnLabCanvasMouseMoved(int x, int y, int keys) {
     LabMousePoint = {x, y};
+    ClearDialHighlights();
+    UpdatePromptOnMove();
     DispatchGesture(LabEditor(), &CanvasTool::move, CanvasEvent{x, y, keys, 0});
 }
 
@@ -10,8 +162,42 @@ void OnLabCanvasDoubleClicked(int x, int y, int keys) {
     DispatchGesture(LabEditor(), &CanvasTool::doubleClick, CanvasEvent{x, y, keys, 0});
 }
 
-void OnLabCanvasRightPressed(int x, int y, int keys) {
-    DispatchGesture(LabEditor(), &CanvasTool::rightPress, CanvasEvent{x, y, keys, 0});
+void OnLabCanvasRightPressed(int x, int y, int) {
+    if (LabSelectedWire > 0) LabSelectedWire = 0;
+    if (LabWiringInProgress == 1 && LabTool == "导线") {
+        LabRightPressHandled = 1;
+        LabWiringInProgress = 0;
+        LabWireStart.clear();
+        LabWirePath.Clear();
+        // The locks first: freeing a range post puts the meter back on its high range, which
+        // the redraw then shows.
+        TheLabControls.updatePanelLocks();
+        TheLabPort.redrawLab(0);
+        return;
+    }
+    if (LabAnnotationEditing == 1 && LabTool == "注释") {
+        LabRightPressHandled = 1;
+        LabAnnotationEditing = 0;
+        CommitLabAnnotation();
+        return;
+    }
+    if (LabTool != "") {
+        LabRightPressHandled = 1;
+        ResetLabTool();
+    }
+    if (LabPowered == 1 && InClockCorner(x, y)) TheLabControls.setClockDisplay(ShowClock == 1 ? 0 : 1);
 }
 
-void OnLabCanvasRightReleased(int, int, int) {}
+void OnLabCanvasRightReleased(int x, int y, int) {
+    if (LabRightPressHandled == 0 && LabTool == "" && LabWiringInProgress == 0 &&
+        TheLabControls.radioChecked(lab_controls::kSelectRadio) != 0) {
+        for (int i = 1; i <= LabComponents.Count(); ++i) {
+            if (!IsInstrumentKind(LabKindOf(LabComponents[i])) || IsPointOnLabComponent(i, x, y) == 0)
+                continue;
+            TheLabPort.showComponentProperties(Editor::Lab, i);
+            if (OperateInstrument(i)) PushLabUndoSnapshot();
+            break;
+        }
+    }
+    LabRightPressHandled = 0;
+}

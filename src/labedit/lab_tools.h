@@ -22,6 +22,14 @@ void PressWireTool(EditorContext& editor, const CanvasEvent& event);
 bool MoveWireInProgress(EditorContext& editor, const CanvasEvent& event);
 // Abandons the wire being drawn, if any.
 void CancelLabWire();
+// Ends the wire being drawn at (x, y) on `terminal` ("" for a free end): a wire back to its
+// start or doubling an existing one is dropped; otherwise the smoothed wire is stored.
+void FinishLabWire(const std::string& terminal, int x, int y);
+// 1 when a lab wire joins a and b, in either direction ("" compares like any name).
+int LabWireExists(const std::string& a, const std::string& b);
+// The first and last point of a path that is not empty.
+void PathEndPoints(const List<Point>& path, int* firstX, int* firstY, int* lastX = nullptr,
+                   int* lastY = nullptr);
 
 // --- Pen, arrow and annotation tools, shared by the three editors (pen_tool.cpp,
 // arrow_tool.cpp, annotation_tool.cpp). ---

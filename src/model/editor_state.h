@@ -79,6 +79,9 @@ struct LabGestureState : GestureState {
     List<TestLead> leadWiresB;  // end A on the part: stretched, end A moving
     List<TestLead> leadWiresC;  // end B on the part: stretched, end B moving
     int heldProbe = 0;          // 0 none, 1 the "多用表1∧" probe, 2 the "多用表1∨" probe
+    // 1 from a right press that dropped a wire, kept an annotation or reset the tool until the
+    // right release, which then does nothing else.
+    int rightPressHandled = 0;
 };
 
 // The tool settings one editor's presses read. The arrow values are those the start-up applies
@@ -157,6 +160,7 @@ inline List<TestLead>& LeadWiresC = LabGesture.leadWiresC;
 inline int& LabDragChanged = LabGesture.dragChanged;
 inline int& LabHeldProbe = LabGesture.heldProbe;
 inline int& LabDeleteHit = LabGesture.deleteHit;
+inline int& LabRightPressHandled = LabGesture.rightPressHandled;
 
 // The lab editor at rest, as at program start: no gesture, the select tool, default settings.
 inline void ResetLabEditorState() {

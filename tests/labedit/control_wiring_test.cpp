@@ -29,6 +29,8 @@ class ControlWiring : public LabTest {
             {"实物提示超级编辑框", platform::ControlRichEdit, 90, 350, 300, 40},
             {"实物前画板", platform::ControlCanvas, 90, 30, 300, 300},
             {"实物注释编辑框", platform::ControlEdit, 120, 60, 80, 30, "", "multiline hidden"},
+            {"类别编辑框小", platform::ControlEdit, 400, 320, 80, 20},
+            {"类别编辑框大", platform::ControlEdit, 400, 340, 80, 20},
         };
         window_ = platform::CreateFormWindow(f);
         ASSERT_NE(window_, nullptr);
@@ -73,6 +75,20 @@ TEST_F(ControlWiring, EyedropperUnchecksEveryToolRadio) {
     OnLabEyedropperSelected();
     EXPECT_FALSE(Get("实物_选择").Checked());
     EXPECT_FALSE(Get("实物_导线").Checked());
+}
+
+TEST_F(ControlWiring, RadioIsReadAndPanelTwinsAreLockedTogether) {
+    Get("实物_选择").SetChecked(true);
+    EXPECT_EQ(TheLabControls.radioChecked("实物_选择"), 1);
+    Get("实物_导线").SetChecked(true);
+    EXPECT_EQ(TheLabControls.radioChecked("实物_选择"), 0);
+    EXPECT_EQ(TheLabControls.radioChecked("不存在"), 0);
+
+    TheLabControls.setTwinEnabled("类别编辑框", 0);
+    EXPECT_FALSE(Get("类别编辑框小").Enabled());
+    EXPECT_FALSE(Get("类别编辑框大").Enabled());
+    TheLabControls.setTwinEnabled("类别编辑框", 1);
+    EXPECT_TRUE(Get("类别编辑框大").Enabled());
 }
 
 TEST_F(ControlWiring, AnnotationBoxIsCommittedFromTheControl) {
