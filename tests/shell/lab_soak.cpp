@@ -130,10 +130,12 @@ class Chooser {
             e.b = p.y;
         };
         if (roll <= 12) {
+            // Select and wire most often; a new part now and then, and seldom once the lab is full.
             e.kind = SoakEvent::ChooseTool;
-            e.a = Between(1, 5);
+            const int tool = Between(1, 100);
+            const int parts = LabComponents.Count() > 25 ? 3 : 25;
+            e.a = tool <= 35 ? 1 : tool <= 45 ? 2 : tool <= 100 - parts - 5 ? 3 : tool <= 95 ? 4 : 5;
             if (e.a == 4) e.b = Between(1, std::max(1, LabPressedButtons.Count()));
-            if (e.a == 5 && Percent(50)) e.a = 4, e.b = Between(1, std::max(1, LabPressedButtons.Count()));
         } else if (roll <= 37) {
             at(SoakEvent::Click);
         } else if (roll <= 45) {

@@ -46,6 +46,9 @@ TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
         const SoakStart start = starts[seed % 3];
         std::vector<SoakEvent> done;
         const auto failure = soak.RunRandom(static_cast<uint32_t>(seed), start, events, done);
+        std::printf("seed %d: %d parts, %d wires, %d annotations, %d arrows, %d drawings, undo depth %d\n",
+                    seed, LabComponents.Count(), LabWires.Count(), LabAnnotations.Count(), LabArrows.Count(),
+                    LabPenDrawings.Count(), LabUndoStack.Count());
         if (failure) {
             const std::vector<SoakEvent> shortest = soak.Shrink(start, done, *failure);
             const auto again = soak.Replay(start, shortest);
