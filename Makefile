@@ -12,7 +12,7 @@ FUZZ_RUNS ?= 1000000
 FUZZ_TIME ?= 0
 FUZZ_TARGETS ?= scene_reader sealed_files lab_analysis
 
-.PHONY: deps build run test test-plain test-asan bench fuzz clean
+.PHONY: deps build run test test-plain test-asan bench fuzz soak clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -44,6 +44,18 @@ test: test-plain test-asan
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+
+# The lab under random use at length, in the sanitized build (not part of `make test`, which
+# runs 1,000 events for each of ten seeds): SOAK_EVENTS per seed, SOAK_SEEDS seeds from SOAK_FIRST_SEED.
+SOAK_EVENTS ?= 100000
+SOAK_SEEDS ?= 10
+SOAK_FIRST_SEED ?= 1
+soak: deps $(ASAN_BUILD)/CMakeCache.txt
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target test_shell
+	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  QUORVANE_SOAK_EVENTS=$(SOAK_EVENTS) QUORVANE_SOAK_SEEDS=$(SOAK_SEEDS) QUORVANE_SOAK_FIRST_SEED=$(SOAK_FIRST_SEED) \
+	  $(ASAN_BUILD)/bin/test_shell --gtest_filter='LabSoakTest.*'
 
 # The fuzz targets (libFuzzer, clang, AddressSanitizer and UBSan); not part of `make test`.
 $(FUZZ_BUILD)/CMakeCache.txt: | deps

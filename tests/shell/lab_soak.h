@@ -1,0 +1,67 @@
+#pragma once
+// A seeded random user of the lab: it clicks, drags, double clicks, right clicks and turns the
+// wheel on the real main window (headless), biased toward the places where things happen, and
+// checks after every event that the program still holds a sound scene. A failing run is cut
+// down to the shortest sequence of events that still fails, printed so it can be replayed.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SoakEvent {
+    enum Kind : int {
+        ChooseTool,   // a: 1 select, 2 delete, 3 wire, 4 the component-box button b, 5 scroll
+        Click,        // left press and release at (a, b)
+        Hover,        // the mouse moves to (a, b)
+        Drag,         // left press at (a, b), moves, release at (c, d)
+        DoubleClick,  // at (a, b)
+        RightClick,   // at (a, b)
+        Wheel,        // at (a, b), c notches
+        LeaveCanvas,  // the mouse moves onto a tool-box control
+        Toolbar,      // the lab toolbar's button a
+        Menu,         // the menu item of the driver's list at a
+        Instrument,   // a click on control b of the open instrument window a
+        PanelText,    // types text into the property panel's box a
+    };
+    Kind kind = Click;
+    int a = 0, b = 0, c = 0, d = 0;
+    std::string text;
+};
+
+// Where a run starts: an empty lab or the showcase bench; a generated circuit is an empty lab
+// whose first events place and wire parts.
+enum class SoakStart { Empty, Showcase, Generated };
+
+struct SoakFailure {
+    int event = 0;  // 1-based index of the event after which the check failed
+    std::string what;
+};
+
+class LabSoak {
+  public:
+    // Starts a fresh main window (the previous one, if any, closed first).
+    std::function<void()> restart;
+
+    // Runs `count` events chosen from `seed`; `done` receives the events run.
+    std::optional<SoakFailure> RunRandom(uint32_t seed, SoakStart start, int count,
+                                         std::vector<SoakEvent>& done);
+    // Runs the given events from a fresh window and checks after each.
+    std::optional<SoakFailure> Replay(SoakStart start, const std::vector<SoakEvent>& events);
+    // The shortest sequence found (by dropping events) that still fails in the same way; at
+    // most `runs` replays are spent on it.
+    std::vector<SoakEvent> Shrink(SoakStart start, std::vector<SoakEvent> events, const SoakFailure& failure,
+                                  int runs = 300);
+    // The events as C++ initialisers, one per line, for a replay test.
+    static std::string Describe(const std::vector<SoakEvent>& events);
+
+    // Events run and checks made since construction.
+    long long eventsRun = 0;
+
+  private:
+    void Begin(SoakStart start);
+    void Perform(const SoakEvent& e);
+    std::optional<std::string> Check(const SoakEvent& e);
+
+    std::vector<std::string> shadow_;  // the scene text at each undo snapshot, oldest first
+};

@@ -1,0 +1,66 @@
+// The lab under random use. The run's size comes from the environment so that the same test
+// serves CI and the long run (`make soak`):
+//   QUORVANE_SOAK_EVENTS  events per seed (default 1000)
+//   QUORVANE_SOAK_SEEDS   seeds (default 10), starting at QUORVANE_SOAK_FIRST_SEED (default 1)
+// A failure prints its seed and the shortest sequence of events that still fails, ready to be
+// pasted into a replay test below.
+#include "lab_soak.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "shell_fixture.h"
+
+namespace {
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+class LabSoakTest : public ShellTest {
+  protected:
+    LabSoakTest() {
+        soak.restart = [this] {
+            TearDown();
+            SetUp();
+            Start();
+        };
+    }
+    void TearDown() override {
+        dialogs.dialogs.messages.clear();
+        dialogs.dialogs.fileRequests.clear();
+        ShellTest::TearDown();
+    }
+
+    LabSoak soak;
+};
+
+TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
+    const int events = FromEnvironment("QUORVANE_SOAK_EVENTS", 1000);
+    const int seeds = FromEnvironment("QUORVANE_SOAK_SEEDS", 10);
+    const int first = FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1);
+    const SoakStart starts[] = {SoakStart::Empty, SoakStart::Showcase, SoakStart::Generated};
+    for (int seed = first; seed < first + seeds; ++seed) {
+        const SoakStart start = starts[seed % 3];
+        std::vector<SoakEvent> done;
+        const auto failure = soak.RunRandom(static_cast<uint32_t>(seed), start, events, done);
+        std::printf("seed %d: %d parts, %d wires, %d annotations, %d arrows, %d drawings, undo depth %d\n",
+                    seed, LabComponents.Count(), LabWires.Count(), LabAnnotations.Count(), LabArrows.Count(),
+                    LabPenDrawings.Count(), LabUndoStack.Count());
+        if (failure) {
+            const std::vector<SoakEvent> shortest = soak.Shrink(start, done, *failure);
+            const auto again = soak.Replay(start, shortest);
+            FAIL() << "seed " << seed << " (start " << static_cast<int>(start) << "), event "
+                   << failure->event << ": " << failure->what << "\nshortest sequence (" << shortest.size()
+                   << " events" << (again ? ", fails with: " + again->what : ", no longer fails alone")
+                   << "):\n"
+                   << LabSoak::Describe(shortest);
+        }
+    }
+    RecordProperty("events", static_cast<int>(soak.eventsRun));
+    std::printf("lab soak: %lld events checked\n", soak.eventsRun);
+}
+
+}  // namespace
