@@ -96,6 +96,24 @@ bool HasOption(const ControlForm& f, const char* opt) {
 }
 
 // Delivers the mouse, focus and leave events of a control's widget to its handlers.
+// A list that takes the focus makes its first item current when none is; that is the list's
+// own doing, not a choice of the user, so no `selected` event comes of it.
+class FocusQuietList : public QListWidget {
+  public:
+    FocusQuietList(QWidget* parent, bool* quiet) : QListWidget(parent), quiet_(quiet) {}
+
+  protected:
+    void focusInEvent(QFocusEvent* e) override {
+        const bool was = *quiet_;
+        *quiet_ = true;
+        QListWidget::focusInEvent(e);
+        *quiet_ = was;
+    }
+
+  private:
+    bool* quiet_;
+};
+
 class EventRelay : public QObject {
   public:
     EventRelay(ControlImpl* c, QObject* parent) : QObject(parent), c_(c) {}
@@ -338,7 +356,7 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
             break;
         }
         case ControlListBox: {
-            auto* l = new QListWidget(parent);
+            auto* l = new FocusQuietList(parent, &c->quiet);
             if (!f.text.empty())
                 for (const auto& item : text::Split(f.text, "|")) l->addItem(Q(item));
             QObject::connect(l, &QListWidget::currentRowChanged, [c, self](int) {

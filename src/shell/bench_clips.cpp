@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "labedit/wire_grab.h"
 #include "labview/probe_leads.h"
 #include "model/editor_state.h"
 #include "model/physics.h"
@@ -9,36 +10,12 @@
 
 namespace {
 
-bool IsProbeJoint(const Wire& w) {
-    return w.path.IsEmpty() &&
-           (w.endA == "多用表1∧" || w.endA == "多用表1∨" || w.endB == "多用表1∧" || w.endB == "多用表1∨");
-}
-
-// Sorts the wires at one terminal into the follow lists: end A on it (stretched, end A moving),
-// end B on it (stretched, end B moving), or hanging free from it (moved whole). Probe joints
-// belong to the multimeter and are left out.
-void CollectClipWires(const std::string& terminal) {
-    LeadWiresA.Clear();
-    LeadWiresB.Clear();
-    LeadWiresC.Clear();
-    for (int i = 1; i <= LabWires.Count(); ++i) {
-        const Wire& w = LabWires[i];
-        if (IsProbeJoint(w)) continue;
-        const TestLead lead{i, w.path, w.endA, w.endB};
-        if (w.endA == terminal && !w.endB.empty())
-            LeadWiresB.Append(lead);
-        else if (w.endB == terminal && !w.endA.empty())
-            LeadWiresC.Append(lead);
-        else if ((w.endA == terminal && w.endB.empty()) || (w.endB == terminal && w.endA.empty()))
-            LeadWiresA.Append(lead);
-    }
-}
-
 // Moves one clip's terminal wires by dx; they are collected just before, from the wires as
 // they are after the previous clip moved.
 void MoveClipWires(const std::string& terminal, int dx) {
     LeadsStale = 1;
-    CollectClipWires(terminal);
+    // End A on the clip stretches with end A moving, end B likewise, a wire hanging free moves whole.
+    CollectWiresAtTerminal(terminal, LeadWiresB, LeadWiresC, LeadWiresA);
     MoveProbeLeadsAtTerminal(terminal, dx);
 }
 

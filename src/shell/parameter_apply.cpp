@@ -9,6 +9,7 @@
 #include "labview/lab_view_state.h"
 #include "model/ascii_path.h"
 #include "model/editor_port.h"
+#include "model/editor_state.h"
 #include "model/lab_kinds.h"
 #include "model/physics.h"
 #include "model/scene.h"
@@ -233,8 +234,15 @@ bool ChangeCategory(Component& c, int i) {
 
 void ApplyChoice(const std::string& request, int i, Component& c) {
     if (request == "修改元件类别") {
+        // A power supply keeps its kind text whatever its type, so its change shows in the
+        // type word; without a snapshot of its own an undo would take the new type away
+        // together with the edit before it.
+        const int typeBefore = c.setting;
         const bool lampChanged = ChangeCategory(c, i);
-        PushLabUndoIfChanged(request, c);
+        if (LabKindOf(c) == kKindSource && c.setting != typeBefore)
+            PushLabUndoSnapshot();
+        else
+            PushLabUndoIfChanged(request, c);
         if (lampChanged)
             TheLabPort.analyse();
         else
@@ -403,16 +411,19 @@ void FollowUpLab(const std::string& request, Component& c) {
 }  // namespace
 
 void RenameWireEnds(const std::string& oldName, const std::string& newName) {
+    auto rename = [&](std::string& end) {
+        if (end == oldName + "∧")
+            end = newName + "∧";
+        else if (end == oldName + "∨")
+            end = newName + "∨";
+    };
     const int count = LabWires.Count();
     for (int i = 1; i <= count; ++i) {
-        Wire& w = LabWires[i];
-        for (std::string* end : {&w.endA, &w.endB}) {
-            if (*end == oldName + "∧")
-                *end = newName + "∧";
-            else if (*end == oldName + "∨")
-                *end = newName + "∨";
-        }
+        rename(LabWires[i].endA);
+        rename(LabWires[i].endB);
     }
+    // A wire being drawn from the renamed part ends on its new name, not on a part that is gone.
+    rename(LabGesture.wireStart);
 }
 
 ParameterOutcome AcceptParameterAnswer(const ParameterAnswer& answer) {

@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/window.h"
+#include "shell/parameter_dialog.h"
 
 namespace {
 
@@ -34,12 +35,16 @@ Control* Canvas() {
     return w ? w->Find(lab_controls::kFrontCanvas) : nullptr;
 }
 
-// The scene text without what time changes on its own: a heating flask's water warms while the
-// clock runs, so its temperature is left out of every comparison.
+// The scene text without what changes on its own: a heating flask's water warms while the clock
+// runs, and the analysis derives some resistances; they are left out of every comparison.
 std::string Comparable(const Scene& scene) {
     Scene copy = scene;
-    for (Component& c : copy.components)
+    for (Component& c : copy.components) {
         if (LabKindOf(c) == kKindFlask) c.extra = 0;
+        // The analysis writes these resistances from the other values (a motor's U²/P, a
+        // temperature lamp's hot resistance), after the edit's snapshot; an undo analyses again.
+        if (LabKindOf(c) == kKindMotor || LabKindOf(c) == kKindTemperatureLamp) c.resistance = 0;
+    }
     return SerialiseScene(copy, Editor::Lab);
 }
 
@@ -71,6 +76,49 @@ const std::vector<int>& ToolbarButtons() {
     }();
     return buttons;
 }
+
+// The display menus' items and the file menu's items that keep the lab open (their dialogs are
+// cancelled by the script); help and About are left out, as on the toolbar.
+const std::vector<std::string> kMenuItems = {"开始新的实验",
+                                             "打开实验文件",
+                                             "保存实验文件",
+                                             "背景吸管",
+                                             "小面板",
+                                             "大面板",
+                                             "特粗",
+                                             "粗",
+                                             "中",
+                                             "细",
+                                             "显示所有元件标签",
+                                             "只隐藏电源标签",
+                                             "隐藏所有元件标签",
+                                             "小字体",
+                                             "大字体",
+                                             "倾斜",
+                                             "不倾斜",
+                                             "仅文字提示",
+                                             "文字提示加着火效果",
+                                             "通电显示时钟",
+                                             "不显示时钟",
+                                             "显示全部标识",
+                                             "只显动触头标识",
+                                             "隐藏全部标识",
+                                             "显示大字表名",
+                                             "隐藏大字表名",
+                                             "需手动调零",
+                                             "已调零免操作",
+                                             "灯泡发黑（默认）",
+                                             "灯泡外观无变化"};
+
+// The property panel's boxes that open the parameter dialog (or act at once) when pressed.
+const char* const kPanelBoxes[] = {lab_controls::kNameBox,           lab_controls::kKindBox,
+                                   lab_controls::kVoltageBox,        lab_controls::kContactBox,
+                                   lab_controls::kRatedVoltageBox,   lab_controls::kRatedCurrentBox,
+                                   lab_controls::kResistanceValueBox};
+
+// What a pupil types into the parameter dialog.
+const char* const kTyped[] = {"0", "1",     "2.5",   "6",   "100",  "-1",   "abc",
+                              "",  "1e308", "0.001", "3 V", "理想", "99999"};
 
 class Chooser {
   public:
@@ -154,6 +202,12 @@ class Chooser {
             e.c = Between(0, 1) ? Between(1, 3) : -Between(1, 3);
         } else if (roll <= 86) {
             e.kind = SoakEvent::LeaveCanvas;
+        } else if (roll <= 89) {
+            e.kind = SoakEvent::Menu;
+            e.a = Between(0, static_cast<int>(kMenuItems.size()) - 1);
+        } else if (roll <= 92 && LabSelectedComponent != 0) {
+            e.kind = SoakEvent::PanelText;
+            e.a = Between(0, static_cast<int>(std::size(kPanelBoxes)) - 1);
         } else if (roll <= 92 && !ToolbarButtons().empty()) {
             e.kind = SoakEvent::Toolbar;
             e.a = ToolbarButtons()[static_cast<size_t>(
@@ -217,6 +271,22 @@ void LabSoak::Begin(SoakStart start) {
         return static_cast<double>(state >> 11) / 9007199254740992.0;
     });
     restart();
+    // The parameter dialog answers as a pupil would: a typed value, a common value, or cancel.
+    ParameterDialogScriptForTests = [rng = std::mt19937(7)](platform::Window& dialog) mutable {
+        namespace pd = parameter_dialog;
+        const int roll = std::uniform_int_distribution<int>(1, 100)(rng);
+        if (roll <= 20) {
+            dialog.Get(pd::kCancel).Click();
+            return;
+        }
+        if (roll <= 40) {
+            if (Control* list = dialog.Find(pd::kCommonList); list && list->ItemCount() > 0)
+                list->ChooseItem(std::uniform_int_distribution<int>(0, list->ItemCount() - 1)(rng));
+        } else if (Control* edit = dialog.Find(pd::kEdit)) {
+            edit->SetText(kTyped[std::uniform_int_distribution<size_t>(0, std::size(kTyped) - 1)(rng)]);
+        }
+        dialog.Get(pd::kOk).Click();
+    };
     if (start == SoakStart::Showcase) {
         LabScene = Scene{};
         ParseExperiment(ShowcaseText(), Editor::Lab);
@@ -290,8 +360,19 @@ void LabSoak::Perform(const SoakEvent& e) {
             Main()->Get(lab_controls::kToolbar).ClickToolButton(e.a);
             break;
         case SoakEvent::Menu:
+            Main()->TriggerMenuItem(kMenuItems[static_cast<size_t>(e.a)]);
+            break;
+        case SoakEvent::PanelText: {
+            const std::string box =
+                std::string(kPanelBoxes[e.a]) + (LargePanel ? lab_controls::kLarge : lab_controls::kSmall);
+            // A box the panel has locked cannot be pressed.
+            if (C* c = Main()->Find(box); c && c->Enabled()) {
+                c->SimulateMouse(C::SimPress, 3, 3);
+                c->SimulateMouse(C::SimRelease, 3, 3);
+            }
+            break;
+        }
         case SoakEvent::Instrument:
-        case SoakEvent::PanelText:
             break;
     }
     platform::ProcessEvents();

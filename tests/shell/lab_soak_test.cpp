@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "shell/parameter_dialog.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -29,6 +30,7 @@ class LabSoakTest : public ShellTest {
         };
     }
     void TearDown() override {
+        ParameterDialogScriptForTests = nullptr;
         dialogs.dialogs.messages.clear();
         dialogs.dialogs.fileRequests.clear();
         ShellTest::TearDown();
@@ -61,6 +63,35 @@ TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
     }
     RecordProperty("events", static_cast<int>(soak.eventsRun));
     std::printf("lab soak: %lld events checked\n", soak.eventsRun);
+}
+
+// Sequences the random runs found, kept as plain replays of what they broke.
+TEST_F(LabSoakTest, FoundFaultsStayMended) {
+    const struct {
+        const char* what;
+        std::vector<SoakEvent> events;
+    } cases[] = {
+        // A wire started on a meter, the meter made ideal from the panel while the wire follows
+        // the mouse, and the wire finished: its start kept the meter's old name.
+        {"a meter renamed while a wire is drawn from it",
+         {{SoakEvent::ChooseTool, 4, 10, 0, 0, ""},
+          {SoakEvent::Click, 121, 470, 0, 0, ""},
+          {SoakEvent::PanelText, 5, 0, 0, 0, ""},
+          {SoakEvent::ChooseTool, 4, 11, 0, 0, ""},
+          {SoakEvent::Drag, 180, 453, 189, 507, ""},
+          {SoakEvent::PanelText, 6, 0, 0, 0, ""},
+          {SoakEvent::ChooseTool, 1, 0, 0, 0, ""},
+          {SoakEvent::Drag, 163, 226, 187, 516, ""},
+          {SoakEvent::ChooseTool, 4, 11, 0, 0, ""},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0, ""},
+          {SoakEvent::Click, 216, 796, 0, 0, ""},
+          {SoakEvent::PanelText, 6, 0, 0, 0, ""},
+          {SoakEvent::Click, 220, 881, 0, 0, ""}}},
+    };
+    for (const auto& c : cases) {
+        const auto failure = soak.Replay(SoakStart::Empty, c.events);
+        EXPECT_FALSE(failure) << c.what << ": event " << failure->event << ": " << failure->what;
+    }
 }
 
 }  // namespace

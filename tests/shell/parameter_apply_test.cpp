@@ -250,7 +250,8 @@ TEST_F(ParameterApplyTest, ChoicesSetTheirFields) {
     EXPECT_DOUBLE_EQ(b.resistance, WireResistance(3, b.ratedVoltage, b.ratedCurrent));
 }
 
-// A supply's type changes its values but not its kind: no undo step and no analysis.
+// A supply's type changes its values but not its kind: no analysis, and an undo step for each
+// real change of type only, so that an undo takes back the type alone.
 TEST_F(ParameterApplyTest, SupplyTypeChanges) {
     const int s = Add("电源");
     LabComponents[s].setting = 2;
@@ -260,13 +261,15 @@ TEST_F(ParameterApplyTest, SupplyTypeChanges) {
     Ok("修改元件类别", Choice(0));  // dry cells already: nothing
     EXPECT_EQ(LabComponents[s].setting, 2);
     EXPECT_DOUBLE_EQ(LabComponents[s].resistance, 1);
+    EXPECT_TRUE(LabUndoStack.IsEmpty());
     Ok("修改元件类别", Choice(1));
     EXPECT_EQ(LabComponents[s].setting, 7);
     EXPECT_DOUBLE_EQ(LabComponents[s].voltage, 6);
     EXPECT_DOUBLE_EQ(LabComponents[s].resistance, 0);
+    EXPECT_EQ(LabUndoStack.Count(), 1);
     Ok("修改元件类别", Choice(2));
     EXPECT_EQ(LabComponents[s].setting, 0);
-    EXPECT_TRUE(LabUndoStack.IsEmpty());
+    EXPECT_EQ(LabUndoStack.Count(), 2);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "analyse"), 0);
 }
 
