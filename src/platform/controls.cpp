@@ -456,6 +456,9 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
             if (HasOption(f, "menubar")) {
                 auto* mb = new QMenuBar(parent);
                 mb->setNativeMenuBar(false);
+                // The style's padding makes a bar taller than the form's row; titles that do not
+                // fit are hidden behind the bar's extension button, so the padding is narrowed.
+                mb->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 1px 8px; }"));
                 // F10 opens the first menu, as the keyboard reaches a menu bar on the desktop.
                 QPointer<QMenuBar> bar(mb);
                 auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), mb);
