@@ -4,6 +4,7 @@
 #include "labedit/placing.h"
 #include "labedit/shared_tools.h"
 #include "labedit/tool_box.h"
+#include "labview/lab_port.h"
 #include "model/editor_port.h"
 #include "model/scene.h"
 
@@ -90,4 +91,10 @@ void OnLabCanvasLeftPressed(int x, int y, int keys) {
     // Text still being typed becomes an annotation before the tool acts.
     CommitLabAnnotation();
     DispatchPress(LabEditor(), CanvasEvent{x, y, keys, 0});
+}
+
+bool InLabClockCorner(int x, int y) {
+    constexpr int kClockCornerWidth = 135, kClockCornerBottom = 77;
+    const int width = LabFrontCanvas ? LabFrontCanvas->Width() : LabBackCanvasRef().Width();
+    return x >= width - kClockCornerWidth && y <= kClockCornerBottom;
 }

@@ -24,18 +24,6 @@
 
 namespace {
 
-// The powered-time clock sits in the canvas's top-right corner.
-constexpr int kClockCornerWidth = 135;
-constexpr int kClockCornerBottom = 77;
-
-int LabCanvasWidth() {
-    return LabFrontCanvas ? LabFrontCanvas->Width() : LabBackCanvasRef().Width();
-}
-
-bool InClockCorner(int x, int y) {
-    return x >= LabCanvasWidth() - kClockCornerWidth && y <= kClockCornerBottom;
-}
-
 void ClearDialHighlights() {
     if (DialWindow1Open == 1 && Dial1State != 0) {
         Dial1State = 0;
@@ -185,7 +173,7 @@ void OnLabCanvasRightPressed(int x, int y, int) {
         LabRightPressHandled = 1;
         ResetLabTool();
     }
-    if (LabPowered == 1 && InClockCorner(x, y)) TheLabControls.setClockDisplay(ShowClock == 1 ? 0 : 1);
+    if (LabPowered == 1 && InLabClockCorner(x, y)) TheLabControls.setClockDisplay(ShowClock == 1 ? 0 : 1);
 }
 
 void OnLabCanvasRightReleased(int x, int y, int) {

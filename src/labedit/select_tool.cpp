@@ -2,6 +2,7 @@
 
 #include "labedit/body_boxes.h"
 #include "labedit/item_drag.h"
+#include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labedit/moving.h"
 #include "labedit/probes.h"
@@ -18,14 +19,6 @@
 #include "model/scene.h"
 
 namespace {
-
-// The powered-time clock and its freeze button sit in the canvas's top-right corner.
-constexpr int kClockCornerWidth = 135;
-constexpr int kClockCornerBottom = 77;
-
-int LabCanvasWidth() {
-    return LabFrontCanvas ? LabFrontCanvas->Width() : LabBackCanvasRef().Width();
-}
 
 void EmptyLeadLists() {
     LeadWiresA.Clear();
@@ -95,8 +88,7 @@ void SelectLabComponent(int index) {
 
 void PressSelectTool(EditorContext& editor, const CanvasEvent& e) {
     const int x = e.x, y = e.y;
-    if (ShowClock == 1 && LabPowered == 1 && x >= LabCanvasWidth() - kClockCornerWidth &&
-        y <= kClockCornerBottom) {
+    if (ShowClock == 1 && LabPowered == 1 && InLabClockCorner(x, y)) {
         ClockFrozen = ClockFrozen == 1 ? 0 : 1;
         editor.redraw();
         return;
