@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "analysis/lab_analysis.h"
+#include "labedit/body_boxes.h"
 #include "labedit/control_port.h"
 #include "labedit/lab_tools.h"
 #include "labedit/terminal_hit.h"
@@ -129,9 +130,25 @@ void CancelLabWire() {
     TheLabControls.updatePanelLocks();
 }
 
+namespace {
+
+// Whether a terminal name still belongs to a part of the lab: the part a wire was started from
+// may have been deleted, or taken back by undo, while the wire followed the mouse.
+bool IsLiveLabTerminal(const std::string& terminal) {
+    const std::string owner = ComponentOfLabTerminal(terminal);
+    for (const Component& c : LabComponents)
+        if (c.name == owner)
+            for (const std::string& suffix : LabTerminalSuffixes(c.kind))
+                if (c.name + suffix == terminal) return true;
+    return false;
+}
+
+}  // namespace
+
 void FinishLabWire(const std::string& terminal, int x, int y) {
     // Comparing the empty name too refuses a second free-ended wire from the same terminal.
-    if (terminal == LabWireStart || LabWireExists(LabWireStart, terminal) == 1) {
+    if (terminal == LabWireStart || LabWireExists(LabWireStart, terminal) == 1 ||
+        !IsLiveLabTerminal(LabWireStart)) {
         CancelLabWire();
         return;
     }

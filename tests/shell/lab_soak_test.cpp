@@ -87,6 +87,21 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
           {SoakEvent::Click, 216, 796, 0, 0, ""},
           {SoakEvent::PanelText, 6, 0, 0, 0, ""},
           {SoakEvent::Click, 220, 881, 0, 0, ""}}},
+        // A wire started on a part, the part deleted with the delete tool, and the wire finished
+        // with the wire tool: it was stored from the deleted part's terminal.
+        {"a part deleted while a wire is drawn from it",
+         {{SoakEvent::ChooseTool, 4, 8, 0, 0, ""},
+          {SoakEvent::Click, -218, 828, 0, 0, ""},
+          {SoakEvent::ChooseTool, 4, 14, 0, 0, ""},
+          {SoakEvent::DoubleClick, 377, 478, 0, 0, ""},
+          {SoakEvent::Drag, -63, 937, -64, 914, ""},
+          {SoakEvent::Drag, -356, 885, -363, 922, ""},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0, ""},
+          {SoakEvent::DoubleClick, -263, 873, 0, 0, ""},
+          {SoakEvent::ChooseTool, 2, 0, 0, 0, ""},
+          {SoakEvent::Click, -177, 844, 0, 0, ""},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0, ""},
+          {SoakEvent::Drag, 40, 1016, 53, 1036, ""}}},
     };
     for (const auto& c : cases) {
         const auto failure = soak.Replay(SoakStart::Empty, c.events);
