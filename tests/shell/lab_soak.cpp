@@ -372,8 +372,6 @@ void LabSoak::Perform(const SoakEvent& e) {
             }
             break;
         }
-        case SoakEvent::Instrument:
-            break;
     }
     platform::ProcessEvents();
 }
@@ -454,17 +452,16 @@ std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, in
         const int parts = choose.Between(2, 8);
         for (int i = 0; i < parts; ++i) {
             const int button = choose.Between(1, std::max(1, LabPressedButtons.Count()));
-            if (auto f = step({SoakEvent::ChooseTool, 4, button, 0, 0, ""})) return f;
-            if (auto f = step({SoakEvent::Click, choose.Between(20, 700), choose.Between(20, 420), 0, 0, ""}))
+            if (auto f = step({SoakEvent::ChooseTool, 4, button, 0, 0})) return f;
+            if (auto f = step({SoakEvent::Click, choose.Between(20, 700), choose.Between(20, 420), 0, 0}))
                 return f;
         }
-        if (auto f = step({SoakEvent::ChooseTool, 3, 0, 0, 0, ""})) return f;
+        if (auto f = step({SoakEvent::ChooseTool, 3, 0, 0, 0})) return f;
         for (int i = 0; i < parts * 2; ++i) {
             const Point from = choose.Target(), to = choose.Target();
-            if (auto f = step({SoakEvent::Click, from.x, from.y, 0, 0, ""})) return f;
-            if (auto f = step({SoakEvent::Hover, (from.x + to.x) / 2, (from.y + to.y) / 2, 0, 0, ""}))
-                return f;
-            if (auto f = step({SoakEvent::Click, to.x, to.y, 0, 0, ""})) return f;
+            if (auto f = step({SoakEvent::Click, from.x, from.y, 0, 0})) return f;
+            if (auto f = step({SoakEvent::Hover, (from.x + to.x) / 2, (from.y + to.y) / 2, 0, 0})) return f;
+            if (auto f = step({SoakEvent::Click, to.x, to.y, 0, 0})) return f;
         }
     }
     while (static_cast<int>(done.size()) < count)
@@ -509,14 +506,13 @@ std::vector<SoakEvent> LabSoak::Shrink(SoakStart start, std::vector<SoakEvent> e
 }
 
 std::string LabSoak::Describe(const std::vector<SoakEvent>& events) {
-    static const char* const names[] = {"ChooseTool",  "Click",      "Hover",      "Drag",
-                                        "DoubleClick", "RightClick", "Wheel",      "LeaveCanvas",
-                                        "Toolbar",     "Menu",       "Instrument", "PanelText"};
+    static const char* const names[] = {"ChooseTool",  "Click",      "Hover",    "Drag",
+                                        "DoubleClick", "RightClick", "Wheel",    "LeaveCanvas",
+                                        "Toolbar",     "Menu",       "PanelText"};
     std::ostringstream out;
     for (const SoakEvent& e : events) {
         out << "    {SoakEvent::" << names[e.kind] << ", " << e.a << ", " << e.b << ", " << e.c << ", "
             << e.d;
-        if (!e.text.empty()) out << ", \"" << e.text << "\"";
         out << "},\n";
     }
     return out.str();

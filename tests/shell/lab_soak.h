@@ -21,12 +21,10 @@ struct SoakEvent {
         LeaveCanvas,  // the mouse moves onto a tool-box control
         Toolbar,      // the lab toolbar's button a
         Menu,         // the menu item of the driver's list at a
-        Instrument,   // a click on control b of the open instrument window a
-        PanelText,    // types text into the property panel's box a
+        PanelText,    // presses the property panel's box a (the parameter dialog answers by script)
     };
     Kind kind = Click;
     int a = 0, b = 0, c = 0, d = 0;
-    std::string text;
 };
 
 // Where a run starts: an empty lab or the showcase bench; a generated circuit is an empty lab
