@@ -274,12 +274,23 @@ void ThinPointList(const List<Point>& points, List<Point>& out) {
     q[static_cast<size_t>(m) + 1] = {2 * q[size_t(m)].x - q[size_t(m) - 1].x,
                                      2 * q[size_t(m)].y - q[size_t(m) - 1].y};
 
+    // A sample about every 5 pixels, unless the path is so long that this would make more than
+    // kMaxSmoothedPoints points (a wire stretched across a far-flung scene, or coordinates from a
+    // file): then the samples spread out evenly, so one wire can never take gigabytes.
+    auto stretch = [&](int j) {
+        const D p1 = q[size_t(j)], p2 = q[size_t(j) + 1];
+        return std::sqrt((p2.x - p1.x) * (p2.x - p1.x) + (p2.y - p1.y) * (p2.y - p1.y));
+    };
+    double total = 0;
+    for (int j = 1; j <= m - 1; ++j) total += stretch(j);
+    const double spacing = std::max(5.0, total / kMaxSmoothedPoints);
+
     bool any = false;
     Point last;
     for (int j = 1; j <= m - 1; ++j) {
         const D p0 = q[size_t(j) - 1], p1 = q[size_t(j)], p2 = q[size_t(j) + 1], p3 = q[size_t(j) + 2];
-        double seg = std::sqrt((p2.x - p1.x) * (p2.x - p1.x) + (p2.y - p1.y) * (p2.y - p1.y));
-        int s = static_cast<int>(std::ceil(seg / 5.0));
+        const double seg = stretch(j);
+        int s = static_cast<int>(std::ceil(seg / spacing));
         if (s < 1) s = 1;
         for (int r = 0; r < s; ++r) {
             double t = static_cast<double>(r) / s, t2 = t * t, t3 = t2 * t;

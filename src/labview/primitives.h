@@ -43,6 +43,9 @@ double PointDistance(const Point& a, const Point& b);
 // from the last one kept, then lays a Catmull-Rom curve through the kept points sampled about
 // every 5 pixels. The output starts and ends exactly on the input's end points.
 void ThinPointList(const List<Point>& points, List<Point>& out);
+// The most points ThinPointList samples along one path (a path of 100,000 pixels still gets a
+// point every 5 pixels).
+inline constexpr int kMaxSmoothedPoints = 20000;
 
 inline constexpr const char* MaskedPromptText = "已隐藏电路提示，双击提示栏恢复显示。";
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,21 @@ TEST(ThinPointList, SmallInputsAndEndPoints) {
         EXPECT_GT(d, 0.5);
         EXPECT_LT(d, 7.5) << i;
     }
+}
+
+TEST(ThinPointList, AFarFlungPathStaysBounded) {
+    // Coordinates a file may hold: sampled every 5 pixels this would be 1.7e9 points.
+    List<Point> out;
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    ThinPointList(Pts({{lo, 0}, {0, 5}, {hi, 0}}), out);
+    EXPECT_LE(out.Count(), kMaxSmoothedPoints + 3);  // one rounded up per stretch, and the end
+    EXPECT_EQ(out[1], (Point{lo, 0}));
+    EXPECT_EQ(out.Last(), (Point{hi, 0}));
+
+    // A path of 100,000 pixels is still sampled every 5 pixels.
+    ThinPointList(Pts({{0, 0}, {100000, 0}}), out);
+    ASSERT_EQ(out.Count(), 20001);
+    EXPECT_EQ(out[2], (Point{5, 0}));
 }
 
 TEST(PointDistance, IsEuclidean) {
