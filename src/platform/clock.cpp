@@ -10,6 +10,7 @@ namespace {
 
 std::mutex g_randomMutex;
 std::function<double()> g_randomSource;
+std::function<int64_t()> g_uptimeSource;  // only ever set from the event loop's thread
 
 std::mt19937_64& Engine() {
     static std::mt19937_64 engine{std::random_device{}()};
@@ -19,6 +20,7 @@ std::mt19937_64& Engine() {
 }  // namespace
 
 int64_t UptimeMs() {
+    if (g_uptimeSource) return g_uptimeSource();
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
@@ -38,6 +40,10 @@ double RandomUnit() {
         source = g_randomSource;
     }
     return source();
+}
+
+void SetUptimeSource(std::function<int64_t()> source) {
+    g_uptimeSource = std::move(source);
 }
 
 void SetRandomSource(std::function<double()> source) {

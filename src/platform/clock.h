@@ -7,6 +7,9 @@ namespace platform {
 
 // Milliseconds of a steady clock (for intervals; never goes back).
 int64_t UptimeMs();
+// Replaces the source of UptimeMs (a test steps its own time, so a run replays exactly); nullptr
+// restores the steady clock.
+void SetUptimeSource(std::function<int64_t()> source);
 // Wall-clock milliseconds since 1970-01-01 UTC.
 int64_t NowMs();
 // Uniform in [0, 1).

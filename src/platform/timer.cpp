@@ -3,6 +3,13 @@
 #include <QTimer>
 
 namespace platform {
+namespace {
+bool g_timersHeld = false;
+}  // namespace
+
+void HoldTimers(bool held) {
+    g_timersHeld = held;
+}
 
 struct TimerImpl {
     QTimer timer;
@@ -17,7 +24,7 @@ Timer::Timer(int intervalMs, std::function<void()> handler) : d_(std::make_uniqu
     QObject::connect(&d_->timer, &QTimer::timeout, [d] {
         // A copy: the handler may replace itself.
         auto h = d->handler;
-        if (h) h();
+        if (h && !g_timersHeld) h();
     });
 }
 

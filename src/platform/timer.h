@@ -25,4 +25,8 @@ class Timer {
     std::unique_ptr<TimerImpl> d_;
 };
 
+// While held, no timer's handler runs when its interval passes: a test that must replay exactly
+// calls the handlers itself instead of leaving them to the wall clock.
+void HoldTimers(bool held);
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "analysis/lab_terminals.h"
 #include "labedit/terminal_hit.h"
 #include "labedit/tool_box.h"
+#include "labview/animation.h"
 #include "labview/lab_controls.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
@@ -19,6 +20,7 @@
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
+#include "platform/timer.h"
 #include "platform/window.h"
 #include "shell/parameter_dialog.h"
 
@@ -165,6 +167,15 @@ class Chooser {
         return {Between(-40, w + 40), Between(-40, h + 40)};
     }
 
+    // A press lands on the canvas; while the button is held the pointer may leave it by a margin.
+    // A target elsewhere (the scene may lie off the canvas) becomes a point of the canvas.
+    Point OnCanvas(Point p, int margin) {
+        Control* canvas = Canvas();
+        const int w = canvas ? canvas->Raster().Width() : 800, h = canvas ? canvas->Raster().Height() : 500;
+        if (p.x >= -margin && p.x < w + margin && p.y >= -margin && p.y < h + margin) return p;
+        return {Between(0, w - 1), Between(0, h - 1)};
+    }
+
     // Jitter of a few pixels, as a hand that does not hold still.
     Point Near(Point p, int r) { return {p.x + Between(-r, r), p.y + Between(-r, r)}; }
 
@@ -172,7 +183,7 @@ class Chooser {
         SoakEvent e;
         const int roll = Between(1, 100);
         auto at = [&](SoakEvent::Kind k) {
-            const Point p = Target();
+            const Point p = OnCanvas(Target(), 0);
             e.kind = k;
             e.a = p.x;
             e.b = p.y;
@@ -190,7 +201,7 @@ class Chooser {
             at(SoakEvent::Hover);
         } else if (roll <= 62) {
             at(SoakEvent::Drag);
-            const Point to = Percent(40) ? Target() : Near({e.a, e.b}, 60);
+            const Point to = OnCanvas(Percent(40) ? Target() : Near({e.a, e.b}, 60), 200);
             e.c = to.x;
             e.d = to.y;
         } else if (roll <= 72) {
@@ -212,6 +223,10 @@ class Chooser {
             e.kind = SoakEvent::Toolbar;
             e.a = ToolbarButtons()[static_cast<size_t>(
                 Between(0, static_cast<int>(ToolbarButtons().size()) - 1))];
+        } else if (roll <= 95) {
+            // Time passes: the animation's ticks warm the flasks, turn the motors, run the clock.
+            e.kind = SoakEvent::Tick;
+            e.a = Between(1, 30);
         } else {
             at(SoakEvent::Click);
         }
@@ -271,6 +286,11 @@ void LabSoak::Begin(SoakStart start) {
         return static_cast<double>(state >> 11) / 9007199254740992.0;
     });
     restart();
+    // Time is the driver's own: the timers' handlers run only as Tick events, and the clock steps
+    // a fixed amount per event, so that the 1500 ms rule of the pen tool replays exactly.
+    platform::HoldTimers(true);
+    clockMs_ = 1000000;
+    platform::SetUptimeSource([this] { return clockMs_; });
     // The parameter dialog answers as a pupil would: a typed value, a common value, or cancel.
     ParameterDialogScriptForTests = [rng = std::mt19937(7)](platform::Window& dialog) mutable {
         namespace pd = parameter_dialog;
@@ -302,6 +322,7 @@ void LabSoak::Begin(SoakStart start) {
 void LabSoak::Perform(const SoakEvent& e) {
     Control* canvas = Canvas();
     if (!canvas) return;
+    clockMs_ += kEventMs;
     using C = Control;
     switch (e.kind) {
         case SoakEvent::ChooseTool: {
@@ -362,6 +383,12 @@ void LabSoak::Perform(const SoakEvent& e) {
         case SoakEvent::Menu:
             Main()->TriggerMenuItem(kMenuItems[static_cast<size_t>(e.a)]);
             break;
+        case SoakEvent::Tick:
+            for (int i = 0; i < e.a; ++i) {
+                clockMs_ += AnimationIntervalMs;
+                OnAnimationTick();
+            }
+            break;
         case SoakEvent::PanelText: {
             const std::string box =
                 std::string(kPanelBoxes[e.a]) + (LargePanel ? lab_controls::kLarge : lab_controls::kSmall);
@@ -374,6 +401,11 @@ void LabSoak::Perform(const SoakEvent& e) {
         }
     }
     platform::ProcessEvents();
+}
+
+LabSoak::~LabSoak() {
+    platform::HoldTimers(false);
+    platform::SetUptimeSource(nullptr);
 }
 
 std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
@@ -458,7 +490,7 @@ std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, in
         }
         if (auto f = step({SoakEvent::ChooseTool, 3, 0, 0, 0})) return f;
         for (int i = 0; i < parts * 2; ++i) {
-            const Point from = choose.Target(), to = choose.Target();
+            const Point from = choose.OnCanvas(choose.Target(), 0), to = choose.OnCanvas(choose.Target(), 0);
             if (auto f = step({SoakEvent::Click, from.x, from.y, 0, 0})) return f;
             if (auto f = step({SoakEvent::Hover, (from.x + to.x) / 2, (from.y + to.y) / 2, 0, 0})) return f;
             if (auto f = step({SoakEvent::Click, to.x, to.y, 0, 0})) return f;
@@ -484,10 +516,13 @@ std::vector<SoakEvent> LabSoak::Shrink(SoakStart start, std::vector<SoakEvent> e
     auto kindOf = [](const std::string& what) { return what.substr(0, what.find_first_of("\"0123456789")); };
     const std::string kind = kindOf(failure.what);
     events.resize(static_cast<size_t>(failure.event));
-    auto fails = [&](const std::vector<SoakEvent>& candidate) {
+    // A candidate that fails before its end is cut there: what follows adds nothing.
+    auto fails = [&](std::vector<SoakEvent>& candidate) {
         --runs;
         const auto f = Replay(start, candidate);
-        return f && kindOf(f->what) == kind;
+        if (!f || kindOf(f->what) != kind) return false;
+        candidate.resize(static_cast<size_t>(f->event));
+        return true;
     };
     for (size_t chunk = std::max<size_t>(1, events.size() / 2); chunk >= 1 && runs > 0; chunk /= 2) {
         for (size_t at = 0; at < events.size() && runs > 0;) {
@@ -506,9 +541,9 @@ std::vector<SoakEvent> LabSoak::Shrink(SoakStart start, std::vector<SoakEvent> e
 }
 
 std::string LabSoak::Describe(const std::vector<SoakEvent>& events) {
-    static const char* const names[] = {"ChooseTool",  "Click",      "Hover",    "Drag",
-                                        "DoubleClick", "RightClick", "Wheel",    "LeaveCanvas",
-                                        "Toolbar",     "Menu",       "PanelText"};
+    static const char* const names[] = {"ChooseTool",  "Click",      "Hover",     "Drag",
+                                        "DoubleClick", "RightClick", "Wheel",     "LeaveCanvas",
+                                        "Toolbar",     "Menu",       "PanelText", "Tick"};
     std::ostringstream out;
     for (const SoakEvent& e : events) {
         out << "    {SoakEvent::" << names[e.kind] << ", " << e.a << ", " << e.b << ", " << e.c << ", "

@@ -22,6 +22,7 @@ struct SoakEvent {
         Toolbar,      // the lab toolbar's button a
         Menu,         // the menu item of the driver's list at a
         PanelText,    // presses the property panel's box a (the parameter dialog answers by script)
+        Tick,         // a ticks of the animation timer
     };
     Kind kind = Click;
     int a = 0, b = 0, c = 0, d = 0;
@@ -38,6 +39,11 @@ struct SoakFailure {
 
 class LabSoak {
   public:
+    LabSoak() = default;
+    ~LabSoak();  // gives time back to the clock and the timers
+    LabSoak(const LabSoak&) = delete;
+    LabSoak& operator=(const LabSoak&) = delete;
+
     // Starts a fresh main window (the previous one, if any, closed first).
     std::function<void()> restart;
 
@@ -61,5 +67,7 @@ class LabSoak {
     void Perform(const SoakEvent& e);
     std::optional<std::string> Check(const SoakEvent& e);
 
+    static constexpr int64_t kEventMs = 150;  // how long each event takes, as the clock sees it
+    int64_t clockMs_ = 0;
     std::vector<std::string> shadow_;  // the scene text at each undo snapshot, oldest first
 };
