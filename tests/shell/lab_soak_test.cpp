@@ -52,6 +52,10 @@ TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
                     seed, LabComponents.Count(), LabWires.Count(), LabAnnotations.Count(), LabArrows.Count(),
                     LabPenDrawings.Count(), LabUndoStack.Count());
         if (failure) {
+            // Said at once: shrinking a long run can take long.
+            std::printf("seed %d failed at event %d: %s; shrinking\n", seed, failure->event,
+                        failure->what.c_str());
+            std::fflush(stdout);
             const std::vector<SoakEvent> shortest = soak.Shrink(start, done, *failure);
             const auto again = soak.Replay(start, shortest);
             FAIL() << "seed " << seed << " (start " << static_cast<int>(start) << "), event "
