@@ -155,7 +155,7 @@ class Chooser {
             return Percent(50) ? Point{m.aux1, m.aux2} : Point{m.aux3, m.aux4};
         }
         if (!LabComponents.IsEmpty() && roll <= 88) {
-            const Component& c = LabComponents[Between(1, LabComponents.Count())];
+            const Component& c = LabComponents[ReachablePart()];
             const LabKind kind = LabKindOf(c);
             int bw = 100, top = 0, bh = 80;
             if (kind != kKindOther && LabKindRowOf(kind).body.w > 0) {
@@ -205,7 +205,8 @@ class Chooser {
             e.c = to.x;
             e.d = to.y;
         } else if (roll <= 72) {
-            at(SoakEvent::DoubleClick);
+            // With the delete tool a double click empties the lab; a pupil does that seldom.
+            at(LabTool == "删除元素" && !Percent(10) ? SoakEvent::Click : SoakEvent::DoubleClick);
         } else if (roll <= 79) {
             at(SoakEvent::RightClick);
         } else if (roll <= 84) {
@@ -234,8 +235,22 @@ class Chooser {
     }
 
   private:
+    // A part that lies on the canvas, where the mouse can reach it, when one of a few picks finds
+    // one; parts dragged off the canvas are left to the whole-scene drag.
+    int ReachablePart() {
+        Control* canvas = Canvas();
+        const int w = canvas ? canvas->Raster().Width() : 800, h = canvas ? canvas->Raster().Height() : 500;
+        int index = Between(1, LabComponents.Count());
+        for (int tries = 0; tries < 8; ++tries) {
+            const Component& c = LabComponents[index];
+            if (c.x > -100 && c.x < w && c.y > -100 && c.y < h) break;
+            index = Between(1, LabComponents.Count());
+        }
+        return index;
+    }
+
     std::optional<Point> TerminalPoint() {
-        const int index = Between(1, LabComponents.Count());
+        const int index = ReachablePart();
         const Component& c = LabComponents[index];
         for (int tries = 0; tries < 120; ++tries) {
             const int x = c.x + Between(-15, 160), y = c.y + Between(-30, 140);
