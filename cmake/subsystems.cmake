@@ -14,6 +14,8 @@ set(QUORVANE_TABLE_LIBS "")
 foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   file(GLOB_RECURSE sub_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${sub}/*.cpp)
   list(FILTER sub_sources EXCLUDE REGEX "/main\\.cpp$")
+  # The sound device's library is built on its own below.
+  list(FILTER sub_sources EXCLUDE REGEX "/platform/audio/")
   set(table_sources ${sub_sources})
   list(FILTER table_sources INCLUDE REGEX "/tables/[^/]*\\.cpp$")
   list(FILTER sub_sources EXCLUDE REGEX "/tables/[^/]*\\.cpp$")
@@ -40,8 +42,17 @@ target_link_libraries(q_analysis PUBLIC ${KLU_LIBRARY})
 
 # Only the platform layer talks to Qt, libsodium and giflib.
 set_target_properties(q_platform PROPERTIES AUTOMOC ON)
-target_link_libraries(q_platform PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::Multimedia
-                      PkgConfig::SODIUM GIF::GIF)
+target_link_libraries(q_platform PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg PkgConfig::SODIUM GIF::GIF)
+
+# The sound device's side of the looping sounds: a library of its own beside the programs, opened
+# on the first sound played, so that no program loads Qt's multimedia library (and the audio,
+# codec and network libraries it needs) when it starts.
+add_library(quorvane_audio MODULE ${CMAKE_SOURCE_DIR}/src/platform/audio/audio_module.cpp)
+target_include_directories(quorvane_audio PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(quorvane_audio PRIVATE Qt6::Core Qt6::Multimedia)
+set_target_properties(quorvane_audio PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+                                                CXX_VISIBILITY_PRESET hidden)
+add_dependencies(q_platform quorvane_audio)
 
 # The pictures, sounds and help that the program carries.
 file(GLOB_RECURSE carried_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/resources
@@ -61,7 +72,7 @@ string(REPLACE ";" "," QUORVANE_LINK "${QUORVANE_LINK}")
 function(quorvane_link target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE ${QUORVANE_TABLE_LIBS} ${QUORVANE_LINK} Eigen3::Eigen
-                        Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::Multimedia PkgConfig::SODIUM GIF::GIF)
+                        Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg PkgConfig::SODIUM GIF::GIF)
 endfunction()
 
 # The program.
@@ -129,7 +140,7 @@ foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   string(REPLACE ";" "," below_group "$<LINK_GROUP:RESCAN,${below}>")
   target_include_directories(test_${sub} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(test_${sub} PRIVATE ${below_tables} ${below_group} Eigen3::Eigen Qt6::Core Qt6::Gui Qt6::Widgets
-                        Qt6::Svg Qt6::Multimedia PkgConfig::SODIUM GIF::GIF)
+                        Qt6::Svg PkgConfig::SODIUM GIF::GIF)
   target_include_directories(test_${sub} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${sub} PRIVATE q_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(test_${sub} PRIVATE QUORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

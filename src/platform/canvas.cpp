@@ -19,7 +19,7 @@ namespace platform {
 
 QPainter& CanvasData::Painter() {
     if (!painter) {
-        painter = std::make_unique<QPainter>(&image);
+        painter = std::make_unique<QPainter>(&Image());
         painter->setRenderHint(QPainter::Antialiasing, antialias);
         painter->setRenderHint(QPainter::SmoothPixmapTransform, antialias);
         painter->setRenderHint(QPainter::TextAntialiasing, true);
@@ -262,12 +262,11 @@ Picture PictureFromImage(const QImage& img) {
 }
 
 const QImage& CanvasImage(const Canvas& c) {
-    return c.data()->image;
+    return c.data()->Image();
 }
 
 Canvas::Canvas(int width, int height) : d_(std::make_unique<CanvasData>()) {
-    d_->image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    d_->image.fill(Qt::white);
+    d_->blankSize = QSize(std::max(width, 1), std::max(height, 1));
 }
 
 Canvas::~Canvas() {
@@ -275,10 +274,10 @@ Canvas::~Canvas() {
 }
 
 int Canvas::Width() const {
-    return d_->image.width();
+    return d_->Size().width();
 }
 int Canvas::Height() const {
-    return d_->image.height();
+    return d_->Size().height();
 }
 
 void Canvas::Resize(int width, int height) {
@@ -287,6 +286,11 @@ void Canvas::Resize(int width, int height) {
     if (width == Width() && height == Height()) return;
     if (d_->recorder) Record("Resize(" + Join({width, height}) + ")");
     d_->EndPainter();
+    if (d_->image.isNull()) {
+        d_->blankSize = QSize(width, height);
+        d_->Changed();
+        return;
+    }
     QImage next(width, height, QImage::Format_RGB32);
     next.fill(Qt::white);
     {
@@ -388,20 +392,20 @@ QPainter& ShapePainter(CanvasData& d, bool fill) {
 
 void Canvas::Clear(int32_t colour) {
     if (d_->recorder) Record("Clear(" + Join({colour}) + ")");
-    d_->image.fill(ToQColor(colour));
+    d_->Image().fill(ToQColor(colour));
     d_->Changed();
 }
 
 void Canvas::SetPixel(int x, int y, int32_t colour) {
     if (d_->recorder) Record("SetPixel(" + Join({x, y, colour}) + ")");
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-    reinterpret_cast<QRgb*>(d_->image.scanLine(y))[x] = ToQRgb(colour);
+    reinterpret_cast<QRgb*>(d_->Image().scanLine(y))[x] = ToQRgb(colour);
     d_->Changed();
 }
 
 int32_t Canvas::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return -1;
-    return FromQRgb(reinterpret_cast<const QRgb*>(d_->image.constScanLine(y))[x]);
+    return FromQRgb(reinterpret_cast<const QRgb*>(d_->Image().constScanLine(y))[x]);
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
@@ -510,7 +514,7 @@ void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
         // others is drawn, and nothing when that box lies outside the canvas.
         const QRect& box = pic.data_->Visible();
         const QRect target = box.translated(x, y);
-        if (box.isEmpty() || !target.intersects(d_->image.rect())) return;
+        if (box.isEmpty() || !target.intersects(d_->Image().rect())) return;
         QPainter& p = d_->Painter();
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.drawImage(target.topLeft(), pic.data_->Image(), box);
@@ -537,7 +541,7 @@ void Canvas::DrawPictureTransparent(const Picture& pic, int x, int y, int32_t tr
     if (d_->recorder) Record("DrawPictureTransparent(" + Join({x, y, transparentColour}) + ")");
     if (pic.IsEmpty()) return;
     const QImage& src = pic.data_->Image();
-    QImage& dst = d_->image;
+    QImage& dst = d_->Image();
     const QRgb key = ToQRgb(transparentColour) & 0x00FFFFFF;
     const bool premul = src.format() == QImage::Format_ARGB32_Premultiplied;
     for (int sy = 0; sy < src.height(); ++sy) {
@@ -632,16 +636,16 @@ void Canvas::CopyFrom(const Canvas& src, int x, int y, int mode) {
     if (&src == this) return;
     if (mode == CopySource && x == 0 && y == 0 && src.Width() == Width() && src.Height() == Height()) {
         // The common case on every redraw: the whole hidden canvas onto the visible one.
-        const qsizetype n = d_->image.sizeInBytes();
-        if (n == src.d_->image.sizeInBytes()) {
-            std::memcpy(d_->image.bits(), src.d_->image.constBits(), static_cast<size_t>(n));
+        const qsizetype n = d_->Image().sizeInBytes();
+        if (n == src.d_->Image().sizeInBytes()) {
+            std::memcpy(d_->Image().bits(), src.d_->Image().constBits(), static_cast<size_t>(n));
             d_->Changed();
             return;
         }
     }
     QPainter& p = d_->Painter();
     p.setCompositionMode(mode == CopySource ? QPainter::CompositionMode_Source : CompositionFor(mode));
-    p.drawImage(x, y, src.d_->image);
+    p.drawImage(x, y, src.d_->Image());
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     d_->Changed();
 }
@@ -649,7 +653,7 @@ void Canvas::CopyFrom(const Canvas& src, int x, int y, int mode) {
 Picture Canvas::ToPicture() const {
     Picture p;
     auto d = std::make_shared<PictureData>();
-    d->image = d_->image.copy();  // a deep copy: the painter keeps writing into our raster
+    d->image = d_->Image().copy();  // a deep copy: the painter keeps writing into our raster
     p.data_ = d;
     return p;
 }

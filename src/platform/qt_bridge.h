@@ -30,7 +30,20 @@ struct PictureData {
 };
 
 struct CanvasData {
-    QImage image;  // Format_RGB32
+    // The raster (Format_RGB32), made on first use: until something draws on a canvas or reads it,
+    // it is white at `blankSize` and holds no pixels. A window's layout resizes its canvases
+    // before their first paint; white written into memory only to be dropped at the next size was
+    // most of the page faults of the program's start.
+    mutable QImage image;
+    QSize blankSize{1, 1};
+    QImage& Image() const {
+        if (image.isNull()) {
+            image = QImage(blankSize, QImage::Format_RGB32);
+            image.fill(Qt::white);
+        }
+        return image;
+    }
+    QSize Size() const { return image.isNull() ? blankSize : image.size(); }
     // One painter kept open across operations: creating one per call costs more than the
     // drawing itself on every mouse move.
     std::unique_ptr<QPainter> painter;

@@ -1,20 +1,46 @@
 #include "platform/sound.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QLibrary>
 
+#include "platform/audio/audio_module.h"
 #include "platform/picture.h"
-#include "platform/qt_bridge.h"
 
 namespace platform {
+namespace {
+
+// The sound device's library beside the program, opened on the first sound played and kept;
+// every entry is null when it is missing, and the sound is then silent.
+struct AudioModule {
+    decltype(&QuorvaneOpenLoop) open = nullptr;
+    decltype(&QuorvanePlayLoop) play = nullptr;
+    decltype(&QuorvaneStopLoop) stop = nullptr;
+    decltype(&QuorvaneCloseLoop) close = nullptr;
+};
+
+const AudioModule& Audio() {
+    static const AudioModule module = [] {
+        AudioModule m;
+        if (!QCoreApplication::instance()) return m;
+        QLibrary lib(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane_audio"));
+        if (!lib.load()) return m;
+        auto open = reinterpret_cast<decltype(&QuorvaneOpenLoop)>(lib.resolve("QuorvaneOpenLoop"));
+        auto play = reinterpret_cast<decltype(&QuorvanePlayLoop)>(lib.resolve("QuorvanePlayLoop"));
+        auto stop = reinterpret_cast<decltype(&QuorvaneStopLoop)>(lib.resolve("QuorvaneStopLoop"));
+        auto close = reinterpret_cast<decltype(&QuorvaneCloseLoop)>(lib.resolve("QuorvaneCloseLoop"));
+        if (open && play && stop && close) m = {open, play, stop, close};
+        return m;
+    }();
+    return module;
+}
+
+}  // namespace
 
 struct LoopingSoundImpl {
     std::string path;
     bool exists = false;
     bool playing = false;
-    std::unique_ptr<QSoundEffect> effect;
+    void* loop = nullptr;  // made by the sound device's library on the first play
 };
 
 LoopingSound::LoopingSound(const std::string& carriedPath) : d_(std::make_unique<LoopingSoundImpl>()) {
@@ -24,7 +50,10 @@ LoopingSound::LoopingSound(const std::string& carriedPath) : d_(std::make_unique
 }
 
 LoopingSound::~LoopingSound() {
-    if (d_->effect) d_->effect->stop();
+    if (d_->loop) {
+        Audio().stop(d_->loop);
+        Audio().close(d_->loop);
+    }
 }
 
 void LoopingSound::PlayLoop() {
@@ -33,18 +62,17 @@ void LoopingSound::PlayLoop() {
     if (!d_->exists) return;
     // The sound device is opened only when there is one: a machine without audio (and every
     // headless test run) stays silent instead of waiting on a missing device.
-    if (!d_->effect) {
-        if (QMediaDevices::audioOutputs().isEmpty()) return;
-        d_->effect = std::make_unique<QSoundEffect>();
-        d_->effect->setSource(QUrl(Q("qrc:/" + d_->path)));
-        d_->effect->setLoopCount(QSoundEffect::Infinite);
+    if (!d_->loop) {
+        if (!Audio().open) return;
+        d_->loop = Audio().open(("qrc:/" + d_->path).c_str());
+        if (!d_->loop) return;
     }
-    d_->effect->play();
+    Audio().play(d_->loop);
 }
 
 void LoopingSound::Stop() {
     d_->playing = false;
-    if (d_->effect) d_->effect->stop();
+    if (d_->loop) Audio().stop(d_->loop);
 }
 
 bool LoopingSound::IsPlaying() const {

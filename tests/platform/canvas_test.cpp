@@ -48,6 +48,35 @@ TEST(Canvas, ResizeKeepsContentAndFillsWithWhite) {
     EXPECT_EQ(c.GetPixel(0, 3), -1);
 }
 
+// A canvas holds no raster until something draws on it or reads it; resized before that, it is a
+// white canvas of the new size in every way its users can see.
+TEST(Canvas, ResizedBeforeFirstUseIsAFreshWhiteCanvasOfTheNewSize) {
+    Canvas lazy(621, 502);
+    lazy.Resize(30, 20);
+    lazy.Resize(40, 25);
+    EXPECT_TRUE(lazy.data()->image.isNull());  // nothing written at the sizes it passed through
+    EXPECT_EQ(lazy.Width(), 40);
+    EXPECT_EQ(lazy.Height(), 25);
+    EXPECT_EQ(CanvasImage(lazy).size(), QSize(40, 25));
+
+    Canvas fresh(40, 25);
+    for (Canvas* c : {&lazy, &fresh}) {
+        c->SetPen(PenSolid, 2, Red);
+        c->Line(0, 0, 39, 24);
+    }
+    EXPECT_EQ(CanvasImage(lazy), CanvasImage(fresh));
+    EXPECT_EQ(lazy.GetPixel(39, 0), White);
+    EXPECT_EQ(lazy.GetPixel(40, 0), -1);
+
+    // Copied whole from, or onto, a canvas not yet drawn on.
+    Canvas blankSource(40, 25), blankTarget(10, 10);
+    blankTarget.Resize(40, 25);
+    fresh.CopyFrom(blankSource, 0, 0);
+    EXPECT_EQ(CountNotWhite(fresh), 0);
+    blankTarget.CopyFrom(lazy, 0, 0);
+    EXPECT_EQ(CanvasImage(blankTarget), CanvasImage(lazy));
+}
+
 TEST(Canvas, LineOfWidthZeroAndOneDrawsBothEndsOnePixelWide) {
     for (int width : {0, 1}) {
         Canvas c(20, 20);
