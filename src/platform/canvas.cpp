@@ -41,6 +41,7 @@ struct TextCache {
         QList<QGlyphRun> runs;  // glyph positions relative to the start of the baseline
         int ascent = 0;         // where drawing the text puts the baseline below its top
         int width = 0;
+        QRect ink;  // every pixel drawing may touch, relative to the text's top left; empty: none
     };
     std::unordered_map<std::string, QFont> fonts;
     std::unordered_map<std::string, Shaped> lines;
@@ -86,7 +87,39 @@ struct TextCache {
         const QFontMetrics metrics(font);
         shaped.ascent = metrics.ascent();
         shaped.width = metrics.horizontalAdvance(q);
+        shaped.ink = InkOf(shaped, metrics);
         return lines.emplace(key, std::move(shaped)).first->second;
+    }
+
+    // The box of the pixels the glyphs cover, found by drawing them once on a transparent image
+    // with room to spare on every side, and widened by two pixels for the glyph forms of other
+    // rasters (subpixel glyphs reach a pixel further).
+    static QRect InkOf(const Shaped& shaped, const QFontMetrics& metrics) {
+        const int margin = 2 * metrics.height() + 8;
+        QImage scratch(shaped.width + 2 * margin, metrics.height() + 2 * margin,
+                       QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(Qt::transparent);
+        {
+            QPainter p(&scratch);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setPen(Qt::black);
+            for (const QGlyphRun& run : shaped.runs)
+                p.drawGlyphRun(QPointF(margin, margin + shaped.ascent), run);
+        }
+        int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
+        for (int y = 0; y < scratch.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+            for (int x = 0; x < scratch.width(); ++x)
+                if (qAlpha(row[x]) != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        }
+        if (right < 0) return QRect();
+        return QRect(QPoint(left - margin - 2, top - margin - 2),
+                     QPoint(right - margin + 2, bottom - margin + 2));
     }
 };
 
@@ -388,6 +421,10 @@ QPainter& ShapePainter(CanvasData& d, bool fill) {
 
 void Canvas::Clear(int32_t colour) {
     if (d_->recorder) Record("Clear(" + Join({colour}) + ")");
+    // A clear starts a redraw: the lines of text not written since the one before go.
+    ++d_->frame;
+    for (auto it = d_->stamps.begin(); it != d_->stamps.end();)
+        it = d_->frame - it->second.frame > 1 ? d_->stamps.erase(it) : std::next(it);
     d_->image.fill(ToQColor(colour));
     d_->Changed();
 }
@@ -587,19 +624,73 @@ QStringList LinesOf(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+constexpr size_t kMostStamps = 16384;
+
+void CopyBox(const QImage& image, const QRect& box, std::vector<QRgb>& out) {
+    out.resize(static_cast<size_t>(box.width()) * static_cast<size_t>(box.height()));
+    QRgb* to = out.data();
+    for (int y = box.top(); y <= box.bottom(); ++y, to += box.width())
+        std::memcpy(to, image.constScanLine(y) + box.left() * 4, static_cast<size_t>(box.width()) * 4);
+}
+
+bool BoxHolds(const QImage& image, const QRect& box, const std::vector<QRgb>& pixels) {
+    const QRgb* from = pixels.data();
+    for (int y = box.top(); y <= box.bottom(); ++y, from += box.width())
+        if (std::memcmp(from, image.constScanLine(y) + box.left() * 4,
+                        static_cast<size_t>(box.width()) * 4) != 0)
+            return false;
+    return true;
+}
+
+void PasteBox(QImage& image, const QRect& box, const std::vector<QRgb>& pixels) {
+    const QRgb* from = pixels.data();
+    for (int y = box.top(); y <= box.bottom(); ++y, from += box.width())
+        std::memcpy(image.scanLine(y) + box.left() * 4, from, static_cast<size_t>(box.width()) * 4);
+}
+
+// Writes a shaped line with its top left at (x, y), or copies what the same line wrote last time
+// onto the same pixels.
+void WriteShapedLine(CanvasData& d, int x, int y, const TextCache::Shaped& shaped) {
+    const QRect box = shaped.ink.translated(x, y) & d.image.rect();
+    if (box.isEmpty()) return;  // nothing of it falls on the canvas
+    // The key: font and text (the key of the shaped line), colour, place and the painter's hints.
+    std::string& key = d.stampKey;
+    key.assign(Texts().key);
+    const int32_t extra[4] = {d.textColour, x, y, d.antialias ? 1 : 0};
+    key.append(reinterpret_cast<const char*>(extra), sizeof extra);
+    // A canvas that is never cleared keeps a bounded number.
+    if (d.stamps.size() >= kMostStamps) d.stamps.clear();
+    CanvasData::TextStamp& stamp = d.stamps[key];
+    stamp.frame = d.frame;
+    if (stamp.box == box && BoxHolds(d.image, box, stamp.before)) {
+        PasteBox(d.image, box, stamp.after);
+        return;
+    }
+    stamp.box = box;
+    CopyBox(d.image, box, stamp.before);
+    QPainter& p = d.Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(ToQColor(d.textColour));
+    for (const QGlyphRun& run : shaped.runs) p.drawGlyphRun(QPointF(x, y + shaped.ascent), run);
+    CopyBox(d.image, box, stamp.after);
+}
+
+}  // namespace
+
 void Canvas::Text(int x, int y, const std::string& text) {
     if (d_->recorder) Record("Text(" + Join({x, y}) + "," + text + ")");
     if (text.empty()) return;
+    if (CachedForm(d_->font, text)) {
+        WriteShapedLine(*d_, x, y, Texts().Line(d_->font, d_->Font(), text));
+        d_->Changed();
+        return;
+    }
     QPainter& p = d_->Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setFont(d_->Font());
     p.setPen(ToQColor(d_->textColour));
-    if (CachedForm(d_->font, text)) {
-        const TextCache::Shaped& shaped = Texts().Line(d_->font, d_->Font(), text);
-        for (const QGlyphRun& run : shaped.runs) p.drawGlyphRun(QPointF(x, y + shaped.ascent), run);
-        d_->Changed();
-        return;
-    }
     QFontMetrics fm(d_->Font());
     const QStringList lines = LinesOf(text);
     p.save();

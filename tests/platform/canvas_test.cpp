@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <functional>
+#include <vector>
 
 #include "platform/picture.h"
 #include "platform/qt_bridge.h"
@@ -228,6 +230,64 @@ TEST(Canvas, KeptTextShapesDrawTheSamePixelsAsTheText) {
                         ++compared;
                     }
     EXPECT_EQ(3 * 5 * 2 * 2 * 7, compared);
+}
+
+// A canvas copies what a line of text wrote last time where the pixels under it are the same
+// again; every redraw must still show what a fresh canvas draws, whatever changed in between.
+TEST(Canvas, TextWrittenAgainShowsWhatAFreshCanvasDraws) {
+    struct Step {
+        const char* what;
+        std::function<void(Canvas&)> draw;
+    };
+    auto text = [](int x, int y, const char* s, int32_t colour) {
+        return [=](Canvas& c) {
+            c.SetFont(FontOf("宋体", 11, 1));
+            c.SetTextColour(colour);
+            c.Text(x, y, s);
+        };
+    };
+    auto under = [](int32_t colour, auto then) {
+        return [=](Canvas& c) {
+            c.FillRect(0, 0, 14, 40, colour);
+            then(c);
+        };
+    };
+    const std::vector<Step> steps = {
+        {"first", text(7, 5, "R12", Blue)},
+        {"again", text(7, 5, "R12", Blue)},
+        {"something under it", under(Green, text(7, 5, "R12", Blue))},
+        {"something else under it", under(Red, text(7, 5, "R12", Blue))},
+        {"back on white", text(7, 5, "R12", Blue)},
+        {"renamed", text(7, 5, "R13", Blue)},
+        {"recoloured", text(7, 5, "R13", Red)},
+        {"moved", text(8, 5, "R13", Red)},
+        {"twice in one redraw",
+         [&](Canvas& c) {
+             text(8, 5, "R13", Red)(c);
+             text(8, 5, "R13", Red)(c);
+         }},
+        {"past the edges",
+         [&](Canvas& c) {
+             text(-6, -4, "R13", Red)(c);
+             text(50, 30, "电灯12", Blue)(c);
+         }},
+        {"past the edges again",
+         [&](Canvas& c) {
+             text(-6, -4, "R13", Red)(c);
+             text(50, 30, "电灯12", Blue)(c);
+         }},
+        {"wholly outside", text(-80, 60, "R13", Red)},
+    };
+    Canvas kept(64, 40);
+    for (int round = 0; round < 2; ++round)
+        for (const Step& step : steps) {
+            Canvas fresh(64, 40);
+            for (Canvas* c : {&kept, &fresh}) {
+                c->Clear();
+                step.draw(*c);
+            }
+            ASSERT_EQ(CanvasImage(fresh), CanvasImage(kept)) << step.what << " round " << round;
+        }
 }
 
 TEST(Canvas, CopyMakesFrontEqualToBack) {
