@@ -452,9 +452,56 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
     d_->Changed();
 }
 
+namespace {
+
+// A one-pixel solid polyline of horizontal and vertical runs inside the canvas, as the lab's wires
+// mostly are, written straight into the raster: the painter's line stroker costs far more per
+// wire. Where each run turns a right angle into the next and is at least two pixels long (a point
+// repeated between runs aside), the stroker covers every point of every run from end to end in the
+// opaque pen colour, and so does this; other shapes, a point repeated at either end, and lines
+// near the edges, where the stroker cuts them, are left to the painter.
+bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
+    const size_t n = points.size();
+    if (d.penType != PenSolid || d.penWidth > 1 || d.antialias || n < 2) return false;
+    auto same = [](const CanvasPoint& a, const CanvasPoint& b) { return a.x == b.x && a.y == b.y; };
+    if (same(points[0], points[1]) || same(points[n - 2], points[n - 1])) return false;
+    constexpr int kMargin = 2;
+    const int w = d.image.width(), h = d.image.height();
+    int lastAcross = -1;  // the direction of the run before: 1 across, 0 down, -1 none yet
+    for (size_t i = 0; i < n; ++i) {
+        const CanvasPoint& a = points[i];
+        if (a.x < kMargin || a.y < kMargin || a.x >= w - kMargin || a.y >= h - kMargin) return false;
+        if (i + 1 == n || same(a, points[i + 1])) continue;
+        const CanvasPoint& b = points[i + 1];
+        if (a.x != b.x && a.y != b.y) return false;  // slanting
+        const int across = a.y == b.y ? 1 : 0;
+        if (across == lastAcross || std::abs(a.x - b.x) + std::abs(a.y - b.y) < 2) return false;
+        lastAcross = across;
+    }
+    const QRgb colour = ToQRgb(d.penColour);
+    uchar* bits = d.image.bits();
+    const qsizetype stride = d.image.bytesPerLine();
+    auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + stride * y); };
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const CanvasPoint &a = points[i], &b = points[i + 1];
+        if (a.y == b.y) {
+            std::fill(row(a.y) + std::min(a.x, b.x), row(a.y) + std::max(a.x, b.x) + 1, colour);
+        } else {
+            for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) row(y)[a.x] = colour;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
     if (d_->recorder) Record("Polyline(" + PointsText(points) + ")");
     if (points.empty() || d_->penType == PenNull) return;
+    if (WroteSquarePolyline(*d_, points)) {
+        d_->Changed();
+        return;
+    }
     QPainter& p = ShapePainter(*d_, false);
     if (points.size() == 1) {
         p.drawPoint(points[0].x, points[0].y);

@@ -290,6 +290,49 @@ TEST(Canvas, TextWrittenAgainShowsWhatAFreshCanvasDraws) {
         }
 }
 
+// Thin solid polylines of horizontal and vertical runs are written without the painter; they must
+// cover what the painter's own polyline covers, in every direction, near the edges and past them.
+TEST(Canvas, ThinSquarePolylinesCoverWhatThePainterCovers) {
+    const std::vector<std::vector<CanvasPoint>> cases = {
+        {{5, 5}, {30, 5}, {30, 25}, {8, 25}, {8, 12}},  // right, down, left, up
+        {{40, 30}, {40, 2}, {2, 2}},                    // up and left to near the edges
+        {{10, 30}, {10, 37}, {59, 37}, {59, 20}},       // along the bottom and the right edge
+        {{20, 20}, {70, 20}, {70, -9}, {20, -9}},       // out past the edge and back
+        {{-5, 8}, {25, 8}},
+        {{12, 14}, {12, 14}, {30, 14}, {30, 14}, {30, 30}, {30, 30}},  // points twice
+        {{12, 14}, {30, 14}, {30, 14}, {30, 30}, {30, 30}, {29, 30}},
+        {{12, 14}, {12, 14}},
+        {{12, 14}, {30, 14}, {12, 14}, {12, 30}},  // back over itself
+        {{17, 7}, {17, 10}, {17, 14}, {17, 5}, {17, 4}},
+        {{31, 24}, {31, 28}, {30, 28}},  // a run of one pixel
+        {{26, 12}, {31, 12}, {31, 4}, {27, 4}, {27, 7}, {26, 7}},
+        {{3, 3}, {20, 9}, {20, 30}},  // a slanting run
+    };
+    for (int type : {PenSolid, PenDash})
+        for (int width : {0, 1, 3})
+            for (const auto& points : cases) {
+                QImage expected(64, 40, QImage::Format_RGB32);
+                expected.fill(Qt::white);
+                {
+                    QPainter p(&expected);
+                    QPen pen(ToQColor(Red));
+                    pen.setWidth(width <= 1 ? 0 : width);
+                    pen.setStyle(type == PenSolid ? Qt::SolidLine : Qt::DashLine);
+                    pen.setCapStyle(Qt::RoundCap);
+                    pen.setJoinStyle(Qt::RoundJoin);
+                    p.setPen(pen);
+                    QPolygon poly;
+                    for (const CanvasPoint& pt : points) poly << QPoint(pt.x, pt.y);
+                    p.drawPolyline(poly);
+                }
+                Canvas c(64, 40);
+                c.SetPen(type, width, Red);
+                c.Polyline(points);
+                EXPECT_EQ(expected, CanvasImage(c))
+                    << type << " " << width << " " << points[0].x << "," << points[0].y;
+            }
+}
+
 TEST(Canvas, CopyMakesFrontEqualToBack) {
     Canvas back(50, 40), front(50, 40);
     back.SetPen(PenSolid, 2, Blue);
