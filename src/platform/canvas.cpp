@@ -423,8 +423,14 @@ void Canvas::Clear(int32_t colour) {
     if (d_->recorder) Record("Clear(" + Join({colour}) + ")");
     // A clear starts a redraw: the lines of text not written since the one before go.
     ++d_->frame;
-    for (auto it = d_->stamps.begin(); it != d_->stamps.end();)
-        it = d_->frame - it->second.frame > 1 ? d_->stamps.erase(it) : std::next(it);
+    for (auto it = d_->stamps.begin(); it != d_->stamps.end();) {
+        if (d_->frame - it->second.frame <= 1) {
+            ++it;
+            continue;
+        }
+        d_->stampPixels -= 2 * it->second.before.size();
+        it = d_->stamps.erase(it);
+    }
     d_->image.fill(ToQColor(colour));
     d_->Changed();
 }
@@ -673,7 +679,10 @@ QStringList LinesOf(const std::string& text) {
 
 namespace {
 
+// A canvas that is never cleared, or writes very many texts, keeps a bounded number of pixels
+// (some 1,000 labels of the lab take half of it).
 constexpr size_t kMostStamps = 16384;
+constexpr size_t kMostStampPixels = 2 << 20;
 
 void CopyBox(const QImage& image, const QRect& box, std::vector<QRgb>& out) {
     out.resize(static_cast<size_t>(box.width()) * static_cast<size_t>(box.height()));
@@ -707,14 +716,23 @@ void WriteShapedLine(CanvasData& d, int x, int y, const TextCache::Shaped& shape
     key.assign(Texts().key);
     const int32_t extra[4] = {d.textColour, x, y, d.antialias ? 1 : 0};
     key.append(reinterpret_cast<const char*>(extra), sizeof extra);
-    // A canvas that is never cleared keeps a bounded number.
-    if (d.stamps.size() >= kMostStamps) d.stamps.clear();
-    CanvasData::TextStamp& stamp = d.stamps[key];
-    stamp.frame = d.frame;
-    if (stamp.box == box && BoxHolds(d.image, box, stamp.before)) {
-        PasteBox(d.image, box, stamp.after);
+    const size_t area = static_cast<size_t>(box.width()) * static_cast<size_t>(box.height());
+    auto it = d.stamps.find(key);
+    if (it != d.stamps.end() && it->second.box == box && BoxHolds(d.image, box, it->second.before)) {
+        it->second.frame = d.frame;
+        PasteBox(d.image, box, it->second.after);
         return;
     }
+    if (it == d.stamps.end()) {
+        if (d.stamps.size() >= kMostStamps || d.stampPixels + 2 * area > kMostStampPixels) {
+            d.stamps.clear();
+            d.stampPixels = 0;
+        }
+        it = d.stamps.emplace(key, CanvasData::TextStamp()).first;
+    }
+    CanvasData::TextStamp& stamp = it->second;
+    stamp.frame = d.frame;
+    d.stampPixels += 2 * area - 2 * stamp.before.size();
     stamp.box = box;
     CopyBox(d.image, box, stamp.before);
     QPainter& p = d.Painter();

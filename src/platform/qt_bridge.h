@@ -58,7 +58,8 @@ struct CanvasData {
         uint32_t frame = 0;
     };
     std::unordered_map<std::string, TextStamp> stamps;
-    std::string stampKey;  // reused for every look-up
+    size_t stampPixels = 0;  // kept in all, before and after
+    std::string stampKey;    // reused for every look-up
     uint32_t frame = 0;
     // Called after every change of the raster (a visible canvas repaints itself).
     std::function<void()> changed;
