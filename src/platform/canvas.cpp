@@ -33,6 +33,23 @@ void CanvasData::EndPainter() {
 
 namespace {
 
+// The smallest box holding every pixel of an ARGB32 image that is not fully transparent; empty
+// when there is none.
+QRect OpaqueBox(const QImage& image) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // Fonts and shaped lines of text, shared by every canvas. A redraw writes the same few texts (the
 // labels, the readings) in the same few fonts every time; making the font and shaping the text
 // were most of its cost. Drawing a shaped line puts the same pixels as drawing the text.
@@ -106,20 +123,9 @@ struct TextCache {
             for (const QGlyphRun& run : shaped.runs)
                 p.drawGlyphRun(QPointF(margin, margin + shaped.ascent), run);
         }
-        int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
-        for (int y = 0; y < scratch.height(); ++y) {
-            const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-            for (int x = 0; x < scratch.width(); ++x)
-                if (qAlpha(row[x]) != 0) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-        }
-        if (right < 0) return QRect();
-        return QRect(QPoint(left - margin - 2, top - margin - 2),
-                     QPoint(right - margin + 2, bottom - margin + 2));
+        const QRect drawn = OpaqueBox(scratch);
+        if (drawn.isEmpty()) return QRect();
+        return drawn.translated(-margin, -margin).adjusted(-2, -2, 2, 2);
     }
 };
 
@@ -270,18 +276,7 @@ const QRect& PictureData::Visible() const {
     visibleKnown = true;
     visible = image.rect();
     if (!image.hasAlphaChannel() || image.format() != QImage::Format_ARGB32_Premultiplied) return visible;
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(row[x]) != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    }
-    visible = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    visible = OpaqueBox(image);
     return visible;
 }
 
@@ -513,6 +508,7 @@ void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
         p.drawPoint(points[0].x, points[0].y);
     } else {
         QPolygon poly;
+        poly.reserve(static_cast<qsizetype>(points.size()));
         for (const auto& pt : points) poly << QPoint(pt.x, pt.y);
         p.drawPolyline(poly);
     }
@@ -587,6 +583,7 @@ void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
     if (d_->recorder) Record("Polygon(" + PointsText(points) + ")");
     if (points.size() < 2) return;
     QPolygon poly;
+    poly.reserve(static_cast<qsizetype>(points.size()));
     for (const auto& pt : points) poly << QPoint(pt.x, pt.y);
     ShapePainter(*d_, true).drawPolygon(poly, Qt::OddEvenFill);
     d_->Changed();
