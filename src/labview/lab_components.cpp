@@ -118,7 +118,12 @@ void DrawTablePicture(platform::Canvas& canvas, const List<platform::Picture>& t
     if (table.IsValidIndex(i)) canvas.DrawPicture(table[i], x, y);
 }
 
-int LampPictureEntry(const Component& c) {
+namespace {
+
+// The forms below take the component's kind, found once per component and redraw: finding it
+// from the kind text is the largest cost of a lab whose parts lie mostly outside the canvas.
+
+int LampEntryOfKind(const Component& c, LabKind kind) {
     int k;
     if (c.setting == 7)
         k = BurntLampUnchanged == 1 ? 8 : 6;
@@ -128,11 +133,10 @@ int LampPictureEntry(const Component& c) {
         int look = c.results.LampLook;
         k = 1 + (look >= 0 && look <= 4 ? look : 0);
     }
-    return (LabKindOf(c) == kKindTemperatureLamp ? 58 : 4) + k;
+    return (kind == kKindTemperatureLamp ? 58 : 4) + k;
 }
 
-int ComponentPictureEntry(const Component& c) {
-    const LabKind kind = LabKindOf(c);
+int PictureEntryOfKind(const Component& c, LabKind kind) {
     switch (kind) {
         case kKindOther:
             return 0;
@@ -147,7 +151,7 @@ int ComponentPictureEntry(const Component& c) {
             return c.setting >= 0 && c.setting <= 3 ? 35 + c.setting : 35;
         case kKindLamp:
         case kKindTemperatureLamp:
-            return LampPictureEntry(c);
+            return LampEntryOfKind(c, kind);
         case kKindMotor:
             return c.results.MotorFrame >= 16 && c.results.MotorFrame <= 19 ? c.results.MotorFrame : 16;
         case kKindDiode: {
@@ -163,6 +167,16 @@ int ComponentPictureEntry(const Component& c) {
     }
 }
 
+}  // namespace
+
+int LampPictureEntry(const Component& c) {
+    return LampEntryOfKind(c, LabKindOf(c));
+}
+
+int ComponentPictureEntry(const Component& c) {
+    return PictureEntryOfKind(c, LabKindOf(c));
+}
+
 List<Point> SourceTerminalOffsets(const Component& c) {
     const int s = c.setting, d = c.direction;
     if (s == 0) return d == 0 ? List<Point>{{21, 5}, {54, 5}} : List<Point>{{54, 5}, {21, 5}};
@@ -175,8 +189,9 @@ List<Point> SourceTerminalOffsets(const Component& c) {
     return {};
 }
 
-int LabelAnchor(const Component& c, int& cx, int& ty) {
-    const LabKind kind = LabKindOf(c);
+namespace {
+
+int LabelAnchorOfKind(const Component& c, LabKind kind, int& cx, int& ty) {
     if (kind == kKindOther) return 0;
     if (kind == kKindSource) {
         const int s = c.setting;
@@ -201,8 +216,7 @@ int LabelAnchor(const Component& c, int& cx, int& ty) {
     return 1;
 }
 
-int LabComponentMayShow(const Component& c, const platform::Canvas& canvas) {
-    const int entry = ComponentPictureEntry(c);
+int MayShowWithEntry(const Component& c, LabKind kind, int entry, const platform::Canvas& canvas) {
     if (entry == 0) return 0;
     int64_t w = 640, h = 480;  // larger than every picture, for tables not loaded
     if (ComponentPictures.IsValidIndex(entry) && !ComponentPictures[entry].IsEmpty()) {
@@ -214,7 +228,7 @@ int LabComponentMayShow(const Component& c, const platform::Canvas& canvas) {
                        y + h + kOverlayReach))
         return 1;
     // The bench's clips stand at free offsets along it.
-    if (LabKindOf(c) == kKindWireBench)
+    if (kind == kKindWireBench)
         for (int64_t offset : {int64_t{c.setting}, int64_t{c.direction}}) {
             const int64_t cx = CanvasCoordinate(int64_t{c.x} + offset);
             if (BoxMeetsCanvas(canvas, cx - kOverlayReach, y - kOverlayReach, cx + 40 + kOverlayReach,
@@ -224,17 +238,28 @@ int LabComponentMayShow(const Component& c, const platform::Canvas& canvas) {
     return 0;
 }
 
+}  // namespace
+
+int LabelAnchor(const Component& c, int& cx, int& ty) {
+    return LabelAnchorOfKind(c, LabKindOf(c), cx, ty);
+}
+
+int LabComponentMayShow(const Component& c, const platform::Canvas& canvas) {
+    const LabKind kind = LabKindOf(c);
+    return MayShowWithEntry(c, kind, PictureEntryOfKind(c, kind), canvas);
+}
+
 void DrawLabComponent(int index) {
     platform::Canvas& canvas = LabBackCanvasRef();
-    if (!LabComponentMayShow(LabComponents[index], canvas)) return;
+    const LabKind kind = LabKindOf(LabComponents[index]);
+    // The entry does not depend on the position.
+    const int entry = PictureEntryOfKind(LabComponents[index], kind);
+    if (!MayShowWithEntry(LabComponents[index], kind, entry, canvas)) return;
     // Drawn at its position held within drawing range, where its pictures' offsets cannot
     // overflow: a component far outside the canvas stays far outside.
     Component c = LabComponents[index];
     c.x = CanvasCoordinate(c.x);
     c.y = CanvasCoordinate(c.y);
-    const int entry = ComponentPictureEntry(c);
-    if (entry == 0) return;
-    const LabKind kind = LabKindOf(c);
     if (kind == kKindMultimeter) {
         DrawLabMultimeterBody(canvas, c);
         return;
@@ -311,7 +336,7 @@ void DrawLabComponentLabel(int index) {
         ly = y - (LargeLabelText == 1 ? 22 : 18);
     } else {
         int cx = 0, ty = 0;
-        if (!LabelAnchor(c, cx, ty)) return;
+        if (!LabelAnchorOfKind(c, kind, cx, ty)) return;
         lx = x + cx - halfWidth;
         ly = y + ty;
     }

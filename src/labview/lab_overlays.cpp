@@ -114,7 +114,7 @@ void DrawZeroModeMark(platform::Canvas& canvas) {
 void DrawSourceFlames(platform::Canvas& canvas) {
     if (TextOnlyWarning != 0) return;
     for (const Component& c : LabComponents) {
-        if (LabKindOf(c) != kKindSource || c.results.SourceShorted != 1) continue;
+        if (c.results.SourceShorted != 1 || LabKindOf(c) != kKindSource) continue;
         for (const Point& p : SourceTerminalOffsets(c))
             canvas.DrawPicture(FlamePicture, CanvasCoordinate(int64_t{c.x} + p.x - 17),
                                CanvasCoordinate(int64_t{c.y} + p.y - 50));

@@ -33,6 +33,23 @@ void CanvasData::EndPainter() {
 
 namespace {
 
+// The smallest box holding every pixel of an ARGB32 image that is not fully transparent; empty
+// when there is none.
+QRect OpaqueBox(const QImage& image) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // Fonts and shaped lines of text, shared by every canvas. A redraw writes the same few texts (the
 // labels, the readings) in the same few fonts every time; making the font and shaping the text
 // were most of its cost. Drawing a shaped line puts the same pixels as drawing the text.
@@ -41,6 +58,7 @@ struct TextCache {
         QList<QGlyphRun> runs;  // glyph positions relative to the start of the baseline
         int ascent = 0;         // where drawing the text puts the baseline below its top
         int width = 0;
+        QRect ink;  // every pixel drawing may touch, relative to the text's top left; empty: none
     };
     std::unordered_map<std::string, QFont> fonts;
     std::unordered_map<std::string, Shaped> lines;
@@ -86,7 +104,28 @@ struct TextCache {
         const QFontMetrics metrics(font);
         shaped.ascent = metrics.ascent();
         shaped.width = metrics.horizontalAdvance(q);
+        shaped.ink = InkOf(shaped, metrics);
         return lines.emplace(key, std::move(shaped)).first->second;
+    }
+
+    // The box of the pixels the glyphs cover, found by drawing them once on a transparent image
+    // with room to spare on every side, and widened by two pixels for the glyph forms of other
+    // rasters (subpixel glyphs reach a pixel further).
+    static QRect InkOf(const Shaped& shaped, const QFontMetrics& metrics) {
+        const int margin = 2 * metrics.height() + 8;
+        QImage scratch(shaped.width + 2 * margin, metrics.height() + 2 * margin,
+                       QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(Qt::transparent);
+        {
+            QPainter p(&scratch);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setPen(Qt::black);
+            for (const QGlyphRun& run : shaped.runs)
+                p.drawGlyphRun(QPointF(margin, margin + shaped.ascent), run);
+        }
+        const QRect drawn = OpaqueBox(scratch);
+        if (drawn.isEmpty()) return QRect();
+        return drawn.translated(-margin, -margin).adjusted(-2, -2, 2, 2);
     }
 };
 
@@ -237,18 +276,7 @@ const QRect& PictureData::Visible() const {
     visibleKnown = true;
     visible = image.rect();
     if (!image.hasAlphaChannel() || image.format() != QImage::Format_ARGB32_Premultiplied) return visible;
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(row[x]) != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    }
-    visible = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    visible = OpaqueBox(image);
     return visible;
 }
 
@@ -392,6 +420,16 @@ QPainter& ShapePainter(CanvasData& d, bool fill) {
 
 void Canvas::Clear(int32_t colour) {
     if (d_->recorder) Record("Clear(" + Join({colour}) + ")");
+    // A clear starts a redraw: the lines of text not written since the one before go.
+    ++d_->frame;
+    for (auto it = d_->stamps.begin(); it != d_->stamps.end();) {
+        if (d_->frame - it->second.frame <= 1) {
+            ++it;
+            continue;
+        }
+        d_->stampPixels -= 2 * it->second.before.size();
+        it = d_->stamps.erase(it);
+    }
     d_->Image().fill(ToQColor(colour));
     d_->Changed();
 }
@@ -419,14 +457,62 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
     d_->Changed();
 }
 
+namespace {
+
+// A one-pixel solid polyline of horizontal and vertical runs inside the canvas, as the lab's wires
+// mostly are, written straight into the raster: the painter's line stroker costs far more per
+// wire. Where each run turns a right angle into the next and is at least two pixels long (a point
+// repeated between runs aside), the stroker covers every point of every run from end to end in the
+// opaque pen colour, and so does this; other shapes, a point repeated at either end, and lines
+// near the edges, where the stroker cuts them, are left to the painter.
+bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
+    const size_t n = points.size();
+    if (d.penType != PenSolid || d.penWidth > 1 || d.antialias || n < 2) return false;
+    auto same = [](const CanvasPoint& a, const CanvasPoint& b) { return a.x == b.x && a.y == b.y; };
+    if (same(points[0], points[1]) || same(points[n - 2], points[n - 1])) return false;
+    constexpr int kMargin = 2;
+    const int w = d.Image().width(), h = d.Image().height();
+    int lastAcross = -1;  // the direction of the run before: 1 across, 0 down, -1 none yet
+    for (size_t i = 0; i < n; ++i) {
+        const CanvasPoint& a = points[i];
+        if (a.x < kMargin || a.y < kMargin || a.x >= w - kMargin || a.y >= h - kMargin) return false;
+        if (i + 1 == n || same(a, points[i + 1])) continue;
+        const CanvasPoint& b = points[i + 1];
+        if (a.x != b.x && a.y != b.y) return false;  // slanting
+        const int across = a.y == b.y ? 1 : 0;
+        if (across == lastAcross || std::abs(a.x - b.x) + std::abs(a.y - b.y) < 2) return false;
+        lastAcross = across;
+    }
+    const QRgb colour = ToQRgb(d.penColour);
+    uchar* bits = d.Image().bits();
+    const qsizetype stride = d.Image().bytesPerLine();
+    auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + stride * y); };
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const CanvasPoint &a = points[i], &b = points[i + 1];
+        if (a.y == b.y) {
+            std::fill(row(a.y) + std::min(a.x, b.x), row(a.y) + std::max(a.x, b.x) + 1, colour);
+        } else {
+            for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) row(y)[a.x] = colour;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
     if (d_->recorder) Record("Polyline(" + PointsText(points) + ")");
     if (points.empty() || d_->penType == PenNull) return;
+    if (WroteSquarePolyline(*d_, points)) {
+        d_->Changed();
+        return;
+    }
     QPainter& p = ShapePainter(*d_, false);
     if (points.size() == 1) {
         p.drawPoint(points[0].x, points[0].y);
     } else {
         QPolygon poly;
+        poly.reserve(static_cast<qsizetype>(points.size()));
         for (const auto& pt : points) poly << QPoint(pt.x, pt.y);
         p.drawPolyline(poly);
     }
@@ -501,6 +587,7 @@ void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
     if (d_->recorder) Record("Polygon(" + PointsText(points) + ")");
     if (points.size() < 2) return;
     QPolygon poly;
+    poly.reserve(static_cast<qsizetype>(points.size()));
     for (const auto& pt : points) poly << QPoint(pt.x, pt.y);
     ShapePainter(*d_, true).drawPolygon(poly, Qt::OddEvenFill);
     d_->Changed();
@@ -591,19 +678,85 @@ QStringList LinesOf(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// A canvas that is never cleared, or writes very many texts, keeps a bounded number of pixels
+// (some 1,000 labels of the lab take half of it).
+constexpr size_t kMostStamps = 16384;
+constexpr size_t kMostStampPixels = 2 << 20;
+
+void CopyBox(const QImage& image, const QRect& box, std::vector<QRgb>& out) {
+    out.resize(static_cast<size_t>(box.width()) * static_cast<size_t>(box.height()));
+    QRgb* to = out.data();
+    for (int y = box.top(); y <= box.bottom(); ++y, to += box.width())
+        std::memcpy(to, image.constScanLine(y) + box.left() * 4, static_cast<size_t>(box.width()) * 4);
+}
+
+bool BoxHolds(const QImage& image, const QRect& box, const std::vector<QRgb>& pixels) {
+    const QRgb* from = pixels.data();
+    for (int y = box.top(); y <= box.bottom(); ++y, from += box.width())
+        if (std::memcmp(from, image.constScanLine(y) + box.left() * 4,
+                        static_cast<size_t>(box.width()) * 4) != 0)
+            return false;
+    return true;
+}
+
+void PasteBox(QImage& image, const QRect& box, const std::vector<QRgb>& pixels) {
+    const QRgb* from = pixels.data();
+    for (int y = box.top(); y <= box.bottom(); ++y, from += box.width())
+        std::memcpy(image.scanLine(y) + box.left() * 4, from, static_cast<size_t>(box.width()) * 4);
+}
+
+// Writes a shaped line with its top left at (x, y), or copies what the same line wrote last time
+// onto the same pixels.
+void WriteShapedLine(CanvasData& d, int x, int y, const TextCache::Shaped& shaped) {
+    const QRect box = shaped.ink.translated(x, y) & d.Image().rect();
+    if (box.isEmpty()) return;  // nothing of it falls on the canvas
+    // The key: font and text (the key of the shaped line), colour, place and the painter's hints.
+    std::string& key = d.stampKey;
+    key.assign(Texts().key);
+    const int32_t extra[4] = {d.textColour, x, y, d.antialias ? 1 : 0};
+    key.append(reinterpret_cast<const char*>(extra), sizeof extra);
+    const size_t area = static_cast<size_t>(box.width()) * static_cast<size_t>(box.height());
+    auto it = d.stamps.find(key);
+    if (it != d.stamps.end() && it->second.box == box && BoxHolds(d.Image(), box, it->second.before)) {
+        it->second.frame = d.frame;
+        PasteBox(d.Image(), box, it->second.after);
+        return;
+    }
+    if (it == d.stamps.end()) {
+        if (d.stamps.size() >= kMostStamps || d.stampPixels + 2 * area > kMostStampPixels) {
+            d.stamps.clear();
+            d.stampPixels = 0;
+        }
+        it = d.stamps.emplace(key, CanvasData::TextStamp()).first;
+    }
+    CanvasData::TextStamp& stamp = it->second;
+    stamp.frame = d.frame;
+    d.stampPixels += 2 * area - 2 * stamp.before.size();
+    stamp.box = box;
+    CopyBox(d.Image(), box, stamp.before);
+    QPainter& p = d.Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(ToQColor(d.textColour));
+    for (const QGlyphRun& run : shaped.runs) p.drawGlyphRun(QPointF(x, y + shaped.ascent), run);
+    CopyBox(d.Image(), box, stamp.after);
+}
+
+}  // namespace
+
 void Canvas::Text(int x, int y, const std::string& text) {
     if (d_->recorder) Record("Text(" + Join({x, y}) + "," + text + ")");
     if (text.empty()) return;
+    if (CachedForm(d_->font, text)) {
+        WriteShapedLine(*d_, x, y, Texts().Line(d_->font, d_->Font(), text));
+        d_->Changed();
+        return;
+    }
     QPainter& p = d_->Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setFont(d_->Font());
     p.setPen(ToQColor(d_->textColour));
-    if (CachedForm(d_->font, text)) {
-        const TextCache::Shaped& shaped = Texts().Line(d_->font, d_->Font(), text);
-        for (const QGlyphRun& run : shaped.runs) p.drawGlyphRun(QPointF(x, y + shaped.ascent), run);
-        d_->Changed();
-        return;
-    }
     QFontMetrics fm(d_->Font());
     const QStringList lines = LinesOf(text);
     p.save();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -59,6 +60,20 @@ struct CanvasData {
     const QFont& Font();
     bool antialias = false;
     std::vector<std::string>* recorder = nullptr;
+    // Lines of text as this canvas last wrote them, by font, text, colour and place: the pixels of
+    // the box the glyphs touch before and after. Blending glyphs is the costliest part of a redraw,
+    // and its result depends on nothing but the pixels under them, so where those are the same
+    // again the result is copied. Entries left unused for a whole redraw (from one Clear to the
+    // next) are dropped.
+    struct TextStamp {
+        QRect box;
+        std::vector<QRgb> before, after;
+        uint32_t frame = 0;
+    };
+    std::unordered_map<std::string, TextStamp> stamps;
+    size_t stampPixels = 0;  // kept in all, before and after
+    std::string stampKey;    // reused for every look-up
+    uint32_t frame = 0;
     // Called after every change of the raster (a visible canvas repaints itself).
     std::function<void()> changed;
 

@@ -2,7 +2,12 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
@@ -326,6 +331,55 @@ TEST_F(RedrawTest, WhatLiesOutsideTheCanvasIsSkippedWithoutChangingWhatIsDrawn) 
         }
     }
     EXPECT_GT(skipped, 20);
+    ForgetLabAnalysisState();
+}
+
+// The canvas keeps what texts wrote between redraws; after an edit a redraw on it shows what a
+// fresh canvas shows: a renamed label, a switch thrown under a label, a part moved under another's.
+TEST_F(RedrawTest, ARedrawAfterAnEditShowsWhatAFreshCanvasShows) {
+    LoadLabPictureTables();
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(QUORVANE_SOURCE_DIR "/tests/labview/data/showcase.lab.txt", bytes));
+    ASSERT_EQ(ParseStatus::Complete, ParseExperiment(bytes, Editor::Lab).status);
+    auto part = [](const std::string& name) -> Component& {
+        for (Component& c : LabComponents)
+            if (c.name == name) return c;
+        throw std::runtime_error(name);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"unchanged", [] {}},
+        {"renamed", [&] { part("电灯1").label = "L9"; }},
+        {"switch thrown", [&] { part("开关1").setting = 0; }},
+        {"moved under a label",
+         [&] {
+             // The resistor's picture goes under the lamp's label, which stays as it was.
+             int x = 0, y = 0;
+             for (const std::string& op : log)
+                 if (op.size() > 3 && op.compare(op.size() - 3, 3, ",L)") == 0 &&
+                     std::sscanf(op.c_str(), "Text(%d,%d,", &x, &y) == 2)
+                     break;
+             ASSERT_GT(x, 0);
+             part("电阻1").x = x - 30;
+             part("电阻1").y = y - 12;
+         }},
+        {"large labels", [] { LargeLabelText = 1; }},
+    };
+    for (const auto& [what, edit] : edits) {
+        edit();
+        RunLabAnalysis();
+        Record();
+        RedrawLab();
+        StopRecording();
+        platform::Canvas fresh(canvas.Width(), canvas.Height());
+        LabBackCanvas = &fresh;
+        RedrawLab();
+        LabBackCanvas = &canvas;
+        int differing = 0;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                differing += canvas.GetPixel(x, y) != fresh.GetPixel(x, y);
+        EXPECT_EQ(0, differing) << what;
+    }
     ForgetLabAnalysisState();
 }
 

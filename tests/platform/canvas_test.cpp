@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <functional>
+#include <vector>
 
 #include "platform/picture.h"
 #include "platform/qt_bridge.h"
@@ -257,6 +259,107 @@ TEST(Canvas, KeptTextShapesDrawTheSamePixelsAsTheText) {
                         ++compared;
                     }
     EXPECT_EQ(3 * 5 * 2 * 2 * 7, compared);
+}
+
+// A canvas copies what a line of text wrote last time where the pixels under it are the same
+// again; every redraw must still show what a fresh canvas draws, whatever changed in between.
+TEST(Canvas, TextWrittenAgainShowsWhatAFreshCanvasDraws) {
+    struct Step {
+        const char* what;
+        std::function<void(Canvas&)> draw;
+    };
+    auto text = [](int x, int y, const char* s, int32_t colour) {
+        return [=](Canvas& c) {
+            c.SetFont(FontOf("宋体", 11, 1));
+            c.SetTextColour(colour);
+            c.Text(x, y, s);
+        };
+    };
+    auto under = [](int32_t colour, auto then) {
+        return [=](Canvas& c) {
+            c.FillRect(0, 0, 14, 40, colour);
+            then(c);
+        };
+    };
+    const std::vector<Step> steps = {
+        {"first", text(7, 5, "R12", Blue)},
+        {"again", text(7, 5, "R12", Blue)},
+        {"something under it", under(Green, text(7, 5, "R12", Blue))},
+        {"something else under it", under(Red, text(7, 5, "R12", Blue))},
+        {"back on white", text(7, 5, "R12", Blue)},
+        {"renamed", text(7, 5, "R13", Blue)},
+        {"recoloured", text(7, 5, "R13", Red)},
+        {"moved", text(8, 5, "R13", Red)},
+        {"twice in one redraw",
+         [&](Canvas& c) {
+             text(8, 5, "R13", Red)(c);
+             text(8, 5, "R13", Red)(c);
+         }},
+        {"past the edges",
+         [&](Canvas& c) {
+             text(-6, -4, "R13", Red)(c);
+             text(50, 30, "电灯12", Blue)(c);
+         }},
+        {"past the edges again",
+         [&](Canvas& c) {
+             text(-6, -4, "R13", Red)(c);
+             text(50, 30, "电灯12", Blue)(c);
+         }},
+        {"wholly outside", text(-80, 60, "R13", Red)},
+    };
+    Canvas kept(64, 40);
+    for (int round = 0; round < 2; ++round)
+        for (const Step& step : steps) {
+            Canvas fresh(64, 40);
+            for (Canvas* c : {&kept, &fresh}) {
+                c->Clear();
+                step.draw(*c);
+            }
+            ASSERT_EQ(CanvasImage(fresh), CanvasImage(kept)) << step.what << " round " << round;
+        }
+}
+
+// Thin solid polylines of horizontal and vertical runs are written without the painter; they must
+// cover what the painter's own polyline covers, in every direction, near the edges and past them.
+TEST(Canvas, ThinSquarePolylinesCoverWhatThePainterCovers) {
+    const std::vector<std::vector<CanvasPoint>> cases = {
+        {{5, 5}, {30, 5}, {30, 25}, {8, 25}, {8, 12}},  // right, down, left, up
+        {{40, 30}, {40, 2}, {2, 2}},                    // up and left to near the edges
+        {{10, 30}, {10, 37}, {59, 37}, {59, 20}},       // along the bottom and the right edge
+        {{20, 20}, {70, 20}, {70, -9}, {20, -9}},       // out past the edge and back
+        {{-5, 8}, {25, 8}},
+        {{12, 14}, {12, 14}, {30, 14}, {30, 14}, {30, 30}, {30, 30}},  // points twice
+        {{12, 14}, {30, 14}, {30, 14}, {30, 30}, {30, 30}, {29, 30}},
+        {{12, 14}, {12, 14}},
+        {{12, 14}, {30, 14}, {12, 14}, {12, 30}},  // back over itself
+        {{17, 7}, {17, 10}, {17, 14}, {17, 5}, {17, 4}},
+        {{31, 24}, {31, 28}, {30, 28}},  // a run of one pixel
+        {{26, 12}, {31, 12}, {31, 4}, {27, 4}, {27, 7}, {26, 7}},
+        {{3, 3}, {20, 9}, {20, 30}},  // a slanting run
+    };
+    for (int type : {PenSolid, PenDash})
+        for (int width : {0, 1, 3})
+            for (const auto& points : cases) {
+                QImage expected(64, 40, QImage::Format_RGB32);
+                expected.fill(Qt::white);
+                {
+                    QPainter p(&expected);
+                    QPen pen(ToQColor(Red));
+                    pen.setWidth(width <= 1 ? 0 : width);
+                    pen.setStyle(type == PenSolid ? Qt::SolidLine : Qt::DashLine);
+                    pen.setCapStyle(Qt::RoundCap);
+                    pen.setJoinStyle(Qt::RoundJoin);
+                    p.setPen(pen);
+                    QPolygon poly;
+                    for (const CanvasPoint& pt : points) poly << QPoint(pt.x, pt.y);
+                    p.drawPolyline(poly);
+                }
+                Canvas c(64, 40);
+                c.SetPen(type, width, Red);
+                c.Polyline(points);
+                EXPECT_EQ(expected, CanvasImage(c))
+                    << type << " " << width << " " << points[0].x << "," << points[0].y;
+            }
 }
 
 TEST(Canvas, CopyMakesFrontEqualToBack) {
