@@ -77,6 +77,26 @@ TEST(Canvas, ResizedBeforeFirstUseIsAFreshWhiteCanvasOfTheNewSize) {
     EXPECT_EQ(CountNotWhite(fresh), 0);
     blankTarget.CopyFrom(lazy, 0, 0);
     EXPECT_EQ(CanvasImage(blankTarget), CanvasImage(lazy));
+
+    // The first thing written is a line of text or a square wire: each has a way of its own onto
+    // the raster.
+    const std::function<void(Canvas&)> firsts[] = {[](Canvas& c) {
+                                                       c.SetFont(FontOf("宋体", 11, 1));
+                                                       c.SetTextColour(Blue);
+                                                       c.Text(5, 5, "R12");
+                                                   },
+                                                   [](Canvas& c) {
+                                                       c.SetPen(PenSolid, 1, Red);
+                                                       c.Polyline({{5, 5}, {40, 5}, {40, 20}});
+                                                   }};
+    for (const auto& first : firsts) {
+        Canvas resized(621, 502), made(60, 30);
+        resized.Resize(60, 30);
+        first(resized);
+        first(made);
+        EXPECT_GT(CountNotWhite(made), 0);
+        EXPECT_EQ(CanvasImage(resized), CanvasImage(made));
+    }
 }
 
 TEST(Canvas, LineOfWidthZeroAndOneDrawsBothEndsOnePixelWide) {
