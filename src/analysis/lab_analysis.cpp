@@ -460,7 +460,7 @@ void RunLabAnalysis() {
     } else {
         facts.loopExcluded = run.solution.loopExcluded;
     }
-    SettleLabFlasks(comps);
+    SettleLabFlasks(comps, run.kinds);
     LabBellRinging = 0;
     for (const Component& c : comps)
         if (c.results.Ringing) LabBellRinging = 1;

@@ -396,7 +396,8 @@ struct NodalWorkspaceData {
     // Branch-current balance.
     std::vector<int> edgeBranch, order, forest, incidentStart, incidentFill, incident, parentEdge, visit;
     std::vector<std::pair<int, int>> edges;
-    std::vector<char> bridge, inTree, seen;
+    std::vector<char> bridge, inTree, seen, inOrder;
+    std::vector<int> lastOrder, sorted;  // the last call's order by conductance; the insertion's buffer
     BridgeBuffers bridges;
     // Zero-link flows.
     std::vector<int> linkParent, local;
@@ -414,6 +415,50 @@ int NodalWorkspace::Factorisations() const {
 }
 
 namespace {
+
+// Sorts w.order (the edges that are no bridges, ascending) by falling conductance, ties by edge.
+// That order is total, so its result is the same however it is reached: while the edges are the
+// ones of the last call, the last call's order is sorted again by insertion, which costs little
+// when a few conductances changed (a slider drag, a typed value); past a budget of moves, or with
+// a conductance that is not a number, the full sort takes over.
+void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch) {
+    auto g = [&](int j) { return w.conductance[static_cast<size_t>(edgeBranch[static_cast<size_t>(j)])]; };
+    auto before = [&](int a, int b) {
+        const double ga = g(a), gb = g(b);
+        return ga > gb || (!(gb > ga) && a < b);
+    };
+    const size_t m = w.order.size();
+    bool reuse = w.lastOrder.size() == m && m > 0;
+    if (reuse) {
+        w.inOrder.assign(edgeBranch.size(), 0);
+        for (int j : w.order) {
+            w.inOrder[static_cast<size_t>(j)] = 1;
+            if (std::isnan(g(j))) reuse = false;
+        }
+        for (size_t i = 0; reuse && i < m; ++i) {
+            const int j = w.lastOrder[i];
+            reuse = j >= 0 && static_cast<size_t>(j) < edgeBranch.size() && w.inOrder[static_cast<size_t>(j)];
+        }
+    }
+    if (reuse) {
+        // The same edges: insertion from the last order, with a budget of moves.
+        w.sorted.assign(w.lastOrder.begin(), w.lastOrder.end());
+        size_t budget = 8 * m + 64;
+        for (size_t i = 1; i < m && reuse; ++i) {
+            const int j = w.sorted[i];
+            size_t k = i;
+            for (; k > 0 && before(j, w.sorted[k - 1]); --k) {
+                w.sorted[k] = w.sorted[k - 1];
+                if (--budget == 0) break;
+            }
+            w.sorted[k] = j;
+            if (budget == 0) reuse = false;
+        }
+        if (reuse) w.order.swap(w.sorted);
+    }
+    if (!reuse) std::sort(w.order.begin(), w.order.end(), before);
+    w.lastOrder.assign(w.order.begin(), w.order.end());
+}
 
 // Makes the branch currents keep the current balance at every node. A current taken from its
 // end potentials carries their rounding divided by its resistance, which for a very small
@@ -451,11 +496,7 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
             w.order.push_back(static_cast<int>(j));
     }
     // Largest conductance first; among equal ones, the branch order.
-    std::sort(w.order.begin(), w.order.end(), [&](int a, int b) {
-        const double ga = w.conductance[static_cast<size_t>(edgeBranch[static_cast<size_t>(a)])];
-        const double gb = w.conductance[static_cast<size_t>(edgeBranch[static_cast<size_t>(b)])];
-        return ga > gb || (!(gb > ga) && a < b);
-    });
+    SortByConductance(w, edgeBranch);
     ResetForest(w.forest, nodes);
     w.inTree.assign(edges.size(), 0);
     for (int j : w.order)
