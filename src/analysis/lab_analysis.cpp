@@ -40,7 +40,9 @@ struct RunState {
     LabSolution solution;
     LabRoundWorkspace round;
     std::vector<int> diodeConducting, flips, stateBefore, opened, openedBranches;
-    std::vector<double> openedPotential;
+    std::vector<int> lamps;  // the lamps and temperature lamps, in list order
+    std::vector<int> lampNodes;
+    std::vector<double> lampPotentials;
     std::vector<double> resistanceBefore;
     std::vector<std::pair<int, double>> overRated;
     LabPromptFacts facts;
@@ -327,7 +329,8 @@ void RunLabAnalysis() {
 
     RefreshTerminalTable(run, comps, LabWires);
     run.temperatureLamp = 0;
-    int lamps = 0, diodes = 0;
+    run.lamps.clear();
+    int diodes = 0;
     LabHasTemperatureLamp = 0;
     for (int i = 1; i <= n; ++i) {
         const LabKind k = run.kinds[static_cast<size_t>(i)];
@@ -335,9 +338,10 @@ void RunLabAnalysis() {
             LabHasTemperatureLamp = 1;
             if (!run.temperatureLamp) run.temperatureLamp = i;
         }
-        if (k == kKindLamp || k == kKindTemperatureLamp) ++lamps;
+        if (k == kKindLamp || k == kKindTemperatureLamp) run.lamps.push_back(i);
         if (k == kKindDiode) ++diodes;
     }
+    const int lamps = static_cast<int>(run.lamps.size());
 
     run.diodeConducting.assign(slots, 0);
     run.flips.assign(slots, 0);
@@ -354,20 +358,15 @@ void RunLabAnalysis() {
     run.openedBranches.clear();
     bool openable = false;
     for (int round = 1; round <= maxRounds; ++round) {
-        bool full = true;
-        if (!run.openedBranches.empty() && round < maxRounds &&
-            OpenedBranchPotentials(run.round.net, run.openedBranches, run.openedPotential,
-                                   run.round.solver)) {
-            full = false;
-            LabSolution& s = run.solution;
-            for (size_t t = 0; t < s.potential.size(); ++t)
-                s.potential[t] = run.openedPotential[static_cast<size_t>(run.round.superIndex[t])];
-        }
+        // A round that only opens lamps asks the opened network for the lamps' potentials alone.
+        const bool full = run.openedBranches.empty() || round == maxRounds ||
+                          !OpenBranches(run.round.net, run.openedBranches, run.round.solver);
         if (full) {
             BuildLabElements(comps, run.kinds, run.table, run.diodeConducting, run.temperatureLamp,
                              run.circuit);
             SolveLabRound(run.table, run.circuit, run.solution, run.round, run.opened);
             run.openedBranches.clear();
+            run.lampNodes.clear();
             openable = diodes == 0 && run.solution.temperatureElement < 0;
         }
         const LabSolution& s = run.solution;
@@ -402,14 +401,28 @@ void RunLabAnalysis() {
         // the tolerance of the largest are a tie, which the list order decides, not round-off.
         run.overRated.clear();
         double worstRatio = 0;
-        for (int i = 1; i <= n && lamps > 0; ++i) {
-            const LabKind k = run.kinds[static_cast<size_t>(i)];
-            if (k != kKindLamp && k != kKindTemperatureLamp) continue;
+        if (!full) {
+            // The potentials of the lamps' ends in the network with the lamps opened; their nodes
+            // are those of the last full round.
+            if (run.lampNodes.empty())
+                for (int i : run.lamps)
+                    for (int end = 0; end < 2; ++end) {
+                        const int t = run.table.Terminal(i, end);
+                        run.lampNodes.push_back(t >= 0 ? run.round.superIndex[static_cast<size_t>(t)] : -1);
+                    }
+            OpenedNodePotentials(run.lampNodes, run.lampPotentials, run.round.solver);
+        }
+        for (size_t j = 0; j < run.lamps.size(); ++j) {
+            const int i = run.lamps[j];
             const Component& c = comps[i];
             if (c.setting == 7 || c.setting == -1) continue;
             const double ur = SaneValue(c.ratedVoltage);
             if (ur <= kEps) continue;
-            const double u = std::abs(s.Across(run.table.Terminal(i, 0), run.table.Terminal(i, 1)));
+            const int t0 = run.table.Terminal(i, 0), t1 = run.table.Terminal(i, 1);
+            const double across = full || !s.SameIsland(t0, t1)
+                                      ? s.Across(t0, t1)
+                                      : run.lampPotentials[2 * j] - run.lampPotentials[2 * j + 1];
+            const double u = std::abs(across);
             if (u - LampBurnRatio * ur <= kEps) continue;
             run.overRated.emplace_back(i, u / ur);
             worstRatio = std::max(worstRatio, u / ur);

@@ -161,6 +161,34 @@ TEST(LabReuse, NewNumbersRefactoriseAndANewStructureIsAnalysedOnce) {
     EXPECT_EQ(2, kept.Analyses());
 }
 
+// Lamps side by side share their solve: opening them from the factorisation gives the potentials
+// of the opened network, and the potentials of a few nodes are those of the whole vector, to the
+// last bit.
+TEST(LabReuse, OpeningLampsSideBySideGivesTheOpenedNetworksPotentials) {
+    NodalNetwork net = Divider(30);
+    net.branches.push_back({NodalBranchType::Resistor, 1, 2, 40, 0, 1, 0});  // beside the lamp
+    net.branches.push_back({NodalBranchType::Resistor, 2, 0, 60, 0, 1, 0});
+    NodalWorkspace kept;
+    NodalSolution solved, fresh;
+    ASSERT_TRUE(SolveLabNetwork(net, solved, kept));
+    std::vector<double> whole, some;
+    const std::vector<int> opened = {3, 4, 5};
+    ASSERT_TRUE(OpenedBranchPotentials(net, opened, whole, kept));
+    const std::vector<int> nodes = {2, -1, 1, 0, 2};
+    OpenedNodePotentials(nodes, some, kept);
+    ASSERT_EQ(5u, some.size());
+    EXPECT_EQ(whole[2], some[0]);
+    EXPECT_EQ(0.0, some[1]);
+    EXPECT_EQ(whole[1], some[2]);
+    EXPECT_EQ(whole[0], some[3]);
+    EXPECT_EQ(whole[2], some[4]);
+    NodalNetwork open = net;
+    for (int b : opened) open.branches[static_cast<size_t>(b)].open = 1;
+    ASSERT_TRUE(SolveLabNetwork(open, fresh));
+    for (size_t i = 0; i < whole.size(); ++i) EXPECT_NEAR(fresh.potential[i], whole[i], 1e-12);
+    EXPECT_NEAR(6.0 * 20.0 / 50.0, whole[2], 1e-12);
+}
+
 // A random resistor network with a source: the currents of a kept workspace that solved the same
 // structure with other numbers before (a few changed, or all of them) are a fresh solve's, to
 // the last bit, also with equal conductances whose order only the branch order decides.
