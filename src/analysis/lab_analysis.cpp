@@ -159,30 +159,53 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     s.island.clear();
     if (circuit.overflow) return;
 
-    // Merged nodes: wires and the parts' own joins.
-    LowestUnionFind& uf = w.uf;
-    uf.Reset(nt);
-    for (const auto& [a, b] : table.wireJoins) uf.Join(a, b);
-    for (const auto& [a, b] : circuit.joins) uf.Join(a, b);
-    s.merged.resize(terminals);
-    for (int t = 0; t < nt; ++t) s.merged[static_cast<size_t>(t)] = uf.Find(t);
-    // Super-nodes: merged nodes tied by zero links.
-    for (const LabElement& e : elements)
-        if (e.type == LabElementType::ZeroLink) uf.Join(e.a, e.b);
-    s.super.resize(terminals);
-    for (int t = 0; t < nt; ++t) s.super[static_cast<size_t>(t)] = uf.Find(t);
-    // For the short test only, every ammeter counts as a zero link.
+    // The groupings depend on the structure alone (a slider drag or a typed value keeps them): they
+    // are made again only when the joins or an element's ends or kind of link differ from those
+    // they were made from.
+    w.key.resize(3 + 2 * (table.wireJoins.size() + circuit.joins.size()) + 3 * count);
+    int* key = w.key.data();
+    *key++ = nt;
+    *key++ = static_cast<int>(table.wireJoins.size());
+    for (const auto& [a, b] : table.wireJoins) *key++ = a, *key++ = b;
+    *key++ = static_cast<int>(circuit.joins.size());
+    for (const auto& [a, b] : circuit.joins) *key++ = a, *key++ = b;
+    for (const LabElement& e : elements) {
+        *key++ = e.a;
+        *key++ = e.b;
+        *key++ = (e.type == LabElementType::ZeroLink ? 1 : 0) | (e.countsAsShort ? 2 : 0);
+    }
     LowestUnionFind& shortUf = w.shortUf;
-    shortUf.parent.assign(uf.parent.begin(), uf.parent.end());
-    for (const LabElement& e : elements)
-        if (e.countsAsShort) shortUf.Join(e.a, e.b);
-    // Islands: super-nodes tied by any element.
-    for (const LabElement& e : elements) uf.Join(e.a, e.b);
-    s.island.resize(terminals);
-    for (int t = 0; t < nt; ++t) s.island[static_cast<size_t>(t)] = uf.Find(t);
-
-    const int superCount = NumberClasses(s.super, w.superIndex);
-    const int mergedCount = NumberClasses(s.merged, w.mergedIndex);
+    if (!w.grouped || w.key != w.groupKey) {
+        // Merged nodes: wires and the parts' own joins.
+        LowestUnionFind& uf = w.uf;
+        uf.Reset(nt);
+        for (const auto& [a, b] : table.wireJoins) uf.Join(a, b);
+        for (const auto& [a, b] : circuit.joins) uf.Join(a, b);
+        w.merged.resize(terminals);
+        for (int t = 0; t < nt; ++t) w.merged[static_cast<size_t>(t)] = uf.Find(t);
+        // Super-nodes: merged nodes tied by zero links.
+        for (const LabElement& e : elements)
+            if (e.type == LabElementType::ZeroLink) uf.Join(e.a, e.b);
+        w.super.resize(terminals);
+        for (int t = 0; t < nt; ++t) w.super[static_cast<size_t>(t)] = uf.Find(t);
+        // For the short test only, every ammeter counts as a zero link.
+        shortUf.parent.assign(uf.parent.begin(), uf.parent.end());
+        for (const LabElement& e : elements)
+            if (e.countsAsShort) shortUf.Join(e.a, e.b);
+        // Islands: super-nodes tied by any element.
+        for (const LabElement& e : elements) uf.Join(e.a, e.b);
+        w.island.resize(terminals);
+        for (int t = 0; t < nt; ++t) w.island[static_cast<size_t>(t)] = uf.Find(t);
+        w.superCount = NumberClasses(w.super, w.superIndex);
+        w.mergedCount = NumberClasses(w.merged, w.mergedIndex);
+        w.groupKey.swap(w.key);
+        w.grouped = true;
+    }
+    s.merged.assign(w.merged.begin(), w.merged.end());
+    s.super.assign(w.super.begin(), w.super.end());
+    s.island.assign(w.island.begin(), w.island.end());
+    const int superCount = w.superCount;
+    const int mergedCount = w.mergedCount;
     auto SI = [&](int t) { return w.superIndex[static_cast<size_t>(t)]; };
     auto MI = [&](int t) { return w.mergedIndex[static_cast<size_t>(t)]; };
 

@@ -32,6 +32,10 @@ struct LabRoundWorkspace {
     NodalNetwork net;
     NodalSolution sol;
     LowestUnionFind uf, shortUf, idealUf;
+    // The groupings of the terminals and the structure they were made from.
+    bool grouped = false;
+    std::vector<int> key, groupKey, merged, super, island;
+    int superCount = 0, mergedCount = 0;
     std::vector<int> superIndex, mergedIndex, stamped, shortedIdeal, deadIsland, branchOf, linkElement;
     std::vector<double> injection, flows, unit;
     std::vector<std::pair<int, int>> links, edges;

@@ -256,13 +256,20 @@ class SpdSystem {
     double rowNorm_ = 0;
 };
 
-// The buffers of the bridge search.
+// The buffers of the bridge search, and the answers for the last few edge lists: the bridges
+// depend on the edges alone, which a slider drag or a typed value leaves as they were.
 struct BridgeBuffers {
     std::vector<int> start, adjacent, fill, discovered, low;
     struct Frame {
         int node, viaEdge, next;
     };
     std::vector<Frame> stack;
+    struct Answer {
+        int nodeCount = -1;
+        std::vector<std::pair<int, int>> edges;
+        std::vector<char> bridge;
+    };
+    std::vector<Answer> kept;  // latest first
 };
 
 void FindBridgesInto(int nodeCount, const std::vector<std::pair<int, int>>& edges, std::vector<char>& bridge,
@@ -321,6 +328,27 @@ void FindBridgesInto(int nodeCount, const std::vector<std::pair<int, int>>& edge
                 bridge[static_cast<size_t>(via)] = 1;
         }
     }
+}
+
+// FindBridgesInto, answered from the kept answers when the edges are those of one of them.
+void KeptBridges(int nodeCount, const std::vector<std::pair<int, int>>& edges, std::vector<char>& bridge,
+                 BridgeBuffers& w) {
+    constexpr size_t kKeptAnswers = 4;
+    for (size_t i = 0; i < w.kept.size(); ++i) {
+        const BridgeBuffers::Answer& a = w.kept[i];
+        if (a.nodeCount != nodeCount || a.edges != edges) continue;
+        bridge.assign(a.bridge.begin(), a.bridge.end());
+        std::rotate(w.kept.begin(), w.kept.begin() + static_cast<long>(i),
+                    w.kept.begin() + static_cast<long>(i) + 1);
+        return;
+    }
+    FindBridgesInto(nodeCount, edges, bridge, w);
+    if (w.kept.size() < kKeptAnswers) w.kept.emplace_back();
+    std::rotate(w.kept.begin(), w.kept.end() - 1, w.kept.end());
+    BridgeBuffers::Answer& a = w.kept.front();
+    a.nodeCount = nodeCount;
+    a.edges.assign(edges.begin(), edges.end());
+    a.bridge.assign(bridge.begin(), bridge.end());
 }
 
 // Union-find with the potential of every node relative to its tree's root, for the trees of
@@ -514,7 +542,7 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
     }
     const auto& edges = w.edges;
     const auto& edgeBranch = w.edgeBranch;
-    FindBridgesInto(nodes, edges, w.bridge, w.bridges);
+    KeptBridges(nodes, edges, w.bridge, w.bridges);
     w.order.clear();
     for (size_t j = 0; j < edges.size(); ++j) {
         if (w.bridge[j])
@@ -605,7 +633,7 @@ std::vector<char> FindBridges(int nodeCount, const std::vector<std::pair<int, in
 
 void FindBridges(int nodeCount, const std::vector<std::pair<int, int>>& edges, std::vector<char>& bridge,
                  NodalWorkspace& workspace) {
-    FindBridgesInto(nodeCount, edges, bridge, workspace.Data().bridges);
+    KeptBridges(nodeCount, edges, bridge, workspace.Data().bridges);
 }
 
 int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out) {
