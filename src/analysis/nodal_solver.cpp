@@ -424,7 +424,7 @@ struct NodalWorkspaceData {
     std::vector<int> allNodes;
     // The nodes whose potentials were asked last: per node its place among their distinct unknowns.
     std::vector<int> pickedNodes, pickedSlot, pickedColumn, slotOfColumn;
-    std::vector<double> pickedValue;
+    std::vector<double> pickedValue, pickedShift;
     int pickedValid = 0;    // 0 after a solve: the unknowns may be numbered anew
     double openedBase = 0;  // the largest magnitudes of the solution and of the shifts, summed
     // Branch-current balance.
@@ -978,9 +978,11 @@ void OpenedNodePotentials(const std::vector<int>& nodes, std::vector<double>& po
         w.slotOfColumn.assign(n, -1);
         w.pickedColumn.clear();
         w.pickedSlot.resize(count);
+        w.pickedShift.resize(count);
         for (size_t j = 0; j < count; ++j) {
             const int c = nodes[j] >= 0 ? w.column[static_cast<size_t>(nodes[j])] : -1;
             w.pickedSlot[j] = -1;
+            w.pickedShift[j] = nodes[j] >= 0 ? w.shift[static_cast<size_t>(nodes[j])] : 0.0;
             if (c < 0) continue;
             int& slot = w.slotOfColumn[static_cast<size_t>(c)];
             if (slot < 0) {
@@ -1002,12 +1004,8 @@ void OpenedNodePotentials(const std::vector<int>& nodes, std::vector<double>& po
     }
     potential.resize(count);
     for (size_t j = 0; j < count; ++j) {
-        if (nodes[j] < 0) {
-            potential[j] = 0;
-            continue;
-        }
         const int slot = w.pickedSlot[j];
-        const double shift = w.shift[static_cast<size_t>(nodes[j])];
+        const double shift = w.pickedShift[j];
         potential[j] = slot >= 0 ? w.pickedValue[static_cast<size_t>(slot)] + shift : shift;
     }
 }
