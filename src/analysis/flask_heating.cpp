@@ -9,10 +9,11 @@
 #include "model/lab_state.h"
 #include "model/scene.h"
 
-void SettleLabFlasks(List<Component>& components) {
+void SettleLabFlasks(List<Component>& components, const std::vector<LabKind>& kinds) {
     int powered = 0;
-    for (Component& c : components) {
-        if (LabKindOf(c) != kKindFlask) continue;
+    for (int i = 1; i <= components.Count(); ++i) {
+        if (kinds[static_cast<size_t>(i)] != kKindFlask) continue;
+        Component& c = components[i];
         if (!c.results.Powered) c.extra = RoomTemperature;
         c.extra =
             std::isfinite(c.extra) ? std::clamp(c.extra, RoomTemperature, ThermometerTop) : RoomTemperature;

@@ -2,14 +2,17 @@
 // The heating flask (50 g of kerosene warmed by its heater while current flows, back at room
 // temperature as soon as it flows no more) and the powered-time clock.
 #include <cstdint>
+#include <vector>
 
+#include "model/lab_kinds.h"
 #include "model/records.h"
 
 inline int FlaskHeatingTimeMs = 0;  // powered time shown by the clock, ms
 
 // After an analysis: unpowered flasks back to 20 °C, every temperature within 20..80, the
-// powered flag and, at each power-up, the clock from 0.
-void SettleLabFlasks(List<Component>& components);
+// powered flag and, at each power-up, the clock from 0. `kinds` holds the analysis's kind of
+// every component (1-based), so that no kind text is looked up again.
+void SettleLabFlasks(List<Component>& components, const std::vector<LabKind>& kinds);
 
 // One animation step of `elapsedMs`: 1 when something changed (the caller then redraws).
 int HeatLabFlasks(int elapsedMs);

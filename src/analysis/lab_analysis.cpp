@@ -40,7 +40,9 @@ struct RunState {
     LabSolution solution;
     LabRoundWorkspace round;
     std::vector<int> diodeConducting, flips, stateBefore, opened, openedBranches;
-    std::vector<double> openedPotential;
+    std::vector<int> lamps;                // the lamps and temperature lamps, in list order
+    std::vector<int> lampEnds, lampNodes;  // per lamp its two terminals, and their nodes
+    std::vector<double> lampRated, lampPotentials;
     std::vector<double> resistanceBefore;
     std::vector<std::pair<int, double>> overRated;
     LabPromptFacts facts;
@@ -61,15 +63,17 @@ RunState& Run() {
     return *state;
 }
 
-// 1 when every result and every resistance is a finite number.
+// 1 when every result and every resistance is a finite number: v · 0 is 0 for a finite v and not
+// a number otherwise, so one sum tells for all.
 int AllFinite(const List<Component>& components) {
+    double zero = 0;
     for (const Component& c : components) {
         const AnalysisResult& r = c.results;
         for (double v : {r.TermVoltage, r.Current, r.TermVoltage2, r.Current2, r.Power, r.FilamentTemperature,
                          r.Deflection, r.MeterValue, c.resistance})
-            if (!std::isfinite(v)) return 0;
+            zero += v * 0.0;
     }
-    return 1;
+    return zero == 0 ? 1 : 0;
 }
 
 void ZeroResults(List<Component>& components) {
@@ -80,20 +84,33 @@ void ZeroResults(List<Component>& components) {
     }
 }
 
-// Equal texts, compared eight bytes at a time: names and wire ends are short, and a library call
-// per comparison cost more than the comparing.
+// Equal texts, compared eight bytes at a time (the last eight overlapping the ones before), or
+// four for short ones: names and wire ends are short, and a library call or a byte loop per
+// comparison cost more than the comparing.
 bool SameText(const std::string& a, const std::string& b) {
     const size_t n = a.size();
     if (n != b.size()) return false;
     const char *p = a.data(), *q = b.data();
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+    if (n >= 8) {
         uint64_t x, y;
-        std::memcpy(&x, p + i, 8);
-        std::memcpy(&y, q + i, 8);
-        if (x != y) return false;
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&x, p + i, 8);
+            std::memcpy(&y, q + i, 8);
+            if (x != y) return false;
+        }
+        std::memcpy(&x, p + n - 8, 8);
+        std::memcpy(&y, q + n - 8, 8);
+        return x == y;
     }
-    for (; i < n; ++i)
+    if (n >= 4) {
+        uint32_t x0, y0, x1, y1;
+        std::memcpy(&x0, p, 4);
+        std::memcpy(&y0, q, 4);
+        std::memcpy(&x1, p + n - 4, 4);
+        std::memcpy(&y1, q + n - 4, 4);
+        return x0 == y0 && x1 == y1;
+    }
+    for (size_t i = 0; i < n; ++i)
         if (p[i] != q[i]) return false;
     return true;
 }
@@ -157,30 +174,66 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     s.island.clear();
     if (circuit.overflow) return;
 
-    // Merged nodes: wires and the parts' own joins.
-    LowestUnionFind& uf = w.uf;
-    uf.Reset(nt);
-    for (const auto& [a, b] : table.wireJoins) uf.Join(a, b);
-    for (const auto& [a, b] : circuit.joins) uf.Join(a, b);
-    s.merged.resize(terminals);
-    for (int t = 0; t < nt; ++t) s.merged[static_cast<size_t>(t)] = uf.Find(t);
-    // Super-nodes: merged nodes tied by zero links.
-    for (const LabElement& e : elements)
-        if (e.type == LabElementType::ZeroLink) uf.Join(e.a, e.b);
-    s.super.resize(terminals);
-    for (int t = 0; t < nt; ++t) s.super[static_cast<size_t>(t)] = uf.Find(t);
-    // For the short test only, every ammeter counts as a zero link.
-    LowestUnionFind& shortUf = w.shortUf;
-    shortUf.parent.assign(uf.parent.begin(), uf.parent.end());
-    for (const LabElement& e : elements)
-        if (e.countsAsShort) shortUf.Join(e.a, e.b);
-    // Islands: super-nodes tied by any element.
-    for (const LabElement& e : elements) uf.Join(e.a, e.b);
-    s.island.resize(terminals);
-    for (int t = 0; t < nt; ++t) s.island[static_cast<size_t>(t)] = uf.Find(t);
-
-    const int superCount = NumberClasses(s.super, w.superIndex);
-    const int mergedCount = NumberClasses(s.merged, w.mergedIndex);
+    // The groupings depend on the structure alone (a slider drag or a typed value keeps them): they
+    // are made again only when the joins or an element's ends or kind of link differ from those
+    // they were made from.
+    w.key.resize(3 + 2 * (table.wireJoins.size() + circuit.joins.size()) + 3 * count);
+    int* key = w.key.data();
+    *key++ = nt;
+    *key++ = static_cast<int>(table.wireJoins.size());
+    for (const auto& [a, b] : table.wireJoins) *key++ = a, *key++ = b;
+    *key++ = static_cast<int>(circuit.joins.size());
+    for (const auto& [a, b] : circuit.joins) *key++ = a, *key++ = b;
+    for (const LabElement& e : elements) {
+        *key++ = e.a;
+        *key++ = e.b;
+        *key++ = (e.type == LabElementType::ZeroLink ? 1 : 0) | (e.countsAsShort ? 2 : 0);
+    }
+    // The last few groupings are kept, latest first: the rounds of a run alternate between a few
+    // structures as diodes switch and lamps burn.
+    constexpr size_t kKeptGroupings = 4;
+    size_t found = w.groupings.size();
+    for (size_t i = 0; i < w.groupings.size() && found == w.groupings.size(); ++i)
+        if (w.groupings[i].key == w.key) found = i;
+    if (found == w.groupings.size()) {
+        if (w.groupings.size() < kKeptGroupings) w.groupings.emplace_back();
+        found = w.groupings.size() - 1;
+        LabGrouping& g = w.groupings[found];
+        // Merged nodes: wires and the parts' own joins.
+        LowestUnionFind& uf = w.uf;
+        uf.Reset(nt);
+        for (const auto& [a, b] : table.wireJoins) uf.Join(a, b);
+        for (const auto& [a, b] : circuit.joins) uf.Join(a, b);
+        g.merged.resize(terminals);
+        for (int t = 0; t < nt; ++t) g.merged[static_cast<size_t>(t)] = uf.Find(t);
+        // Super-nodes: merged nodes tied by zero links.
+        for (const LabElement& e : elements)
+            if (e.type == LabElementType::ZeroLink) uf.Join(e.a, e.b);
+        g.super.resize(terminals);
+        for (int t = 0; t < nt; ++t) g.super[static_cast<size_t>(t)] = uf.Find(t);
+        // For the short test only, every ammeter counts as a zero link.
+        g.shortUf.parent.assign(uf.parent.begin(), uf.parent.end());
+        for (const LabElement& e : elements)
+            if (e.countsAsShort) g.shortUf.Join(e.a, e.b);
+        // Islands: super-nodes tied by any element.
+        for (const LabElement& e : elements) uf.Join(e.a, e.b);
+        g.island.resize(terminals);
+        for (int t = 0; t < nt; ++t) g.island[static_cast<size_t>(t)] = uf.Find(t);
+        g.superCount = NumberClasses(g.super, g.superIndex);
+        g.mergedCount = NumberClasses(g.merged, g.mergedIndex);
+        g.key.swap(w.key);
+    }
+    std::rotate(w.groupings.begin(), w.groupings.begin() + static_cast<long>(found),
+                w.groupings.begin() + static_cast<long>(found) + 1);
+    LabGrouping& g = w.groupings.front();
+    s.merged.assign(g.merged.begin(), g.merged.end());
+    s.super.assign(g.super.begin(), g.super.end());
+    s.island.assign(g.island.begin(), g.island.end());
+    w.superIndex.assign(g.superIndex.begin(), g.superIndex.end());
+    w.mergedIndex.assign(g.mergedIndex.begin(), g.mergedIndex.end());
+    LowestUnionFind& shortUf = g.shortUf;
+    const int superCount = g.superCount;
+    const int mergedCount = g.mergedCount;
     auto SI = [&](int t) { return w.superIndex[static_cast<size_t>(t)]; };
     auto MI = [&](int t) { return w.mergedIndex[static_cast<size_t>(t)]; };
 
@@ -327,7 +380,8 @@ void RunLabAnalysis() {
 
     RefreshTerminalTable(run, comps, LabWires);
     run.temperatureLamp = 0;
-    int lamps = 0, diodes = 0;
+    run.lamps.clear();
+    int diodes = 0;
     LabHasTemperatureLamp = 0;
     for (int i = 1; i <= n; ++i) {
         const LabKind k = run.kinds[static_cast<size_t>(i)];
@@ -335,8 +389,17 @@ void RunLabAnalysis() {
             LabHasTemperatureLamp = 1;
             if (!run.temperatureLamp) run.temperatureLamp = i;
         }
-        if (k == kKindLamp || k == kKindTemperatureLamp) ++lamps;
+        if (k == kKindLamp || k == kKindTemperatureLamp) run.lamps.push_back(i);
         if (k == kKindDiode) ++diodes;
+    }
+    const int lamps = static_cast<int>(run.lamps.size());
+    // What the rounds ask of every lamp: its rated voltage and its terminals.
+    run.lampRated.clear();
+    run.lampEnds.clear();
+    for (int i : run.lamps) {
+        run.lampRated.push_back(SaneValue(comps[i].ratedVoltage));
+        run.lampEnds.push_back(run.table.Terminal(i, 0));
+        run.lampEnds.push_back(run.table.Terminal(i, 1));
     }
 
     run.diodeConducting.assign(slots, 0);
@@ -354,20 +417,15 @@ void RunLabAnalysis() {
     run.openedBranches.clear();
     bool openable = false;
     for (int round = 1; round <= maxRounds; ++round) {
-        bool full = true;
-        if (!run.openedBranches.empty() && round < maxRounds &&
-            OpenedBranchPotentials(run.round.net, run.openedBranches, run.openedPotential,
-                                   run.round.solver)) {
-            full = false;
-            LabSolution& s = run.solution;
-            for (size_t t = 0; t < s.potential.size(); ++t)
-                s.potential[t] = run.openedPotential[static_cast<size_t>(run.round.superIndex[t])];
-        }
+        // A round that only opens lamps asks the opened network for the lamps' potentials alone.
+        const bool full = run.openedBranches.empty() || round == maxRounds ||
+                          !OpenBranches(run.round.net, run.openedBranches, run.round.solver);
         if (full) {
             BuildLabElements(comps, run.kinds, run.table, run.diodeConducting, run.temperatureLamp,
                              run.circuit);
             SolveLabRound(run.table, run.circuit, run.solution, run.round, run.opened);
             run.openedBranches.clear();
+            run.lampNodes.clear();
             openable = diodes == 0 && run.solution.temperatureElement < 0;
         }
         const LabSolution& s = run.solution;
@@ -402,14 +460,25 @@ void RunLabAnalysis() {
         // the tolerance of the largest are a tie, which the list order decides, not round-off.
         run.overRated.clear();
         double worstRatio = 0;
-        for (int i = 1; i <= n && lamps > 0; ++i) {
-            const LabKind k = run.kinds[static_cast<size_t>(i)];
-            if (k != kKindLamp && k != kKindTemperatureLamp) continue;
+        if (!full) {
+            // The potentials of the lamps' ends in the network with the lamps opened; their nodes
+            // are those of the last full round.
+            if (run.lampNodes.empty())
+                for (int t : run.lampEnds)
+                    run.lampNodes.push_back(t >= 0 ? run.round.superIndex[static_cast<size_t>(t)] : -1);
+            OpenedNodePotentials(run.lampNodes, run.lampPotentials, run.round.solver);
+        }
+        for (size_t j = 0; j < run.lamps.size(); ++j) {
+            const int i = run.lamps[j];
             const Component& c = comps[i];
             if (c.setting == 7 || c.setting == -1) continue;
-            const double ur = SaneValue(c.ratedVoltage);
+            const double ur = run.lampRated[j];
             if (ur <= kEps) continue;
-            const double u = std::abs(s.Across(run.table.Terminal(i, 0), run.table.Terminal(i, 1)));
+            const int t0 = run.lampEnds[2 * j], t1 = run.lampEnds[2 * j + 1];
+            const double across = full || !s.SameIsland(t0, t1)
+                                      ? s.Across(t0, t1)
+                                      : run.lampPotentials[2 * j] - run.lampPotentials[2 * j + 1];
+            const double u = std::abs(across);
             if (u - LampBurnRatio * ur <= kEps) continue;
             run.overRated.emplace_back(i, u / ur);
             worstRatio = std::max(worstRatio, u / ur);
@@ -460,7 +529,7 @@ void RunLabAnalysis() {
     } else {
         facts.loopExcluded = run.solution.loopExcluded;
     }
-    SettleLabFlasks(comps);
+    SettleLabFlasks(comps, run.kinds);
     LabBellRinging = 0;
     for (const Component& c : comps)
         if (c.results.Ringing) LabBellRinging = 1;

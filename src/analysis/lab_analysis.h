@@ -25,6 +25,13 @@ void ForgetLabAnalysisState();
 // Start-up: the lab port's analysis becomes AnalyseCircuit.
 void InstallLabAnalysisPort();
 
+// The groupings of the terminals a structure gives, and the structure they were made from.
+struct LabGrouping {
+    std::vector<int> key, merged, super, island, superIndex, mergedIndex;
+    LowestUnionFind shortUf;  // the short test's grouping
+    int superCount = 0, mergedCount = 0;
+};
+
 // The solver and the buffers of the rounds, kept from call to call so that a round allocates
 // nothing while the circuit's structure stays the same.
 struct LabRoundWorkspace {
@@ -32,6 +39,8 @@ struct LabRoundWorkspace {
     NodalNetwork net;
     NodalSolution sol;
     LowestUnionFind uf, shortUf, idealUf;
+    std::vector<LabGrouping> groupings;  // the last few, latest first
+    std::vector<int> key;
     std::vector<int> superIndex, mergedIndex, stamped, shortedIdeal, deadIsland, branchOf, linkElement;
     std::vector<double> injection, flows, unit;
     std::vector<std::pair<int, int>> links, edges;

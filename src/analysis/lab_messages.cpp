@@ -87,12 +87,13 @@ std::string ComposeLabPrompt(const List<Component>& components, const std::vecto
     }
     auto meterLine = [&](bool reversed) {
         for (int i = 1; i <= n; ++i) {
-            const LabKind k = kinds[static_cast<size_t>(i)];
             const Component& c = components[i];
+            // The flag first: it is rarely set, and the kind tests cost more than reading it.
+            if (reversed ? !c.results.Reversed : !c.results.OverRange) continue;
+            const LabKind k = kinds[static_cast<size_t>(i)];
             const bool multimeter = k == kKindMultimeter;
             if (!IsAmmeterKind(k) && !IsVoltmeterKind(k) && !multimeter) continue;
             if (multimeter && MultimeterRangeInfo(c.setting).function < 2) continue;
-            if (reversed ? !c.results.Reversed : !c.results.OverRange) continue;
             if (reversed)
                 return multimeter ? std::string("多用表的红、黑表笔接反了，指针反向偏转。")
                                   : PromptName(c) + "的正负接线柱接反了，指针反向偏转。";

@@ -256,13 +256,20 @@ class SpdSystem {
     double rowNorm_ = 0;
 };
 
-// The buffers of the bridge search.
+// The buffers of the bridge search, and the answers for the last few edge lists: the bridges
+// depend on the edges alone, which a slider drag or a typed value leaves as they were.
 struct BridgeBuffers {
     std::vector<int> start, adjacent, fill, discovered, low;
     struct Frame {
         int node, viaEdge, next;
     };
     std::vector<Frame> stack;
+    struct Answer {
+        int nodeCount = -1;
+        std::vector<std::pair<int, int>> edges;
+        std::vector<char> bridge;
+    };
+    std::vector<Answer> kept;  // latest first
 };
 
 void FindBridgesInto(int nodeCount, const std::vector<std::pair<int, int>>& edges, std::vector<char>& bridge,
@@ -321,6 +328,27 @@ void FindBridgesInto(int nodeCount, const std::vector<std::pair<int, int>>& edge
                 bridge[static_cast<size_t>(via)] = 1;
         }
     }
+}
+
+// FindBridgesInto, answered from the kept answers when the edges are those of one of them.
+void KeptBridges(int nodeCount, const std::vector<std::pair<int, int>>& edges, std::vector<char>& bridge,
+                 BridgeBuffers& w) {
+    constexpr size_t kKeptAnswers = 4;
+    for (size_t i = 0; i < w.kept.size(); ++i) {
+        const BridgeBuffers::Answer& a = w.kept[i];
+        if (a.nodeCount != nodeCount || a.edges != edges) continue;
+        bridge.assign(a.bridge.begin(), a.bridge.end());
+        std::rotate(w.kept.begin(), w.kept.begin() + static_cast<long>(i),
+                    w.kept.begin() + static_cast<long>(i) + 1);
+        return;
+    }
+    FindBridgesInto(nodeCount, edges, bridge, w);
+    if (w.kept.size() < kKeptAnswers) w.kept.emplace_back();
+    std::rotate(w.kept.begin(), w.kept.end() - 1, w.kept.end());
+    BridgeBuffers::Answer& a = w.kept.front();
+    a.nodeCount = nodeCount;
+    a.edges.assign(edges.begin(), edges.end());
+    a.bridge.assign(bridge.begin(), bridge.end());
 }
 
 // Union-find with the potential of every node relative to its tree's root, for the trees of
@@ -392,11 +420,19 @@ struct NodalWorkspaceData {
     int solved = 0;  // the last solve succeeded without a temperature resistor
     // Opened branches: per branch its unit vector's solve, the couplings and the voltages.
     std::vector<int> openedBranches;
-    std::vector<double> openedZ, system, voltage, xOpened;
+    std::vector<double> openedZ, openedZMax, system, voltage, step, allPotentials;
+    std::vector<int> allNodes;
+    // The nodes whose potentials were asked last: per node its place among their distinct unknowns.
+    std::vector<int> pickedNodes, pickedSlot, pickedColumn, slotOfColumn;
+    std::vector<double> pickedValue, pickedShift;
+    int pickedValid = 0;    // 0 after a solve: the unknowns may be numbered anew
+    double openedBase = 0;  // the largest magnitudes of the solution and of the shifts, summed
     // Branch-current balance.
     std::vector<int> edgeBranch, order, forest, incidentStart, incidentFill, incident, parentEdge, visit;
     std::vector<std::pair<int, int>> edges;
-    std::vector<char> bridge, inTree, seen;
+    std::vector<char> bridge, inTree, seen, inOrder;
+    std::vector<std::vector<int>> keptOrders;  // the last calls' orders by conductance, latest first
+    std::vector<int> sorted;                   // the insertion's buffer
     BridgeBuffers bridges;
     // Zero-link flows.
     std::vector<int> linkParent, local;
@@ -414,6 +450,70 @@ int NodalWorkspace::Factorisations() const {
 }
 
 namespace {
+
+// Sorts w.order (the edges that are no bridges, ascending) by falling conductance, ties by edge.
+// That order is total, so its result is the same however it is reached: when the edges are those
+// of one of the last few calls (the rounds of a run alternate between a few sets of branches as
+// lamps burn), that call's order is sorted again by insertion, which costs little when a few
+// conductances changed (a slider drag, a typed value); past a budget of moves, or with a
+// conductance that is not a number, the full sort takes over.
+void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch) {
+    auto g = [&](int j) { return w.conductance[static_cast<size_t>(edgeBranch[static_cast<size_t>(j)])]; };
+    auto before = [&](int a, int b) {
+        const double ga = g(a), gb = g(b);
+        return ga > gb || (!(gb > ga) && a < b);
+    };
+    const size_t m = w.order.size();
+    constexpr size_t kKeptOrders = 4;
+    size_t found = kKeptOrders;
+    bool marked = false, numbers = true;
+    for (size_t c = 0; c < w.keptOrders.size() && found == kKeptOrders && m > 0; ++c) {
+        const std::vector<int>& last = w.keptOrders[c];
+        if (last.size() != m) continue;
+        if (!marked) {
+            w.inOrder.assign(edgeBranch.size(), 0);
+            for (int j : w.order) {
+                w.inOrder[static_cast<size_t>(j)] = 1;
+                if (std::isnan(g(j))) numbers = false;
+            }
+            marked = true;
+            if (!numbers) break;
+        }
+        bool same = true;
+        for (size_t i = 0; same && i < m; ++i) {
+            const int j = last[i];
+            same = j >= 0 && static_cast<size_t>(j) < edgeBranch.size() && w.inOrder[static_cast<size_t>(j)];
+        }
+        if (same) found = c;
+    }
+    bool sorted = false;
+    if (found < kKeptOrders) {
+        // The same edges: insertion from that call's order, with a budget of moves.
+        w.sorted.assign(w.keptOrders[found].begin(), w.keptOrders[found].end());
+        size_t budget = 8 * m + 64;
+        sorted = true;
+        for (size_t i = 1; i < m && sorted; ++i) {
+            const int j = w.sorted[i];
+            size_t k = i;
+            for (; k > 0 && before(j, w.sorted[k - 1]); --k) {
+                w.sorted[k] = w.sorted[k - 1];
+                if (--budget == 0) break;
+            }
+            w.sorted[k] = j;
+            if (budget == 0) sorted = false;
+        }
+        if (sorted) w.order.swap(w.sorted);
+    }
+    if (!sorted) std::sort(w.order.begin(), w.order.end(), before);
+    // This call's order goes first; a new set of edges takes the place of the one used longest ago.
+    if (found == kKeptOrders) {
+        if (w.keptOrders.size() < kKeptOrders) w.keptOrders.emplace_back();
+        found = w.keptOrders.size() - 1;
+    }
+    w.keptOrders[found].assign(w.order.begin(), w.order.end());
+    std::rotate(w.keptOrders.begin(), w.keptOrders.begin() + static_cast<long>(found),
+                w.keptOrders.begin() + static_cast<long>(found) + 1);
+}
 
 // Makes the branch currents keep the current balance at every node. A current taken from its
 // end potentials carries their rounding divided by its resistance, which for a very small
@@ -442,7 +542,7 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
     }
     const auto& edges = w.edges;
     const auto& edgeBranch = w.edgeBranch;
-    FindBridgesInto(nodes, edges, w.bridge, w.bridges);
+    KeptBridges(nodes, edges, w.bridge, w.bridges);
     w.order.clear();
     for (size_t j = 0; j < edges.size(); ++j) {
         if (w.bridge[j])
@@ -451,11 +551,7 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
             w.order.push_back(static_cast<int>(j));
     }
     // Largest conductance first; among equal ones, the branch order.
-    std::sort(w.order.begin(), w.order.end(), [&](int a, int b) {
-        const double ga = w.conductance[static_cast<size_t>(edgeBranch[static_cast<size_t>(a)])];
-        const double gb = w.conductance[static_cast<size_t>(edgeBranch[static_cast<size_t>(b)])];
-        return ga > gb || (!(gb > ga) && a < b);
-    });
+    SortByConductance(w, edgeBranch);
     ResetForest(w.forest, nodes);
     w.inTree.assign(edges.size(), 0);
     for (int j : w.order)
@@ -537,7 +633,7 @@ std::vector<char> FindBridges(int nodeCount, const std::vector<std::pair<int, in
 
 void FindBridges(int nodeCount, const std::vector<std::pair<int, int>>& edges, std::vector<char>& bridge,
                  NodalWorkspace& workspace) {
-    FindBridgesInto(nodeCount, edges, bridge, workspace.Data().bridges);
+    KeptBridges(nodeCount, edges, bridge, workspace.Data().bridges);
 }
 
 int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out) {
@@ -556,6 +652,8 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     const size_t nodeCount = static_cast<size_t>(std::max(nodes, 0));
     w.solved = 0;
     w.openedBranches.clear();
+    w.openedZMax.clear();
+    w.pickedValid = 0;
     out.ok = 0;
     out.potential.assign(nodeCount, 0.0);
     out.current.assign(static_cast<size_t>(nb), 0.0);
@@ -753,11 +851,25 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     return 1;
 }
 
+namespace {
+
+// The largest magnitude of a range of numbers; infinite when one is not a finite number.
+template <typename It>
+double LargestMagnitude(It first, It last) {
+    double m = 0;
+    for (; first != last; ++first) {
+        if (!std::isfinite(*first)) return HUGE_VAL;
+        m = std::max(m, std::abs(*first));
+    }
+    return m;
+}
+
+}  // namespace
+
 // With conductances g_i removed, A x' = rhs + Σ g_i u_i V_i, V_i the voltage across branch i in
 // the new solution, so x' = x + Σ g_i V_i z_i (z_i = A⁻¹ u_i) and the voltages solve
 // (I − S G) V = V0, S_ji = u_jᵀ z_i, V0 the voltages of the old solution.
-int OpenedBranchPotentials(const NodalNetwork& net, const std::vector<int>& branches,
-                           std::vector<double>& potential, NodalWorkspace& workspace) {
+int OpenBranches(const NodalNetwork& net, const std::vector<int>& branches, NodalWorkspace& workspace) {
     NodalWorkspaceData& w = workspace.Data();
     if (!w.solved || branches.empty()) return 0;
     const size_t n = w.x.size(), k = branches.size();
@@ -765,19 +877,38 @@ int OpenedBranchPotentials(const NodalNetwork& net, const std::vector<int>& bran
     auto S = [&](int node) { return w.shift[static_cast<size_t>(node)]; };
     // The solves of the branches opened before are kept while the list only grows.
     if (w.openedBranches.size() > k ||
-        !std::equal(w.openedBranches.begin(), w.openedBranches.end(), branches.begin()))
+        !std::equal(w.openedBranches.begin(), w.openedBranches.end(), branches.begin())) {
         w.openedBranches.clear();
+        w.openedZMax.clear();
+    }
+    if (w.openedBranches.empty())
+        w.openedBase =
+            LargestMagnitude(w.x.begin(), w.x.end()) + LargestMagnitude(w.shift.begin(), w.shift.end());
     for (size_t i = w.openedBranches.size(); i < k; ++i) {
         const int b = branches[i];
         if (b < 0 || b >= static_cast<int>(net.branches.size())) return 0;
         const NodalBranch& br = net.branches[static_cast<size_t>(b)];
         if (br.type != NodalBranchType::Resistor || !w.active[static_cast<size_t>(b)]) return 0;
-        w.u.assign(n, 0.0);
-        if (C(br.p) >= 0) w.u[static_cast<size_t>(C(br.p))] += 1;
-        if (C(br.q) >= 0) w.u[static_cast<size_t>(C(br.q))] -= 1;
-        if (n > 0) w.nodal.SolvePlain(w.u, w.z);
         w.openedZ.resize((i + 1) * n);
-        std::copy(w.z.begin(), w.z.end(), w.openedZ.begin() + static_cast<long>(i * n));
+        const auto into = w.openedZ.begin() + static_cast<long>(i * n);
+        // Branches side by side (lamps in parallel) share their unit vector and so its solve.
+        size_t twin = i;
+        for (size_t j = 0; j < i && twin == i; ++j) {
+            const NodalBranch& other = net.branches[static_cast<size_t>(w.openedBranches[j])];
+            if (C(other.p) == C(br.p) && C(other.q) == C(br.q)) twin = j;
+        }
+        if (twin < i) {
+            std::copy(w.openedZ.begin() + static_cast<long>(twin * n),
+                      w.openedZ.begin() + static_cast<long>((twin + 1) * n), into);
+            w.openedZMax.push_back(w.openedZMax[twin]);
+        } else {
+            w.u.assign(n, 0.0);
+            if (C(br.p) >= 0) w.u[static_cast<size_t>(C(br.p))] += 1;
+            if (C(br.q) >= 0) w.u[static_cast<size_t>(C(br.q))] -= 1;
+            if (n > 0) w.nodal.SolvePlain(w.u, w.z);
+            std::copy(w.z.begin(), w.z.end(), into);
+            w.openedZMax.push_back(LargestMagnitude(w.z.begin(), w.z.end()));
+        }
         w.openedBranches.push_back(b);
     }
     const double* z = w.openedZ.data();
@@ -821,18 +952,71 @@ int OpenedBranchPotentials(const NodalNetwork& net, const std::vector<int>& bran
         for (size_t i = c + 1; i < k; ++i) v -= w.system[c * k + i] * w.voltage[i];
         w.voltage[c] = v / w.system[c * k + c];
     }
-    w.xOpened.assign(w.x.begin(), w.x.end());
-    for (size_t i = 0; i < k; ++i) {
-        const double step = w.voltage[i] / net.branches[static_cast<size_t>(branches[i])].value;
-        for (size_t r = 0; r < n; ++r) w.xOpened[r] += step * z[i * n + r];
-    }
-    const int nodes = net.nodeCount;
-    potential.resize(static_cast<size_t>(std::max(nodes, 0)));
-    for (int i = 0; i < nodes; ++i) {
-        const double v = C(i) >= 0 ? w.xOpened[static_cast<size_t>(C(i))] + S(i) : S(i);
+    w.step.resize(k);
+    for (size_t i = 0; i < k; ++i)
+        w.step[i] = w.voltage[i] / net.branches[static_cast<size_t>(branches[i])].value;
+    // Every potential is finite when the bound of its sum is: then none needs checking.
+    double bound = w.openedBase;
+    for (size_t i = 0; i < k; ++i) bound += std::abs(w.step[i]) * w.openedZMax[i];
+    if (bound < 1e300) return 1;
+    w.allNodes.resize(static_cast<size_t>(std::max(net.nodeCount, 0)));
+    for (int i = 0; i < net.nodeCount; ++i) w.allNodes[static_cast<size_t>(i)] = i;
+    OpenedNodePotentials(w.allNodes, w.allPotentials, workspace);
+    for (double v : w.allPotentials)
         if (!std::isfinite(v)) return 0;
-        potential[static_cast<size_t>(i)] = v;
+    return 1;
+}
+
+void OpenedNodePotentials(const std::vector<int>& nodes, std::vector<double>& potential,
+                          NodalWorkspace& workspace) {
+    NodalWorkspaceData& w = workspace.Data();
+    const size_t n = w.x.size(), count = nodes.size();
+    // The distinct unknowns of the nodes, found again only when the nodes or the numbering changed
+    // (a caller asks for the same nodes round after round).
+    if (!w.pickedValid || w.pickedNodes != nodes) {
+        w.pickedNodes.assign(nodes.begin(), nodes.end());
+        w.slotOfColumn.assign(n, -1);
+        w.pickedColumn.clear();
+        w.pickedSlot.resize(count);
+        w.pickedShift.resize(count);
+        for (size_t j = 0; j < count; ++j) {
+            const int c = nodes[j] >= 0 ? w.column[static_cast<size_t>(nodes[j])] : -1;
+            w.pickedSlot[j] = -1;
+            w.pickedShift[j] = nodes[j] >= 0 ? w.shift[static_cast<size_t>(nodes[j])] : 0.0;
+            if (c < 0) continue;
+            int& slot = w.slotOfColumn[static_cast<size_t>(c)];
+            if (slot < 0) {
+                slot = static_cast<int>(w.pickedColumn.size());
+                w.pickedColumn.push_back(c);
+            }
+            w.pickedSlot[j] = slot;
+        }
+        w.pickedValid = 1;
     }
+    // Per unknown the same sum, in the same order, as a whole new solution vector would take.
+    const size_t picked = w.pickedColumn.size();
+    w.pickedValue.resize(picked);
+    for (size_t u = 0; u < picked; ++u) w.pickedValue[u] = w.x[static_cast<size_t>(w.pickedColumn[u])];
+    for (size_t i = 0; i < w.step.size(); ++i) {
+        const double step = w.step[i];
+        const double* z = w.openedZ.data() + i * n;
+        for (size_t u = 0; u < picked; ++u) w.pickedValue[u] += step * z[w.pickedColumn[u]];
+    }
+    potential.resize(count);
+    for (size_t j = 0; j < count; ++j) {
+        const int slot = w.pickedSlot[j];
+        const double shift = w.pickedShift[j];
+        potential[j] = slot >= 0 ? w.pickedValue[static_cast<size_t>(slot)] + shift : shift;
+    }
+}
+
+int OpenedBranchPotentials(const NodalNetwork& net, const std::vector<int>& branches,
+                           std::vector<double>& potential, NodalWorkspace& workspace) {
+    if (!OpenBranches(net, branches, workspace)) return 0;
+    NodalWorkspaceData& w = workspace.Data();
+    w.allNodes.resize(static_cast<size_t>(std::max(net.nodeCount, 0)));
+    for (int i = 0; i < net.nodeCount; ++i) w.allNodes[static_cast<size_t>(i)] = i;
+    OpenedNodePotentials(w.allNodes, potential, workspace);
     return 1;
 }
 

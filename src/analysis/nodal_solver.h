@@ -70,6 +70,12 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
 // settle anew), or a branch whose opening would cut the network apart.
 int OpenedBranchPotentials(const NodalNetwork& net, const std::vector<int>& branches,
                            std::vector<double>& potential, NodalWorkspace& workspace);
+// The same in two steps, for a caller that needs the potentials of a few nodes only: the opening
+// (1 on success, then every potential is finite), and the potentials of the given nodes from it
+// (0 for a node < 0), the same numbers to the last bit as OpenedBranchPotentials gives.
+int OpenBranches(const NodalNetwork& net, const std::vector<int>& branches, NodalWorkspace& workspace);
+void OpenedNodePotentials(const std::vector<int>& nodes, std::vector<double>& potential,
+                          NodalWorkspace& workspace);
 
 // Currents in zero-resistance links: the minimum-norm distribution that carries the injected
 // currents (injection[m] flows into node m from elsewhere and must leave by the links). Each

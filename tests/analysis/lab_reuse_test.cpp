@@ -161,4 +161,68 @@ TEST(LabReuse, NewNumbersRefactoriseAndANewStructureIsAnalysedOnce) {
     EXPECT_EQ(2, kept.Analyses());
 }
 
+// Lamps side by side share their solve: opening them from the factorisation gives the potentials
+// of the opened network, and the potentials of a few nodes are those of the whole vector, to the
+// last bit.
+TEST(LabReuse, OpeningLampsSideBySideGivesTheOpenedNetworksPotentials) {
+    NodalNetwork net = Divider(30);
+    net.branches.push_back({NodalBranchType::Resistor, 1, 2, 40, 0, 1, 0});  // beside the lamp
+    net.branches.push_back({NodalBranchType::Resistor, 2, 0, 60, 0, 1, 0});
+    NodalWorkspace kept;
+    NodalSolution solved, fresh;
+    ASSERT_TRUE(SolveLabNetwork(net, solved, kept));
+    std::vector<double> whole, some;
+    const std::vector<int> opened = {3, 4, 5};
+    ASSERT_TRUE(OpenedBranchPotentials(net, opened, whole, kept));
+    const std::vector<int> nodes = {2, -1, 1, 0, 2};
+    OpenedNodePotentials(nodes, some, kept);
+    ASSERT_EQ(5u, some.size());
+    EXPECT_EQ(whole[2], some[0]);
+    EXPECT_EQ(0.0, some[1]);
+    EXPECT_EQ(whole[1], some[2]);
+    EXPECT_EQ(whole[0], some[3]);
+    EXPECT_EQ(whole[2], some[4]);
+    NodalNetwork open = net;
+    for (int b : opened) open.branches[static_cast<size_t>(b)].open = 1;
+    ASSERT_TRUE(SolveLabNetwork(open, fresh));
+    for (size_t i = 0; i < whole.size(); ++i) EXPECT_NEAR(fresh.potential[i], whole[i], 1e-12);
+    EXPECT_NEAR(6.0 * 20.0 / 50.0, whole[2], 1e-12);
+}
+
+// A random resistor network with a source: the currents of a kept workspace that solved the same
+// structure with other numbers before (a few changed, or all of them) are a fresh solve's, to
+// the last bit, also with equal conductances whose order only the branch order decides.
+TEST(LabReuse, CurrentsDoNotDependOnTheNumbersSolvedBefore) {
+    std::mt19937 rng(5);
+    auto value = [&] { return static_cast<double>(std::uniform_int_distribution<int>(1, 6)(rng)) * 10; };
+    NodalNetwork net;
+    net.nodeCount = 40;
+    net.grounded.assign(40, 0);
+    net.grounded[0] = 1;
+    net.branches.push_back({NodalBranchType::Source, 1, 0, 6, 0.5, 1, 0});
+    for (int i = 1; i < 40; ++i)
+        net.branches.push_back({NodalBranchType::Resistor, std::uniform_int_distribution<int>(0, i - 1)(rng),
+                                i, value(), 0, 1, 0});
+    for (int i = 0; i < 60; ++i) {
+        const int a = std::uniform_int_distribution<int>(0, 39)(rng),
+                  b = std::uniform_int_distribution<int>(0, 39)(rng);
+        net.branches.push_back({NodalBranchType::Resistor, a, b, value(), 0, 1, 0});
+    }
+    NodalWorkspace kept;
+    NodalSolution before, reused, fresh;
+    for (int trial = 0; trial < 20; ++trial) {
+        NodalNetwork other = net;
+        const size_t changed = trial % 2 ? other.branches.size() : 2;
+        for (size_t k = 0; k < changed; ++k)
+            other.branches[std::uniform_int_distribution<size_t>(1, other.branches.size() - 1)(rng)].value =
+                value();
+        ASSERT_TRUE(SolveLabNetwork(other, before, kept));
+        ASSERT_TRUE(SolveLabNetwork(net, reused, kept));
+        ASSERT_TRUE(SolveLabNetwork(net, fresh));
+        ASSERT_EQ(fresh.current, reused.current) << "trial " << trial;
+        ASSERT_EQ(fresh.potential, reused.potential) << "trial " << trial;
+        net = other;
+    }
+}
+
 }  // namespace
