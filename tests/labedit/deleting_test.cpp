@@ -13,14 +13,6 @@ namespace {
 
 class Deleting : public LabTest {
   protected:
-    static int AddWire(const std::string& a, const std::string& b, List<Point> path = {{0, 0}, {5, 0}}) {
-        Wire w;
-        w.endA = a;
-        w.endB = b;
-        w.path = std::move(path);
-        LabWires.Append(w);
-        return LabWires.Count();
-    }
     // A point on the body of component i.
     static Point OnBody(int i) {
         const Component& c = LabComponents[i];

@@ -128,6 +128,16 @@ class LabTest : public ::testing::Test {
         return LabComponents.Count();
     }
 
+    // Appends a wire between two terminals (an empty name is a free end); returns its index.
+    static int AddWire(const std::string& a, const std::string& b, List<Point> path = {{0, 0}, {5, 0}}) {
+        Wire w;
+        w.endA = a;
+        w.endB = b;
+        w.path = std::move(path);
+        LabWires.Append(w);
+        return LabWires.Count();
+    }
+
     // Appends an annotation whose box has that corner and size.
     static void AddAnnotation(int left, int top, int width, int height) {
         Annotation a;

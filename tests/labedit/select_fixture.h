@@ -25,14 +25,6 @@ class SelectTest : public LabTest {
         LabTest::TearDown();
     }
 
-    static int AddWire(const std::string& a, const std::string& b, List<Point> path) {
-        Wire w;
-        w.endA = a;
-        w.endB = b;
-        w.path = std::move(path);
-        LabWires.Append(w);
-        return LabWires.Count();
-    }
     // A probe touching a terminal: a wire without a path.
     static int AddJoint(const std::string& probe, const std::string& terminal) {
         return AddWire(probe, terminal, {});
