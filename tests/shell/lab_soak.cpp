@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include "analysis/lab_terminals.h"
 #include "labedit/terminal_hit.h"
@@ -35,6 +36,12 @@ platform::Window* Main() {
 Control* Canvas() {
     platform::Window* w = Main();
     return w ? w->Find(lab_controls::kFrontCanvas) : nullptr;
+}
+
+// The canvas's width and height in pixels.
+std::pair<int, int> CanvasSize() {
+    Control* canvas = Canvas();
+    return canvas ? std::pair{canvas->Raster().Width(), canvas->Raster().Height()} : std::pair{800, 500};
 }
 
 // The scene text without what changes on its own: a heating flask's water warms while the clock
@@ -131,8 +138,7 @@ class Chooser {
 
     // A point of the canvas where something is likely to happen.
     Point Target() {
-        Control* canvas = Canvas();
-        const int w = canvas ? canvas->Raster().Width() : 800, h = canvas ? canvas->Raster().Height() : 500;
+        const auto [w, h] = CanvasSize();
         const int roll = Between(1, 100);
         if (!LabComponents.IsEmpty() && roll <= 35) {
             if (auto p = TerminalPoint()) return *p;
@@ -170,8 +176,7 @@ class Chooser {
     // A press lands on the canvas; while the button is held the pointer may leave it by a margin.
     // A target elsewhere (the scene may lie off the canvas) becomes a point of the canvas.
     Point OnCanvas(Point p, int margin) {
-        Control* canvas = Canvas();
-        const int w = canvas ? canvas->Raster().Width() : 800, h = canvas ? canvas->Raster().Height() : 500;
+        const auto [w, h] = CanvasSize();
         if (p.x >= -margin && p.x < w + margin && p.y >= -margin && p.y < h + margin) return p;
         return {Between(0, w - 1), Between(0, h - 1)};
     }
@@ -238,8 +243,7 @@ class Chooser {
     // A part that lies on the canvas, where the mouse can reach it, when one of a few picks finds
     // one; parts dragged off the canvas are left to the whole-scene drag.
     int ReachablePart() {
-        Control* canvas = Canvas();
-        const int w = canvas ? canvas->Raster().Width() : 800, h = canvas ? canvas->Raster().Height() : 500;
+        const auto [w, h] = CanvasSize();
         int index = Between(1, LabComponents.Count());
         for (int tries = 0; tries < 8; ++tries) {
             const Component& c = LabComponents[index];
