@@ -5,8 +5,10 @@ For series chains, square grids, random networks and chains of ideal ammeters of
 parts (one 6 V source with 0.5 ohm, resistors of 1 ohm to 10 kohm), this writes each circuit
 twice: as a lab scene text and as an ngspice deck. It then times
 
-  * the lab analysis: `labprobe --time N FILE`, the median of N warm calls (the first call,
-    which analyses the structure, is not counted);
+  * the lab analysis: `labprobe --time-typed N FILE`, the median of N warm calls (the first
+    call, which analyses the structure, is not counted), each after a typed value (one
+    resistor's value alternates), so that every call factorises new numbers as every operating
+    point does;
   * ngspice's operating point: the deck runs `op` K times in one batch process (each run
     followed by `destroy all`, so that memory stays flat), and a second deck runs only the
     `destroy all` loop; the difference of the two processes' processor times divided by K is
@@ -14,6 +16,10 @@ twice: as a lab scene text and as an ngspice deck. It then times
 
 Usage: bench/spice_comparison.py BUILD_BIN_DIR [--quick]
 Prints one line per circuit: parts, lab p50 in microseconds, ngspice per op in microseconds, ratio.
+
+       bench/spice_comparison.py BUILD_BIN_DIR --steps
+Times the lab alone on each kind of circuit at sizes 10 % apart from 100 to 10,000 parts and
+prints, per kind, the largest ratio of the times of two neighbouring sizes (a step in the cost).
 """
 import os
 import random
@@ -101,8 +107,37 @@ def child_seconds(command):
     return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
+def lab_p50(bin_dir, folder, points, edges):
+    scene = os.path.join(folder, "scene.txt")
+    with open(scene, "w", encoding="utf-8") as f:
+        f.write(scene_text(points, edges))
+    calls = max(5, min(2000, 200000 // len(edges)))
+    out = subprocess.run([os.path.join(bin_dir, "labprobe"), "--time-typed", str(calls), scene],
+                         capture_output=True, text=True, check=True).stdout
+    return float(out.split('"p50_us": ')[1].split(",")[0])
+
+
+def steps(bin_dir):
+    sizes, parts = [], 100.0
+    while parts <= 10000:
+        sizes.append(round(parts))
+        parts *= 1.1
+    with tempfile.TemporaryDirectory() as folder:
+        for name, build in [("chain", chain), ("grid", grid), ("random", random_network),
+                            ("ammeter chain", ammeter_chain)]:
+            rng = random.Random(11)
+            times = [(parts, lab_p50(bin_dir, folder, *build(parts, rng))) for parts in sizes]
+            worst = max(zip(times, times[1:]), key=lambda pair: pair[1][1] / pair[0][1])
+            (a, ta), (b, tb) = worst
+            print(f"{name:<16} largest step {tb / ta:5.2f}x ({a} parts {ta:.1f} us -> "
+                  f"{b} parts {tb:.1f} us)", flush=True)
+
+
 def main():
     bin_dir = sys.argv[1]
+    if "--steps" in sys.argv:
+        steps(bin_dir)
+        return
     quick = "--quick" in sys.argv
     sizes = [10, 100, 1000] if quick else [10, 100, 1000, 10000]
     rng = random.Random(7)
@@ -112,13 +147,7 @@ def main():
                             ("ammeter chain", ammeter_chain)]:
             for parts in sizes:
                 points, edges = build(parts, rng)
-                scene = os.path.join(folder, "scene.txt")
-                with open(scene, "w", encoding="utf-8") as f:
-                    f.write(scene_text(points, edges))
-                calls = max(5, min(2000, 200000 // parts))
-                out = subprocess.run([os.path.join(bin_dir, "labprobe"), "--time", str(calls), scene],
-                                     capture_output=True, text=True, check=True).stdout
-                lab = float(out.split('"p50_us": ')[1].split(",")[0])
+                lab = lab_p50(bin_dir, folder, points, edges)
                 loops = max(3, min(400, 40000 // parts))
                 times = {}
                 for with_op in (True, False):

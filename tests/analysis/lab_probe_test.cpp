@@ -68,6 +68,14 @@ TEST(LabProbe, PrintsEveryComponentAndThePrompt) {
         RunProbe(std::string("--time' '") + bad + "' '" + file, status);
         EXPECT_NE(0, status) << bad;
     }
+    // Timing with a typed value needs a resistor to type it into.
+    RunProbe("--time-typed' '5' '" + file, status);
+    EXPECT_NE(0, status);
+    const std::string withResistor = (folder / "resistor.txt").string();
+    std::ofstream(withResistor, std::ios::binary)
+        << "SCENE|1|1‖\n■电阻1|R1|1|电阻|0|0|0|0|0|10|0|0|0|0|0|0|0|0|0‖\n";
+    EXPECT_EQ(0u, RunProbe("--time-typed' '5' '" + withResistor, status).find("{\"calls\": 5, "));
+    EXPECT_EQ(0, status);
 
     std::ofstream(file, std::ios::binary) << "not a scene";
     RunProbe(file, status);

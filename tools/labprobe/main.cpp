@@ -5,6 +5,10 @@
 //   labprobe --time N FILE  analyses the scene once, then N times more, and prints the median
 //                           and the 99th percentile of those N calls in microseconds:
 //                           {"calls": N, "p50_us": ..., "p99_us": ...}
+//   labprobe --time-typed N FILE
+//                           the same with a typed value before every call: the first resistor's
+//                           value alternates between its own and 1.5 times it, so every call
+//                           factorises new numbers (as a simulator's operating point does)
 // Exit 0; exit 1 with a message on stderr when the text cannot be read, N is not a count or the
 // output cannot be written.
 #include <algorithm>
@@ -20,6 +24,7 @@
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_results.h"
 #include "labview/lab_view_state.h"
+#include "model/lab_kinds.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/files.h"
@@ -42,12 +47,15 @@ class JsonLine {
     std::string body_ = "{";
 };
 
-// The warm calls' times: one call first (it analyses the structure), then `calls` timed ones.
-void TimeCalls(long calls) {
+// The warm calls' times: one call first (it analyses the structure), then `calls` timed ones;
+// `typed`, when given, changes its value before each of them (outside the timing).
+void TimeCalls(long calls, double* typed) {
     RunLabAnalysis();
     std::vector<double> micros;
     micros.reserve(static_cast<size_t>(calls));
+    const double value = typed ? *typed : 0;
     for (long i = 0; i < calls; ++i) {
+        if (typed) *typed = i % 2 == 0 ? value * 1.5 : value;
         const auto start = std::chrono::steady_clock::now();
         RunLabAnalysis();
         const auto end = std::chrono::steady_clock::now();
@@ -98,8 +106,10 @@ void PrintResults() {
 
 int main(int argc, char** argv) {
     long calls = 0;
+    bool typed = false;
     const char* file = argc == 2 ? argv[1] : nullptr;
-    if (argc == 4 && std::string(argv[1]) == "--time") {
+    if (argc == 4 && (std::string(argv[1]) == "--time" || std::string(argv[1]) == "--time-typed")) {
+        typed = std::string(argv[1]) == "--time-typed";
         char* end = nullptr;
         calls = std::strtol(argv[2], &end, 10);
         if (end == argv[2] || *end != '\0' || calls < 1 || calls > 100000000) {
@@ -109,7 +119,7 @@ int main(int argc, char** argv) {
         file = argv[3];
     }
     if (!file) {
-        std::fputs("usage: labprobe FILE | labprobe --time N FILE\n", stderr);
+        std::fputs("usage: labprobe FILE | labprobe --time N FILE | labprobe --time-typed N FILE\n", stderr);
         return 1;
     }
     std::string bytes;
@@ -123,8 +133,20 @@ int main(int argc, char** argv) {
                      r.reason.c_str());
         return 1;
     }
+    double* value = nullptr;
+    if (typed) {
+        for (Component& c : LabComponents)
+            if (LabKindOf(c.kind) == kKindResistor) {
+                value = &c.resistance;
+                break;
+            }
+        if (!value) {
+            std::fputs("labprobe: the scene has no resistor whose value could be typed\n", stderr);
+            return 1;
+        }
+    }
     if (calls > 0)
-        TimeCalls(calls);
+        TimeCalls(calls, value);
     else
         PrintResults();
     errno = 0;
