@@ -126,7 +126,11 @@ def steps(bin_dir):
         for name, build in [("chain", chain), ("grid", grid), ("random", random_network),
                             ("ammeter chain", ammeter_chain)]:
             rng = random.Random(11)
-            times = [(parts, lab_p50(bin_dir, folder, *build(parts, rng))) for parts in sizes]
+            # The best of three runs per size: the machine's other work only adds time.
+            times = []
+            for parts in sizes:
+                points, edges = build(parts, rng)
+                times.append((parts, min(lab_p50(bin_dir, folder, points, edges) for _ in range(3))))
             worst = max(zip(times, times[1:]), key=lambda pair: pair[1][1] / pair[0][1])
             (a, ta), (b, tb) = worst
             print(f"{name:<16} largest step {tb / ta:5.2f}x ({a} parts {ta:.1f} us -> "

@@ -15,7 +15,7 @@ void SetLabToolDetails(EditorContext& editor) {
         platform::Canvas& back = LabBackCanvasRef();
         back.SetPenType(platform::PenSolid);
         DrawPolyline(back, points, width, colour);
-        if (LabFrontCanvas) LabFrontCanvas->CopyFrom(back, 0, 0, platform::CopySource);
+        if (LabFrontCanvas) LabFrontCanvas->Show(back);
     };
     editor.colourWireAt = ColourLabWireAt;
 }

@@ -29,7 +29,7 @@ constexpr int kFreeEndMinimum = 50;
 void ShowWireInProgress() {
     platform::Canvas& back = LabBackCanvasRef();
     DrawPolyline(back, LabWirePath, WireThickness, CurrentColour);
-    if (LabFrontCanvas && LabFrontCanvas != &back) LabFrontCanvas->CopyFrom(back, 0, 0, platform::CopySource);
+    if (LabFrontCanvas && LabFrontCanvas != &back) LabFrontCanvas->Show(back);
 }
 
 void DisableTwins(std::initializer_list<const char*> stems) {

@@ -76,7 +76,7 @@ void RedrawLab(int readings) {
     DrawLabItemsInProgress(canvas);
     DrawPoweredClock(canvas);
     if (LabFrontCanvas && LabFrontCanvas != &canvas)
-        LabFrontCanvas->CopyFrom(canvas, 0, 0, platform::CopySource);
+        LabFrontCanvas->Show(canvas);
 
     // Without readings the prompt box keeps what a tool has just written there; the sign above
     // it shows the mask at every redraw.

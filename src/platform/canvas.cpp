@@ -31,6 +31,59 @@ void CanvasData::EndPainter() {
     painter.reset();
 }
 
+void CanvasData::MakeRaster(bool white) const {
+    image = QImage(blankSize, QImage::Format_RGB32);
+    if (!white) {
+        before = QImage();
+        return;
+    }
+    image.fill(Qt::white);
+    if (before.isNull()) return;
+    const int w = std::min(beforeKept.width(), image.width()),
+              h = std::min(beforeKept.height(), image.height());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(image.scanLine(y), before.constScanLine(y), static_cast<size_t>(w) * 4);
+    before = QImage();
+}
+
+void CanvasData::Mirror(CanvasData& source) {
+    EndPainter();
+    StopMirroring(false);
+    image = QImage();
+    before = QImage();
+    stamps.clear();
+    stampPixels = 0;
+    mirror = &source;
+    source.mirroredBy.push_back(this);
+}
+
+void CanvasData::StopMirroring(bool keep) const {
+    if (!mirror) return;
+    CanvasData* source = mirror;
+    blankSize = source->Size();
+    if (keep) image = source->Shown().copy();
+    auto& list = source->mirroredBy;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    mirror = nullptr;
+}
+
+void CanvasData::ReleaseMirrors() {
+    // A canvas this one shows is shown by them instead; pixels of this one's own pass to them
+    // as they are, since nothing draws on them any more.
+    while (!mirroredBy.empty()) {
+        CanvasData* m = mirroredBy.back();
+        mirroredBy.pop_back();
+        m->mirror = nullptr;
+        if (mirror) {
+            m->Mirror(*mirror);
+            continue;
+        }
+        if (image.isNull()) MakeRaster(true);
+        m->image = image;
+        m->blankSize = image.size();
+    }
+}
+
 namespace {
 
 // The smallest box holding every pixel of an ARGB32 image that is not fully transparent; empty
@@ -290,7 +343,7 @@ Picture PictureFromImage(const QImage& img) {
 }
 
 const QImage& CanvasImage(const Canvas& c) {
-    return c.data()->Image();
+    return c.data()->Shown();
 }
 
 Canvas::Canvas(int width, int height) : d_(std::make_unique<CanvasData>()) {
@@ -299,6 +352,8 @@ Canvas::Canvas(int width, int height) : d_(std::make_unique<CanvasData>()) {
 
 Canvas::~Canvas() {
     d_->EndPainter();
+    d_->ReleaseMirrors();
+    d_->StopMirroring(false);
 }
 
 int Canvas::Width() const {
@@ -314,19 +369,16 @@ void Canvas::Resize(int width, int height) {
     if (width == Width() && height == Height()) return;
     if (d_->recorder) Record("Resize(" + Join({width, height}) + ")");
     d_->EndPainter();
-    if (d_->image.isNull()) {
-        d_->blankSize = QSize(width, height);
-        d_->Changed();
-        return;
+    // A canvas that shows another at another size keeps what it shows, as its own.
+    if (d_->mirror) d_->Image();
+    // The pixels move into the new raster when it is first used.
+    if (!d_->image.isNull()) {
+        d_->before = std::move(d_->image);
+        d_->beforeKept = d_->before.size();
+        d_->image = QImage();
     }
-    QImage next(width, height, QImage::Format_RGB32);
-    next.fill(Qt::white);
-    {
-        QPainter p(&next);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, d_->image);
-    }
-    d_->image = std::move(next);
+    d_->beforeKept = d_->beforeKept.boundedTo(QSize(width, height));
+    d_->blankSize = QSize(width, height);
     d_->Changed();
 }
 
@@ -430,7 +482,9 @@ void Canvas::Clear(int32_t colour) {
         d_->stampPixels -= 2 * it->second.before.size();
         it = d_->stamps.erase(it);
     }
-    d_->Image().fill(ToQColor(colour));
+    if (d_->mirror) d_->StopMirroring(false);
+    if (d_->image.isNull()) d_->MakeRaster(false);  // filled once, below
+    d_->image.fill(ToQColor(colour));
     d_->Changed();
 }
 
@@ -443,7 +497,7 @@ void Canvas::SetPixel(int x, int y, int32_t colour) {
 
 int32_t Canvas::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return -1;
-    return FromQRgb(reinterpret_cast<const QRgb*>(d_->Image().constScanLine(y))[x]);
+    return FromQRgb(reinterpret_cast<const QRgb*>(d_->Shown().constScanLine(y))[x]);
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
@@ -788,25 +842,37 @@ void Canvas::CopyFrom(const Canvas& src, int x, int y, int mode) {
     if (d_->recorder) Record("CopyFrom(" + Join({x, y, mode}) + ")");
     if (&src == this) return;
     if (mode == CopySource && x == 0 && y == 0 && src.Width() == Width() && src.Height() == Height()) {
-        // The common case on every redraw: the whole hidden canvas onto the visible one.
-        const qsizetype n = d_->Image().sizeInBytes();
-        if (n == src.d_->Image().sizeInBytes()) {
-            std::memcpy(d_->Image().bits(), src.d_->Image().constBits(), static_cast<size_t>(n));
-            d_->Changed();
-            return;
-        }
+        const QImage& from = src.d_->Shown();
+        QImage& to = d_->Image();
+        if (to.constBits() != from.constBits())  // a canvas that shows this one holds the same pixels
+            std::memcpy(to.bits(), from.constBits(), static_cast<size_t>(from.sizeInBytes()));
+        d_->Changed();
+        return;
     }
     QPainter& p = d_->Painter();
     p.setCompositionMode(mode == CopySource ? QPainter::CompositionMode_Source : CompositionFor(mode));
-    p.drawImage(x, y, src.d_->Image());
+    p.drawImage(x, y, src.d_->Shown());
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    d_->Changed();
+}
+
+void Canvas::Show(const Canvas& source) {
+    if (d_->recorder) Record("Show");
+    if (source.Width() != Width() || source.Height() != Height()) {
+        CopyFrom(source, 0, 0, CopySource);
+        return;
+    }
+    // Already shown, directly or through canvases that show this one: nothing changes.
+    for (const CanvasData* s = source.d_.get(); s; s = s->mirror)
+        if (s == d_.get()) return;
+    if (d_->mirror != source.d_.get()) d_->Mirror(*source.d_);
     d_->Changed();
 }
 
 Picture Canvas::ToPicture() const {
     Picture p;
     auto d = std::make_shared<PictureData>();
-    d->image = d_->Image().copy();  // a deep copy: the painter keeps writing into our raster
+    d->image = d_->Shown().copy();  // a deep copy: the painter keeps writing into the raster
     p.data_ = d;
     return p;
 }

@@ -108,12 +108,18 @@ class Canvas {
     int TextHeight(const std::string& text) const;
     // Copies the whole of `src` (or its part) onto this canvas at (x, y).
     void CopyFrom(const Canvas& src, int x = 0, int y = 0, int mode = CopySource);
+    // From now on shows `source` as it is drawn, with no raster of its own (the visible canvas of
+    // a hidden one the program draws on: a full-screen raster less, and no full-screen copy per
+    // redraw), until something draws on this canvas, which then starts from what it shows. When
+    // `source` is resized or destroyed this canvas keeps what it shows. A source of another size
+    // is copied at (0, 0).
+    void Show(const Canvas& source);
     // A snapshot of the raster as a picture.
     Picture ToPicture() const;
 
     // A test double's view: when set, every operation and state change appends its name and
     // arguments, e.g. "SetPen(0,2,255)", "Line(1,2,3,4)", "Text(5,5,电灯)",
-    // "Polygon(1 2;3 4;5 6)", "CopyFrom(0,0,1)". Drawing still happens.
+    // "Polygon(1 2;3 4;5 6)", "CopyFrom(0,0,1)", "Show". Drawing still happens.
     void SetRecorder(std::vector<std::string>* log);
 
     CanvasData* data() { return d_.get(); }

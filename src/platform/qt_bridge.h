@@ -36,15 +36,33 @@ struct CanvasData {
     // before their first paint; white written into memory only to be dropped at the next size was
     // most of the page faults of the program's start.
     mutable QImage image;
-    QSize blankSize{1, 1};
+    mutable QSize blankSize{1, 1};
+    // A canvas that shows another (Canvas::Show) holds no pixels of its own until something
+    // draws on it.
+    mutable CanvasData* mirror = nullptr;
+    mutable std::vector<CanvasData*> mirroredBy;  // the canvases that show this one
+    // The raster before a resize, and the part of it that every size since has kept: drawn into
+    // the raster at the new size on its first use. A redraw clears first and never needs it, and
+    // a window's layout resizes its canvases after their first drawing.
+    mutable QImage before;
+    mutable QSize beforeKept;
+    // The raster to draw on (a mirror first becomes a copy of what it shows).
     QImage& Image() const {
-        if (image.isNull()) {
-            image = QImage(blankSize, QImage::Format_RGB32);
-            image.fill(Qt::white);
-        }
+        if (mirror) StopMirroring(true);
+        if (image.isNull()) MakeRaster(true);
         return image;
     }
-    QSize Size() const { return image.isNull() ? blankSize : image.size(); }
+    // The raster at blankSize, white with what a resize kept (`white`), or not filled at all.
+    void MakeRaster(bool white) const;
+    // The pixels as they are shown, for reading.
+    const QImage& Shown() const { return mirror ? mirror->Shown() : Image(); }
+    QSize Size() const { return mirror ? mirror->Size() : image.isNull() ? blankSize : image.size(); }
+    // Shows `source` from now on (its pixels are this canvas's).
+    void Mirror(CanvasData& source);
+    // Keeps what is shown now as this canvas's own raster (`keep`), or nothing.
+    void StopMirroring(bool keep) const;
+    // Before this canvas goes: every canvas that shows it keeps what it shows.
+    void ReleaseMirrors();
     // One painter kept open across operations: creating one per call costs more than the
     // drawing itself on every mouse move.
     std::unique_ptr<QPainter> painter;

@@ -48,6 +48,16 @@ TEST(Canvas, ResizeKeepsContentAndFillsWithWhite) {
     EXPECT_EQ(c.GetPixel(3, 2), Red);
     EXPECT_EQ(c.GetPixel(5, 0), White);
     EXPECT_EQ(c.GetPixel(0, 3), -1);
+    // Sizes in a row before the next use: what a smaller one cut off comes back white, and a
+    // clear needs nothing of before.
+    c.Resize(2, 2);
+    c.Resize(6, 6);
+    EXPECT_EQ(c.GetPixel(1, 1), Red);
+    EXPECT_EQ(c.GetPixel(3, 1), White);
+    EXPECT_EQ(c.GetPixel(1, 4), White);
+    c.Resize(8, 8);
+    c.Clear(Green);
+    EXPECT_EQ(c.GetPixel(1, 1), Green);
 }
 
 // A canvas holds no raster until something draws on it or reads it; resized before that, it is a
@@ -395,6 +405,63 @@ TEST(Canvas, CopyMakesFrontEqualToBack) {
     Canvas small(10, 10);
     small.CopyFrom(back, 2, 3);  // other sizes copy at an offset
     EXPECT_EQ(small.GetPixel(2, 3), back.GetPixel(0, 0));
+}
+
+// A canvas that shows another holds no pixels of its own until it is drawn on.
+TEST(Canvas, ShowFollowsTheSourceUntilDrawnOn) {
+    auto drawn = [](Canvas& c) {
+        c.SetPen(PenSolid, 3, Blue);
+        c.Line(0, 0, 29, 19);
+    };
+    Canvas reference(30, 20);
+    drawn(reference);
+    const QImage picture = CanvasImage(reference);
+
+    {  // It shows the source as the source is drawn; drawing on it leaves the source alone.
+        Canvas back(30, 20), front(30, 20);
+        front.Show(back);
+        drawn(back);
+        EXPECT_EQ(CanvasImage(front), picture);
+        EXPECT_EQ(front.ToPicture().Width(), 30);
+        front.SetPixel(0, 19, Red);
+        EXPECT_EQ(CanvasImage(back), picture);
+        EXPECT_EQ(front.GetPixel(0, 19), Red);
+        EXPECT_EQ(front.GetPixel(15, 10), back.GetPixel(15, 10));
+        back.Clear(Green);
+        EXPECT_EQ(front.GetPixel(15, 10), Blue);
+    }
+    {  // Resized alike, it goes on showing the source; at a size of its own, or with the source
+       // gone, it keeps what it showed (also on a canvas that shows it in turn).
+        Canvas back(30, 20), front(30, 20), third(30, 20);
+        drawn(back);
+        front.Show(back);
+        third.Show(front);
+        back.Resize(40, 25);
+        front.Resize(40, 25);
+        EXPECT_EQ(CanvasImage(front).size(), QSize(40, 25));
+        EXPECT_EQ(front.GetPixel(15, 10), Blue);
+        EXPECT_EQ(front.GetPixel(35, 22), White);
+        front.Resize(30, 20);
+        EXPECT_EQ(CanvasImage(front), picture);
+        EXPECT_EQ(CanvasImage(third), picture);
+        auto gone = std::make_unique<Canvas>(30, 20);
+        front.Show(*gone);
+        drawn(*gone);
+        gone.reset();
+        EXPECT_EQ(CanvasImage(front), picture);
+        EXPECT_EQ(CanvasImage(third), picture);
+    }
+    {  // Shown back and forth, or copied onto what shows it: nothing loops, nothing is lost.
+        Canvas back(30, 20), front(30, 20), small(10, 10);
+        drawn(back);
+        front.Show(back);
+        back.Show(front);
+        back.CopyFrom(front);
+        EXPECT_EQ(CanvasImage(front), picture);
+        small.Show(back);  // another size: a copy
+        back.Clear(Green);
+        EXPECT_EQ(small.GetPixel(0, 0), Blue);
+    }
 }
 
 TEST(Canvas, CopyModesCombineWithTheDestination) {
