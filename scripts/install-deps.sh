@@ -8,7 +8,7 @@ packages=(
   cmake make g++ clang pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n
   libgl-dev
-  libeigen3-dev libsuitesparse-dev libsodium-dev libgif-dev
+  libeigen3-dev libsuitesparse-dev libopenblas0-serial libsodium-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk ngspice
 )
