@@ -112,10 +112,17 @@ class SpdSystem {
                 if (!std::isfinite(v)) return 0;
                 xNorm = std::max(xNorm, std::abs(v));
             }
+            const double bound = 1e-9 * (rowNorm_ * xNorm + bNorm);
+            // A residual summed in double errs by at most (entries of a row + 1) roundings of the
+            // row's |b| + Σ|a||x|, far below the bound: one that passes with half the bound to
+            // spare passes in extended precision too, and x stays as it is. Otherwise (and near the
+            // smallest numbers, where that error is not relative) the extended sum decides.
+            if (bound >= kPlainResidualFloor && bound < HUGE_VAL && PlainResidualNorm(b, x) <= 0.5 * bound)
+                return 1;
             Residual(b, x);
             double rNorm = 0;
             for (double v : residual_) rNorm = std::max(rNorm, std::abs(v));
-            if (rNorm <= 1e-9 * (rowNorm_ * xNorm + bNorm)) return 1;
+            if (rNorm <= bound) return 1;
             if (step == 0) {
                 klu_solve(f_->symbolic, f_->numeric, n_, 1, residual_.data(), &common_);
                 for (int i = 0; i < n_; ++i) x[static_cast<size_t>(i)] += residual_[static_cast<size_t>(i)];
@@ -132,6 +139,7 @@ class SpdSystem {
         int n = 0;
         std::vector<int> stampA, stampB;  // the pattern's key
         std::vector<int> ap, ai, slot;    // compressed columns; per stamp the places of its entries
+        int longestColumn = 0;            // the most entries in one column (= row)
         std::vector<double> ax, factoredAx;
         klu_symbolic* symbolic = nullptr;
         klu_numeric* numeric = nullptr;
@@ -212,6 +220,8 @@ class SpdSystem {
         }
         f.ap[n] = out;
         f.ai.resize(static_cast<size_t>(out));
+        f.longestColumn = 0;
+        for (size_t c = 0; c < n; ++c) f.longestColumn = std::max(f.longestColumn, f.ap[c + 1] - f.ap[c]);
         auto slot = [&](int row, int col) {
             if (row < 0 || col < 0) return -1;
             const auto first = f.ai.begin() + f.ap[static_cast<size_t>(col)];
@@ -228,6 +238,30 @@ class SpdSystem {
         }
         f.ax.assign(f.ai.size(), 0.0);
         f.factoredAx.clear();
+    }
+
+    static constexpr double kPlainResidualFloor = 1e-280;
+
+    // The largest magnitude of b − A x summed in double; infinite when the pattern's rows are
+    // too long for the error bound above or a sum is not a number.
+    double PlainResidualNorm(const std::vector<double>& b, const std::vector<double>& x) {
+        const Factorisation& f = *f_;
+        if (f.longestColumn > 100000) return HUGE_VAL;
+        residual_.assign(b.begin(), b.end());
+        double* r = residual_.data();
+        const int* ap = f.ap.data();
+        const int* ai = f.ai.data();
+        const double* ax = f.ax.data();
+        for (int c = 0; c < n_; ++c) {
+            const double xc = x[static_cast<size_t>(c)];
+            for (int p = ap[c]; p < ap[c + 1]; ++p) r[ai[p]] -= ax[p] * xc;
+        }
+        double norm = 0;
+        for (int i = 0; i < n_; ++i) {
+            const double v = std::abs(r[i]);
+            if (!(v <= norm)) norm = v == v ? v : HUGE_VAL;
+        }
+        return norm;
     }
 
     // residual_ := b − A x, summed in extended precision.
