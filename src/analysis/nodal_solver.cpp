@@ -467,6 +467,10 @@ struct NodalWorkspaceData {
     std::vector<char> bridge, inTree, seen, inOrder;
     std::vector<std::vector<int>> keptOrders;  // the last calls' orders by conductance, latest first
     std::vector<int> sorted;                   // the insertion's buffer
+    // What the forest, the incidence lists and the visit were built from.
+    int forestNodes = -1;
+    std::vector<int> forestOrder;
+    std::vector<std::pair<int, int>> forestEdges;
     BridgeBuffers bridges;
     // Zero-link flows.
     std::vector<int> linkParent, local;
@@ -549,43 +553,11 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
                 w.keptOrders.begin() + static_cast<long>(found) + 1);
 }
 
-// Makes the branch currents keep the current balance at every node. A current taken from its
-// end potentials carries their rounding divided by its resistance, which for a very small
-// resistance leaves visible imbalances, and a branch on no closed path shows a current where
-// there is none. So a branch on no closed path carries 0; the others keep the currents of their
-// potentials only on the chords of a spanning forest that holds the largest conductances, and
-// the forest's branches take what the balance of their nodes leaves over, from the leaves
-// inwards. Every forest branch then differs from its own potential current by no more than the
-// rounding of the chords across it, which conduct no better than the branch itself. An ideal
-// source conducts best of all, so its current is always the one its nodes' balance leaves.
-void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, NodalSolution& out) {
-    const int nb = static_cast<int>(net.branches.size());
-    const int nodes = net.nodeCount;
+// The spanning forest of w.order's edges taken in that order, each node's incident edges in that
+// order, and every tree visited from its lowest node outwards with each node's edge to its parent.
+void BuildBalanceForest(int nodes, NodalWorkspaceData& w) {
     const size_t nodeCount = static_cast<size_t>(nodes);
-    // Flow through each branch from p to q (a source's current is delivered out of p).
-    auto sign = [&](int k) {
-        return net.branches[static_cast<size_t>(k)].type == NodalBranchType::Source ? -1.0 : 1.0;
-    };
-    w.edgeBranch.clear();
-    w.edges.clear();
-    for (int k = 0; k < nb; ++k) {
-        const NodalBranch& br = net.branches[static_cast<size_t>(k)];
-        if (!w.active[static_cast<size_t>(k)] || br.p == br.q) continue;
-        w.edgeBranch.push_back(k);
-        w.edges.emplace_back(br.p, br.q);
-    }
     const auto& edges = w.edges;
-    const auto& edgeBranch = w.edgeBranch;
-    KeptBridges(nodes, edges, w.bridge, w.bridges);
-    w.order.clear();
-    for (size_t j = 0; j < edges.size(); ++j) {
-        if (w.bridge[j])
-            out.current[static_cast<size_t>(edgeBranch[j])] = 0;
-        else
-            w.order.push_back(static_cast<int>(j));
-    }
-    // Largest conductance first; among equal ones, the branch order.
-    SortByConductance(w, edgeBranch);
     ResetForest(w.forest, nodes);
     w.inTree.assign(edges.size(), 0);
     for (int j : w.order)
@@ -636,7 +608,56 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
             }
         }
     }
+    w.forestNodes = nodes;
+    w.forestOrder.assign(w.order.begin(), w.order.end());
+    w.forestEdges.assign(edges.begin(), edges.end());
+}
+
+// Makes the branch currents keep the current balance at every node. A current taken from its
+// end potentials carries their rounding divided by its resistance, which for a very small
+// resistance leaves visible imbalances, and a branch on no closed path shows a current where
+// there is none. So a branch on no closed path carries 0; the others keep the currents of their
+// potentials only on the chords of a spanning forest that holds the largest conductances, and
+// the forest's branches take what the balance of their nodes leaves over, from the leaves
+// inwards. Every forest branch then differs from its own potential current by no more than the
+// rounding of the chords across it, which conduct no better than the branch itself. An ideal
+// source conducts best of all, so its current is always the one its nodes' balance leaves.
+void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, NodalSolution& out) {
+    const int nb = static_cast<int>(net.branches.size());
+    const int nodes = net.nodeCount;
+    // Flow through each branch from p to q (a source's current is delivered out of p).
+    auto sign = [&](int k) {
+        return net.branches[static_cast<size_t>(k)].type == NodalBranchType::Source ? -1.0 : 1.0;
+    };
+    w.edgeBranch.clear();
+    w.edges.clear();
+    for (int k = 0; k < nb; ++k) {
+        const NodalBranch& br = net.branches[static_cast<size_t>(k)];
+        if (!w.active[static_cast<size_t>(k)] || br.p == br.q) continue;
+        w.edgeBranch.push_back(k);
+        w.edges.emplace_back(br.p, br.q);
+    }
+    const auto& edges = w.edges;
+    const auto& edgeBranch = w.edgeBranch;
+    KeptBridges(nodes, edges, w.bridge, w.bridges);
+    w.order.clear();
+    for (size_t j = 0; j < edges.size(); ++j) {
+        if (w.bridge[j])
+            out.current[static_cast<size_t>(edgeBranch[j])] = 0;
+        else
+            w.order.push_back(static_cast<int>(j));
+    }
+    // Largest conductance first; among equal ones, the branch order.
+    SortByConductance(w, edgeBranch);
+    // The forest, the incidence lists and the visit depend on the nodes, the edges and their order
+    // alone: a call with those of the last one (a drag that kept the order) keeps them.
+    const bool same = w.forestNodes == nodes && w.forestOrder == w.order && w.forestEdges == edges;
+    if (!same) BuildBalanceForest(nodes, w);
     // Leaves first: a node's tree branch to its parent carries what its other branches leave.
+    auto incidentOf = [&](int u) {
+        return std::pair(w.incident.begin() + w.incidentStart[static_cast<size_t>(u)],
+                         w.incident.begin() + w.incidentStart[static_cast<size_t>(u) + 1]);
+    };
     for (size_t i = w.visit.size(); i-- > 0;) {
         const int u = w.visit[i];
         const int up = w.parentEdge[static_cast<size_t>(u)];
