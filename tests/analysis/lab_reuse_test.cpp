@@ -228,6 +228,30 @@ TEST(LabReuse, CurrentsDoNotDependOnTheNumbersSolvedBefore) {
 
 }  // namespace
 
+// Two loops with the same branches in the same conductance order, wired otherwise: what a
+// workspace keeps from the first must not serve the second.
+TEST(LabReuse, TheSameOrderWiredOtherwiseIsBalancedAfresh) {
+    auto loop = [](std::vector<std::pair<int, int>> ends) {
+        NodalNetwork net;
+        net.nodeCount = 4;
+        net.grounded = {1, 0, 0, 0};
+        net.branches.push_back({NodalBranchType::Source, 1, 0, 6, 0.5, 1, 0});
+        double r = 10;
+        for (const auto& [p, q] : ends)
+            net.branches.push_back({NodalBranchType::Resistor, p, q, r += 10, 0, 1, 0});
+        return net;
+    };
+    const NodalNetwork first = loop({{1, 2}, {2, 3}, {3, 0}, {1, 3}});
+    const NodalNetwork second = loop({{1, 3}, {3, 2}, {2, 0}, {1, 2}});
+    NodalWorkspace kept;
+    NodalSolution a, b;
+    ASSERT_TRUE(SolveLabNetwork(first, a, kept));
+    ASSERT_TRUE(SolveLabNetwork(second, a, kept));
+    ASSERT_TRUE(SolveLabNetwork(second, b));
+    EXPECT_EQ(b.current, a.current);
+    EXPECT_EQ(b.potential, a.potential);
+}
+
 namespace {
 
 // FNV-1a over 64-bit words.
