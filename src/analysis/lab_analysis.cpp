@@ -65,22 +65,36 @@ RunState& Run() {
 
 // 1 when every result and every resistance is a finite number: v · 0 is 0 for a finite v and not
 // a number otherwise, so one sum tells for all.
+// Sums apart per value, so that the additions do not wait for one another.
 int AllFinite(const List<Component>& components) {
-    double zero = 0;
+    double zero[9] = {};
     for (const Component& c : components) {
         const AnalysisResult& r = c.results;
-        for (double v : {r.TermVoltage, r.Current, r.TermVoltage2, r.Current2, r.Power, r.FilamentTemperature,
-                         r.Deflection, r.MeterValue, c.resistance})
-            zero += v * 0.0;
+        zero[0] += r.TermVoltage * 0.0;
+        zero[1] += r.Current * 0.0;
+        zero[2] += r.TermVoltage2 * 0.0;
+        zero[3] += r.Current2 * 0.0;
+        zero[4] += r.Power * 0.0;
+        zero[5] += r.FilamentTemperature * 0.0;
+        zero[6] += r.Deflection * 0.0;
+        zero[7] += r.MeterValue * 0.0;
+        zero[8] += c.resistance * 0.0;
     }
-    return zero == 0 ? 1 : 0;
+    double sum = 0;
+    for (double z : zero) sum += z;
+    return sum == 0 ? 1 : 0;
 }
 
+// Field by field: a block clear of each record costs a string instruction's start-up per
+// component, more than the stores themselves.
 void ZeroResults(List<Component>& components) {
+    static_assert(sizeof(AnalysisResult) == 112, "a new result field must be cleared here too");
     for (Component& c : components) {
-        const int frame = c.results.MotorFrame;
-        c.results = AnalysisResult{};
-        c.results.MotorFrame = frame;
+        AnalysisResult& r = c.results;
+        r.TermVoltage = r.Current = r.TermVoltage2 = r.Current2 = r.Power = r.FilamentTemperature = 0;
+        r.Deflection = r.MeterValue = 0;
+        r.LampLook = r.Ringing = r.MotorSpeed = r.MotorDirection = 0;
+        r.DiodeConducting = r.DiodeLit = r.Powered = r.SourceShorted = r.OverRange = r.Reversed = 0;
     }
 }
 

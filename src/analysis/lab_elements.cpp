@@ -16,13 +16,15 @@ struct Builder {
     void Join(int a, int b) {
         if (a >= 0 && b >= 0 && a != b) circuit.joins.emplace_back(a, b);
     }
-    void Add(LabElement e) {
+    // Inlined: an element built field by field and passed through the stack costs a stalled
+    // reload per element.
+    [[gnu::always_inline]] void Add(const LabElement& e) {
         if (e.a < 0 || e.b < 0) return;
         circuit.elementOf[e.part][static_cast<size_t>(e.owner)] = static_cast<int>(circuit.elements.size());
         circuit.elements.push_back(e);
     }
     // A resistance by the value rules: ≤ ε joins, ≥ infinity opens.
-    void Resistor(int owner, int part, int a, int b, double r, int countsAsShort = 0) {
+    [[gnu::always_inline]] void Resistor(int owner, int part, int a, int b, double r, int countsAsShort = 0) {
         r = SaneValue(r);
         if (r <= kLabEpsilon) {
             Join(a, b);
