@@ -98,23 +98,21 @@ void ZeroResults(List<Component>& components) {
     }
 }
 
-// Equal texts, compared eight bytes at a time (the last eight overlapping the ones before), or
-// four for short ones: names and wire ends are short, and a library call or a byte loop per
-// comparison cost more than the comparing.
-bool SameText(const std::string& a, const std::string& b) {
+// Equal texts. Names, kinds and wire ends are short: up to sixteen bytes are two overlapping
+// eight-byte words (or four-byte ones) compared at once, without a loop whose count varies from
+// text to text; longer ones go to the library.
+inline bool SameText(const std::string& a, const std::string& b) {
     const size_t n = a.size();
     if (n != b.size()) return false;
     const char *p = a.data(), *q = b.data();
+    if (n > 16) return std::memcmp(p, q, n) == 0;
     if (n >= 8) {
-        uint64_t x, y;
-        for (size_t i = 0; i + 8 < n; i += 8) {
-            std::memcpy(&x, p + i, 8);
-            std::memcpy(&y, q + i, 8);
-            if (x != y) return false;
-        }
-        std::memcpy(&x, p + n - 8, 8);
-        std::memcpy(&y, q + n - 8, 8);
-        return x == y;
+        uint64_t x0, y0, x1, y1;
+        std::memcpy(&x0, p, 8);
+        std::memcpy(&y0, q, 8);
+        std::memcpy(&x1, p + n - 8, 8);
+        std::memcpy(&y1, q + n - 8, 8);
+        return ((x0 ^ y0) | (x1 ^ y1)) == 0;
     }
     if (n >= 4) {
         uint32_t x0, y0, x1, y1;
@@ -122,7 +120,7 @@ bool SameText(const std::string& a, const std::string& b) {
         std::memcpy(&y0, q, 4);
         std::memcpy(&x1, p + n - 4, 4);
         std::memcpy(&y1, q + n - 4, 4);
-        return x0 == y0 && x1 == y1;
+        return ((x0 ^ y0) | (x1 ^ y1)) == 0;
     }
     for (size_t i = 0; i < n; ++i)
         if (p[i] != q[i]) return false;

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 #include "analysis/lab_fixture_test.h"
@@ -114,6 +115,42 @@ TEST(LabReuse, AReusedSolverGivesAFreshRunsResultsToTheLastBit) {
         }
     }
     EXPECT_GT(burnt, 10);  // the scenes burn lamps, so the rounds after a burn-out are compared too
+    ForgetLabAnalysisState();
+}
+
+// Names, kinds and wire ends changed in place to texts of the same length (one character in the
+// middle of a long name too): a run that kept the last one's terminal table finds what a fresh
+// run finds.
+TEST(LabReuse, TextsEditedInPlaceAreNoticed) {
+    const std::string longName = "电阻长长短长长长3";
+    const std::vector<std::function<void()>> edits = {
+        [] { LabWires[2].endA = "电阻2∨"; },
+        [] { LabComponents[2].kind = "开关"; },
+        [] { LabComponents[4].name = "电阻长长长长长长3"; },
+        [] { LabWires[5].endA = "电阻长长长长长长3∧"; },
+    };
+    for (size_t k = 0; k < edits.size(); ++k) {
+        LabBench s;
+        s.Source("电源1", 6, 0.5);
+        s.Resistor("电阻1", 10);
+        s.Resistor("电阻2", 20);
+        s.Resistor(longName, 30);
+        s.Wire("电源1∧", "电阻1∧");
+        s.Wire("电阻1∨", "电源1∨");
+        s.Wire("电阻2∧", "电源1∧");
+        s.Wire("电阻2∨", "电阻2∧");
+        s.Wire(longName + "∧", "电源1∧");
+        s.Wire(longName + "∨", "电源1∨");
+        s.Run();
+        const std::vector<uint64_t> before = Outcome();
+        edits[k]();
+        s.Run();
+        const std::vector<uint64_t> kept = Outcome();
+        ForgetLabAnalysisState();
+        s.Run();
+        EXPECT_NE(before, kept) << "edit " << k;
+        EXPECT_EQ(Outcome(), kept) << "edit " << k;
+    }
     ForgetLabAnalysisState();
 }
 
