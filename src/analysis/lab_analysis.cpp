@@ -293,20 +293,22 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             const int lamp = opened[nextOpened];
             const int t0 = table.Terminal(lamp, 0), t1 = table.Terminal(lamp, 1);
             if (t0 < 0 || t1 < 0) continue;
-            NodalBranch br;
+            NodalBranch& br = net.branches.emplace_back();
             br.p = SI(t0);
             br.q = SI(t1);
             br.open = 1;
             br.stamped = !w.deadIsland[static_cast<size_t>(s.island[static_cast<size_t>(t0)])];
-            net.branches.push_back(br);
         }
     };
     w.branchOf.assign(count, -1);
     for (int k = 0; k < ne; ++k) {
         const LabElement& e = elements[static_cast<size_t>(k)];
-        placeOpened(e.owner);
+        if (nextOpened < opened.size()) placeOpened(e.owner);
         if (e.type == LabElementType::ZeroLink) continue;
-        NodalBranch br;
+        // Built in its place: one built on the stack and copied in is reloaded wider than it was
+        // stored, a stall per branch.
+        w.branchOf[static_cast<size_t>(k)] = static_cast<int>(net.branches.size());
+        NodalBranch& br = net.branches.emplace_back();
         br.type = e.type == LabElementType::Source                ? NodalBranchType::Source
                   : e.type == LabElementType::TemperatureResistor ? NodalBranchType::TemperatureResistor
                                                                   : NodalBranchType::Resistor;
@@ -315,8 +317,6 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         br.value = e.value;
         br.r = e.r;
         br.stamped = w.stamped[static_cast<size_t>(k)] && !s.dead[static_cast<size_t>(k)];
-        w.branchOf[static_cast<size_t>(k)] = static_cast<int>(net.branches.size());
-        net.branches.push_back(br);
     }
     placeOpened(INT32_MAX);
     NodalSolution& sol = w.sol;
