@@ -32,15 +32,26 @@ class SpdSystem {
     SpdSystem(const SpdSystem&) = delete;
     SpdSystem& operator=(const SpdSystem&) = delete;
 
+    // The stamps are compared with those of the latest pattern as they come: while they match,
+    // only their numbers are kept, and the pattern is written out only where they part.
     void Begin(int n) {
         n_ = n;
         stampA_.clear();
         stampB_.clear();
         value_.clear();
+        match_ = !kept_.empty() && kept_.front()->n == n ? kept_.front().get() : nullptr;
     }
     // Conductance g between unknowns a and b (-1: a node of known potential).
     void Stamp(int a, int b, double g) {
         if ((a < 0 && b < 0) || a == b) return;
+        if (match_) {
+            const size_t k = value_.size();
+            if (k < match_->stampA.size() && match_->stampA[k] == a && match_->stampB[k] == b) {
+                value_.push_back(g);
+                return;
+            }
+            WriteOutMatched();
+        }
         stampA_.push_back(a);
         stampB_.push_back(b);
         value_.push_back(g);
@@ -60,13 +71,18 @@ class SpdSystem {
             if (slot[2] >= 0) f.ax[static_cast<size_t>(slot[2])] -= g;
             if (slot[3] >= 0) f.ax[static_cast<size_t>(slot[3])] -= g;
         }
+        // The matrix is symmetric to the bit (both entries of a pair take the same stamps in the
+        // same order), so a column's sum in row order is its row's sum in column order.
         rowNorm_ = 0;
-        rowSum_.assign(static_cast<size_t>(n_), 0.0);
-        for (size_t p = 0; p < f.ax.size(); ++p) {
-            if (!std::isfinite(f.ax[p])) return Fail(f);
-            rowSum_[static_cast<size_t>(f.ai[p])] += std::abs(f.ax[p]);
+        for (int c = 0; c < n_; ++c) {
+            double sum = 0;
+            for (int p = f.ap[static_cast<size_t>(c)]; p < f.ap[static_cast<size_t>(c) + 1]; ++p) {
+                const double v = f.ax[static_cast<size_t>(p)];
+                if (!std::isfinite(v)) return Fail(f);
+                sum += std::abs(v);
+            }
+            rowNorm_ = std::max(rowNorm_, sum);
         }
-        for (double v : rowSum_) rowNorm_ = std::max(rowNorm_, v);
         if (f.factored && f.ax == f.factoredAx) return 1;
         f.factored = false;
         if (!f.symbolic) {
@@ -161,6 +177,10 @@ class SpdSystem {
     // The kept factorisation of this call's pattern, most recent first; a new pattern takes the
     // place of the one used longest ago.
     Factorisation& Find() {
+        if (match_) {
+            if (value_.size() == match_->stampA.size()) return *kept_.front();
+            WriteOutMatched();
+        }
         for (size_t i = 0; i < kept_.size(); ++i) {
             Factorisation& f = *kept_[i];
             if (f.n == n_ && f.stampA == stampA_ && f.stampB == stampB_) {
@@ -178,6 +198,14 @@ class SpdSystem {
         f.stampB = stampB_;
         BuildPattern(f);
         return f;
+    }
+
+    // The stamps so far, which matched the latest pattern's first ones, as a pattern of their own.
+    void WriteOutMatched() {
+        const auto count = static_cast<long>(value_.size());
+        stampA_.assign(match_->stampA.begin(), match_->stampA.begin() + count);
+        stampB_.assign(match_->stampB.begin(), match_->stampB.begin() + count);
+        match_ = nullptr;
     }
 
     // The compressed columns of the pattern (the diagonal of every unknown included) and, per
@@ -285,7 +313,8 @@ class SpdSystem {
     Factorisation* f_ = nullptr;  // the factorisation of the last Factor
     int n_ = 0;
     std::vector<int> stampA_, stampB_, fill_;
-    std::vector<double> value_, rowSum_, residual_;
+    const Factorisation* match_ = nullptr;  // the latest pattern while this call's stamps match it
+    std::vector<double> value_, residual_;
     std::vector<long double> residualWide_;
     double rowNorm_ = 0;
 };
@@ -786,6 +815,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
 
     SpdSystem& sys = w.nodal;
     sys.Begin(n);
+    w.conductance.assign(static_cast<size_t>(nb), 0.0);
     w.rhs.assign(static_cast<size_t>(n), 0.0);
     auto inject = [&](int node, double i) {
         if (C(node) >= 0) w.rhs[static_cast<size_t>(C(node))] += i;
@@ -808,12 +838,17 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
             continue;
         }
         if (!w.active[static_cast<size_t>(k)] || w.ideal[static_cast<size_t>(k)]) continue;
+        // Kept for the currents below, which divide by the same numbers.
         if (br.type == NodalBranchType::Source) {
-            conductance(br.p, br.q, 1 / br.r);
+            const double g = 1 / br.r;
+            w.conductance[static_cast<size_t>(k)] = g;
+            conductance(br.p, br.q, g);
             inject(br.p, br.value / br.r);
             inject(br.q, -br.value / br.r);
         } else {
-            conductance(br.p, br.q, 1 / br.value);
+            const double g = 1 / br.value;
+            w.conductance[static_cast<size_t>(k)] = g;
+            conductance(br.p, br.q, g);
         }
     }
 
@@ -878,23 +913,24 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
 
     for (int i = 0; i < nodes; ++i)
         out.potential[static_cast<size_t>(i)] = C(i) >= 0 ? w.x[static_cast<size_t>(C(i))] + S(i) : S(i);
-    w.conductance.assign(static_cast<size_t>(nb), 0.0);
     for (int k = 0; k < nb; ++k) {
         if (!w.active[static_cast<size_t>(k)]) continue;
         const NodalBranch& br = net.branches[static_cast<size_t>(k)];
         const double v = out.potential[static_cast<size_t>(br.p)] - out.potential[static_cast<size_t>(br.q)];
-        double i = 0, g = 0;
+        double i = 0;
         if (br.type == NodalBranchType::Source) {
-            const bool ideal = w.ideal[static_cast<size_t>(k)];
-            i = ideal ? 0.0 : (br.value - v) / br.r;
-            g = ideal ? HUGE_VAL : 1 / br.r;
-        } else {
-            const double r = k == out.temperatureBranch ? out.temperatureResistance : br.value;
+            if (w.ideal[static_cast<size_t>(k)])
+                w.conductance[static_cast<size_t>(k)] = HUGE_VAL;
+            else
+                i = (br.value - v) / br.r;
+        } else if (k == out.temperatureBranch) {
+            const double r = out.temperatureResistance;
             i = v / r;
-            g = 1 / r;
+            w.conductance[static_cast<size_t>(k)] = 1 / r;
+        } else {
+            i = v / br.value;
         }
         out.current[static_cast<size_t>(k)] = i;
-        w.conductance[static_cast<size_t>(k)] = g;
     }
     for (double v : out.current)
         if (!std::isfinite(v)) return 0;
