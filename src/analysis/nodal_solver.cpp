@@ -467,6 +467,16 @@ int JoinForest(std::vector<int>& parent, int a, int b) {
     return 1;
 }
 
+// A spanning forest of the balance: each node's incident edges in the order of conductance, the
+// visit of every tree from its lowest node outwards and each node's edge to its parent, with the
+// nodes, the edges and the order they were built from.
+struct BalanceForest {
+    int nodes = -1;
+    std::vector<int> order;
+    std::vector<std::pair<int, int>> edges;
+    std::vector<int> incidentStart, incident, parentEdge, visit;
+};
+
 }  // namespace
 
 struct NodalWorkspaceData {
@@ -491,15 +501,12 @@ struct NodalWorkspaceData {
     int pickedValid = 0;    // 0 after a solve: the unknowns may be numbered anew
     double openedBase = 0;  // the largest magnitudes of the solution and of the shifts, summed
     // Branch-current balance.
-    std::vector<int> edgeBranch, order, forest, incidentStart, incidentFill, incident, parentEdge, visit;
+    std::vector<int> edgeBranch, order, forest, incidentFill;
     std::vector<std::pair<int, int>> edges;
     std::vector<char> bridge, inTree, seen, inOrder;
     std::vector<std::vector<int>> keptOrders;  // the last calls' orders by conductance, latest first
     std::vector<int> sorted;                   // the insertion's buffer
-    // What the forest, the incidence lists and the visit were built from.
-    int forestNodes = -1;
-    std::vector<int> forestOrder;
-    std::vector<std::pair<int, int>> forestEdges;
+    std::vector<BalanceForest> forests;        // the last calls' forests, latest first
     BridgeBuffers bridges;
     // Zero-link flows.
     std::vector<int> linkParent, local;
@@ -582,9 +589,8 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
                 w.keptOrders.begin() + static_cast<long>(found) + 1);
 }
 
-// The spanning forest of w.order's edges taken in that order, each node's incident edges in that
-// order, and every tree visited from its lowest node outwards with each node's edge to its parent.
-void BuildBalanceForest(int nodes, NodalWorkspaceData& w) {
+// The forest of w.order's edges taken in that order.
+void BuildBalanceForest(int nodes, NodalWorkspaceData& w, BalanceForest& f) {
     const size_t nodeCount = static_cast<size_t>(nodes);
     const auto& edges = w.edges;
     ResetForest(w.forest, nodes);
@@ -594,36 +600,36 @@ void BuildBalanceForest(int nodes, NodalWorkspaceData& w) {
             w.inTree[static_cast<size_t>(j)] = 1;
 
     // Each node's incident edges in the order above; then every tree from its lowest node outwards.
-    w.incidentStart.assign(nodeCount + 1, 0);
+    f.incidentStart.assign(nodeCount + 1, 0);
     for (int j : w.order) {
-        ++w.incidentStart[static_cast<size_t>(edges[static_cast<size_t>(j)].first) + 1];
-        ++w.incidentStart[static_cast<size_t>(edges[static_cast<size_t>(j)].second) + 1];
+        ++f.incidentStart[static_cast<size_t>(edges[static_cast<size_t>(j)].first) + 1];
+        ++f.incidentStart[static_cast<size_t>(edges[static_cast<size_t>(j)].second) + 1];
     }
-    for (size_t i = 0; i < nodeCount; ++i) w.incidentStart[i + 1] += w.incidentStart[i];
-    w.incident.resize(static_cast<size_t>(w.incidentStart.back()));
-    w.incidentFill.assign(w.incidentStart.begin(), w.incidentStart.end() - 1);
+    for (size_t i = 0; i < nodeCount; ++i) f.incidentStart[i + 1] += f.incidentStart[i];
+    f.incident.resize(static_cast<size_t>(f.incidentStart.back()));
+    w.incidentFill.assign(f.incidentStart.begin(), f.incidentStart.end() - 1);
     for (int j : w.order) {
-        w.incident[static_cast<size_t>(
+        f.incident[static_cast<size_t>(
             w.incidentFill[static_cast<size_t>(edges[static_cast<size_t>(j)].first)]++)] = j;
-        w.incident[static_cast<size_t>(
+        f.incident[static_cast<size_t>(
             w.incidentFill[static_cast<size_t>(edges[static_cast<size_t>(j)].second)]++)] = j;
     }
     auto incidentOf = [&](int u) {
-        return std::pair(w.incident.begin() + w.incidentStart[static_cast<size_t>(u)],
-                         w.incident.begin() + w.incidentStart[static_cast<size_t>(u) + 1]);
+        return std::pair(f.incident.begin() + f.incidentStart[static_cast<size_t>(u)],
+                         f.incident.begin() + f.incidentStart[static_cast<size_t>(u) + 1]);
     };
-    w.parentEdge.assign(nodeCount, -1);
+    f.parentEdge.assign(nodeCount, -1);
     w.seen.assign(nodeCount, 0);
-    w.visit.clear();
+    f.visit.clear();
     for (int root = 0; root < nodes; ++root) {
         if (w.seen[static_cast<size_t>(root)] ||
-            w.incidentStart[static_cast<size_t>(root)] == w.incidentStart[static_cast<size_t>(root) + 1])
+            f.incidentStart[static_cast<size_t>(root)] == f.incidentStart[static_cast<size_t>(root) + 1])
             continue;
         w.seen[static_cast<size_t>(root)] = 1;
-        const size_t first = w.visit.size();
-        w.visit.push_back(root);
-        for (size_t head = first; head < w.visit.size(); ++head) {
-            const int u = w.visit[head];
+        const size_t first = f.visit.size();
+        f.visit.push_back(root);
+        for (size_t head = first; head < f.visit.size(); ++head) {
+            const int u = f.visit[head];
             const auto [begin, end] = incidentOf(u);
             for (auto it = begin; it != end; ++it) {
                 const int j = *it;
@@ -632,14 +638,14 @@ void BuildBalanceForest(int nodes, NodalWorkspaceData& w) {
                 const int v = e.first == u ? e.second : e.first;
                 if (w.seen[static_cast<size_t>(v)]) continue;
                 w.seen[static_cast<size_t>(v)] = 1;
-                w.parentEdge[static_cast<size_t>(v)] = j;
-                w.visit.push_back(v);
+                f.parentEdge[static_cast<size_t>(v)] = j;
+                f.visit.push_back(v);
             }
         }
     }
-    w.forestNodes = nodes;
-    w.forestOrder.assign(w.order.begin(), w.order.end());
-    w.forestEdges.assign(edges.begin(), edges.end());
+    f.nodes = nodes;
+    f.order.assign(w.order.begin(), w.order.end());
+    f.edges.assign(edges.begin(), edges.end());
 }
 
 // Makes the branch currents keep the current balance at every node. A current taken from its
@@ -678,18 +684,31 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
     }
     // Largest conductance first; among equal ones, the branch order.
     SortByConductance(w, edgeBranch);
-    // The forest, the incidence lists and the visit depend on the nodes, the edges and their order
-    // alone: a call with those of the last one (a drag that kept the order) keeps them.
-    const bool same = w.forestNodes == nodes && w.forestOrder == w.order && w.forestEdges == edges;
-    if (!same) BuildBalanceForest(nodes, w);
+    // The forest depends on the nodes, the edges and their order alone: a call with those of one
+    // of the last few (a drag or a typed value that kept the order, or went back to an order it
+    // had) takes its forest instead of building one.
+    constexpr size_t kKeptForests = 4;
+    size_t hit = w.forests.size();
+    for (size_t i = 0; i < w.forests.size() && hit == w.forests.size(); ++i) {
+        const BalanceForest& f = w.forests[i];
+        if (f.nodes == nodes && f.order == w.order && f.edges == edges) hit = i;
+    }
+    if (hit == w.forests.size()) {
+        if (w.forests.size() < kKeptForests) w.forests.emplace_back();
+        hit = w.forests.size() - 1;
+        BuildBalanceForest(nodes, w, w.forests[hit]);
+    }
+    std::rotate(w.forests.begin(), w.forests.begin() + static_cast<long>(hit),
+                w.forests.begin() + static_cast<long>(hit) + 1);
+    const BalanceForest& f = w.forests.front();
     // Leaves first: a node's tree branch to its parent carries what its other branches leave.
     auto incidentOf = [&](int u) {
-        return std::pair(w.incident.begin() + w.incidentStart[static_cast<size_t>(u)],
-                         w.incident.begin() + w.incidentStart[static_cast<size_t>(u) + 1]);
+        return std::pair(f.incident.begin() + f.incidentStart[static_cast<size_t>(u)],
+                         f.incident.begin() + f.incidentStart[static_cast<size_t>(u) + 1]);
     };
-    for (size_t i = w.visit.size(); i-- > 0;) {
-        const int u = w.visit[i];
-        const int up = w.parentEdge[static_cast<size_t>(u)];
+    for (size_t i = f.visit.size(); i-- > 0;) {
+        const int u = f.visit[i];
+        const int up = f.parentEdge[static_cast<size_t>(u)];
         if (up < 0) continue;
         double outflow = 0;
         const auto [begin, end] = incidentOf(u);
