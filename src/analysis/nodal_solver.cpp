@@ -23,7 +23,9 @@ class SpdSystem {
         klu_defaults(&common_);
         common_.btf = 0;  // one block: the ordering stays symmetric, the pivots diagonal
         common_.tol = 0;  // always the diagonal
-        common_.scale = 0;
+        // No row scaling, as before, and no check of the matrix at every factorisation: its
+        // columns are built sorted and without repeats.
+        common_.scale = -1;
         common_.ordering = 0;  // AMD
     }
     ~SpdSystem() {
