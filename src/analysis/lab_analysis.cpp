@@ -231,6 +231,8 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         for (const LabElement& e : elements) uf.Join(e.a, e.b);
         g.island.resize(terminals);
         for (int t = 0; t < nt; ++t) g.island[static_cast<size_t>(t)] = uf.Find(t);
+        g.zeroLinks = 0;
+        for (const LabElement& e : elements) g.zeroLinks += e.type == LabElementType::ZeroLink ? 1 : 0;
         g.superCount = NumberClasses(g.super, g.superIndex);
         g.mergedCount = NumberClasses(g.merged, g.mergedIndex);
         g.key.swap(w.key);
@@ -323,7 +325,9 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     if (!SolveLabNetwork(net, sol, w.solver)) return;
     for (int t = 0; t < nt; ++t)
         s.potential[static_cast<size_t>(t)] = sol.potential[static_cast<size_t>(SI(t))];
-    w.injection.assign(static_cast<size_t>(mergedCount), 0.0);
+    // What the elements feed into the merged nodes matters only to zero links.
+    const bool links = g.zeroLinks > 0;
+    if (links) w.injection.assign(static_cast<size_t>(mergedCount), 0.0);
     for (int k = 0; k < ne; ++k) {
         const int b = w.branchOf[static_cast<size_t>(k)];
         if (b < 0) continue;
@@ -333,6 +337,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             s.temperatureElement = k;
             s.temperatureResistance = sol.temperatureResistance;
         }
+        if (!links) continue;
         // What the element feeds into the merged nodes at its two ends.
         const LabElement& e = elements[static_cast<size_t>(k)];
         const double into = e.type == LabElementType::Source ? i : -i;
@@ -543,8 +548,8 @@ void RunLabAnalysis() {
     }
     SettleLabFlasks(comps, run.kinds);
     LabBellRinging = 0;
-    for (const Component& c : comps)
-        if (c.results.Ringing) LabBellRinging = 1;
+    for (int i = 1; i <= n; ++i)  // only a bell rings
+        if (run.kinds[static_cast<size_t>(i)] == kKindBell && comps[i].results.Ringing) LabBellRinging = 1;
     LabPromptText = ComposeLabPrompt(comps, run.kinds, run.table, run.circuit, run.solution, facts);
 }
 

@@ -30,6 +30,7 @@ struct LabGrouping {
     std::vector<int> key, merged, super, island, superIndex, mergedIndex;
     LowestUnionFind shortUf;  // the short test's grouping
     int superCount = 0, mergedCount = 0;
+    int zeroLinks = 0;  // elements that are zero links
 };
 
 // The solver and the buffers of the rounds, kept from call to call so that a round allocates
