@@ -773,11 +773,16 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     };
 
     // Which branches take part; the trees of ideal sources.
+    // The trees are made at the first ideal source; without one every node is a tree of its own.
     OffsetForest& trees = w.trees;
-    trees.Reset(nodes);
-    w.heldNode.assign(nodeCount, -1);
-    for (int i = 0; i < nodes; ++i)
-        if (held(i)) w.heldNode[static_cast<size_t>(i)] = i;
+    bool treesMade = false;
+    auto makeTrees = [&] {
+        trees.Reset(nodes);
+        w.heldNode.assign(nodeCount, -1);
+        for (int i = 0; i < nodes; ++i)
+            if (held(i)) w.heldNode[static_cast<size_t>(i)] = i;
+        treesMade = true;
+    };
     w.active.assign(static_cast<size_t>(nb), 0);
     w.ideal.assign(static_cast<size_t>(nb), 0);
     for (int k = 0; k < nb; ++k) {
@@ -786,6 +791,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         if (br.type == NodalBranchType::Source && br.r <= kEps) {
             // An ideal source across one node, or between two held nodes, has no equation of its own.
             if (br.p == br.q || (held(br.p) && held(br.q))) continue;
+            if (!treesMade) makeTrees();
             const int rp = trees.Find(br.p), rq = trees.Find(br.q);
             // A loop of ideal sources, or a path of them between two held nodes, fixes a
             // difference twice: the network has no solution.
@@ -814,9 +820,15 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     // held node.
     w.column.assign(nodeCount, -1);
     w.shift.assign(nodeCount, 0.0);
-    w.unknownOfRoot.assign(nodeCount, -1);
     int n = 0;
-    for (int i = 0; i < nodes; ++i) {
+    if (!treesMade) {
+        // Each node its own tree: an unknown unless held, and no shift.
+        for (int i = 0; i < nodes; ++i)
+            if (!held(i)) w.column[static_cast<size_t>(i)] = n++;
+    } else {
+        w.unknownOfRoot.assign(nodeCount, -1);
+    }
+    for (int i = 0; i < nodes && treesMade; ++i) {
         const int r = trees.Find(i);
         const double offset = r == i ? 0.0 : trees.offset[static_cast<size_t>(i)];
         const int h = w.heldNode[static_cast<size_t>(r)];
