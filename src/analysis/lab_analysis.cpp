@@ -199,7 +199,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     for (const LabElement& e : elements) {
         *key++ = e.a;
         *key++ = e.b;
-        *key++ = (e.type == LabElementType::ZeroLink ? 1 : 0) | (e.countsAsShort ? 2 : 0);
+        *key++ = static_cast<int>(e.type) | (e.countsAsShort ? 8 : 0);
     }
     // The last few groupings are kept, latest first: the rounds of a run alternate between a few
     // structures as diodes switch and lamps burn.
@@ -232,9 +232,18 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         g.island.resize(terminals);
         for (int t = 0; t < nt; ++t) g.island[static_cast<size_t>(t)] = uf.Find(t);
         g.zeroLinks = 0;
-        for (const LabElement& e : elements) g.zeroLinks += e.type == LabElementType::ZeroLink ? 1 : 0;
+        g.sources.clear();
+        for (int k = 0; k < ne; ++k) {
+            const LabElementType type = elements[static_cast<size_t>(k)].type;
+            g.zeroLinks += type == LabElementType::ZeroLink ? 1 : 0;
+            if (type == LabElementType::Source) g.sources.push_back(k);
+        }
         g.superCount = NumberClasses(g.super, g.superIndex);
         g.mergedCount = NumberClasses(g.merged, g.mergedIndex);
+        g.islandRoots.clear();
+        for (int t = 0; t < nt; ++t)
+            if (g.super[static_cast<size_t>(t)] == t && g.island[static_cast<size_t>(t)] == t)
+                g.islandRoots.push_back(g.superIndex[static_cast<size_t>(t)]);
         g.key.swap(w.key);
     }
     std::rotate(w.groupings.begin(), w.groupings.begin() + static_cast<long>(found),
@@ -255,13 +264,16 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     w.stamped.assign(count, 1);
     w.shortedIdeal.clear();
     w.deadIsland.assign(terminals, 0);  // by island root terminal
-    w.idealUf.Reset(superCount);
-    for (int k = 0; k < ne; ++k) {
+    bool idealUfMade = false;
+    for (int k : g.sources) {
         const LabElement& e = elements[static_cast<size_t>(k)];
-        if (e.type != LabElementType::Source) continue;
         const bool joined = s.super[static_cast<size_t>(e.a)] == s.super[static_cast<size_t>(e.b)];
         if (!e.meterBattery && shortUf.Find(e.a) == shortUf.Find(e.b)) s.shorted[static_cast<size_t>(k)] = 1;
         if (e.r > kEps) continue;
+        if (!joined && !idealUfMade) {
+            w.idealUf.Reset(superCount);
+            idealUfMade = true;
+        }
         if (joined) {
             w.stamped[static_cast<size_t>(k)] = 0;
             w.shortedIdeal.push_back(k);
@@ -271,7 +283,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             w.deadIsland[static_cast<size_t>(s.island[static_cast<size_t>(e.a)])] = 1;
         }
     }
-    for (int k = 0; k < ne; ++k)
+    for (int k = 0; k < ne && s.loopExcluded; ++k)  // only a loop of ideal sources leaves an island dead
         if (w.deadIsland[static_cast<size_t>(
                 s.island[static_cast<size_t>(elements[static_cast<size_t>(k)].a)])])
             s.dead[static_cast<size_t>(k)] = 1;
@@ -282,10 +294,10 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     net.hotRatio = HotResistanceRatio;
     net.grounded.assign(static_cast<size_t>(superCount), 0);
     net.branches.clear();
-    for (int t = 0; t < nt; ++t) {
+    for (int root : g.islandRoots) net.grounded[static_cast<size_t>(root)] = 1;
+    for (int t = 0; t < nt && s.loopExcluded; ++t) {  // every super-node of a dead island too
         const int island = s.island[static_cast<size_t>(t)];
-        if (s.super[static_cast<size_t>(t)] == t &&
-            (island == t || w.deadIsland[static_cast<size_t>(island)]))
+        if (s.super[static_cast<size_t>(t)] == t && w.deadIsland[static_cast<size_t>(island)])
             net.grounded[static_cast<size_t>(SI(t))] = 1;
     }
     // A lamp burnt earlier in this run keeps its place among the branches, in component order.
@@ -348,7 +360,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     // Zero links share the currents of their super-node as equal tiny resistances would.
     w.links.clear();
     w.linkElement.clear();
-    for (int k = 0; k < ne; ++k) {
+    for (int k = 0; k < ne && links; ++k) {
         const LabElement& e = elements[static_cast<size_t>(k)];
         if (e.type != LabElementType::ZeroLink || s.dead[static_cast<size_t>(k)]) continue;
         w.links.emplace_back(MI(e.a), MI(e.b));

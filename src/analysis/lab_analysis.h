@@ -30,7 +30,9 @@ struct LabGrouping {
     std::vector<int> key, merged, super, island, superIndex, mergedIndex;
     LowestUnionFind shortUf;  // the short test's grouping
     int superCount = 0, mergedCount = 0;
-    int zeroLinks = 0;  // elements that are zero links
+    int zeroLinks = 0;             // elements that are zero links
+    std::vector<int> sources;      // the elements that are sources
+    std::vector<int> islandRoots;  // the super-node of each island's lowest terminal
 };
 
 // The solver and the buffers of the rounds, kept from call to call so that a round allocates

@@ -126,6 +126,7 @@ TEST(LabReuse, TextsEditedInPlaceAreNoticed) {
     const std::vector<std::function<void()>> edits = {
         [] { LabWires[2].endA = "电阻2∨"; },
         [] { LabComponents[2].kind = "开关"; },
+        [] { LabComponents[3].kind = "电源"; },  // a source shorted by its own wire
         [] { LabComponents[4].name = "电阻长长长长长长3"; },
         [] { LabWires[5].endA = "电阻长长长长长长3∧"; },
     };
