@@ -273,22 +273,20 @@ class SpdSystem {
     static constexpr double kPlainResidualFloor = 1e-280;
 
     // The largest magnitude of b − A x summed in double; infinite when the pattern's rows are
-    // too long for the error bound above or a sum is not a number.
-    double PlainResidualNorm(const std::vector<double>& b, const std::vector<double>& x) {
+    // too long for the error bound above or a sum is not a number. The matrix is symmetric, so
+    // each row is its column: a gather per unknown, in any order, as the bound holds for any.
+    double PlainResidualNorm(const std::vector<double>& b, const std::vector<double>& x) const {
         const Factorisation& f = *f_;
         if (f.longestColumn > 100000) return HUGE_VAL;
-        residual_.assign(b.begin(), b.end());
-        double* r = residual_.data();
         const int* ap = f.ap.data();
         const int* ai = f.ai.data();
         const double* ax = f.ax.data();
-        for (int c = 0; c < n_; ++c) {
-            const double xc = x[static_cast<size_t>(c)];
-            for (int p = ap[c]; p < ap[c + 1]; ++p) r[ai[p]] -= ax[p] * xc;
-        }
+        const double* xs = x.data();
         double norm = 0;
-        for (int i = 0; i < n_; ++i) {
-            const double v = std::abs(r[i]);
+        for (int c = 0; c < n_; ++c) {
+            double r = b[static_cast<size_t>(c)];
+            for (int p = ap[c]; p < ap[c + 1]; ++p) r -= ax[p] * xs[ai[p]];
+            const double v = std::abs(r);
             if (!(v <= norm)) norm = v == v ? v : HUGE_VAL;
         }
         return norm;
