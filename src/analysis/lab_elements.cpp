@@ -64,10 +64,6 @@ struct Builder {
 
 }  // namespace
 
-double SaneValue(double v) {
-    return std::isfinite(v) ? v : 0.0;
-}
-
 MultimeterRange MultimeterRangeInfo(int position) {
     static const double kOhmCentre[] = {15, 150, 1500, 15000, 150000};
     static const double kOhmBattery[] = {1.5, 1.5, 1.5, 1.5, 9};
