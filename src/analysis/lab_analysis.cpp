@@ -87,15 +87,16 @@ int AllFinite(const List<Component>& components) {
 
 // Field by field: a block clear of each record costs a string instruction's start-up per
 // component, more than the stores themselves.
-void ZeroResults(List<Component>& components) {
+void ClearResults(AnalysisResult& r) {
     static_assert(sizeof(AnalysisResult) == 112, "a new result field must be cleared here too");
-    for (Component& c : components) {
-        AnalysisResult& r = c.results;
-        r.TermVoltage = r.Current = r.TermVoltage2 = r.Current2 = r.Power = r.FilamentTemperature = 0;
-        r.Deflection = r.MeterValue = 0;
-        r.LampLook = r.Ringing = r.MotorSpeed = r.MotorDirection = 0;
-        r.DiodeConducting = r.DiodeLit = r.Powered = r.SourceShorted = r.OverRange = r.Reversed = 0;
-    }
+    r.TermVoltage = r.Current = r.TermVoltage2 = r.Current2 = r.Power = r.FilamentTemperature = 0;
+    r.Deflection = r.MeterValue = 0;
+    r.LampLook = r.Ringing = r.MotorSpeed = r.MotorDirection = 0;
+    r.DiodeConducting = r.DiodeLit = r.Powered = r.SourceShorted = r.OverRange = r.Reversed = 0;
+}
+
+void ZeroResults(List<Component>& components) {
+    for (Component& c : components) ClearResults(c.results);
 }
 
 // Equal texts. Names, kinds and wire ends are short: up to sixteen bytes are two overlapping
@@ -403,9 +404,16 @@ void RunLabAnalysis() {
     const size_t slots = static_cast<size_t>(n) + 1;
     RunState& run = Run();
 
-    ZeroResults(comps);
-    run.stateBefore.assign(slots, 0);
-    for (int i = 1; i <= n; ++i) run.stateBefore[static_cast<size_t>(i)] = comps[i].setting;
+    // One pass: the results cleared, and what a failed run puts back (nothing before the results
+    // are written changes a resistance).
+    run.stateBefore.resize(slots);
+    run.resistanceBefore.resize(slots);
+    for (int i = 1; i <= n; ++i) {
+        Component& c = comps[i];
+        ClearResults(c.results);
+        run.stateBefore[static_cast<size_t>(i)] = c.setting;
+        run.resistanceBefore[static_cast<size_t>(i)] = c.resistance;
+    }
 
     RefreshTerminalTable(run, comps, LabWires);
     run.temperatureLamp = 0;
@@ -539,8 +547,6 @@ void RunLabAnalysis() {
     }
 
     if (!facts.failed) {
-        run.resistanceBefore.assign(slots, 0.0);
-        for (int i = 1; i <= n; ++i) run.resistanceBefore[static_cast<size_t>(i)] = comps[i].resistance;
         WriteLabResults(comps, run.kinds, run.table, run.circuit, run.solution, run.diodeConducting,
                         run.temperatureLamp, ManualZeroing);
         // A derived value that overflows (a power, a deflection) is a numerical failure too, and
