@@ -253,13 +253,11 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     s.merged.assign(g.merged.begin(), g.merged.end());
     s.super.assign(g.super.begin(), g.super.end());
     s.island.assign(g.island.begin(), g.island.end());
-    w.superIndex.assign(g.superIndex.begin(), g.superIndex.end());
-    w.mergedIndex.assign(g.mergedIndex.begin(), g.mergedIndex.end());
     LowestUnionFind& shortUf = g.shortUf;
     const int superCount = g.superCount;
     const int mergedCount = g.mergedCount;
-    auto SI = [&](int t) { return w.superIndex[static_cast<size_t>(t)]; };
-    auto MI = [&](int t) { return w.mergedIndex[static_cast<size_t>(t)]; };
+    auto SI = [&](int t) { return g.superIndex[static_cast<size_t>(t)]; };
+    auto MI = [&](int t) { return g.mergedIndex[static_cast<size_t>(t)]; };
 
     // Sources: shorts, then loops of ideal sources.
     w.stamped.assign(count, 1);
@@ -502,7 +500,8 @@ void RunLabAnalysis() {
             // are those of the last full round.
             if (run.lampNodes.empty())
                 for (int t : run.lampEnds)
-                    run.lampNodes.push_back(t >= 0 ? run.round.superIndex[static_cast<size_t>(t)] : -1);
+                    run.lampNodes.push_back(
+                        t >= 0 ? run.round.groupings.front().superIndex[static_cast<size_t>(t)] : -1);
             OpenedNodePotentials(run.lampNodes, run.lampPotentials, run.round.solver);
         }
         for (size_t j = 0; j < run.lamps.size(); ++j) {

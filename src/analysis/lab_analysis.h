@@ -42,9 +42,9 @@ struct LabRoundWorkspace {
     NodalNetwork net;
     NodalSolution sol;
     LowestUnionFind uf, shortUf, idealUf;
-    std::vector<LabGrouping> groupings;  // the last few, latest first
+    std::vector<LabGrouping> groupings;  // the last few, latest first (the last round's first)
     std::vector<int> key;
-    std::vector<int> superIndex, mergedIndex, stamped, shortedIdeal, deadIsland, branchOf, linkElement;
+    std::vector<int> stamped, shortedIdeal, deadIsland, branchOf, linkElement;
     std::vector<double> injection, flows, unit;
     std::vector<std::pair<int, int>> links, edges;
     std::vector<char> bridge;
