@@ -99,30 +99,28 @@ void ZeroResults(List<Component>& components) {
     for (Component& c : components) ClearResults(c.results);
 }
 
-// Equal texts. Names, kinds and wire ends are short: up to sixteen bytes are two overlapping
-// eight-byte words (or four-byte ones) compared at once, without a loop whose count varies from
-// text to text; longer ones go to the library.
+// Equal n-byte texts of at least one word and at most two: the first and the last word, which
+// overlap when the text is shorter than two.
+template <typename Word>
+bool SameWords(const char* p, const char* q, size_t n) {
+    Word x0, y0, x1, y1;
+    std::memcpy(&x0, p, sizeof(Word));
+    std::memcpy(&y0, q, sizeof(Word));
+    std::memcpy(&x1, p + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&y1, q + n - sizeof(Word), sizeof(Word));
+    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+}
+
+// Equal texts. Names, kinds and wire ends are short: up to sixteen bytes are compared as two
+// words at once, without a loop whose count varies from text to text; longer ones go to the
+// library.
 inline bool SameText(const std::string& a, const std::string& b) {
     const size_t n = a.size();
     if (n != b.size()) return false;
     const char *p = a.data(), *q = b.data();
     if (n > 16) return std::memcmp(p, q, n) == 0;
-    if (n >= 8) {
-        uint64_t x0, y0, x1, y1;
-        std::memcpy(&x0, p, 8);
-        std::memcpy(&y0, q, 8);
-        std::memcpy(&x1, p + n - 8, 8);
-        std::memcpy(&y1, q + n - 8, 8);
-        return ((x0 ^ y0) | (x1 ^ y1)) == 0;
-    }
-    if (n >= 4) {
-        uint32_t x0, y0, x1, y1;
-        std::memcpy(&x0, p, 4);
-        std::memcpy(&y0, q, 4);
-        std::memcpy(&x1, p + n - 4, 4);
-        std::memcpy(&y1, q + n - 4, 4);
-        return ((x0 ^ y0) | (x1 ^ y1)) == 0;
-    }
+    if (n >= 8) return SameWords<uint64_t>(p, q, n);
+    if (n >= 4) return SameWords<uint32_t>(p, q, n);
     for (size_t i = 0; i < n; ++i)
         if (p[i] != q[i]) return false;
     return true;
