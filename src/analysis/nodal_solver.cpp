@@ -74,18 +74,23 @@ class SpdSystem {
             if (slot[3] >= 0) f.ax[static_cast<size_t>(slot[3])] -= g;
         }
         // The matrix is symmetric to the bit (both entries of a pair take the same stamps in the
-        // same order), so a column's sum in row order is its row's sum in column order.
+        // same order), so a column's sum in row order is its row's sum in column order. The same
+        // pass tells whether the numbers are those factorised last.
         rowNorm_ = 0;
+        const bool compare = f.factored && f.factoredAx.size() == f.ax.size();
+        const double* factored = compare ? f.factoredAx.data() : f.ax.data();
+        bool same = true;
         for (int c = 0; c < n_; ++c) {
             double sum = 0;
             for (int p = f.ap[static_cast<size_t>(c)]; p < f.ap[static_cast<size_t>(c) + 1]; ++p) {
                 const double v = f.ax[static_cast<size_t>(p)];
                 if (!std::isfinite(v)) return Fail(f);
                 sum += std::abs(v);
+                same &= v == factored[p];
             }
             rowNorm_ = std::max(rowNorm_, sum);
         }
-        if (f.factored && f.ax == f.factoredAx) return 1;
+        if (compare && same) return 1;
         f.factored = false;
         if (!f.symbolic) {
             f.symbolic = klu_analyze(n_, f.ap.data(), f.ai.data(), &common_);
