@@ -65,51 +65,62 @@ RunState& Run() {
 
 // 1 when every result and every resistance is a finite number: v · 0 is 0 for a finite v and not
 // a number otherwise, so one sum tells for all.
+// Sums apart per value, so that the additions do not wait for one another.
 int AllFinite(const List<Component>& components) {
-    double zero = 0;
+    double zero[9] = {};
     for (const Component& c : components) {
         const AnalysisResult& r = c.results;
-        for (double v : {r.TermVoltage, r.Current, r.TermVoltage2, r.Current2, r.Power, r.FilamentTemperature,
-                         r.Deflection, r.MeterValue, c.resistance})
-            zero += v * 0.0;
+        zero[0] += r.TermVoltage * 0.0;
+        zero[1] += r.Current * 0.0;
+        zero[2] += r.TermVoltage2 * 0.0;
+        zero[3] += r.Current2 * 0.0;
+        zero[4] += r.Power * 0.0;
+        zero[5] += r.FilamentTemperature * 0.0;
+        zero[6] += r.Deflection * 0.0;
+        zero[7] += r.MeterValue * 0.0;
+        zero[8] += c.resistance * 0.0;
     }
-    return zero == 0 ? 1 : 0;
+    double sum = 0;
+    for (double z : zero) sum += z;
+    return sum == 0 ? 1 : 0;
+}
+
+// Field by field: a block clear of each record costs a string instruction's start-up per
+// component, more than the stores themselves.
+void ClearResults(AnalysisResult& r) {
+    static_assert(sizeof(AnalysisResult) == 112, "a new result field must be cleared here too");
+    r.TermVoltage = r.Current = r.TermVoltage2 = r.Current2 = r.Power = r.FilamentTemperature = 0;
+    r.Deflection = r.MeterValue = 0;
+    r.LampLook = r.Ringing = r.MotorSpeed = r.MotorDirection = 0;
+    r.DiodeConducting = r.DiodeLit = r.Powered = r.SourceShorted = r.OverRange = r.Reversed = 0;
 }
 
 void ZeroResults(List<Component>& components) {
-    for (Component& c : components) {
-        const int frame = c.results.MotorFrame;
-        c.results = AnalysisResult{};
-        c.results.MotorFrame = frame;
-    }
+    for (Component& c : components) ClearResults(c.results);
 }
 
-// Equal texts, compared eight bytes at a time (the last eight overlapping the ones before), or
-// four for short ones: names and wire ends are short, and a library call or a byte loop per
-// comparison cost more than the comparing.
-bool SameText(const std::string& a, const std::string& b) {
+// Equal n-byte texts of at least one word and at most two: the first and the last word, which
+// overlap when the text is shorter than two.
+template <typename Word>
+bool SameWords(const char* p, const char* q, size_t n) {
+    Word x0, y0, x1, y1;
+    std::memcpy(&x0, p, sizeof(Word));
+    std::memcpy(&y0, q, sizeof(Word));
+    std::memcpy(&x1, p + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&y1, q + n - sizeof(Word), sizeof(Word));
+    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+}
+
+// Equal texts. Names, kinds and wire ends are short: up to sixteen bytes are compared as two
+// words at once, without a loop whose count varies from text to text; longer ones go to the
+// library.
+inline bool SameText(const std::string& a, const std::string& b) {
     const size_t n = a.size();
     if (n != b.size()) return false;
     const char *p = a.data(), *q = b.data();
-    if (n >= 8) {
-        uint64_t x, y;
-        for (size_t i = 0; i + 8 < n; i += 8) {
-            std::memcpy(&x, p + i, 8);
-            std::memcpy(&y, q + i, 8);
-            if (x != y) return false;
-        }
-        std::memcpy(&x, p + n - 8, 8);
-        std::memcpy(&y, q + n - 8, 8);
-        return x == y;
-    }
-    if (n >= 4) {
-        uint32_t x0, y0, x1, y1;
-        std::memcpy(&x0, p, 4);
-        std::memcpy(&y0, q, 4);
-        std::memcpy(&x1, p + n - 4, 4);
-        std::memcpy(&y1, q + n - 4, 4);
-        return x0 == y0 && x1 == y1;
-    }
+    if (n > 16) return std::memcmp(p, q, n) == 0;
+    if (n >= 8) return SameWords<uint64_t>(p, q, n);
+    if (n >= 4) return SameWords<uint32_t>(p, q, n);
     for (size_t i = 0; i < n; ++i)
         if (p[i] != q[i]) return false;
     return true;
@@ -187,7 +198,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     for (const LabElement& e : elements) {
         *key++ = e.a;
         *key++ = e.b;
-        *key++ = (e.type == LabElementType::ZeroLink ? 1 : 0) | (e.countsAsShort ? 2 : 0);
+        *key++ = static_cast<int>(e.type) | (e.countsAsShort ? 8 : 0);
     }
     // The last few groupings are kept, latest first: the rounds of a run alternate between a few
     // structures as diodes switch and lamps burn.
@@ -219,8 +230,19 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         for (const LabElement& e : elements) uf.Join(e.a, e.b);
         g.island.resize(terminals);
         for (int t = 0; t < nt; ++t) g.island[static_cast<size_t>(t)] = uf.Find(t);
+        g.zeroLinks = 0;
+        g.sources.clear();
+        for (int k = 0; k < ne; ++k) {
+            const LabElementType type = elements[static_cast<size_t>(k)].type;
+            g.zeroLinks += type == LabElementType::ZeroLink ? 1 : 0;
+            if (type == LabElementType::Source) g.sources.push_back(k);
+        }
         g.superCount = NumberClasses(g.super, g.superIndex);
         g.mergedCount = NumberClasses(g.merged, g.mergedIndex);
+        g.islandRoots.clear();
+        for (int t = 0; t < nt; ++t)
+            if (g.super[static_cast<size_t>(t)] == t && g.island[static_cast<size_t>(t)] == t)
+                g.islandRoots.push_back(g.superIndex[static_cast<size_t>(t)]);
         g.key.swap(w.key);
     }
     std::rotate(w.groupings.begin(), w.groupings.begin() + static_cast<long>(found),
@@ -229,25 +251,26 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     s.merged.assign(g.merged.begin(), g.merged.end());
     s.super.assign(g.super.begin(), g.super.end());
     s.island.assign(g.island.begin(), g.island.end());
-    w.superIndex.assign(g.superIndex.begin(), g.superIndex.end());
-    w.mergedIndex.assign(g.mergedIndex.begin(), g.mergedIndex.end());
     LowestUnionFind& shortUf = g.shortUf;
     const int superCount = g.superCount;
     const int mergedCount = g.mergedCount;
-    auto SI = [&](int t) { return w.superIndex[static_cast<size_t>(t)]; };
-    auto MI = [&](int t) { return w.mergedIndex[static_cast<size_t>(t)]; };
+    auto SI = [&](int t) { return g.superIndex[static_cast<size_t>(t)]; };
+    auto MI = [&](int t) { return g.mergedIndex[static_cast<size_t>(t)]; };
 
     // Sources: shorts, then loops of ideal sources.
     w.stamped.assign(count, 1);
     w.shortedIdeal.clear();
     w.deadIsland.assign(terminals, 0);  // by island root terminal
-    w.idealUf.Reset(superCount);
-    for (int k = 0; k < ne; ++k) {
+    bool idealUfMade = false;
+    for (int k : g.sources) {
         const LabElement& e = elements[static_cast<size_t>(k)];
-        if (e.type != LabElementType::Source) continue;
         const bool joined = s.super[static_cast<size_t>(e.a)] == s.super[static_cast<size_t>(e.b)];
         if (!e.meterBattery && shortUf.Find(e.a) == shortUf.Find(e.b)) s.shorted[static_cast<size_t>(k)] = 1;
         if (e.r > kEps) continue;
+        if (!joined && !idealUfMade) {
+            w.idealUf.Reset(superCount);
+            idealUfMade = true;
+        }
         if (joined) {
             w.stamped[static_cast<size_t>(k)] = 0;
             w.shortedIdeal.push_back(k);
@@ -257,7 +280,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             w.deadIsland[static_cast<size_t>(s.island[static_cast<size_t>(e.a)])] = 1;
         }
     }
-    for (int k = 0; k < ne; ++k)
+    for (int k = 0; k < ne && s.loopExcluded; ++k)  // only a loop of ideal sources leaves an island dead
         if (w.deadIsland[static_cast<size_t>(
                 s.island[static_cast<size_t>(elements[static_cast<size_t>(k)].a)])])
             s.dead[static_cast<size_t>(k)] = 1;
@@ -268,10 +291,10 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     net.hotRatio = HotResistanceRatio;
     net.grounded.assign(static_cast<size_t>(superCount), 0);
     net.branches.clear();
-    for (int t = 0; t < nt; ++t) {
+    for (int root : g.islandRoots) net.grounded[static_cast<size_t>(root)] = 1;
+    for (int t = 0; t < nt && s.loopExcluded; ++t) {  // every super-node of a dead island too
         const int island = s.island[static_cast<size_t>(t)];
-        if (s.super[static_cast<size_t>(t)] == t &&
-            (island == t || w.deadIsland[static_cast<size_t>(island)]))
+        if (s.super[static_cast<size_t>(t)] == t && w.deadIsland[static_cast<size_t>(island)])
             net.grounded[static_cast<size_t>(SI(t))] = 1;
     }
     // A lamp burnt earlier in this run keeps its place among the branches, in component order.
@@ -281,20 +304,22 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             const int lamp = opened[nextOpened];
             const int t0 = table.Terminal(lamp, 0), t1 = table.Terminal(lamp, 1);
             if (t0 < 0 || t1 < 0) continue;
-            NodalBranch br;
+            NodalBranch& br = net.branches.emplace_back();
             br.p = SI(t0);
             br.q = SI(t1);
             br.open = 1;
             br.stamped = !w.deadIsland[static_cast<size_t>(s.island[static_cast<size_t>(t0)])];
-            net.branches.push_back(br);
         }
     };
     w.branchOf.assign(count, -1);
     for (int k = 0; k < ne; ++k) {
         const LabElement& e = elements[static_cast<size_t>(k)];
-        placeOpened(e.owner);
+        if (nextOpened < opened.size()) placeOpened(e.owner);
         if (e.type == LabElementType::ZeroLink) continue;
-        NodalBranch br;
+        // Built in its place: one built on the stack and copied in is reloaded wider than it was
+        // stored, a stall per branch.
+        w.branchOf[static_cast<size_t>(k)] = static_cast<int>(net.branches.size());
+        NodalBranch& br = net.branches.emplace_back();
         br.type = e.type == LabElementType::Source                ? NodalBranchType::Source
                   : e.type == LabElementType::TemperatureResistor ? NodalBranchType::TemperatureResistor
                                                                   : NodalBranchType::Resistor;
@@ -303,15 +328,15 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         br.value = e.value;
         br.r = e.r;
         br.stamped = w.stamped[static_cast<size_t>(k)] && !s.dead[static_cast<size_t>(k)];
-        w.branchOf[static_cast<size_t>(k)] = static_cast<int>(net.branches.size());
-        net.branches.push_back(br);
     }
     placeOpened(INT32_MAX);
     NodalSolution& sol = w.sol;
     if (!SolveLabNetwork(net, sol, w.solver)) return;
     for (int t = 0; t < nt; ++t)
         s.potential[static_cast<size_t>(t)] = sol.potential[static_cast<size_t>(SI(t))];
-    w.injection.assign(static_cast<size_t>(mergedCount), 0.0);
+    // What the elements feed into the merged nodes matters only to zero links.
+    const bool links = g.zeroLinks > 0;
+    if (links) w.injection.assign(static_cast<size_t>(mergedCount), 0.0);
     for (int k = 0; k < ne; ++k) {
         const int b = w.branchOf[static_cast<size_t>(k)];
         if (b < 0) continue;
@@ -321,6 +346,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             s.temperatureElement = k;
             s.temperatureResistance = sol.temperatureResistance;
         }
+        if (!links) continue;
         // What the element feeds into the merged nodes at its two ends.
         const LabElement& e = elements[static_cast<size_t>(k)];
         const double into = e.type == LabElementType::Source ? i : -i;
@@ -331,7 +357,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     // Zero links share the currents of their super-node as equal tiny resistances would.
     w.links.clear();
     w.linkElement.clear();
-    for (int k = 0; k < ne; ++k) {
+    for (int k = 0; k < ne && links; ++k) {
         const LabElement& e = elements[static_cast<size_t>(k)];
         if (e.type != LabElementType::ZeroLink || s.dead[static_cast<size_t>(k)]) continue;
         w.links.emplace_back(MI(e.a), MI(e.b));
@@ -374,9 +400,16 @@ void RunLabAnalysis() {
     const size_t slots = static_cast<size_t>(n) + 1;
     RunState& run = Run();
 
-    ZeroResults(comps);
-    run.stateBefore.assign(slots, 0);
-    for (int i = 1; i <= n; ++i) run.stateBefore[static_cast<size_t>(i)] = comps[i].setting;
+    // One pass: the results cleared, and what a failed run puts back (nothing before the results
+    // are written changes a resistance).
+    run.stateBefore.resize(slots);
+    run.resistanceBefore.resize(slots);
+    for (int i = 1; i <= n; ++i) {
+        Component& c = comps[i];
+        ClearResults(c.results);
+        run.stateBefore[static_cast<size_t>(i)] = c.setting;
+        run.resistanceBefore[static_cast<size_t>(i)] = c.resistance;
+    }
 
     RefreshTerminalTable(run, comps, LabWires);
     run.temperatureLamp = 0;
@@ -465,7 +498,8 @@ void RunLabAnalysis() {
             // are those of the last full round.
             if (run.lampNodes.empty())
                 for (int t : run.lampEnds)
-                    run.lampNodes.push_back(t >= 0 ? run.round.superIndex[static_cast<size_t>(t)] : -1);
+                    run.lampNodes.push_back(
+                        t >= 0 ? run.round.groupings.front().superIndex[static_cast<size_t>(t)] : -1);
             OpenedNodePotentials(run.lampNodes, run.lampPotentials, run.round.solver);
         }
         for (size_t j = 0; j < run.lamps.size(); ++j) {
@@ -510,8 +544,6 @@ void RunLabAnalysis() {
     }
 
     if (!facts.failed) {
-        run.resistanceBefore.assign(slots, 0.0);
-        for (int i = 1; i <= n; ++i) run.resistanceBefore[static_cast<size_t>(i)] = comps[i].resistance;
         WriteLabResults(comps, run.kinds, run.table, run.circuit, run.solution, run.diodeConducting,
                         run.temperatureLamp, ManualZeroing);
         // A derived value that overflows (a power, a deflection) is a numerical failure too, and
@@ -531,8 +563,8 @@ void RunLabAnalysis() {
     }
     SettleLabFlasks(comps, run.kinds);
     LabBellRinging = 0;
-    for (const Component& c : comps)
-        if (c.results.Ringing) LabBellRinging = 1;
+    for (int i = 1; i <= n; ++i)  // only a bell rings
+        if (run.kinds[static_cast<size_t>(i)] == kKindBell && comps[i].results.Ringing) LabBellRinging = 1;
     LabPromptText = ComposeLabPrompt(comps, run.kinds, run.table, run.circuit, run.solution, facts);
 }
 

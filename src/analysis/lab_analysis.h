@@ -30,6 +30,9 @@ struct LabGrouping {
     std::vector<int> key, merged, super, island, superIndex, mergedIndex;
     LowestUnionFind shortUf;  // the short test's grouping
     int superCount = 0, mergedCount = 0;
+    int zeroLinks = 0;             // elements that are zero links
+    std::vector<int> sources;      // the elements that are sources
+    std::vector<int> islandRoots;  // the super-node of each island's lowest terminal
 };
 
 // The solver and the buffers of the rounds, kept from call to call so that a round allocates
@@ -39,9 +42,9 @@ struct LabRoundWorkspace {
     NodalNetwork net;
     NodalSolution sol;
     LowestUnionFind uf, shortUf, idealUf;
-    std::vector<LabGrouping> groupings;  // the last few, latest first
+    std::vector<LabGrouping> groupings;  // the last few, latest first (the last round's first)
     std::vector<int> key;
-    std::vector<int> superIndex, mergedIndex, stamped, shortedIdeal, deadIsland, branchOf, linkElement;
+    std::vector<int> stamped, shortedIdeal, deadIsland, branchOf, linkElement;
     std::vector<double> injection, flows, unit;
     std::vector<std::pair<int, int>> links, edges;
     std::vector<char> bridge;

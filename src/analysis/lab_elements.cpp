@@ -16,10 +16,19 @@ struct Builder {
     void Join(int a, int b) {
         if (a >= 0 && b >= 0 && a != b) circuit.joins.emplace_back(a, b);
     }
-    void Add(LabElement e) {
-        if (e.a < 0 || e.b < 0) return;
-        circuit.elementOf[e.part][static_cast<size_t>(e.owner)] = static_cast<int>(circuit.elements.size());
-        circuit.elements.push_back(e);
+    // A new element of `type` from a to b, built in its place in the list (an element built on
+    // the stack and copied in is reloaded wider than it was stored, a stall per element); null
+    // when an end is missing.
+    LabElement* Add(LabElementType type, int owner, int part, int a, int b) {
+        if (a < 0 || b < 0) return nullptr;
+        circuit.elementOf[part][static_cast<size_t>(owner)] = static_cast<int>(circuit.elements.size());
+        LabElement& e = circuit.elements.emplace_back();
+        e.type = type;
+        e.a = a;
+        e.b = b;
+        e.owner = owner;
+        e.part = part;
+        return &e;
     }
     // A resistance by the value rules: ≤ ε joins, ≥ infinity opens.
     void Resistor(int owner, int part, int a, int b, double r, int countsAsShort = 0) {
@@ -29,15 +38,10 @@ struct Builder {
             return;
         }
         if (r >= kInfiniteResistance - kLabEpsilon) return;
-        LabElement e;
-        e.type = LabElementType::Resistor;
-        e.a = a;
-        e.b = b;
-        e.value = r;
-        e.owner = owner;
-        e.part = part;
-        e.countsAsShort = countsAsShort;
-        Add(e);
+        if (LabElement* e = Add(LabElementType::Resistor, owner, part, a, b)) {
+            e->value = r;
+            e->countsAsShort = countsAsShort;
+        }
     }
     // A resistance computed from the record's values: one that overflows cannot be solved.
     void DerivedResistor(int owner, int part, int a, int b, double r) {
@@ -46,34 +50,19 @@ struct Builder {
         else
             circuit.overflow = 1;
     }
-    void ZeroLink(int owner, int a, int b) {
-        LabElement e;
-        e.type = LabElementType::ZeroLink;
-        e.a = a;
-        e.b = b;
-        e.owner = owner;
-        Add(e);
-    }
+    void ZeroLink(int owner, int a, int b) { Add(LabElementType::ZeroLink, owner, 0, a, b); }
     void Source(int owner, int plus, int minus, double emf, double r, int meterBattery) {
         r = std::max(0.0, SaneValue(r));
         if (r >= kInfiniteResistance - kLabEpsilon) return;
-        LabElement e;
-        e.type = LabElementType::Source;
-        e.a = plus;
-        e.b = minus;
-        e.value = SaneValue(emf);
-        e.r = r;
-        e.owner = owner;
-        e.meterBattery = meterBattery;
-        Add(e);
+        if (LabElement* e = Add(LabElementType::Source, owner, 0, plus, minus)) {
+            e->value = SaneValue(emf);
+            e->r = r;
+            e->meterBattery = meterBattery;
+        }
     }
 };
 
 }  // namespace
-
-double SaneValue(double v) {
-    return std::isfinite(v) ? v : 0.0;
-}
 
 MultimeterRange MultimeterRangeInfo(int position) {
     static const double kOhmCentre[] = {15, 150, 1500, 15000, 150000};
@@ -186,15 +175,9 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
                 } else if (i != temperatureLamp || ur <= kLabEpsilon ||
                            r0 >= kInfiniteResistance - kLabEpsilon) {
                     b.Resistor(i, 0, t0, t1, r0);
-                } else {
-                    LabElement e;
-                    e.type = LabElementType::TemperatureResistor;
-                    e.a = t0;
-                    e.b = t1;
-                    e.value = r0;
-                    e.r = ur;
-                    e.owner = i;
-                    b.Add(e);
+                } else if (LabElement* e = b.Add(LabElementType::TemperatureResistor, i, 0, t0, t1)) {
+                    e->value = r0;
+                    e->r = ur;
                 }
                 break;
             }

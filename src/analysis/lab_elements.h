@@ -2,6 +2,7 @@
 // The electrical model of the lab's kinds: every component becomes terminals, joins and at
 // most three circuit elements. Values read from records are sanitised here, so no damaged
 // file can make the solve fail or the program stop.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,11 @@ inline constexpr double RoomTemperature = 20;
 inline constexpr double KeroseneHeatCapacity = 105;
 inline constexpr double ThermometerTop = 80;
 
-// A double as the model reads it: non-finite counts as 0.
-double SaneValue(double v);
+// A double as the model reads it: non-finite counts as 0. (Inline: it is read for every part at
+// every call.)
+inline double SaneValue(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
 
 enum class LabElementType { Resistor, Source, ZeroLink, TemperatureResistor };
 

@@ -85,25 +85,35 @@ std::string ComposeLabPrompt(const List<Component>& components, const std::vecto
                 line2 = "多用表欧姆档不能测量带电的电路，请先断开电源再测电阻。";
         }
     }
-    auto meterLine = [&](bool reversed) {
-        for (int i = 1; i <= n; ++i) {
+    if (line2.empty()) {
+        // The first meter whose needle is reversed, else the first one over its range, in one
+        // pass over the parts.
+        int reversed = 0, over = 0;
+        for (int i = 1; i <= n && !reversed; ++i) {
             const Component& c = components[i];
-            // The flag first: it is rarely set, and the kind tests cost more than reading it.
-            if (reversed ? !c.results.Reversed : !c.results.OverRange) continue;
+            // The flags first: they are rarely set, and the kind tests cost more than reading them.
+            if (!c.results.Reversed && (over || !c.results.OverRange)) continue;
             const LabKind k = kinds[static_cast<size_t>(i)];
             const bool multimeter = k == kKindMultimeter;
             if (!IsAmmeterKind(k) && !IsVoltmeterKind(k) && !multimeter) continue;
             if (multimeter && MultimeterRangeInfo(c.setting).function < 2) continue;
-            if (reversed)
-                return multimeter ? std::string("多用表的红、黑表笔接反了，指针反向偏转。")
-                                  : PromptName(c) + "的正负接线柱接反了，指针反向偏转。";
-            return multimeter ? std::string("多用表超过所选档位的量程，应换用更大的量程。")
-                              : PromptName(c) + "超过量程，指针偏转超出刻度。";
+            if (c.results.Reversed)
+                reversed = i;
+            else if (!over)
+                over = i;
         }
-        return std::string();
-    };
-    if (line2.empty()) line2 = meterLine(true);
-    if (line2.empty()) line2 = meterLine(false);
+        if (reversed) {
+            const Component& c = components[reversed];
+            line2 = kinds[static_cast<size_t>(reversed)] == kKindMultimeter
+                        ? std::string("多用表的红、黑表笔接反了，指针反向偏转。")
+                        : PromptName(c) + "的正负接线柱接反了，指针反向偏转。";
+        } else if (over) {
+            const Component& c = components[over];
+            line2 = kinds[static_cast<size_t>(over)] == kKindMultimeter
+                        ? std::string("多用表超过所选档位的量程，应换用更大的量程。")
+                        : PromptName(c) + "超过量程，指针偏转超出刻度。";
+        }
+    }
 
     if (!line1.empty() && !line2.empty()) return line1 + "\r\n" + line2;
     return line1.empty() ? line2 : line1;

@@ -25,7 +25,9 @@ class SpdSystem {
         klu_defaults(&common_);
         common_.btf = 0;  // one block: the ordering stays symmetric, the pivots diagonal
         common_.tol = 0;  // always the diagonal
-        common_.scale = 0;
+        // No row scaling, as before, and no check of the matrix at every factorisation: its
+        // columns are built sorted and without repeats.
+        common_.scale = -1;
         common_.ordering = 0;  // AMD
     }
     ~SpdSystem() {
@@ -34,15 +36,26 @@ class SpdSystem {
     SpdSystem(const SpdSystem&) = delete;
     SpdSystem& operator=(const SpdSystem&) = delete;
 
+    // The stamps are compared with those of the latest pattern as they come: while they match,
+    // only their numbers are kept, and the pattern is written out only where they part.
     void Begin(int n) {
         n_ = n;
         stampA_.clear();
         stampB_.clear();
         value_.clear();
+        match_ = !kept_.empty() && kept_.front()->n == n ? kept_.front().get() : nullptr;
     }
     // Conductance g between unknowns a and b (-1: a node of known potential).
     void Stamp(int a, int b, double g) {
         if ((a < 0 && b < 0) || a == b) return;
+        if (match_) {
+            const size_t k = value_.size();
+            if (k < match_->stampA.size() && match_->stampA[k] == a && match_->stampB[k] == b) {
+                value_.push_back(g);
+                return;
+            }
+            WriteOutMatched();
+        }
         stampA_.push_back(a);
         stampB_.push_back(b);
         value_.push_back(g);
@@ -62,14 +75,24 @@ class SpdSystem {
             if (slot[2] >= 0) f.ax[static_cast<size_t>(slot[2])] -= g;
             if (slot[3] >= 0) f.ax[static_cast<size_t>(slot[3])] -= g;
         }
+        // The matrix is symmetric to the bit (both entries of a pair take the same stamps in the
+        // same order), so a column's sum in row order is its row's sum in column order. The same
+        // pass tells whether the numbers are those factorised last.
         rowNorm_ = 0;
-        rowSum_.assign(static_cast<size_t>(n_), 0.0);
-        for (size_t p = 0; p < f.ax.size(); ++p) {
-            if (!std::isfinite(f.ax[p])) return Fail(f);
-            rowSum_[static_cast<size_t>(f.ai[p])] += std::abs(f.ax[p]);
+        const bool compare = f.factored && f.factoredAx.size() == f.ax.size();
+        const double* factored = compare ? f.factoredAx.data() : f.ax.data();
+        bool same = true;
+        for (int c = 0; c < n_; ++c) {
+            double sum = 0;
+            for (int p = f.ap[static_cast<size_t>(c)]; p < f.ap[static_cast<size_t>(c) + 1]; ++p) {
+                const double v = f.ax[static_cast<size_t>(p)];
+                if (!std::isfinite(v)) return Fail(f);
+                sum += std::abs(v);
+                same &= v == factored[p];
+            }
+            rowNorm_ = std::max(rowNorm_, sum);
         }
-        for (double v : rowSum_) rowNorm_ = std::max(rowNorm_, v);
-        if (f.factored && f.ax == f.factoredAx) return 1;
+        if (compare && same) return 1;
         f.factored = false;
         if (!f.symbolic) {
             f.symbolic = klu_analyze(n_, f.ap.data(), f.ai.data(), &common_);
@@ -128,10 +151,17 @@ class SpdSystem {
                 if (!std::isfinite(v)) return 0;
                 xNorm = std::max(xNorm, std::abs(v));
             }
+            const double bound = 1e-9 * (rowNorm_ * xNorm + bNorm);
+            // A residual summed in double errs by at most (entries of a row + 1) roundings of the
+            // row's |b| + Σ|a||x|, far below the bound: one that passes with half the bound to
+            // spare passes in extended precision too, and x stays as it is. Otherwise (and near the
+            // smallest numbers, where that error is not relative) the extended sum decides.
+            if (bound >= kPlainResidualFloor && bound < HUGE_VAL && PlainResidualNorm(b, x) <= 0.5 * bound)
+                return 1;
             Residual(b, x);
             double rNorm = 0;
             for (double v : residual_) rNorm = std::max(rNorm, std::abs(v));
-            if (rNorm <= 1e-9 * (rowNorm_ * xNorm + bNorm)) return 1;
+            if (rNorm <= bound) return 1;
             if (step == 0) {
                 SolveInPlace(residual_.data());
                 for (int i = 0; i < n_; ++i) x[static_cast<size_t>(i)] += residual_[static_cast<size_t>(i)];
@@ -148,6 +178,7 @@ class SpdSystem {
         int n = 0;
         std::vector<int> stampA, stampB;  // the pattern's key
         std::vector<int> ap, ai, slot;    // compressed columns; per stamp the places of its entries
+        int longestColumn = 0;            // the most entries in one column (= row)
         std::vector<double> ax, factoredAx;
         klu_symbolic* symbolic = nullptr;
         klu_numeric* numeric = nullptr;
@@ -183,6 +214,10 @@ class SpdSystem {
     // The kept factorisation of this call's pattern, most recent first; a new pattern takes the
     // place of the one used longest ago.
     Factorisation& Find() {
+        if (match_) {
+            if (value_.size() == match_->stampA.size()) return *kept_.front();
+            WriteOutMatched();
+        }
         for (size_t i = 0; i < kept_.size(); ++i) {
             Factorisation& f = *kept_[i];
             if (f.n == n_ && f.stampA == stampA_ && f.stampB == stampB_) {
@@ -200,6 +235,14 @@ class SpdSystem {
         f.stampB = stampB_;
         BuildPattern(f);
         return f;
+    }
+
+    // The stamps so far, which matched the latest pattern's first ones, as a pattern of their own.
+    void WriteOutMatched() {
+        const auto count = static_cast<long>(value_.size());
+        stampA_.assign(match_->stampA.begin(), match_->stampA.begin() + count);
+        stampB_.assign(match_->stampB.begin(), match_->stampB.begin() + count);
+        match_ = nullptr;
     }
 
     // The compressed columns of the pattern (the diagonal of every unknown included) and, per
@@ -242,6 +285,8 @@ class SpdSystem {
         }
         f.ap[n] = out;
         f.ai.resize(static_cast<size_t>(out));
+        f.longestColumn = 0;
+        for (size_t c = 0; c < n; ++c) f.longestColumn = std::max(f.longestColumn, f.ap[c + 1] - f.ap[c]);
         auto slot = [&](int row, int col) {
             if (row < 0 || col < 0) return -1;
             const auto first = f.ai.begin() + f.ap[static_cast<size_t>(col)];
@@ -258,6 +303,28 @@ class SpdSystem {
         }
         f.ax.assign(f.ai.size(), 0.0);
         f.factoredAx.clear();
+    }
+
+    static constexpr double kPlainResidualFloor = 1e-280;
+
+    // The largest magnitude of b − A x summed in double; infinite when the pattern's rows are
+    // too long for the error bound above or a sum is not a number. The matrix is symmetric, so
+    // each row is its column: a gather per unknown, in any order, as the bound holds for any.
+    double PlainResidualNorm(const std::vector<double>& b, const std::vector<double>& x) const {
+        const Factorisation& f = *f_;
+        if (f.longestColumn > 100000) return HUGE_VAL;
+        const int* ap = f.ap.data();
+        const int* ai = f.ai.data();
+        const double* ax = f.ax.data();
+        const double* xs = x.data();
+        double norm = 0;
+        for (int c = 0; c < n_; ++c) {
+            double r = b[static_cast<size_t>(c)];
+            for (int p = ap[c]; p < ap[c + 1]; ++p) r -= ax[p] * xs[ai[p]];
+            const double v = std::abs(r);
+            if (!(v <= norm)) norm = v == v ? v : HUGE_VAL;
+        }
+        return norm;
     }
 
     // residual_ := b − A x, summed in extended precision.
@@ -281,7 +348,8 @@ class SpdSystem {
     Factorisation* f_ = nullptr;  // the factorisation of the last Factor
     int n_ = 0;
     std::vector<int> stampA_, stampB_, fill_;
-    std::vector<double> value_, rowSum_, residual_;
+    const Factorisation* match_ = nullptr;  // the latest pattern while this call's stamps match it
+    std::vector<double> value_, residual_;
     std::vector<long double> residualWide_;
     double rowNorm_ = 0;
 };
@@ -434,6 +502,16 @@ int JoinForest(std::vector<int>& parent, int a, int b) {
     return 1;
 }
 
+// A spanning forest of the balance: each node's incident edges in the order of conductance, the
+// visit of every tree from its lowest node outwards and each node's edge to its parent, with the
+// nodes, the edges and the order they were built from.
+struct BalanceForest {
+    int nodes = -1;
+    std::vector<int> order;
+    std::vector<std::pair<int, int>> edges;
+    std::vector<int> incidentStart, incident, parentEdge, visit;
+};
+
 }  // namespace
 
 struct NodalWorkspaceData {
@@ -458,11 +536,12 @@ struct NodalWorkspaceData {
     int pickedValid = 0;    // 0 after a solve: the unknowns may be numbered anew
     double openedBase = 0;  // the largest magnitudes of the solution and of the shifts, summed
     // Branch-current balance.
-    std::vector<int> edgeBranch, order, forest, incidentStart, incidentFill, incident, parentEdge, visit;
+    std::vector<int> edgeBranch, order, forest, incidentFill;
     std::vector<std::pair<int, int>> edges;
     std::vector<char> bridge, inTree, seen, inOrder;
     std::vector<std::vector<int>> keptOrders;  // the last calls' orders by conductance, latest first
     std::vector<int> sorted;                   // the insertion's buffer
+    std::vector<BalanceForest> forests;        // the last calls' forests, latest first
     BridgeBuffers bridges;
     // Zero-link flows.
     std::vector<int> linkParent, local;
@@ -545,6 +624,65 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
                 w.keptOrders.begin() + static_cast<long>(found) + 1);
 }
 
+// The forest of w.order's edges taken in that order.
+void BuildBalanceForest(int nodes, NodalWorkspaceData& w, BalanceForest& f) {
+    const size_t nodeCount = static_cast<size_t>(nodes);
+    const auto& edges = w.edges;
+    ResetForest(w.forest, nodes);
+    w.inTree.assign(edges.size(), 0);
+    for (int j : w.order)
+        if (JoinForest(w.forest, edges[static_cast<size_t>(j)].first, edges[static_cast<size_t>(j)].second))
+            w.inTree[static_cast<size_t>(j)] = 1;
+
+    // Each node's incident edges in the order above; then every tree from its lowest node outwards.
+    f.incidentStart.assign(nodeCount + 1, 0);
+    for (int j : w.order) {
+        ++f.incidentStart[static_cast<size_t>(edges[static_cast<size_t>(j)].first) + 1];
+        ++f.incidentStart[static_cast<size_t>(edges[static_cast<size_t>(j)].second) + 1];
+    }
+    for (size_t i = 0; i < nodeCount; ++i) f.incidentStart[i + 1] += f.incidentStart[i];
+    f.incident.resize(static_cast<size_t>(f.incidentStart.back()));
+    w.incidentFill.assign(f.incidentStart.begin(), f.incidentStart.end() - 1);
+    for (int j : w.order) {
+        f.incident[static_cast<size_t>(
+            w.incidentFill[static_cast<size_t>(edges[static_cast<size_t>(j)].first)]++)] = j;
+        f.incident[static_cast<size_t>(
+            w.incidentFill[static_cast<size_t>(edges[static_cast<size_t>(j)].second)]++)] = j;
+    }
+    auto incidentOf = [&](int u) {
+        return std::pair(f.incident.begin() + f.incidentStart[static_cast<size_t>(u)],
+                         f.incident.begin() + f.incidentStart[static_cast<size_t>(u) + 1]);
+    };
+    f.parentEdge.assign(nodeCount, -1);
+    w.seen.assign(nodeCount, 0);
+    f.visit.clear();
+    for (int root = 0; root < nodes; ++root) {
+        if (w.seen[static_cast<size_t>(root)] ||
+            f.incidentStart[static_cast<size_t>(root)] == f.incidentStart[static_cast<size_t>(root) + 1])
+            continue;
+        w.seen[static_cast<size_t>(root)] = 1;
+        const size_t first = f.visit.size();
+        f.visit.push_back(root);
+        for (size_t head = first; head < f.visit.size(); ++head) {
+            const int u = f.visit[head];
+            const auto [begin, end] = incidentOf(u);
+            for (auto it = begin; it != end; ++it) {
+                const int j = *it;
+                if (!w.inTree[static_cast<size_t>(j)]) continue;
+                const auto& e = edges[static_cast<size_t>(j)];
+                const int v = e.first == u ? e.second : e.first;
+                if (w.seen[static_cast<size_t>(v)]) continue;
+                w.seen[static_cast<size_t>(v)] = 1;
+                f.parentEdge[static_cast<size_t>(v)] = j;
+                f.visit.push_back(v);
+            }
+        }
+    }
+    f.nodes = nodes;
+    f.order.assign(w.order.begin(), w.order.end());
+    f.edges.assign(edges.begin(), edges.end());
+}
+
 // Makes the branch currents keep the current balance at every node. A current taken from its
 // end potentials carries their rounding divided by its resistance, which for a very small
 // resistance leaves visible imbalances, and a branch on no closed path shows a current where
@@ -557,7 +695,6 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
 void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, NodalSolution& out) {
     const int nb = static_cast<int>(net.branches.size());
     const int nodes = net.nodeCount;
-    const size_t nodeCount = static_cast<size_t>(nodes);
     // Flow through each branch from p to q (a source's current is delivered out of p).
     auto sign = [&](int k) {
         return net.branches[static_cast<size_t>(k)].type == NodalBranchType::Source ? -1.0 : 1.0;
@@ -582,60 +719,31 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
     }
     // Largest conductance first; among equal ones, the branch order.
     SortByConductance(w, edgeBranch);
-    ResetForest(w.forest, nodes);
-    w.inTree.assign(edges.size(), 0);
-    for (int j : w.order)
-        if (JoinForest(w.forest, edges[static_cast<size_t>(j)].first, edges[static_cast<size_t>(j)].second))
-            w.inTree[static_cast<size_t>(j)] = 1;
-
-    // Each node's incident edges in the order above; then every tree from its lowest node outwards.
-    w.incidentStart.assign(nodeCount + 1, 0);
-    for (int j : w.order) {
-        ++w.incidentStart[static_cast<size_t>(edges[static_cast<size_t>(j)].first) + 1];
-        ++w.incidentStart[static_cast<size_t>(edges[static_cast<size_t>(j)].second) + 1];
+    // The forest depends on the nodes, the edges and their order alone: a call with those of one
+    // of the last few (a drag or a typed value that kept the order, or went back to an order it
+    // had) takes its forest instead of building one.
+    constexpr size_t kKeptForests = 4;
+    size_t hit = w.forests.size();
+    for (size_t i = 0; i < w.forests.size() && hit == w.forests.size(); ++i) {
+        const BalanceForest& f = w.forests[i];
+        if (f.nodes == nodes && f.order == w.order && f.edges == edges) hit = i;
     }
-    for (size_t i = 0; i < nodeCount; ++i) w.incidentStart[i + 1] += w.incidentStart[i];
-    w.incident.resize(static_cast<size_t>(w.incidentStart.back()));
-    w.incidentFill.assign(w.incidentStart.begin(), w.incidentStart.end() - 1);
-    for (int j : w.order) {
-        w.incident[static_cast<size_t>(
-            w.incidentFill[static_cast<size_t>(edges[static_cast<size_t>(j)].first)]++)] = j;
-        w.incident[static_cast<size_t>(
-            w.incidentFill[static_cast<size_t>(edges[static_cast<size_t>(j)].second)]++)] = j;
+    if (hit == w.forests.size()) {
+        if (w.forests.size() < kKeptForests) w.forests.emplace_back();
+        hit = w.forests.size() - 1;
+        BuildBalanceForest(nodes, w, w.forests[hit]);
     }
-    auto incidentOf = [&](int u) {
-        return std::pair(w.incident.begin() + w.incidentStart[static_cast<size_t>(u)],
-                         w.incident.begin() + w.incidentStart[static_cast<size_t>(u) + 1]);
-    };
-    w.parentEdge.assign(nodeCount, -1);
-    w.seen.assign(nodeCount, 0);
-    w.visit.clear();
-    for (int root = 0; root < nodes; ++root) {
-        if (w.seen[static_cast<size_t>(root)] ||
-            w.incidentStart[static_cast<size_t>(root)] == w.incidentStart[static_cast<size_t>(root) + 1])
-            continue;
-        w.seen[static_cast<size_t>(root)] = 1;
-        const size_t first = w.visit.size();
-        w.visit.push_back(root);
-        for (size_t head = first; head < w.visit.size(); ++head) {
-            const int u = w.visit[head];
-            const auto [begin, end] = incidentOf(u);
-            for (auto it = begin; it != end; ++it) {
-                const int j = *it;
-                if (!w.inTree[static_cast<size_t>(j)]) continue;
-                const auto& e = edges[static_cast<size_t>(j)];
-                const int v = e.first == u ? e.second : e.first;
-                if (w.seen[static_cast<size_t>(v)]) continue;
-                w.seen[static_cast<size_t>(v)] = 1;
-                w.parentEdge[static_cast<size_t>(v)] = j;
-                w.visit.push_back(v);
-            }
-        }
-    }
+    std::rotate(w.forests.begin(), w.forests.begin() + static_cast<long>(hit),
+                w.forests.begin() + static_cast<long>(hit) + 1);
+    const BalanceForest& f = w.forests.front();
     // Leaves first: a node's tree branch to its parent carries what its other branches leave.
-    for (size_t i = w.visit.size(); i-- > 0;) {
-        const int u = w.visit[i];
-        const int up = w.parentEdge[static_cast<size_t>(u)];
+    auto incidentOf = [&](int u) {
+        return std::pair(f.incident.begin() + f.incidentStart[static_cast<size_t>(u)],
+                         f.incident.begin() + f.incidentStart[static_cast<size_t>(u) + 1]);
+    };
+    for (size_t i = f.visit.size(); i-- > 0;) {
+        const int u = f.visit[i];
+        const int up = f.parentEdge[static_cast<size_t>(u)];
         if (up < 0) continue;
         double outflow = 0;
         const auto [begin, end] = incidentOf(u);
@@ -698,11 +806,16 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     };
 
     // Which branches take part; the trees of ideal sources.
+    // The trees are made at the first ideal source; without one every node is a tree of its own.
     OffsetForest& trees = w.trees;
-    trees.Reset(nodes);
-    w.heldNode.assign(nodeCount, -1);
-    for (int i = 0; i < nodes; ++i)
-        if (held(i)) w.heldNode[static_cast<size_t>(i)] = i;
+    bool treesMade = false;
+    auto makeTrees = [&] {
+        trees.Reset(nodes);
+        w.heldNode.assign(nodeCount, -1);
+        for (int i = 0; i < nodes; ++i)
+            if (held(i)) w.heldNode[static_cast<size_t>(i)] = i;
+        treesMade = true;
+    };
     w.active.assign(static_cast<size_t>(nb), 0);
     w.ideal.assign(static_cast<size_t>(nb), 0);
     for (int k = 0; k < nb; ++k) {
@@ -711,6 +824,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         if (br.type == NodalBranchType::Source && br.r <= kEps) {
             // An ideal source across one node, or between two held nodes, has no equation of its own.
             if (br.p == br.q || (held(br.p) && held(br.q))) continue;
+            if (!treesMade) makeTrees();
             const int rp = trees.Find(br.p), rq = trees.Find(br.q);
             // A loop of ideal sources, or a path of them between two held nodes, fixes a
             // difference twice: the network has no solution.
@@ -739,9 +853,15 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     // held node.
     w.column.assign(nodeCount, -1);
     w.shift.assign(nodeCount, 0.0);
-    w.unknownOfRoot.assign(nodeCount, -1);
     int n = 0;
-    for (int i = 0; i < nodes; ++i) {
+    if (!treesMade) {
+        // Each node its own tree: an unknown unless held, and no shift.
+        for (int i = 0; i < nodes; ++i)
+            if (!held(i)) w.column[static_cast<size_t>(i)] = n++;
+    } else {
+        w.unknownOfRoot.assign(nodeCount, -1);
+    }
+    for (int i = 0; i < nodes && treesMade; ++i) {
         const int r = trees.Find(i);
         const double offset = r == i ? 0.0 : trees.offset[static_cast<size_t>(i)];
         const int h = w.heldNode[static_cast<size_t>(r)];
@@ -761,6 +881,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
 
     SpdSystem& sys = w.nodal;
     sys.Begin(n);
+    w.conductance.assign(static_cast<size_t>(nb), 0.0);
     w.rhs.assign(static_cast<size_t>(n), 0.0);
     auto inject = [&](int node, double i) {
         if (C(node) >= 0) w.rhs[static_cast<size_t>(C(node))] += i;
@@ -783,12 +904,17 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
             continue;
         }
         if (!w.active[static_cast<size_t>(k)] || w.ideal[static_cast<size_t>(k)]) continue;
+        // Kept for the currents below, which divide by the same numbers.
         if (br.type == NodalBranchType::Source) {
-            conductance(br.p, br.q, 1 / br.r);
+            const double g = 1 / br.r;
+            w.conductance[static_cast<size_t>(k)] = g;
+            conductance(br.p, br.q, g);
             inject(br.p, br.value / br.r);
             inject(br.q, -br.value / br.r);
         } else {
-            conductance(br.p, br.q, 1 / br.value);
+            const double g = 1 / br.value;
+            w.conductance[static_cast<size_t>(k)] = g;
+            conductance(br.p, br.q, g);
         }
     }
 
@@ -853,23 +979,24 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
 
     for (int i = 0; i < nodes; ++i)
         out.potential[static_cast<size_t>(i)] = C(i) >= 0 ? w.x[static_cast<size_t>(C(i))] + S(i) : S(i);
-    w.conductance.assign(static_cast<size_t>(nb), 0.0);
     for (int k = 0; k < nb; ++k) {
         if (!w.active[static_cast<size_t>(k)]) continue;
         const NodalBranch& br = net.branches[static_cast<size_t>(k)];
         const double v = out.potential[static_cast<size_t>(br.p)] - out.potential[static_cast<size_t>(br.q)];
-        double i = 0, g = 0;
+        double i = 0;
         if (br.type == NodalBranchType::Source) {
-            const bool ideal = w.ideal[static_cast<size_t>(k)];
-            i = ideal ? 0.0 : (br.value - v) / br.r;
-            g = ideal ? HUGE_VAL : 1 / br.r;
-        } else {
-            const double r = k == out.temperatureBranch ? out.temperatureResistance : br.value;
+            if (w.ideal[static_cast<size_t>(k)])
+                w.conductance[static_cast<size_t>(k)] = HUGE_VAL;
+            else
+                i = (br.value - v) / br.r;
+        } else if (k == out.temperatureBranch) {
+            const double r = out.temperatureResistance;
             i = v / r;
-            g = 1 / r;
+            w.conductance[static_cast<size_t>(k)] = 1 / r;
+        } else {
+            i = v / br.value;
         }
         out.current[static_cast<size_t>(k)] = i;
-        w.conductance[static_cast<size_t>(k)] = g;
     }
     for (double v : out.current)
         if (!std::isfinite(v)) return 0;

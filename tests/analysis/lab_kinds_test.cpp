@@ -1,4 +1,6 @@
 // The electrical model of each lab kind and the looks and load effects derived from it.
+#include <cstring>
+
 #include "analysis/lab_fixture_test.h"
 #include "analysis/lab_results.h"
 
@@ -167,6 +169,19 @@ TEST(LabKinds, LampLooksBellAndMotor) {
     s.Run();
     EXPECT_EQ(48.0, LabBench::C("电动机1").resistance);
     EXPECT_NEAR(0.125, LabBench::R("电动机1").Current, 1e-12);
+}
+
+// A part the analysis writes nothing on (a switch) keeps no stale result: every field is cleared
+// but the animation's frame.
+TEST(LabKinds, EveryResultIsClearedButTheMotorFrame) {
+    LabBench s;
+    Component& sw = s.Add("开关", "开关1");
+    std::memset(static_cast<void*>(&sw.results), 0x11, sizeof sw.results);
+    sw.results.MotorFrame = 17;
+    s.Run();
+    AnalysisResult expected;
+    expected.MotorFrame = 17;
+    EXPECT_TRUE(expected == LabBench::R("开关1"));
 }
 
 TEST(LabKinds, RobustAgainstDamagedValues) {

@@ -61,6 +61,16 @@ TEST(LabMessages, CircuitStatesAndMeterWarnings) {
              s.Wires({"电源1∧", "电灯1∧", "电灯1∨", "电源1∨", "电压表1∧", "电灯1∧", "电压表1∨", "电灯1∨"});
          },
          "电路畅通，电路中有电流。\r\n电压表超过量程，指针偏转超出刻度。"},
+        {"a reversed needle before a meter over its range listed earlier",
+         [](LabBench& s) {
+             s.Source("电源1", 6, 0);
+             s.Lamp("电灯1", 10, 6);
+             s.Voltmeter("电压表1", 0, 3, "压表双");
+             s.Ammeter("电流表1", 0, 3);
+             s.Wires({"电源1∧", "电流表1∨", "电流表1∧", "电灯1∧", "电灯1∨", "电源1∨", "电压表1∧", "电灯1∧",
+                      "电压表1∨", "电灯1∨"});
+         },
+         "电路畅通，电路中有电流。\r\n电流表的正负接线柱接反了，指针反向偏转。"},
         {"multimeter probes reversed on a voltage range",
          [](LabBench& s) {
              s.Source("电源1", 6, 0);

@@ -1,7 +1,9 @@
 // The solver keeps its analysis and factors between runs: what a run shows must not depend on
 // what the solver saw before, to the last bit.
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 #include "analysis/lab_fixture_test.h"
@@ -116,6 +118,43 @@ TEST(LabReuse, AReusedSolverGivesAFreshRunsResultsToTheLastBit) {
     ForgetLabAnalysisState();
 }
 
+// Names, kinds and wire ends changed in place to texts of the same length (one character in the
+// middle of a long name too): a run that kept the last one's terminal table finds what a fresh
+// run finds.
+TEST(LabReuse, TextsEditedInPlaceAreNoticed) {
+    const std::string longName = "电阻长长短长长长3";
+    const std::vector<std::function<void()>> edits = {
+        [] { LabWires[2].endA = "电阻2∨"; },
+        [] { LabComponents[2].kind = "开关"; },
+        [] { LabComponents[3].kind = "电源"; },  // a source shorted by its own wire
+        [] { LabComponents[4].name = "电阻长长长长长长3"; },
+        [] { LabWires[5].endA = "电阻长长长长长长3∧"; },
+    };
+    for (size_t k = 0; k < edits.size(); ++k) {
+        LabBench s;
+        s.Source("电源1", 6, 0.5);
+        s.Resistor("电阻1", 10);
+        s.Resistor("电阻2", 20);
+        s.Resistor(longName, 30);
+        s.Wire("电源1∧", "电阻1∧");
+        s.Wire("电阻1∨", "电源1∨");
+        s.Wire("电阻2∧", "电源1∧");
+        s.Wire("电阻2∨", "电阻2∧");
+        s.Wire(longName + "∧", "电源1∧");
+        s.Wire(longName + "∨", "电源1∨");
+        s.Run();
+        const std::vector<uint64_t> before = Outcome();
+        edits[k]();
+        s.Run();
+        const std::vector<uint64_t> kept = Outcome();
+        ForgetLabAnalysisState();
+        s.Run();
+        EXPECT_NE(before, kept) << "edit " << k;
+        EXPECT_EQ(Outcome(), kept) << "edit " << k;
+    }
+    ForgetLabAnalysisState();
+}
+
 // A divider: source 0–1, resistors 1–2 and 2–0, a lamp 1–2.
 NodalNetwork Divider(double r) {
     NodalNetwork net;
@@ -226,3 +265,107 @@ TEST(LabReuse, CurrentsDoNotDependOnTheNumbersSolvedBefore) {
 }
 
 }  // namespace
+
+// Two loops with the same branches in the same conductance order, wired otherwise: what a
+// workspace keeps from the first must not serve the second.
+TEST(LabReuse, TheSameOrderWiredOtherwiseIsBalancedAfresh) {
+    auto loop = [](std::vector<std::pair<int, int>> ends) {
+        NodalNetwork net;
+        net.nodeCount = 4;
+        net.grounded = {1, 0, 0, 0};
+        net.branches.push_back({NodalBranchType::Source, 1, 0, 6, 0.5, 1, 0});
+        double r = 10;
+        for (const auto& [p, q] : ends)
+            net.branches.push_back({NodalBranchType::Resistor, p, q, r += 10, 0, 1, 0});
+        return net;
+    };
+    const NodalNetwork first = loop({{1, 2}, {2, 3}, {3, 0}, {1, 3}});
+    const NodalNetwork second = loop({{1, 3}, {3, 2}, {2, 0}, {1, 2}});
+    NodalWorkspace kept;
+    NodalSolution a, b;
+    ASSERT_TRUE(SolveLabNetwork(first, a, kept));
+    ASSERT_TRUE(SolveLabNetwork(second, a, kept));
+    ASSERT_TRUE(SolveLabNetwork(second, b));
+    EXPECT_EQ(b.current, a.current);
+    EXPECT_EQ(b.potential, a.potential);
+}
+
+namespace {
+
+// FNV-1a over 64-bit words.
+uint64_t Digest(const std::vector<uint64_t>& words, uint64_t h = 1469598103934665603ull) {
+    for (uint64_t w : words)
+        for (int byte = 0; byte < 8; ++byte) h = (h ^ ((w >> (8 * byte)) & 0xff)) * 1099511628211ull;
+    return h;
+}
+
+// Networks whose conductances and EMFs span many decades (some too wide to solve), with ideal and
+// real sources, solved one after another in one workspace as a drag would: the structure stays
+// for a few solves while numbers change, then a new one comes.
+std::vector<uint64_t> WideNetworkOutcomes() {
+    std::mt19937 rng(77);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto decades = [&](double lo, double hi) {
+        return std::pow(10.0, std::uniform_real_distribution<double>(lo, hi)(rng));
+    };
+    NodalWorkspace kept;
+    NodalSolution sol;
+    std::vector<uint64_t> out;
+    auto bits = [&](double v) { out.push_back(std::bit_cast<uint64_t>(v)); };
+    for (int structure = 0; structure < 60; ++structure) {
+        NodalNetwork net;
+        net.nodeCount = pick(2, 30);
+        net.grounded.assign(static_cast<size_t>(net.nodeCount), 0);
+        net.grounded[0] = 1;
+        const double spread = structure % 3 == 0 ? 18 : 9;
+        // Every fifth structure near the smallest numbers, where sums lose digits to underflow.
+        const double scale = structure % 5 == 4 ? 1e302 : 1;
+        const int branches = pick(1, 3 * net.nodeCount);
+        for (int k = 0; k < branches; ++k) {
+            NodalBranch br;
+            br.p = pick(0, net.nodeCount - 1);
+            br.q = k < net.nodeCount - 1 ? k + 1 : pick(0, net.nodeCount - 1);
+            if (pick(0, 9) == 0) {
+                br.type = NodalBranchType::Source;
+                br.value = decades(-3, 4) * (pick(0, 1) ? 1 : -1);
+                br.r = pick(0, 2) == 0 ? 0.0 : scale * decades(-spread / 2, spread / 2);
+            } else {
+                br.value = scale * decades(-spread / 2, spread / 2);
+            }
+            net.branches.push_back(br);
+        }
+        for (int drag = 0; drag < 4; ++drag) {
+            if (drag > 0) {
+                NodalBranch& br = net.branches[static_cast<size_t>(pick(0, branches - 1))];
+                br.value *= decades(-spread / 3, spread / 3);
+            }
+            out.push_back(static_cast<uint64_t>(SolveLabNetwork(net, sol, kept)));
+            for (double v : sol.potential) bits(v);
+            for (double v : sol.current) bits(v);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Frozen fingerprints of what the solver and the whole analysis give: the work they skip or do
+// in a cheaper precision when they can tell the outcome is the same must never change a bit.
+TEST(LabReuse, ResultsAreThoseFrozenToTheLastBit) {
+    EXPECT_EQ(15548016239147271920u, Digest(WideNetworkOutcomes()));
+    std::mt19937 rng(31);
+    uint64_t h = Digest({});
+    for (int scene = 0; scene < 80; ++scene) {
+        LabBench s;
+        GenerateScene(rng, s);
+        for (int drag = 0; drag < 3; ++drag) {
+            if (drag > 0)
+                for (Component& c : LabComponents)
+                    if (c.kind == "变阻器") c.setting = (c.setting + 13 * drag) % 101;
+            s.Run();
+            h = Digest(Outcome(), h);
+        }
+    }
+    EXPECT_EQ(10870125556769200713u, h);
+    ForgetLabAnalysisState();
+}
