@@ -37,9 +37,10 @@ foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
 endforeach()
 
 # The lab analysis factorises its nodal matrices with KLU, and those whose factor fills densely
-# with the supernodal Cholesky of CHOLMOD on the BLAS (both SuiteSparse).
+# with the supernodal Cholesky of CHOLMOD on the BLAS (both SuiteSparse; CHOLMOD is opened when
+# first needed, not linked).
 target_include_directories(q_analysis PRIVATE ${KLU_INCLUDE_DIR})
-target_link_libraries(q_analysis PUBLIC ${KLU_LIBRARY} ${CHOLMOD_LIBRARY})
+target_link_libraries(q_analysis PUBLIC ${KLU_LIBRARY})
 
 # Only the platform layer talks to Qt, libsodium and giflib.
 set_target_properties(q_platform PROPERTIES AUTOMOC ON)

@@ -3,6 +3,43 @@
 #include <cholmod.h>
 
 #include <cstring>
+#include <type_traits>
+
+#include "platform/shared_library.h"
+
+namespace {
+
+// CHOLMOD and the BLAS under it are large and only a densely filling network needs them: they are
+// opened with the first such network, not with the program.
+struct Cholmod {
+    decltype(&cholmod_start) start = nullptr;
+    decltype(&cholmod_finish) finish = nullptr;
+    decltype(&cholmod_analyze) analyze = nullptr;
+    decltype(&cholmod_factorize) factorize = nullptr;
+    decltype(&cholmod_solve2) solve2 = nullptr;
+    decltype(&cholmod_free_factor) freeFactor = nullptr;
+    decltype(&cholmod_free_dense) freeDense = nullptr;
+    bool ok = false;
+};
+
+const Cholmod& Library() {
+    static const Cholmod lib = [] {
+        Cholmod c;
+        auto get = [](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(
+                platform::SharedLibrarySymbol("libcholmod.so.3", name));
+            return fn != nullptr;
+        };
+        c.ok = get(c.start, "cholmod_start") && get(c.finish, "cholmod_finish") &&
+               get(c.analyze, "cholmod_analyze") && get(c.factorize, "cholmod_factorize") &&
+               get(c.solve2, "cholmod_solve2") && get(c.freeFactor, "cholmod_free_factor") &&
+               get(c.freeDense, "cholmod_free_dense");
+        return c;
+    }();
+    return lib;
+}
+
+}  // namespace
 
 struct SupernodalCholesky::Data {
     cholmod_common common{};
@@ -13,8 +50,10 @@ struct SupernodalCholesky::Data {
     cholmod_dense* e = nullptr;
     int n = 0;
 
+    const Cholmod& lib = Library();
     Data() {
-        cholmod_start(&common);
+        if (!lib.ok) return;
+        lib.start(&common);
         common.supernodal = CHOLMOD_SUPERNODAL;
         common.nmethods = 1;
         common.method[0].ordering = CHOLMOD_AMD;
@@ -23,14 +62,15 @@ struct SupernodalCholesky::Data {
         common.error_handler = nullptr;
     }
     ~Data() {
+        if (!lib.ok) return;
         Release();
-        cholmod_finish(&common);
+        lib.finish(&common);
     }
     void Release() {
-        if (factor) cholmod_free_factor(&factor, &common);
-        if (x) cholmod_free_dense(&x, &common);
-        if (y) cholmod_free_dense(&y, &common);
-        if (e) cholmod_free_dense(&e, &common);
+        if (factor) lib.freeFactor(&factor, &common);
+        if (x) lib.freeDense(&x, &common);
+        if (y) lib.freeDense(&y, &common);
+        if (e) lib.freeDense(&e, &common);
     }
 };
 
@@ -39,6 +79,7 @@ SupernodalCholesky::~SupernodalCholesky() = default;
 
 int SupernodalCholesky::Analyse(int n, const int* columnStart, const int* rowIndex) {
     Data& d = *d_;
+    if (!d.lib.ok) return 0;
     d.Release();
     d.n = n;
     cholmod_sparse& a = d.matrix;
@@ -53,7 +94,7 @@ int SupernodalCholesky::Analyse(int n, const int* columnStart, const int* rowInd
     a.dtype = CHOLMOD_DOUBLE;
     a.sorted = 1;
     a.packed = 1;
-    d.factor = cholmod_analyze(&a, &d.common);
+    d.factor = d.lib.analyze(&a, &d.common);
     return d.factor && d.common.status == CHOLMOD_OK ? 1 : 0;
 }
 
@@ -63,7 +104,7 @@ int SupernodalCholesky::Factor(const double* values) {
     d.matrix.xtype = CHOLMOD_REAL;
     d.matrix.x = const_cast<double*>(values);
     d.common.status = CHOLMOD_OK;
-    if (!cholmod_factorize(&d.matrix, d.factor, &d.common)) return 0;
+    if (!d.lib.factorize(&d.matrix, d.factor, &d.common)) return 0;
     return d.common.status == CHOLMOD_OK && d.factor->minor == d.factor->n ? 1 : 0;
 }
 
@@ -77,6 +118,6 @@ void SupernodalCholesky::Solve(double* x) {
     b.x = x;
     b.xtype = CHOLMOD_REAL;
     b.dtype = CHOLMOD_DOUBLE;
-    if (!cholmod_solve2(CHOLMOD_A, d.factor, &b, nullptr, &d.x, nullptr, &d.y, &d.e, &d.common)) return;
+    if (!d.lib.solve2(CHOLMOD_A, d.factor, &b, nullptr, &d.x, nullptr, &d.y, &d.e, &d.common)) return;
     std::memcpy(x, d.x->x, static_cast<size_t>(d.n) * sizeof(double));
 }

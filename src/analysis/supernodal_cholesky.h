@@ -15,7 +15,8 @@ class SupernodalCholesky {
 
     // Analyses the pattern of an n × n matrix in compressed columns (both triangles, rows sorted,
     // every diagonal entry present; only the upper triangle is read). The arrays must stay in
-    // place, with their pattern, for the calls below. 0 when the analysis fails.
+    // place, with their pattern, for the calls below. 0 when the analysis fails or the library
+    // that does the work is not installed.
     int Analyse(int n, const int* columnStart, const int* rowIndex);
     // Factorises the numbers of that pattern: 0 when the matrix is not positive definite.
     int Factor(const double* values);
