@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// The address of `symbol` in the system library `library` (a file name the dynamic loader
-// finds, "libname.so.N"), opened on the first call and kept open; nullptr when either is missing.
+// The address of `symbol` in the library `library` (a file name the dynamic loader finds,
+// "libname.so.N", or a path), opened on the first call and kept open; nullptr when either is
+// missing.
 void* SharedLibrarySymbol(const char* library, const char* symbol);
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #include "platform/sound.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
+#include <string>
+#include <type_traits>
 
 #include "platform/audio/audio_module.h"
 #include "platform/picture.h"
+#include "platform/qt_bridge.h"
+#include "platform/shared_library.h"
 
 namespace platform {
 namespace {
@@ -22,13 +25,15 @@ const AudioModule& Audio() {
     static const AudioModule module = [] {
         AudioModule m;
         if (!QCoreApplication::instance()) return m;
-        QLibrary lib(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane_audio"));
-        if (!lib.load()) return m;
-        auto open = reinterpret_cast<decltype(&QuorvaneOpenLoop)>(lib.resolve("QuorvaneOpenLoop"));
-        auto play = reinterpret_cast<decltype(&QuorvanePlayLoop)>(lib.resolve("QuorvanePlayLoop"));
-        auto stop = reinterpret_cast<decltype(&QuorvaneStopLoop)>(lib.resolve("QuorvaneStopLoop"));
-        auto close = reinterpret_cast<decltype(&QuorvaneCloseLoop)>(lib.resolve("QuorvaneCloseLoop"));
-        if (open && play && stop && close) m = {open, play, stop, close};
+        const std::string library = S(QCoreApplication::applicationDirPath()) + "/libquorvane_audio.so";
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(
+                SharedLibrarySymbol(library.c_str(), name));
+            return fn != nullptr;
+        };
+        if (!(get(m.open, "QuorvaneOpenLoop") && get(m.play, "QuorvanePlayLoop") &&
+              get(m.stop, "QuorvaneStopLoop") && get(m.close, "QuorvaneCloseLoop")))
+            m = AudioModule{};
         return m;
     }();
     return module;
