@@ -202,14 +202,9 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     }
     // The last few groupings are kept, latest first: the rounds of a run alternate between a few
     // structures as diodes switch and lamps burn.
-    constexpr size_t kKeptGroupings = 4;
-    size_t found = w.groupings.size();
-    for (size_t i = 0; i < w.groupings.size() && found == w.groupings.size(); ++i)
-        if (w.groupings[i].key == w.key) found = i;
-    if (found == w.groupings.size()) {
-        if (w.groupings.size() < kKeptGroupings) w.groupings.emplace_back();
-        found = w.groupings.size() - 1;
-        LabGrouping& g = w.groupings[found];
+    LabGrouping* kept = w.groupings.Find([&](const LabGrouping& g) { return g.key == w.key; });
+    if (!kept) {
+        LabGrouping& g = w.groupings.Replace();
         // Merged nodes: wires and the parts' own joins.
         LowestUnionFind& uf = w.uf;
         uf.Reset(nt);
@@ -244,10 +239,9 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             if (g.super[static_cast<size_t>(t)] == t && g.island[static_cast<size_t>(t)] == t)
                 g.islandRoots.push_back(g.superIndex[static_cast<size_t>(t)]);
         g.key.swap(w.key);
+        kept = &g;
     }
-    std::rotate(w.groupings.begin(), w.groupings.begin() + static_cast<long>(found),
-                w.groupings.begin() + static_cast<long>(found) + 1);
-    LabGrouping& g = w.groupings.front();
+    LabGrouping& g = *kept;
     s.merged.assign(g.merged.begin(), g.merged.end());
     s.super.assign(g.super.begin(), g.super.end());
     s.island.assign(g.island.begin(), g.island.end());
@@ -499,7 +493,7 @@ void RunLabAnalysis() {
             if (run.lampNodes.empty())
                 for (int t : run.lampEnds)
                     run.lampNodes.push_back(
-                        t >= 0 ? run.round.groupings.front().superIndex[static_cast<size_t>(t)] : -1);
+                        t >= 0 ? run.round.groupings.Latest().superIndex[static_cast<size_t>(t)] : -1);
             OpenedNodePotentials(run.lampNodes, run.lampPotentials, run.round.solver);
         }
         for (size_t j = 0; j < run.lamps.size(); ++j) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/kept_few.h"
 #include "analysis/lab_elements.h"
 #include "analysis/lab_terminals.h"
 #include "analysis/nodal_solver.h"
@@ -42,7 +43,7 @@ struct LabRoundWorkspace {
     NodalNetwork net;
     NodalSolution sol;
     LowestUnionFind uf, shortUf, idealUf;
-    std::vector<LabGrouping> groupings;  // the last few, latest first (the last round's first)
+    KeptFew<LabGrouping> groupings;  // the last round's is the latest
     std::vector<int> key;
     std::vector<int> stamped, shortedIdeal, deadIsland, branchOf, linkElement;
     std::vector<double> injection, flows, unit;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "analysis/kept_few.h"
 #include "analysis/supernodal_cholesky.h"
 
 namespace {
@@ -31,7 +32,7 @@ class SpdSystem {
         common_.ordering = 0;  // AMD
     }
     ~SpdSystem() {
-        for (auto& f : kept_) Release(*f);
+        kept_.ForEach([&](Factorisation& f) { Release(f); });
     }
     SpdSystem(const SpdSystem&) = delete;
     SpdSystem& operator=(const SpdSystem&) = delete;
@@ -43,7 +44,7 @@ class SpdSystem {
         stampA_.clear();
         stampB_.clear();
         value_.clear();
-        match_ = !kept_.empty() && kept_.front()->n == n ? kept_.front().get() : nullptr;
+        match_ = !kept_.Empty() && kept_.Latest().n == n ? &kept_.Latest() : nullptr;
     }
     // Conductance g between unknowns a and b (-1: a node of known potential).
     void Stamp(int a, int b, double g) {
@@ -185,7 +186,6 @@ class SpdSystem {
         std::unique_ptr<SupernodalCholesky> dense;  // in place of `numeric` for a densely filling factor
         bool factored = false;
     };
-    static constexpr size_t kKept = 4;
     // The dense-block factorisation from this many unknowns, when the factor holds at least
     // kSupernodalFill entries per column on average (measured on random networks and grids).
     static constexpr int kSupernodalMinimum = 1000;
@@ -215,20 +215,14 @@ class SpdSystem {
     // place of the one used longest ago.
     Factorisation& Find() {
         if (match_) {
-            if (value_.size() == match_->stampA.size()) return *kept_.front();
+            if (value_.size() == match_->stampA.size()) return kept_.Latest();
             WriteOutMatched();
         }
-        for (size_t i = 0; i < kept_.size(); ++i) {
-            Factorisation& f = *kept_[i];
-            if (f.n == n_ && f.stampA == stampA_ && f.stampB == stampB_) {
-                std::rotate(kept_.begin(), kept_.begin() + static_cast<long>(i),
-                            kept_.begin() + static_cast<long>(i) + 1);
-                return *kept_.front();
-            }
-        }
-        if (kept_.size() < kKept) kept_.push_back(std::make_unique<Factorisation>());
-        std::rotate(kept_.begin(), kept_.end() - 1, kept_.end());
-        Factorisation& f = *kept_.front();
+        if (Factorisation* kept = kept_.Find([&](const Factorisation& f) {
+                return f.n == n_ && f.stampA == stampA_ && f.stampB == stampB_;
+            }))
+            return *kept;
+        Factorisation& f = kept_.Replace();
         Release(f);
         f.n = n_;
         f.stampA = stampA_;
@@ -344,7 +338,7 @@ class SpdSystem {
     }
 
     klu_common common_{};
-    std::vector<std::unique_ptr<Factorisation>> kept_;
+    KeptFew<Factorisation> kept_;
     Factorisation* f_ = nullptr;  // the factorisation of the last Factor
     int n_ = 0;
     std::vector<int> stampA_, stampB_, fill_;
@@ -367,7 +361,7 @@ struct BridgeBuffers {
         std::vector<std::pair<int, int>> edges;
         std::vector<char> bridge;
     };
-    std::vector<Answer> kept;  // latest first
+    KeptFew<Answer> kept;
 };
 
 void FindBridgesInto(int nodeCount, const std::vector<std::pair<int, int>>& edges, std::vector<char>& bridge,
@@ -431,19 +425,13 @@ void FindBridgesInto(int nodeCount, const std::vector<std::pair<int, int>>& edge
 // FindBridgesInto, answered from the kept answers when the edges are those of one of them.
 void KeptBridges(int nodeCount, const std::vector<std::pair<int, int>>& edges, std::vector<char>& bridge,
                  BridgeBuffers& w) {
-    constexpr size_t kKeptAnswers = 4;
-    for (size_t i = 0; i < w.kept.size(); ++i) {
-        const BridgeBuffers::Answer& a = w.kept[i];
-        if (a.nodeCount != nodeCount || a.edges != edges) continue;
-        bridge.assign(a.bridge.begin(), a.bridge.end());
-        std::rotate(w.kept.begin(), w.kept.begin() + static_cast<long>(i),
-                    w.kept.begin() + static_cast<long>(i) + 1);
+    if (const BridgeBuffers::Answer* kept = w.kept.Find(
+            [&](const BridgeBuffers::Answer& a) { return a.nodeCount == nodeCount && a.edges == edges; })) {
+        bridge.assign(kept->bridge.begin(), kept->bridge.end());
         return;
     }
     FindBridgesInto(nodeCount, edges, bridge, w);
-    if (w.kept.size() < kKeptAnswers) w.kept.emplace_back();
-    std::rotate(w.kept.begin(), w.kept.end() - 1, w.kept.end());
-    BridgeBuffers::Answer& a = w.kept.front();
+    BridgeBuffers::Answer& a = w.kept.Replace();
     a.nodeCount = nodeCount;
     a.edges.assign(edges.begin(), edges.end());
     a.bridge.assign(bridge.begin(), bridge.end());
@@ -539,9 +527,9 @@ struct NodalWorkspaceData {
     std::vector<int> edgeBranch, order, forest, incidentFill;
     std::vector<std::pair<int, int>> edges;
     std::vector<char> bridge, inTree, seen, inOrder;
-    std::vector<std::vector<int>> keptOrders;  // the last calls' orders by conductance, latest first
-    std::vector<int> sorted;                   // the insertion's buffer
-    std::vector<BalanceForest> forests;        // the last calls' forests, latest first
+    KeptFew<std::vector<int>> keptOrders;  // the last calls' orders by conductance
+    std::vector<int> sorted;               // the insertion's buffer
+    KeptFew<BalanceForest> forests;        // the last calls' forests
     BridgeBuffers bridges;
     // Zero-link flows.
     std::vector<int> linkParent, local;
@@ -573,12 +561,9 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
         return ga > gb || (!(gb > ga) && a < b);
     };
     const size_t m = w.order.size();
-    constexpr size_t kKeptOrders = 4;
-    size_t found = kKeptOrders;
     bool marked = false, numbers = true;
-    for (size_t c = 0; c < w.keptOrders.size() && found == kKeptOrders && m > 0; ++c) {
-        const std::vector<int>& last = w.keptOrders[c];
-        if (last.size() != m) continue;
+    auto sameEdges = [&](const std::vector<int>& last) {
+        if (m == 0 || last.size() != m || !numbers) return false;
         if (!marked) {
             w.inOrder.assign(edgeBranch.size(), 0);
             for (int j : w.order) {
@@ -586,19 +571,18 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
                 if (std::isnan(g(j))) numbers = false;
             }
             marked = true;
-            if (!numbers) break;
+            if (!numbers) return false;
         }
-        bool same = true;
-        for (size_t i = 0; same && i < m; ++i) {
-            const int j = last[i];
-            same = j >= 0 && static_cast<size_t>(j) < edgeBranch.size() && w.inOrder[static_cast<size_t>(j)];
-        }
-        if (same) found = c;
-    }
+        for (int j : last)
+            if (j < 0 || static_cast<size_t>(j) >= edgeBranch.size() || !w.inOrder[static_cast<size_t>(j)])
+                return false;
+        return true;
+    };
+    std::vector<int>* kept = w.keptOrders.Find(sameEdges);
     bool sorted = false;
-    if (found < kKeptOrders) {
+    if (kept) {
         // The same edges: insertion from that call's order, with a budget of moves.
-        w.sorted.assign(w.keptOrders[found].begin(), w.keptOrders[found].end());
+        w.sorted.assign(kept->begin(), kept->end());
         size_t budget = 8 * m + 64;
         sorted = true;
         for (size_t i = 1; i < m && sorted; ++i) {
@@ -614,14 +598,9 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
         if (sorted) w.order.swap(w.sorted);
     }
     if (!sorted) std::sort(w.order.begin(), w.order.end(), before);
-    // This call's order goes first; a new set of edges takes the place of the one used longest ago.
-    if (found == kKeptOrders) {
-        if (w.keptOrders.size() < kKeptOrders) w.keptOrders.emplace_back();
-        found = w.keptOrders.size() - 1;
-    }
-    w.keptOrders[found].assign(w.order.begin(), w.order.end());
-    std::rotate(w.keptOrders.begin(), w.keptOrders.begin() + static_cast<long>(found),
-                w.keptOrders.begin() + static_cast<long>(found) + 1);
+    // This call's order is kept; a new set of edges takes the place of the one used longest ago.
+    std::vector<int>& latest = kept ? *kept : w.keptOrders.Replace();
+    latest.assign(w.order.begin(), w.order.end());
 }
 
 // The forest of w.order's edges taken in that order.
@@ -722,20 +701,14 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
     // The forest depends on the nodes, the edges and their order alone: a call with those of one
     // of the last few (a drag or a typed value that kept the order, or went back to an order it
     // had) takes its forest instead of building one.
-    constexpr size_t kKeptForests = 4;
-    size_t hit = w.forests.size();
-    for (size_t i = 0; i < w.forests.size() && hit == w.forests.size(); ++i) {
-        const BalanceForest& f = w.forests[i];
-        if (f.nodes == nodes && f.order == w.order && f.edges == edges) hit = i;
+    const BalanceForest* kept = w.forests.Find(
+        [&](const BalanceForest& f) { return f.nodes == nodes && f.order == w.order && f.edges == edges; });
+    if (!kept) {
+        BalanceForest& made = w.forests.Replace();
+        BuildBalanceForest(nodes, w, made);
+        kept = &made;
     }
-    if (hit == w.forests.size()) {
-        if (w.forests.size() < kKeptForests) w.forests.emplace_back();
-        hit = w.forests.size() - 1;
-        BuildBalanceForest(nodes, w, w.forests[hit]);
-    }
-    std::rotate(w.forests.begin(), w.forests.begin() + static_cast<long>(hit),
-                w.forests.begin() + static_cast<long>(hit) + 1);
-    const BalanceForest& f = w.forests.front();
+    const BalanceForest& f = *kept;
     // Leaves first: a node's tree branch to its parent carries what its other branches leave.
     auto incidentOf = [&](int u) {
         return std::pair(f.incident.begin() + f.incidentStart[static_cast<size_t>(u)],
