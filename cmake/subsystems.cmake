@@ -94,6 +94,26 @@ foreach(dir IN LISTS tool_dirs)
   endif()
 endforeach()
 
+# The lab's fixed-size SVG pictures rasterised at build time (tools/picturebake), carried by the
+# program and the start-up benchmark, so that starting renders none of them and opens none of the
+# fonts of their captions. Other programs render the SVGs when first drawn, to the same pixels.
+set(baked_dir ${CMAKE_BINARY_DIR}/baked)
+add_custom_command(OUTPUT ${baked_dir}/baked.qrc
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${baked_dir}
+                   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                           LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0
+                           $<TARGET_FILE:picturebake> ${baked_dir}
+                   DEPENDS picturebake
+                   COMMENT "Rasterising the lab's pictures"
+                   VERBATIM)
+add_custom_command(OUTPUT ${baked_dir}/qrc_baked.cpp
+                   COMMAND Qt6::rcc --name baked --output ${baked_dir}/qrc_baked.cpp ${baked_dir}/baked.qrc
+                   DEPENDS ${baked_dir}/baked.qrc Qt6::rcc
+                   VERBATIM)
+add_library(q_baked OBJECT ${baked_dir}/qrc_baked.cpp)
+target_link_libraries(q_baked PRIVATE Qt6::Core)
+target_link_libraries(quorvane PRIVATE q_baked)
+
 # One program per file of a folder, FOLDER/NAME.cpp -> bin/PREFIX_NAME, all built by the target
 # GROUP; LIBS and LINK_OPTIONS are given to each.
 function(quorvane_programs_per_file folder prefix group)
@@ -155,6 +175,7 @@ endforeach()
 if(QUORVANE_BENCH)
   find_package(benchmark REQUIRED)
   quorvane_programs_per_file(bench bench benchmarks LIBS benchmark::benchmark)
+  target_link_libraries(bench_startup PRIVATE q_baked)
 endif()
 
 # Layers include only downward, in the order of QUORVANE_SUBSYSTEMS.

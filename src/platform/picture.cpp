@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <map>
 #include <mutex>
@@ -108,6 +109,49 @@ QString ResourcePath(const std::string& path) {
 
 }  // namespace
 
+std::string BakedPictureName(const std::string& path, int w, int h) {
+    std::string name = path;  // one folder holds them all
+    for (char& c : name)
+        if (c == '/') c = '+';
+    return name + "@" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+}
+
+// The premultiplied pixels go into the PNG's channels as they are (read as straight ARGB): the
+// program takes them back without a conversion, and the round trip is exact by construction.
+// The bake reads its file back and fails unless every pixel came back the same.
+int BakeCarriedPicture(const std::string& path, int w, int h, const std::string& file) {
+    const Picture pic = DecodePicture(CarriedBytes(path), w, h);
+    if (pic.IsEmpty()) return 0;
+    const QImage& img = pic.data_->Image();
+    const QImage straight(img.constBits(), img.width(), img.height(), img.bytesPerLine(),
+                          QImage::Format_ARGB32);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    if (!straight.save(&buf, "PNG")) return 0;
+    const Picture back = DecodeBakedPicture(std::string(png.constData(), static_cast<size_t>(png.size())));
+    if (back.IsEmpty() || back.data_->Image() != img) return 0;
+    QSaveFile f(Q(file));
+    if (!f.open(QIODevice::WriteOnly) || f.write(png) != png.size()) return 0;
+    return f.commit() ? 1 : 0;
+}
+
+Picture DecodeBakedPicture(const std::string& bytes) {
+    QImage img;
+    if (!img.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
+                          "PNG"))
+        return {};
+    // A picture without a transparent pixel may come back without its alpha channel.
+    if (img.format() != QImage::Format_ARGB32 && img.format() != QImage::Format_RGB32)
+        img = img.convertToFormat(QImage::Format_ARGB32);
+    img.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    Picture p;
+    auto d = std::make_shared<PictureData>();
+    d->image = std::move(img);
+    p.data_ = d;
+    return p;
+}
+
 Picture DecodePicture(const std::string& bytes, int w, int h) {
     if (bytes.empty()) return {};
     QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -136,7 +180,11 @@ Picture LoadCarriedPicture(const std::string& path, int w, int h) {
     // A missing resource is not cached: nothing is gained and the empty entry would hide a
     // resource added later in a test.
     if (!CarriedExists(path)) return {};
-    Picture pic = LazyPicture([path, w, h] { return DecodePicture(CarriedBytes(path), w, h); });
+    Picture pic = LazyPicture([path, w, h] {
+        const std::string baked = CarriedBytes("baked/" + BakedPictureName(path, w, h));
+        if (!baked.empty()) return DecodeBakedPicture(baked);
+        return DecodePicture(CarriedBytes(path), w, h);
+    });
     {
         std::lock_guard<std::mutex> lock(g_cacheMutex);
         Cache()[key] = pic;

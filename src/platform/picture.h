@@ -35,6 +35,13 @@ Picture LoadCarriedPicture(const std::string& path, int w = 0, int h = 0);
 Picture LazyPicture(std::function<Picture()> decode);
 // The same from bytes in memory.
 Picture DecodePicture(const std::string& bytes, int w = 0, int h = 0);
+// A carried picture can be rasterised when the program is built, so that it is not rendered (nor
+// its fonts opened) when the program runs: LoadCarriedPicture takes the baked raster when the
+// program carries one. BakedPictureName is its name below ":/baked/"; BakeCarriedPicture writes it
+// to a file (1 when written and read back to the same pixels), DecodeBakedPicture reads it.
+std::string BakedPictureName(const std::string& path, int w, int h);
+int BakeCarriedPicture(const std::string& path, int w, int h, const std::string& file);
+Picture DecodeBakedPicture(const std::string& bytes);
 // The raw bytes of a carried resource; "" when missing.
 std::string CarriedBytes(const std::string& path);
 bool CarriedExists(const std::string& path);

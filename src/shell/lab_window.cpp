@@ -43,19 +43,25 @@ const ToolbarButton kLabToolbar[] = {
     {"帮助", "详细使用帮助", 6},
 };
 
-// The toolbar's picture list by index; index 8 is not used by any button.
-const char* const kToolbarPictures[] = {
+}  // namespace
+
+// Index 8 is not used by any button.
+const char* const LabToolbarPictures[11] = {
     "lab/toolbar-00-open.svg",  "lab/toolbar-01-diagram.svg",   "lab/toolbar-02-exit.svg",
     "lab/toolbar-03-undo.svg",  "lab/toolbar-04-new.svg",       "lab/toolbar-05-save-picture.svg",
     "lab/toolbar-06-help.svg",  "lab/toolbar-07-save.svg",      "",
     "lab/toolbar-09-board.svg", "lab/toolbar-10-household.svg",
 };
 
+namespace {
+
 void FillToolbars(platform::Window& w) {
     platform::Control& bar = w.Get(lab_controls::kToolbar);
     std::vector<platform::Picture> pictures;
-    for (const char* path : kToolbarPictures)
-        pictures.push_back(*path ? platform::LoadCarriedPicture(path, 24, 24) : platform::Picture());
+    for (const char* path : LabToolbarPictures)
+        pictures.push_back(
+            *path ? platform::LoadCarriedPicture(path, LabToolbarPictureSize, LabToolbarPictureSize)
+                  : platform::Picture());
     bar.SetToolPictures(pictures);
     int index = 0;
     for (const ToolbarButton& b : kLabToolbar) {

@@ -10,6 +10,10 @@
 inline constexpr int LabDesignWidth = 842;
 inline constexpr int LabDesignHeight = 621;
 
+// The toolbar's carried pictures by index, drawn at 24 x 24; "" where no button uses the index.
+inline constexpr int LabToolbarPictureSize = 24;
+extern const char* const LabToolbarPictures[11];
+
 platform::WindowForm LabWindowForm();
 // The main window while it exists.
 platform::Window* LabWindow();

@@ -38,6 +38,9 @@
 #include "shell/shell_port.h"
 #include "shell/shell_state.h"
 
+const char* const LabPointerPictures[3] = {"lab/cursor-brush.svg", "lab/cursor-eyedropper.svg",
+                                           "lab/cursor-eraser.svg"};
+
 namespace {
 
 void SetText(const std::string& name, const std::string& text) {
@@ -59,16 +62,15 @@ std::string SizeText(double size) {
     return buf;
 }
 
-// The three pointers the program carries, 32 x 32, with their hot spots.
+// The three carried pointers' hot spots, in the order of their pictures.
 struct CarriedPointer {
     int pointer;
-    const char* path;
     int hotX, hotY;
 };
 const CarriedPointer kPointers[] = {
-    {PointerBrush, "lab/cursor-brush.svg", 11, 26},
-    {PointerEyedropper, "lab/cursor-eyedropper.svg", 9, 24},
-    {PointerEraser, "lab/cursor-eraser.svg", 6, 13},
+    {PointerBrush, 11, 26},
+    {PointerEyedropper, 9, 24},
+    {PointerEraser, 6, 13},
 };
 
 void SetPointer(const std::string& control, int pointer) {
@@ -78,7 +80,9 @@ void SetPointer(const std::string& control, int pointer) {
         if (p.pointer == pointer) {
             static platform::Picture pictures[3];
             const int k = static_cast<int>(&p - kPointers);
-            if (pictures[k].IsEmpty()) pictures[k] = platform::LoadCarriedPicture(p.path, 32, 32);
+            if (pictures[k].IsEmpty())
+                pictures[k] = platform::LoadCarriedPicture(LabPointerPictures[k], LabPointerPictureSize,
+                                                           LabPointerPictureSize);
             c->SetCursorPicture(pictures[k], p.hotX, p.hotY);
             return;
         }

@@ -6,6 +6,9 @@
 #include "platform/list.h"
 
 void OnLabWindowCreated();
+// The pointers the program carries as pictures (brush, eyedropper, eraser), drawn at 32 x 32.
+inline constexpr int LabPointerPictureSize = 32;
+extern const char* const LabPointerPictures[3];
 // The main window closes: the program ends at once with exit code 0, nothing saved or asked.
 void OnLabWindowDestroyed();
 

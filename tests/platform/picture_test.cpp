@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
+#include "platform/qt_bridge.h"
+
 using namespace platform;
 
 namespace {
@@ -76,4 +79,31 @@ TEST(Picture, MissingOrDamagedGivesTheEmptyPicture) {
     Picture empty;
     EXPECT_EQ(empty.Width(), 0);
     EXPECT_EQ(empty.PixelAt(0, 0), -1);
+}
+
+// A picture rasterised at build time must show what rendering its SVG shows, to the last bit of
+// every faint antialiased edge pixel (the caption's text has many), and a bad bake must say so.
+TEST(Picture, BakedPictureIsTheRenderedOneBitForBit) {
+    const std::string dir = testing::TempDir();
+    const std::string file = dir + "/" + BakedPictureName("lab/tool-01-source.svg", 71, 23);
+    EXPECT_EQ(BakedPictureName("lab/tool-01-source.svg", 71, 23), "lab+tool-01-source.svg@71x23.png");
+    ASSERT_EQ(BakeCarriedPicture("lab/tool-01-source.svg", 71, 23, file), 1);
+    std::string bytes;
+    ASSERT_EQ(ReadWholeFile(file, bytes), 1);
+    const Picture baked = DecodeBakedPicture(bytes);
+    const Picture rendered = DecodePicture(CarriedBytes("lab/tool-01-source.svg"), 71, 23);
+    ASSERT_FALSE(baked.IsEmpty());
+    ASSERT_FALSE(rendered.IsEmpty());
+    const QImage& a = baked.data_->Image();
+    const QImage& b = rendered.data_->Image();
+    EXPECT_EQ(a.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(a, b);
+    int faint = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) faint += qAlpha(b.pixel(x, y)) > 0 && qAlpha(b.pixel(x, y)) < 64;
+    EXPECT_GT(faint, 10);
+
+    EXPECT_EQ(BakeCarriedPicture("lab/no-such-picture.svg", 71, 23, dir + "/none.png"), 0);
+    EXPECT_EQ(BakeCarriedPicture("lab/tool-01-source.svg", 71, 23, dir + "/no/such/folder/x.png"), 0);
+    EXPECT_TRUE(DecodeBakedPicture("not a png").IsEmpty());
 }

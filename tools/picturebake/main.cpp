@@ -1,0 +1,90 @@
+// picturebake DIR: rasterises every SVG picture the lab's picture tables and the lab window's
+// toolbar and pointers name at a fixed size into DIR/<name> (see platform::BakedPictureName) and lists them
+// in DIR/baked.qrc under the prefix "/baked", for the program to carry. The build runs it, so that the
+// program neither renders these pictures nor opens the fonts of their captions when it starts.
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "labview/pictures.h"
+#include "platform/app.h"
+#include "platform/files.h"
+#include "platform/picture.h"
+#include "shell/lab_window.h"
+#include "shell/startup.h"
+
+namespace {
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string XmlEscaped(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+int Run(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: picturebake DIR\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+#ifndef _WIN32
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);  // nothing is shown; run without a display
+#endif
+    platform::InitApplication(argc, argv);
+
+    // A knob's pictures are the one file turned by many angles; they stay rendered on use.
+    std::vector<ManifestEntry> wanted;
+    for (const auto& table : LabPictureManifest)
+        for (const auto& e : table.entries)
+            if (!e.rotorAngle) wanted.push_back(e);
+    for (const char* path : LabToolbarPictures)
+        if (*path) wanted.push_back({path, LabToolbarPictureSize, LabToolbarPictureSize, std::nullopt});
+    for (const char* path : LabPointerPictures)
+        wanted.push_back({path, LabPointerPictureSize, LabPointerPictureSize, std::nullopt});
+
+    std::set<std::tuple<std::string, int, int>> done;
+    std::string qrc = "<RCC>\n  <qresource prefix=\"/baked\">\n";
+    for (const auto& e : wanted) {
+        if (!EndsWith(e.path, ".svg") || e.width <= 0 || e.height <= 0) continue;
+        if (!done.insert({e.path, e.width, e.height}).second) continue;
+        const std::string name = platform::BakedPictureName(e.path, e.width, e.height);
+        if (!platform::BakeCarriedPicture(e.path, e.width, e.height, dir + "/" + name)) {
+            std::fprintf(stderr, "picturebake: cannot rasterise %s at %dx%d\n", e.path.c_str(), e.width,
+                         e.height);
+            return 1;
+        }
+        qrc += "    <file alias=\"" + XmlEscaped(name) + "\">" + XmlEscaped(name) + "</file>\n";
+    }
+    qrc += "  </qresource>\n</RCC>\n";
+    if (!platform::WriteWholeFile(dir + "/baked.qrc", qrc)) {
+        std::fprintf(stderr, "picturebake: cannot write %s/baked.qrc\n", dir.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rc = Run(argc, argv);
+    platform::ShutdownApplication();
+    return rc;
+}
