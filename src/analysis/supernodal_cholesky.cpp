@@ -3,7 +3,6 @@
 #include <cholmod.h>
 
 #include <cstring>
-#include <type_traits>
 
 #include "platform/shared_library.h"
 
@@ -26,9 +25,7 @@ const Cholmod& Library() {
     static const Cholmod lib = [] {
         Cholmod c;
         auto get = [](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(
-                platform::SharedLibrarySymbol("libcholmod.so.3", name));
-            return fn != nullptr;
+            return platform::SharedLibraryFunction("libcholmod.so.3", name, fn);
         };
         c.ok = get(c.start, "cholmod_start") && get(c.finish, "cholmod_finish") &&
                get(c.analyze, "cholmod_analyze") && get(c.factorize, "cholmod_factorize") &&

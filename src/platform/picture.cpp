@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <map>
 #include <mutex>
 #include <tuple>
 
+#include "platform/files.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -113,7 +113,7 @@ std::string BakedPictureName(const std::string& path, int w, int h) {
     std::string name = path;  // one folder holds them all
     for (char& c : name)
         if (c == '/') c = '+';
-    return name + "@" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+    return "baked/" + name + "@" + std::to_string(w) + "x" + std::to_string(h) + ".png";
 }
 
 // The premultiplied pixels go into the PNG's channels as they are (read as straight ARGB): the
@@ -129,11 +129,10 @@ int BakeCarriedPicture(const std::string& path, int w, int h, const std::string&
     QBuffer buf(&png);
     buf.open(QIODevice::WriteOnly);
     if (!straight.save(&buf, "PNG")) return 0;
-    const Picture back = DecodeBakedPicture(std::string(png.constData(), static_cast<size_t>(png.size())));
+    const std::string bytes(png.constData(), static_cast<size_t>(png.size()));
+    const Picture back = DecodeBakedPicture(bytes);
     if (back.IsEmpty() || back.data_->Image() != img) return 0;
-    QSaveFile f(Q(file));
-    if (!f.open(QIODevice::WriteOnly) || f.write(png) != png.size()) return 0;
-    return f.commit() ? 1 : 0;
+    return WriteWholeFile(file, bytes);
 }
 
 Picture DecodeBakedPicture(const std::string& bytes) {
@@ -145,11 +144,7 @@ Picture DecodeBakedPicture(const std::string& bytes) {
     if (img.format() != QImage::Format_ARGB32 && img.format() != QImage::Format_RGB32)
         img = img.convertToFormat(QImage::Format_ARGB32);
     img.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-    Picture p;
-    auto d = std::make_shared<PictureData>();
-    d->image = std::move(img);
-    p.data_ = d;
-    return p;
+    return PictureFromImage(img);
 }
 
 Picture DecodePicture(const std::string& bytes, int w, int h) {
@@ -181,7 +176,7 @@ Picture LoadCarriedPicture(const std::string& path, int w, int h) {
     // resource added later in a test.
     if (!CarriedExists(path)) return {};
     Picture pic = LazyPicture([path, w, h] {
-        const std::string baked = CarriedBytes("baked/" + BakedPictureName(path, w, h));
+        const std::string baked = CarriedBytes(BakedPictureName(path, w, h));
         if (!baked.empty()) return DecodeBakedPicture(baked);
         return DecodePicture(CarriedBytes(path), w, h);
     });

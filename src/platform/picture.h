@@ -37,8 +37,8 @@ Picture LazyPicture(std::function<Picture()> decode);
 Picture DecodePicture(const std::string& bytes, int w = 0, int h = 0);
 // A carried picture can be rasterised when the program is built, so that it is not rendered (nor
 // its fonts opened) when the program runs: LoadCarriedPicture takes the baked raster when the
-// program carries one. BakedPictureName is its name below ":/baked/"; BakeCarriedPicture writes it
-// to a file (1 when written and read back to the same pixels), DecodeBakedPicture reads it.
+// program carries one. BakedPictureName is its carried path ("baked/..."); BakeCarriedPicture writes
+// it to a file (1 when written and read back to the same pixels), DecodeBakedPicture reads it.
 std::string BakedPictureName(const std::string& path, int w, int h);
 int BakeCarriedPicture(const std::string& path, int w, int h, const std::string& file);
 Picture DecodeBakedPicture(const std::string& bytes);

@@ -9,4 +9,11 @@ namespace platform {
 // missing.
 void* SharedLibrarySymbol(const char* library, const char* symbol);
 
+// The same as a function of the type of `fn`, stored in `fn`: true when found.
+template <typename Fn>
+bool SharedLibraryFunction(const char* library, const char* symbol, Fn*& fn) {
+    fn = reinterpret_cast<Fn*>(SharedLibrarySymbol(library, symbol));
+    return fn != nullptr;
+}
+
 }  // namespace platform

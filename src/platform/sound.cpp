@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <string>
-#include <type_traits>
 
 #include "platform/audio/audio_module.h"
 #include "platform/picture.h"
@@ -27,9 +26,7 @@ const AudioModule& Audio() {
         if (!QCoreApplication::instance()) return m;
         const std::string library = S(QCoreApplication::applicationDirPath()) + "/libquorvane_audio.so";
         auto get = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(
-                SharedLibrarySymbol(library.c_str(), name));
-            return fn != nullptr;
+            return SharedLibraryFunction(library.c_str(), name, fn);
         };
         if (!(get(m.open, "QuorvaneOpenLoop") && get(m.play, "QuorvanePlayLoop") &&
               get(m.stop, "QuorvaneStopLoop") && get(m.close, "QuorvaneCloseLoop")))

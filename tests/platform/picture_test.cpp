@@ -85,8 +85,8 @@ TEST(Picture, MissingOrDamagedGivesTheEmptyPicture) {
 // every faint antialiased edge pixel (the caption's text has many), and a bad bake must say so.
 TEST(Picture, BakedPictureIsTheRenderedOneBitForBit) {
     const std::string dir = testing::TempDir();
-    const std::string file = dir + "/" + BakedPictureName("lab/tool-01-source.svg", 71, 23);
-    EXPECT_EQ(BakedPictureName("lab/tool-01-source.svg", 71, 23), "lab+tool-01-source.svg@71x23.png");
+    const std::string file = dir + "/tool-01.png";
+    EXPECT_EQ(BakedPictureName("lab/tool-01-source.svg", 71, 23), "baked/lab+tool-01-source.svg@71x23.png");
     ASSERT_EQ(BakeCarriedPicture("lab/tool-01-source.svg", 71, 23, file), 1);
     std::string bytes;
     ASSERT_EQ(ReadWholeFile(file, bytes), 1);

@@ -1,6 +1,6 @@
 // picturebake DIR: rasterises every SVG picture the lab's picture tables and the lab window's
-// toolbar and pointers name at a fixed size into DIR/<name> (see platform::BakedPictureName) and lists them
-// in DIR/baked.qrc under the prefix "/baked", for the program to carry. The build runs it, so that the
+// toolbar and pointers name at a fixed size into DIR and lists them in DIR/baked.qrc under their
+// carried paths (platform::BakedPictureName), for the program to carry. The build runs it, so that the
 // program neither renders these pictures nor opens the fonts of their captions when it starts.
 #include <cstdio>
 #include <cstdlib>
@@ -13,31 +13,11 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/picture.h"
+#include "platform/text.h"
 #include "shell/lab_window.h"
 #include "shell/startup.h"
 
 namespace {
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::string XmlEscaped(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-    }
-    return out;
-}
 
 int Run(int argc, char** argv) {
     if (argc != 2) {
@@ -61,17 +41,18 @@ int Run(int argc, char** argv) {
         wanted.push_back({path, LabPointerPictureSize, LabPointerPictureSize, std::nullopt});
 
     std::set<std::tuple<std::string, int, int>> done;
-    std::string qrc = "<RCC>\n  <qresource prefix=\"/baked\">\n";
+    std::string qrc = "<RCC>\n  <qresource prefix=\"/\">\n";
     for (const auto& e : wanted) {
-        if (!EndsWith(e.path, ".svg") || e.width <= 0 || e.height <= 0) continue;
+        if (!text::EndsWith(e.path, ".svg") || e.width <= 0 || e.height <= 0) continue;
         if (!done.insert({e.path, e.width, e.height}).second) continue;
         const std::string name = platform::BakedPictureName(e.path, e.width, e.height);
-        if (!platform::BakeCarriedPicture(e.path, e.width, e.height, dir + "/" + name)) {
+        const std::string file = platform::FileNameOfPath(name);
+        if (!platform::BakeCarriedPicture(e.path, e.width, e.height, dir + "/" + file)) {
             std::fprintf(stderr, "picturebake: cannot rasterise %s at %dx%d\n", e.path.c_str(), e.width,
                          e.height);
             return 1;
         }
-        qrc += "    <file alias=\"" + XmlEscaped(name) + "\">" + XmlEscaped(name) + "</file>\n";
+        qrc += "    <file alias=\"" + name + "\">" + file + "</file>\n";
     }
     qrc += "  </qresource>\n</RCC>\n";
     if (!platform::WriteWholeFile(dir + "/baked.qrc", qrc)) {
