@@ -36,11 +36,11 @@ foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   endif()
 endforeach()
 
-# The lab analysis factorises its nodal matrices with KLU, and those whose factor fills densely
-# with the supernodal Cholesky of CHOLMOD on the BLAS (both SuiteSparse; CHOLMOD is opened when
-# first needed, not linked).
-target_include_directories(q_analysis PRIVATE ${KLU_INCLUDE_DIR})
-target_link_libraries(q_analysis PUBLIC ${KLU_LIBRARY})
+# The lab analysis orders the pivots of its nodal matrices with AMD and factorises them itself;
+# those whose factor fills densely go to the supernodal Cholesky of CHOLMOD on the BLAS (both
+# SuiteSparse; CHOLMOD is opened when first needed, not linked).
+target_include_directories(q_analysis PRIVATE ${AMD_INCLUDE_DIR})
+target_link_libraries(q_analysis PUBLIC ${AMD_LIBRARY})
 
 # Only the platform layer talks to Qt, libsodium and giflib.
 set_target_properties(q_platform PROPERTIES AUTOMOC ON)

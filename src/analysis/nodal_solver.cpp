@@ -1,39 +1,27 @@
 #include "analysis/nodal_solver.h"
 
-#include <klu.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "analysis/kept_few.h"
+#include "analysis/sparse_ldl.h"
 #include "analysis/supernodal_cholesky.h"
 
 namespace {
 
 constexpr double kEps = 1e-7;
 
-// A symmetric positive definite system assembled from conductance stamps and factorised by
-// KLU. The patterns of the last few calls are kept with their symbolic analyses and factors (the
-// rounds of one run alternate between a few structures as a diode switches): a call with the
-// stamps of a kept pattern, in the same order, only puts the new numbers into place and
-// factorises them again (nothing when the numbers are the same too). Pivots are the diagonal in
-// the order of the analysis (a nodal matrix needs no others), so the factors depend on the
-// matrix alone and never on the numbers an earlier call factorised.
+// A symmetric positive definite system assembled from conductance stamps and factorised as LDLᵀ.
+// The patterns of the last few calls are kept with their analyses and factors (the rounds of one
+// run alternate between a few structures as a diode switches): a call with the stamps of a kept
+// pattern, in the same order, only puts the new numbers into place and factorises them again
+// (nothing when the numbers are the same too). Pivots are the diagonal in the order of the
+// analysis (a nodal matrix needs no others), so the factors depend on the matrix alone and never
+// on the numbers an earlier call factorised.
 class SpdSystem {
   public:
-    SpdSystem() {
-        klu_defaults(&common_);
-        common_.btf = 0;  // one block: the ordering stays symmetric, the pivots diagonal
-        common_.tol = 0;  // always the diagonal
-        // No row scaling, as before, and no check of the matrix at every factorisation: its
-        // columns are built sorted and without repeats.
-        common_.scale = -1;
-        common_.ordering = 0;  // AMD
-    }
-    ~SpdSystem() {
-        kept_.ForEach([&](Factorisation& f) { Release(f); });
-    }
+    SpdSystem() = default;
     SpdSystem(const SpdSystem&) = delete;
     SpdSystem& operator=(const SpdSystem&) = delete;
 
@@ -95,39 +83,23 @@ class SpdSystem {
         }
         if (compare && same) return 1;
         f.factored = false;
-        if (!f.symbolic) {
-            f.symbolic = klu_analyze(n_, f.ap.data(), f.ai.data(), &common_);
-            if (!f.symbolic) return Fail(f);
+        if (!f.analysed) {
+            f.sparse = std::make_unique<SparseLdl>();
+            if (!f.sparse->Analyse(n_, f.ap.data(), f.ai.data())) return Fail(f);
+            f.analysed = true;
             ++analyses;
             // A factor whose columns fill long on average (links between far-apart points) is
             // factorised in dense blocks: for a random network of 10,000 parts 27 ms against 220.
-            // Grids and chains stay below the mark, where the column-by-column factorisation wins.
-            if (n_ >= kSupernodalMinimum && f.symbolic->lnz >= kSupernodalFill * n_) {
+            // Grids and chains stay below the mark, where the row-by-row factorisation wins.
+            if (n_ >= kSupernodalMinimum && f.sparse->FactorEntries() >= kSupernodalFill * n_) {
                 f.dense = std::make_unique<SupernodalCholesky>();
-                if (!f.dense->Analyse(n_, f.ap.data(), f.ai.data())) f.dense.reset();
+                if (f.dense->Analyse(n_, f.ap.data(), f.ai.data()))
+                    f.sparse.reset();
+                else
+                    f.dense.reset();
             }
         }
-        if (f.dense) {
-            if (!f.dense->Factor(f.ax.data())) return Fail(f);
-            ++factorisations;
-            f.factoredAx.assign(f.ax.begin(), f.ax.end());
-            f.factored = true;
-            return 1;
-        }
-        if (!f.numeric) {
-            f.numeric = klu_factor(f.ap.data(), f.ai.data(), f.ax.data(), f.symbolic, &common_);
-            if (!f.numeric) return Fail(f);
-            // Every pivot must be the diagonal, or the factors would depend on these numbers.
-            for (int k = 0; k < n_; ++k)
-                if (f.numeric->Pnum[k] != f.symbolic->P[k]) {
-                    klu_free_numeric(&f.numeric, &common_);
-                    return Fail(f);
-                }
-        }
-        // Always the same routine, also just after the first factorisation: the factors of a
-        // matrix are then the same to the last bit however the workspace got there.
-        if (!klu_refactor(f.ap.data(), f.ai.data(), f.ax.data(), f.symbolic, f.numeric, &common_))
-            return Fail(f);
+        if (!(f.dense ? f.dense->Factor(f.ax.data()) : f.sparse->Factor(f.ax.data()))) return Fail(f);
         ++factorisations;
         f.factoredAx.assign(f.ax.begin(), f.ax.end());
         f.factored = true;
@@ -181,9 +153,9 @@ class SpdSystem {
         std::vector<int> ap, ai, slot;    // compressed columns; per stamp the places of its entries
         int longestColumn = 0;            // the most entries in one column (= row)
         std::vector<double> ax, factoredAx;
-        klu_symbolic* symbolic = nullptr;
-        klu_numeric* numeric = nullptr;
-        std::unique_ptr<SupernodalCholesky> dense;  // in place of `numeric` for a densely filling factor
+        bool analysed = false;
+        std::unique_ptr<SparseLdl> sparse;
+        std::unique_ptr<SupernodalCholesky> dense;  // in place of `sparse` for a densely filling factor
         bool factored = false;
     };
     // The dense-block factorisation from this many unknowns, when the factor holds at least
@@ -196,7 +168,7 @@ class SpdSystem {
         if (f_->dense)
             f_->dense->Solve(x);
         else
-            klu_solve(f_->symbolic, f_->numeric, n_, 1, x, &common_);
+            f_->sparse->Solve(x);
     }
 
     int Fail(Factorisation& f) {
@@ -205,8 +177,8 @@ class SpdSystem {
     }
 
     void Release(Factorisation& f) {
-        if (f.numeric) klu_free_numeric(&f.numeric, &common_);
-        if (f.symbolic) klu_free_symbolic(&f.symbolic, &common_);
+        f.analysed = false;
+        f.sparse.reset();
         f.dense.reset();
         f.factored = false;
     }
@@ -337,7 +309,6 @@ class SpdSystem {
             residual_[static_cast<size_t>(i)] = static_cast<double>(residualWide_[static_cast<size_t>(i)]);
     }
 
-    klu_common common_{};
     KeptFew<Factorisation> kept_;
     Factorisation* f_ = nullptr;  // the factorisation of the last Factor
     int n_ = 0;
