@@ -2,6 +2,7 @@
 
 #include <amd.h>
 
+#include <algorithm>
 #include <cmath>
 
 int SparseLdl::Analyse(int n, const int* ap, const int* ai) {
@@ -12,22 +13,16 @@ int SparseLdl::Analyse(int n, const int* ap, const int* ai) {
     perm_.resize(count);
     reachStart_.clear();
     if (n_ > 0 && amd_order(n_, ap, ai, perm_.data(), nullptr, nullptr) < AMD_OK) return 0;
-    inverse_.resize(count);
-    for (int k = 0; k < n_; ++k) inverse_[static_cast<size_t>(perm_[static_cast<size_t>(k)])] = k;
-    // The elimination tree and the length of every column of the factor: row k reaches, from each
-    // entry left of its diagonal, the path up the tree to the first column it reached before.
-    parent_.assign(count, -1);
-    std::vector<int> flag(count), length(count, 0);
-    for (int k = 0; k < n_; ++k) {
-        flag[static_cast<size_t>(k)] = k;
-        const int column = perm_[static_cast<size_t>(k)];
-        for (int p = ap[column]; p < ap[column + 1]; ++p) {
-            for (int i = inverse_[static_cast<size_t>(ai[p])]; i < k && flag[static_cast<size_t>(i)] != k;
-                 i = parent_[static_cast<size_t>(i)]) {
-                if (parent_[static_cast<size_t>(i)] == -1) parent_[static_cast<size_t>(i)] = k;
-                ++length[static_cast<size_t>(i)];
-                flag[static_cast<size_t>(i)] = k;
-            }
+    std::vector<int> length, reached;
+    Symbolic(length, reached);
+    const long entries = Entries(length);
+    const std::vector<int> ordered = perm_;
+    if (ShortenChains(length, reached)) {
+        Symbolic(length, reached);
+        // The new order only re-roots chains, which fills nothing; were it ever to, the first stays.
+        if (Entries(length) > entries) {
+            perm_ = ordered;
+            Symbolic(length, reached);
         }
     }
     lp_.assign(count + 1, 0);
@@ -36,6 +31,120 @@ int SparseLdl::Analyse(int n, const int* ap, const int* ai) {
     y_.assign(count, 0.0);
     z_.assign(count, 0.0);
     return 1;
+}
+
+long SparseLdl::Entries(const std::vector<int>& length) {
+    long total = 0;
+    for (int l : length) total += l;
+    return total;
+}
+
+// The elimination tree of the present order, the length of every column of the factor and the
+// number of columns every row reaches: row k reaches, from each entry left of its diagonal, the
+// path up the tree to the first column it reached before.
+void SparseLdl::Symbolic(std::vector<int>& length, std::vector<int>& reached) {
+    const size_t count = static_cast<size_t>(n_);
+    inverse_.resize(count);
+    for (int k = 0; k < n_; ++k) inverse_[static_cast<size_t>(perm_[static_cast<size_t>(k)])] = k;
+    parent_.assign(count, -1);
+    length.assign(count, 0);
+    reached.assign(count, 0);
+    std::vector<int> flag(count);
+    for (int k = 0; k < n_; ++k) {
+        flag[static_cast<size_t>(k)] = k;
+        const int column = perm_[static_cast<size_t>(k)];
+        for (int p = ap_[column]; p < ap_[column + 1]; ++p) {
+            for (int i = inverse_[static_cast<size_t>(ai_[p])]; i < k && flag[static_cast<size_t>(i)] != k;
+                 i = parent_[static_cast<size_t>(i)]) {
+                if (parent_[static_cast<size_t>(i)] == -1) parent_[static_cast<size_t>(i)] = k;
+                ++length[static_cast<size_t>(i)];
+                ++reached[static_cast<size_t>(k)];
+                flag[static_cast<size_t>(i)] = k;
+            }
+        }
+    }
+}
+
+// A series string of parts makes a chain in the tree, which the order from the fewest links
+// first takes from one end to the other: every row then waits for the row before, in the
+// factorisation and in both substitutions. Where the top of a tree is such a chain (each pivot on
+// it linked only to the one before and the one after it, the end to one alone), it is taken from
+// both ends at once, one pivot from each in turn, up to a pivot near its middle that becomes the
+// root: the factor fills no more, and the rows wait half as long. 1 when the order changed.
+bool SparseLdl::ShortenChains(const std::vector<int>& length, const std::vector<int>& reached) {
+    const size_t count = static_cast<size_t>(n_);
+    std::vector<int> children(count, 0), firstChild(count, -1), lastChild(count, -1), height(count, 0);
+    for (int k = 0; k < n_; ++k) {
+        const size_t up = static_cast<size_t>(parent_[static_cast<size_t>(k)]);
+        if (parent_[static_cast<size_t>(k)] < 0) continue;
+        ++children[up];
+        if (firstChild[up] < 0) firstChild[up] = k;
+        lastChild[up] = k;
+        height[up] = std::max(height[up], height[static_cast<size_t>(k)] + 1);
+    }
+    auto at = [](const std::vector<int>& v, int k) { return v[static_cast<size_t>(k)]; };
+    // A pivot inside a chain: linked to its parent alone above and to its only child alone below.
+    auto inside = [&](int v) { return at(length, v) == 1 && at(reached, v) == 1 && at(children, v) == 1; };
+    // Per chain: its new sequence, placed where its lowest pivot was.
+    std::vector<int> sequenceStart(count, -1), sequenceEnd(count, -1), sequence, chain;
+    std::vector<char> moved(count, 0);
+    for (int root = 0; root < n_; ++root) {
+        if (at(parent_, root) != -1) continue;
+        // The chain from its free end: a root linked to one child alone is that end itself; a root
+        // linked to two children, the lower of them a chain down to a leaf, has that leaf as its end.
+        chain.clear();
+        int below = -1;
+        if (at(reached, root) == 1 && at(children, root) == 1) {
+            below = at(firstChild, root);
+        } else if (at(reached, root) == 2 && at(children, root) == 2) {
+            int top = at(firstChild, root);
+            below = at(lastChild, root);
+            if (at(height, top) > at(height, below)) std::swap(top, below);
+            for (int v = top;; v = at(firstChild, v)) {
+                if (at(length, v) != 1) break;
+                chain.push_back(v);
+                if (at(reached, v) == 0) break;
+                if (!inside(v)) {
+                    chain.clear();
+                    break;
+                }
+            }
+            if (chain.empty() || at(reached, chain.back()) != 0) continue;
+            std::reverse(chain.begin(), chain.end());
+        } else {
+            continue;
+        }
+        chain.push_back(root);
+        if (at(length, below) != 1) continue;
+        for (int v = below;; v = at(firstChild, v)) {
+            chain.push_back(v);
+            if (!inside(v) || at(length, at(firstChild, v)) != 1) break;
+        }
+        const int m = static_cast<int>(chain.size()) - 1;
+        const int bottom = chain[static_cast<size_t>(m)];
+        // The new root: the tree below it on the bottom side as deep as the chain above it.
+        const int middle = std::min(m, (m + at(height, bottom) + 1) / 2);
+        if (middle < 2) continue;
+        sequenceStart[static_cast<size_t>(bottom)] = static_cast<int>(sequence.size());
+        for (int up = m, down = 0; up > middle || down < middle; --up, ++down) {
+            if (up > middle) sequence.push_back(chain[static_cast<size_t>(up)]);
+            if (down < middle) sequence.push_back(chain[static_cast<size_t>(down)]);
+        }
+        sequence.push_back(chain[static_cast<size_t>(middle)]);
+        sequenceEnd[static_cast<size_t>(bottom)] = static_cast<int>(sequence.size());
+        for (int v : chain) moved[static_cast<size_t>(v)] = 1;
+    }
+    if (sequence.empty()) return false;
+    std::vector<int> order;
+    order.reserve(count);
+    for (int k = 0; k < n_; ++k) {
+        for (int j = sequenceStart[static_cast<size_t>(k)]; j >= 0 && j < sequenceEnd[static_cast<size_t>(k)];
+             ++j)
+            order.push_back(perm_[static_cast<size_t>(sequence[static_cast<size_t>(j)])]);
+        if (!moved[static_cast<size_t>(k)]) order.push_back(perm_[static_cast<size_t>(k)]);
+    }
+    perm_.swap(order);
+    return true;
 }
 
 // What every factorisation of the pattern does in the same order: the entries each row gathers,

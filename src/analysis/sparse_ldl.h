@@ -22,6 +22,9 @@ class SparseLdl {
     void Solve(double* x);
 
   private:
+    void Symbolic(std::vector<int>& length, std::vector<int>& reached);
+    bool ShortenChains(const std::vector<int>& length, const std::vector<int>& reached);
+    static long Entries(const std::vector<int>& length);
     void ListRows();
 
     int n_ = 0;

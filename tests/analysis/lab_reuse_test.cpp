@@ -366,6 +366,6 @@ TEST(LabReuse, ResultsAreThoseFrozenToTheLastBit) {
             h = Digest(Outcome(), h);
         }
     }
-    EXPECT_EQ(13045741047104511999u, h);
+    EXPECT_EQ(18349667755722701519u, h);
     ForgetLabAnalysisState();
 }

@@ -6,14 +6,14 @@
 #include <vector>
 
 // The nodal matrix of a random connected network of `points` points (the last one held at 0 V) in
-// compressed columns, both triangles.
+// compressed columns, both triangles; with `ring`, the points in one series loop instead.
 struct Nodal {
     int n = 0;
     std::vector<int> start, row;
     std::vector<double> value;
 };
 
-inline Nodal RandomNodal(int points, unsigned seed, double scale = 1) {
+inline Nodal RandomNodal(int points, unsigned seed, double scale = 1, bool ring = false) {
     std::mt19937 random(seed);
     std::map<std::pair<int, int>, double> entries;
     const int n = points - 1;
@@ -24,8 +24,10 @@ inline Nodal RandomNodal(int points, unsigned seed, double scale = 1) {
         if (b < n) entries[{b, b}] += g;
         if (a < n && b < n) entries[{a, b}] -= g, entries[{b, a}] -= g;
     };
-    for (int i = 1; i < points; ++i) link(std::uniform_int_distribution<int>(0, i - 1)(random), i);
-    for (int k = 0; k < 2 * points; ++k) {
+    for (int i = 1; i < points; ++i)
+        link(ring ? i - 1 : std::uniform_int_distribution<int>(0, i - 1)(random), i);
+    if (ring && points > 2) link(points - 1, 0);
+    for (int k = 0; k < 2 * points && !ring; ++k) {
         const int a = std::uniform_int_distribution<int>(0, points - 1)(random);
         const int b = std::uniform_int_distribution<int>(0, points - 1)(random);
         if (a != b) link(a, b);

@@ -43,6 +43,19 @@ TEST(SparseLdl, NewNumbersOfOnePatternSolveAsAFreshAnalysisDoes) {
     }
 }
 
+// A series loop is taken from both ends towards its middle: still without fill, and solved.
+TEST(SparseLdl, SeriesLoopsStayWithoutFill) {
+    for (int points : {2, 3, 4, 5, 6, 7, 60, 101}) {
+        const Nodal m = RandomNodal(points, 4, 1, true);
+        SparseLdl ldl;
+        ASSERT_EQ(1, ldl.Analyse(m.n, m.start.data(), m.row.data()));
+        EXPECT_EQ(m.n - 1, ldl.FactorEntries()) << points;
+        ASSERT_EQ(1, ldl.Factor(m.value.data()));
+        const std::vector<double> b = RightSide(m.n);
+        EXPECT_LT(RelativeResidual(m, Solved(ldl, b), b), 1e-12) << points;
+    }
+}
+
 // A zero or non-finite pivot is refused, and the next numbers factorise as if it had never come.
 TEST(SparseLdl, ARefusedFactorisationLeavesNoTrace) {
     Nodal m = RandomNodal(60, 3);
