@@ -13,9 +13,16 @@ twice: as a lab scene text and as an ngspice deck. It then times
     followed by `destroy all`, so that memory stays flat), and a second deck runs only the
     `destroy all` loop; the difference of the two processes' processor times divided by K is
     one warm operating point, without the process start, the parsing and the loop itself.
+    K makes the timed operating points take about a third of a second, so that the
+    accounting's granularity stays small beside them.
+
+Each circuit is timed in five rounds, the lab and ngspice one after the other in each, and the
+ratio is the median of the rounds' ratios: the machine's speed drifts with its other work, and
+a round's two measurements share the drift.
 
 Usage: bench/spice_comparison.py BUILD_BIN_DIR [--quick]
-Prints one line per circuit: parts, lab p50 in microseconds, ngspice per op in microseconds, ratio.
+Prints one line per circuit: parts, the medians of the lab p50 and of ngspice's time per op in
+microseconds, and the median ratio.
 
        bench/spice_comparison.py BUILD_BIN_DIR --steps
 Times the lab alone on each kind of circuit at sizes 10 % apart from 100 to 10,000 parts and
@@ -117,6 +124,22 @@ def lab_p50(bin_dir, folder, points, edges):
     return float(out.split('"p50_us": ')[1].split(",")[0])
 
 
+def spice_per_op(folder, points, edges, loops):
+    """One warm operating point in microseconds: the op loop's process less the bare loop's."""
+    times = {}
+    for with_op in (True, False):
+        path = os.path.join(folder, f"deck{int(with_op)}.cir")
+        with open(path, "w") as f:
+            f.write(deck(points, edges, loops, with_op))
+        times[with_op] = child_seconds(["ngspice", "-b", path])
+    return max(0.0, times[True] - times[False]) / loops * 1e6
+
+
+def median(values):
+    ordered = sorted(values)
+    return ordered[len(ordered) // 2]
+
+
 def steps(bin_dir):
     sizes, parts = [], 100.0
     while parts <= 10000:
@@ -151,18 +174,21 @@ def main():
                             ("ammeter chain", ammeter_chain)]:
             for parts in sizes:
                 points, edges = build(parts, rng)
-                lab = lab_p50(bin_dir, folder, points, edges)
-                loops = max(3, min(400, 40000 // parts))
-                times = {}
-                for with_op in (True, False):
-                    path = os.path.join(folder, f"deck{int(with_op)}.cir")
-                    with open(path, "w") as f:
-                        f.write(deck(points, edges, loops, with_op))
-                    # The better of three processes: the machine's other work only adds time.
-                    times[with_op] = min(child_seconds(["ngspice", "-b", path]) for _ in range(3))
-                spice = max(0.0, times[True] - times[False]) / loops * 1e6
-                ratio = spice / lab if lab > 0 else float("inf")
-                print(f"{name:<16}{len(edges):>7}{lab:>12.1f}{spice:>13.1f}{ratio:>8.1f}", flush=True)
+                labs, spices, ratios = [], [], []
+                loops = None
+                for _ in range(5):
+                    lab = lab_p50(bin_dir, folder, points, edges)
+                    if loops is None:
+                        # About a third of a second of operating points, from a first estimate.
+                        loops = 5
+                        estimate = spice_per_op(folder, points, edges, loops)
+                        loops = max(5, min(10000, round(0.3e6 / max(estimate, 1.0))))
+                    spice = spice_per_op(folder, points, edges, loops)
+                    labs.append(lab)
+                    spices.append(spice)
+                    ratios.append(spice / lab if lab > 0 else float("inf"))
+                print(f"{name:<16}{len(edges):>7}{median(labs):>12.1f}{median(spices):>13.1f}"
+                      f"{median(ratios):>8.1f}", flush=True)
 
 
 if __name__ == "__main__":
