@@ -89,7 +89,7 @@ class SpdSystem {
             f.analysed = true;
             ++analyses;
             // A factor whose columns fill long on average (links between far-apart points) is
-            // factorised in dense blocks: for a random network of 10,000 parts 27 ms against 220.
+            // factorised in dense blocks: for a random network of 10,000 parts 27 ms against 105.
             // Grids and chains stay below the mark, where the row-by-row factorisation wins.
             if (n_ >= kSupernodalMinimum && f.sparse->FactorEntries() >= kSupernodalFill * n_) {
                 f.dense = std::make_unique<SupernodalCholesky>();
