@@ -31,10 +31,6 @@ class KeptFew {
     }
     bool Empty() const { return entries_.empty(); }
     T& Latest() const { return *entries_.front(); }
-    template <typename Each>
-    void ForEach(Each&& each) {
-        for (auto& e : entries_) each(*e);
-    }
 
   private:
     std::vector<std::unique_ptr<T>> entries_;  // each stays in place however they are reordered

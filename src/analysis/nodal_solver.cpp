@@ -83,10 +83,12 @@ class SpdSystem {
         }
         if (compare && same) return 1;
         f.factored = false;
-        if (!f.analysed) {
+        if (!f.sparse && !f.dense) {
             f.sparse = std::make_unique<SparseLdl>();
-            if (!f.sparse->Analyse(n_, f.ap.data(), f.ai.data())) return Fail(f);
-            f.analysed = true;
+            if (!f.sparse->Analyse(n_, f.ap.data(), f.ai.data())) {
+                f.sparse.reset();
+                return Fail(f);
+            }
             ++analyses;
             // A factor whose columns fill long on average (links between far-apart points) is
             // factorised in dense blocks: for a random network of 10,000 parts 27 ms against 105.
@@ -153,8 +155,7 @@ class SpdSystem {
         std::vector<int> ap, ai, slot;    // compressed columns; per stamp the places of its entries
         int longestColumn = 0;            // the most entries in one column (= row)
         std::vector<double> ax, factoredAx;
-        bool analysed = false;
-        std::unique_ptr<SparseLdl> sparse;
+        std::unique_ptr<SparseLdl> sparse;          // none of the two before the pattern is analysed
         std::unique_ptr<SupernodalCholesky> dense;  // in place of `sparse` for a densely filling factor
         bool factored = false;
     };
@@ -177,7 +178,6 @@ class SpdSystem {
     }
 
     void Release(Factorisation& f) {
-        f.analysed = false;
         f.sparse.reset();
         f.dense.reset();
         f.factored = false;
@@ -848,7 +848,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
             continue;
         }
         if (!w.active[static_cast<size_t>(k)] || w.ideal[static_cast<size_t>(k)]) continue;
-        // Kept for the currents below, which divide by the same numbers.
+        // Kept for the balance below, which orders the branches by conductance.
         if (br.type == NodalBranchType::Source) {
             const double g = 1 / br.r;
             w.conductance[static_cast<size_t>(k)] = g;
