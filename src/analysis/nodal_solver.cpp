@@ -498,6 +498,15 @@ struct NodalWorkspaceData {
     std::vector<int> edgeBranch, order, forest, incidentFill;
     std::vector<std::pair<int, int>> edges;
     std::vector<char> bridge, inTree, seen, inOrder;
+    std::vector<int> bridgeBranches;  // the branches of the bridges among the edges
+    // What decided the unknowns and the edges of the last solve, per branch (see BranchShape), and
+    // what it decided: while a network keeps its shape (a drag or a typed value changes numbers
+    // only) the next solve takes them as they are.
+    std::vector<int> shape;
+    std::vector<int> shapeGrounded;
+    int shapeNodes = -1, shapeUnknowns = 0, shapeTemperature = -1;
+    bool shapeValid = false;
+    bool balancedShape = false;  // the last solve's balance ran on that shape
     KeptFew<std::vector<int>> keptOrders;  // the last calls' orders by conductance
     std::vector<int> sorted;               // the insertion's buffer
     KeptFew<BalanceForest> forests;        // the last calls' forests
@@ -525,7 +534,7 @@ namespace {
 // lamps burn), that call's order is sorted again by insertion, which costs little when a few
 // conductances changed (a slider drag, a typed value); past a budget of moves, or with a
 // conductance that is not a number, the full sort takes over.
-void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch) {
+void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch, bool sameEdges) {
     auto g = [&](int j) { return w.conductance[static_cast<size_t>(edgeBranch[static_cast<size_t>(j)])]; };
     auto before = [&](int a, int b) {
         const double ga = g(a), gb = g(b);
@@ -533,7 +542,7 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
     };
     const size_t m = w.order.size();
     bool marked = false, numbers = true;
-    auto sameEdges = [&](const std::vector<int>& last) {
+    auto sameSet = [&](const std::vector<int>& last) {
         if (m == 0 || last.size() != m || !numbers) return false;
         if (!marked) {
             w.inOrder.assign(edgeBranch.size(), 0);
@@ -549,7 +558,15 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
                 return false;
         return true;
     };
-    std::vector<int>* kept = w.keptOrders.Find(sameEdges);
+    std::vector<int>* kept = nullptr;
+    if (sameEdges) {
+        // The last call's order, the latest, holds these edges; only a conductance that is not a
+        // number sends them to the full sort.
+        for (int j : w.order) numbers &= !std::isnan(g(j));
+        if (numbers && m > 0) kept = w.keptOrders.Find([](const std::vector<int>&) { return true; });
+    } else {
+        kept = w.keptOrders.Find(sameSet);
+    }
     bool sorted = false;
     if (kept) {
         // The same edges: insertion from that call's order, with a budget of moves.
@@ -642,38 +659,50 @@ void BuildBalanceForest(int nodes, NodalWorkspaceData& w, BalanceForest& f) {
 // inwards. Every forest branch then differs from its own potential current by no more than the
 // rounding of the chords across it, which conduct no better than the branch itself. An ideal
 // source conducts best of all, so its current is always the one its nodes' balance leaves.
-void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, NodalSolution& out) {
+// `sameEdges`: the edges are those of the last call's balance (a network of the same shape), and
+// so are their bridges and w.order's edges, as that call left them sorted.
+void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, NodalSolution& out,
+                           bool sameEdges) {
     const int nb = static_cast<int>(net.branches.size());
     const int nodes = net.nodeCount;
     // Flow through each branch from p to q (a source's current is delivered out of p).
     auto sign = [&](int k) {
         return net.branches[static_cast<size_t>(k)].type == NodalBranchType::Source ? -1.0 : 1.0;
     };
-    w.edgeBranch.clear();
-    w.edges.clear();
-    for (int k = 0; k < nb; ++k) {
-        const NodalBranch& br = net.branches[static_cast<size_t>(k)];
-        if (!w.active[static_cast<size_t>(k)] || br.p == br.q) continue;
-        w.edgeBranch.push_back(k);
-        w.edges.emplace_back(br.p, br.q);
+    if (!sameEdges) {
+        w.edgeBranch.clear();
+        w.edges.clear();
+        for (int k = 0; k < nb; ++k) {
+            const NodalBranch& br = net.branches[static_cast<size_t>(k)];
+            if (!w.active[static_cast<size_t>(k)] || br.p == br.q) continue;
+            w.edgeBranch.push_back(k);
+            w.edges.emplace_back(br.p, br.q);
+        }
+        KeptBridges(nodes, w.edges, w.bridge, w.bridges);
+        w.order.clear();
+        w.bridgeBranches.clear();
+        for (size_t j = 0; j < w.edges.size(); ++j) {
+            if (w.bridge[j])
+                w.bridgeBranches.push_back(w.edgeBranch[j]);
+            else
+                w.order.push_back(static_cast<int>(j));
+        }
     }
     const auto& edges = w.edges;
     const auto& edgeBranch = w.edgeBranch;
-    KeptBridges(nodes, edges, w.bridge, w.bridges);
-    w.order.clear();
-    for (size_t j = 0; j < edges.size(); ++j) {
-        if (w.bridge[j])
-            out.current[static_cast<size_t>(edgeBranch[j])] = 0;
-        else
-            w.order.push_back(static_cast<int>(j));
-    }
+    for (int k : w.bridgeBranches) out.current[static_cast<size_t>(k)] = 0;
     // Largest conductance first; among equal ones, the branch order.
-    SortByConductance(w, edgeBranch);
+    SortByConductance(w, edgeBranch, sameEdges);
     // The forest depends on the nodes, the edges and their order alone: a call with those of one
     // of the last few (a drag or a typed value that kept the order, or went back to an order it
-    // had) takes its forest instead of building one.
-    const BalanceForest* kept = w.forests.Find(
-        [&](const BalanceForest& f) { return f.nodes == nodes && f.order == w.order && f.edges == edges; });
+    // had) takes its forest instead of building one. The last call's forest, the latest, was made
+    // from this call's edges when they are the same.
+    const BalanceForest* kept =
+        sameEdges && w.forests.Latest().order == w.order
+            ? &w.forests.Latest()
+            : w.forests.Find([&](const BalanceForest& f) {
+                  return f.nodes == nodes && f.order == w.order && f.edges == edges;
+              });
     if (!kept) {
         BalanceForest& made = w.forests.Replace();
         BuildBalanceForest(nodes, w, made);
@@ -718,6 +747,44 @@ void FindBridges(int nodeCount, const std::vector<std::pair<int, int>>& edges, s
     KeptBridges(nodeCount, edges, bridge, workspace.Data().bridges);
 }
 
+namespace {
+
+// What a branch contributes to the choice of unknowns and to the edges: its type, whether it is
+// stamped or open, and which side of the thresholds its numbers lie (an ideal source, a resistance
+// too small to be a branch of its own).
+int BranchShape(const NodalBranch& br) {
+    return static_cast<int>(br.type) | (br.stamped ? 4 : 0) | (br.open ? 8 : 0) |
+           (br.type == NodalBranchType::Source ? (br.r <= kEps ? 16 : 0) : (br.value <= kEps ? 32 : 0));
+}
+
+// 1 when the network has the shape the last solve recorded; otherwise records this one's, which
+// the solve then completes with what it decides.
+bool SameShape(const NodalNetwork& net, NodalWorkspaceData& w) {
+    const size_t nb = net.branches.size();
+    bool same = w.shapeValid && w.shapeNodes == net.nodeCount && w.shape.size() == 3 * nb &&
+                std::equal(net.grounded.begin(), net.grounded.end(), w.shapeGrounded.begin(),
+                           w.shapeGrounded.end());
+    const int* kept = w.shape.data();
+    for (size_t k = 0; k < nb && same; ++k) {
+        const NodalBranch& br = net.branches[k];
+        same = kept[3 * k] == br.p && kept[3 * k + 1] == br.q && kept[3 * k + 2] == BranchShape(br);
+    }
+    if (same) return true;
+    w.shapeValid = false;
+    w.shapeNodes = net.nodeCount;
+    w.shapeGrounded.assign(net.grounded.begin(), net.grounded.end());
+    w.shape.resize(3 * nb);
+    for (size_t k = 0; k < nb; ++k) {
+        const NodalBranch& br = net.branches[k];
+        w.shape[3 * k] = br.p;
+        w.shape[3 * k + 1] = br.q;
+        w.shape[3 * k + 2] = BranchShape(br);
+    }
+    return false;
+}
+
+}  // namespace
+
 int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out) {
     NodalWorkspace fresh;
     return SolveLabNetwork(net, out, fresh);
@@ -741,6 +808,10 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     out.current.assign(static_cast<size_t>(nb), 0.0);
     out.temperatureBranch = -1;
     out.temperatureResistance = 0;
+    const bool balancedBefore = w.balancedShape;
+    w.balancedShape = false;
+    // Without ideal sources the unknowns depend on the shape alone, and so do the edges.
+    const bool sameShape = SameShape(net, w);
 
     auto held = [&](int node) {
         return node < static_cast<int>(net.grounded.size()) && net.grounded[static_cast<size_t>(node)];
@@ -749,76 +820,87 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         return br.p >= 0 && br.q >= 0 && br.p < nodes && br.q < nodes;
     };
 
-    // Which branches take part; the trees of ideal sources.
-    // The trees are made at the first ideal source; without one every node is a tree of its own.
-    OffsetForest& trees = w.trees;
-    bool treesMade = false;
-    auto makeTrees = [&] {
-        trees.Reset(nodes);
-        w.heldNode.assign(nodeCount, -1);
-        for (int i = 0; i < nodes; ++i)
-            if (held(i)) w.heldNode[static_cast<size_t>(i)] = i;
-        treesMade = true;
-    };
-    w.active.assign(static_cast<size_t>(nb), 0);
-    w.ideal.assign(static_cast<size_t>(nb), 0);
-    for (int k = 0; k < nb; ++k) {
-        const NodalBranch& br = net.branches[static_cast<size_t>(k)];
-        if (!br.stamped || br.open || !validEnds(br)) continue;
-        if (br.type == NodalBranchType::Source && br.r <= kEps) {
-            // An ideal source across one node, or between two held nodes, has no equation of its own.
-            if (br.p == br.q || (held(br.p) && held(br.q))) continue;
-            if (!treesMade) makeTrees();
-            const int rp = trees.Find(br.p), rq = trees.Find(br.q);
-            // A loop of ideal sources, or a path of them between two held nodes, fixes a
-            // difference twice: the network has no solution.
-            if (rp == rq) return 0;
-            const int hp = w.heldNode[static_cast<size_t>(rp)], hq = w.heldNode[static_cast<size_t>(rq)];
-            if (hp >= 0 && hq >= 0) return 0;
-            // V(p) − V(q) = E, so V(rq) = V(rp) + offset(p) − offset(q) − E.
-            trees.parent[static_cast<size_t>(rq)] = rp;
-            trees.offset[static_cast<size_t>(rq)] =
-                trees.offset[static_cast<size_t>(br.p)] - trees.offset[static_cast<size_t>(br.q)] - br.value;
-            if (hp < 0) w.heldNode[static_cast<size_t>(rp)] = hq;
-            w.ideal[static_cast<size_t>(k)] = 1;
-        } else if (br.type != NodalBranchType::Source && br.value <= kEps) {
-            continue;
-        }
-        w.active[static_cast<size_t>(k)] = 1;
-        if (br.type == NodalBranchType::TemperatureResistor && out.temperatureBranch < 0) {
-            out.temperatureBranch = k;
-            // Cold until the solve below heats it; a lamp with both ends in one node stays cold
-            // and carries nothing.
-            out.temperatureResistance = br.value;
-        }
-    }
-
-    // Unknowns in node order: a node outside every tree, or the first node of a tree without a
-    // held node.
-    w.column.assign(nodeCount, -1);
-    w.shift.assign(nodeCount, 0.0);
     int n = 0;
-    if (!treesMade) {
-        // Each node its own tree: an unknown unless held, and no shift.
-        for (int i = 0; i < nodes; ++i)
-            if (!held(i)) w.column[static_cast<size_t>(i)] = n++;
+    if (sameShape) {
+        n = w.shapeUnknowns;
+        out.temperatureBranch = w.shapeTemperature;
+        if (out.temperatureBranch >= 0)
+            out.temperatureResistance = net.branches[static_cast<size_t>(out.temperatureBranch)].value;
     } else {
-        w.unknownOfRoot.assign(nodeCount, -1);
-    }
-    for (int i = 0; i < nodes && treesMade; ++i) {
-        const int r = trees.Find(i);
-        const double offset = r == i ? 0.0 : trees.offset[static_cast<size_t>(i)];
-        const int h = w.heldNode[static_cast<size_t>(r)];
-        if (h >= 0) {
-            // Known: V(held) = 0, so V(root) = −offset(held).
-            const double heldOffset = h == r ? 0.0 : trees.offset[static_cast<size_t>(h)];
-            w.shift[static_cast<size_t>(i)] = offset - heldOffset;
-            continue;
+        // Which branches take part; the trees of ideal sources.
+        // The trees are made at the first ideal source; without one every node is a tree of its own.
+        OffsetForest& trees = w.trees;
+        bool treesMade = false;
+        auto makeTrees = [&] {
+            trees.Reset(nodes);
+            w.heldNode.assign(nodeCount, -1);
+            for (int i = 0; i < nodes; ++i)
+                if (held(i)) w.heldNode[static_cast<size_t>(i)] = i;
+            treesMade = true;
+        };
+        w.active.assign(static_cast<size_t>(nb), 0);
+        w.ideal.assign(static_cast<size_t>(nb), 0);
+        for (int k = 0; k < nb; ++k) {
+            const NodalBranch& br = net.branches[static_cast<size_t>(k)];
+            if (!br.stamped || br.open || !validEnds(br)) continue;
+            if (br.type == NodalBranchType::Source && br.r <= kEps) {
+                // An ideal source across one node, or between two held nodes, has no equation of its own.
+                if (br.p == br.q || (held(br.p) && held(br.q))) continue;
+                if (!treesMade) makeTrees();
+                const int rp = trees.Find(br.p), rq = trees.Find(br.q);
+                // A loop of ideal sources, or a path of them between two held nodes, fixes a
+                // difference twice: the network has no solution.
+                if (rp == rq) return 0;
+                const int hp = w.heldNode[static_cast<size_t>(rp)], hq = w.heldNode[static_cast<size_t>(rq)];
+                if (hp >= 0 && hq >= 0) return 0;
+                // V(p) − V(q) = E, so V(rq) = V(rp) + offset(p) − offset(q) − E.
+                trees.parent[static_cast<size_t>(rq)] = rp;
+                trees.offset[static_cast<size_t>(rq)] =
+                    trees.offset[static_cast<size_t>(br.p)] - trees.offset[static_cast<size_t>(br.q)] - br.value;
+                if (hp < 0) w.heldNode[static_cast<size_t>(rp)] = hq;
+                w.ideal[static_cast<size_t>(k)] = 1;
+            } else if (br.type != NodalBranchType::Source && br.value <= kEps) {
+                continue;
+            }
+            w.active[static_cast<size_t>(k)] = 1;
+            if (br.type == NodalBranchType::TemperatureResistor && out.temperatureBranch < 0) {
+                out.temperatureBranch = k;
+                // Cold until the solve below heats it; a lamp with both ends in one node stays cold
+                // and carries nothing.
+                out.temperatureResistance = br.value;
+            }
         }
-        int& unknown = w.unknownOfRoot[static_cast<size_t>(r)];
-        if (unknown < 0) unknown = n++;
-        w.column[static_cast<size_t>(i)] = unknown;
-        w.shift[static_cast<size_t>(i)] = offset;
+
+        // Unknowns in node order: a node outside every tree, or the first node of a tree without a
+        // held node.
+        w.column.assign(nodeCount, -1);
+        w.shift.assign(nodeCount, 0.0);
+        if (!treesMade) {
+            // Each node its own tree: an unknown unless held, and no shift.
+            for (int i = 0; i < nodes; ++i)
+                if (!held(i)) w.column[static_cast<size_t>(i)] = n++;
+        } else {
+            w.unknownOfRoot.assign(nodeCount, -1);
+        }
+        for (int i = 0; i < nodes && treesMade; ++i) {
+            const int r = trees.Find(i);
+            const double offset = r == i ? 0.0 : trees.offset[static_cast<size_t>(i)];
+            const int h = w.heldNode[static_cast<size_t>(r)];
+            if (h >= 0) {
+                // Known: V(held) = 0, so V(root) = −offset(held).
+                const double heldOffset = h == r ? 0.0 : trees.offset[static_cast<size_t>(h)];
+                w.shift[static_cast<size_t>(i)] = offset - heldOffset;
+                continue;
+            }
+            int& unknown = w.unknownOfRoot[static_cast<size_t>(r)];
+            if (unknown < 0) unknown = n++;
+            w.column[static_cast<size_t>(i)] = unknown;
+            w.shift[static_cast<size_t>(i)] = offset;
+        }
+        // A network with ideal sources is set up anew each time: their trees' offsets are numbers.
+        w.shapeValid = !treesMade;
+        w.shapeUnknowns = n;
+        w.shapeTemperature = out.temperatureBranch;
     }
     auto C = [&](int node) { return w.column[static_cast<size_t>(node)]; };
     auto S = [&](int node) { return w.shift[static_cast<size_t>(node)]; };
@@ -944,7 +1026,8 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     }
     for (double v : out.current)
         if (!std::isfinite(v)) return 0;
-    BalanceBranchCurrents(net, w, out);
+    BalanceBranchCurrents(net, w, out, sameShape && balancedBefore);
+    w.balancedShape = w.shapeValid;
     for (double v : out.current)
         if (!std::isfinite(v)) return 0;
     w.solved = out.temperatureBranch < 0 ? 1 : 0;
