@@ -180,10 +180,13 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     s.shorted.assign(count, 0);
     s.dead.assign(count, 0);
     s.potential.assign(terminals, 0.0);
-    s.merged.clear();
-    s.super.clear();
-    s.island.clear();
-    if (circuit.overflow) return;
+    if (circuit.overflow) {
+        s.merged.clear();
+        s.super.clear();
+        s.island.clear();
+        s.grouping = 0;
+        return;
+    }
 
     // The groupings depend on the structure alone (a slider drag or a typed value keeps them): they
     // are made again only when the joins or an element's ends or kind of link differ from those
@@ -239,12 +242,17 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             if (g.super[static_cast<size_t>(t)] == t && g.island[static_cast<size_t>(t)] == t)
                 g.islandRoots.push_back(g.superIndex[static_cast<size_t>(t)]);
         g.key.swap(w.key);
+        static uint64_t groupingsMade = 0;
+        g.serial = ++groupingsMade;
         kept = &g;
     }
     LabGrouping& g = *kept;
-    s.merged.assign(g.merged.begin(), g.merged.end());
-    s.super.assign(g.super.begin(), g.super.end());
-    s.island.assign(g.island.begin(), g.island.end());
+    if (s.grouping != g.serial) {  // a drag or a typed value keeps the grouping the solution holds
+        s.merged.assign(g.merged.begin(), g.merged.end());
+        s.super.assign(g.super.begin(), g.super.end());
+        s.island.assign(g.island.begin(), g.island.end());
+        s.grouping = g.serial;
+    }
     LowestUnionFind& shortUf = g.shortUf;
     const int superCount = g.superCount;
     const int mergedCount = g.mergedCount;

@@ -1,5 +1,6 @@
 #pragma once
 // The apparatus lab's analysis: after every change the lab shows what a real circuit would do.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -34,6 +35,7 @@ struct LabGrouping {
     int zeroLinks = 0;             // elements that are zero links
     std::vector<int> sources;      // the elements that are sources
     std::vector<int> islandRoots;  // the super-node of each island's lowest terminal
+    uint64_t serial = 0;           // unique to each grouping made, so a solution can tell it holds it
 };
 
 // The solver and the buffers of the rounds, kept from call to call so that a round allocates

@@ -3,6 +3,7 @@
 // most three circuit elements. Values read from records are sanitised here, so no damaged
 // file can make the solve fail or the program stop.
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ struct LabSolution {
     std::vector<int> shorted;  // per element: a power supply whose poles are joined without resistance
     std::vector<int> dead;     // per element: in an island left unsolved (ideal-source loop)
     int loopExcluded = 0;      // an ideal source was left out as closing a loop of ideal sources
+    uint64_t grouping = 0;     // the serial of the grouping merged, super and island were copied from
     int temperatureElement = -1;
     double temperatureResistance = 0;
 

@@ -749,6 +749,19 @@ void FindBridges(int nodeCount, const std::vector<std::pair<int, int>>& edges, s
 
 namespace {
 
+// 1 when every number is finite: v · 0 is 0 for a finite v and not a number otherwise, so sums
+// tell for all, four apart so that the additions do not wait for one another.
+bool AllFiniteNumbers(const std::vector<double>& values) {
+    const double* v = values.data();
+    const size_t n = values.size();
+    double z[4] = {};
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (size_t j = 0; j < 4; ++j) z[j] += v[i + j] * 0.0;
+    for (; i < n; ++i) z[0] += v[i] * 0.0;
+    return z[0] + z[1] + z[2] + z[3] == 0;
+}
+
 // What a branch contributes to the choice of unknowns and to the edges: its type, whether it is
 // stamped or open, and which side of the thresholds its numbers lie (an ideal source, a resistance
 // too small to be a branch of its own).
@@ -821,6 +834,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     };
 
     int n = 0;
+    bool shifted = false;  // a node's potential differs from its unknown's value (ideal sources)
     if (sameShape) {
         n = w.shapeUnknowns;
         out.temperatureBranch = w.shapeTemperature;
@@ -899,6 +913,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         }
         // A network with ideal sources is set up anew each time: their trees' offsets are numbers.
         w.shapeValid = !treesMade;
+        shifted = treesMade;
         w.shapeUnknowns = n;
         w.shapeTemperature = out.temperatureBranch;
     }
@@ -917,6 +932,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         const int a = C(p), b = C(q);
         if (a == b) return;
         sys.Stamp(a, b, g);
+        if (!shifted) return;
         const double fixed = g * (S(p) - S(q));
         if (fixed != 0) {
             inject(p, -fixed);
@@ -1024,12 +1040,10 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         }
         out.current[static_cast<size_t>(k)] = i;
     }
-    for (double v : out.current)
-        if (!std::isfinite(v)) return 0;
+    if (!AllFiniteNumbers(out.current)) return 0;
     BalanceBranchCurrents(net, w, out, sameShape && balancedBefore);
     w.balancedShape = w.shapeValid;
-    for (double v : out.current)
-        if (!std::isfinite(v)) return 0;
+    if (!AllFiniteNumbers(out.current)) return 0;
     w.solved = out.temperatureBranch < 0 ? 1 : 0;
     out.ok = 1;
     return 1;
