@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "analysis/kept_few.h"
@@ -469,6 +470,12 @@ struct BalanceForest {
     std::vector<int> order;
     std::vector<std::pair<int, int>> edges;
     std::vector<int> incidentStart, incident, parentEdge, visit;
+    // The balance over the forest as flat steps, leaves first: each step sums its terms (a
+    // branch's current times ±1 for its direction) into the current of a tree branch (times ±1).
+    // Made for the branches of one list of edges, and used while it stays.
+    uint64_t stepsEdges = 0;  // the serial of that list, 0 none
+    std::vector<int> upBranch, termStart, termBranch;
+    std::vector<double> upCoefficient, termCoefficient;
 };
 
 }  // namespace
@@ -499,6 +506,7 @@ struct NodalWorkspaceData {
     std::vector<std::pair<int, int>> edges;
     std::vector<char> bridge, inTree, seen, inOrder;
     std::vector<int> bridgeBranches;  // the branches of the bridges among the edges
+    uint64_t edgesSerial = 0;         // changes with every list of edges made
     // What decided the unknowns and the edges of the last solve, per branch (see BranchShape), and
     // what it decided: while a network keeps its shape (a drag or a typed value changes numbers
     // only) the next solve takes them as they are.
@@ -648,6 +656,39 @@ void BuildBalanceForest(int nodes, NodalWorkspaceData& w, BalanceForest& f) {
     f.nodes = nodes;
     f.order.assign(w.order.begin(), w.order.end());
     f.edges.assign(edges.begin(), edges.end());
+    f.stepsEdges = 0;
+}
+
+// The steps of the balance over forest f, for the edges and branches of w.
+void MakeBalanceSteps(const NodalNetwork& net, const NodalWorkspaceData& w, BalanceForest& f) {
+    // Flow through each branch from p to q (a source's current is delivered out of p).
+    auto sign = [&](int k) {
+        return net.branches[static_cast<size_t>(k)].type == NodalBranchType::Source ? -1.0 : 1.0;
+    };
+    const auto& edges = w.edges;
+    const auto& edgeBranch = w.edgeBranch;
+    f.upBranch.clear();
+    f.upCoefficient.clear();
+    f.termStart.assign(1, 0);
+    f.termBranch.clear();
+    f.termCoefficient.clear();
+    for (size_t i = f.visit.size(); i-- > 0;) {
+        const int u = f.visit[i];
+        const int up = f.parentEdge[static_cast<size_t>(u)];
+        if (up < 0) continue;
+        for (int p = f.incidentStart[static_cast<size_t>(u)]; p < f.incidentStart[static_cast<size_t>(u) + 1]; ++p) {
+            const int j = f.incident[static_cast<size_t>(p)];
+            if (j == up) continue;
+            const int k = edgeBranch[static_cast<size_t>(j)];
+            f.termBranch.push_back(k);
+            f.termCoefficient.push_back(edges[static_cast<size_t>(j)].first == u ? sign(k) : -sign(k));
+        }
+        f.termStart.push_back(static_cast<int>(f.termBranch.size()));
+        const int k = edgeBranch[static_cast<size_t>(up)];
+        f.upBranch.push_back(k);
+        f.upCoefficient.push_back(edges[static_cast<size_t>(up)].first == u ? -sign(k) : sign(k));
+    }
+    f.stepsEdges = w.edgesSerial;
 }
 
 // Makes the branch currents keep the current balance at every node. A current taken from its
@@ -665,11 +706,8 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
                            bool sameEdges) {
     const int nb = static_cast<int>(net.branches.size());
     const int nodes = net.nodeCount;
-    // Flow through each branch from p to q (a source's current is delivered out of p).
-    auto sign = [&](int k) {
-        return net.branches[static_cast<size_t>(k)].type == NodalBranchType::Source ? -1.0 : 1.0;
-    };
     if (!sameEdges) {
+        ++w.edgesSerial;  // the forests' steps were made for other branches
         w.edgeBranch.clear();
         w.edges.clear();
         for (int k = 0; k < nb; ++k) {
@@ -697,7 +735,7 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
     // of the last few (a drag or a typed value that kept the order, or went back to an order it
     // had) takes its forest instead of building one. The last call's forest, the latest, was made
     // from this call's edges when they are the same.
-    const BalanceForest* kept =
+    BalanceForest* kept =
         sameEdges && w.forests.Latest().order == w.order
             ? &w.forests.Latest()
             : w.forests.Find([&](const BalanceForest& f) {
@@ -708,28 +746,18 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
         BuildBalanceForest(nodes, w, made);
         kept = &made;
     }
-    const BalanceForest& f = *kept;
     // Leaves first: a node's tree branch to its parent carries what its other branches leave.
-    auto incidentOf = [&](int u) {
-        return std::pair(f.incident.begin() + f.incidentStart[static_cast<size_t>(u)],
-                         f.incident.begin() + f.incidentStart[static_cast<size_t>(u) + 1]);
-    };
-    for (size_t i = f.visit.size(); i-- > 0;) {
-        const int u = f.visit[i];
-        const int up = f.parentEdge[static_cast<size_t>(u)];
-        if (up < 0) continue;
+    // Multiplying by ±1 is exact, so the steps give the bits a walk of the forest would.
+    BalanceForest& steps = *kept;
+    if (steps.stepsEdges != w.edgesSerial) MakeBalanceSteps(net, w, steps);
+    double* current = out.current.data();
+    const int* termStart = steps.termStart.data();
+    const int* termBranch = steps.termBranch.data();
+    const double* termCoefficient = steps.termCoefficient.data();
+    for (size_t i = 0; i < steps.upBranch.size(); ++i) {
         double outflow = 0;
-        const auto [begin, end] = incidentOf(u);
-        for (auto it = begin; it != end; ++it) {
-            const int j = *it;
-            if (j == up) continue;
-            const int k = edgeBranch[static_cast<size_t>(j)];
-            const double flow = sign(k) * out.current[static_cast<size_t>(k)];
-            outflow += edges[static_cast<size_t>(j)].first == u ? flow : -flow;
-        }
-        const int k = edgeBranch[static_cast<size_t>(up)];
-        const double flow = edges[static_cast<size_t>(up)].first == u ? -outflow : outflow;
-        out.current[static_cast<size_t>(k)] = sign(k) * flow;
+        for (int t = termStart[i]; t < termStart[i + 1]; ++t) outflow += termCoefficient[t] * current[termBranch[t]];
+        current[steps.upBranch[i]] = steps.upCoefficient[i] * outflow;
     }
 }
 
