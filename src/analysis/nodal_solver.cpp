@@ -680,7 +680,8 @@ void MakeBalanceSteps(const NodalNetwork& net, const NodalWorkspaceData& w, Bala
             const int j = f.incident[static_cast<size_t>(p)];
             if (j == up) continue;
             const int k = edgeBranch[static_cast<size_t>(j)];
-            f.termBranch.push_back(k);
+            // -1: the tree branch of the step before, whose current is still at hand.
+            f.termBranch.push_back(!f.upBranch.empty() && f.upBranch.back() == k ? -1 : k);
             f.termCoefficient.push_back(edges[static_cast<size_t>(j)].first == u ? sign(k) : -sign(k));
         }
         f.termStart.push_back(static_cast<int>(f.termBranch.size()));
@@ -733,14 +734,14 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
     SortByConductance(w, edgeBranch, sameEdges);
     // The forest depends on the nodes, the edges and their order alone: a call with those of one
     // of the last few (a drag or a typed value that kept the order, or went back to an order it
-    // had) takes its forest instead of building one. The last call's forest, the latest, was made
-    // from this call's edges when they are the same.
-    BalanceForest* kept =
-        sameEdges && w.forests.Latest().order == w.order
-            ? &w.forests.Latest()
-            : w.forests.Find([&](const BalanceForest& f) {
-                  return f.nodes == nodes && f.order == w.order && f.edges == edges;
-              });
+    // had) takes its forest instead of building one. A forest whose steps were made for this
+    // list of edges was built from these edges, which need no comparing then.
+    BalanceForest* kept = w.forests.Find(
+        [&](const BalanceForest& f) { return f.stepsEdges == w.edgesSerial && f.order == w.order; });
+    if (!kept)
+        kept = w.forests.Find([&](const BalanceForest& f) {
+            return f.nodes == nodes && f.order == w.order && f.edges == edges;
+        });
     if (!kept) {
         BalanceForest& made = w.forests.Replace();
         BuildBalanceForest(nodes, w, made);
@@ -754,10 +755,17 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
     const int* termStart = steps.termStart.data();
     const int* termBranch = steps.termBranch.data();
     const double* termCoefficient = steps.termCoefficient.data();
+    // Along a chain each step takes the current the step before set: from a register, not back
+    // from memory, which would make every step wait for the store before it.
+    double last = 0;
     for (size_t i = 0; i < steps.upBranch.size(); ++i) {
         double outflow = 0;
-        for (int t = termStart[i]; t < termStart[i + 1]; ++t) outflow += termCoefficient[t] * current[termBranch[t]];
-        current[steps.upBranch[i]] = steps.upCoefficient[i] * outflow;
+        for (int t = termStart[i]; t < termStart[i + 1]; ++t) {
+            const int k = termBranch[t];
+            outflow += termCoefficient[t] * (k < 0 ? last : current[k]);
+        }
+        last = steps.upCoefficient[i] * outflow;
+        current[steps.upBranch[i]] = last;
     }
 }
 
