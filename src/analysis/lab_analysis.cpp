@@ -40,13 +40,16 @@ struct RunState {
     LabSolution solution;
     LabRoundWorkspace round;
     std::vector<int> diodeConducting, flips, stateBefore, opened, openedBranches;
-    std::vector<int> lamps;                // the lamps and temperature lamps, in list order
     std::vector<int> lampEnds, lampNodes;  // per lamp its two terminals, and their nodes
     std::vector<double> lampRated, lampPotentials;
     std::vector<double> resistanceBefore;
     std::vector<std::pair<int, double>> overRated;
     LabPromptFacts facts;
     int temperatureLamp = 0;
+    // What the kinds tell, made with them: the first temperature lamp, the lamps and temperature
+    // lamps, the diodes' count and the bells.
+    int firstTemperatureLamp = 0, diodes = 0;
+    std::vector<int> kindLamps, bells;  // in list order
     // The component names and kinds and the wire ends the table and the kinds were made from.
     bool tableMade = false;
     std::vector<std::string> names, kindTexts, wireA, wireB;
@@ -155,6 +158,16 @@ void RefreshTerminalTable(RunState& run, const List<Component>& comps, const Lis
         run.wireB[static_cast<size_t>(i) - 1] = wires[i].endB;
     }
     BuildLabTerminalTable(comps, wires, run.table);
+    run.firstTemperatureLamp = run.diodes = 0;
+    run.kindLamps.clear();
+    run.bells.clear();
+    for (int i = 1; i <= n; ++i) {
+        const LabKind k = run.kinds[static_cast<size_t>(i)];
+        if (k == kKindTemperatureLamp && !run.firstTemperatureLamp) run.firstTemperatureLamp = i;
+        if (k == kKindLamp || k == kKindTemperatureLamp) run.kindLamps.push_back(i);
+        if (k == kKindDiode) ++run.diodes;
+        if (k == kKindBell) run.bells.push_back(i);
+    }
     run.tableMade = true;
 }
 
@@ -292,13 +305,18 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     net.nodeCount = superCount;
     net.hotRatio = HotResistanceRatio;
     net.grounded.assign(static_cast<size_t>(superCount), 0);
-    net.branches.clear();
     for (int root : g.islandRoots) net.grounded[static_cast<size_t>(root)] = 1;
     for (int t = 0; t < nt && s.loopExcluded; ++t) {  // every super-node of a dead island too
         const int island = s.island[static_cast<size_t>(t)];
         if (s.super[static_cast<size_t>(t)] == t && w.deadIsland[static_cast<size_t>(island)])
             net.grounded[static_cast<size_t>(SI(t))] = 1;
     }
+    // Every field of every branch is written in its place in a list sized for the most there can
+    // be (one built on the stack and copied in is reloaded wider than it was stored, a stall per
+    // branch; one appended pays for the list's checks and for clearing it first).
+    net.branches.resize(count + opened.size());
+    NodalBranch* branches = net.branches.data();
+    int made = 0;
     // A lamp burnt earlier in this run keeps its place among the branches, in component order.
     size_t nextOpened = 0;
     auto placeOpened = [&](int beforeOwner) {
@@ -306,9 +324,11 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             const int lamp = opened[nextOpened];
             const int t0 = table.Terminal(lamp, 0), t1 = table.Terminal(lamp, 1);
             if (t0 < 0 || t1 < 0) continue;
-            NodalBranch& br = net.branches.emplace_back();
+            NodalBranch& br = branches[made++];
+            br.type = NodalBranchType::Resistor;
             br.p = SI(t0);
             br.q = SI(t1);
+            br.value = br.r = 0;
             br.open = 1;
             br.stamped = !w.deadIsland[static_cast<size_t>(s.island[static_cast<size_t>(t0)])];
         }
@@ -318,10 +338,8 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         const LabElement& e = elements[static_cast<size_t>(k)];
         if (nextOpened < opened.size()) placeOpened(e.owner);
         if (e.type == LabElementType::ZeroLink) continue;
-        // Built in its place: one built on the stack and copied in is reloaded wider than it was
-        // stored, a stall per branch.
-        w.branchOf[static_cast<size_t>(k)] = static_cast<int>(net.branches.size());
-        NodalBranch& br = net.branches.emplace_back();
+        w.branchOf[static_cast<size_t>(k)] = made;
+        NodalBranch& br = branches[made++];
         br.type = e.type == LabElementType::Source                ? NodalBranchType::Source
                   : e.type == LabElementType::TemperatureResistor ? NodalBranchType::TemperatureResistor
                                                                   : NodalBranchType::Resistor;
@@ -330,8 +348,10 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         br.value = e.value;
         br.r = e.r;
         br.stamped = w.stamped[static_cast<size_t>(k)] && !s.dead[static_cast<size_t>(k)];
+        br.open = 0;
     }
     placeOpened(INT32_MAX);
+    net.branches.resize(static_cast<size_t>(made));
     NodalSolution& sol = w.sol;
     if (!SolveLabNetwork(net, sol, w.solver)) return;
     for (int t = 0; t < nt; ++t)
@@ -414,24 +434,14 @@ void RunLabAnalysis() {
     }
 
     RefreshTerminalTable(run, comps, LabWires);
-    run.temperatureLamp = 0;
-    run.lamps.clear();
-    int diodes = 0;
-    LabHasTemperatureLamp = 0;
-    for (int i = 1; i <= n; ++i) {
-        const LabKind k = run.kinds[static_cast<size_t>(i)];
-        if (k == kKindTemperatureLamp) {
-            LabHasTemperatureLamp = 1;
-            if (!run.temperatureLamp) run.temperatureLamp = i;
-        }
-        if (k == kKindLamp || k == kKindTemperatureLamp) run.lamps.push_back(i);
-        if (k == kKindDiode) ++diodes;
-    }
-    const int lamps = static_cast<int>(run.lamps.size());
+    run.temperatureLamp = run.firstTemperatureLamp;
+    LabHasTemperatureLamp = run.temperatureLamp ? 1 : 0;
+    const int diodes = run.diodes;
+    const int lamps = static_cast<int>(run.kindLamps.size());
     // What the rounds ask of every lamp: its rated voltage and its terminals.
     run.lampRated.clear();
     run.lampEnds.clear();
-    for (int i : run.lamps) {
+    for (int i : run.kindLamps) {
         run.lampRated.push_back(SaneValue(comps[i].ratedVoltage));
         run.lampEnds.push_back(run.table.Terminal(i, 0));
         run.lampEnds.push_back(run.table.Terminal(i, 1));
@@ -504,8 +514,8 @@ void RunLabAnalysis() {
                         t >= 0 ? run.round.groupings.Latest().superIndex[static_cast<size_t>(t)] : -1);
             OpenedNodePotentials(run.lampNodes, run.lampPotentials, run.round.solver);
         }
-        for (size_t j = 0; j < run.lamps.size(); ++j) {
-            const int i = run.lamps[j];
+        for (size_t j = 0; j < run.kindLamps.size(); ++j) {
+            const int i = run.kindLamps[j];
             const Component& c = comps[i];
             if (c.setting == 7 || c.setting == -1) continue;
             const double ur = run.lampRated[j];
@@ -565,8 +575,8 @@ void RunLabAnalysis() {
     }
     SettleLabFlasks(comps, run.kinds);
     LabBellRinging = 0;
-    for (int i = 1; i <= n; ++i)  // only a bell rings
-        if (run.kinds[static_cast<size_t>(i)] == kKindBell && comps[i].results.Ringing) LabBellRinging = 1;
+    for (int i : run.bells)
+        if (comps[i].results.Ringing) LabBellRinging = 1;
     LabPromptText = ComposeLabPrompt(comps, run.kinds, run.table, run.circuit, run.solution, facts);
 }
 
