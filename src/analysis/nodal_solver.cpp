@@ -1,6 +1,7 @@
 #include "analysis/nodal_solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -491,6 +492,7 @@ struct NodalWorkspaceData {
     std::vector<char> active, ideal;
     std::vector<double> rhs, x, u, z;
     std::vector<double> conductance;
+    std::vector<double> inverseOf, inverse;  // per branch a number and its inverse
     int solved = 0;  // the last solve succeeded without a temperature resistor
     // Opened branches: per branch its unit vector's solve, the couplings and the voltages.
     std::vector<int> openedBranches;
@@ -959,6 +961,20 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     SpdSystem& sys = w.nodal;
     sys.Begin(n);
     w.conductance.assign(static_cast<size_t>(nb), 0.0);
+    // 1 / x per branch, kept with its x: a drag or a typed value changes one branch's number, and
+    // a division costs more than looking up the last one (compared by bits, so the same number
+    // gives the same inverse).
+    w.inverseOf.resize(static_cast<size_t>(nb), 1.0);
+    w.inverse.resize(static_cast<size_t>(nb), 1.0);
+    auto inverse = [&](int k, double x) {
+        double& of = w.inverseOf[static_cast<size_t>(k)];
+        double& inv = w.inverse[static_cast<size_t>(k)];
+        if (std::bit_cast<uint64_t>(of) != std::bit_cast<uint64_t>(x)) {
+            of = x;
+            inv = 1 / x;
+        }
+        return inv;
+    };
     w.rhs.assign(static_cast<size_t>(n), 0.0);
     auto inject = [&](int node, double i) {
         if (C(node) >= 0) w.rhs[static_cast<size_t>(C(node))] += i;
@@ -984,13 +1000,13 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         if (!w.active[static_cast<size_t>(k)] || w.ideal[static_cast<size_t>(k)]) continue;
         // Kept for the balance below, which orders the branches by conductance.
         if (br.type == NodalBranchType::Source) {
-            const double g = 1 / br.r;
+            const double g = inverse(k, br.r);
             w.conductance[static_cast<size_t>(k)] = g;
             conductance(br.p, br.q, g);
             inject(br.p, br.value / br.r);
             inject(br.q, -br.value / br.r);
         } else {
-            const double g = 1 / br.value;
+            const double g = inverse(k, br.value);
             w.conductance[static_cast<size_t>(k)] = g;
             conductance(br.p, br.q, g);
         }
