@@ -50,6 +50,7 @@ struct RunState {
     // lamps, the diodes' count and the bells.
     int firstTemperatureLamp = 0, diodes = 0;
     std::vector<int> kindLamps, bells;  // in list order
+    LabPromptParts promptParts;
     // The component names and kinds and the wire ends the table and the kinds were made from.
     bool tableMade = false;
     std::vector<std::string> names, kindTexts, wireA, wireB;
@@ -168,6 +169,7 @@ void RefreshTerminalTable(RunState& run, const List<Component>& comps, const Lis
         if (k == kKindDiode) ++run.diodes;
         if (k == kKindBell) run.bells.push_back(i);
     }
+    ListLabPromptParts(run.kinds, run.table, run.promptParts);
     run.tableMade = true;
 }
 
@@ -577,7 +579,8 @@ void RunLabAnalysis() {
     LabBellRinging = 0;
     for (int i : run.bells)
         if (comps[i].results.Ringing) LabBellRinging = 1;
-    LabPromptText = ComposeLabPrompt(comps, run.kinds, run.table, run.circuit, run.solution, facts);
+    LabPromptText = ComposeLabPrompt(comps, run.kinds, run.table, run.circuit, run.solution, facts,
+                                     run.promptParts);
 }
 
 void ForgetLabAnalysisState() {

@@ -22,17 +22,31 @@ std::string PromptName(const Component& c) {
     return word + c.label;
 }
 
+void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTable& table, LabPromptParts& parts) {
+    parts.source = 0;
+    parts.loads.clear();
+    parts.multimeters.clear();
+    parts.meters.clear();
+    for (int i = 1; i < static_cast<int>(kinds.size()); ++i) {
+        const LabKind k = kinds[static_cast<size_t>(i)];
+        if (k == kKindSource && !parts.source) parts.source = i;
+        if ((k == kKindLamp || k == kKindTemperatureLamp || k == kKindBell || k == kKindMotor || k == kKindFlask ||
+             k == kKindResistor) &&
+            table.Terminal(i, 0) >= 0 && table.Terminal(i, 1) >= 0)
+            parts.loads.push_back(i);
+        if (k == kKindMultimeter) parts.multimeters.push_back(i);
+        if (IsAmmeterKind(k) || IsVoltmeterKind(k) || k == kKindMultimeter) parts.meters.push_back(i);
+    }
+}
+
 std::string ComposeLabPrompt(const List<Component>& components, const std::vector<LabKind>& kinds,
                              const LabTerminalTable& table, const LabCircuit& circuit, const LabSolution& s,
-                             const LabPromptFacts& facts) {
-    const int n = components.Count();
+                             const LabPromptFacts& facts, const LabPromptParts& parts) {
     const double eps = kLabEpsilon;
     if (facts.failed) return "电路参数异常，程序无法分析此回路。";
 
     std::string line1;
-    int source = 0;
-    for (int i = 1; i <= n && !source; ++i)
-        if (kinds[static_cast<size_t>(i)] == kKindSource) source = i;
+    const int source = parts.source;
     bool flowing = false;
     if (facts.loopExcluded) {
         line1 = "两个理想电源直接并联构成回路，程序无法分析，请为电源设置内阻。";
@@ -61,14 +75,11 @@ std::string ComposeLabPrompt(const List<Component>& components, const std::vecto
         line2 = PromptName(components[facts.burnt.front()]) + "两端电压超过额定电压的1.2倍，灯丝烧断了。";
     }
     if (line2.empty() && flowing) {
-        for (int i = 1; i <= n && line2.empty(); ++i) {
+        for (size_t j = 0; j < parts.loads.size() && line2.empty(); ++j) {
+            const int i = parts.loads[j];
             const LabKind k = kinds[static_cast<size_t>(i)];
-            if (k != kKindLamp && k != kKindTemperatureLamp && k != kKindBell && k != kKindMotor &&
-                k != kKindFlask && k != kKindResistor)
-                continue;
             const int t0 = table.Terminal(i, 0), t1 = table.Terminal(i, 1);
-            if (t0 < 0 || t1 < 0 || s.super[static_cast<size_t>(t0)] != s.super[static_cast<size_t>(t1)])
-                continue;
+            if (s.super[static_cast<size_t>(t0)] != s.super[static_cast<size_t>(t1)]) continue;
             if (!inSourceIsland(t0)) continue;
             const Component& c = components[i];
             const bool loadPart =
@@ -78,8 +89,8 @@ std::string ComposeLabPrompt(const List<Component>& components, const std::vecto
         }
     }
     if (line2.empty() && sourceLive) {
-        for (int i = 1; i <= n && line2.empty(); ++i) {
-            if (kinds[static_cast<size_t>(i)] != kKindMultimeter) continue;
+        for (size_t j = 0; j < parts.multimeters.size() && line2.empty(); ++j) {
+            const int i = parts.multimeters[j];
             if (MultimeterRangeInfo(components[i].setting).function != 1) continue;
             if (inSourceIsland(table.Terminal(i, 0)) || inSourceIsland(table.Terminal(i, 1)))
                 line2 = "多用表欧姆档不能测量带电的电路，请先断开电源再测电阻。";
@@ -89,13 +100,11 @@ std::string ComposeLabPrompt(const List<Component>& components, const std::vecto
         // The first meter whose needle is reversed, else the first one over its range, in one
         // pass over the parts.
         int reversed = 0, over = 0;
-        for (int i = 1; i <= n && !reversed; ++i) {
+        for (size_t j = 0; j < parts.meters.size() && !reversed; ++j) {
+            const int i = parts.meters[j];
             const Component& c = components[i];
-            // The flags first: they are rarely set, and the kind tests cost more than reading them.
             if (!c.results.Reversed && (over || !c.results.OverRange)) continue;
-            const LabKind k = kinds[static_cast<size_t>(i)];
-            const bool multimeter = k == kKindMultimeter;
-            if (!IsAmmeterKind(k) && !IsVoltmeterKind(k) && !multimeter) continue;
+            const bool multimeter = kinds[static_cast<size_t>(i)] == kKindMultimeter;
             if (multimeter && MultimeterRangeInfo(c.setting).function < 2) continue;
             if (c.results.Reversed)
                 reversed = i;

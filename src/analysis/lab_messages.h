@@ -18,8 +18,19 @@ struct LabPromptFacts {
     std::vector<int> burnt;  // lamps burnt in this run, in order
 };
 
+// The parts the prompt looks at, by what they are, in list order: made with the kinds and the
+// terminal table, so that a run reads only those.
+struct LabPromptParts {
+    int source = 0;                // the first power supply, 0 none
+    std::vector<int> loads;        // lamps, bells, motors, flasks and resistors with two terminals
+    std::vector<int> multimeters;  // multimeters
+    std::vector<int> meters;       // ammeters, voltmeters and multimeters
+};
+void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTable& table, LabPromptParts& parts);
+
 // Line 1 and line 2 joined by CR LF; either alone; "" for none. Reads the results already
 // written on the components.
 std::string ComposeLabPrompt(const List<Component>& components, const std::vector<LabKind>& kinds,
                              const LabTerminalTable& table, const LabCircuit& circuit,
-                             const LabSolution& solution, const LabPromptFacts& facts);
+                             const LabSolution& solution, const LabPromptFacts& facts,
+                             const LabPromptParts& parts);
