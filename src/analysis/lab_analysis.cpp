@@ -103,46 +103,48 @@ void ZeroResults(List<Component>& components) {
     for (Component& c : components) ClearResults(c.results);
 }
 
-// Equal n-byte texts of at least one word and at most two: the first and the last word, which
-// overlap when the text is shorter than two.
+// Nonzero when two texts differ. Names, kinds and wire ends are short: up to sixteen bytes are
+// compared as their first and last word, which overlap when the text is shorter than two, without
+// a loop whose count varies from text to text; longer ones go to the library.
 template <typename Word>
-bool SameWords(const char* p, const char* q, size_t n) {
+uint64_t WordsDiffer(const char* p, const char* q, size_t n) {
     Word x0, y0, x1, y1;
     std::memcpy(&x0, p, sizeof(Word));
     std::memcpy(&y0, q, sizeof(Word));
     std::memcpy(&x1, p + n - sizeof(Word), sizeof(Word));
     std::memcpy(&y1, q + n - sizeof(Word), sizeof(Word));
-    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+    return (x0 ^ y0) | (x1 ^ y1);
 }
 
-// Equal texts. Names, kinds and wire ends are short: up to sixteen bytes are compared as two
-// words at once, without a loop whose count varies from text to text; longer ones go to the
-// library.
-inline bool SameText(const std::string& a, const std::string& b) {
+inline uint64_t TextsDiffer(const std::string& a, const std::string& b) {
     const size_t n = a.size();
-    if (n != b.size()) return false;
+    if (n != b.size()) return 1;
     const char *p = a.data(), *q = b.data();
-    if (n > 16) return std::memcmp(p, q, n) == 0;
-    if (n >= 8) return SameWords<uint64_t>(p, q, n);
-    if (n >= 4) return SameWords<uint32_t>(p, q, n);
-    for (size_t i = 0; i < n; ++i)
-        if (p[i] != q[i]) return false;
-    return true;
+    if (n >= 8) return n > 16 ? std::memcmp(p, q, n) != 0 : WordsDiffer<uint64_t>(p, q, n);
+    if (n >= 4) return WordsDiffer<uint32_t>(p, q, n);
+    uint64_t differ = 0;
+    for (size_t i = 0; i < n; ++i) differ |= static_cast<unsigned char>(p[i] ^ q[i]);
+    return differ;
 }
 
 // The terminal table and the kinds as a fresh build would make them: made again only when a
 // component's name or kind or a wire's end differs from those they were made from (a slider
-// drag or a typed value keeps them).
+// drag or a typed value keeps them). Every text is read: a difference is rare, and a loop that
+// stops at none runs without waiting on each comparison.
 void RefreshTerminalTable(RunState& run, const List<Component>& comps, const List<Wire>& wires) {
     const int n = comps.Count(), m = wires.Count();
     bool same = run.tableMade && run.names.size() == static_cast<size_t>(n) &&
                 run.wireA.size() == static_cast<size_t>(m);
-    for (int i = 1; same && i <= n; ++i)
-        same = SameText(comps[i].name, run.names[static_cast<size_t>(i) - 1]) &&
-               SameText(comps[i].kind, run.kindTexts[static_cast<size_t>(i) - 1]);
-    for (int i = 1; same && i <= m; ++i)
-        same = SameText(wires[i].endA, run.wireA[static_cast<size_t>(i) - 1]) &&
-               SameText(wires[i].endB, run.wireB[static_cast<size_t>(i) - 1]);
+    if (same) {
+        uint64_t differ = 0;
+        const std::string* name = run.names.data();
+        const std::string* kind = run.kindTexts.data();
+        for (const Component& c : comps) differ |= TextsDiffer(c.name, *name++) | TextsDiffer(c.kind, *kind++);
+        const std::string* endA = run.wireA.data();
+        const std::string* endB = run.wireB.data();
+        for (const Wire& w : wires) differ |= TextsDiffer(w.endA, *endA++) | TextsDiffer(w.endB, *endB++);
+        same = differ == 0;
+    }
     if (same) return;
     run.names.resize(static_cast<size_t>(n));
     run.kindTexts.resize(static_cast<size_t>(n));
