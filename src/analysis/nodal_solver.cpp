@@ -29,16 +29,24 @@ class SpdSystem {
 
     // The stamps are compared with those of the latest pattern as they come: while they match,
     // only their numbers are kept, and the pattern is written out only where they part.
-    void Begin(int n) {
+    // `shape`, when not 0, names the caller's network shape, whose stamps are the same every time:
+    // when the latest pattern was made or found for it, they are taken as they come.
+    void Begin(int n, uint64_t shape = 0) {
         n_ = n;
+        shape_ = shape;
         stampA_.clear();
         stampB_.clear();
         value_.clear();
         match_ = !kept_.Empty() && kept_.Latest().n == n ? &kept_.Latest() : nullptr;
+        trusted_ = match_ && shape != 0 && match_->shape == shape;
     }
     // Conductance g between unknowns a and b (-1: a node of known potential).
     void Stamp(int a, int b, double g) {
         if ((a < 0 && b < 0) || a == b) return;
+        if (trusted_) {
+            value_.push_back(g);
+            return;
+        }
         if (match_) {
             const size_t k = value_.size();
             if (k < match_->stampA.size() && match_->stampA[k] == a && match_->stampB[k] == b) {
@@ -55,6 +63,8 @@ class SpdSystem {
     // 1 when the matrix is factorised.
     int Factor() {
         if (n_ <= 0) return 1;
+        // Stamps taken on trust that are not the pattern's: a caller's fault, never wrong numbers.
+        if (trusted_ && value_.size() != match_->stampA.size()) return 0;
         f_ = &Find();
         Factorisation& f = *f_;
         std::fill(f.ax.begin(), f.ax.end(), 0.0);
@@ -153,6 +163,7 @@ class SpdSystem {
   private:
     struct Factorisation {
         int n = 0;
+        uint64_t shape = 0;  // the shape of the caller's network whose stamps it was last used for
         std::vector<int> stampA, stampB;  // the pattern's key
         std::vector<int> ap, ai, slot;    // compressed columns; per stamp the places of its entries
         int longestColumn = 0;            // the most entries in one column (= row)
@@ -189,15 +200,21 @@ class SpdSystem {
     // place of the one used longest ago.
     Factorisation& Find() {
         if (match_) {
-            if (value_.size() == match_->stampA.size()) return kept_.Latest();
+            if (value_.size() == match_->stampA.size()) {
+                kept_.Latest().shape = shape_;
+                return kept_.Latest();
+            }
             WriteOutMatched();
         }
         if (Factorisation* kept = kept_.Find([&](const Factorisation& f) {
                 return f.n == n_ && f.stampA == stampA_ && f.stampB == stampB_;
-            }))
+            })) {
+            kept->shape = shape_;
             return *kept;
+        }
         Factorisation& f = kept_.Replace();
         Release(f);
+        f.shape = shape_;
         f.n = n_;
         f.stampA = stampA_;
         f.stampB = stampB_;
@@ -316,6 +333,8 @@ class SpdSystem {
     int n_ = 0;
     std::vector<int> stampA_, stampB_, fill_;
     const Factorisation* match_ = nullptr;  // the latest pattern while this call's stamps match it
+    uint64_t shape_ = 0;
+    bool trusted_ = false;  // the stamps are those of the latest pattern, by the caller's shape
     std::vector<double> value_, residual_;
     std::vector<long double> residualWide_;
     double rowNorm_ = 0;
@@ -516,6 +535,7 @@ struct NodalWorkspaceData {
     std::vector<int> shapeGrounded;
     int shapeNodes = -1, shapeUnknowns = 0, shapeTemperature = -1;
     bool shapeValid = false;
+    uint64_t shapeSerial = 0;  // changes with every shape recorded
     bool balancedShape = false;  // the last solve's balance ran on that shape
     KeptFew<std::vector<int>> keptOrders;  // the last calls' orders by conductance
     std::vector<int> sorted;               // the insertion's buffer
@@ -822,6 +842,7 @@ bool SameShape(const NodalNetwork& net, NodalWorkspaceData& w) {
     }
     if (same) return true;
     w.shapeValid = false;
+    ++w.shapeSerial;
     w.shapeNodes = net.nodeCount;
     w.shapeGrounded.assign(net.grounded.begin(), net.grounded.end());
     w.shape.resize(3 * nb);
@@ -959,7 +980,8 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     auto S = [&](int node) { return w.shift[static_cast<size_t>(node)]; };
 
     SpdSystem& sys = w.nodal;
-    sys.Begin(n);
+    // Without shifts the stamps follow from the shape alone.
+    sys.Begin(n, w.shapeValid ? w.shapeSerial : 0);
     w.conductance.assign(static_cast<size_t>(nb), 0.0);
     // 1 / x per branch, kept with its x: a drag or a typed value changes one branch's number, and
     // a division costs more than looking up the last one (compared by bits, so the same number
