@@ -27,6 +27,7 @@ void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTabl
     parts.loads.clear();
     parts.multimeters.clear();
     parts.meters.clear();
+    parts.shortedFor = 0;
     for (int i = 1; i < static_cast<int>(kinds.size()); ++i) {
         const LabKind k = kinds[static_cast<size_t>(i)];
         if (k == kKindSource && !parts.source) parts.source = i;
@@ -41,7 +42,7 @@ void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTabl
 
 std::string ComposeLabPrompt(const List<Component>& components, const std::vector<LabKind>& kinds,
                              const LabTerminalTable& table, const LabCircuit& circuit, const LabSolution& s,
-                             const LabPromptFacts& facts, const LabPromptParts& parts) {
+                             const LabPromptFacts& facts, LabPromptParts& parts) {
     const double eps = kLabEpsilon;
     if (facts.failed) return "电路参数异常，程序无法分析此回路。";
 
@@ -75,11 +76,19 @@ std::string ComposeLabPrompt(const List<Component>& components, const std::vecto
         line2 = PromptName(components[facts.burnt.front()]) + "两端电压超过额定电压的1.2倍，灯丝烧断了。";
     }
     if (line2.empty() && flowing) {
-        for (size_t j = 0; j < parts.loads.size() && line2.empty(); ++j) {
-            const int i = parts.loads[j];
+        // Which loads are short-circuited depends on the grouping alone.
+        if (parts.shortedFor != s.grouping || s.grouping == 0) {
+            parts.shortedLoads.clear();
+            for (int i : parts.loads)
+                if (s.super[static_cast<size_t>(table.Terminal(i, 0))] ==
+                    s.super[static_cast<size_t>(table.Terminal(i, 1))])
+                    parts.shortedLoads.push_back(i);
+            parts.shortedFor = s.grouping;
+        }
+        for (size_t j = 0; j < parts.shortedLoads.size() && line2.empty(); ++j) {
+            const int i = parts.shortedLoads[j];
             const LabKind k = kinds[static_cast<size_t>(i)];
-            const int t0 = table.Terminal(i, 0), t1 = table.Terminal(i, 1);
-            if (s.super[static_cast<size_t>(t0)] != s.super[static_cast<size_t>(t1)]) continue;
+            const int t0 = table.Terminal(i, 0);
             if (!inSourceIsland(t0)) continue;
             const Component& c = components[i];
             const bool loadPart =

@@ -25,6 +25,9 @@ struct LabPromptParts {
     std::vector<int> loads;        // lamps, bells, motors, flasks and resistors with two terminals
     std::vector<int> multimeters;  // multimeters
     std::vector<int> meters;       // ammeters, voltmeters and multimeters
+    // The loads whose two terminals lie in one super-node of the grouping with that serial.
+    uint64_t shortedFor = 0;
+    std::vector<int> shortedLoads;
 };
 void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTable& table, LabPromptParts& parts);
 
@@ -33,4 +36,4 @@ void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTabl
 std::string ComposeLabPrompt(const List<Component>& components, const std::vector<LabKind>& kinds,
                              const LabTerminalTable& table, const LabCircuit& circuit,
                              const LabSolution& solution, const LabPromptFacts& facts,
-                             const LabPromptParts& parts);
+                             LabPromptParts& parts);
