@@ -127,25 +127,36 @@ inline uint64_t TextsDiffer(const std::string& a, const std::string& b) {
     return differ;
 }
 
-// The terminal table and the kinds as a fresh build would make them: made again only when a
-// component's name or kind or a wire's end differs from those they were made from (a slider
-// drag or a typed value keeps them). Every text is read: a difference is rare, and a loop that
-// stops at none runs without waiting on each comparison.
-void RefreshTerminalTable(RunState& run, const List<Component>& comps, const List<Wire>& wires) {
+// One pass over the components: the results cleared, what a failed run puts back (nothing before
+// the results are written changes a resistance), and then the terminal table and the kinds as a
+// fresh build would make them. Those are made again only when a component's name or kind or a
+// wire's end differs from those they were made from (a slider drag or a typed value keeps them).
+// Every text is read: a difference is rare, and a loop that stops at none runs without waiting on
+// each comparison.
+void BeginRun(RunState& run, List<Component>& comps, const List<Wire>& wires) {
     const int n = comps.Count(), m = wires.Count();
-    bool same = run.tableMade && run.names.size() == static_cast<size_t>(n) &&
-                run.wireA.size() == static_cast<size_t>(m);
-    if (same) {
-        uint64_t differ = 0;
-        const std::string* name = run.names.data();
-        const std::string* kind = run.kindTexts.data();
-        for (const Component& c : comps) differ |= TextsDiffer(c.name, *name++) | TextsDiffer(c.kind, *kind++);
+    const size_t slots = static_cast<size_t>(n) + 1;
+    run.stateBefore.resize(slots);
+    run.resistanceBefore.resize(slots);
+    const bool compare = run.tableMade && run.names.size() == static_cast<size_t>(n) &&
+                         run.wireA.size() == static_cast<size_t>(m);
+    uint64_t differ = compare ? 0 : 1;
+    int* state = run.stateBefore.data() + 1;
+    double* resistance = run.resistanceBefore.data() + 1;
+    const std::string* name = run.names.data();
+    const std::string* kind = run.kindTexts.data();
+    for (Component& c : comps) {
+        ClearResults(c.results);
+        *state++ = c.setting;
+        *resistance++ = c.resistance;
+        if (compare) differ |= TextsDiffer(c.name, *name++) | TextsDiffer(c.kind, *kind++);
+    }
+    if (compare) {
         const std::string* endA = run.wireA.data();
         const std::string* endB = run.wireB.data();
         for (const Wire& w : wires) differ |= TextsDiffer(w.endA, *endA++) | TextsDiffer(w.endB, *endB++);
-        same = differ == 0;
     }
-    if (same) return;
+    if (differ == 0) return;
     run.names.resize(static_cast<size_t>(n));
     run.kindTexts.resize(static_cast<size_t>(n));
     run.kinds.assign(static_cast<size_t>(n) + 1, kKindOther);
@@ -425,19 +436,7 @@ void RunLabAnalysis() {
     const int n = comps.Count();
     const size_t slots = static_cast<size_t>(n) + 1;
     RunState& run = Run();
-
-    // One pass: the results cleared, and what a failed run puts back (nothing before the results
-    // are written changes a resistance).
-    run.stateBefore.resize(slots);
-    run.resistanceBefore.resize(slots);
-    for (int i = 1; i <= n; ++i) {
-        Component& c = comps[i];
-        ClearResults(c.results);
-        run.stateBefore[static_cast<size_t>(i)] = c.setting;
-        run.resistanceBefore[static_cast<size_t>(i)] = c.resistance;
-    }
-
-    RefreshTerminalTable(run, comps, LabWires);
+    BeginRun(run, comps, LabWires);
     run.temperatureLamp = run.firstTemperatureLamp;
     LabHasTemperatureLamp = run.temperatureLamp ? 1 : 0;
     const int diodes = run.diodes;

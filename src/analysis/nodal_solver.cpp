@@ -43,10 +43,14 @@ class SpdSystem {
     // Conductance g between unknowns a and b (-1: a node of known potential).
     void Stamp(int a, int b, double g) {
         if ((a < 0 && b < 0) || a == b) return;
-        if (trusted_) {
+        if (trusted_)
             value_.push_back(g);
-            return;
-        }
+        else
+            StampChecked(a, b, g);
+    }
+
+    // A stamp compared with the latest pattern's.
+    void StampChecked(int a, int b, double g) {
         if (match_) {
             const size_t k = value_.size();
             if (k < match_->stampA.size() && match_->stampA[k] == a && match_->stampB[k] == b) {

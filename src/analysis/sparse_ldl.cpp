@@ -226,11 +226,12 @@ void SparseLdl::Solve(double* x) {
         const double zj = z[j];
         for (int p = lp[j]; p < lp[j + 1]; ++p) z[li[p]] -= lx[p] * zj;
     }
-    for (int j = 0; j < n_; ++j) z[j] /= d[j];
+    // The diagonal's division and the way back to the caller's order in the same pass as the
+    // backward substitution (the same operations in the same order as passes of their own).
     for (int j = n_; j-- > 0;) {
-        double zj = z[j];
+        double zj = z[j] / d[j];
         for (int p = lp[j]; p < lp[j + 1]; ++p) zj -= lx[p] * z[li[p]];
         z[j] = zj;
+        x[perm[j]] = zj;
     }
-    for (int k = 0; k < n_; ++k) x[perm[k]] = z[k];
 }
