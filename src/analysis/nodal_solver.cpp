@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "analysis/kept_few.h"
@@ -71,6 +72,13 @@ class SpdSystem {
         if (trusted_ && value_.size() != match_->stampA.size()) return 0;
         f_ = &Find();
         Factorisation& f = *f_;
+        // The numbers factorised last, stamp by stamp (by their bits), make the matrix it holds.
+        if (f.factored && f.factoredValues.size() == value_.size() &&
+            std::memcmp(f.factoredValues.data(), value_.data(), value_.size() * sizeof(double)) == 0) {
+            rowNorm_ = f.rowNorm;
+            return 1;
+        }
+        f.factored = false;
         std::fill(f.ax.begin(), f.ax.end(), 0.0);
         for (size_t k = 0; k < value_.size(); ++k) {
             const double g = value_[k];
@@ -81,24 +89,20 @@ class SpdSystem {
             if (slot[3] >= 0) f.ax[static_cast<size_t>(slot[3])] -= g;
         }
         // The matrix is symmetric to the bit (both entries of a pair take the same stamps in the
-        // same order), so a column's sum in row order is its row's sum in column order. The same
-        // pass tells whether the numbers are those factorised last.
+        // same order), so a column's sum in row order is its row's sum in column order. A number
+        // that is not finite makes v · 0 not a number, so one sum tells for all.
         rowNorm_ = 0;
-        const bool compare = f.factored && f.factoredAx.size() == f.ax.size();
-        const double* factored = compare ? f.factoredAx.data() : f.ax.data();
-        bool same = true;
+        double zero = 0;
         for (int c = 0; c < n_; ++c) {
             double sum = 0;
             for (int p = f.ap[static_cast<size_t>(c)]; p < f.ap[static_cast<size_t>(c) + 1]; ++p) {
                 const double v = f.ax[static_cast<size_t>(p)];
-                if (!std::isfinite(v)) return Fail(f);
+                zero += v * 0.0;
                 sum += std::abs(v);
-                same &= v == factored[p];
             }
             rowNorm_ = std::max(rowNorm_, sum);
         }
-        if (compare && same) return 1;
-        f.factored = false;
+        if (zero != 0) return Fail(f);
         if (!f.sparse && !f.dense) {
             f.sparse = std::make_unique<SparseLdl>();
             if (!f.sparse->Analyse(n_, f.ap.data(), f.ai.data())) {
@@ -119,7 +123,8 @@ class SpdSystem {
         }
         if (!(f.dense ? f.dense->Factor(f.ax.data()) : f.sparse->Factor(f.ax.data()))) return Fail(f);
         ++factorisations;
-        f.factoredAx.assign(f.ax.begin(), f.ax.end());
+        f.factoredValues.assign(value_.begin(), value_.end());
+        f.rowNorm = rowNorm_;
         f.factored = true;
         return 1;
     }
@@ -171,7 +176,9 @@ class SpdSystem {
         std::vector<int> stampA, stampB;  // the pattern's key
         std::vector<int> ap, ai, slot;    // compressed columns; per stamp the places of its entries
         int longestColumn = 0;            // the most entries in one column (= row)
-        std::vector<double> ax, factoredAx;
+        std::vector<double> ax;
+        std::vector<double> factoredValues;  // the stamps' numbers of the factorisation it holds
+        double rowNorm = 0;                  // and the largest row sum of their matrix
         std::unique_ptr<SparseLdl> sparse;          // none of the two before the pattern is analysed
         std::unique_ptr<SupernodalCholesky> dense;  // in place of `sparse` for a densely filling factor
         bool factored = false;
@@ -291,7 +298,7 @@ class SpdSystem {
             f.slot[4 * k + 3] = a >= 0 && b >= 0 ? slot(b, a) : -1;
         }
         f.ax.assign(f.ai.size(), 0.0);
-        f.factoredAx.clear();
+        f.factoredValues.clear();
     }
 
     static constexpr double kPlainResidualFloor = 1e-280;
