@@ -12,22 +12,25 @@ namespace {
 struct Builder {
     const LabTerminalTable& table;
     LabCircuit& circuit;
+    LabElement* next;  // the next place in the list, sized for two elements a component
 
     void Join(int a, int b) {
         if (a >= 0 && b >= 0 && a != b) circuit.joins.emplace_back(a, b);
     }
-    // A new element of `type` from a to b, built in its place in the list (an element built on
-    // the stack and copied in is reloaded wider than it was stored, a stall per element); null
-    // when an end is missing.
+    // A new element of `type` from a to b, every field written in its place in the list (an
+    // element built on the stack and copied in is reloaded wider than it was stored, a stall per
+    // element; one appended pays for the list's checks); null when an end is missing.
     LabElement* Add(LabElementType type, int owner, int part, int a, int b) {
         if (a < 0 || b < 0) return nullptr;
-        circuit.elementOf[part][static_cast<size_t>(owner)] = static_cast<int>(circuit.elements.size());
-        LabElement& e = circuit.elements.emplace_back();
+        circuit.elementOf[part][static_cast<size_t>(owner)] = static_cast<int>(next - circuit.elements.data());
+        LabElement& e = *next++;
         e.type = type;
         e.a = a;
         e.b = b;
+        e.value = e.r = 0;
         e.owner = owner;
         e.part = part;
+        e.countsAsShort = e.meterBattery = 0;
         return &e;
     }
     // A resistance by the value rules: ≤ ε joins, ≥ infinity opens.
@@ -137,11 +140,11 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
                       const LabTerminalTable& table, const std::vector<int>& diodeConducting,
                       int temperatureLamp, LabCircuit& circuit) {
     const int n = components.Count();
-    circuit.elements.clear();
     circuit.joins.clear();
     circuit.overflow = 0;
     for (auto& v : circuit.elementOf) v.assign(static_cast<size_t>(n) + 1, -1);
-    Builder b{table, circuit};
+    circuit.elements.resize(2 * static_cast<size_t>(n));
+    Builder b{table, circuit, circuit.elements.data()};
     for (int i = 1; i <= n; ++i) {
         const Component& c = components[i];
         const int t0 = table.Terminal(i, 0), t1 = table.Terminal(i, 1);
@@ -255,4 +258,5 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
                 break;
         }
     }
+    circuit.elements.resize(static_cast<size_t>(b.next - circuit.elements.data()));
 }
