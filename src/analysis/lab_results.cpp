@@ -158,8 +158,9 @@ void WriteLabResults(List<Component>& components, const std::vector<LabKind>& ki
         r.TermVoltage = s.Across(t0, t1);
         r.Current = elementCurrent(i, 0);
         r.Power = r.TermVoltage * r.Current;
-        const double u = std::abs(r.TermVoltage);
-        const double ur = SaneValue(c.ratedVoltage);
+        // The voltage across and the rated voltage, read only by the parts that compare them.
+        const auto across = [&r] { return std::abs(r.TermVoltage); };
+        const auto rated = [&c] { return SaneValue(c.ratedVoltage); };
         switch (k) {
             case kKindSource: {
                 const int e = circuit.elementOf[0][static_cast<size_t>(i)];
@@ -167,10 +168,11 @@ void WriteLabResults(List<Component>& components, const std::vector<LabKind>& ki
                 break;
             }
             case kKindLamp:
-                r.LampLook = (c.setting == 7 || c.setting == -1) ? 0 : LampLookFor(u, ur);
+                r.LampLook = (c.setting == 7 || c.setting == -1) ? 0 : LampLookFor(across(), rated());
                 break;
             case kKindTemperatureLamp: {
-                r.LampLook = (c.setting == 7 || c.setting == -1) ? 0 : LampLookFor(u, ur);
+                const double ur = rated();
+                r.LampLook = (c.setting == 7 || c.setting == -1) ? 0 : LampLookFor(across(), ur);
                 if (i != temperatureLamp) break;
                 const double r0 = SaneValue(c.extra);
                 if (r0 <= kEps) break;
@@ -184,10 +186,13 @@ void WriteLabResults(List<Component>& components, const std::vector<LabKind>& ki
                                             : RoomTemperature;
                 break;
             }
-            case kKindBell:
+            case kKindBell: {
+                const double u = across(), ur = rated();
                 r.Ringing = ur <= kEps ? (u > kEps ? 1 : 0) : (u - BellRingRatio * ur >= -kEps ? 1 : 0);
                 break;
+            }
             case kKindMotor: {
+                const double u = across(), ur = rated();
                 if (u <= kEps)
                     r.MotorSpeed = 0;
                 else if (ur <= kEps)
