@@ -1012,18 +1012,6 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     auto inject = [&](int node, double i) {
         if (C(node) >= 0) w.rhs[static_cast<size_t>(C(node))] += i;
     };
-    // Conductance g from p to q: g (x_a + shift_p − x_b − shift_q) leaves p.
-    auto conductance = [&](int p, int q, double g) {
-        const int a = C(p), b = C(q);
-        if (a == b) return;
-        sys.Stamp(a, b, g);
-        if (!shifted) return;
-        const double fixed = g * (S(p) - S(q));
-        if (fixed != 0) {
-            inject(p, -fixed);
-            inject(q, fixed);
-        }
-    };
     for (int k = 0; k < nb; ++k) {
         const NodalBranch& br = net.branches[static_cast<size_t>(k)];
         if (br.open && br.stamped && validEnds(br) && br.p != br.q) {
@@ -1031,17 +1019,23 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
             continue;
         }
         if (!w.active[static_cast<size_t>(k)] || w.ideal[static_cast<size_t>(k)]) continue;
+        const bool source = br.type == NodalBranchType::Source;
+        const double g = inverse(k, source ? br.r : br.value);
         // Kept for the balance below, which orders the branches by conductance.
-        if (br.type == NodalBranchType::Source) {
-            const double g = inverse(k, br.r);
-            w.conductance[static_cast<size_t>(k)] = g;
-            conductance(br.p, br.q, g);
+        w.conductance[static_cast<size_t>(k)] = g;
+        // Conductance g from p to q: g (x_a + shift_p − x_b − shift_q) leaves p.
+        const int a = C(br.p), b = C(br.q);
+        if (a != b) {
+            sys.Stamp(a, b, g);
+            const double fixed = shifted ? g * (S(br.p) - S(br.q)) : 0.0;
+            if (fixed != 0) {
+                inject(br.p, -fixed);
+                inject(br.q, fixed);
+            }
+        }
+        if (source) {
             inject(br.p, br.value / br.r);
             inject(br.q, -br.value / br.r);
-        } else {
-            const double g = inverse(k, br.value);
-            w.conductance[static_cast<size_t>(k)] = g;
-            conductance(br.p, br.q, g);
         }
     }
 
