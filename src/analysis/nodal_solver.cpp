@@ -550,6 +550,7 @@ struct NodalWorkspaceData {
     bool balancedShape = false;  // the last solve's balance ran on that shape
     KeptFew<std::vector<int>> keptOrders;  // the last calls' orders by conductance
     std::vector<int> sorted;               // the insertion's buffer
+    std::vector<double> sortedConductance;  // and the conductances in its order
     KeptFew<BalanceForest> forests;        // the last calls' forests
     BridgeBuffers bridges;
     // Zero-link flows.
@@ -599,29 +600,36 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
                 return false;
         return true;
     };
-    std::vector<int>* kept = nullptr;
-    if (sameEdges) {
-        // The last call's order, the latest, holds these edges; only a conductance that is not a
-        // number sends them to the full sort.
-        for (int j : w.order) numbers &= !std::isnan(g(j));
-        if (numbers && m > 0) kept = w.keptOrders.Find([](const std::vector<int>&) { return true; });
-    } else {
-        kept = w.keptOrders.Find(sameSet);
-    }
+    // The last call's order, the latest, holds these edges when they are the same.
+    std::vector<int>* kept = sameEdges ? (m > 0 ? w.keptOrders.Find([](const std::vector<int>&) { return true; })
+                                                : nullptr)
+                                       : w.keptOrders.Find(sameSet);
     bool sorted = false;
     if (kept) {
-        // The same edges: insertion from that call's order, with a budget of moves.
+        // The same edges: insertion from that call's order, with a budget of moves, on their
+        // conductances gathered in that order. A conductance that is not a number sends them to
+        // the full sort.
         w.sorted.assign(kept->begin(), kept->end());
+        w.sortedConductance.resize(m);
+        int* order = w.sorted.data();
+        double* gs = w.sortedConductance.data();
+        for (size_t i = 0; i < m; ++i) {
+            gs[i] = g(order[i]);
+            numbers &= !std::isnan(gs[i]);
+        }
         size_t budget = 8 * m + 64;
-        sorted = true;
+        sorted = numbers;
         for (size_t i = 1; i < m && sorted; ++i) {
-            const int j = w.sorted[i];
+            const int j = order[i];
+            const double gj = gs[i];
             size_t k = i;
-            for (; k > 0 && before(j, w.sorted[k - 1]); --k) {
-                w.sorted[k] = w.sorted[k - 1];
+            for (; k > 0 && (gj > gs[k - 1] || (!(gs[k - 1] > gj) && j < order[k - 1])); --k) {
+                order[k] = order[k - 1];
+                gs[k] = gs[k - 1];
                 if (--budget == 0) break;
             }
-            w.sorted[k] = j;
+            order[k] = j;
+            gs[k] = gj;
             if (budget == 0) sorted = false;
         }
         if (sorted) w.order.swap(w.sorted);
