@@ -147,7 +147,7 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
     Builder b{table, circuit, circuit.elements.data()};
     for (int i = 1; i <= n; ++i) {
         const Component& c = components[i];
-        const int t0 = table.Terminal(i, 0), t1 = table.Terminal(i, 1);
+        const auto [t0, t1] = table.Ends(i);
         switch (kinds[static_cast<size_t>(i)]) {
             case kKindSource:
                 b.Source(i, t0, t1, SourceEmf(c), c.resistance, 0);

@@ -136,7 +136,7 @@ void WriteLabResults(List<Component>& components, const std::vector<LabKind>& ki
         Component& c = components[i];
         AnalysisResult& r = c.results;
         const LabKind k = kinds[static_cast<size_t>(i)];
-        const int t0 = table.Terminal(i, 0), t1 = table.Terminal(i, 1);
+        const auto [t0, t1] = table.Ends(i);
         switch (k) {
             case kKindSwitch:
             case kKindDoubleThrow:

@@ -22,6 +22,12 @@ struct LabTerminalTable {
     int Terminal(int c, int k) const {
         return (c >= 1 && c < static_cast<int>(first.size()) && k >= 0 && k < count[c]) ? first[c] + k : -1;
     }
+    // Terminals 0 and 1 of component c at once (the loops over every component ask for both).
+    std::pair<int, int> Ends(int c) const {
+        if (c < 1 || c >= static_cast<int>(first.size())) return {-1, -1};
+        const int f = first[static_cast<size_t>(c)], n = count[static_cast<size_t>(c)];
+        return {n > 0 ? f : -1, n > 1 ? f + 1 : -1};
+    }
 };
 
 // Entries in component list order, then suffix order; joins of every wire whose two ends name
