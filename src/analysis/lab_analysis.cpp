@@ -172,6 +172,8 @@ void BeginRun(RunState& run, List<Component>& comps, const List<Wire>& wires) {
         run.wireB[static_cast<size_t>(i) - 1] = wires[i].endB;
     }
     BuildLabTerminalTable(comps, wires, run.table);
+    static uint64_t tablesMade = 0;
+    run.table.joinsSerial = ++tablesMade;
     run.firstTemperatureLamp = run.diodes = 0;
     run.kindLamps.clear();
     run.bells.clear();
@@ -219,11 +221,20 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     // The groupings depend on the structure alone (a slider drag or a typed value keeps them): they
     // are made again only when the joins or an element's ends or kind of link differ from those
     // they were made from.
-    w.key.resize(3 + 2 * (table.wireJoins.size() + circuit.joins.size()) + 3 * count);
+    const bool joinsNamed = table.joinsSerial != 0;
+    w.key.resize(5 + 2 * ((joinsNamed ? 0 : table.wireJoins.size()) + circuit.joins.size()) + 3 * count);
     int* key = w.key.data();
     *key++ = nt;
-    *key++ = static_cast<int>(table.wireJoins.size());
-    for (const auto& [a, b] : table.wireJoins) *key++ = a, *key++ = b;
+    if (joinsNamed) {  // a count is never negative: this key cannot be one of listed joins
+        *key++ = -1;
+        *key++ = static_cast<int>(table.joinsSerial & 0xffffffffu);
+        *key++ = static_cast<int>(table.joinsSerial >> 32);
+    } else {
+        *key++ = static_cast<int>(table.wireJoins.size());
+        for (const auto& [a, b] : table.wireJoins) *key++ = a, *key++ = b;
+        *key++ = 0;
+        *key++ = 0;
+    }
     *key++ = static_cast<int>(circuit.joins.size());
     for (const auto& [a, b] : circuit.joins) *key++ = a, *key++ = b;
     for (const LabElement& e : elements) {

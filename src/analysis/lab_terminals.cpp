@@ -12,6 +12,7 @@ void BuildLabTerminalTable(const List<Component>& components, const List<Wire>& 
     table.count.assign(static_cast<size_t>(n) + 1, 0);
     table.byName.clear();
     table.wireJoins.clear();
+    table.joinsSerial = 0;
     for (int c = 1; c <= n; ++c) {
         const Component& comp = components[c];
         const TextList suffixes = LabTerminalSuffixes(comp.kind);

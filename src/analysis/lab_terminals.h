@@ -3,6 +3,7 @@
 // nodes (joins), super-nodes (merged nodes tied by zero links) and islands (super-nodes
 // tied by any element). Terminals are numbered so that the analysis, which runs at every
 // mouse move of a slider drag, works on integers rather than on terminal names.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,6 +17,9 @@ struct LabTerminalTable {
     std::vector<int> count;                       // component → number of terminals
     std::unordered_map<std::string, int> byName;  // full terminal name → terminal
     std::vector<std::pair<int, int>> wireJoins;   // terminals joined by wires, in wire order
+    // Not 0: names the joins above for as long as they stay (their owner, which alone changes
+    // them, gives each new set its own), so that a grouping can be told by it. A build clears it.
+    uint64_t joinsSerial = 0;
 
     int Size() const { return static_cast<int>(owner.size()); }
     // Terminal k (0-based, in suffix order) of component c; -1 when it has fewer terminals.
