@@ -502,11 +502,13 @@ struct BalanceForest {
     std::vector<std::pair<int, int>> edges;
     std::vector<int> incidentStart, incident, parentEdge, visit;
     // The balance over the forest as flat steps, leaves first: each step sums its terms (a
-    // branch's current times ±1 for its direction) into the current of a tree branch (times ±1).
-    // Made for the branches of one list of edges, and used while it stays.
+    // branch's current, its sign turned for its direction) into the current of a tree branch
+    // (its sign turned as well). Made for the branches of one list of edges, and used while it
+    // stays. A sign is turned by its bit: exactly what a product with −1 gives a finite number,
+    // without the product's wait.
     uint64_t stepsEdges = 0;  // the serial of that list, 0 none
     std::vector<int> upBranch, termStart, termBranch;
-    std::vector<double> upCoefficient, termCoefficient;
+    std::vector<uint64_t> upSign, termSign;  // 0, or the sign bit
 };
 
 }  // namespace
@@ -702,17 +704,19 @@ void BuildBalanceForest(int nodes, NodalWorkspaceData& w, BalanceForest& f) {
 
 // The steps of the balance over forest f, for the edges and branches of w.
 void MakeBalanceSteps(const NodalNetwork& net, const NodalWorkspaceData& w, BalanceForest& f) {
-    // Flow through each branch from p to q (a source's current is delivered out of p).
+    // Flow through each branch from p to q (a source's current is delivered out of p): the sign
+    // bit for a source, turned again where the step's node is the branch's first end.
+    constexpr uint64_t kSignBit = uint64_t{1} << 63;
     auto sign = [&](int k) {
-        return net.branches[static_cast<size_t>(k)].type == NodalBranchType::Source ? -1.0 : 1.0;
+        return net.branches[static_cast<size_t>(k)].type == NodalBranchType::Source ? kSignBit : uint64_t{0};
     };
     const auto& edges = w.edges;
     const auto& edgeBranch = w.edgeBranch;
     f.upBranch.clear();
-    f.upCoefficient.clear();
+    f.upSign.clear();
     f.termStart.assign(1, 0);
     f.termBranch.clear();
-    f.termCoefficient.clear();
+    f.termSign.clear();
     for (size_t i = f.visit.size(); i-- > 0;) {
         const int u = f.visit[i];
         const int up = f.parentEdge[static_cast<size_t>(u)];
@@ -723,12 +727,12 @@ void MakeBalanceSteps(const NodalNetwork& net, const NodalWorkspaceData& w, Bala
             const int k = edgeBranch[static_cast<size_t>(j)];
             // -1: the tree branch of the step before, whose current is still at hand.
             f.termBranch.push_back(!f.upBranch.empty() && f.upBranch.back() == k ? -1 : k);
-            f.termCoefficient.push_back(edges[static_cast<size_t>(j)].first == u ? sign(k) : -sign(k));
+            f.termSign.push_back(edges[static_cast<size_t>(j)].first == u ? sign(k) : sign(k) ^ kSignBit);
         }
         f.termStart.push_back(static_cast<int>(f.termBranch.size()));
         const int k = edgeBranch[static_cast<size_t>(up)];
         f.upBranch.push_back(k);
-        f.upCoefficient.push_back(edges[static_cast<size_t>(up)].first == u ? -sign(k) : sign(k));
+        f.upSign.push_back(edges[static_cast<size_t>(up)].first == u ? sign(k) ^ kSignBit : sign(k));
     }
     f.stepsEdges = w.edgesSerial;
 }
@@ -789,13 +793,13 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
         kept = &made;
     }
     // Leaves first: a node's tree branch to its parent carries what its other branches leave.
-    // Multiplying by ±1 is exact, so the steps give the bits a walk of the forest would.
     BalanceForest& steps = *kept;
     if (steps.stepsEdges != w.edgesSerial) MakeBalanceSteps(net, w, steps);
     double* current = out.current.data();
     const int* termStart = steps.termStart.data();
     const int* termBranch = steps.termBranch.data();
-    const double* termCoefficient = steps.termCoefficient.data();
+    const uint64_t* termSign = steps.termSign.data();
+    auto turned = [](double x, uint64_t sign) { return sign ? -x : x; };
     // Along a chain each step takes the current the step before set: from a register, not back
     // from memory, which would make every step wait for the store before it.
     double last = 0;
@@ -803,9 +807,9 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
         double outflow = 0;
         for (int t = termStart[i]; t < termStart[i + 1]; ++t) {
             const int k = termBranch[t];
-            outflow += termCoefficient[t] * (k < 0 ? last : current[k]);
+            outflow += turned(k < 0 ? last : current[k], termSign[t]);
         }
-        last = steps.upCoefficient[i] * outflow;
+        last = turned(outflow, steps.upSign[i]);
         current[steps.upBranch[i]] = last;
     }
 }
