@@ -552,6 +552,9 @@ struct NodalWorkspaceData {
     bool balancedShape = false;  // the last solve's balance ran on that shape
     KeptFew<std::vector<int>> keptOrders;  // the last calls' orders by conductance
     std::vector<int> sorted;               // the insertion's buffer
+    std::vector<double> sortedBy;          // per branch the conductance the latest order was sorted by
+    std::vector<int> edgeOfBranch;         // per branch its edge, -1 none
+    std::vector<int> changedEdges;
     std::vector<double> sortedConductance;  // and the conductances in its order
     KeptFew<BalanceForest> forests;        // the last calls' forests
     BridgeBuffers bridges;
@@ -571,6 +574,46 @@ int NodalWorkspace::Factorisations() const {
 }
 
 namespace {
+
+// The last call's order (over the same edges, sorted by the conductances in w.sortedBy) sorted
+// anew where only a few branches' conductances changed, as a drag or a typed value changes them:
+// each changed edge is taken out where its old conductance put it and put back where its new one
+// does. The order by falling conductance, ties by edge, is total, so this is the order any sort
+// gives. False, with `order` as it was, when too many changed or one is not a number.
+bool MoveChangedEdges(NodalWorkspaceData& w, const std::vector<int>& edgeBranch, std::vector<int>& order) {
+    constexpr size_t kMost = 16;
+    const size_t nb = w.conductance.size();
+    if (w.sortedBy.size() != nb) return false;
+    w.changedEdges.clear();
+    for (size_t k = 0; k < nb; ++k) {
+        if (std::bit_cast<uint64_t>(w.conductance[k]) == std::bit_cast<uint64_t>(w.sortedBy[k])) continue;
+        const int j = w.edgeOfBranch[k];
+        if (j < 0 || w.bridge[static_cast<size_t>(j)]) continue;  // not in the order
+        if (std::isnan(w.conductance[k]) || w.changedEdges.size() == kMost) return false;
+        w.changedEdges.push_back(j);
+    }
+    auto before = [&](const std::vector<double>& g, int a, int b) {
+        const double ga = g[static_cast<size_t>(edgeBranch[static_cast<size_t>(a)])];
+        const double gb = g[static_cast<size_t>(edgeBranch[static_cast<size_t>(b)])];
+        return ga > gb || (!(gb > ga) && a < b);
+    };
+    // Out, each found by its old place among the old conductances (which every edge still in the
+    // order keeps until it is taken out).
+    for (int j : w.changedEdges) {
+        const auto at = std::lower_bound(order.begin(), order.end(), j,
+                                         [&](int a, int b) { return before(w.sortedBy, a, b); });
+        if (at == order.end() || *at != j) return false;  // not as it was left: sort in full
+        order.erase(at);
+        w.sortedBy[static_cast<size_t>(edgeBranch[static_cast<size_t>(j)])] =
+            w.conductance[static_cast<size_t>(edgeBranch[static_cast<size_t>(j)])];
+    }
+    // Back in, among the edges that now all hold their new conductances.
+    for (int j : w.changedEdges)
+        order.insert(std::upper_bound(order.begin(), order.end(), j,
+                                      [&](int a, int b) { return before(w.conductance, a, b); }),
+                     j);
+    return true;
+}
 
 // Sorts w.order (the edges that are no bridges, ascending) by falling conductance, ties by edge.
 // That order is total, so its result is the same however it is reached: when the edges are those
@@ -607,6 +650,11 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
                                                 : nullptr)
                                        : w.keptOrders.Find(sameSet);
     bool sorted = false;
+    if (kept && sameEdges && MoveChangedEdges(w, edgeBranch, *kept)) {
+        w.order.assign(kept->begin(), kept->end());
+        w.sortedBy.assign(w.conductance.begin(), w.conductance.end());
+        return;
+    }
     if (kept) {
         // The same edges: insertion from that call's order, with a budget of moves, on their
         // conductances gathered in that order. A conductance that is not a number sends them to
@@ -640,6 +688,7 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
     // This call's order is kept; a new set of edges takes the place of the one used longest ago.
     std::vector<int>& latest = kept ? *kept : w.keptOrders.Replace();
     latest.assign(w.order.begin(), w.order.end());
+    w.sortedBy.assign(w.conductance.begin(), w.conductance.end());
 }
 
 // The forest of w.order's edges taken in that order.
@@ -763,6 +812,8 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
             w.edges.emplace_back(br.p, br.q);
         }
         KeptBridges(nodes, w.edges, w.bridge, w.bridges);
+        w.edgeOfBranch.assign(static_cast<size_t>(nb), -1);
+        for (size_t j = 0; j < w.edgeBranch.size(); ++j) w.edgeOfBranch[static_cast<size_t>(w.edgeBranch[j])] = static_cast<int>(j);
         w.order.clear();
         w.bridgeBranches.clear();
         for (size_t j = 0; j < w.edges.size(); ++j) {
