@@ -142,11 +142,13 @@ class SpdSystem {
         double bNorm = 0;
         for (double v : b) bNorm = std::max(bNorm, std::abs(v));
         for (int step = 0; step < 2; ++step) {
-            double xNorm = 0;
+            // v · 0 is 0 for a finite v and not a number otherwise, so one sum tells for all.
+            double xNorm = 0, zero = 0;
             for (double v : x) {
-                if (!std::isfinite(v)) return 0;
+                zero += v * 0.0;
                 xNorm = std::max(xNorm, std::abs(v));
             }
+            if (zero != 0) return 0;
             const double bound = 1e-9 * (rowNorm_ * xNorm + bNorm);
             // A residual summed in double errs by at most (entries of a row + 1) roundings of the
             // row's |b| + Σ|a||x|, far below the bound: one that passes with half the bound to
