@@ -131,6 +131,11 @@ class SpdSystem {
 
     // x := A⁻¹ b, without refinement.
     void SolvePlain(const std::vector<double>& b, std::vector<double>& x) {
+        if (n_ > 0 && !f_->dense) {
+            x.resize(b.size());
+            f_->sparse->Solve(b.data(), x.data());
+            return;
+        }
         x.assign(b.begin(), b.end());
         if (n_ > 0) SolveInPlace(x.data());
     }
@@ -1104,7 +1109,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         }
     }
 
-    w.x.assign(static_cast<size_t>(n), 0.0);
+    w.x.resize(static_cast<size_t>(n));  // the solve below writes every value
     if (n > 0) {
         if (!sys.Factor()) return 0;
         if (!sys.Solve(w.rhs, w.x)) return 0;

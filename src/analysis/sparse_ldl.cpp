@@ -217,11 +217,11 @@ int SparseLdl::Factor(const double* values) {
     return 1;
 }
 
-void SparseLdl::Solve(double* x) {
+void SparseLdl::Solve(const double* b, double* x) {
     const int *perm = perm_.data(), *lp = lp_.data(), *li = li_.data();
     const double *lx = lx_.data(), *d = d_.data();
     double* z = z_.data();
-    for (int k = 0; k < n_; ++k) z[k] = x[perm[k]];
+    for (int k = 0; k < n_; ++k) z[k] = b[perm[k]];
     for (int j = 0; j < n_; ++j) {
         const double zj = z[j];
         for (int p = lp[j]; p < lp[j + 1]; ++p) z[li[p]] -= lx[p] * zj;

@@ -19,7 +19,9 @@ class SparseLdl {
     // zero or not a finite number.
     int Factor(const double* values);
     // x := A⁻¹ x with the last factorisation.
-    void Solve(double* x);
+    void Solve(double* x) { Solve(x, x); }
+    // x := A⁻¹ b (b may be x).
+    void Solve(const double* b, double* x);
 
   private:
     void Symbolic(std::vector<int>& length, std::vector<int>& reached);
