@@ -9,10 +9,9 @@
 #include "model/lab_state.h"
 #include "model/scene.h"
 
-void SettleLabFlasks(List<Component>& components, const std::vector<LabKind>& kinds) {
+void SettleLabFlasks(List<Component>& components, const std::vector<int>& flasks) {
     int powered = 0;
-    for (int i = 1; i <= components.Count(); ++i) {
-        if (kinds[static_cast<size_t>(i)] != kKindFlask) continue;
+    for (int i : flasks) {
         Component& c = components[i];
         if (!c.results.Powered) c.extra = RoomTemperature;
         c.extra =

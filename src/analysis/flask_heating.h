@@ -10,9 +10,9 @@
 inline int FlaskHeatingTimeMs = 0;  // powered time shown by the clock, ms
 
 // After an analysis: unpowered flasks back to 20 °C, every temperature within 20..80, the
-// powered flag and, at each power-up, the clock from 0. `kinds` holds the analysis's kind of
-// every component (1-based), so that no kind text is looked up again.
-void SettleLabFlasks(List<Component>& components, const std::vector<LabKind>& kinds);
+// powered flag and, at each power-up, the clock from 0. `flasks` lists the flasks (1-based
+// indices, from the analysis's kinds), so that no kind text is looked up again.
+void SettleLabFlasks(List<Component>& components, const std::vector<int>& flasks);
 
 // One animation step of `elapsedMs`: 1 when something changed (the caller then redraws).
 int HeatLabFlasks(int elapsedMs);

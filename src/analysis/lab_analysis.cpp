@@ -47,9 +47,9 @@ struct RunState {
     LabPromptFacts facts;
     int temperatureLamp = 0;
     // What the kinds tell, made with them: the first temperature lamp, the lamps and temperature
-    // lamps, the diodes' count and the bells.
+    // lamps, the diodes' count, the bells and the flasks.
     int firstTemperatureLamp = 0, diodes = 0;
-    std::vector<int> kindLamps, bells;  // in list order
+    std::vector<int> kindLamps, bells, flasks;  // in list order
     LabPromptParts promptParts;
     // The component names and kinds and the wire ends the table and the kinds were made from.
     bool tableMade = false;
@@ -177,12 +177,14 @@ void BeginRun(RunState& run, List<Component>& comps, const List<Wire>& wires) {
     run.firstTemperatureLamp = run.diodes = 0;
     run.kindLamps.clear();
     run.bells.clear();
+    run.flasks.clear();
     for (int i = 1; i <= n; ++i) {
         const LabKind k = run.kinds[static_cast<size_t>(i)];
         if (k == kKindTemperatureLamp && !run.firstTemperatureLamp) run.firstTemperatureLamp = i;
         if (k == kKindLamp || k == kKindTemperatureLamp) run.kindLamps.push_back(i);
         if (k == kKindDiode) ++run.diodes;
         if (k == kKindBell) run.bells.push_back(i);
+        if (k == kKindFlask) run.flasks.push_back(i);
     }
     ListLabPromptParts(run.kinds, run.table, run.promptParts);
     run.tableMade = true;
@@ -587,7 +589,7 @@ void RunLabAnalysis() {
     } else {
         facts.loopExcluded = run.solution.loopExcluded;
     }
-    SettleLabFlasks(comps, run.kinds);
+    SettleLabFlasks(comps, run.flasks);
     LabBellRinging = 0;
     for (int i : run.bells)
         if (comps[i].results.Ringing) LabBellRinging = 1;
