@@ -68,25 +68,17 @@ RunState& Run() {
 }
 
 // 1 when every result and every resistance is a finite number: v · 0 is 0 for a finite v and not
-// a number otherwise, so one sum tells for all.
-// Sums apart per value, so that the additions do not wait for one another.
+// a number otherwise, so one sum tells for a component. No sum runs on from one component to the
+// next, where each addition would wait for the one before.
 int AllFinite(const List<Component>& components) {
-    double zero[9] = {};
     for (const Component& c : components) {
         const AnalysisResult& r = c.results;
-        zero[0] += r.TermVoltage * 0.0;
-        zero[1] += r.Current * 0.0;
-        zero[2] += r.TermVoltage2 * 0.0;
-        zero[3] += r.Current2 * 0.0;
-        zero[4] += r.Power * 0.0;
-        zero[5] += r.FilamentTemperature * 0.0;
-        zero[6] += r.Deflection * 0.0;
-        zero[7] += r.MeterValue * 0.0;
-        zero[8] += c.resistance * 0.0;
+        const double zero = ((r.TermVoltage * 0.0 + r.Current * 0.0) + (r.TermVoltage2 * 0.0 + r.Current2 * 0.0)) +
+                            ((r.Power * 0.0 + r.FilamentTemperature * 0.0) + (r.Deflection * 0.0 + r.MeterValue * 0.0)) +
+                            c.resistance * 0.0;
+        if (zero != 0) return 0;
     }
-    double sum = 0;
-    for (double z : zero) sum += z;
-    return sum == 0 ? 1 : 0;
+    return 1;
 }
 
 // Field by field: a block clear of each record costs a string instruction's start-up per

@@ -89,20 +89,17 @@ class SpdSystem {
             if (slot[3] >= 0) f.ax[static_cast<size_t>(slot[3])] -= g;
         }
         // The matrix is symmetric to the bit (both entries of a pair take the same stamps in the
-        // same order), so a column's sum in row order is its row's sum in column order. A number
-        // that is not finite makes v · 0 not a number, so one sum tells for all.
+        // same order), so a column's sum in row order is its row's sum in column order.
         rowNorm_ = 0;
-        double zero = 0;
         for (int c = 0; c < n_; ++c) {
             double sum = 0;
             for (int p = f.ap[static_cast<size_t>(c)]; p < f.ap[static_cast<size_t>(c) + 1]; ++p) {
                 const double v = f.ax[static_cast<size_t>(p)];
-                zero += v * 0.0;
+                if (!std::isfinite(v)) return Fail(f);
                 sum += std::abs(v);
             }
             rowNorm_ = std::max(rowNorm_, sum);
         }
-        if (zero != 0) return Fail(f);
         if (!f.sparse && !f.dense) {
             f.sparse = std::make_unique<SparseLdl>();
             if (!f.sparse->Analyse(n_, f.ap.data(), f.ai.data())) {
@@ -147,13 +144,11 @@ class SpdSystem {
         double bNorm = 0;
         for (double v : b) bNorm = std::max(bNorm, std::abs(v));
         for (int step = 0; step < 2; ++step) {
-            // v · 0 is 0 for a finite v and not a number otherwise, so one sum tells for all.
-            double xNorm = 0, zero = 0;
+            double xNorm = 0;
             for (double v : x) {
-                zero += v * 0.0;
+                if (!std::isfinite(v)) return 0;
                 xNorm = std::max(xNorm, std::abs(v));
             }
-            if (zero != 0) return 0;
             const double bound = 1e-9 * (rowNorm_ * xNorm + bNorm);
             // A residual summed in double errs by at most (entries of a row + 1) roundings of the
             // row's |b| + Σ|a||x|, far below the bound: one that passes with half the bound to
@@ -888,17 +883,18 @@ void FindBridges(int nodeCount, const std::vector<std::pair<int, int>>& edges, s
 
 namespace {
 
-// 1 when every number is finite: v · 0 is 0 for a finite v and not a number otherwise, so sums
-// tell for all, four apart so that the additions do not wait for one another.
+// 1 when every number is finite: v · 0 is 0 for a finite v and not a number otherwise, so a sum
+// tells for four at once. No sum runs on from one four to the next, where each addition would
+// wait for the one before.
 bool AllFiniteNumbers(const std::vector<double>& values) {
     const double* v = values.data();
     const size_t n = values.size();
-    double z[4] = {};
     size_t i = 0;
     for (; i + 4 <= n; i += 4)
-        for (size_t j = 0; j < 4; ++j) z[j] += v[i + j] * 0.0;
-    for (; i < n; ++i) z[0] += v[i] * 0.0;
-    return z[0] + z[1] + z[2] + z[3] == 0;
+        if ((v[i] * 0.0 + v[i + 1] * 0.0) + (v[i + 2] * 0.0 + v[i + 3] * 0.0) != 0) return false;
+    for (; i < n; ++i)
+        if (v[i] * 0.0 != 0) return false;
+    return true;
 }
 
 // What a branch contributes to the choice of unknowns and to the edges: its type, whether it is
