@@ -201,6 +201,23 @@ TEST(LabSettle, LoadBridgedByAWireAndVoltageRangeAcrossTheSource) {
     EXPECT_EQ("电路畅通，电路中有电流。\r\n电灯L1被短接，没有电流通过。", LabPromptText);
 }
 
+// A switch across the lamp shorts it and lets it go again: the runs keep the terminal table, so
+// only the grouping tells which loads are short-circuited.
+TEST(LabSettle, ASwitchAcrossALoadShortsItRunByRun) {
+    LabBench s;
+    s.Source("电源1", 6, 1);
+    LabelledLamp(s, "电灯1", "L1", 10, 6);
+    s.Resistor("R1", 5);
+    s.Switch("开关1", 1);
+    s.Wires({"电源1∧", "电灯1∧", "电灯1∨", "R1∧", "R1∨", "电源1∨", "开关1∧", "电灯1∧", "开关1∨", "电灯1∨"});
+    const std::string shorted = "电路畅通，电路中有电流。\r\n电灯L1被短接，没有电流通过。";
+    for (int closed : {1, 0, 1, 0}) {
+        LabBench::C("开关1").setting = closed;
+        s.Run();
+        EXPECT_EQ(closed ? shorted : "电路畅通，电路中有电流。", LabPromptText) << "closed " << closed;
+    }
+}
+
 TEST(LabSettle, TwoIdealSourcesInParallelAreLeftUnsolved) {
     LabBench s;
     s.Source("电源1", 6, 0);
