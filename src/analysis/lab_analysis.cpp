@@ -73,9 +73,10 @@ RunState& Run() {
 int AllFinite(const List<Component>& components) {
     for (const Component& c : components) {
         const AnalysisResult& r = c.results;
-        const double zero = ((r.TermVoltage * 0.0 + r.Current * 0.0) + (r.TermVoltage2 * 0.0 + r.Current2 * 0.0)) +
-                            ((r.Power * 0.0 + r.FilamentTemperature * 0.0) + (r.Deflection * 0.0 + r.MeterValue * 0.0)) +
-                            c.resistance * 0.0;
+        const double zero =
+            ((r.TermVoltage * 0.0 + r.Current * 0.0) + (r.TermVoltage2 * 0.0 + r.Current2 * 0.0)) +
+            ((r.Power * 0.0 + r.FilamentTemperature * 0.0) + (r.Deflection * 0.0 + r.MeterValue * 0.0)) +
+            c.resistance * 0.0;
         if (zero != 0) return 0;
     }
     return 1;
@@ -585,8 +586,8 @@ void RunLabAnalysis() {
     LabBellRinging = 0;
     for (int i : run.bells)
         if (comps[i].results.Ringing) LabBellRinging = 1;
-    LabPromptText = ComposeLabPrompt(comps, run.kinds, run.table, run.circuit, run.solution, facts,
-                                     run.promptParts);
+    LabPromptText =
+        ComposeLabPrompt(comps, run.kinds, run.table, run.circuit, run.solution, facts, run.promptParts);
 }
 
 void ForgetLabAnalysisState() {

@@ -22,7 +22,8 @@ struct Builder {
     // element; one appended pays for the list's checks); null when an end is missing.
     LabElement* Add(LabElementType type, int owner, int part, int a, int b) {
         if (a < 0 || b < 0) return nullptr;
-        circuit.elementOf[part][static_cast<size_t>(owner)] = static_cast<int>(next - circuit.elements.data());
+        circuit.elementOf[part][static_cast<size_t>(owner)] =
+            static_cast<int>(next - circuit.elements.data());
         LabElement& e = *next++;
         e.type = type;
         e.a = a;

@@ -22,7 +22,8 @@ std::string PromptName(const Component& c) {
     return word + c.label;
 }
 
-void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTable& table, LabPromptParts& parts) {
+void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTable& table,
+                        LabPromptParts& parts) {
     parts.source = 0;
     parts.loads.clear();
     parts.multimeters.clear();
@@ -31,8 +32,8 @@ void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTabl
     for (int i = 1; i < static_cast<int>(kinds.size()); ++i) {
         const LabKind k = kinds[static_cast<size_t>(i)];
         if (k == kKindSource && !parts.source) parts.source = i;
-        if ((k == kKindLamp || k == kKindTemperatureLamp || k == kKindBell || k == kKindMotor || k == kKindFlask ||
-             k == kKindResistor) &&
+        if ((k == kKindLamp || k == kKindTemperatureLamp || k == kKindBell || k == kKindMotor ||
+             k == kKindFlask || k == kKindResistor) &&
             table.Terminal(i, 0) >= 0 && table.Terminal(i, 1) >= 0)
             parts.loads.push_back(i);
         if (k == kKindMultimeter) parts.multimeters.push_back(i);

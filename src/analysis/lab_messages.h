@@ -29,11 +29,11 @@ struct LabPromptParts {
     uint64_t shortedFor = 0;
     std::vector<int> shortedLoads;
 };
-void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTable& table, LabPromptParts& parts);
+void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTable& table,
+                        LabPromptParts& parts);
 
 // Line 1 and line 2 joined by CR LF; either alone; "" for none. Reads the results already
 // written on the components.
 std::string ComposeLabPrompt(const List<Component>& components, const std::vector<LabKind>& kinds,
                              const LabTerminalTable& table, const LabCircuit& circuit,
-                             const LabSolution& solution, const LabPromptFacts& facts,
-                             LabPromptParts& parts);
+                             const LabSolution& solution, const LabPromptFacts& facts, LabPromptParts& parts);

@@ -179,8 +179,8 @@ class SpdSystem {
         std::vector<int> ap, ai, slot;    // compressed columns; per stamp the places of its entries
         int longestColumn = 0;            // the most entries in one column (= row)
         std::vector<double> ax;
-        std::vector<double> factoredValues;  // the stamps' numbers of the factorisation it holds
-        double rowNorm = 0;                  // and the largest row sum of their matrix
+        std::vector<double> factoredValues;         // the stamps' numbers of the factorisation it holds
+        double rowNorm = 0;                         // and the largest row sum of their matrix
         std::unique_ptr<SparseLdl> sparse;          // none of the two before the pattern is analysed
         std::unique_ptr<SupernodalCholesky> dense;  // in place of `sparse` for a densely filling factor
         bool factored = false;
@@ -527,7 +527,7 @@ struct NodalWorkspaceData {
     std::vector<double> rhs, x, u, z;
     std::vector<double> conductance;
     std::vector<double> inverseOf, inverse;  // per branch a number and its inverse
-    int solved = 0;  // the last solve succeeded without a temperature resistor
+    int solved = 0;                          // the last solve succeeded without a temperature resistor
     // Opened branches: per branch its unit vector's solve, the couplings and the voltages.
     std::vector<int> openedBranches;
     std::vector<double> openedZ, openedZMax, system, voltage, step, allPotentials;
@@ -550,15 +550,15 @@ struct NodalWorkspaceData {
     std::vector<int> shapeGrounded;
     int shapeNodes = -1, shapeUnknowns = 0, shapeTemperature = -1;
     bool shapeValid = false;
-    uint64_t shapeSerial = 0;  // changes with every shape recorded
-    bool balancedShape = false;  // the last solve's balance ran on that shape
+    uint64_t shapeSerial = 0;              // changes with every shape recorded
+    bool balancedShape = false;            // the last solve's balance ran on that shape
     KeptFew<std::vector<int>> keptOrders;  // the last calls' orders by conductance
     std::vector<int> sorted;               // the insertion's buffer
     std::vector<double> sortedBy;          // per branch the conductance the latest order was sorted by
     std::vector<int> edgeOfBranch;         // per branch its edge, -1 none
     std::vector<int> changedEdges;
     std::vector<double> sortedConductance;  // and the conductances in its order
-    KeptFew<BalanceForest> forests;        // the last calls' forests
+    KeptFew<BalanceForest> forests;         // the last calls' forests
     BridgeBuffers bridges;
     // Zero-link flows.
     std::vector<int> linkParent, local;
@@ -648,9 +648,9 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
         return true;
     };
     // The last call's order, the latest, holds these edges when they are the same.
-    std::vector<int>* kept = sameEdges ? (m > 0 ? w.keptOrders.Find([](const std::vector<int>&) { return true; })
-                                                : nullptr)
-                                       : w.keptOrders.Find(sameSet);
+    std::vector<int>* kept =
+        sameEdges ? (m > 0 ? w.keptOrders.Find([](const std::vector<int>&) { return true; }) : nullptr)
+                  : w.keptOrders.Find(sameSet);
     bool sorted = false;
     if (kept && sameEdges && MoveChangedEdges(w, edgeBranch, *kept)) {
         w.order.assign(kept->begin(), kept->end());
@@ -772,7 +772,8 @@ void MakeBalanceSteps(const NodalNetwork& net, const NodalWorkspaceData& w, Bala
         const int u = f.visit[i];
         const int up = f.parentEdge[static_cast<size_t>(u)];
         if (up < 0) continue;
-        for (int p = f.incidentStart[static_cast<size_t>(u)]; p < f.incidentStart[static_cast<size_t>(u) + 1]; ++p) {
+        for (int p = f.incidentStart[static_cast<size_t>(u)]; p < f.incidentStart[static_cast<size_t>(u) + 1];
+             ++p) {
             const int j = f.incident[static_cast<size_t>(p)];
             if (j == up) continue;
             const int k = edgeBranch[static_cast<size_t>(j)];
@@ -815,7 +816,8 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
         }
         KeptBridges(nodes, w.edges, w.bridge, w.bridges);
         w.edgeOfBranch.assign(static_cast<size_t>(nb), -1);
-        for (size_t j = 0; j < w.edgeBranch.size(); ++j) w.edgeOfBranch[static_cast<size_t>(w.edgeBranch[j])] = static_cast<int>(j);
+        for (size_t j = 0; j < w.edgeBranch.size(); ++j)
+            w.edgeOfBranch[static_cast<size_t>(w.edgeBranch[j])] = static_cast<int>(j);
         w.order.clear();
         w.bridgeBranches.clear();
         for (size_t j = 0; j < w.edges.size(); ++j) {
@@ -909,9 +911,9 @@ int BranchShape(const NodalBranch& br) {
 // the solve then completes with what it decides.
 bool SameShape(const NodalNetwork& net, NodalWorkspaceData& w) {
     const size_t nb = net.branches.size();
-    bool same = w.shapeValid && w.shapeNodes == net.nodeCount && w.shape.size() == 3 * nb &&
-                std::equal(net.grounded.begin(), net.grounded.end(), w.shapeGrounded.begin(),
-                           w.shapeGrounded.end());
+    bool same =
+        w.shapeValid && w.shapeNodes == net.nodeCount && w.shape.size() == 3 * nb &&
+        std::equal(net.grounded.begin(), net.grounded.end(), w.shapeGrounded.begin(), w.shapeGrounded.end());
     const int* kept = w.shape.data();
     for (size_t k = 0; k < nb && same; ++k) {
         const NodalBranch& br = net.branches[k];
@@ -1005,8 +1007,8 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
                 if (hp >= 0 && hq >= 0) return 0;
                 // V(p) − V(q) = E, so V(rq) = V(rp) + offset(p) − offset(q) − E.
                 trees.parent[static_cast<size_t>(rq)] = rp;
-                trees.offset[static_cast<size_t>(rq)] =
-                    trees.offset[static_cast<size_t>(br.p)] - trees.offset[static_cast<size_t>(br.q)] - br.value;
+                trees.offset[static_cast<size_t>(rq)] = trees.offset[static_cast<size_t>(br.p)] -
+                                                        trees.offset[static_cast<size_t>(br.q)] - br.value;
                 if (hp < 0) w.heldNode[static_cast<size_t>(rp)] = hq;
                 w.ideal[static_cast<size_t>(k)] = 1;
             } else if (br.type != NodalBranchType::Source && br.value <= kEps) {

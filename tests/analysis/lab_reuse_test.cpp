@@ -271,26 +271,20 @@ TEST(LabReuse, ThresholdsCrossedChangeTheShape) {
     NodalNetwork net;
     net.nodeCount = 5;
     net.grounded = {1, 0, 0, 0, 0};
-    net.branches = {{NodalBranchType::Source, 1, 0, 6, 0.5, 1, 0},
-                    {NodalBranchType::Resistor, 1, 2, 10, 0, 1, 0},
-                    {NodalBranchType::Resistor, 2, 3, 20, 0, 1, 0},
-                    {NodalBranchType::Resistor, 3, 4, 30, 0, 1, 0},
-                    {NodalBranchType::Resistor, 4, 0, 40, 0, 1, 0},
-                    {NodalBranchType::Resistor, 2, 4, 50, 0, 1, 0}};
+    net.branches = {
+        {NodalBranchType::Source, 1, 0, 6, 0.5, 1, 0},  {NodalBranchType::Resistor, 1, 2, 10, 0, 1, 0},
+        {NodalBranchType::Resistor, 2, 3, 20, 0, 1, 0}, {NodalBranchType::Resistor, 3, 4, 30, 0, 1, 0},
+        {NodalBranchType::Resistor, 4, 0, 40, 0, 1, 0}, {NodalBranchType::Resistor, 2, 4, 50, 0, 1, 0}};
     struct Step {
         size_t branch;
         void (*change)(NodalBranch&);
     };
     const Step steps[] = {
-        {2, [](NodalBranch& b) { b.value = 1e-9; }},  // too small: left out of the solve
-        {2, [](NodalBranch& b) { b.value = 20; }},
-        {0, [](NodalBranch& b) { b.r = 0; }},  // an ideal source
-        {1, [](NodalBranch& b) { b.value = 15; }},
-        {0, [](NodalBranch& b) { b.r = 0.5; }},
-        {5, [](NodalBranch& b) { b.open = 1; }},
-        {5, [](NodalBranch& b) { b.open = 0; }},
-        {3, [](NodalBranch& b) { b.stamped = 0; }},
-        {3, [](NodalBranch& b) { b.stamped = 1; }},
+        {2, [](NodalBranch& b) { b.value = 1e-9; }},                                 // too small: left out of the solve
+        {2, [](NodalBranch& b) { b.value = 20; }},   {0, [](NodalBranch& b) { b.r = 0; }},  // an ideal source
+        {1, [](NodalBranch& b) { b.value = 15; }},   {0, [](NodalBranch& b) { b.r = 0.5; }},
+        {5, [](NodalBranch& b) { b.open = 1; }},     {5, [](NodalBranch& b) { b.open = 0; }},
+        {3, [](NodalBranch& b) { b.stamped = 0; }},  {3, [](NodalBranch& b) { b.stamped = 1; }},
     };
     NodalWorkspace kept;
     NodalSolution reused, fresh;
