@@ -67,21 +67,6 @@ RunState& Run() {
     return *state;
 }
 
-// 1 when every result and every resistance is a finite number: v · 0 is 0 for a finite v and not
-// a number otherwise, so one sum tells for a component. No sum runs on from one component to the
-// next, where each addition would wait for the one before.
-int AllFinite(const List<Component>& components) {
-    for (const Component& c : components) {
-        const AnalysisResult& r = c.results;
-        const double zero =
-            ((r.TermVoltage * 0.0 + r.Current * 0.0) + (r.TermVoltage2 * 0.0 + r.Current2 * 0.0)) +
-            ((r.Power * 0.0 + r.FilamentTemperature * 0.0) + (r.Deflection * 0.0 + r.MeterValue * 0.0)) +
-            c.resistance * 0.0;
-        if (zero != 0) return 0;
-    }
-    return 1;
-}
-
 // Field by field: a block clear of each record costs a string instruction's start-up per
 // component, more than the stores themselves.
 void ClearResults(AnalysisResult& r) {
@@ -565,11 +550,10 @@ void RunLabAnalysis() {
     }
 
     if (!facts.failed) {
-        WriteLabResults(comps, run.kinds, run.table, run.circuit, run.solution, run.diodeConducting,
-                        run.temperatureLamp, ManualZeroing);
         // A derived value that overflows (a power, a deflection) is a numerical failure too, and
         // leaves the scene as it was.
-        if (!AllFinite(comps)) {
+        if (!WriteLabResults(comps, run.kinds, run.table, run.circuit, run.solution, run.diodeConducting,
+                             run.temperatureLamp, ManualZeroing)) {
             for (int i = 1; i <= n; ++i) comps[i].resistance = run.resistanceBefore[static_cast<size_t>(i)];
             facts.failed = 1;
         }

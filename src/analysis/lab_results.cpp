@@ -120,9 +120,9 @@ std::string MeterReadingText(const Component& c) {
     return FixedText(v, decimals) + unit;
 }
 
-void WriteLabResults(List<Component>& components, const std::vector<LabKind>& kinds,
-                     const LabTerminalTable& table, const LabCircuit& circuit, const LabSolution& s,
-                     const std::vector<int>& diodeConducting, int temperatureLamp, int manualZeroing) {
+int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kinds,
+                    const LabTerminalTable& table, const LabCircuit& circuit, const LabSolution& s,
+                    const std::vector<int>& diodeConducting, int temperatureLamp, int manualZeroing) {
     const int n = components.Count();
     auto elementCurrent = [&](int c, int part) {
         const int e = circuit.elementOf[part][static_cast<size_t>(c)];
@@ -132,131 +132,147 @@ void WriteLabResults(List<Component>& components, const std::vector<LabKind>& ki
         const int e = circuit.elementOf[0][static_cast<size_t>(c)];
         return e >= 0 ? s.pinned[static_cast<size_t>(e)] : 0;
     };
+    // Each record told finite as it is written, while it is at hand: v · 0 is 0 for a finite v
+    // and not a number otherwise, so one sum tells for a component.
+    int finite = 1;
     for (int i = 1; i <= n; ++i) {
         Component& c = components[i];
         AnalysisResult& r = c.results;
-        const LabKind k = kinds[static_cast<size_t>(i)];
-        const auto [t0, t1] = table.Ends(i);
-        switch (k) {
-            case kKindSwitch:
-            case kKindDoubleThrow:
-            case kKindBindingPost:
-            case kKindOther:
-                continue;
-            case kKindRheostat: {
-                const int right = table.Terminal(i, 3);
-                r.TermVoltage = s.Across(t0, t1);
-                r.Current = elementCurrent(i, 0);
-                r.TermVoltage2 = s.Across(t1, right);
-                r.Current2 = elementCurrent(i, 1);
-                r.Power = r.TermVoltage * r.Current + r.TermVoltage2 * r.Current2;
-                continue;
-            }
-            default:
-                break;
-        }
-        r.TermVoltage = s.Across(t0, t1);
-        r.Current = elementCurrent(i, 0);
-        r.Power = r.TermVoltage * r.Current;
-        // The voltage across and the rated voltage, read only by the parts that compare them.
-        const auto across = [&r] { return std::abs(r.TermVoltage); };
-        const auto rated = [&c] { return SaneValue(c.ratedVoltage); };
-        switch (k) {
-            case kKindSource: {
-                const int e = circuit.elementOf[0][static_cast<size_t>(i)];
-                r.SourceShorted = e >= 0 ? s.shorted[static_cast<size_t>(e)] : 0;
-                break;
-            }
-            case kKindLamp:
-                r.LampLook = (c.setting == 7 || c.setting == -1) ? 0 : LampLookFor(across(), rated());
-                break;
-            case kKindTemperatureLamp: {
-                const double ur = rated();
-                r.LampLook = (c.setting == 7 || c.setting == -1) ? 0 : LampLookFor(across(), ur);
-                if (i != temperatureLamp) break;
-                const double r0 = SaneValue(c.extra);
-                if (r0 <= kEps) break;
-                const int e = circuit.elementOf[0][static_cast<size_t>(i)];
-                const bool settled = e >= 0 && e == s.temperatureElement && std::abs(r.Current) > kEps;
-                c.resistance = settled ? s.temperatureResistance : r0;
-                const double ratedPower = ur * ur / (HotResistanceRatio * r0);
-                r.FilamentTemperature = ratedPower > kEps
-                                            ? RoomTemperature + (FilamentRatedTemperature - RoomTemperature) *
-                                                                    std::abs(r.Power) / ratedPower
-                                            : RoomTemperature;
-                break;
-            }
-            case kKindBell: {
-                const double u = across(), ur = rated();
-                r.Ringing = ur <= kEps ? (u > kEps ? 1 : 0) : (u - BellRingRatio * ur >= -kEps ? 1 : 0);
-                break;
-            }
-            case kKindMotor: {
-                const double u = across(), ur = rated();
-                if (u <= kEps)
-                    r.MotorSpeed = 0;
-                else if (ur <= kEps)
-                    r.MotorSpeed = 3;
-                else if (AtMost(u, ur / 3))
-                    r.MotorSpeed = 1;
-                else if (AtMost(u, 2 * ur / 3))
-                    r.MotorSpeed = 2;
-                else
-                    r.MotorSpeed = 3;
-                r.MotorDirection = r.MotorSpeed == 0 ? 0 : r.Current > kEps ? 1 : r.Current < -kEps ? -1 : 0;
-                const double pr = SaneValue(c.extra);
-                if (ur > kEps && pr > kEps && std::abs(SaneValue(c.resistance) - ur * ur / pr) > kEps)
-                    c.resistance = ur * ur / pr;
-                break;
-            }
-            case kKindDiode:
-                r.DiodeConducting = diodeConducting[static_cast<size_t>(i)] ? 1 : 0;
-                // A diode in the unbounded short of an ideal source carries current forwards.
-                r.DiodeLit = r.DiodeConducting && (r.Current > kEps || elementPinned(i) > 0) ? 1 : 0;
-                break;
-            case kKindFlask:
-                r.Powered = std::abs(r.Current) > kEps ? 1 : 0;
-                break;
-            case kKindGalvanometer:
-            case kKindAmmeter:
-            case kKindDualAmmeter: {
-                const double range = MeterRange(c);
-                if (const int pin = elementPinned(i)) {
-                    SetDeflection(r, pin * PinnedDeflection);
-                    r.MeterValue = r.Deflection * range;
-                } else {
-                    SetDeflection(r, r.Current / range);
-                    r.MeterValue = r.Current;
+        [&] {
+            const LabKind k = kinds[static_cast<size_t>(i)];
+            const auto [t0, t1] = table.Ends(i);
+            switch (k) {
+                case kKindSwitch:
+                case kKindDoubleThrow:
+                case kKindBindingPost:
+                case kKindOther:
+                    return;
+                case kKindRheostat: {
+                    const int right = table.Terminal(i, 3);
+                    r.TermVoltage = s.Across(t0, t1);
+                    r.Current = elementCurrent(i, 0);
+                    r.TermVoltage2 = s.Across(t1, right);
+                    r.Current2 = elementCurrent(i, 1);
+                    r.Power = r.TermVoltage * r.Current + r.TermVoltage2 * r.Current2;
+                    return;
                 }
-                break;
+                default:
+                    break;
             }
-            case kKindVoltmeter:
-            case kKindDualVoltmeter:
-                SetDeflection(r, r.TermVoltage / MeterRange(c));
-                r.MeterValue = r.TermVoltage;
-                break;
-            case kKindMultimeter: {
-                const MultimeterRange m = MultimeterRangeInfo(c.setting);
-                if (m.function == 2) {
-                    SetDeflection(r, r.TermVoltage / m.range);
-                    r.MeterValue = r.TermVoltage;
-                } else if (m.function == 3) {
+            r.TermVoltage = s.Across(t0, t1);
+            r.Current = elementCurrent(i, 0);
+            r.Power = r.TermVoltage * r.Current;
+            // The voltage across and the rated voltage, read only by the parts that compare them.
+            const auto across = [&r] { return std::abs(r.TermVoltage); };
+            const auto rated = [&c] { return SaneValue(c.ratedVoltage); };
+            switch (k) {
+                case kKindSource: {
+                    const int e = circuit.elementOf[0][static_cast<size_t>(i)];
+                    r.SourceShorted = e >= 0 ? s.shorted[static_cast<size_t>(e)] : 0;
+                    break;
+                }
+                case kKindLamp:
+                    r.LampLook = (c.setting == 7 || c.setting == -1) ? 0 : LampLookFor(across(), rated());
+                    break;
+                case kKindTemperatureLamp: {
+                    const double ur = rated();
+                    r.LampLook = (c.setting == 7 || c.setting == -1) ? 0 : LampLookFor(across(), ur);
+                    if (i != temperatureLamp) break;
+                    const double r0 = SaneValue(c.extra);
+                    if (r0 <= kEps) break;
+                    const int e = circuit.elementOf[0][static_cast<size_t>(i)];
+                    const bool settled = e >= 0 && e == s.temperatureElement && std::abs(r.Current) > kEps;
+                    c.resistance = settled ? s.temperatureResistance : r0;
+                    const double ratedPower = ur * ur / (HotResistanceRatio * r0);
+                    r.FilamentTemperature =
+                        ratedPower > kEps ? RoomTemperature + (FilamentRatedTemperature - RoomTemperature) *
+                                                                  std::abs(r.Power) / ratedPower
+                                          : RoomTemperature;
+                    break;
+                }
+                case kKindBell: {
+                    const double u = across(), ur = rated();
+                    r.Ringing = ur <= kEps ? (u > kEps ? 1 : 0) : (u - BellRingRatio * ur >= -kEps ? 1 : 0);
+                    break;
+                }
+                case kKindMotor: {
+                    const double u = across(), ur = rated();
+                    if (u <= kEps)
+                        r.MotorSpeed = 0;
+                    else if (ur <= kEps)
+                        r.MotorSpeed = 3;
+                    else if (AtMost(u, ur / 3))
+                        r.MotorSpeed = 1;
+                    else if (AtMost(u, 2 * ur / 3))
+                        r.MotorSpeed = 2;
+                    else
+                        r.MotorSpeed = 3;
+                    r.MotorDirection = r.MotorSpeed == 0   ? 0
+                                       : r.Current > kEps  ? 1
+                                       : r.Current < -kEps ? -1
+                                                           : 0;
+                    const double pr = SaneValue(c.extra);
+                    if (ur > kEps && pr > kEps && std::abs(SaneValue(c.resistance) - ur * ur / pr) > kEps)
+                        c.resistance = ur * ur / pr;
+                    break;
+                }
+                case kKindDiode:
+                    r.DiodeConducting = diodeConducting[static_cast<size_t>(i)] ? 1 : 0;
+                    // A diode in the unbounded short of an ideal source carries current forwards.
+                    r.DiodeLit = r.DiodeConducting && (r.Current > kEps || elementPinned(i) > 0) ? 1 : 0;
+                    break;
+                case kKindFlask:
+                    r.Powered = std::abs(r.Current) > kEps ? 1 : 0;
+                    break;
+                case kKindGalvanometer:
+                case kKindAmmeter:
+                case kKindDualAmmeter: {
+                    const double range = MeterRange(c);
                     if (const int pin = elementPinned(i)) {
                         SetDeflection(r, pin * PinnedDeflection);
-                        r.MeterValue = r.Deflection * m.range;
+                        r.MeterValue = r.Deflection * range;
                     } else {
-                        SetDeflection(r, r.Current / m.range);
+                        SetDeflection(r, r.Current / range);
                         r.MeterValue = r.Current;
                     }
-                } else if (m.function == 1) {
-                    SetDeflection(r, r.Current * m.centre / m.battery * OhmZeroFactor(c, manualZeroing));
-                    const double d = r.Deflection;
-                    r.MeterValue = d <= kEps ? kInfiniteResistance : d >= 1 ? 0.0 : m.centre * (1 - d) / d;
+                    break;
                 }
-                break;
+                case kKindVoltmeter:
+                case kKindDualVoltmeter:
+                    SetDeflection(r, r.TermVoltage / MeterRange(c));
+                    r.MeterValue = r.TermVoltage;
+                    break;
+                case kKindMultimeter: {
+                    const MultimeterRange m = MultimeterRangeInfo(c.setting);
+                    if (m.function == 2) {
+                        SetDeflection(r, r.TermVoltage / m.range);
+                        r.MeterValue = r.TermVoltage;
+                    } else if (m.function == 3) {
+                        if (const int pin = elementPinned(i)) {
+                            SetDeflection(r, pin * PinnedDeflection);
+                            r.MeterValue = r.Deflection * m.range;
+                        } else {
+                            SetDeflection(r, r.Current / m.range);
+                            r.MeterValue = r.Current;
+                        }
+                    } else if (m.function == 1) {
+                        SetDeflection(r, r.Current * m.centre / m.battery * OhmZeroFactor(c, manualZeroing));
+                        const double d = r.Deflection;
+                        r.MeterValue = d <= kEps ? kInfiniteResistance
+                                       : d >= 1  ? 0.0
+                                                 : m.centre * (1 - d) / d;
+                    }
+                    break;
+                }
+                default:
+                    break;
             }
-            default:
-                break;
-        }
+        }();
+        const double zero =
+            ((r.TermVoltage * 0.0 + r.Current * 0.0) + (r.TermVoltage2 * 0.0 + r.Current2 * 0.0)) +
+            ((r.Power * 0.0 + r.FilamentTemperature * 0.0) + (r.Deflection * 0.0 + r.MeterValue * 0.0)) +
+            c.resistance * 0.0;
+        if (zero != 0) finite = 0;
     }
+    return finite;
 }

@@ -9,7 +9,8 @@
 
 // Writes every component's AnalysisResult (MotorFrame is left alone) and the load effects that
 // are scene data: the temperature lamp's present resistance and a motor's mended resistance.
-void WriteLabResults(List<Component>& components, const std::vector<LabKind>& kinds,
+// 1 when every result and every resistance is a finite number.
+int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kinds,
                      const LabTerminalTable& table, const LabCircuit& circuit, const LabSolution& solution,
                      const std::vector<int>& diodeConducting, int temperatureLamp, int manualZeroing);
 
