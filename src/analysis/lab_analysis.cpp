@@ -67,18 +67,8 @@ RunState& Run() {
     return *state;
 }
 
-// Field by field: a block clear of each record costs a string instruction's start-up per
-// component, more than the stores themselves.
-void ClearResults(AnalysisResult& r) {
-    static_assert(sizeof(AnalysisResult) == 112, "a new result field must be cleared here too");
-    r.TermVoltage = r.Current = r.TermVoltage2 = r.Current2 = r.Power = r.FilamentTemperature = 0;
-    r.Deflection = r.MeterValue = 0;
-    r.LampLook = r.Ringing = r.MotorSpeed = r.MotorDirection = 0;
-    r.DiodeConducting = r.DiodeLit = r.Powered = r.SourceShorted = r.OverRange = r.Reversed = 0;
-}
-
 void ZeroResults(List<Component>& components) {
-    for (Component& c : components) ClearResults(c.results);
+    for (Component& c : components) ClearLabResults(c.results);
 }
 
 // Nonzero when two texts differ. Names, kinds and wire ends are short: up to sixteen bytes are
@@ -105,13 +95,13 @@ inline uint64_t TextsDiffer(const std::string& a, const std::string& b) {
     return differ;
 }
 
-// One pass over the components: the results cleared, what a failed run puts back (nothing before
-// the results are written changes a resistance), and then the terminal table and the kinds as a
-// fresh build would make them. Those are made again only when a component's name or kind or a
-// wire's end differs from those they were made from (a slider drag or a typed value keeps them).
-// Every text is read: a difference is rare, and a loop that stops at none runs without waiting on
-// each comparison.
-void BeginRun(RunState& run, List<Component>& comps, const List<Wire>& wires) {
+// One pass over the components: what a failed run puts back (nothing before the results are
+// written changes a resistance; the results are cleared as they are written, or all at once when
+// the run fails), and then the terminal table and the kinds as a fresh build would make them.
+// Those are made again only when a component's name or kind or a wire's end differs from those
+// they were made from (a slider drag or a typed value keeps them). Every text is read: a
+// difference is rare, and a loop that stops at none runs without waiting on each comparison.
+void BeginRun(RunState& run, const List<Component>& comps, const List<Wire>& wires) {
     const int n = comps.Count(), m = wires.Count();
     const size_t slots = static_cast<size_t>(n) + 1;
     run.stateBefore.resize(slots);
@@ -123,8 +113,7 @@ void BeginRun(RunState& run, List<Component>& comps, const List<Wire>& wires) {
     double* resistance = run.resistanceBefore.data() + 1;
     const std::string* name = run.names.data();
     const std::string* kind = run.kindTexts.data();
-    for (Component& c : comps) {
-        ClearResults(c.results);
+    for (const Component& c : comps) {
         *state++ = c.setting;
         *resistance++ = c.resistance;
         if (compare) differ |= TextsDiffer(c.name, *name++) | TextsDiffer(c.kind, *kind++);

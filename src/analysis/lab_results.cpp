@@ -120,6 +120,16 @@ std::string MeterReadingText(const Component& c) {
     return FixedText(v, decimals) + unit;
 }
 
+// Field by field: a block clear of each record costs a string instruction's start-up per
+// component, more than the stores themselves.
+void ClearLabResults(AnalysisResult& r) {
+    static_assert(sizeof(AnalysisResult) == 112, "a new result field must be cleared here too");
+    r.TermVoltage = r.Current = r.TermVoltage2 = r.Current2 = r.Power = r.FilamentTemperature = 0;
+    r.Deflection = r.MeterValue = 0;
+    r.LampLook = r.Ringing = r.MotorSpeed = r.MotorDirection = 0;
+    r.DiodeConducting = r.DiodeLit = r.Powered = r.SourceShorted = r.OverRange = r.Reversed = 0;
+}
+
 int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kinds,
                     const LabTerminalTable& table, const LabCircuit& circuit, const LabSolution& s,
                     const std::vector<int>& diodeConducting, int temperatureLamp, int manualZeroing) {
@@ -138,6 +148,7 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
     for (int i = 1; i <= n; ++i) {
         Component& c = components[i];
         AnalysisResult& r = c.results;
+        ClearLabResults(r);
         [&] {
             const LabKind k = kinds[static_cast<size_t>(i)];
             const auto [t0, t1] = table.Ends(i);
