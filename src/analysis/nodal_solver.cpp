@@ -515,6 +515,15 @@ struct BalanceForest {
 
 }  // namespace
 
+// A list of edges as the balance made it: per edge its ends, its branch and whether that is a
+// source (the balance's signs), and the serial that names it.
+struct EdgeList {
+    std::vector<std::pair<int, int>> edges;
+    std::vector<int> edgeBranch;
+    std::vector<char> source;
+    uint64_t serial = 0;
+};
+
 struct NodalWorkspaceData {
     SpdSystem nodal, links;
     OffsetForest trees;
@@ -542,7 +551,10 @@ struct NodalWorkspaceData {
     std::vector<std::pair<int, int>> edges;
     std::vector<char> bridge, inTree, seen, inOrder;
     std::vector<int> bridgeBranches;  // the branches of the bridges among the edges
-    uint64_t edgesSerial = 0;         // changes with every list of edges made
+    uint64_t edgesSerial = 0;         // names the list of edges, their branches and sources
+    std::vector<char> edgeSource;     // per edge: its branch is a source
+    KeptFew<EdgeList> edgeLists;      // the last few lists, with their serials
+    uint64_t edgeListsMade = 0;
     // What decided the unknowns and the edges of the last solve, per branch (see BranchShape), and
     // what it decided: while a network keeps its shape (a drag or a typed value changes numbers
     // only) the next solve takes them as they are.
@@ -805,14 +817,29 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
     const int nb = static_cast<int>(net.branches.size());
     const int nodes = net.nodeCount;
     if (!sameEdges) {
-        ++w.edgesSerial;  // the forests' steps were made for other branches
         w.edgeBranch.clear();
         w.edges.clear();
+        w.edgeSource.clear();
         for (int k = 0; k < nb; ++k) {
             const NodalBranch& br = net.branches[static_cast<size_t>(k)];
             if (!w.active[static_cast<size_t>(k)] || br.p == br.q) continue;
             w.edgeBranch.push_back(k);
             w.edges.emplace_back(br.p, br.q);
+            w.edgeSource.push_back(br.type == NodalBranchType::Source ? 1 : 0);
+        }
+        // The serial of this list of edges, their branches and which are sources: that of one of
+        // the last few when it is the same (the rounds of a run alternate between a few as lamps
+        // burn), so that the steps its forests hold still serve.
+        if (const EdgeList* kept = w.edgeLists.Find([&](const EdgeList& l) {
+                return l.edges == w.edges && l.edgeBranch == w.edgeBranch && l.source == w.edgeSource;
+            })) {
+            w.edgesSerial = kept->serial;
+        } else {
+            EdgeList& made = w.edgeLists.Replace();
+            made.edges.assign(w.edges.begin(), w.edges.end());
+            made.edgeBranch.assign(w.edgeBranch.begin(), w.edgeBranch.end());
+            made.source.assign(w.edgeSource.begin(), w.edgeSource.end());
+            made.serial = w.edgesSerial = ++w.edgeListsMade;
         }
         KeptBridges(nodes, w.edges, w.bridge, w.bridges);
         w.edgeOfBranch.assign(static_cast<size_t>(nb), -1);
