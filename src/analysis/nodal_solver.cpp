@@ -506,11 +506,11 @@ struct BalanceForest {
     // The balance over the forest as flat steps, leaves first: each step sums its terms (a
     // branch's current, its sign turned for its direction) into the current of a tree branch
     // (its sign turned as well). Made for the branches of one list of edges, and used while it
-    // stays. A sign is turned by its bit: exactly what a product with −1 gives a finite number,
-    // without the product's wait.
+    // stays. A sign is turned by negation: exactly what a product with −1 gives, without the
+    // product's wait.
     uint64_t stepsEdges = 0;  // the serial of that list, 0 none
     std::vector<int> upBranch, termStart, termBranch;
-    std::vector<uint64_t> upSign, termSign;  // 0, or the sign bit
+    std::vector<char> upTurned, termTurned;  // 1: the sign turned
 };
 
 }  // namespace
@@ -767,19 +767,16 @@ void BuildBalanceForest(int nodes, NodalWorkspaceData& w, BalanceForest& f) {
 
 // The steps of the balance over forest f, for the edges and branches of w.
 void MakeBalanceSteps(const NodalNetwork& net, const NodalWorkspaceData& w, BalanceForest& f) {
-    // Flow through each branch from p to q (a source's current is delivered out of p): the sign
-    // bit for a source, turned again where the step's node is the branch's first end.
-    constexpr uint64_t kSignBit = uint64_t{1} << 63;
-    auto sign = [&](int k) {
-        return net.branches[static_cast<size_t>(k)].type == NodalBranchType::Source ? kSignBit : uint64_t{0};
-    };
+    // Flow through each branch from p to q (a source's current is delivered out of p): a source's
+    // current turned, and turned again where the step's node is the branch's first end.
+    auto source = [&](int k) { return net.branches[static_cast<size_t>(k)].type == NodalBranchType::Source; };
     const auto& edges = w.edges;
     const auto& edgeBranch = w.edgeBranch;
     f.upBranch.clear();
-    f.upSign.clear();
+    f.upTurned.clear();
     f.termStart.assign(1, 0);
     f.termBranch.clear();
-    f.termSign.clear();
+    f.termTurned.clear();
     for (size_t i = f.visit.size(); i-- > 0;) {
         const int u = f.visit[i];
         const int up = f.parentEdge[static_cast<size_t>(u)];
@@ -791,12 +788,12 @@ void MakeBalanceSteps(const NodalNetwork& net, const NodalWorkspaceData& w, Bala
             const int k = edgeBranch[static_cast<size_t>(j)];
             // -1: the tree branch of the step before, whose current is still at hand.
             f.termBranch.push_back(!f.upBranch.empty() && f.upBranch.back() == k ? -1 : k);
-            f.termSign.push_back(edges[static_cast<size_t>(j)].first == u ? sign(k) : sign(k) ^ kSignBit);
+            f.termTurned.push_back(edges[static_cast<size_t>(j)].first == u ? source(k) : !source(k));
         }
         f.termStart.push_back(static_cast<int>(f.termBranch.size()));
         const int k = edgeBranch[static_cast<size_t>(up)];
         f.upBranch.push_back(k);
-        f.upSign.push_back(edges[static_cast<size_t>(up)].first == u ? sign(k) ^ kSignBit : sign(k));
+        f.upTurned.push_back(edges[static_cast<size_t>(up)].first == u ? !source(k) : source(k));
     }
     f.stepsEdges = w.edgesSerial;
 }
@@ -880,8 +877,8 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
     double* current = out.current.data();
     const int* termStart = steps.termStart.data();
     const int* termBranch = steps.termBranch.data();
-    const uint64_t* termSign = steps.termSign.data();
-    auto turned = [](double x, uint64_t sign) { return sign ? -x : x; };
+    const char* termTurned = steps.termTurned.data();
+    auto turned = [](double x, char turn) { return turn ? -x : x; };
     // Along a chain each step takes the current the step before set: from a register, not back
     // from memory, which would make every step wait for the store before it.
     double last = 0;
@@ -889,9 +886,9 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
         double outflow = 0;
         for (int t = termStart[i]; t < termStart[i + 1]; ++t) {
             const int k = termBranch[t];
-            outflow += turned(k < 0 ? last : current[k], termSign[t]);
+            outflow += turned(k < 0 ? last : current[k], termTurned[t]);
         }
-        last = turned(outflow, steps.upSign[i]);
+        last = turned(outflow, steps.upTurned[i]);
         current[steps.upBranch[i]] = last;
     }
 }
