@@ -33,7 +33,8 @@ void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTabl
                         LabPromptParts& parts);
 
 // Line 1 and line 2 joined by CR LF; either alone; "" for none. Reads the results already
-// written on the components.
+// written on the components. `parts` is listed from the same kinds and table; the prompt keeps
+// in it the loads short-circuited in the solution's grouping.
 std::string ComposeLabPrompt(const List<Component>& components, const std::vector<LabKind>& kinds,
                              const LabTerminalTable& table, const LabCircuit& circuit,
                              const LabSolution& solution, const LabPromptFacts& facts, LabPromptParts& parts);

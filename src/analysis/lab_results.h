@@ -9,9 +9,9 @@
 
 // Every result cleared (MotorFrame is left alone).
 void ClearLabResults(AnalysisResult& r);
-// Clears and writes every component's AnalysisResult (MotorFrame is left alone) and the load effects that
-// are scene data: the temperature lamp's present resistance and a motor's mended resistance.
-// 1 when every result and every resistance is a finite number.
+// Clears and writes every component's AnalysisResult (MotorFrame is left alone) and the load
+// effects that are scene data: the temperature lamp's present resistance and a motor's mended
+// resistance. 1 when every result and every resistance is a finite number.
 int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kinds,
                     const LabTerminalTable& table, const LabCircuit& circuit, const LabSolution& solution,
                     const std::vector<int>& diodeConducting, int temperatureLamp, int manualZeroing);
