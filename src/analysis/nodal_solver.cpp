@@ -91,13 +91,16 @@ class SpdSystem {
         // The matrix is symmetric to the bit (both entries of a pair take the same stamps in the
         // same order), so a column's sum in row order is its row's sum in column order.
         rowNorm_ = 0;
+        // A number that is not finite makes v · 0 not a number: one sum a column tells for its
+        // entries, without a test of each.
         for (int c = 0; c < n_; ++c) {
-            double sum = 0;
+            double sum = 0, zero = 0;
             for (int p = f.ap[static_cast<size_t>(c)]; p < f.ap[static_cast<size_t>(c) + 1]; ++p) {
                 const double v = f.ax[static_cast<size_t>(p)];
-                if (!std::isfinite(v)) return Fail(f);
+                zero += v * 0.0;
                 sum += std::abs(v);
             }
+            if (zero != 0) return Fail(f);
             rowNorm_ = std::max(rowNorm_, sum);
         }
         if (!f.sparse && !f.dense) {
