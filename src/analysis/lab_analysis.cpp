@@ -43,9 +43,6 @@ struct RunState {
     std::vector<int> lampEnds, lampNodes;  // per lamp its two terminals, and their nodes
     std::vector<double> lampRated, lampPotentials;
     std::vector<double> resistanceBefore;
-    // Every setting as it stands during the run (a burnt lamp's changes), beside the records, and
-    // the resistances, which stay as they were until the results are written.
-    std::vector<int> setting;
     std::vector<std::pair<int, double>> overRated;
     LabPromptFacts facts;
     int temperatureLamp = 0;
@@ -109,17 +106,15 @@ void BeginRun(RunState& run, const List<Component>& comps, const List<Wire>& wir
     const size_t slots = static_cast<size_t>(n) + 1;
     run.stateBefore.resize(slots);
     run.resistanceBefore.resize(slots);
-    run.setting.resize(slots);
     const bool compare = run.tableMade && run.names.size() == static_cast<size_t>(n) &&
                          run.wireA.size() == static_cast<size_t>(m);
     uint64_t differ = compare ? 0 : 1;
     int* state = run.stateBefore.data() + 1;
-    int* setting = run.setting.data() + 1;
     double* resistance = run.resistanceBefore.data() + 1;
     const std::string* name = run.names.data();
     const std::string* kind = run.kindTexts.data();
     for (const Component& c : comps) {
-        *state++ = *setting++ = c.setting;
+        *state++ = c.setting;
         *resistance++ = c.resistance;
         if (compare) differ |= TextsDiffer(c.name, *name++) | TextsDiffer(c.kind, *kind++);
     }
@@ -454,8 +449,8 @@ void RunLabAnalysis() {
         const bool full = run.openedBranches.empty() || round == maxRounds ||
                           !OpenBranches(run.round.net, run.openedBranches, run.round.solver);
         if (full) {
-            BuildLabElements(comps, run.kinds, run.setting, run.resistanceBefore, run.table,
-                             run.diodeConducting, run.temperatureLamp, run.circuit);
+            BuildLabElements(comps, run.kinds, run.table, run.diodeConducting, run.temperatureLamp,
+                             run.circuit);
             SolveLabRound(run.table, run.circuit, run.solution, run.round, run.opened);
             run.openedBranches.clear();
             run.lampNodes.clear();
@@ -531,7 +526,7 @@ void RunLabAnalysis() {
             }
             break;
         }
-        comps[worst].setting = run.setting[static_cast<size_t>(worst)] = 7;
+        comps[worst].setting = 7;
         facts.burnt.push_back(worst);
         run.opened.insert(std::lower_bound(run.opened.begin(), run.opened.end(), worst), worst);
         std::fill(run.flips.begin(), run.flips.end(), 0);

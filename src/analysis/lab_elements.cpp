@@ -138,7 +138,6 @@ double SourceEmf(const Component& c) {
 }
 
 void BuildLabElements(const List<Component>& components, const std::vector<LabKind>& kinds,
-                      const std::vector<int>& settings, const std::vector<double>& resistances,
                       const LabTerminalTable& table, const std::vector<int>& diodeConducting,
                       int temperatureLamp, LabCircuit& circuit) {
     const int n = components.Count();
@@ -149,36 +148,34 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
     Builder b{table, circuit, circuit.elements.data()};
     for (int i = 1; i <= n; ++i) {
         const Component& c = components[i];
-        const int setting = settings[static_cast<size_t>(i)];
-        const double resistance = resistances[static_cast<size_t>(i)];
         const auto [t0, t1] = table.Ends(i);
         switch (kinds[static_cast<size_t>(i)]) {
             case kKindSource:
-                b.Source(i, t0, t1, SourceEmf(c), resistance, 0);
+                b.Source(i, t0, t1, SourceEmf(c), c.resistance, 0);
                 break;
             case kKindSwitch:
-                if (setting == 1) b.Join(t0, t1);
+                if (c.setting == 1) b.Join(t0, t1);
                 break;
             case kKindDoubleThrow:
-                if (setting == 1) b.Join(t0, t1);
-                if (setting == 3) b.Join(t1, table.Terminal(i, 2));
+                if (c.setting == 1) b.Join(t0, t1);
+                if (c.setting == 3) b.Join(t1, table.Terminal(i, 2));
                 break;
             case kKindLamp:
-                if (setting == 7) break;
-                if (setting == -1)
+                if (c.setting == 7) break;
+                if (c.setting == -1)
                     b.Join(t0, t1);
                 else
-                    b.Resistor(i, 0, t0, t1, resistance);
+                    b.Resistor(i, 0, t0, t1, c.resistance);
                 break;
             case kKindTemperatureLamp: {
-                if (setting == 7) break;
-                if (setting == -1) {
+                if (c.setting == 7) break;
+                if (c.setting == -1) {
                     b.Join(t0, t1);
                     break;
                 }
                 const double r0 = SaneValue(c.extra), ur = SaneValue(c.ratedVoltage);
                 if (r0 <= kLabEpsilon) {
-                    b.Resistor(i, 0, t0, t1, resistance);
+                    b.Resistor(i, 0, t0, t1, c.resistance);
                 } else if (i != temperatureLamp || ur <= kLabEpsilon ||
                            r0 >= kInfiniteResistance - kLabEpsilon) {
                     b.Resistor(i, 0, t0, t1, r0);
@@ -191,20 +188,20 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
             case kKindBell:
             case kKindResistanceBox:
             case kKindFlask:
-                b.Resistor(i, 0, t0, t1, resistance);
+                b.Resistor(i, 0, t0, t1, c.resistance);
                 break;
             case kKindResistor:
-                if (setting == 1) break;
-                if (setting == -1)
+                if (c.setting == 1) break;
+                if (c.setting == -1)
                     b.Join(t0, t1);
                 else
-                    b.Resistor(i, 0, t0, t1, resistance);
+                    b.Resistor(i, 0, t0, t1, c.resistance);
                 break;
             case kKindRheostat: {
                 const int left = t0, bar = t1, bar2 = table.Terminal(i, 2), right = table.Terminal(i, 3);
                 b.Join(bar, bar2);
-                const int pos = std::clamp(setting, 0, 100);
-                const double r = std::max(0.0, SaneValue(resistance));
+                const int pos = std::clamp(c.setting, 0, 100);
+                const double r = std::max(0.0, SaneValue(c.resistance));
                 // A share of a finite resistance is finite: divide first where the product would
                 // overflow.
                 auto share = [r](int percent) {
@@ -220,7 +217,7 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
                 if (ur > kLabEpsilon && pr > kLabEpsilon)
                     b.DerivedResistor(i, 0, t0, t1, ur * ur / pr);
                 else
-                    b.Resistor(i, 0, t0, t1, resistance);
+                    b.Resistor(i, 0, t0, t1, c.resistance);
                 break;
             }
             case kKindGalvanometer:
@@ -229,14 +226,14 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
                 if (IsIdealMeter(c))
                     b.ZeroLink(i, t0, t1);
                 else
-                    b.Resistor(i, 0, t0, t1, resistance, 1);
+                    b.Resistor(i, 0, t0, t1, c.resistance, 1);
                 break;
             case kKindVoltmeter:
             case kKindDualVoltmeter:
-                if (!IsIdealMeter(c)) b.Resistor(i, 0, t0, t1, resistance);
+                if (!IsIdealMeter(c)) b.Resistor(i, 0, t0, t1, c.resistance);
                 break;
             case kKindMultimeter: {
-                const MultimeterRange m = MultimeterRangeInfo(setting);
+                const MultimeterRange m = MultimeterRangeInfo(c.setting);
                 // Ohms: the battery drives current out of the black probe, as in a real analogue meter.
                 if (m.function == 1) b.Source(i, t1, t0, m.battery, m.centre, 1);
                 if (m.function == 3) b.ZeroLink(i, t0, t1);
@@ -253,7 +250,7 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
                     b.DerivedResistor(i, 0, t0, t1,
                                       WireResistance(material, SaneValue(c.ratedVoltage), diameter));
                 } else {
-                    b.Resistor(i, 0, t0, t1, resistance);
+                    b.Resistor(i, 0, t0, t1, c.resistance);
                 }
                 break;
             }
@@ -263,17 +260,4 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
         }
     }
     circuit.elements.resize(static_cast<size_t>(b.next - circuit.elements.data()));
-}
-
-void BuildLabElements(const List<Component>& components, const std::vector<LabKind>& kinds,
-                      const LabTerminalTable& table, const std::vector<int>& diodeConducting,
-                      int temperatureLamp, LabCircuit& circuit) {
-    std::vector<int> settings(1);
-    std::vector<double> resistances(1);
-    for (const Component& c : components) {
-        settings.push_back(c.setting);
-        resistances.push_back(c.resistance);
-    }
-    BuildLabElements(components, kinds, settings, resistances, table, diodeConducting, temperatureLamp,
-                     circuit);
 }

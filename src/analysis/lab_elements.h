@@ -78,12 +78,6 @@ double SourceEmf(const Component& c);
 void BuildLabElements(const List<Component>& components, const std::vector<LabKind>& kinds,
                       const LabTerminalTable& table, const std::vector<int>& diodeConducting,
                       int temperatureLamp, LabCircuit& circuit);
-// The same with every component's setting and resistance as they stand in its record, read from
-// lists of their own (same indexing): a run that keeps them reads no record for most parts.
-void BuildLabElements(const List<Component>& components, const std::vector<LabKind>& kinds,
-                      const std::vector<int>& settings, const std::vector<double>& resistances,
-                      const LabTerminalTable& table, const std::vector<int>& diodeConducting,
-                      int temperatureLamp, LabCircuit& circuit);
 
 // The outcome of one round: the groupings of the terminals and the solved values.
 struct LabSolution {
