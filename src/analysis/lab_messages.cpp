@@ -32,9 +32,10 @@ void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTabl
     for (int i = 1; i < static_cast<int>(kinds.size()); ++i) {
         const LabKind k = kinds[static_cast<size_t>(i)];
         if (k == kKindSource && !parts.source) parts.source = i;
+        const auto [t0, t1] = table.Ends(i);
         if ((k == kKindLamp || k == kKindTemperatureLamp || k == kKindBell || k == kKindMotor ||
              k == kKindFlask || k == kKindResistor) &&
-            table.Terminal(i, 0) >= 0 && table.Terminal(i, 1) >= 0)
+            t0 >= 0 && t1 >= 0)
             parts.loads.push_back(i);
         if (k == kKindMultimeter) parts.multimeters.push_back(i);
         if (IsAmmeterKind(k) || IsVoltmeterKind(k) || k == kKindMultimeter) parts.meters.push_back(i);
@@ -80,10 +81,11 @@ std::string ComposeLabPrompt(const List<Component>& components, const std::vecto
         // Which loads are short-circuited depends on the grouping alone.
         if (parts.shortedFor != s.grouping || s.grouping == 0) {
             parts.shortedLoads.clear();
-            for (int i : parts.loads)
-                if (s.super[static_cast<size_t>(table.Terminal(i, 0))] ==
-                    s.super[static_cast<size_t>(table.Terminal(i, 1))])
+            for (int i : parts.loads) {
+                const auto [t0, t1] = table.Ends(i);
+                if (s.super[static_cast<size_t>(t0)] == s.super[static_cast<size_t>(t1)])
                     parts.shortedLoads.push_back(i);
+            }
             parts.shortedFor = s.grouping;
         }
         for (size_t j = 0; j < parts.shortedLoads.size() && line2.empty(); ++j) {

@@ -516,16 +516,18 @@ struct BalanceForest {
     std::vector<char> upTurned, termTurned;  // 1: the sign turned
 };
 
-}  // namespace
-
-// A list of edges as the balance made it: per edge its ends, its branch and whether that is a
-// source (the balance's signs), and the serial that names it.
+// A list of edges as the balance made it, over `nodes` nodes: per edge its ends, its branch and
+// whether that is a source (the balance's signs); the bridges among them, and the serial that
+// names the list.
 struct EdgeList {
+    int nodes = -1;
     std::vector<std::pair<int, int>> edges;
     std::vector<int> edgeBranch;
-    std::vector<char> source;
+    std::vector<char> source, bridge;
     uint64_t serial = 0;
 };
+
+}  // namespace
 
 struct NodalWorkspaceData {
     SpdSystem nodal, links;
@@ -663,9 +665,9 @@ void SortByConductance(NodalWorkspaceData& w, const std::vector<int>& edgeBranch
         return true;
     };
     // The last call's order, the latest, holds these edges when they are the same.
-    std::vector<int>* kept =
-        sameEdges ? (m > 0 ? w.keptOrders.Find([](const std::vector<int>&) { return true; }) : nullptr)
-                  : w.keptOrders.Find(sameSet);
+    std::vector<int>* kept = !sameEdges                       ? w.keptOrders.Find(sameSet)
+                             : m > 0 && !w.keptOrders.Empty() ? &w.keptOrders.Latest()
+                                                              : nullptr;
     bool sorted = false;
     if (kept && sameEdges && MoveChangedEdges(w, edgeBranch, *kept)) {
         w.order.assign(kept->begin(), kept->end());
@@ -827,21 +829,25 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
             w.edges.emplace_back(br.p, br.q);
             w.edgeSource.push_back(br.type == NodalBranchType::Source ? 1 : 0);
         }
-        // The serial of this list of edges, their branches and which are sources: that of one of
-        // the last few when it is the same (the rounds of a run alternate between a few as lamps
-        // burn), so that the steps its forests hold still serve.
+        // The serial and the bridges of this list of edges, their branches and which are sources:
+        // those of one of the last few when it is the same (the rounds of a run alternate between
+        // a few as lamps burn), so that the steps its forests hold still serve.
         if (const EdgeList* kept = w.edgeLists.Find([&](const EdgeList& l) {
-                return l.edges == w.edges && l.edgeBranch == w.edgeBranch && l.source == w.edgeSource;
+                return l.nodes == nodes && l.edges == w.edges && l.edgeBranch == w.edgeBranch &&
+                       l.source == w.edgeSource;
             })) {
             w.edgesSerial = kept->serial;
+            w.bridge.assign(kept->bridge.begin(), kept->bridge.end());
         } else {
+            FindBridgesInto(nodes, w.edges, w.bridge, w.bridges);
             EdgeList& made = w.edgeLists.Replace();
+            made.nodes = nodes;
             made.edges.assign(w.edges.begin(), w.edges.end());
             made.edgeBranch.assign(w.edgeBranch.begin(), w.edgeBranch.end());
             made.source.assign(w.edgeSource.begin(), w.edgeSource.end());
+            made.bridge.assign(w.bridge.begin(), w.bridge.end());
             made.serial = w.edgesSerial = ++w.edgeListsMade;
         }
-        KeptBridges(nodes, w.edges, w.bridge, w.bridges);
         w.edgeOfBranch.assign(static_cast<size_t>(nb), -1);
         for (size_t j = 0; j < w.edgeBranch.size(); ++j)
             w.edgeOfBranch[static_cast<size_t>(w.edgeBranch[j])] = static_cast<int>(j);
