@@ -73,10 +73,13 @@ class SpdSystem {
         f_ = &Find();
         Factorisation& f = *f_;
         // The numbers factorised last, stamp by stamp (by their bits), make the matrix it holds.
-        if (f.factored && f.factoredValues.size() == value_.size() &&
-            std::memcmp(f.factoredValues.data(), value_.data(), value_.size() * sizeof(double)) == 0) {
-            rowNorm_ = f.rowNorm;
-            return 1;
+        if (f.factored && f.factoredValues.size() == value_.size()) {
+            const int changed = ChangedStamps(f);
+            if (changed == 0) {
+                rowNorm_ = f.rowNorm;
+                return 1;
+            }
+            if (changed > 0 && f.sparse) return Refactor(f);
         }
         f.factored = false;
         std::fill(f.ax.begin(), f.ax.end(), 0.0);
@@ -101,6 +104,7 @@ class SpdSystem {
                 sum += std::abs(v);
             }
             if (zero != 0) return Fail(f);
+            f.columnSum[static_cast<size_t>(c)] = sum;
             rowNorm_ = std::max(rowNorm_, sum);
         }
         if (!f.sparse && !f.dense) {
@@ -178,10 +182,11 @@ class SpdSystem {
     struct Factorisation {
         int n = 0;
         uint64_t shape = 0;  // the shape of the caller's network whose stamps it was last used for
-        std::vector<int> stampA, stampB;  // the pattern's key
-        std::vector<int> ap, ai, slot;    // compressed columns; per stamp the places of its entries
-        int longestColumn = 0;            // the most entries in one column (= row)
-        std::vector<double> ax;
+        std::vector<int> stampA, stampB;          // the pattern's key
+        std::vector<int> ap, ai, slot;            // compressed columns; per stamp the places of its entries
+        int longestColumn = 0;                    // the most entries in one column (= row)
+        std::vector<int> entryStart, entryStamp;  // per entry its stamps (4 k + which of k's entries)
+        std::vector<double> ax, columnSum;
         std::vector<double> factoredValues;         // the stamps' numbers of the factorisation it holds
         double rowNorm = 0;                         // and the largest row sum of their matrix
         std::unique_ptr<SparseLdl> sparse;          // none of the two before the pattern is analysed
@@ -192,6 +197,77 @@ class SpdSystem {
     // kSupernodalFill entries per column on average (measured on random networks and grids).
     static constexpr int kSupernodalMinimum = 1000;
     static constexpr double kSupernodalFill = 40;
+
+    // The stamps whose numbers differ (by their bits) from those factorised last, listed in
+    // changed_: their count, or -1 when there are too many for a partial update to pay.
+    int ChangedStamps(const Factorisation& f) {
+        changed_.clear();
+        const size_t m = value_.size(), limit = std::max<size_t>(8, m / 16);
+        const double* now = value_.data();
+        const double* was = f.factoredValues.data();
+        size_t k = 0;
+        for (; k + 8 <= m; k += 8) {
+            uint64_t differ = 0;
+            for (size_t j = 0; j < 8; ++j)
+                differ |= std::bit_cast<uint64_t>(now[k + j]) ^ std::bit_cast<uint64_t>(was[k + j]);
+            if (differ == 0) continue;
+            for (size_t j = k; j < k + 8; ++j)
+                if (std::bit_cast<uint64_t>(now[j]) != std::bit_cast<uint64_t>(was[j]))
+                    changed_.push_back(static_cast<int>(j));
+            if (changed_.size() > limit) return -1;
+        }
+        for (; k < m; ++k)
+            if (std::bit_cast<uint64_t>(now[k]) != std::bit_cast<uint64_t>(was[k]))
+                changed_.push_back(static_cast<int>(k));
+        return changed_.size() > limit ? -1 : static_cast<int>(changed_.size());
+    }
+
+    // A few stamps changed: only their entries are summed again (from all their stamps, in the
+    // same order as the full assembly), only their columns measured again, and only the rows of
+    // the factor that depend on them factorised again. Every number comes out as a full
+    // factorisation would make it, to the bit.
+    int Refactor(Factorisation& f) {
+        f.factored = false;
+        const double* value = value_.data();
+        changedUnknowns_.clear();
+        for (int k : changed_) {
+            for (int s = 0; s < 4; ++s) {
+                const int slot = f.slot[static_cast<size_t>(4 * k + s)];
+                if (slot < 0) continue;
+                double v = 0;
+                for (int q = f.entryStart[static_cast<size_t>(slot)];
+                     q < f.entryStart[static_cast<size_t>(slot) + 1]; ++q) {
+                    const int from = f.entryStamp[static_cast<size_t>(q)];
+                    if ((from & 3) < 2)
+                        v += value[from >> 2];
+                    else
+                        v -= value[from >> 2];
+                }
+                f.ax[static_cast<size_t>(slot)] = v;
+            }
+            const int a = f.stampA[static_cast<size_t>(k)], b = f.stampB[static_cast<size_t>(k)];
+            if (a >= 0) changedUnknowns_.push_back(a);
+            if (b >= 0) changedUnknowns_.push_back(b);
+        }
+        for (int c : changedUnknowns_) {
+            double sum = 0, zero = 0;
+            for (int p = f.ap[static_cast<size_t>(c)]; p < f.ap[static_cast<size_t>(c) + 1]; ++p) {
+                const double v = f.ax[static_cast<size_t>(p)];
+                zero += v * 0.0;
+                sum += std::abs(v);
+            }
+            if (zero != 0) return 0;
+            f.columnSum[static_cast<size_t>(c)] = sum;
+        }
+        rowNorm_ = 0;
+        for (double sum : f.columnSum) rowNorm_ = std::max(rowNorm_, sum);
+        if (!f.sparse->Refactor(f.ax.data(), changedUnknowns_)) return 0;
+        ++factorisations;
+        for (int k : changed_) f.factoredValues[static_cast<size_t>(k)] = value[k];
+        f.rowNorm = rowNorm_;
+        f.factored = true;
+        return 1;
+    }
 
     // x := A⁻¹ x with the last factorisation.
     void SolveInPlace(double* x) {
@@ -302,7 +378,18 @@ class SpdSystem {
             f.slot[4 * k + 2] = a >= 0 && b >= 0 ? slot(a, b) : -1;
             f.slot[4 * k + 3] = a >= 0 && b >= 0 ? slot(b, a) : -1;
         }
+        f.entryStart.assign(f.ai.size() + 1, 0);
+        for (int s : f.slot)
+            if (s >= 0) ++f.entryStart[static_cast<size_t>(s) + 1];
+        for (size_t p = 0; p < f.ai.size(); ++p) f.entryStart[p + 1] += f.entryStart[p];
+        f.entryStamp.resize(static_cast<size_t>(f.entryStart.back()));
+        fill_.assign(f.entryStart.begin(), f.entryStart.end() - 1);
+        for (size_t q = 0; q < f.slot.size(); ++q)
+            if (f.slot[q] >= 0)
+                f.entryStamp[static_cast<size_t>(fill_[static_cast<size_t>(f.slot[q])]++)] =
+                    static_cast<int>(q);
         f.ax.assign(f.ai.size(), 0.0);
+        f.columnSum.assign(n, 0.0);
         f.factoredValues.clear();
     }
 
@@ -347,7 +434,7 @@ class SpdSystem {
     KeptFew<Factorisation> kept_;
     Factorisation* f_ = nullptr;  // the factorisation of the last Factor
     int n_ = 0;
-    std::vector<int> stampA_, stampB_, fill_;
+    std::vector<int> stampA_, stampB_, fill_, changed_, changedUnknowns_;
     const Factorisation* match_ = nullptr;  // the latest pattern while this call's stamps match it
     uint64_t shape_ = 0;
     bool trusted_ = false;  // the stamps are those of the latest pattern, by the caller's shape

@@ -188,31 +188,59 @@ void SparseLdl::ListRows() {
     }
 }
 
+// Row k of the factor and its pivot, from the row's matrix entries and the rows below it in the
+// tree. y holds the row being made and is all zeros between rows: every entry a row touches is
+// one it takes up later in the same row.
+inline bool SparseLdl::FactorRow(int k, const double* values) {
+    double *lx = lx_.data(), *d = d_.data(), *y = y_.data();
+    const int* li = li_.data();
+    const int* lp = lp_.data();
+    for (int q = takeStart_[static_cast<size_t>(k)]; q < takeStart_[static_cast<size_t>(k) + 1]; ++q)
+        y[takeRow_[static_cast<size_t>(q)]] += values[takeEntry_[static_cast<size_t>(q)]];
+    double dk = y[k];
+    y[k] = 0;
+    for (int q = reachStart_[static_cast<size_t>(k)]; q < reachStart_[static_cast<size_t>(k) + 1]; ++q) {
+        const int i = reachColumn_[static_cast<size_t>(q)], slot = reachSlot_[static_cast<size_t>(q)];
+        const double yi = y[i];
+        y[i] = 0;
+        for (int p = lp[i]; p < slot; ++p) y[li[p]] -= lx[p] * yi;
+        const double l = yi / d[i];
+        dk -= l * yi;
+        lx[slot] = l;
+    }
+    if (dk == 0 || !std::isfinite(dk)) return false;
+    d[k] = dk;
+    return true;
+}
+
 int SparseLdl::Factor(const double* values) {
     if (n_ == 0) return 1;
     if (reachStart_.empty()) ListRows();
-    const int *takeStart = takeStart_.data(), *takeRow = takeRow_.data(), *takeEntry = takeEntry_.data();
-    const int *reachStart = reachStart_.data(), *reachColumn = reachColumn_.data(),
-              *reachSlot = reachSlot_.data();
-    const int *lp = lp_.data(), *li = li_.data();
-    double *lx = lx_.data(), *d = d_.data(), *y = y_.data();
-    // y holds the row being made and is all zeros between rows: every entry a row touches is one
-    // it takes up later in the same row.
-    for (int k = 0; k < n_; ++k) {
-        for (int q = takeStart[k]; q < takeStart[k + 1]; ++q) y[takeRow[q]] += values[takeEntry[q]];
-        double dk = y[k];
-        y[k] = 0;
-        for (int q = reachStart[k]; q < reachStart[k + 1]; ++q) {
-            const int i = reachColumn[q], slot = reachSlot[q];
-            const double yi = y[i];
-            y[i] = 0;
-            for (int p = lp[i]; p < slot; ++p) y[li[p]] -= lx[p] * yi;
-            const double l = yi / d[i];
-            dk -= l * yi;
-            lx[slot] = l;
+    for (int k = 0; k < n_; ++k)
+        if (!FactorRow(k, values)) return 0;
+    return 1;
+}
+
+int SparseLdl::Refactor(const double* values, const std::vector<int>& unknowns) {
+    if (n_ == 0) return 1;
+    if (reachStart_.empty()) return Factor(values);
+    // A row depends on its own entries and on the rows below it in the tree alone, so the rows
+    // to make again are the paths from the changed unknowns' rows up to their roots.
+    marked_.resize(static_cast<size_t>(n_));
+    int first = n_;
+    for (int u : unknowns) {
+        int k = inverse_[static_cast<size_t>(u)];
+        first = std::min(first, k);
+        for (; k >= 0 && !marked_[static_cast<size_t>(k)]; k = parent_[static_cast<size_t>(k)])
+            marked_[static_cast<size_t>(k)] = 1;
+    }
+    for (int k = first; k < n_; ++k) {
+        if (!marked_[static_cast<size_t>(k)]) continue;
+        marked_[static_cast<size_t>(k)] = 0;
+        if (!FactorRow(k, values)) {
+            std::fill(marked_.begin() + k, marked_.end(), 0);
+            return 0;
         }
-        if (dk == 0 || !std::isfinite(dk)) return 0;
-        d[k] = dk;
     }
     return 1;
 }

@@ -18,6 +18,10 @@ class SparseLdl {
     // Factorises the numbers of the analysed pattern (in its order of entries): 0 when a pivot is
     // zero or not a finite number.
     int Factor(const double* values);
+    // The same after a factorisation of this pattern, when only the entries in the columns of
+    // the given unknowns changed: only the rows that depend on them are made again (0 as above,
+    // and then the next call must be a whole Factor).
+    int Refactor(const double* values, const std::vector<int>& unknowns);
     // x := A⁻¹ x with the last factorisation.
     void Solve(double* x) { Solve(x, x); }
     // x := A⁻¹ b (b may be x).
@@ -28,6 +32,7 @@ class SparseLdl {
     bool ShortenChains(const std::vector<int>& length, const std::vector<int>& reached);
     static long Entries(const std::vector<int>& length);
     void ListRows();
+    bool FactorRow(int k, const double* values);
 
     int n_ = 0;
     const int* ap_ = nullptr;
@@ -37,4 +42,5 @@ class SparseLdl {
     std::vector<int> takeStart_, takeRow_, takeEntry_;       // per pivot the matrix entries it gathers
     std::vector<int> reachStart_, reachColumn_, reachSlot_;  // per pivot the columns that reach it
     std::vector<double> lx_, d_, y_, z_;
+    std::vector<char> marked_;  // rows to make again, all 0 between calls
 };
