@@ -186,38 +186,154 @@ void SparseLdl::ListRows() {
         }
         reachStart_[static_cast<size_t>(k) + 1] = static_cast<int>(reachColumn_.size());
     }
+    ListForest();
 }
 
-// Row k of the factor and its pivot, from the row's matrix entries and the rows below it in the
-// tree. y holds the row being made and is all zeros between rows: every entry a row touches is
-// one it takes up later in the same row.
-inline bool SparseLdl::FactorRow(int k, const double* values) {
-    double *lx = lx_.data(), *d = d_.data(), *y = y_.data();
-    const int* li = li_.data();
-    const int* lp = lp_.data();
-    for (int q = takeStart_[static_cast<size_t>(k)]; q < takeStart_[static_cast<size_t>(k) + 1]; ++q)
-        y[takeRow_[static_cast<size_t>(q)]] += values[takeEntry_[static_cast<size_t>(q)]];
-    double dk = y[k];
-    y[k] = 0;
-    for (int q = reachStart_[static_cast<size_t>(k)]; q < reachStart_[static_cast<size_t>(k) + 1]; ++q) {
-        const int i = reachColumn_[static_cast<size_t>(q)], slot = reachSlot_[static_cast<size_t>(q)];
-        const double yi = y[i];
-        y[i] = 0;
-        for (int p = lp[i]; p < slot; ++p) y[li[p]] -= lx[p] * yi;
-        const double l = yi / d[i];
-        dk -= l * yi;
-        lx[slot] = l;
+void SparseLdl::ListForest() {
+    const size_t count = static_cast<size_t>(n_);
+    forest_ = true;
+    for (size_t j = 0; j < count && forest_; ++j) forest_ = lp_[j + 1] - lp_[j] <= 1;
+    if (!forest_) return;
+    diagEntry_.assign(count, -1);
+    childStart_.assign(count + 1, 0);
+    childColumn_.clear();
+    childEntry_.clear();
+    forwardChild_.clear();
+    for (int k = 0; k < n_; ++k) {
+        const size_t kk = static_cast<size_t>(k);
+        for (int q = takeStart_[kk]; q < takeStart_[kk + 1]; ++q)
+            if (takeRow_[static_cast<size_t>(q)] == k) diagEntry_[kk] = takeEntry_[static_cast<size_t>(q)];
+        for (int q = reachStart_[kk]; q < reachStart_[kk + 1]; ++q) {
+            const int i = reachColumn_[static_cast<size_t>(q)];
+            int entry = -1;
+            for (int t = takeStart_[kk]; t < takeStart_[kk + 1]; ++t)
+                if (takeRow_[static_cast<size_t>(t)] == i) entry = takeEntry_[static_cast<size_t>(t)];
+            // Every child of a forest's pivot is one of its own entries; anything else is not a forest.
+            if (entry < 0) forest_ = false;
+            childColumn_.push_back(i);
+            childEntry_.push_back(entry);
+            forwardChild_.push_back(i);
+        }
+        childStart_[kk + 1] = static_cast<int>(childColumn_.size());
+        std::sort(forwardChild_.begin() + childStart_[kk], forwardChild_.end());
+        if (diagEntry_[kk] < 0) forest_ = false;
     }
-    if (dk == 0 || !std::isfinite(dk)) return false;
-    d[k] = dk;
-    return true;
 }
+
+namespace {
+
+// The last two numbers a pass made, by row: along a series string each row needs the one made
+// two rows before (or one, when every other row is left as it was), and taking it from a
+// register spares a store and a load on the path from each row to the next.
+struct Carried {
+    int row1 = -1, row2 = -1;
+    double v1 = 0, v2 = 0;
+    [[gnu::always_inline]] inline double Of(int i, const double* v) const {
+        if (i == row2) return v2;
+        if (i == row1) return v1;
+        return v[i];
+    }
+    [[gnu::always_inline]] inline void Made(int row, double v) {
+        row2 = row1;
+        v2 = v1;
+        row1 = row;
+        v1 = v;
+    }
+};
+
+}  // namespace
+
+// The factorisation of a forest's rows (every row, or those marked), the same operations in the
+// same order as the general rows make: a row takes its entries into a zeroed row and gathers its
+// children's columns in the order the lists give.
+int SparseLdl::FactorForest(const double* values, bool marked) {
+    const int *diagEntry = diagEntry_.data(), *childStart = childStart_.data(),
+              *childColumn = childColumn_.data(), *childEntry = childEntry_.data(), *lp = lp_.data();
+    double *lx = lx_.data(), *d = d_.data();
+    char* mark = marked_.data();
+    Carried carried;
+    for (int k = 0; k < n_; ++k) {
+        if (marked) {
+            if (!mark[k]) continue;
+            mark[k] = 0;
+        }
+        double dk = 0.0 + values[diagEntry[k]];
+        for (int q = childStart[k]; q < childStart[k + 1]; ++q) {
+            const int i = childColumn[q];
+            const double yi = 0.0 + values[childEntry[q]];
+            const double l = yi / carried.Of(i, d);
+            dk -= l * yi;
+            lx[lp[i]] = l;
+        }
+        if (dk == 0 || !std::isfinite(dk)) {
+            if (marked) std::fill(marked_.begin() + k, marked_.end(), 0);
+            return 0;
+        }
+        d[k] = dk;
+        carried.Made(k, dk);
+    }
+    return 1;
+}
+
+void SparseLdl::SolveForest(const double* b, double* x) {
+    const int *perm = perm_.data(), *lp = lp_.data(), *li = li_.data(), *childStart = childStart_.data(),
+              *forwardChild = forwardChild_.data();
+    const double *lx = lx_.data(), *d = d_.data();
+    double* z = z_.data();
+    Carried carried;
+    for (int k = 0; k < n_; ++k) {
+        double zk = b[perm[k]];
+        for (int q = childStart[k]; q < childStart[k + 1]; ++q) {
+            const int c = forwardChild[q];
+            zk -= lx[lp[c]] * carried.Of(c, z);
+        }
+        z[k] = zk;
+        carried.Made(k, zk);
+    }
+    carried = Carried();
+    for (int j = n_; j-- > 0;) {
+        double zj = z[j] / d[j];
+        if (lp[j] < lp[j + 1]) zj -= lx[lp[j]] * carried.Of(li[lp[j]], z);
+        z[j] = zj;
+        x[perm[j]] = zj;
+        carried.Made(j, zj);
+    }
+}
+
+// What the factorisation of one row reads and writes, by pointer (taken once per factorisation).
+struct SparseLdl::RowLists {
+    const int *takeStart, *takeRow, *takeEntry, *reachStart, *reachColumn, *reachSlot, *lp, *li;
+    double *lx, *d, *y;
+
+    // Row k of the factor and its pivot, from the row's matrix entries and the rows below it in
+    // the tree. y holds the row being made and is all zeros between rows: every entry a row
+    // touches is one it takes up later in the same row.
+    [[gnu::always_inline]] inline bool Row(int k, const double* values) const {
+        for (int q = takeStart[k]; q < takeStart[k + 1]; ++q) y[takeRow[q]] += values[takeEntry[q]];
+        double dk = y[k];
+        y[k] = 0;
+        for (int q = reachStart[k]; q < reachStart[k + 1]; ++q) {
+            const int i = reachColumn[q], slot = reachSlot[q];
+            const double yi = y[i];
+            y[i] = 0;
+            for (int p = lp[i]; p < slot; ++p) y[li[p]] -= lx[p] * yi;
+            const double l = yi / d[i];
+            dk -= l * yi;
+            lx[slot] = l;
+        }
+        if (dk == 0 || !std::isfinite(dk)) return false;
+        d[k] = dk;
+        return true;
+    }
+};
 
 int SparseLdl::Factor(const double* values) {
     if (n_ == 0) return 1;
     if (reachStart_.empty()) ListRows();
+    if (forest_) return FactorForest(values, false);
+    const RowLists rows = Lists();
     for (int k = 0; k < n_; ++k)
-        if (!FactorRow(k, values)) return 0;
+        if (!rows.Row(k, values)) return 0;
     return 1;
 }
 
@@ -227,17 +343,20 @@ int SparseLdl::Refactor(const double* values, const std::vector<int>& unknowns) 
     // A row depends on its own entries and on the rows below it in the tree alone, so the rows
     // to make again are the paths from the changed unknowns' rows up to their roots.
     marked_.resize(static_cast<size_t>(n_));
+    char* marked = marked_.data();
+    const int* parent = parent_.data();
     int first = n_;
     for (int u : unknowns) {
         int k = inverse_[static_cast<size_t>(u)];
         first = std::min(first, k);
-        for (; k >= 0 && !marked_[static_cast<size_t>(k)]; k = parent_[static_cast<size_t>(k)])
-            marked_[static_cast<size_t>(k)] = 1;
+        for (; k >= 0 && !marked[k]; k = parent[k]) marked[k] = 1;
     }
+    if (forest_) return FactorForest(values, true);
+    const RowLists rows = Lists();
     for (int k = first; k < n_; ++k) {
-        if (!marked_[static_cast<size_t>(k)]) continue;
-        marked_[static_cast<size_t>(k)] = 0;
-        if (!FactorRow(k, values)) {
+        if (!marked[k]) continue;
+        marked[k] = 0;
+        if (!rows.Row(k, values)) {
             std::fill(marked_.begin() + k, marked_.end(), 0);
             return 0;
         }
@@ -245,7 +364,14 @@ int SparseLdl::Refactor(const double* values, const std::vector<int>& unknowns) 
     return 1;
 }
 
+SparseLdl::RowLists SparseLdl::Lists() {
+    return {takeStart_.data(),   takeRow_.data(),   takeEntry_.data(), reachStart_.data(),
+            reachColumn_.data(), reachSlot_.data(), lp_.data(),        li_.data(),
+            lx_.data(),          d_.data(),         y_.data()};
+}
+
 void SparseLdl::Solve(const double* b, double* x) {
+    if (forest_) return SolveForest(b, x);
     const int *perm = perm_.data(), *lp = lp_.data(), *li = li_.data();
     const double *lx = lx_.data(), *d = d_.data();
     double* z = z_.data();

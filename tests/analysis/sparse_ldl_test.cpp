@@ -80,4 +80,41 @@ TEST(SparseLdl, ARefusedFactorisationLeavesNoTrace) {
     }
 }
 
+// Numbers changed around one or two points factorise again only where they reach: to the bit
+// what a whole factorisation gives, on a random network and on a series loop (whose factor is a
+// forest), and after a refused change as if it had never come.
+TEST(SparseLdl, ARefactorisationOfAFewPointsIsAWholeOne) {
+    for (const auto& [points, loop] : {std::pair(60, false), std::pair(61, true), std::pair(7, true)}) {
+        Nodal m = RandomNodal(points, 9, 1, loop);
+        SparseLdl kept;
+        ASSERT_EQ(1, kept.Analyse(m.n, m.start.data(), m.row.data()));
+        ASSERT_EQ(1, kept.Factor(m.value.data()));
+        const std::vector<double> b = RightSide(m.n);
+        auto scaleAround = [&](std::vector<double>& value, int u, double by) {
+            for (int c = 0; c < m.n; ++c)
+                for (int p = m.start[static_cast<size_t>(c)]; p < m.start[static_cast<size_t>(c) + 1]; ++p)
+                    if (c == u || m.row[static_cast<size_t>(p)] == u) value[static_cast<size_t>(p)] *= by;
+        };
+        for (const std::vector<int>& changed : {std::vector<int>{0}, std::vector<int>{m.n - 1},
+                                                std::vector<int>{m.n / 2, 1}, std::vector<int>{m.n / 3}}) {
+            for (int u : changed) scaleAround(m.value, u, 1.7);
+            ASSERT_EQ(1, kept.Refactor(m.value.data(), changed)) << points;
+            SparseLdl fresh;
+            ASSERT_EQ(1, fresh.Analyse(m.n, m.start.data(), m.row.data()));
+            ASSERT_EQ(1, fresh.Factor(m.value.data()));
+            EXPECT_EQ(Solved(fresh, b), Solved(kept, b)) << points << " " << changed[0];
+        }
+        std::vector<double> bad = m.value;
+        scaleAround(bad, m.n / 2, std::numeric_limits<double>::quiet_NaN());
+        EXPECT_EQ(0, kept.Refactor(bad.data(), {m.n / 2})) << points;
+        ASSERT_EQ(1, kept.Factor(m.value.data()));
+        scaleAround(m.value, 2, 0.6);
+        ASSERT_EQ(1, kept.Refactor(m.value.data(), {2}));
+        SparseLdl fresh;
+        ASSERT_EQ(1, fresh.Analyse(m.n, m.start.data(), m.row.data()));
+        ASSERT_EQ(1, fresh.Factor(m.value.data()));
+        EXPECT_EQ(Solved(fresh, b), Solved(kept, b)) << points;
+    }
+}
+
 }  // namespace
