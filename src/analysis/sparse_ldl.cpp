@@ -194,6 +194,7 @@ void SparseLdl::ListForest() {
     forest_ = true;
     for (size_t j = 0; j < count && forest_; ++j) forest_ = lp_[j + 1] - lp_[j] <= 1;
     if (!forest_) return;
+    forestL_.assign(count, 0.0);
     diagEntry_.assign(count, -1);
     childStart_.assign(count + 1, 0);
     childColumn_.clear();
@@ -248,8 +249,8 @@ struct Carried {
 // children's columns in the order the lists give.
 int SparseLdl::FactorForest(const double* values, bool marked) {
     const int *diagEntry = diagEntry_.data(), *childStart = childStart_.data(),
-              *childColumn = childColumn_.data(), *childEntry = childEntry_.data(), *lp = lp_.data();
-    double *lx = lx_.data(), *d = d_.data();
+              *childColumn = childColumn_.data(), *childEntry = childEntry_.data();
+    double *lc = forestL_.data(), *d = d_.data();
     char* mark = marked_.data();
     Carried carried;
     for (int k = 0; k < n_; ++k) {
@@ -263,7 +264,7 @@ int SparseLdl::FactorForest(const double* values, bool marked) {
             const double yi = 0.0 + values[childEntry[q]];
             const double l = yi / carried.Of(i, d);
             dk -= l * yi;
-            lx[lp[i]] = l;
+            lc[i] = l;
         }
         if (dk == 0 || !std::isfinite(dk)) {
             if (marked) std::fill(marked_.begin() + k, marked_.end(), 0);
@@ -276,16 +277,16 @@ int SparseLdl::FactorForest(const double* values, bool marked) {
 }
 
 void SparseLdl::SolveForest(const double* b, double* x) {
-    const int *perm = perm_.data(), *lp = lp_.data(), *li = li_.data(), *childStart = childStart_.data(),
+    const int *perm = perm_.data(), *up = parent_.data(), *childStart = childStart_.data(),
               *forwardChild = forwardChild_.data();
-    const double *lx = lx_.data(), *d = d_.data();
+    const double *lc = forestL_.data(), *d = d_.data();
     double* z = z_.data();
     Carried carried;
     for (int k = 0; k < n_; ++k) {
         double zk = b[perm[k]];
         for (int q = childStart[k]; q < childStart[k + 1]; ++q) {
             const int c = forwardChild[q];
-            zk -= lx[lp[c]] * carried.Of(c, z);
+            zk -= lc[c] * carried.Of(c, z);
         }
         z[k] = zk;
         carried.Made(k, zk);
@@ -293,7 +294,7 @@ void SparseLdl::SolveForest(const double* b, double* x) {
     carried = Carried();
     for (int j = n_; j-- > 0;) {
         double zj = z[j] / d[j];
-        if (lp[j] < lp[j + 1]) zj -= lx[lp[j]] * carried.Of(li[lp[j]], z);
+        if (up[j] >= 0) zj -= lc[j] * carried.Of(up[j], z);
         z[j] = zj;
         x[perm[j]] = zj;
         carried.Made(j, zj);

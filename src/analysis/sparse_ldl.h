@@ -52,4 +52,5 @@ class SparseLdl {
     // order the rows take them and in ascending order for the forward substitution.
     bool forest_ = false;
     std::vector<int> diagEntry_, childStart_, childColumn_, childEntry_, forwardChild_;
+    std::vector<double> forestL_;  // per column its one entry below the diagonal, in its parent's row
 };
