@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -616,6 +617,29 @@ struct EdgeList {
 
 }  // namespace
 
+namespace {
+
+// What a branch contributes to the choice of unknowns and to the edges, as three words: its type
+// and ends, whether it is stamped or open, and which side of the thresholds its numbers lie (an
+// ideal source, a resistance too small to be a branch of its own). The fields are read as they
+// are stored, so a shape is compared with a few instructions a branch.
+struct BranchShape {
+    uint64_t typeAndP, qAndSmall, flags;
+    explicit BranchShape(const NodalBranch& br) {
+        static_assert(offsetof(NodalBranch, p) == offsetof(NodalBranch, type) + 4 &&
+                      offsetof(NodalBranch, open) == offsetof(NodalBranch, stamped) + 4);
+        std::memcpy(&typeAndP, &br.type, sizeof typeAndP);
+        std::memcpy(&flags, &br.stamped, sizeof flags);
+        const bool small = br.type == NodalBranchType::Source ? br.r <= kEps : br.value <= kEps;
+        qAndSmall = static_cast<uint32_t>(br.q) | static_cast<uint64_t>(small) << 32;
+    }
+    uint64_t Differs(const BranchShape& other) const {
+        return (typeAndP ^ other.typeAndP) | (qAndSmall ^ other.qAndSmall) | (flags ^ other.flags);
+    }
+};
+
+}  // namespace
+
 struct NodalWorkspaceData {
     SpdSystem nodal, links;
     OffsetForest trees;
@@ -650,7 +674,7 @@ struct NodalWorkspaceData {
     // What decided the unknowns and the edges of the last solve, per branch (see BranchShape), and
     // what it decided: while a network keeps its shape (a drag or a typed value changes numbers
     // only) the next solve takes them as they are.
-    std::vector<int> shape;
+    std::vector<BranchShape> shape;
     std::vector<int> shapeGrounded;
     int shapeNodes = -1, shapeUnknowns = 0, shapeTemperature = -1;
     bool shapeValid = false;
@@ -1019,38 +1043,26 @@ bool AllFiniteNumbers(const std::vector<double>& values) {
     return true;
 }
 
-// What a branch contributes to the choice of unknowns and to the edges: its type, whether it is
-// stamped or open, and which side of the thresholds its numbers lie (an ideal source, a resistance
-// too small to be a branch of its own).
-int BranchShape(const NodalBranch& br) {
-    return static_cast<int>(br.type) | (br.stamped ? 4 : 0) | (br.open ? 8 : 0) |
-           (br.type == NodalBranchType::Source ? (br.r <= kEps ? 16 : 0) : (br.value <= kEps ? 32 : 0));
-}
-
 // 1 when the network has the shape the last solve recorded; otherwise records this one's, which
-// the solve then completes with what it decides.
+// the solve then completes with what it decides. Every branch is compared: a difference is rare,
+// and a loop that stops at none runs without waiting on each comparison.
 bool SameShape(const NodalNetwork& net, NodalWorkspaceData& w) {
     const size_t nb = net.branches.size();
     bool same =
-        w.shapeValid && w.shapeNodes == net.nodeCount && w.shape.size() == 3 * nb &&
+        w.shapeValid && w.shapeNodes == net.nodeCount && w.shape.size() == nb &&
         std::equal(net.grounded.begin(), net.grounded.end(), w.shapeGrounded.begin(), w.shapeGrounded.end());
-    const int* kept = w.shape.data();
-    for (size_t k = 0; k < nb && same; ++k) {
-        const NodalBranch& br = net.branches[k];
-        same = kept[3 * k] == br.p && kept[3 * k + 1] == br.q && kept[3 * k + 2] == BranchShape(br);
+    if (same) {
+        uint64_t differ = 0;
+        for (size_t k = 0; k < nb; ++k) differ |= BranchShape(net.branches[k]).Differs(w.shape[k]);
+        same = differ == 0;
     }
     if (same) return true;
     w.shapeValid = false;
     ++w.shapeSerial;
     w.shapeNodes = net.nodeCount;
     w.shapeGrounded.assign(net.grounded.begin(), net.grounded.end());
-    w.shape.resize(3 * nb);
-    for (size_t k = 0; k < nb; ++k) {
-        const NodalBranch& br = net.branches[k];
-        w.shape[3 * k] = br.p;
-        w.shape[3 * k + 1] = br.q;
-        w.shape[3 * k + 2] = BranchShape(br);
-    }
+    w.shape.clear();
+    for (const NodalBranch& br : net.branches) w.shape.emplace_back(br);
     return false;
 }
 
