@@ -10,6 +10,7 @@ void BuildLabTerminalTable(const List<Component>& components, const List<Wire>& 
     table.owner.clear();
     table.first.assign(static_cast<size_t>(n) + 1, 0);
     table.count.assign(static_cast<size_t>(n) + 1, 0);
+    table.ends.assign(static_cast<size_t>(n) + 1, {-1, -1});
     table.byName.clear();
     table.wireJoins.clear();
     table.joinsSerial = 0;
@@ -18,6 +19,8 @@ void BuildLabTerminalTable(const List<Component>& components, const List<Wire>& 
         const TextList suffixes = LabTerminalSuffixes(comp.kind);
         table.first[static_cast<size_t>(c)] = table.Size();
         table.count[static_cast<size_t>(c)] = suffixes.Count();
+        table.ends[static_cast<size_t>(c)] = {suffixes.Count() > 0 ? table.Size() : -1,
+                                              suffixes.Count() > 1 ? table.Size() + 1 : -1};
         for (const std::string& s : suffixes) {
             // A duplicate name (only a damaged file holds one) keeps its first terminal.
             table.byName.emplace(comp.name + s, table.Size());

@@ -15,6 +15,7 @@ struct LabTerminalTable {
     std::vector<int> owner;                       // terminal → 1-based component index
     std::vector<int> first;                       // component (1-based, [0] unused) → first terminal
     std::vector<int> count;                       // component → number of terminals
+    std::vector<std::pair<int, int>> ends;        // component → its terminals 0 and 1 (-1 none)
     std::unordered_map<std::string, int> byName;  // full terminal name → terminal
     std::vector<std::pair<int, int>> wireJoins;   // terminals joined by wires, in wire order
     // Not 0: names the joins above for as long as they stay (their owner, which alone changes
@@ -28,9 +29,7 @@ struct LabTerminalTable {
     }
     // Terminals 0 and 1 of component c at once (the loops over every component ask for both).
     std::pair<int, int> Ends(int c) const {
-        if (c < 1 || c >= static_cast<int>(first.size())) return {-1, -1};
-        const int f = first[static_cast<size_t>(c)], n = count[static_cast<size_t>(c)];
-        return {n > 0 ? f : -1, n > 1 ? f + 1 : -1};
+        return c >= 1 && c < static_cast<int>(ends.size()) ? ends[static_cast<size_t>(c)] : std::pair(-1, -1);
     }
 };
 
