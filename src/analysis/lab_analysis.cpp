@@ -335,14 +335,16 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         if (e.type == LabElementType::ZeroLink) continue;
         w.branchOf[static_cast<size_t>(k)] = made;
         NodalBranch& br = branches[made++];
-        br.type = e.type == LabElementType::Source                ? NodalBranchType::Source
-                  : e.type == LabElementType::TemperatureResistor ? NodalBranchType::TemperatureResistor
-                                                                  : NodalBranchType::Resistor;
+        // Per element type, in the enumeration's order (a zero link is no branch).
+        static constexpr NodalBranchType kBranchType[] = {NodalBranchType::Resistor, NodalBranchType::Source,
+                                                          NodalBranchType::Resistor,
+                                                          NodalBranchType::TemperatureResistor};
+        br.type = kBranchType[static_cast<size_t>(e.type)];
         br.p = SI(e.a);
         br.q = SI(e.b);
         br.value = e.value;
         br.r = e.r;
-        br.stamped = w.stamped[static_cast<size_t>(k)] && !s.dead[static_cast<size_t>(k)];
+        br.stamped = (w.stamped[static_cast<size_t>(k)] != 0) & (s.dead[static_cast<size_t>(k)] == 0);
         br.open = 0;
     }
     placeOpened(INT32_MAX);
