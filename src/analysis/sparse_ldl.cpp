@@ -17,10 +17,11 @@ int SparseLdl::Analyse(int n, const int* ap, const int* ai) {
     Symbolic(length, reached);
     const long entries = Entries(length);
     const std::vector<int> ordered = perm_;
-    if (ShortenChains(length, reached)) {
+    if (const int moved = ShortenChains(length, reached)) {
         Symbolic(length, reached);
-        // The new order only re-roots chains, which fills nothing; were it ever to, the first stays.
-        if (Entries(length) > entries) {
+        // Halving a chain fills at most one entry per pivot on it; were it ever to fill more, the
+        // first order stays.
+        if (Entries(length) > entries + moved) {
             perm_ = ordered;
             Symbolic(length, reached);
         }
@@ -67,11 +68,14 @@ void SparseLdl::Symbolic(std::vector<int>& length, std::vector<int>& reached) {
 
 // A series string of parts makes a chain in the tree, which the order from the fewest links
 // first takes from one end to the other: every row then waits for the row before, in the
-// factorisation and in both substitutions. Where the top of a tree is such a chain (each pivot on
-// it linked only to the one before and the one after it, the end to one alone), it is taken from
-// both ends at once, one pivot from each in turn, up to a pivot near its middle that becomes the
-// root: the factor fills no more, and the rows wait half as long. 1 when the order changed.
-bool SparseLdl::ShortenChains(const std::vector<int>& length, const std::vector<int>& reached) {
+// factorisation and in both substitutions, and a number changed near one end changes every row
+// above it. Where the top of a tree is such a chain (each pivot on it linked only to the one
+// before and the one after it, the end to one alone), it is taken by halves: both halves of the
+// chain first (each the same way), then the pivot that parts them. A pivot then links to at most
+// the two that bound its part, so the factor fills at most one entry per pivot, while the tree is
+// only as deep as the halvings: a changed number reaches a few rows, and the rows of a
+// factorisation or a substitution wait on few others. The number of pivots reordered.
+int SparseLdl::ShortenChains(const std::vector<int>& length, const std::vector<int>& reached) {
     const size_t count = static_cast<size_t>(n_);
     std::vector<int> children(count, 0), firstChild(count, -1), lastChild(count, -1), height(count, 0);
     for (int k = 0; k < n_; ++k) {
@@ -123,18 +127,20 @@ bool SparseLdl::ShortenChains(const std::vector<int>& length, const std::vector<
         const int m = static_cast<int>(chain.size()) - 1;
         const int bottom = chain[static_cast<size_t>(m)];
         // The new root: the tree below it on the bottom side as deep as the chain above it.
-        const int middle = std::min(m, (m + at(height, bottom) + 1) / 2);
-        if (middle < 2) continue;
+        if (m < 3) continue;
         sequenceStart[static_cast<size_t>(bottom)] = static_cast<int>(sequence.size());
-        for (int up = m, down = 0; up > middle || down < middle; --up, ++down) {
-            if (up > middle) sequence.push_back(chain[static_cast<size_t>(up)]);
-            if (down < middle) sequence.push_back(chain[static_cast<size_t>(down)]);
-        }
-        sequence.push_back(chain[static_cast<size_t>(middle)]);
+        const auto halve = [&](const auto& self, int lo, int hi) -> void {
+            if (lo > hi) return;
+            const int middle = lo + (hi - lo) / 2;
+            self(self, lo, middle - 1);
+            self(self, middle + 1, hi);
+            sequence.push_back(chain[static_cast<size_t>(middle)]);
+        };
+        halve(halve, 0, m);
         sequenceEnd[static_cast<size_t>(bottom)] = static_cast<int>(sequence.size());
         for (int v : chain) moved[static_cast<size_t>(v)] = 1;
     }
-    if (sequence.empty()) return false;
+    if (sequence.empty()) return 0;
     std::vector<int> order;
     order.reserve(count);
     for (int k = 0; k < n_; ++k) {
@@ -144,7 +150,7 @@ bool SparseLdl::ShortenChains(const std::vector<int>& length, const std::vector<
         if (!moved[static_cast<size_t>(k)]) order.push_back(perm_[static_cast<size_t>(k)]);
     }
     perm_.swap(order);
-    return true;
+    return static_cast<int>(sequence.size());
 }
 
 // What every factorisation of the pattern does in the same order: the entries each row gathers,
@@ -186,119 +192,6 @@ void SparseLdl::ListRows() {
         }
         reachStart_[static_cast<size_t>(k) + 1] = static_cast<int>(reachColumn_.size());
     }
-    ListForest();
-}
-
-void SparseLdl::ListForest() {
-    const size_t count = static_cast<size_t>(n_);
-    forest_ = true;
-    for (size_t j = 0; j < count && forest_; ++j) forest_ = lp_[j + 1] - lp_[j] <= 1;
-    if (!forest_) return;
-    forestL_.assign(count, 0.0);
-    diagEntry_.assign(count, -1);
-    childStart_.assign(count + 1, 0);
-    childColumn_.clear();
-    childEntry_.clear();
-    forwardChild_.clear();
-    for (int k = 0; k < n_; ++k) {
-        const size_t kk = static_cast<size_t>(k);
-        for (int q = takeStart_[kk]; q < takeStart_[kk + 1]; ++q)
-            if (takeRow_[static_cast<size_t>(q)] == k) diagEntry_[kk] = takeEntry_[static_cast<size_t>(q)];
-        for (int q = reachStart_[kk]; q < reachStart_[kk + 1]; ++q) {
-            const int i = reachColumn_[static_cast<size_t>(q)];
-            int entry = -1;
-            for (int t = takeStart_[kk]; t < takeStart_[kk + 1]; ++t)
-                if (takeRow_[static_cast<size_t>(t)] == i) entry = takeEntry_[static_cast<size_t>(t)];
-            // Every child of a forest's pivot is one of its own entries; anything else is not a forest.
-            if (entry < 0) forest_ = false;
-            childColumn_.push_back(i);
-            childEntry_.push_back(entry);
-            forwardChild_.push_back(i);
-        }
-        childStart_[kk + 1] = static_cast<int>(childColumn_.size());
-        std::sort(forwardChild_.begin() + childStart_[kk], forwardChild_.end());
-        if (diagEntry_[kk] < 0) forest_ = false;
-    }
-}
-
-namespace {
-
-// The last two numbers a pass made, by row: along a series string each row needs the one made
-// two rows before (or one, when every other row is left as it was), and taking it from a
-// register spares a store and a load on the path from each row to the next.
-struct Carried {
-    int row1 = -1, row2 = -1;
-    double v1 = 0, v2 = 0;
-    [[gnu::always_inline]] inline double Of(int i, const double* v) const {
-        if (i == row2) return v2;
-        if (i == row1) return v1;
-        return v[i];
-    }
-    [[gnu::always_inline]] inline void Made(int row, double v) {
-        row2 = row1;
-        v2 = v1;
-        row1 = row;
-        v1 = v;
-    }
-};
-
-}  // namespace
-
-// The factorisation of a forest's rows (every row, or those marked), the same operations in the
-// same order as the general rows make: a row takes its entries into a zeroed row and gathers its
-// children's columns in the order the lists give.
-int SparseLdl::FactorForest(const double* values, bool marked) {
-    const int *diagEntry = diagEntry_.data(), *childStart = childStart_.data(),
-              *childColumn = childColumn_.data(), *childEntry = childEntry_.data();
-    double *lc = forestL_.data(), *d = d_.data();
-    char* mark = marked_.data();
-    Carried carried;
-    for (int k = 0; k < n_; ++k) {
-        if (marked) {
-            if (!mark[k]) continue;
-            mark[k] = 0;
-        }
-        double dk = 0.0 + values[diagEntry[k]];
-        for (int q = childStart[k]; q < childStart[k + 1]; ++q) {
-            const int i = childColumn[q];
-            const double yi = 0.0 + values[childEntry[q]];
-            const double l = yi / carried.Of(i, d);
-            dk -= l * yi;
-            lc[i] = l;
-        }
-        if (dk == 0 || !std::isfinite(dk)) {
-            if (marked) std::fill(marked_.begin() + k, marked_.end(), 0);
-            return 0;
-        }
-        d[k] = dk;
-        carried.Made(k, dk);
-    }
-    return 1;
-}
-
-void SparseLdl::SolveForest(const double* b, double* x) {
-    const int *perm = perm_.data(), *up = parent_.data(), *childStart = childStart_.data(),
-              *forwardChild = forwardChild_.data();
-    const double *lc = forestL_.data(), *d = d_.data();
-    double* z = z_.data();
-    Carried carried;
-    for (int k = 0; k < n_; ++k) {
-        double zk = b[perm[k]];
-        for (int q = childStart[k]; q < childStart[k + 1]; ++q) {
-            const int c = forwardChild[q];
-            zk -= lc[c] * carried.Of(c, z);
-        }
-        z[k] = zk;
-        carried.Made(k, zk);
-    }
-    carried = Carried();
-    for (int j = n_; j-- > 0;) {
-        double zj = z[j] / d[j];
-        if (up[j] >= 0) zj -= lc[j] * carried.Of(up[j], z);
-        z[j] = zj;
-        x[perm[j]] = zj;
-        carried.Made(j, zj);
-    }
 }
 
 // What the factorisation of one row reads and writes, by pointer (taken once per factorisation).
@@ -331,7 +224,6 @@ struct SparseLdl::RowLists {
 int SparseLdl::Factor(const double* values) {
     if (n_ == 0) return 1;
     if (reachStart_.empty()) ListRows();
-    if (forest_) return FactorForest(values, false);
     const RowLists rows = Lists();
     for (int k = 0; k < n_; ++k)
         if (!rows.Row(k, values)) return 0;
@@ -347,13 +239,29 @@ int SparseLdl::Refactor(const double* values, const std::vector<int>& unknowns) 
     char* marked = marked_.data();
     const int* parent = parent_.data();
     int first = n_;
+    rows_.clear();
     for (int u : unknowns) {
         int k = inverse_[static_cast<size_t>(u)];
         first = std::min(first, k);
-        for (; k >= 0 && !marked[k]; k = parent[k]) marked[k] = 1;
+        for (; k >= 0 && !marked[k]; k = parent[k]) {
+            marked[k] = 1;
+            rows_.push_back(k);
+        }
     }
-    if (forest_) return FactorForest(values, true);
     const RowLists rows = Lists();
+    // A shallow tree gives a few rows, taken in order from their list; a deep one, along it.
+    if (rows_.size() * 16 < static_cast<size_t>(n_)) {
+        std::sort(rows_.begin(), rows_.end());
+        for (size_t j = 0; j < rows_.size(); ++j) {
+            const int k = rows_[j];
+            marked[k] = 0;
+            if (!rows.Row(k, values)) {
+                for (; j < rows_.size(); ++j) marked[rows_[j]] = 0;
+                return 0;
+            }
+        }
+        return 1;
+    }
     for (int k = first; k < n_; ++k) {
         if (!marked[k]) continue;
         marked[k] = 0;
@@ -372,14 +280,16 @@ SparseLdl::RowLists SparseLdl::Lists() {
 }
 
 void SparseLdl::Solve(const double* b, double* x) {
-    if (forest_) return SolveForest(b, x);
-    const int *perm = perm_.data(), *lp = lp_.data(), *li = li_.data();
+    const int *perm = perm_.data(), *lp = lp_.data(), *li = li_.data(), *reachStart = reachStart_.data(),
+              *reachColumn = reachColumn_.data(), *reachSlot = reachSlot_.data();
     const double *lx = lx_.data(), *d = d_.data();
     double* z = z_.data();
-    for (int k = 0; k < n_; ++k) z[k] = b[perm[k]];
-    for (int j = 0; j < n_; ++j) {
-        const double zj = z[j];
-        for (int p = lp[j]; p < lp[j + 1]; ++p) z[li[p]] -= lx[p] * zj;
+    // Forward by rows, each gathering from the rows that reach it: a row is written once, and no
+    // row waits for the stores of a long run of columns into one entry.
+    for (int k = 0; k < n_; ++k) {
+        double zk = b[perm[k]];
+        for (int q = reachStart[k]; q < reachStart[k + 1]; ++q) zk -= lx[reachSlot[q]] * z[reachColumn[q]];
+        z[k] = zk;
     }
     // The diagonal's division and the way back to the caller's order in the same pass as the
     // backward substitution (the same operations in the same order as passes of their own).

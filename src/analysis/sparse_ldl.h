@@ -29,14 +29,11 @@ class SparseLdl {
 
   private:
     void Symbolic(std::vector<int>& length, std::vector<int>& reached);
-    bool ShortenChains(const std::vector<int>& length, const std::vector<int>& reached);
+    int ShortenChains(const std::vector<int>& length, const std::vector<int>& reached);
     static long Entries(const std::vector<int>& length);
     void ListRows();
     struct RowLists;
     RowLists Lists();
-    void ListForest();
-    int FactorForest(const double* values, bool marked);
-    void SolveForest(const double* b, double* x);
 
     int n_ = 0;
     const int* ap_ = nullptr;
@@ -47,10 +44,5 @@ class SparseLdl {
     std::vector<int> reachStart_, reachColumn_, reachSlot_;  // per pivot the columns that reach it
     std::vector<double> lx_, d_, y_, z_;
     std::vector<char> marked_;  // rows to make again, all 0 between calls
-    // A factor with at most one entry below the diagonal per column (a series string is one):
-    // per pivot its diagonal entry, and its children in the tree with their entries, in the
-    // order the rows take them and in ascending order for the forward substitution.
-    bool forest_ = false;
-    std::vector<int> diagEntry_, childStart_, childColumn_, childEntry_, forwardChild_;
-    std::vector<double> forestL_;  // per column its one entry below the diagonal, in its parent's row
+    std::vector<int> rows_;     // and their list
 };

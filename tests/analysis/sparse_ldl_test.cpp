@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -43,16 +44,34 @@ TEST(SparseLdl, NewNumbersOfOnePatternSolveAsAFreshAnalysisDoes) {
     }
 }
 
-// A series loop is taken from both ends towards its middle: still without fill, and solved.
-TEST(SparseLdl, SeriesLoopsStayWithoutFill) {
+// |b − A x| against |A| |x| + |b| (largest magnitudes, |A| by rows): what a backward-stable
+// solve keeps to a few roundings whatever the matrix's condition.
+double BackwardError(const Nodal& m, const std::vector<double>& x, const std::vector<double>& b) {
+    std::vector<double> rowSum(static_cast<size_t>(m.n), 0.0);
+    for (int c = 0; c < m.n; ++c)
+        for (int p = m.start[static_cast<size_t>(c)]; p < m.start[static_cast<size_t>(c) + 1]; ++p)
+            rowSum[static_cast<size_t>(m.row[static_cast<size_t>(p)])] +=
+                std::abs(m.value[static_cast<size_t>(p)]);
+    double aNorm = 0, xNorm = 0, bNorm = 0;
+    for (int i = 0; i < m.n; ++i) {
+        aNorm = std::max(aNorm, rowSum[static_cast<size_t>(i)]);
+        xNorm = std::max(xNorm, std::abs(x[static_cast<size_t>(i)]));
+        bNorm = std::max(bNorm, std::abs(b[static_cast<size_t>(i)]));
+    }
+    return RelativeResidual(m, x, b) * bNorm / (aNorm * xNorm + bNorm);
+}
+
+// A series loop is taken by halves: each pivot links to at most the two that bound its part, so
+// the factor holds at most two entries per pivot, and it solves to a few roundings.
+TEST(SparseLdl, SeriesLoopsAreTakenByHalves) {
     for (int points : {2, 3, 4, 5, 6, 7, 60, 101}) {
         const Nodal m = RandomNodal(points, 4, 1, true);
         SparseLdl ldl;
         ASSERT_EQ(1, ldl.Analyse(m.n, m.start.data(), m.row.data()));
-        EXPECT_EQ(m.n - 1, ldl.FactorEntries()) << points;
+        EXPECT_LE(ldl.FactorEntries(), 2L * m.n) << points;
         ASSERT_EQ(1, ldl.Factor(m.value.data()));
         const std::vector<double> b = RightSide(m.n);
-        EXPECT_LT(RelativeResidual(m, Solved(ldl, b), b), 1e-12) << points;
+        EXPECT_LT(BackwardError(m, Solved(ldl, b), b), 1e-15) << points;
     }
 }
 
