@@ -103,7 +103,8 @@ TEST(SparseLdl, ARefusedFactorisationLeavesNoTrace) {
 // what a whole factorisation gives, on a random network and on a series loop (whose factor is a
 // forest), and after a refused change as if it had never come.
 TEST(SparseLdl, ARefactorisationOfAFewPointsIsAWholeOne) {
-    for (const auto& [points, loop] : {std::pair(60, false), std::pair(61, true), std::pair(7, true)}) {
+    for (const auto& [points, loop] :
+         {std::pair(60, false), std::pair(61, true), std::pair(7, true), std::pair(401, true)}) {
         Nodal m = RandomNodal(points, 9, 1, loop);
         SparseLdl kept;
         ASSERT_EQ(1, kept.Analyse(m.n, m.start.data(), m.row.data()));
