@@ -174,12 +174,19 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     s.loopExcluded = 0;
     s.temperatureElement = -1;
     s.temperatureResistance = 0;
-    s.current.assign(count, 0.0);
+    // The currents and potentials are written once the network is solved; a round that fails
+    // before leaves them all 0.
+    s.current.resize(count);
     s.pinned.assign(count, 0);
     s.shorted.assign(count, 0);
     s.dead.assign(count, 0);
-    s.potential.assign(terminals, 0.0);
+    s.potential.resize(terminals);
+    auto fail = [&] {
+        s.current.assign(count, 0.0);
+        s.potential.assign(terminals, 0.0);
+    };
     if (circuit.overflow) {
+        fail();
         s.merged.clear();
         s.super.clear();
         s.island.clear();
@@ -350,7 +357,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     placeOpened(INT32_MAX);
     net.branches.resize(static_cast<size_t>(made));
     NodalSolution& sol = w.sol;
-    if (!SolveLabNetwork(net, sol, w.solver)) return;
+    if (!SolveLabNetwork(net, sol, w.solver)) return fail();
     for (int t = 0; t < nt; ++t)
         s.potential[static_cast<size_t>(t)] = sol.potential[static_cast<size_t>(SI(t))];
     // What the elements feed into the merged nodes matters only to zero links.
@@ -358,7 +365,10 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     if (links) w.injection.assign(static_cast<size_t>(mergedCount), 0.0);
     for (int k = 0; k < ne; ++k) {
         const int b = w.branchOf[static_cast<size_t>(k)];
-        if (b < 0) continue;
+        if (b < 0) {  // a zero link: its flow, if it carries one, comes below
+            s.current[static_cast<size_t>(k)] = 0;
+            continue;
+        }
         const double i = sol.current[static_cast<size_t>(b)];
         s.current[static_cast<size_t>(k)] = i;
         if (b == sol.temperatureBranch) {

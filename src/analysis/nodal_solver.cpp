@@ -1087,8 +1087,15 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     w.openedZMax.clear();
     w.pickedValid = 0;
     out.ok = 0;
-    out.potential.assign(nodeCount, 0.0);
-    out.current.assign(static_cast<size_t>(nb), 0.0);
+    // Every potential and current is written once the solve succeeds; a failure before leaves
+    // them all 0.
+    out.potential.resize(nodeCount);
+    out.current.resize(static_cast<size_t>(nb));
+    auto fail = [&] {
+        out.potential.assign(nodeCount, 0.0);
+        out.current.assign(static_cast<size_t>(nb), 0.0);
+        return 0;
+    };
     out.temperatureBranch = -1;
     out.temperatureResistance = 0;
     const bool balancedBefore = w.balancedShape;
@@ -1134,9 +1141,9 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
                 const int rp = trees.Find(br.p), rq = trees.Find(br.q);
                 // A loop of ideal sources, or a path of them between two held nodes, fixes a
                 // difference twice: the network has no solution.
-                if (rp == rq) return 0;
+                if (rp == rq) return fail();
                 const int hp = w.heldNode[static_cast<size_t>(rp)], hq = w.heldNode[static_cast<size_t>(rq)];
-                if (hp >= 0 && hq >= 0) return 0;
+                if (hp >= 0 && hq >= 0) return fail();
                 // V(p) − V(q) = E, so V(rq) = V(rp) + offset(p) − offset(q) − E.
                 trees.parent[static_cast<size_t>(rq)] = rp;
                 trees.offset[static_cast<size_t>(rq)] = trees.offset[static_cast<size_t>(br.p)] -
@@ -1241,8 +1248,8 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
 
     w.x.resize(static_cast<size_t>(n));  // the solve below writes every value
     if (n > 0) {
-        if (!sys.Factor()) return 0;
-        if (!sys.Solve(w.rhs, w.x)) return 0;
+        if (!sys.Factor()) return fail();
+        if (!sys.Solve(w.rhs, w.x)) return fail();
     }
     const int tb = out.temperatureBranch;
     if (tb >= 0) {
@@ -1260,7 +1267,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
             // the rest of the network shows at its terminals with the lamp in place.
             double s = 0, u0 = fixed;
             if (coupled) {
-                if (!sys.Solve(w.u, w.z)) return 0;
+                if (!sys.Solve(w.u, w.z)) return fail();
                 for (int i = 0; i < n; ++i) {
                     s += w.u[static_cast<size_t>(i)] * w.z[static_cast<size_t>(i)];
                     u0 += w.u[static_cast<size_t>(i)] * w.x[static_cast<size_t>(i)];
@@ -1292,7 +1299,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
                 const double step = dg * u0 / (1 + dg * s);
                 for (int i = 0; i < n; ++i) w.x[static_cast<size_t>(i)] -= step * w.z[static_cast<size_t>(i)];
                 for (double v : w.x)
-                    if (!std::isfinite(v)) return 0;
+                    if (!std::isfinite(v)) return fail();
             }
         }
         out.temperatureResistance = rStar;
@@ -1301,7 +1308,10 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     for (int i = 0; i < nodes; ++i)
         out.potential[static_cast<size_t>(i)] = C(i) >= 0 ? w.x[static_cast<size_t>(C(i))] + S(i) : S(i);
     for (int k = 0; k < nb; ++k) {
-        if (!w.active[static_cast<size_t>(k)]) continue;
+        if (!w.active[static_cast<size_t>(k)]) {
+            out.current[static_cast<size_t>(k)] = 0;
+            continue;
+        }
         const NodalBranch& br = net.branches[static_cast<size_t>(k)];
         const double v = out.potential[static_cast<size_t>(br.p)] - out.potential[static_cast<size_t>(br.q)];
         double i = 0;
