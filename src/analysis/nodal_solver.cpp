@@ -230,36 +230,52 @@ class SpdSystem {
     int Refactor(Factorisation& f) {
         f.factored = false;
         const double* value = value_.data();
+        // Each entry and each column once, however many of the changed stamps share it (the
+        // diagonal of a rail that many of them touch).
+        touched_.resize(std::max(f.ax.size(), static_cast<size_t>(n_)));
+        changedSlots_.clear();
         changedUnknowns_.clear();
         for (int k : changed_) {
             for (int s = 0; s < 4; ++s) {
                 const int slot = f.slot[static_cast<size_t>(4 * k + s)];
-                if (slot < 0) continue;
-                double v = 0;
-                for (int q = f.entryStart[static_cast<size_t>(slot)];
-                     q < f.entryStart[static_cast<size_t>(slot) + 1]; ++q) {
-                    const int from = f.entryStamp[static_cast<size_t>(q)];
-                    if ((from & 3) < 2)
-                        v += value[from >> 2];
-                    else
-                        v -= value[from >> 2];
+                if (slot >= 0 && !touched_[static_cast<size_t>(slot)]) {
+                    touched_[static_cast<size_t>(slot)] = 1;
+                    changedSlots_.push_back(slot);
                 }
-                f.ax[static_cast<size_t>(slot)] = v;
             }
-            const int a = f.stampA[static_cast<size_t>(k)], b = f.stampB[static_cast<size_t>(k)];
-            if (a >= 0) changedUnknowns_.push_back(a);
-            if (b >= 0) changedUnknowns_.push_back(b);
         }
+        for (int slot : changedSlots_) {
+            touched_[static_cast<size_t>(slot)] = 0;
+            double v = 0;
+            for (int q = f.entryStart[static_cast<size_t>(slot)];
+                 q < f.entryStart[static_cast<size_t>(slot) + 1]; ++q) {
+                const int from = f.entryStamp[static_cast<size_t>(q)];
+                if ((from & 3) < 2)
+                    v += value[from >> 2];
+                else
+                    v -= value[from >> 2];
+            }
+            f.ax[static_cast<size_t>(slot)] = v;
+        }
+        for (int k : changed_)
+            for (const int c : {f.stampA[static_cast<size_t>(k)], f.stampB[static_cast<size_t>(k)]})
+                if (c >= 0 && !touched_[static_cast<size_t>(c)]) {
+                    touched_[static_cast<size_t>(c)] = 1;
+                    changedUnknowns_.push_back(c);
+                }
+        bool finite = true;
         for (int c : changedUnknowns_) {
+            touched_[static_cast<size_t>(c)] = 0;
             double sum = 0, zero = 0;
             for (int p = f.ap[static_cast<size_t>(c)]; p < f.ap[static_cast<size_t>(c) + 1]; ++p) {
                 const double v = f.ax[static_cast<size_t>(p)];
                 zero += v * 0.0;
                 sum += std::abs(v);
             }
-            if (zero != 0) return 0;
+            finite = finite && zero == 0;
             f.columnSum[static_cast<size_t>(c)] = sum;
         }
+        if (!finite) return 0;
         rowNorm_ = 0;
         for (double sum : f.columnSum) rowNorm_ = std::max(rowNorm_, sum);
         if (!f.sparse->Refactor(f.ax.data(), changedUnknowns_)) return 0;
@@ -435,7 +451,8 @@ class SpdSystem {
     KeptFew<Factorisation> kept_;
     Factorisation* f_ = nullptr;  // the factorisation of the last Factor
     int n_ = 0;
-    std::vector<int> stampA_, stampB_, fill_, changed_, changedUnknowns_;
+    std::vector<int> stampA_, stampB_, fill_, changed_, changedSlots_, changedUnknowns_;
+    std::vector<char> touched_;             // entries or unknowns already listed, all 0 between calls
     const Factorisation* match_ = nullptr;  // the latest pattern while this call's stamps match it
     uint64_t shape_ = 0;
     bool trusted_ = false;  // the stamps are those of the latest pattern, by the caller's shape
