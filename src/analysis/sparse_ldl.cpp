@@ -17,7 +17,7 @@ int SparseLdl::Analyse(int n, const int* ap, const int* ai) {
     Symbolic(length, reached);
     const long entries = Entries(length);
     const std::vector<int> ordered = perm_;
-    if (const int moved = ShortenChains(length, reached)) {
+    if (const int moved = HalveChains(length, reached)) {
         Symbolic(length, reached);
         // Halving a chain fills at most one entry per pivot on it; were it ever to fill more, the
         // first order stays.
@@ -75,7 +75,7 @@ void SparseLdl::Symbolic(std::vector<int>& length, std::vector<int>& reached) {
 // the two that bound its part, so the factor fills at most one entry per pivot, while the tree is
 // only as deep as the halvings: a changed number reaches a few rows, and the rows of a
 // factorisation or a substitution wait on few others. The number of pivots reordered.
-int SparseLdl::ShortenChains(const std::vector<int>& length, const std::vector<int>& reached) {
+int SparseLdl::HalveChains(const std::vector<int>& length, const std::vector<int>& reached) {
     const size_t count = static_cast<size_t>(n_);
     std::vector<int> children(count, 0), firstChild(count, -1), lastChild(count, -1), height(count, 0);
     for (int k = 0; k < n_; ++k) {
@@ -126,7 +126,6 @@ int SparseLdl::ShortenChains(const std::vector<int>& length, const std::vector<i
         }
         const int m = static_cast<int>(chain.size()) - 1;
         const int bottom = chain[static_cast<size_t>(m)];
-        // The new root: the tree below it on the bottom side as deep as the chain above it.
         if (m < 3) continue;
         sequenceStart[static_cast<size_t>(bottom)] = static_cast<int>(sequence.size());
         const auto halve = [&](const auto& self, int lo, int hi) -> void {

@@ -29,7 +29,7 @@ class SparseLdl {
 
   private:
     void Symbolic(std::vector<int>& length, std::vector<int>& reached);
-    int ShortenChains(const std::vector<int>& length, const std::vector<int>& reached);
+    int HalveChains(const std::vector<int>& length, const std::vector<int>& reached);
     static long Entries(const std::vector<int>& length);
     void ListRows();
     struct RowLists;
