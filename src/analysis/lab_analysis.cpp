@@ -541,7 +541,7 @@ void RunLabAnalysis() {
         comps[worst].setting = 7;
         facts.burnt.push_back(worst);
         run.opened.insert(std::lower_bound(run.opened.begin(), run.opened.end(), worst), worst);
-        std::fill(run.flips.begin(), run.flips.end(), 0);
+        if (diodes > 0) std::fill(run.flips.begin(), run.flips.end(), 0);
         const int element = run.circuit.elementOf[0][static_cast<size_t>(worst)];
         const int branch = element >= 0 ? run.round.branchOf[static_cast<size_t>(element)] : -1;
         if (openable && branch >= 0 && run.openedBranches.size() < kOpenedAtOnce)

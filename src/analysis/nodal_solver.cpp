@@ -655,6 +655,19 @@ struct BranchShape {
     }
 };
 
+// A shape a solve recorded, with what it decided, set aside when the next network had another:
+// the rounds of a run alternate between two shapes as lamps burn (open in one, in place in the
+// next), and the solve takes the one set aside back as it was.
+struct AsideShape {
+    std::vector<BranchShape> shape;
+    std::vector<int> grounded, column;
+    std::vector<double> shift;
+    std::vector<char> active, ideal;
+    int nodes = -1, unknowns = 0, temperature = -1;
+    uint64_t serial = 0;
+    bool valid = false;
+};
+
 }  // namespace
 
 struct NodalWorkspaceData {
@@ -666,7 +679,7 @@ struct NodalWorkspaceData {
         shift;  // per node: potential minus its unknown's value (the potential itself when known)
     std::vector<int> unknownOfRoot;
     std::vector<char> active, ideal;
-    std::vector<double> rhs, x, u, z;
+    std::vector<double> rhs, x, u, z, openedUnit;
     std::vector<double> conductance;
     std::vector<double> inverseOf, inverse;  // per branch a number and its inverse
     int solved = 0;                          // the last solve succeeded without a temperature resistor
@@ -695,7 +708,9 @@ struct NodalWorkspaceData {
     std::vector<int> shapeGrounded;
     int shapeNodes = -1, shapeUnknowns = 0, shapeTemperature = -1;
     bool shapeValid = false;
-    uint64_t shapeSerial = 0;              // changes with every shape recorded
+    uint64_t shapeSerial = 0;  // names the shape: every one recorded has its own
+    uint64_t shapesMade = 0;
+    AsideShape asideShape;                 // the shape before, when it was a valid one
     bool balancedShape = false;            // the last solve's balance ran on that shape
     KeptFew<std::vector<int>> keptOrders;  // the last calls' orders by conductance
     std::vector<int> sorted;               // the insertion's buffer
@@ -1060,27 +1075,51 @@ bool AllFiniteNumbers(const std::vector<double>& values) {
     return true;
 }
 
-// 1 when the network has the shape the last solve recorded; otherwise records this one's, which
-// the solve then completes with what it decides. Every branch is compared: a difference is rare,
-// and a loop that stops at none runs without waiting on each comparison.
-bool SameShape(const NodalNetwork& net, NodalWorkspaceData& w) {
+// Exchanges the shape the last solve recorded, with what it decided, and the one set aside.
+void SwapShapes(NodalWorkspaceData& w) {
+    AsideShape& aside = w.asideShape;
+    std::swap(w.shape, aside.shape);
+    std::swap(w.shapeGrounded, aside.grounded);
+    std::swap(w.column, aside.column);
+    std::swap(w.shift, aside.shift);
+    std::swap(w.active, aside.active);
+    std::swap(w.ideal, aside.ideal);
+    std::swap(w.shapeNodes, aside.nodes);
+    std::swap(w.shapeUnknowns, aside.unknowns);
+    std::swap(w.shapeTemperature, aside.temperature);
+    std::swap(w.shapeSerial, aside.serial);
+    std::swap(w.shapeValid, aside.valid);
+}
+
+// 2 when the network has the shape the last solve recorded; 1 when it has the one set aside
+// before, now taken back; 0 otherwise, when the solve then records this one's (setting the last
+// one aside) and completes it with what it decides. Every branch is compared: a difference is
+// rare, and a loop that stops at none runs without waiting on each comparison.
+int SameShape(const NodalNetwork& net, NodalWorkspaceData& w) {
     const size_t nb = net.branches.size();
-    bool same =
-        w.shapeValid && w.shapeNodes == net.nodeCount && w.shape.size() == nb &&
-        std::equal(net.grounded.begin(), net.grounded.end(), w.shapeGrounded.begin(), w.shapeGrounded.end());
-    if (same) {
+    auto same = [&](const std::vector<BranchShape>& shape, const std::vector<int>& grounded, int nodes,
+                    bool valid) {
+        if (!valid || nodes != net.nodeCount || shape.size() != nb ||
+            !std::equal(net.grounded.begin(), net.grounded.end(), grounded.begin(), grounded.end()))
+            return false;
         uint64_t differ = 0;
-        for (size_t k = 0; k < nb; ++k) differ |= BranchShape(net.branches[k]).Differs(w.shape[k]);
-        same = differ == 0;
+        for (size_t k = 0; k < nb; ++k) differ |= BranchShape(net.branches[k]).Differs(shape[k]);
+        return differ == 0;
+    };
+    if (same(w.shape, w.shapeGrounded, w.shapeNodes, w.shapeValid)) return 2;
+    const AsideShape& aside = w.asideShape;
+    if (same(aside.shape, aside.grounded, aside.nodes, aside.valid)) {
+        SwapShapes(w);
+        return 1;
     }
-    if (same) return true;
+    if (w.shapeValid) SwapShapes(w);
     w.shapeValid = false;
-    ++w.shapeSerial;
+    w.shapeSerial = ++w.shapesMade;
     w.shapeNodes = net.nodeCount;
     w.shapeGrounded.assign(net.grounded.begin(), net.grounded.end());
     w.shape.clear();
     for (const NodalBranch& br : net.branches) w.shape.emplace_back(br);
-    return false;
+    return 0;
 }
 
 }  // namespace
@@ -1118,7 +1157,8 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     const bool balancedBefore = w.balancedShape;
     w.balancedShape = false;
     // Without ideal sources the unknowns depend on the shape alone, and so do the edges.
-    const bool sameShape = SameShape(net, w);
+    const int shapeSeen = SameShape(net, w);
+    const bool sameShape = shapeSeen > 0;
 
     auto held = [&](int node) {
         return node < static_cast<int>(net.grounded.size()) && net.grounded[static_cast<size_t>(node)];
@@ -1347,7 +1387,8 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         out.current[static_cast<size_t>(k)] = i;
     }
     if (!AllFiniteNumbers(out.current)) return 0;
-    BalanceBranchCurrents(net, w, out, sameShape && balancedBefore);
+    // A shape taken back has its edges found again: the balances since were on another.
+    BalanceBranchCurrents(net, w, out, shapeSeen == 2 && balancedBefore);
     w.balancedShape = w.shapeValid;
     if (!AllFiniteNumbers(out.current)) return 0;
     w.solved = out.temperatureBranch < 0 ? 1 : 0;
@@ -1406,10 +1447,14 @@ int OpenBranches(const NodalNetwork& net, const std::vector<int>& branches, Noda
                       w.openedZ.begin() + static_cast<long>((twin + 1) * n), into);
             w.openedZMax.push_back(w.openedZMax[twin]);
         } else {
-            w.u.assign(n, 0.0);
-            if (C(br.p) >= 0) w.u[static_cast<size_t>(C(br.p))] += 1;
-            if (C(br.q) >= 0) w.u[static_cast<size_t>(C(br.q))] -= 1;
-            if (n > 0) w.nodal.SolvePlain(w.u, w.z);
+            // The branch's unit vector in a list kept all 0 between uses.
+            std::vector<double>& unit = w.openedUnit;
+            if (unit.size() != n) unit.assign(n, 0.0);
+            if (C(br.p) >= 0) unit[static_cast<size_t>(C(br.p))] += 1;
+            if (C(br.q) >= 0) unit[static_cast<size_t>(C(br.q))] -= 1;
+            if (n > 0) w.nodal.SolvePlain(unit, w.z);
+            if (C(br.p) >= 0) unit[static_cast<size_t>(C(br.p))] = 0;
+            if (C(br.q) >= 0) unit[static_cast<size_t>(C(br.q))] = 0;
             std::copy(w.z.begin(), w.z.end(), into);
             w.openedZMax.push_back(LargestMagnitude(w.z.begin(), w.z.end()));
         }
