@@ -220,7 +220,10 @@ struct SparseLdl::RowLists {
     }
 };
 
-int SparseLdl::Factor(const double* values) {
+// The factorisations and the substitution start on a 64-byte line, so that their inner loops sit
+// the same way in the processor's fetch windows whatever code is linked around them: two layouts
+// of the same instructions differed by a tenth on a 1,000-part random network.
+[[gnu::aligned(64)]] int SparseLdl::Factor(const double* values) {
     if (n_ == 0) return 1;
     if (reachStart_.empty()) ListRows();
     const RowLists rows = Lists();
@@ -229,7 +232,7 @@ int SparseLdl::Factor(const double* values) {
     return 1;
 }
 
-int SparseLdl::Refactor(const double* values, const std::vector<int>& unknowns) {
+[[gnu::aligned(64)]] int SparseLdl::Refactor(const double* values, const std::vector<int>& unknowns) {
     if (n_ == 0) return 1;
     if (reachStart_.empty()) return Factor(values);
     // A row depends on its own entries and on the rows below it in the tree alone, so the rows
@@ -278,7 +281,7 @@ SparseLdl::RowLists SparseLdl::Lists() {
             lx_.data(),          d_.data(),         y_.data()};
 }
 
-void SparseLdl::Solve(const double* b, double* x) {
+[[gnu::aligned(64)]] void SparseLdl::Solve(const double* b, double* x) {
     const int *perm = perm_.data(), *lp = lp_.data(), *li = li_.data(), *reachStart = reachStart_.data(),
               *reachColumn = reachColumn_.data(), *reachSlot = reachSlot_.data();
     const double *lx = lx_.data(), *d = d_.data();
