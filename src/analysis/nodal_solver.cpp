@@ -1434,7 +1434,8 @@ int OpenBranches(const NodalNetwork& net, const std::vector<int>& branches, Noda
         if (b < 0 || b >= static_cast<int>(net.branches.size())) return 0;
         const NodalBranch& br = net.branches[static_cast<size_t>(b)];
         if (br.type != NodalBranchType::Resistor || !w.active[static_cast<size_t>(b)]) return 0;
-        w.openedZ.resize((i + 1) * n);
+        // Only grown: the solve below writes every number of its place.
+        if (w.openedZ.size() < (i + 1) * n) w.openedZ.resize((i + 1) * n);
         const auto into = w.openedZ.begin() + static_cast<long>(i * n);
         // Branches side by side (lamps in parallel) share their unit vector and so its solve.
         size_t twin = i;
