@@ -655,17 +655,21 @@ struct BranchShape {
     }
 };
 
-// A shape a solve recorded, with what it decided, set aside when the next network had another:
-// the rounds of a run alternate between two shapes as lamps burn (open in one, in place in the
-// next), and the solve takes the one set aside back as it was.
-struct AsideShape {
-    std::vector<BranchShape> shape;
-    std::vector<int> grounded, column;
+// What decided the unknowns and the edges of a solve, per branch (see BranchShape), with what it
+// decided. While a network keeps its shape (a drag or a typed value changes numbers only) the
+// next solve takes them as they are.
+struct NetworkShape {
+    std::vector<BranchShape> words;
+    std::vector<int> grounded;
+    int nodes = -1;
+    bool valid = false;   // recorded and decided without ideal sources, whose trees hold numbers
+    uint64_t serial = 0;  // names the shape: every one recorded has its own
+    // Per node: its unknown (-1 when its potential is known), and its potential minus its
+    // unknown's value (the potential itself when known).
+    std::vector<int> column;
     std::vector<double> shift;
-    std::vector<char> active, ideal;
-    int nodes = -1, unknowns = 0, temperature = -1;
-    uint64_t serial = 0;
-    bool valid = false;
+    std::vector<char> active, ideal;  // per branch
+    int unknowns = 0, temperature = -1;
 };
 
 }  // namespace
@@ -674,11 +678,7 @@ struct NodalWorkspaceData {
     SpdSystem nodal, links;
     OffsetForest trees;
     std::vector<int> heldNode;  // per tree root: its node held at 0 V, -1 none
-    std::vector<int> column;    // per node: its unknown, -1 when its potential is known
-    std::vector<double>
-        shift;  // per node: potential minus its unknown's value (the potential itself when known)
     std::vector<int> unknownOfRoot;
-    std::vector<char> active, ideal;
     std::vector<double> rhs, x, u, z, openedUnit;
     std::vector<double> conductance;
     std::vector<double> inverseOf, inverse;  // per branch a number and its inverse
@@ -701,16 +701,11 @@ struct NodalWorkspaceData {
     std::vector<char> edgeSource;     // per edge: its branch is a source
     KeptFew<EdgeList> edgeLists;      // the last few lists, with their serials
     uint64_t edgeListsMade = 0;
-    // What decided the unknowns and the edges of the last solve, per branch (see BranchShape), and
-    // what it decided: while a network keeps its shape (a drag or a typed value changes numbers
-    // only) the next solve takes them as they are.
-    std::vector<BranchShape> shape;
-    std::vector<int> shapeGrounded;
-    int shapeNodes = -1, shapeUnknowns = 0, shapeTemperature = -1;
-    bool shapeValid = false;
-    uint64_t shapeSerial = 0;  // names the shape: every one recorded has its own
+    // The shape of the last solve, and the valid one before it, set aside: the rounds of a run
+    // alternate between two shapes as lamps burn (open in one, in place in the next), and the
+    // solve takes the one set aside back as it was.
+    NetworkShape shape, asideShape;
     uint64_t shapesMade = 0;
-    AsideShape asideShape;                 // the shape before, when it was a valid one
     bool balancedShape = false;            // the last solve's balance ran on that shape
     KeptFew<std::vector<int>> keptOrders;  // the last calls' orders by conductance
     std::vector<int> sorted;               // the insertion's buffer
@@ -967,7 +962,7 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
         w.edgeSource.clear();
         for (int k = 0; k < nb; ++k) {
             const NodalBranch& br = net.branches[static_cast<size_t>(k)];
-            if (!w.active[static_cast<size_t>(k)] || br.p == br.q) continue;
+            if (!w.shape.active[static_cast<size_t>(k)] || br.p == br.q) continue;
             w.edgeBranch.push_back(k);
             w.edges.emplace_back(br.p, br.q);
             w.edgeSource.push_back(br.type == NodalBranchType::Source ? 1 : 0);
@@ -1075,50 +1070,34 @@ bool AllFiniteNumbers(const std::vector<double>& values) {
     return true;
 }
 
-// Exchanges the shape the last solve recorded, with what it decided, and the one set aside.
-void SwapShapes(NodalWorkspaceData& w) {
-    AsideShape& aside = w.asideShape;
-    std::swap(w.shape, aside.shape);
-    std::swap(w.shapeGrounded, aside.grounded);
-    std::swap(w.column, aside.column);
-    std::swap(w.shift, aside.shift);
-    std::swap(w.active, aside.active);
-    std::swap(w.ideal, aside.ideal);
-    std::swap(w.shapeNodes, aside.nodes);
-    std::swap(w.shapeUnknowns, aside.unknowns);
-    std::swap(w.shapeTemperature, aside.temperature);
-    std::swap(w.shapeSerial, aside.serial);
-    std::swap(w.shapeValid, aside.valid);
-}
-
 // 2 when the network has the shape the last solve recorded; 1 when it has the one set aside
 // before, now taken back; 0 otherwise, when the solve then records this one's (setting the last
 // one aside) and completes it with what it decides. Every branch is compared: a difference is
 // rare, and a loop that stops at none runs without waiting on each comparison.
 int SameShape(const NodalNetwork& net, NodalWorkspaceData& w) {
     const size_t nb = net.branches.size();
-    auto same = [&](const std::vector<BranchShape>& shape, const std::vector<int>& grounded, int nodes,
-                    bool valid) {
-        if (!valid || nodes != net.nodeCount || shape.size() != nb ||
-            !std::equal(net.grounded.begin(), net.grounded.end(), grounded.begin(), grounded.end()))
+    auto same = [&](const NetworkShape& shape) {
+        if (!shape.valid || shape.nodes != net.nodeCount || shape.words.size() != nb ||
+            !std::equal(net.grounded.begin(), net.grounded.end(), shape.grounded.begin(),
+                        shape.grounded.end()))
             return false;
         uint64_t differ = 0;
-        for (size_t k = 0; k < nb; ++k) differ |= BranchShape(net.branches[k]).Differs(shape[k]);
+        for (size_t k = 0; k < nb; ++k) differ |= BranchShape(net.branches[k]).Differs(shape.words[k]);
         return differ == 0;
     };
-    if (same(w.shape, w.shapeGrounded, w.shapeNodes, w.shapeValid)) return 2;
-    const AsideShape& aside = w.asideShape;
-    if (same(aside.shape, aside.grounded, aside.nodes, aside.valid)) {
-        SwapShapes(w);
+    if (same(w.shape)) return 2;
+    if (same(w.asideShape)) {
+        std::swap(w.shape, w.asideShape);
         return 1;
     }
-    if (w.shapeValid) SwapShapes(w);
-    w.shapeValid = false;
-    w.shapeSerial = ++w.shapesMade;
-    w.shapeNodes = net.nodeCount;
-    w.shapeGrounded.assign(net.grounded.begin(), net.grounded.end());
-    w.shape.clear();
-    for (const NodalBranch& br : net.branches) w.shape.emplace_back(br);
+    if (w.shape.valid) std::swap(w.shape, w.asideShape);
+    NetworkShape& shape = w.shape;
+    shape.valid = false;
+    shape.serial = ++w.shapesMade;
+    shape.nodes = net.nodeCount;
+    shape.grounded.assign(net.grounded.begin(), net.grounded.end());
+    shape.words.clear();
+    for (const NodalBranch& br : net.branches) shape.words.emplace_back(br);
     return 0;
 }
 
@@ -1170,8 +1149,8 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     int n = 0;
     bool shifted = false;  // a node's potential differs from its unknown's value (ideal sources)
     if (sameShape) {
-        n = w.shapeUnknowns;
-        out.temperatureBranch = w.shapeTemperature;
+        n = w.shape.unknowns;
+        out.temperatureBranch = w.shape.temperature;
         if (out.temperatureBranch >= 0)
             out.temperatureResistance = net.branches[static_cast<size_t>(out.temperatureBranch)].value;
     } else {
@@ -1186,8 +1165,8 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
                 if (held(i)) w.heldNode[static_cast<size_t>(i)] = i;
             treesMade = true;
         };
-        w.active.assign(static_cast<size_t>(nb), 0);
-        w.ideal.assign(static_cast<size_t>(nb), 0);
+        w.shape.active.assign(static_cast<size_t>(nb), 0);
+        w.shape.ideal.assign(static_cast<size_t>(nb), 0);
         for (int k = 0; k < nb; ++k) {
             const NodalBranch& br = net.branches[static_cast<size_t>(k)];
             if (!br.stamped || br.open || !validEnds(br)) continue;
@@ -1206,11 +1185,11 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
                 trees.offset[static_cast<size_t>(rq)] = trees.offset[static_cast<size_t>(br.p)] -
                                                         trees.offset[static_cast<size_t>(br.q)] - br.value;
                 if (hp < 0) w.heldNode[static_cast<size_t>(rp)] = hq;
-                w.ideal[static_cast<size_t>(k)] = 1;
+                w.shape.ideal[static_cast<size_t>(k)] = 1;
             } else if (br.type != NodalBranchType::Source && br.value <= kEps) {
                 continue;
             }
-            w.active[static_cast<size_t>(k)] = 1;
+            w.shape.active[static_cast<size_t>(k)] = 1;
             if (br.type == NodalBranchType::TemperatureResistor && out.temperatureBranch < 0) {
                 out.temperatureBranch = k;
                 // Cold until the solve below heats it; a lamp with both ends in one node stays cold
@@ -1221,12 +1200,12 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
 
         // Unknowns in node order: a node outside every tree, or the first node of a tree without a
         // held node.
-        w.column.assign(nodeCount, -1);
-        w.shift.assign(nodeCount, 0.0);
+        w.shape.column.assign(nodeCount, -1);
+        w.shape.shift.assign(nodeCount, 0.0);
         if (!treesMade) {
             // Each node its own tree: an unknown unless held, and no shift.
             for (int i = 0; i < nodes; ++i)
-                if (!held(i)) w.column[static_cast<size_t>(i)] = n++;
+                if (!held(i)) w.shape.column[static_cast<size_t>(i)] = n++;
         } else {
             w.unknownOfRoot.assign(nodeCount, -1);
         }
@@ -1237,26 +1216,26 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
             if (h >= 0) {
                 // Known: V(held) = 0, so V(root) = −offset(held).
                 const double heldOffset = h == r ? 0.0 : trees.offset[static_cast<size_t>(h)];
-                w.shift[static_cast<size_t>(i)] = offset - heldOffset;
+                w.shape.shift[static_cast<size_t>(i)] = offset - heldOffset;
                 continue;
             }
             int& unknown = w.unknownOfRoot[static_cast<size_t>(r)];
             if (unknown < 0) unknown = n++;
-            w.column[static_cast<size_t>(i)] = unknown;
-            w.shift[static_cast<size_t>(i)] = offset;
+            w.shape.column[static_cast<size_t>(i)] = unknown;
+            w.shape.shift[static_cast<size_t>(i)] = offset;
         }
         // A network with ideal sources is set up anew each time: their trees' offsets are numbers.
-        w.shapeValid = !treesMade;
+        w.shape.valid = !treesMade;
         shifted = treesMade;
-        w.shapeUnknowns = n;
-        w.shapeTemperature = out.temperatureBranch;
+        w.shape.unknowns = n;
+        w.shape.temperature = out.temperatureBranch;
     }
-    auto C = [&](int node) { return w.column[static_cast<size_t>(node)]; };
-    auto S = [&](int node) { return w.shift[static_cast<size_t>(node)]; };
+    auto C = [&](int node) { return w.shape.column[static_cast<size_t>(node)]; };
+    auto S = [&](int node) { return w.shape.shift[static_cast<size_t>(node)]; };
 
     SpdSystem& sys = w.nodal;
     // Without shifts the stamps follow from the shape alone.
-    sys.Begin(n, w.shapeValid ? w.shapeSerial : 0);
+    sys.Begin(n, w.shape.valid ? w.shape.serial : 0);
     w.conductance.assign(static_cast<size_t>(nb), 0.0);
     // 1 / x per branch, kept with its x: a drag or a typed value changes one branch's number, and
     // a division costs more than looking up the last one (compared by bits, so the same number
@@ -1282,7 +1261,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
             sys.Stamp(C(br.p), C(br.q), 0.0);
             continue;
         }
-        if (!w.active[static_cast<size_t>(k)] || w.ideal[static_cast<size_t>(k)]) continue;
+        if (!w.shape.active[static_cast<size_t>(k)] || w.shape.ideal[static_cast<size_t>(k)]) continue;
         const bool source = br.type == NodalBranchType::Source;
         const double g = inverse(k, source ? br.r : br.value);
         // Kept for the balance below, which orders the branches by conductance.
@@ -1365,7 +1344,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     for (int i = 0; i < nodes; ++i)
         out.potential[static_cast<size_t>(i)] = C(i) >= 0 ? w.x[static_cast<size_t>(C(i))] + S(i) : S(i);
     for (int k = 0; k < nb; ++k) {
-        if (!w.active[static_cast<size_t>(k)]) {
+        if (!w.shape.active[static_cast<size_t>(k)]) {
             out.current[static_cast<size_t>(k)] = 0;
             continue;
         }
@@ -1373,7 +1352,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         const double v = out.potential[static_cast<size_t>(br.p)] - out.potential[static_cast<size_t>(br.q)];
         double i = 0;
         if (br.type == NodalBranchType::Source) {
-            if (w.ideal[static_cast<size_t>(k)])
+            if (w.shape.ideal[static_cast<size_t>(k)])
                 w.conductance[static_cast<size_t>(k)] = HUGE_VAL;
             else
                 i = (br.value - v) / br.r;
@@ -1389,7 +1368,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     if (!AllFiniteNumbers(out.current)) return 0;
     // A shape taken back has its edges found again: the balances since were on another.
     BalanceBranchCurrents(net, w, out, shapeSeen == 2 && balancedBefore);
-    w.balancedShape = w.shapeValid;
+    w.balancedShape = w.shape.valid;
     if (!AllFiniteNumbers(out.current)) return 0;
     w.solved = out.temperatureBranch < 0 ? 1 : 0;
     out.ok = 1;
@@ -1418,8 +1397,8 @@ int OpenBranches(const NodalNetwork& net, const std::vector<int>& branches, Noda
     NodalWorkspaceData& w = workspace.Data();
     if (!w.solved || branches.empty()) return 0;
     const size_t n = w.x.size(), k = branches.size();
-    auto C = [&](int node) { return w.column[static_cast<size_t>(node)]; };
-    auto S = [&](int node) { return w.shift[static_cast<size_t>(node)]; };
+    auto C = [&](int node) { return w.shape.column[static_cast<size_t>(node)]; };
+    auto S = [&](int node) { return w.shape.shift[static_cast<size_t>(node)]; };
     // The solves of the branches opened before are kept while the list only grows.
     if (w.openedBranches.size() > k ||
         !std::equal(w.openedBranches.begin(), w.openedBranches.end(), branches.begin())) {
@@ -1427,13 +1406,13 @@ int OpenBranches(const NodalNetwork& net, const std::vector<int>& branches, Noda
         w.openedZMax.clear();
     }
     if (w.openedBranches.empty())
-        w.openedBase =
-            LargestMagnitude(w.x.begin(), w.x.end()) + LargestMagnitude(w.shift.begin(), w.shift.end());
+        w.openedBase = LargestMagnitude(w.x.begin(), w.x.end()) +
+                       LargestMagnitude(w.shape.shift.begin(), w.shape.shift.end());
     for (size_t i = w.openedBranches.size(); i < k; ++i) {
         const int b = branches[i];
         if (b < 0 || b >= static_cast<int>(net.branches.size())) return 0;
         const NodalBranch& br = net.branches[static_cast<size_t>(b)];
-        if (br.type != NodalBranchType::Resistor || !w.active[static_cast<size_t>(b)]) return 0;
+        if (br.type != NodalBranchType::Resistor || !w.shape.active[static_cast<size_t>(b)]) return 0;
         // Only grown: the solve below writes every number of its place.
         if (w.openedZ.size() < (i + 1) * n) w.openedZ.resize((i + 1) * n);
         const auto into = w.openedZ.begin() + static_cast<long>(i * n);
@@ -1530,9 +1509,9 @@ void OpenedNodePotentials(const std::vector<int>& nodes, std::vector<double>& po
         w.pickedSlot.resize(count);
         w.pickedShift.resize(count);
         for (size_t j = 0; j < count; ++j) {
-            const int c = nodes[j] >= 0 ? w.column[static_cast<size_t>(nodes[j])] : -1;
+            const int c = nodes[j] >= 0 ? w.shape.column[static_cast<size_t>(nodes[j])] : -1;
             w.pickedSlot[j] = -1;
-            w.pickedShift[j] = nodes[j] >= 0 ? w.shift[static_cast<size_t>(nodes[j])] : 0.0;
+            w.pickedShift[j] = nodes[j] >= 0 ? w.shape.shift[static_cast<size_t>(nodes[j])] : 0.0;
             if (c < 0) continue;
             int& slot = w.slotOfColumn[static_cast<size_t>(c)];
             if (slot < 0) {
