@@ -83,31 +83,10 @@ class SpdSystem {
             if (changed > 0 && f.sparse) return Refactor(f);
         }
         f.factored = false;
-        std::fill(f.ax.begin(), f.ax.end(), 0.0);
-        for (size_t k = 0; k < value_.size(); ++k) {
-            const double g = value_[k];
-            const int* slot = &f.slot[4 * k];
-            if (slot[0] >= 0) f.ax[static_cast<size_t>(slot[0])] += g;
-            if (slot[1] >= 0) f.ax[static_cast<size_t>(slot[1])] += g;
-            if (slot[2] >= 0) f.ax[static_cast<size_t>(slot[2])] -= g;
-            if (slot[3] >= 0) f.ax[static_cast<size_t>(slot[3])] -= g;
-        }
-        // The matrix is symmetric to the bit (both entries of a pair take the same stamps in the
-        // same order), so a column's sum in row order is its row's sum in column order.
-        rowNorm_ = 0;
-        // A number that is not finite makes v · 0 not a number: one sum a column tells for its
-        // entries, without a test of each.
-        for (int c = 0; c < n_; ++c) {
-            double sum = 0, zero = 0;
-            for (int p = f.ap[static_cast<size_t>(c)]; p < f.ap[static_cast<size_t>(c) + 1]; ++p) {
-                const double v = f.ax[static_cast<size_t>(p)];
-                zero += v * 0.0;
-                sum += std::abs(v);
-            }
-            if (zero != 0) return Fail(f);
-            f.columnSum[static_cast<size_t>(c)] = sum;
-            rowNorm_ = std::max(rowNorm_, sum);
-        }
+        for (size_t p = 0; p < f.ax.size(); ++p) f.ax[p] = EntrySum(f, p);
+        for (int c = 0; c < n_; ++c)
+            if (!MeasureColumn(f, c)) return Fail(f);
+        rowNorm_ = LargestColumnSum(f);
         if (!f.sparse && !f.dense) {
             f.sparse = std::make_unique<SparseLdl>();
             if (!f.sparse->Analyse(n_, f.ap.data(), f.ai.data())) {
@@ -199,6 +178,43 @@ class SpdSystem {
     static constexpr int kSupernodalMinimum = 1000;
     static constexpr double kSupernodalFill = 40;
 
+    // Entry p of the matrix: the numbers of its stamps summed in stamp order, as the stamps
+    // come (both entries of a pair take the same stamps in the same order, so the matrix is
+    // symmetric to the bit).
+    double EntrySum(const Factorisation& f, size_t p) const {
+        const double* value = value_.data();
+        double v = 0;
+        for (int q = f.entryStart[p]; q < f.entryStart[p + 1]; ++q) {
+            const int from = f.entryStamp[static_cast<size_t>(q)];
+            if ((from & 3) < 2)
+                v += value[from >> 2];
+            else
+                v -= value[from >> 2];
+        }
+        return v;
+    }
+
+    // Column c's sum of magnitudes, kept in f.columnSum (a column's sum in row order is its row's
+    // sum in column order, the matrix being symmetric to the bit); 0 when an entry is not a
+    // finite number, which makes v · 0 not a number: one sum tells for the column.
+    static bool MeasureColumn(Factorisation& f, int c) {
+        double sum = 0, zero = 0;
+        for (int p = f.ap[static_cast<size_t>(c)]; p < f.ap[static_cast<size_t>(c) + 1]; ++p) {
+            const double v = f.ax[static_cast<size_t>(p)];
+            zero += v * 0.0;
+            sum += std::abs(v);
+        }
+        f.columnSum[static_cast<size_t>(c)] = sum;
+        return zero == 0;
+    }
+
+    // The largest row sum of the matrix, from its columns' sums.
+    static double LargestColumnSum(const Factorisation& f) {
+        double largest = 0;
+        for (double sum : f.columnSum) largest = std::max(largest, sum);
+        return largest;
+    }
+
     // The stamps whose numbers differ (by their bits) from those factorised last, listed in
     // changed_: their count, or -1 when there are too many for a partial update to pay.
     int ChangedStamps(const Factorisation& f) {
@@ -246,16 +262,7 @@ class SpdSystem {
         }
         for (int slot : changedSlots_) {
             touched_[static_cast<size_t>(slot)] = 0;
-            double v = 0;
-            for (int q = f.entryStart[static_cast<size_t>(slot)];
-                 q < f.entryStart[static_cast<size_t>(slot) + 1]; ++q) {
-                const int from = f.entryStamp[static_cast<size_t>(q)];
-                if ((from & 3) < 2)
-                    v += value[from >> 2];
-                else
-                    v -= value[from >> 2];
-            }
-            f.ax[static_cast<size_t>(slot)] = v;
+            f.ax[static_cast<size_t>(slot)] = EntrySum(f, static_cast<size_t>(slot));
         }
         for (int k : changed_)
             for (const int c : {f.stampA[static_cast<size_t>(k)], f.stampB[static_cast<size_t>(k)]})
@@ -266,18 +273,10 @@ class SpdSystem {
         bool finite = true;
         for (int c : changedUnknowns_) {
             touched_[static_cast<size_t>(c)] = 0;
-            double sum = 0, zero = 0;
-            for (int p = f.ap[static_cast<size_t>(c)]; p < f.ap[static_cast<size_t>(c) + 1]; ++p) {
-                const double v = f.ax[static_cast<size_t>(p)];
-                zero += v * 0.0;
-                sum += std::abs(v);
-            }
-            finite = finite && zero == 0;
-            f.columnSum[static_cast<size_t>(c)] = sum;
+            finite = MeasureColumn(f, c) && finite;
         }
         if (!finite) return 0;
-        rowNorm_ = 0;
-        for (double sum : f.columnSum) rowNorm_ = std::max(rowNorm_, sum);
+        rowNorm_ = LargestColumnSum(f);
         if (!f.sparse->Refactor(f.ax.data(), changedUnknowns_)) return 0;
         ++factorisations;
         for (int k : changed_) f.factoredValues[static_cast<size_t>(k)] = value[k];
