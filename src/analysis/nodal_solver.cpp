@@ -620,14 +620,12 @@ struct BalanceForest {
     std::vector<char> upTurned, termTurned;  // 1: the sign turned
 };
 
-// A list of edges as the balance made it, over `nodes` nodes: per edge its ends, its branch and
-// whether that is a source (the balance's signs); the bridges among them, and the serial that
+// A list of edges as the balance made it, with its bridges (a kept answer of the bridge search),
+// per edge its branch and whether that is a source (the balance's signs), and the serial that
 // names the list.
-struct EdgeList {
-    int nodes = -1;
-    std::vector<std::pair<int, int>> edges;
+struct EdgeList : BridgeBuffers::Answer {
     std::vector<int> edgeBranch;
-    std::vector<char> source, bridge;
+    std::vector<char> source;
     uint64_t serial = 0;
 };
 
@@ -970,7 +968,7 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
         // those of one of the last few when it is the same (the rounds of a run alternate between
         // a few as lamps burn), so that the steps its forests hold still serve.
         if (const EdgeList* kept = w.edgeLists.Find([&](const EdgeList& l) {
-                return l.nodes == nodes && l.edges == w.edges && l.edgeBranch == w.edgeBranch &&
+                return l.nodeCount == nodes && l.edges == w.edges && l.edgeBranch == w.edgeBranch &&
                        l.source == w.edgeSource;
             })) {
             w.edgesSerial = kept->serial;
@@ -978,7 +976,7 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
         } else {
             FindBridgesInto(nodes, w.edges, w.bridge, w.bridges);
             EdgeList& made = w.edgeLists.Replace();
-            made.nodes = nodes;
+            made.nodeCount = nodes;
             made.edges.assign(w.edges.begin(), w.edges.end());
             made.edgeBranch.assign(w.edgeBranch.begin(), w.edgeBranch.end());
             made.source.assign(w.edgeSource.begin(), w.edgeSource.end());
