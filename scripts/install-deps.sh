@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ clang pkg-config
+  cmake make g++ clang pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n
   libgl-dev
   libeigen3-dev libsuitesparse-dev libopenblas0-serial libsodium-dev libgif-dev
