@@ -199,7 +199,7 @@ void BM_SliderDragStepF100(benchmark::State& state) {
     const Component& p = Layout::Named(pot);
     const Point grab{p.x + p.setting + 55, p.y + 10};
     OnLabCanvasLeftPressed(grab.x, grab.y, 0);
-    if (LabRheostatSliding != 1) {
+    if (LabGesture.rheostatSliding != 1) {
         state.SkipWithError("the press did not grab the slider");
         return;
     }

@@ -7,7 +7,7 @@
 // active, the colour brush becomes the tool.
 void PickLabColour(int x, int y);
 // The mouse over any colour bar: the prompt box says what a press on it does with this tool.
-void ShowColourBarHint();
+void ShowLabColourBarHint();
 
 // An item chosen in either width list or either mode list: both lists show it and close, both
 // labels show it, and new strokes take the width, the moves the mode.

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
 #include "platform/screen.h"

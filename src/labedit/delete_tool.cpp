@@ -1,7 +1,7 @@
 #include "labedit/body_boxes.h"
 #include "labedit/deleting.h"
 #include "labedit/lab_tools.h"
-#include "labedit/shared_tools.h"
+#include "editing/shared_tools.h"
 
 namespace {
 
@@ -24,11 +24,11 @@ bool DeleteFirstItemAt(EditorContext& editor, int x, int y) {
         editor.redraw();
         return true;
     }
-    if (DeleteLabWireAt(x, y) == 1) return true;
+    if (DeleteLabWireAt(editor, x, y) == 1) return true;
     // From the first component: where bodies overlap, the one under the others goes first.
     for (int i = 1; i <= scene.components.Count(); ++i) {
         if (IsPointOnLabComponent(i, x, y) == 1) {
-            DeleteLabComponent(i);
+            DeleteLabComponent(editor, i);
             return true;
         }
     }
@@ -44,6 +44,6 @@ void PressDeleteTool(EditorContext& editor, const CanvasEvent& e) {
     // A double click whose first press removed something removes nothing more.
     g.deleteHit = 1;
     // An emptied lab starts its history afresh: one snapshot, the empty lab.
-    if (IsLabEmpty() == 1) editor.undo->Clear();
-    editor.pushUndoSnapshot();
+    if (IsLabEmpty(editor) == 1) editor.undo->Clear();
+    editor.PushUndoSnapshot();
 }

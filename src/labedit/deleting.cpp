@@ -1,7 +1,7 @@
 #include "labedit/deleting.h"
 
 #include "labedit/body_boxes.h"
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labview/dial_window.h"
 #include "labview/lab_view_state.h"
@@ -22,8 +22,8 @@ void CloseIfShowing(const std::string& name, std::string& shownName, int& open, 
     close();
 }
 
-void FreeSerialSlot(LabKind kind) {
-    LabKindSerials[LabKindRowOf(kind).serialSlot] = 0;
+void FreeSerialSlot(EditorContext& editor, LabKind kind) {
+    (*editor.kindSerials)[LabKindRowOf(kind).serialSlot] = 0;
 }
 
 }  // namespace
@@ -36,47 +36,53 @@ bool IsPointWithinReach(Point p, int x, int y, int reach) {
     return within(p.x, x) && within(p.y, y);
 }
 
-void ForgetLabWireSelection() {
-    LabSelectedWire = 0;
-    LabWireEndDragging = 0;
-    LabWirePointDragging = 0;
-    LabWirePointMoved = 0;
-    LabDragWirePath.Clear();
+void ForgetLabWireSelection(EditorContext& editor) {
+    LabGestureState& g = LabGestureOf(editor);
+    g.selectedWire = 0;
+    g.wireEndDragging = 0;
+    g.wirePointDragging = 0;
+    g.wirePointMoved = 0;
+    g.dragWirePath.Clear();
 }
 
-int LabWireWithPointNear(int x, int y, int reach) {
-    for (int i = 1; i <= LabWires.Count(); ++i)
-        for (const Point& p : LabWires[i].path)
+int LabWireWithPointNear(EditorContext& editor, int x, int y, int reach) {
+    Scene& scene = *editor.scene;
+    for (int i = 1; i <= scene.wires.Count(); ++i)
+        for (const Point& p : scene.wires[i].path)
             if (IsPointWithinReach(p, x, y, reach)) return i;
     return 0;
 }
 
-int DeleteLabWireAt(int x, int y) {
-    const int i = LabWireWithPointNear(x, y, 10);
+int DeleteLabWireAt(EditorContext& editor, int x, int y) {
+    Scene& scene = *editor.scene;
+    const int i = LabWireWithPointNear(editor, x, y, 10);
     if (i == 0) return 0;
-    LabWires.RemoveAt(i);
-    ForgetLabWireSelection();
-    TheLabControls.updatePanelLocks();
+    scene.wires.RemoveAt(i);
+    ForgetLabWireSelection(editor);
+    editor.controls->updatePanelLocks();
     TheLabPort.analyse();
     return 1;
 }
 
-int IsLabEmpty() {
-    return LabComponents.IsEmpty() && LabWires.IsEmpty() && LabArrows.IsEmpty() && LabAnnotations.IsEmpty()
+int IsLabEmpty(EditorContext& editor) {
+    Scene& scene = *editor.scene;
+    return scene.components.IsEmpty() && scene.wires.IsEmpty() && scene.arrows.IsEmpty() && scene.annotations.IsEmpty()
                ? 1
                : 0;
 }
 
-void DeleteLabComponent(int index) {
-    const std::string name = LabComponents[index].name;
-    const LabKind kind = LabKindOf(LabComponents[index]);
+void DeleteLabComponent(EditorContext& editor, int index) {
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
+    const std::string name = scene.components[index].name;
+    const LabKind kind = LabKindOf(scene.components[index]);
 
     // Every wire with an end on any of its terminals goes, the multimeter's probe joints too.
     List<Wire> kept;
-    for (const Wire& w : LabWires)
+    for (const Wire& w : scene.wires)
         if (ComponentOfLabTerminal(w.endA) != name && ComponentOfLabTerminal(w.endB) != name) kept.Append(w);
-    LabWires = std::move(kept);
-    ForgetLabWireSelection();
+    scene.wires = std::move(kept);
+    ForgetLabWireSelection(editor);
 
     CloseIfShowing(name, DialMeterName1, DialWindow1Open, [] { CloseDialWindow(1); });
     CloseIfShowing(name, DialMeterName2, DialWindow2Open, [] { CloseDialWindow(2); });
@@ -84,8 +90,8 @@ void DeleteLabComponent(int index) {
 
     if (index == LabMultimeter) {
         LabMultimeter = 0;
-        LabHeldProbe = 0;  // a carried probe goes with its meter
-        FreeSerialSlot(kKindMultimeter);
+        g.heldProbe = 0;  // a carried probe goes with its meter
+        FreeSerialSlot(editor, kKindMultimeter);
         if (MultimeterWindowOpen == 1) {
             MultimeterWindowOpen = 0;
             CloseMultimeterWindow();
@@ -94,36 +100,36 @@ void DeleteLabComponent(int index) {
         --LabMultimeter;
     }
 
-    if (index == LabSelectedComponent) {
-        LabSelectedComponent = 0;
+    if (index == *editor.selectedComponent) {
+        *editor.selectedComponent = 0;
         TheLabPort.clearPropertyPanel();
-    } else if (index < LabSelectedComponent) {
-        --LabSelectedComponent;
+    } else if (index < *editor.selectedComponent) {
+        --*editor.selectedComponent;
     }
 
     // The kinds the lab holds once are numbered 1 again; other kinds never reuse a number.
     switch (kind) {
         case kKindSource:
         case kKindDiode:
-            FreeSerialSlot(kind);
+            FreeSerialSlot(editor, kind);
             break;
         case kKindTemperatureLamp:
             LabHasTemperatureLamp = 0;
-            FreeSerialSlot(kind);
+            FreeSerialSlot(editor, kind);
             break;
         default:
             break;
     }
 
-    LabComponents.RemoveAt(index);
+    scene.components.RemoveAt(index);
 
-    if (!LabComponents.IsEmpty()) {
-        TheLabControls.updatePanelLocks();
+    if (!scene.components.IsEmpty()) {
+        editor.controls->updatePanelLocks();
         TheLabPort.analyse();
-    } else if (LabAnnotations.IsEmpty() && LabArrows.IsEmpty()) {
+    } else if (scene.annotations.IsEmpty() && scene.arrows.IsEmpty()) {
         ClearLab();
         ResetLabToolToSource();
     } else {
-        TheLabPort.redrawLab(0);
+        editor.redraw();
     }
 }

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
+#include "editing/shared_tools.h"
 #include "labedit/body_boxes.h"
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"
@@ -37,8 +38,9 @@ void ClearDialHighlights() {
 
 // The prompt box shows the hint of the wire or delete tool, the placing hint of an unwired lab,
 // or the last analysis message; otherwise it keeps what it shows.
-void UpdatePromptOnMove() {
-    if (LabWiringInProgress == 1 || LabTool == "删除元素" || LabWires.IsEmpty() || !LabPromptText.empty())
+void UpdatePromptOnMove(EditorContext& editor) {
+    if (LabGestureOf(editor).wiringInProgress == 1 || editor.ToolIs(ToolId::Delete) ||
+        editor.scene->wires.IsEmpty() || !LabPromptText.empty())
         UpdateLabPrompt();
 }
 
@@ -104,8 +106,8 @@ void ShowMultimeterWindow(const Component& meter) {
 
 // Opens the instrument of component c, or switches its short circuit; true when that is an
 // edit to be undone.
-bool OperateInstrument(int c) {
-    Component& comp = LabComponents[c];
+bool OperateInstrument(EditorContext& editor, int c) {
+    Component& comp = editor.scene->components[c];
     switch (LabKindOf(comp)) {
         case kKindResistanceBox:
             ToggleResistanceBoxWindow(comp);
@@ -123,7 +125,7 @@ bool OperateInstrument(int c) {
         case kKindFlask:
             // The magnified thermometer: a picture only.
             comp.direction = comp.direction == 0 ? 1 : 0;
-            TheLabPort.redrawLab(0);
+            editor.redraw();
             return false;
         case kKindResistor:
         case kKindLamp:
@@ -139,53 +141,46 @@ bool OperateInstrument(int c) {
 
 }  // namespace
 
+int FindLabAnnotationAt(int x, int y) {
+    return FindAnnotationAt(LabEditor().scene->annotations, x, y);
+}
+
 void OnLabCanvasMouseMoved(int x, int y, int keys) {
-    LabMousePoint = {x, y};
+    EditorContext& editor = LabEditor();
+    editor.gesture->mousePoint = {x, y};
     ClearDialHighlights();
-    UpdatePromptOnMove();
-    DispatchGesture(LabEditor(), &CanvasTool::move, CanvasEvent{x, y, keys, 0});
+    UpdatePromptOnMove(editor);
+    DispatchGesture(editor, &CanvasTool::move, CanvasEvent{x, y, keys, 0});
 }
 
 void OnLabCanvasDoubleClicked(int x, int y, int keys) {
     DispatchGesture(LabEditor(), &CanvasTool::doubleClick, CanvasEvent{x, y, keys, 0});
 }
 
-void OnLabCanvasRightPressed(int x, int y, int) {
-    if (LabSelectedWire > 0) LabSelectedWire = 0;
-    if (LabWiringInProgress == 1 && LabTool == "导线") {
-        LabRightPressHandled = 1;
-        LabWiringInProgress = 0;
-        LabWireStart.clear();
-        LabWirePath.Clear();
-        // The locks first: freeing a range post puts the meter back on its high range, which
-        // the redraw then shows.
-        TheLabControls.updatePanelLocks();
-        TheLabPort.redrawLab(0);
-        return;
-    }
-    if (LabAnnotationEditing == 1 && LabTool == "注释") {
-        LabRightPressHandled = 1;
-        LabAnnotationEditing = 0;
-        CommitLabAnnotation();
-        return;
-    }
-    if (LabTool != "") {
-        LabRightPressHandled = 1;
+void OnLabCanvasRightPressed(int x, int y, int keys) {
+    EditorContext& editor = LabEditor();
+    LabGestureState& g = LabGestureOf(editor);
+    if (g.selectedWire > 0) g.selectedWire = 0;
+    // A half-made wire or annotation ends first, and that is all the press does.
+    if (DispatchGesture(editor, &CanvasTool::rightPress, CanvasEvent{x, y, keys, 0})) return;
+    if (!editor.ToolIs(ToolId::Select)) {
+        g.rightPressHandled = 1;
         ResetLabTool();
     }
-    if (LabPowered == 1 && InLabClockCorner(x, y)) TheLabControls.setClockDisplay(ShowClock == 1 ? 0 : 1);
+    if (LabPowered == 1 && InLabClockCorner(x, y)) editor.controls->setClockDisplay(ShowClock == 1 ? 0 : 1);
 }
 
 void OnLabCanvasRightReleased(int x, int y, int) {
-    if (LabRightPressHandled == 0 && LabTool == "" && LabWiringInProgress == 0 &&
-        TheLabControls.radioChecked(lab_controls::kSelectRadio) != 0) {
-        for (int i = 1; i <= LabComponents.Count(); ++i) {
-            if (!IsInstrumentKind(LabKindOf(LabComponents[i])) || IsPointOnLabComponent(i, x, y) == 0)
-                continue;
+    EditorContext& editor = LabEditor();
+    LabGestureState& g = LabGestureOf(editor);
+    const List<Component>& components = editor.scene->components;
+    if (g.rightPressHandled == 0 && editor.ToolIs(ToolId::Select) && g.wiringInProgress == 0) {
+        for (int i = 1; i <= components.Count(); ++i) {
+            if (!IsInstrumentKind(LabKindOf(components[i])) || IsPointOnLabComponent(i, x, y) == 0) continue;
             TheLabPort.showComponentProperties(Editor::Lab, i);
-            if (OperateInstrument(i)) PushLabUndoSnapshot();
+            if (OperateInstrument(editor, i)) editor.PushUndoSnapshot();
             break;
         }
     }
-    LabRightPressHandled = 0;
+    g.rightPressHandled = 0;
 }

@@ -1,4 +1,4 @@
-#include "labedit/shared_tools.h"
+#include "editing/shared_tools.h"
 #include "labedit/wire_colouring.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_port.h"

@@ -1,10 +1,11 @@
+#include "labedit/lab_editor.h"
 #include "labedit/moving.h"
 
 #include <string>
 
 #include "analysis/lab_analysis.h"
 #include "labedit/body_boxes.h"
-#include "labedit/item_drag.h"
+#include "editing/item_drag.h"
 #include "labedit/probes.h"
 #include "labedit/wire_grab.h"
 #include "labview/probe_leads.h"
@@ -25,10 +26,11 @@ bool JoinsProbeTo(const Wire& w, const std::string& component) {
 }
 
 // Lifts every probe that rests on the component off it; true when one was lifted.
-bool LiftProbesOff(const std::string& component) {
+bool LiftProbesOff(EditorContext& editor, const std::string& component) {
+    Scene& scene = *editor.scene;
     int up = 0, down = 0;
-    for (int i = 1; i <= LabWires.Count(); ++i)
-        if (JoinsProbeTo(LabWires[i], component)) MarkProbeLeadWire(i, up, down);
+    for (int i = 1; i <= scene.wires.Count(); ++i)
+        if (JoinsProbeTo(scene.wires[i], component)) MarkProbeLeadWire(i, up, down);
     if (up != 1 && down != 1) return false;
     RemoveProbeLeadWires(up, down);
     return true;
@@ -37,13 +39,15 @@ bool LiftProbesOff(const std::string& component) {
 }  // namespace
 
 void MoveLabComponent(EditorContext& editor, int x, int y) {
-    const int dx = x - LabArrowStart.x, dy = y - LabArrowStart.y;
-    LabDragChanged = dx != 0 || dy != 0 ? 1 : 0;
-    if (!LabComponents.IsValidIndex(LabSelectedComponent)) return;
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
+    const int dx = x - g.arrowStart.x, dy = y - g.arrowStart.y;
+    g.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
+    if (!scene.components.IsValidIndex(*editor.selectedComponent)) return;
     bool analyse = false;
-    Component& c = LabComponents[LabSelectedComponent];
-    c.x = LabDragOrigin.x + dx;
-    c.y = LabDragOrigin.y + dy;
+    Component& c = scene.components[*editor.selectedComponent];
+    c.x = g.dragOrigin.x + dx;
+    c.y = g.dragOrigin.y + dy;
     const std::string name = c.name;
     if (name == kMultimeterName) {
         c.aux1 = c.x + kUpProbeRest.x;
@@ -51,11 +55,11 @@ void MoveLabComponent(EditorContext& editor, int x, int y) {
         c.aux3 = c.x + kDownProbeRest.x;
         c.aux4 = c.y + kDownProbeRest.y;
         // Back in their rest places the probes touch nothing any more.
-        if (LeadsStale == 1) analyse = LetGoOfProbes(true, true);
-    } else if (LabMultimeter > 0 && LeadsStale == 1) {
-        analyse = LiftProbesOff(name);
+        if (g.leadsStale == 1) analyse = LetGoOfProbes(editor, true, true);
+    } else if (LabMultimeter > 0 && g.leadsStale == 1) {
+        analyse = LiftProbesOff(editor, name);
     }
-    LeadsStale = 0;
+    g.leadsStale = 0;
     RelayProbeLeads(dx, dy);
     if (analyse)
         AnalyseCircuit();
@@ -64,21 +68,25 @@ void MoveLabComponent(EditorContext& editor, int x, int y) {
 }
 
 void KeepLabSceneBase(EditorContext& editor) {
-    LabMoveBaseComponents = LabComponents;
-    LabMoveBaseWires = LabWires;
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
+    g.moveBaseComponents = scene.components;
+    g.moveBaseWires = scene.wires;
     KeepDrawnItemsBase(editor);
 }
 
 void MoveLabScene(EditorContext& editor, int x, int y) {
-    const int dx = x - LabArrowStart.x, dy = y - LabArrowStart.y;
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
+    const int dx = x - g.arrowStart.x, dy = y - g.arrowStart.y;
     const bool away = dx != 0 || dy != 0;
     // Back on the press point the scene must be back at its place too, not where the previous
     // move left it; when it never left, there is nothing to do.
-    if (!away && LabDragChanged != 1) return;
-    LabDragChanged = away ? 1 : 0;
-    for (int i = 1; i <= LabComponents.Count() && i <= LabMoveBaseComponents.Count(); ++i) {
-        const Component& from = LabMoveBaseComponents[i];
-        Component& c = LabComponents[i];
+    if (!away && g.dragChanged != 1) return;
+    g.dragChanged = away ? 1 : 0;
+    for (int i = 1; i <= scene.components.Count() && i <= g.moveBaseComponents.Count(); ++i) {
+        const Component& from = g.moveBaseComponents[i];
+        Component& c = scene.components[i];
         c.x = from.x + dx;
         c.y = from.y + dy;
         if (i == LabMultimeter) {
@@ -88,10 +96,10 @@ void MoveLabScene(EditorContext& editor, int x, int y) {
             c.aux4 = from.aux4 + dy;
         }
     }
-    for (int i = 1; i <= LabWires.Count() && i <= LabMoveBaseWires.Count(); ++i) {
+    for (int i = 1; i <= scene.wires.Count() && i <= g.moveBaseWires.Count(); ++i) {
         List<Point> path;
-        for (const Point& p : LabMoveBaseWires[i].path) path.Append({p.x + dx, p.y + dy});
-        LabWires[i].path = std::move(path);
+        for (const Point& p : g.moveBaseWires[i].path) path.Append({p.x + dx, p.y + dy});
+        scene.wires[i].path = std::move(path);
     }
     ShiftDrawnItemsFromBase(editor, dx, dy);
     // Nothing is connected differently: the picture alone changes.
@@ -99,7 +107,8 @@ void MoveLabScene(EditorContext& editor, int x, int y) {
 }
 
 void ForgetLabSceneBase(EditorContext& editor) {
-    LabMoveBaseComponents.Clear();
-    LabMoveBaseWires.Clear();
+    LabGestureState& g = LabGestureOf(editor);
+    g.moveBaseComponents.Clear();
+    g.moveBaseWires.Clear();
     ForgetDrawnItemsBase(editor);
 }

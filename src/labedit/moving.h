@@ -2,7 +2,7 @@
 // Moving a component with its wires, and the whole lab scene, with the select tool. Every move
 // places what was grabbed at its press-time position shifted by the mouse's offset from the
 // press point.
-#include "labedit/canvas_tools.h"
+#include "editing/canvas_tools.h"
 
 // The grabbed component (the selected one) follows the mouse; the wires collected at the press
 // follow it, the multimeter's probes return under it when it is the multimeter, and a probe

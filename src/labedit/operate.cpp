@@ -4,7 +4,7 @@
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_terminals.h"
 #include "labedit/body_boxes.h"
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
@@ -104,14 +104,16 @@ bool OnResistanceLabel(const Component& c, int x, int y) {
 
 // The flask's resistance in the parameter dialog. The dialog applies its value to the selected
 // component, so the flask is selected before it opens.
-void OpenFlaskResistanceDialog(int index) {
-    LabSelectedComponent = index;
+void OpenFlaskResistanceDialog(EditorContext& editor, int index) {
+    Scene& scene = *editor.scene;
+    *editor.selectedComponent = index;
     TheLabPort.showComponentProperties(Editor::Lab, index);
-    TheLabControls.openParameterDialog("修改电阻值", LabComponents[index].resistance);
+    editor.controls->openParameterDialog("修改电阻值", scene.components[index].resistance);
 }
 
-Operated Operate(int index, int x, int y) {
-    Component& c = LabComponents[index];
+Operated Operate(EditorContext& editor, int index, int x, int y) {
+    Scene& scene = *editor.scene;
+    Component& c = scene.components[index];
     const bool wired = IsTerminalWired(c.name) == 1;
     switch (LabKindOf(c)) {
         case kKindSwitch:
@@ -140,7 +142,7 @@ Operated Operate(int index, int x, int y) {
             return Operated::Circuit;
         case kKindFlask:
             if (!OnResistanceLabel(c, x, y)) return Operated::No;
-            OpenFlaskResistanceDialog(index);
+            OpenFlaskResistanceDialog(editor, index);
             return Operated::Dialog;
         default:
             return Operated::No;
@@ -154,14 +156,14 @@ bool DialShows(const std::string& name) {
 
 }  // namespace
 
-bool DoubleClickSelectTool(EditorContext&, const CanvasEvent& e) {
-    if (LabTool != "" || LabWiringInProgress != 0 ||
-        TheLabControls.radioChecked(lab_controls::kSelectRadio) == 0)
-        return false;
+bool DoubleClickSelectTool(EditorContext& editor, const CanvasEvent& e) {
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
+    if (!editor.ToolIs(ToolId::Select) || g.wiringInProgress != 0) return false;
     // The dialog of a flask may change the list; the scan reads its length anew at every step.
-    for (int i = 1; i <= LabComponents.Count(); ++i) {
+    for (int i = 1; i <= scene.components.Count(); ++i) {
         if (IsPointOnLabComponent(i, e.x, e.y) == 0) continue;
-        switch (Operate(i, e.x, e.y)) {
+        switch (Operate(editor, i, e.x, e.y)) {
             case Operated::No:
             case Operated::Dialog:
                 continue;
@@ -171,39 +173,41 @@ bool DoubleClickSelectTool(EditorContext&, const CanvasEvent& e) {
                 break;
             case Operated::Meter:
                 // No analysis: the meter has no wire. An open dial of it shows the new face.
-                TheLabPort.redrawLab(DialShows(LabComponents[i].name) ? 1 : 0);
+                TheLabPort.redrawLab(DialShows(scene.components[i].name) ? 1 : 0);
                 TheLabPort.showComponentProperties(Editor::Lab, i);
                 break;
             case Operated::Source:
-                TheLabPort.redrawLab(0);
+                editor.redraw();
                 TheLabPort.showComponentProperties(Editor::Lab, i);
                 break;
         }
-        PushLabUndoSnapshot();
+        editor.PushUndoSnapshot();
         break;
     }
     return true;
 }
 
-bool DoubleClickDeleteTool(EditorContext&, const CanvasEvent&) {
-    if (LabTool != "删除元素") return false;
+bool DoubleClickDeleteTool(EditorContext& editor, const CanvasEvent&) {
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
+    if (!editor.ToolIs(ToolId::Delete)) return false;
     // A double click whose first click deleted something deletes nothing more; pen drawings
     // alone are left to be deleted one by one.
-    if (LabDeleteHit != 0 || (LabWires.IsEmpty() && LabAnnotations.IsEmpty() && LabArrows.IsEmpty()))
+    if (g.deleteHit != 0 || (scene.wires.IsEmpty() && scene.annotations.IsEmpty() && scene.arrows.IsEmpty()))
         return true;
-    LabWires.Clear();
-    LabAnnotations.Clear();
-    LabArrows.Clear();
-    LabPenDrawings.Clear();
-    LabLastDrawingIndex = 0;
+    scene.wires.Clear();
+    scene.annotations.Clear();
+    scene.arrows.Clear();
+    scene.penDrawings.Clear();
+    g.lastDrawingIndex = 0;
     // The selected wire is gone with the others; an index kept past the list would be read by
     // the next select press.
-    LabSelectedWire = 0;
-    TheLabControls.updatePanelLocks();
+    g.selectedWire = 0;
+    editor.controls->updatePanelLocks();
     AnalyseCircuit();
-    if (IsLabEmpty() == 1)
-        LabUndoStack.Clear();
+    if (IsLabEmpty(editor) == 1)
+        editor.undo->Clear();
     else
-        PushLabUndoSnapshot();
+        editor.PushUndoSnapshot();
     return true;
 }

@@ -1,6 +1,6 @@
 #include "labedit/placing.h"
 
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "model/catalogue.h"
 #include "model/editor_port.h"
@@ -15,38 +15,39 @@ void ShowLabNotice(const std::string& text) {
     ResetLabTool();
 }
 
-void PlaceLabComponent(int x, int y) {
-    TheLabControls.setPanelPage(0);
-    const LabKindRow* row = FindLabKindRow(LabTool);
+void PlaceLabComponent(EditorContext& editor, int x, int y) {
+    Scene& scene = *editor.scene;
+    editor.controls->setPanelPage(0);
+    const LabKindRow* row = FindLabKindRow(editor.settings->placeKind);
     // The tool box offers only the kinds the lab places; the single-range meters come from
     // converting a placed one.
     if (!row || row->kind == kKindAmmeter || row->kind == kKindVoltmeter) return;
-    if (row->refusal && LabKindSerials[row->serialSlot] != 0) {
+    if (row->refusal && (*editor.kindSerials)[row->serialSlot] != 0) {
         ShowLabNotice(row->refusal);
         return;
     }
     switch (row->kind) {
         case kKindMultimeter:
-            LabKindSerials[row->serialSlot] = 1;
+            (*editor.kindSerials)[row->serialSlot] = 1;
             break;
         case kKindTemperatureLamp:
             LabHasTemperatureLamp = 1;
-            LabKindSerials[row->serialSlot] += 1;
+            (*editor.kindSerials)[row->serialSlot] += 1;
             break;
         default:
-            LabKindSerials[row->serialSlot] += 1;
+            (*editor.kindSerials)[row->serialSlot] += 1;
             break;
     }
-    const int serial = LabKindSerials[row->serialSlot];
+    const int serial = (*editor.kindSerials)[row->serialSlot];
 
     Component c;
-    InitComponentDefaults(LabTool, LabComponents, Editor::Lab, serial, x - row->placeAnchor.x,
+    InitComponentDefaults(editor.settings->placeKind, scene.components, Editor::Lab, serial, x - row->placeAnchor.x,
                           y - row->placeAnchor.y, c);
-    LabComponents.Append(c);
-    LabSelectedComponent = LabComponents.Count();
-    if (row->kind == kKindMultimeter) LabMultimeter = LabSelectedComponent;
+    scene.components.Append(c);
+    *editor.selectedComponent = scene.components.Count();
+    if (row->kind == kKindMultimeter) LabMultimeter = *editor.selectedComponent;
 
-    TheLabPort.redrawLab(0);
-    TheLabPort.showComponentProperties(Editor::Lab, LabSelectedComponent);
-    PushLabUndoSnapshot();
+    editor.redraw();
+    TheLabPort.showComponentProperties(Editor::Lab, *editor.selectedComponent);
+    editor.PushUndoSnapshot();
 }

@@ -1,11 +1,12 @@
 #pragma once
+#include "editing/canvas_tools.h"
 // Placing a new component on the lab canvas with a component kind as the tool.
 #include <string>
 
-// Places a component of the kind in LabTool so that the press point (x, y) falls on the kind's
+// Places a component of the kind the tool places so that the press point (x, y) falls on the kind's
 // anchor in its picture; a second power supply, multimeter, diode or temperature lamp is
 // refused with a message and select becomes the tool.
-void PlaceLabComponent(int x, int y);
+void PlaceLabComponent(EditorContext& editor, int x, int y);
 
 // A message box with the title "提示：" and the information icon; select becomes the tool once
 // it is closed.

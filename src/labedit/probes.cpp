@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/lab_analysis.h"
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "labedit/select_tool.h"
 #include "labedit/terminal_hit.h"
 #include "labedit/wire_grab.h"
@@ -45,12 +45,13 @@ bool IsDualRange(const Component& c) {
 // The held probe's tip lands on the first terminal under (x, y). Answers whether a terminal was
 // hit; `landing` is the terminal the probe then joins ("" when a range post in use elsewhere
 // turns it away, and the tip stops above that post).
-bool LandOnTerminal(int x, int y, Point& tip, std::string& landing) {
-    for (int i = 1; i <= LabComponents.Count(); ++i) {
+bool LandOnTerminal(EditorContext& editor, int x, int y, Point& tip, std::string& landing) {
+    Scene& scene = *editor.scene;
+    for (int i = 1; i <= scene.components.Count(); ++i) {
         std::string terminal;
         int tx = 0, ty = 0, post = 0;
         if (LabTerminalAtPoint(i, x, y, terminal, tx, ty, &post) == 0) continue;
-        Component& c = LabComponents[i];
+        Component& c = scene.components[i];
         const bool otherPostInUse = (post == 1 && c.setting == 2) || (post == 2 && c.setting == 1);
         if (IsDualRange(c) && otherPostInUse) {
             tip = {tx, ty - 30};
@@ -59,16 +60,17 @@ bool LandOnTerminal(int x, int y, Point& tip, std::string& landing) {
         if (IsDualRange(c) && post != 0) UseDualRangePost(c, post);
         landing = terminal;
         tip = {tx, ty};
-        SelectLabComponent(i);
-        if (LabKindOf(c) == kKindSource) TheLabControls.setTwinEnabled("触点位编辑框", 0);
+        SelectLabComponent(editor, i);
+        if (LabKindOf(c) == kKindSource) editor.controls->setTwinEnabled("触点位编辑框", 0);
         return true;
     }
     return false;
 }
 
 // The held probe takes the first free wire end near (x, y), end A before end B.
-bool LandOnWireEnd(int x, int y, const std::string& probe, Point& tip) {
-    for (Wire& w : LabWires) {
+bool LandOnWireEnd(EditorContext& editor, int x, int y, const std::string& probe, Point& tip) {
+    Scene& scene = *editor.scene;
+    for (Wire& w : scene.wires) {
         if (!w.endA.empty() && !w.endB.empty()) continue;
         if (w.path.IsEmpty()) continue;
         const Point first = w.path[1], last = w.path.Last();
@@ -96,15 +98,17 @@ void UseDualRangePost(Component& meter, int post) {
         meter.ratedVoltage = post == 1 ? 3.0 : 15.0;
 }
 
-bool LetGoOfProbes(bool up, bool down) {
+bool LetGoOfProbes(EditorContext& editor, bool up, bool down) {
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
     auto onProbe = [up, down](const std::string& end) {
         return (up && end == kUpProbeTerminal) || (down && end == kDownProbeTerminal);
     };
     bool any = false;
     int selected = 0;
     List<Wire> kept;
-    for (int i = 1; i <= LabWires.Count(); ++i) {
-        Wire& w = LabWires[i];
+    for (int i = 1; i <= scene.wires.Count(); ++i) {
+        Wire& w = scene.wires[i];
         std::string* end = onProbe(w.endA) ? &w.endA : onProbe(w.endB) ? &w.endB : nullptr;
         if (end) {
             any = true;
@@ -112,62 +116,65 @@ bool LetGoOfProbes(bool up, bool down) {
             end->clear();
         }
         kept.Append(std::move(w));
-        if (i == LabSelectedWire) selected = kept.Count();
+        if (i == g.selectedWire) selected = kept.Count();
     }
-    LabWires = std::move(kept);
+    scene.wires = std::move(kept);
     // A selection whose wire was removed would reach another wire at the next press.
-    if (selected == 0 && LabSelectedWire != 0) {
-        LabWireEndDragging = 0;
-        LabWirePointDragging = 0;
+    if (selected == 0 && g.selectedWire != 0) {
+        g.wireEndDragging = 0;
+        g.wirePointDragging = 0;
     }
-    LabSelectedWire = selected;
+    g.selectedWire = selected;
     return any;
 }
 
-bool PickUpLabProbe(int x, int y) {
-    LabHeldProbe = LabProbeAtPoint(LabMultimeter, x, y);
-    if (LabHeldProbe == 0) return false;
-    LabLeftButtonDown = 0;
-    LabSelectedWire = 0;
-    LabWireEndDragging = 0;
-    LabComponentDragging = 0;
-    SelectLabComponent(LabMultimeter);
+bool PickUpLabProbe(EditorContext& editor, int x, int y) {
+    LabGestureState& g = LabGestureOf(editor);
+    g.heldProbe = LabProbeAtPoint(editor, LabMultimeter, x, y);
+    if (g.heldProbe == 0) return false;
+    g.leftButtonDown = 0;
+    g.selectedWire = 0;
+    g.wireEndDragging = 0;
+    g.componentDragging = 0;
+    SelectLabComponent(editor, LabMultimeter);
     return true;
 }
 
-void PutDownLabProbe(int x, int y) {
-    LabLeftButtonDown = 0;
-    if (!LabComponents.IsValidIndex(LabMultimeter) || (LabHeldProbe != 1 && LabHeldProbe != 2)) {
-        LabHeldProbe = 0;
+void PutDownLabProbe(EditorContext& editor, int x, int y) {
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
+    g.leftButtonDown = 0;
+    if (!scene.components.IsValidIndex(LabMultimeter) || (g.heldProbe != 1 && g.heldProbe != 2)) {
+        g.heldProbe = 0;
         return;
     }
-    const int held = LabHeldProbe, other = 3 - held;
+    const int held = g.heldProbe, other = 3 - held;
     const std::string p = held == 1 ? kUpProbeTerminal : kDownProbeTerminal;
     const std::string q = held == 1 ? kDownProbeTerminal : kUpProbeTerminal;
-    auto tipOf = [](int probe) -> Point {
-        const Component& m = LabComponents[LabMultimeter];
+    auto tipOf = [&scene](int probe) -> Point {
+        const Component& m = scene.components[LabMultimeter];
         return probe == 1 ? Point{m.aux1, m.aux2} : Point{m.aux3, m.aux4};
     };
-    auto setTip = [](int probe, Point t) {
-        Component& m = LabComponents[LabMultimeter];
+    auto setTip = [&scene](int probe, Point t) {
+        Component& m = scene.components[LabMultimeter];
         (probe == 1 ? m.aux1 : m.aux3) = t.x;
         (probe == 1 ? m.aux2 : m.aux4) = t.y;
     };
 
     // Probes that touch hand the held one's wires over to the other, which stays there.
     if (tipOf(held) == tipOf(other))
-        for (Wire& w : LabWires) {
+        for (Wire& w : scene.wires) {
             if (w.endA == p && w.endB != q)
                 w.endA = q;
             else if (w.endB == p && w.endA != q)
                 w.endB = q;
         }
-    const bool letGo = LetGoOfProbes(held == 1, held == 2);
-    TheLabControls.updatePanelLocks();
+    const bool letGo = LetGoOfProbes(editor, held == 1, held == 2);
+    editor.controls->updatePanelLocks();
 
     const Point otherTip = tipOf(other);
     const int landsOn =
-        Within(x, y, otherTip.x, otherTip.y, kTipReach) ? other : LabProbeAtPoint(LabMultimeter, x, y);
+        Within(x, y, otherTip.x, otherTip.y, kTipReach) ? other : LabProbeAtPoint(editor, LabMultimeter, x, y);
     if (landsOn == held) {
         // The probe stays in hand, but what it let go of is no longer connected: the readings
         // must not go on showing it.
@@ -176,22 +183,22 @@ void PutDownLabProbe(int x, int y) {
     }
     if (landsOn == other) {
         setTip(held, otherTip);
-        LabWires.Append(Joint(kUpProbeTerminal, kDownProbeTerminal));
+        scene.wires.Append(Joint(kUpProbeTerminal, kDownProbeTerminal));
         AnalyseCircuit();
-        LabHeldProbe = 0;
+        g.heldProbe = 0;
         return;
     }
 
     Point tip{x, y};
     std::string landing;
-    const bool terminalHit = LandOnTerminal(x, y, tip, landing);
-    if (!landing.empty()) LabWires.Append(Joint(p, landing));
-    const bool wireEndTaken = !terminalHit && LandOnWireEnd(x, y, p, tip);
+    const bool terminalHit = LandOnTerminal(editor, x, y, tip, landing);
+    if (!landing.empty()) scene.wires.Append(Joint(p, landing));
+    const bool wireEndTaken = !terminalHit && LandOnWireEnd(editor, x, y, p, tip);
     setTip(held, tip);
-    LabHeldProbe = 0;
+    g.heldProbe = 0;
     if (terminalHit || wireEndTaken || letGo)
         AnalyseCircuit();
     else
-        TheLabPort.redrawLab(0);
-    PushLabUndoSnapshot();
+        editor.redraw();
+    editor.PushUndoSnapshot();
 }

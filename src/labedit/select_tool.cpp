@@ -1,7 +1,7 @@
 #include "labedit/select_tool.h"
 
 #include "labedit/body_boxes.h"
-#include "labedit/item_drag.h"
+#include "editing/item_drag.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labedit/moving.h"
@@ -20,10 +20,10 @@
 
 namespace {
 
-void EmptyLeadLists() {
-    LeadWiresA.Clear();
-    LeadWiresB.Clear();
-    LeadWiresC.Clear();
+void EmptyLeadLists(LabGestureState& g) {
+    g.leadWiresA.Clear();
+    g.leadWiresB.Clear();
+    g.leadWiresC.Clear();
 }
 
 // The slider blocks of the wire test bench: each 36 pixels wide, over the picture's top 48.
@@ -34,56 +34,60 @@ bool OnBenchBlock(const Component& c, double offset, int x, int y) {
 
 // The first component under the press, from the one drawn last: its slider, a block of the
 // test bench, or the component itself. False when the press is on none.
-bool GrabLabComponent(int x, int y) {
+bool GrabLabComponent(EditorContext& editor, int x, int y) {
+    LabGestureState& g = LabGestureOf(editor);
+    const List<Component>& components = editor.scene->components;
     int hit = 0;
-    for (int i = LabComponents.Count(); i >= 1 && hit == 0; --i)
+    for (int i = components.Count(); i >= 1 && hit == 0; --i)
         if (IsPointOnLabComponent(i, x, y) == 1) hit = i;
     if (hit == 0) return false;
-    const Component& c = LabComponents[hit];
+    const Component& c = components[hit];
     const LabKind kind = LabKindOf(c);
-    if (kind == kKindRheostat && IsOnRheostatKnob(hit, x, y)) {
-        LabSelectedWire = 0;
-        LabRheostatSliding = 1;
-        LabSliderStartValue = c.setting;
-        SelectLabComponent(hit);
+    if (kind == kKindRheostat && IsOnRheostatKnob(editor, hit, x, y)) {
+        g.selectedWire = 0;
+        g.rheostatSliding = 1;
+        g.sliderStartValue = c.setting;
+        SelectLabComponent(editor, hit);
         return true;
     }
     if (kind == kKindWireBench) {
         const bool first = OnBenchBlock(c, c.setting, x, y);
         if (first || OnBenchBlock(c, c.direction + 4.0, x, y)) {
-            LabSelectedWire = 0;
-            LabSliderStartValue = first ? c.setting : c.direction;
-            (first ? LabBenchSlider1Sliding : LabBenchSlider2Sliding) = 1;
-            LeadsStale = 1;
-            CollectWiresAtTerminal(c.name + (first ? "∧" : "∨"), LeadWiresB, LeadWiresC, LeadWiresA);
-            SelectLabComponent(hit);
+            g.selectedWire = 0;
+            g.sliderStartValue = first ? c.setting : c.direction;
+            (first ? g.benchSlider1Sliding : g.benchSlider2Sliding) = 1;
+            g.leadsStale = 1;
+            CollectWiresAtTerminal(editor, c.name + (first ? "∧" : "∨"), g.leadWiresB, g.leadWiresC, g.leadWiresA);
+            SelectLabComponent(editor, hit);
             return true;
         }
     }
-    SelectLabComponent(hit);
-    LabComponentDragging = 1;
-    LeadsStale = 1;
-    LabDragOrigin = {c.x, c.y};
+    SelectLabComponent(editor, hit);
+    g.componentDragging = 1;
+    g.leadsStale = 1;
+    g.dragOrigin = {c.x, c.y};
     // The multimeter's wires are its probes' business: they let go when it moves.
     if (c.name == kMultimeterName)
-        EmptyLeadLists();
+        EmptyLeadLists(g);
     else
-        CollectWiresOfComponent(c.name, LeadWiresB, LeadWiresC, LeadWiresA);
+        CollectWiresOfComponent(editor, c.name, g.leadWiresB, g.leadWiresC, g.leadWiresA);
     return true;
 }
 
 // The selected wire has a free end to pull.
-bool SelectedWireHasFreeEnd() {
-    if (!LabWires.IsValidIndex(LabSelectedWire)) return false;
-    const Wire& w = LabWires[LabSelectedWire];
+bool SelectedWireHasFreeEnd(EditorContext& editor) {
+    const List<Wire>& wires = editor.scene->wires;
+    const int selected = LabGestureOf(editor).selectedWire;
+    if (!wires.IsValidIndex(selected)) return false;
+    const Wire& w = wires[selected];
     return w.endA.empty() || w.endB.empty();
 }
 
 }  // namespace
 
-void SelectLabComponent(int index) {
-    LabSelectedComponent = index;
-    TheLabPort.showComponentProperties(Editor::Lab, index);
+void SelectLabComponent(EditorContext& editor, int index) {
+    *editor.selectedComponent = index;
+    TheLabPort.showComponentProperties(editor.editor, index);
 }
 
 void PressSelectTool(EditorContext& editor, const CanvasEvent& e) {
@@ -93,36 +97,38 @@ void PressSelectTool(EditorContext& editor, const CanvasEvent& e) {
         editor.redraw();
         return;
     }
-    LabLeftButtonDown = 1;
+    LabGestureState& g = LabGestureOf(editor);
+    g.leftButtonDown = 1;
     if (GrabDrawnItem(editor, x, y, FindLabAnnotationAt)) return;
-    if (LabHeldProbe != 0) {
-        PutDownLabProbe(x, y);
+    if (g.heldProbe != 0) {
+        PutDownLabProbe(editor, x, y);
         return;
     }
-    if (LabMultimeter >= 1 && PickUpLabProbe(x, y)) return;
-    GrabLabWire(x, y, LabSelectedWire, LabWireEndDragging, LabWirePointDragging);
-    if (LabWireEndDragging == 1 || LabWirePointDragging > 0) return;
-    if (GrabLabComponent(x, y)) return;
+    if (LabMultimeter >= 1 && PickUpLabProbe(editor, x, y)) return;
+    GrabLabWire(editor, x, y, g.selectedWire, g.wireEndDragging, g.wirePointDragging);
+    if (g.wireEndDragging == 1 || g.wirePointDragging > 0) return;
+    if (GrabLabComponent(editor, x, y)) return;
     KeepLabSceneBase(editor);
 }
 
 bool MoveSelectGesture(EditorContext& editor, const CanvasEvent& e) {
-    if (MoveLabSlider(e.x)) return true;
+    LabGestureState& g = LabGestureOf(editor);
+    if (MoveLabSlider(editor, e.x)) return true;
     if (MoveDrawnItem(editor, e.x, e.y)) return true;
-    if (LabComponentDragging == 1) {
+    if (g.componentDragging == 1) {
         MoveLabComponent(editor, e.x, e.y);
         return true;
     }
-    if (LabLeftButtonDown != 1) return false;
-    if (LabWireEndDragging == 1 && SelectedWireHasFreeEnd()) {
-        StretchLabWireEnd(e.x, e.y);
+    if (g.leftButtonDown != 1) return false;
+    if (g.wireEndDragging == 1 && SelectedWireHasFreeEnd(editor)) {
+        StretchLabWireEnd(editor, e.x, e.y);
         return true;
     }
-    if (LabSelectedWire != 0 && LabWirePointDragging != 0) {
-        DragLabWireBend(e.x, e.y);
+    if (g.selectedWire != 0 && g.wirePointDragging != 0) {
+        DragLabWireBend(editor, e.x, e.y);
         return true;
     }
-    if (editor.settings->tool.empty() && LabSelectedWire == 0 && LabHeldProbe == 0) {
+    if (editor.ToolIs(ToolId::Select) && g.selectedWire == 0 && g.heldProbe == 0) {
         MoveLabScene(editor, e.x, e.y);
         return true;
     }
@@ -132,37 +138,52 @@ bool MoveSelectGesture(EditorContext& editor, const CanvasEvent& e) {
 bool ReleaseSelectGesture(EditorContext& editor, const CanvasEvent& e) {
     // The release handler lets go of the button after the tools have ended their gestures: a
     // whole-scene or slider drag is known by the button still being down.
-    const int buttonWasDown = LabLeftButtonDown;
-    LeadsStale = 0;
-    LabRheostatSliding = LabBenchSlider1Sliding = LabBenchSlider2Sliding = 0;
+    LabGestureState& g = LabGestureOf(editor);
+    const int buttonWasDown = g.leftButtonDown;
+    g.leadsStale = 0;
+    g.rheostatSliding = g.benchSlider1Sliding = g.benchSlider2Sliding = 0;
 
     if (ReleaseDrawnItem(editor)) return true;
-    if (LabComponentDragging == 1) {
-        LabComponentDragging = 0;
-        EmptyLeadLists();
+    if (g.componentDragging == 1) {
+        g.componentDragging = 0;
+        EmptyLeadLists(g);
         // The moves have analysed or redrawn already.
         PushSnapshotIfDragChanged(editor);
         return true;
     }
-    if (LabWireEndDragging == 1) {
+    if (g.wireEndDragging == 1) {
         DropLabWireEnd(editor, e.x, e.y);
         return true;
     }
-    if (LabWirePointDragging >= 1) {
-        LabWirePointDragging = 0;
-        LabDragWirePath.Clear();
-        if (LabWirePointMoved == 1) {
-            LabWirePointMoved = 0;
-            LabSelectedWire = 0;
+    if (g.wirePointDragging >= 1) {
+        g.wirePointDragging = 0;
+        g.dragWirePath.Clear();
+        if (g.wirePointMoved == 1) {
+            g.wirePointMoved = 0;
+            g.selectedWire = 0;
         }
         PushSnapshotIfDragChanged(editor);
         return true;
     }
-    if (buttonWasDown == 1 && editor.settings->tool.empty() && LabSelectedWire == 0 && LabHeldProbe == 0) {
+    if (buttonWasDown == 1 && editor.ToolIs(ToolId::Select) && g.selectedWire == 0 && g.heldProbe == 0) {
         ForgetLabSceneBase(editor);
-        EmptyLeadLists();
+        EmptyLeadLists(g);
         PushSnapshotIfDragChanged(editor);
         return true;
     }
     return false;
+}
+
+void CancelSelectGesture(EditorContext& editor) {
+    LabGestureState& g = LabGestureOf(editor);
+    g.componentDragging = 0;
+    g.wireEndDragging = 0;
+    if (g.wirePointDragging > 0) {
+        if (g.wirePointMoved == 1) {
+            g.wirePointMoved = 0;
+            g.selectedWire = 0;
+        }
+        g.wirePointDragging = 0;
+        g.dragWirePath.Clear();
+    }
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "labedit/select_tool.h"
 #include "labview/probe_leads.h"
 #include "model/editor_state.h"
@@ -30,46 +30,50 @@ int BenchMaterial(double v) {
 
 // Both blocks: the new offset n of the moved block (first or second), then length, resistance,
 // panel, the wires on its clip, and the analysis.
-void PlaceBenchBlock(Component& bench, bool first, int n) {
-    const int d = ToInt(int64_t{n} - LabSliderStartValue);
-    LabDragChanged = n != LabSliderStartValue ? 1 : 0;
+void PlaceBenchBlock(EditorContext& editor, Component& bench, bool first, int n) {
+    LabGestureState& g = LabGestureOf(editor);
+    const int d = ToInt(int64_t{n} - g.sliderStartValue);
+    g.dragChanged = n != g.sliderStartValue ? 1 : 0;
     (first ? bench.setting : bench.direction) = n;
     bench.ratedVoltage = BenchWireLength(bench.setting, bench.direction);
     bench.resistance = WireResistance(BenchMaterial(bench.voltage), bench.ratedVoltage, bench.ratedCurrent);
     const std::string clip = bench.name + (first ? "∧" : "∨");
-    SelectLabComponent(LabSelectedComponent);
+    SelectLabComponent(editor, *editor.selectedComponent);
     MoveProbeLeadsAtTerminal(clip, d);
     AnalyseCircuit();
 }
 
 }  // namespace
 
-bool IsOnRheostatKnob(int index, int x, int y) {
-    const Component& c = LabComponents[index];
+bool IsOnRheostatKnob(EditorContext& editor, int index, int x, int y) {
+    Scene& scene = *editor.scene;
+    const Component& c = scene.components[index];
     const double left = double(c.x) + c.setting + 41, top = c.y;
     return x >= left && x <= left + 28 && y >= top && y <= top + 32;
 }
 
-bool MoveLabSlider(int x) {
-    if (LabRheostatSliding != 1 && LabBenchSlider1Sliding != 1 && LabBenchSlider2Sliding != 1) return false;
+bool MoveLabSlider(EditorContext& editor, int x) {
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
+    if (g.rheostatSliding != 1 && g.benchSlider1Sliding != 1 && g.benchSlider2Sliding != 1) return false;
     // The press selected the component whose slider it grabbed.
-    if (!LabComponents.IsValidIndex(LabSelectedComponent)) return true;
-    Component& c = LabComponents[LabSelectedComponent];
+    if (!scene.components.IsValidIndex(*editor.selectedComponent)) return true;
+    Component& c = scene.components[*editor.selectedComponent];
     // In 64 bits: the words of a bench read from a file may lie anywhere in the 32-bit range.
-    const int64_t v = int64_t{LabSliderStartValue} + x - LabArrowStart.x;
+    const int64_t v = int64_t{g.sliderStartValue} + x - g.arrowStart.x;
 
-    if (LabRheostatSliding == 1) {
+    if (g.rheostatSliding == 1) {
         const int n = static_cast<int>(std::clamp<int64_t>(v, 0, 100));
-        LabDragChanged = n != LabSliderStartValue ? 1 : 0;
+        g.dragChanged = n != g.sliderStartValue ? 1 : 0;
         c.setting = n;
-        TheLabControls.setTwinText("触点位编辑框", std::to_string(n));
+        editor.controls->setTwinText("触点位编辑框", std::to_string(n));
         AnalyseCircuit();
-    } else if (LabBenchSlider1Sliding == 1) {
+    } else if (g.benchSlider1Sliding == 1) {
         const int64_t limit = int64_t{c.direction} - kBenchBlockGap;
-        PlaceBenchBlock(c, true, ToInt(v <= kFirstBlockMin ? kFirstBlockMin : v < limit ? v : limit));
+        PlaceBenchBlock(editor, c, true, ToInt(v <= kFirstBlockMin ? kFirstBlockMin : v < limit ? v : limit));
     } else {
         const int64_t limit = int64_t{c.setting} + kBenchBlockGap;
-        PlaceBenchBlock(c, false, ToInt(v <= limit ? limit : v >= kSecondBlockMax ? kSecondBlockMax : v));
+        PlaceBenchBlock(editor, c, false, ToInt(v <= limit ? limit : v >= kSecondBlockMax ? kSecondBlockMax : v));
     }
     return true;
 }

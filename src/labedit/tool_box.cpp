@@ -2,201 +2,103 @@
 
 #include <algorithm>
 
-#include "labedit/control_port.h"
+#include "editing/shared_tools.h"
+#include "labedit/lab_editor.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
 #include "labview/primitives.h"
 #include "labview/redraw.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
+#include "model/lab_state.h"
 #include "model/scene.h"
-#include "model/undo.h"
 
 namespace {
 
-constexpr const char* kCanvas = lab_controls::kFrontCanvas;
-
-const char kSelectHint[] =
-    "选择工具用途：用于选择或操作实验区元件、导线，也用于移动元件、导线、注释文字、箭头、画笔画的线、整个实验"
-    "区等。"
-    "\r\n快速切换到选择工具：在实验区空白处右击鼠标可切换到选择工具并同时终止放置元件、连导线、删除等状态。";
-const char kDeleteHint[] =
-    "删除工具用法：单击元件、导线、注释文字、箭头、画笔画的线，可将其删除。删元件时与之相连的导线也一并删除。"
-    "双击空白区可删除所有导线、注释文字、箭头、画笔画的线。\r\n取消删除工具：在实验区空白处右击鼠标可切换到选"
-    "择工具。";
-// The pointer of one of the four colour-bar pairs ("元件", "注释", "箭头", "画笔").
-void SetColourBarPointer(const std::string& which, int pointer) {
-    TheLabControls.setPointer("实物" + which + "彩条框小", pointer);
-    TheLabControls.setPointer("实物" + which + "彩条框大", pointer);
+void SetToolRadios(int select, int erase, int wire) {
+    TheLabControls.setRadioChecked(lab_controls::kSelectRadio, select);
+    TheLabControls.setRadioChecked(lab_controls::kDeleteRadio, erase);
+    TheLabControls.setRadioChecked(lab_controls::kWireRadio, wire);
 }
 
 void UncheckComponentButtons() {
     for (int i = 1; i <= LabPressedButtons.Count(); ++i) TheLabControls.setToolButtonChecked(i, 0);
 }
 
-// Blanks are the ASCII and the full-width space; line breaks and tabs are content.
-bool IsAllBlank(const std::string& s) {
-    for (size_t i = 0; i < s.size();) {
-        if (s[i] == ' ') {
-            ++i;
-        } else if (s.compare(i, 3, "\u3000") == 0) {
-            i += 3;
-        } else {
-            return false;
-        }
-    }
-    return true;
+// A radio of the tool box chosen: typed text is kept first.
+void ChooseFromRadio(ToolId id) {
+    EditorContext& editor = LabEditor();
+    CommitAnnotation(editor);
+    editor.gesture->annotationEditing = 0;
+    ChooseTool(editor, id);
 }
 
 }  // namespace
 
 void ResetLabTool() {
-    LabAnnotationEditing = 0;
-    CommitLabAnnotation();
-    LabTool = "";
-    TheLabControls.setPointer(kCanvas, PointerHand);
-    TheLabControls.setPanelPage(0);
-    SetColourBarPointer("元件", PointerBrush);
-    TheLabControls.setRadioChecked(lab_controls::kSelectRadio, 1);
-    TheLabControls.setRadioChecked(lab_controls::kDeleteRadio, 0);
-    TheLabControls.setRadioChecked(lab_controls::kWireRadio, 0);
+    EditorContext& editor = LabEditor();
+    editor.gesture->annotationEditing = 0;
+    CommitAnnotation(editor);
+    ChooseTool(editor, ToolId::Select);
+    SetToolRadios(1, 0, 0);
     UncheckComponentButtons();
+    // Back from another tool the box shows the circuit's message again, not the select hint.
     TheLabControls.setPrompt(MaskCircuitPrompt(PromptHidden, LabPromptText));
 }
 
-void CommitLabAnnotation() {
-    EditorControls& box = TheLabControls;
-    if (!box.annotationBoxVisible || !box.annotationBoxVisible()) return;
-    box.hideAnnotationBox();
-    const std::string typed = box.annotationBoxText();
-    if (!IsAllBlank(typed)) {
-        const BoxBounds b = box.annotationBoxBounds();
-        Annotation& a = LabAnnotationDraft;
-        a.left = b.left + LabAnnotationOffset.x;
-        a.top = b.top + LabAnnotationOffset.y;
-        a.width = b.width - LabAnnotationCharWidth + LabAnnotationOffset.x;
-        a.height = b.height - 8;
-        a.text = typed;
-        a.font = box.annotationBoxFont();
-        a.charWidth = LabAnnotationCharWidth;
-        a.lineHeight = LabAnnotationLineHeight;
-        a.colour = CurrentColour;
-        LabAnnotations.Append(a);
-        TheLabPort.redrawLab(0);
-        PushLabUndoSnapshot();
-    }
-    box.setAnnotationBoxText("");
-}
-
 void ResetLabMouseState() {
-    LabLeftButtonDown = 0;
-    LabHeldProbe = 0;  // a carried probe stays where it is
-    if (LabWiringInProgress == 1) {
-        LabWiringInProgress = 0;
-        LabWireStart = "";
-        LabWirePath.Clear();
-        TheLabControls.updatePanelLocks();
-        TheLabPort.redrawLab(0);
-    }
-    if (LabComponentDragging == 1) LabComponentDragging = 0;
-    if (LabWireEndDragging == 1) LabWireEndDragging = 0;
-    if (LabWirePointDragging > 0) {
-        if (LabWirePointMoved == 1) {
-            LabWirePointMoved = 0;
-            LabSelectedWire = 0;
-        }
-        LabWirePointDragging = 0;
-        LabDragWirePath.Clear();
-    }
+    EditorContext& editor = LabEditor();
+    editor.gesture->leftButtonDown = 0;
+    LabGestureOf(editor).heldProbe = 0;  // a carried probe stays where it is
+    CancelGestures(editor);
 }
 
 int RefreshLabComponentButtons() {
     const int n = LabPressedButtons.Count();
+    const std::string current = ToolWordOf(*LabEditor().settings);
     for (int i = 1; i <= n; ++i) {
         const int position = i + LabToolScroll;
         // A button beyond the entries (a layout taller than the box) shows nothing checked.
         const bool known = LabToolNames.IsValidIndex(position) != 0;
         if (known) TheLabControls.setToolButtonPicture(i, position);
-        TheLabControls.setToolButtonChecked(i, known && LabToolNames[position] == LabTool ? 1 : 0);
+        TheLabControls.setToolButtonChecked(i, known && LabToolNames[position] == current ? 1 : 0);
     }
     return n;
 }
 
 void OnLabToolButtonClicked(int tag) {
-    LabTool = LabToolNames[tag + LabToolScroll];
-    LabAnnotationEditing = 0;
-    CommitLabAnnotation();
-    if (LabTool == "注释") {
-        TheLabControls.setPanelPage(1);
-        TheLabControls.setPointer(kCanvas, PointerIBeam);
-        SetColourBarPointer("注释", PointerIBeam);
-        TheLabControls.setPrompt("");
-    } else if (LabTool == "箭头") {
-        TheLabControls.setPanelPage(2);
-        TheLabControls.setPointer(kCanvas, PointerCross);
-        SetColourBarPointer("箭头", PointerCross);
-        TheLabControls.drawArrowPreviews();
-        TheLabControls.setPrompt("");
-    } else if (LabTool == "画笔") {
-        TheLabControls.setPanelPage(3);
-        TheLabControls.setPointer(kCanvas, PointerCross);
-        SetColourBarPointer("画笔", PointerCross);
-        TheLabControls.setPrompt("");
-    } else {
-        TheLabControls.setPointer(kCanvas, PointerCross);
-        TheLabControls.setPanelPage(0);
-        SetColourBarPointer("元件", PointerBrush);
-        TheLabControls.setPrompt(TheLabControls.placingHint());
-    }
+    EditorContext& editor = LabEditor();
+    const std::string entry = LabToolNames[tag + LabToolScroll];
+    editor.gesture->annotationEditing = 0;
+    CommitAnnotation(editor);
+    // The box's last entries are the annotation, arrow and pen tools; the others are kinds.
+    ToolSettings chosen;
+    SetToolWord(chosen, entry);
+    ChooseTool(editor, chosen.tool, chosen.placeKind);
 }
 
 void OnLabSelectToolClicked() {
-    CommitLabAnnotation();
-    LabAnnotationEditing = 0;
-    LabTool = "";
-    TheLabControls.setPointer(kCanvas, PointerHand);
+    ChooseFromRadio(ToolId::Select);
     TheLabControls.focusCanvas();
-    TheLabControls.setPanelPage(0);
-    SetColourBarPointer("元件", PointerBrush);
-    TheLabControls.setPrompt(kSelectHint);
 }
 
 void OnLabDeleteToolClicked() {
-    CommitLabAnnotation();
-    LabAnnotationEditing = 0;
-    LabTool = "删除元素";
-    TheLabControls.setPointer(kCanvas, PointerEraser);
-    TheLabControls.setPanelPage(0);
-    SetColourBarPointer("元件", PointerBrush);
-    TheLabControls.setPrompt(kDeleteHint);
+    ChooseFromRadio(ToolId::Delete);
 }
 
 void OnLabWireToolClicked() {
-    CommitLabAnnotation();
-    LabAnnotationEditing = 0;
-    LabTool = "导线";
-    TheLabControls.setPointer(kCanvas, PointerCross);
-    TheLabControls.setPanelPage(0);
-    SetColourBarPointer("元件", PointerCross);
-    TheLabControls.setPrompt(WiringHintText);
+    ChooseFromRadio(ToolId::Wire);
 }
 
 void OnLabWireSwatchPressed() {
-    TheLabControls.setRadioChecked(lab_controls::kWireRadio, 1);
-    LabAnnotationEditing = 0;
-    TheLabControls.setRadioChecked(lab_controls::kSelectRadio, 0);
-    TheLabControls.setRadioChecked(lab_controls::kDeleteRadio, 0);
+    LabEditor().gesture->annotationEditing = 0;
+    SetToolRadios(0, 0, 1);
     UncheckComponentButtons();
     OnLabWireToolClicked();
 }
 
 void OnLabEyedropperSelected() {
-    LabTool = "吸管";
-    TheLabControls.setPointer(kCanvas, PointerEyedropper);
-    TheLabControls.setRadioChecked(lab_controls::kSelectRadio, 0);
-    TheLabControls.setRadioChecked(lab_controls::kDeleteRadio, 0);
-    TheLabControls.setRadioChecked(lab_controls::kWireRadio, 0);
-    UncheckComponentButtons();
+    ChooseTool(LabEditor(), ToolId::Eyedropper);
 }
 
 void OnLabToolBoxScrollPressed() {
@@ -217,12 +119,12 @@ void OnLabControlMouseMoved() {
 }
 
 void OnLabAnnotationCommitPressed() {
-    LabAnnotationEditing = 0;
-    CommitLabAnnotation();
+    LabEditor().gesture->annotationEditing = 0;
+    CommitAnnotation(LabEditor());
 }
 
 void ResetLabGestureState() {
-    LabGesture = LabGestureState{};
+    LabGestureOf(LabEditor()) = LabGestureState{};
 }
 
 void ResetLabComponentBox() {
@@ -232,15 +134,12 @@ void ResetLabComponentBox() {
 }
 
 void ShowLabSourceTool() {
-    LabTool = "电源";
+    EditorContext& editor = LabEditor();
+    editor.settings->tool = ToolId::Place;
+    editor.settings->placeKind = "电源";
     ResetLabComponentBox();
-    TheLabControls.setRadioChecked(lab_controls::kSelectRadio, 0);
-    TheLabControls.setRadioChecked(lab_controls::kDeleteRadio, 0);
-    TheLabControls.setRadioChecked(lab_controls::kWireRadio, 0);
-    TheLabControls.setPointer(kCanvas, PointerCross);
-    SetColourBarPointer("元件", PointerBrush);
-    TheLabControls.setPanelPage(0);
-    TheLabControls.setPrompt(TheLabControls.placingHint());
+    SetToolRadios(0, 0, 0);
+    ChooseTool(editor, ToolId::Place, "电源");
 }
 
 void InstallLabEditPort() {

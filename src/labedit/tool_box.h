@@ -32,9 +32,6 @@ inline List<LabToolButtonRef> LabPressedButtons;
 
 // Select and operate becomes the tool, after a typed annotation is kept.
 void ResetLabTool();
-// Turns the text typed in the annotation box into a lab annotation (nothing when the box is
-// hidden; an all-blank text is dropped), then empties the box.
-void CommitLabAnnotation();
 // Abandons the canvas gesture in progress (the mouse has left the canvas for a control).
 void ResetLabMouseState();
 // Shows on each component-box button the entry it stands for and checks the current tool's;

@@ -7,21 +7,23 @@
 #include "model/scene.h"
 
 void OnLabCanvasWheel(int notches) {
-    if (LabLeftButtonDown != 0) return;
-    DispatchGesture(LabEditor(), &CanvasTool::wheel,
-                    CanvasEvent{LabMousePoint.x, LabMousePoint.y, 0, notches});
+    EditorContext& editor = LabEditor();
+    const GestureState& g = *editor.gesture;
+    if (g.leftButtonDown != 0) return;
+    DispatchGesture(editor, &CanvasTool::wheel, CanvasEvent{g.mousePoint.x, g.mousePoint.y, 0, notches});
 }
 
 // One percent a notch on the rheostat whose knob lies under the last mouse point, the one drawn
 // last first; rolling away from the user moves the contact towards 0.
 bool WheelSelectTool(EditorContext& editor, const CanvasEvent& e) {
-    if (!editor.settings->tool.empty() || editor.gesture->leftButtonDown != 0) return false;
-    for (int i = LabComponents.Count(); i >= 1; --i) {
-        Component& c = LabComponents[i];
-        if (LabKindOf(c) != kKindRheostat || !IsOnRheostatKnob(i, e.x, e.y)) continue;
+    Scene& scene = *editor.scene;
+    if (!editor.ToolIs(ToolId::Select) || editor.gesture->leftButtonDown != 0) return false;
+    for (int i = scene.components.Count(); i >= 1; --i) {
+        Component& c = scene.components[i];
+        if (LabKindOf(c) != kKindRheostat || !IsOnRheostatKnob(editor, i, e.x, e.y)) continue;
         const long long n = static_cast<long long>(c.setting) - e.delta;
         c.setting = static_cast<int>(n < 0 ? 0 : n > 100 ? 100 : n);
-        SelectLabComponent(i);
+        SelectLabComponent(editor, i);
         // Like the resistance box's knobs, the wheel leaves the undo history alone.
         AnalyseCircuit();
         return true;

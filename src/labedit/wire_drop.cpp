@@ -4,8 +4,8 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
-#include "labedit/control_port.h"
-#include "labedit/item_drag.h"
+#include "labedit/lab_editor.h"
+#include "editing/item_drag.h"
 #include "labedit/lab_tools.h"
 #include "labedit/probes.h"
 #include "labedit/select_tool.h"
@@ -32,8 +32,9 @@ bool Within(const Point& p, int x, int y, int reach) {
 }
 
 // A wire that already joins a and b, in either direction.
-bool Joined(const std::string& a, const std::string& b) {
-    for (const Wire& w : LabWires)
+bool Joined(EditorContext& editor, const std::string& a, const std::string& b) {
+    Scene& scene = *editor.scene;
+    for (const Wire& w : scene.wires)
         if ((w.endA == a && w.endB == b) || (w.endA == b && w.endB == a)) return true;
     return false;
 }
@@ -51,16 +52,17 @@ struct Landing {
 };
 
 // The first terminal under (x, y) decides where the free end of `w` lands.
-Landing ScanTerminals(Wire& w, const std::string& fixed, int x, int y) {
+Landing ScanTerminals(EditorContext& editor, Wire& w, const std::string& fixed, int x, int y) {
+    Scene& scene = *editor.scene;
     Landing l;
-    for (int i = 1; i <= LabComponents.Count(); ++i) {
+    for (int i = 1; i <= scene.components.Count(); ++i) {
         int post = 0;
         if (LabTerminalAtPoint(i, x, y, l.terminal, l.point.x, l.point.y, &post) == 0) continue;
-        Component& c = LabComponents[i];
+        Component& c = scene.components[i];
         const LabKind kind = LabKindOf(c);
         const bool dual = kind == kKindDualAmmeter || kind == kKindDualVoltmeter;
         l.hit = true;
-        l.refused = l.terminal == fixed || Joined(fixed, l.terminal);
+        l.refused = l.terminal == fixed || Joined(editor, fixed, l.terminal);
         if (!dual || post == 0) {
             if (!l.refused) l.target = i;
         } else if (c.setting == 0 || c.setting == post) {
@@ -79,9 +81,10 @@ Landing ScanTerminals(Wire& w, const std::string& fixed, int x, int y) {
 
 // Rebuilds the wires without the loose ones that are too short, or left without a path to keep;
 // true when one was removed.
-bool RemoveShortLooseWires() {
+bool RemoveShortLooseWires(EditorContext& editor) {
+    Scene& scene = *editor.scene;
     List<Wire> kept;
-    for (Wire& w : LabWires) {
+    for (Wire& w : scene.wires) {
         const bool loose = w.endA.empty() || w.endB.empty();
         if (loose) {
             if (w.path.Count() < 2) continue;
@@ -91,22 +94,24 @@ bool RemoveShortLooseWires() {
         }
         kept.Append(std::move(w));
     }
-    const bool removed = kept.Count() != LabWires.Count();
-    LabWires = std::move(kept);
+    const bool removed = kept.Count() != scene.wires.Count();
+    scene.wires = std::move(kept);
     return removed;
 }
 
 }  // namespace
 
 void DropLabWireEnd(EditorContext& editor, int x, int y) {
-    const int selected = LabSelectedWire;
-    LabWireEndDragging = 0;
-    LabSelectedWire = 0;
-    if (!LabWires.IsValidIndex(selected) || LabWires[selected].path.IsEmpty()) {
-        LabDragWirePath.Clear();
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
+    const int selected = g.selectedWire;
+    g.wireEndDragging = 0;
+    g.selectedWire = 0;
+    if (!scene.wires.IsValidIndex(selected) || scene.wires[selected].path.IsEmpty()) {
+        g.dragWirePath.Clear();
         return;
     }
-    Wire& w = LabWires[selected];
+    Wire& w = scene.wires[selected];
     std::string fixed;
     Point freeEnd;
     if (w.endA.empty()) {
@@ -117,7 +122,7 @@ void DropLabWireEnd(EditorContext& editor, int x, int y) {
         freeEnd = w.path.Last();
     }
 
-    const Landing l = ScanTerminals(w, fixed, x, y);
+    const Landing l = ScanTerminals(editor, w, fixed, x, y);
     bool kept = true;
     if (l.target != 0) {
         if (w.endA.empty()) {
@@ -127,15 +132,15 @@ void DropLabWireEnd(EditorContext& editor, int x, int y) {
             w.endB = l.terminal;
             w.path.Append(l.point);
         }
-        SelectLabComponent(l.target);
+        SelectLabComponent(editor, l.target);
     } else if (l.refused || text::Contains(fixed, "多用表")) {
-        LabWires.RemoveAt(selected);
+        scene.wires.RemoveAt(selected);
         kept = false;
     }
 
     bool probeMessage = false;
-    if (kept && !l.hit && LabComponents.IsValidIndex(LabMultimeter)) {
-        const Component& m = LabComponents[LabMultimeter];
+    if (kept && !l.hit && scene.components.IsValidIndex(LabMultimeter)) {
+        const Component& m = scene.components[LabMultimeter];
         for (const Point tip : {Point{m.aux1, m.aux2}, Point{m.aux3, m.aux4}})
             if (Within(tip, freeEnd.x, freeEnd.y, kProbeReach)) {
                 RemovePathPointsNear(w.path, tip.x, tip.y, kProbePullBack);
@@ -144,8 +149,8 @@ void DropLabWireEnd(EditorContext& editor, int x, int y) {
             }
     }
 
-    LabDragWirePath.Clear();
-    if (RemoveShortLooseWires()) TheLabControls.updatePanelLocks();
+    g.dragWirePath.Clear();
+    if (RemoveShortLooseWires(editor)) editor.controls->updatePanelLocks();
     if (l.target != 0)
         AnalyseCircuit();
     else

@@ -2,7 +2,7 @@
 // The release of a dragged wire end: it joins the terminal under it, or is refused (the wire is
 // removed), or springs back from a dual-range meter's range post or from a multimeter probe, or
 // stays loose where it was left.
-#include "labedit/canvas_tools.h"
+#include "editing/canvas_tools.h"
 
 void DropLabWireEnd(EditorContext& editor, int x, int y);
 

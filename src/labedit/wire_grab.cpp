@@ -4,7 +4,7 @@
 
 #include "analysis/lab_analysis.h"
 #include "labedit/body_boxes.h"
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "model/editor_port.h"
 #include "model/scene.h"
 
@@ -30,9 +30,10 @@ void EmptyLists(List<TestLead>& first, List<TestLead>& second, List<TestLead>& t
 }
 
 // The first wire with a path point under the press becomes the selected one; none leaves it.
-void SelectWireAt(int x, int y, int& selectedWire) {
-    for (int i = 1; i <= LabWires.Count(); ++i)
-        for (const Point& p : LabWires[i].path)
+void SelectWireAt(EditorContext& editor, int x, int y, int& selectedWire) {
+    Scene& scene = *editor.scene;
+    for (int i = 1; i <= scene.wires.Count(); ++i)
+        for (const Point& p : scene.wires[i].path)
             if (Near(p, x, y, kPointReach)) {
                 selectedWire = i;
                 return;
@@ -42,26 +43,28 @@ void SelectWireAt(int x, int y, int& selectedWire) {
 enum class EndGrab { Detached, Dragging, Deleted, BothFree };
 
 // The press took end A (`endA`) or end B of the selected wire.
-EndGrab GrabEnd(int selectedWire, bool endA) {
-    Wire& w = LabWires[selectedWire];
+EndGrab GrabEnd(EditorContext& editor, int selectedWire, bool endA) {
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
+    Wire& w = scene.wires[selectedWire];
     std::string& grabbed = endA ? w.endA : w.endB;
     const std::string& other = endA ? w.endB : w.endA;
     if (!grabbed.empty() && !other.empty()) {
         grabbed.clear();
-        LabDragWirePath = w.path;
-        TheLabControls.updatePanelLocks();
+        g.dragWirePath = w.path;
+        editor.controls->updatePanelLocks();
         AnalyseCircuit();
         return EndGrab::Detached;
     }
     if (grabbed.empty() && !other.empty()) {
-        LabDragWirePath = w.path;
+        g.dragWirePath = w.path;
         return EndGrab::Dragging;
     }
     if (!grabbed.empty()) {
         // Pulling a wire off the only terminal that holds it takes the wire away.
-        LabWires.RemoveAt(selectedWire);
-        TheLabControls.updatePanelLocks();
-        TheLabPort.redrawLab(0);
+        scene.wires.RemoveAt(selectedWire);
+        editor.controls->updatePanelLocks();
+        editor.redraw();
         return EndGrab::Deleted;
     }
     return EndGrab::BothFree;
@@ -77,9 +80,10 @@ bool IsProbeJoint(const Wire& w) {
     return w.path.IsEmpty() && (IsProbeTerminal(w.endA) || IsProbeTerminal(w.endB));
 }
 
-int LabProbeAtPoint(int multimeter, int x, int y) {
-    if (!LabComponents.IsValidIndex(multimeter)) return 0;
-    const Component& m = LabComponents[multimeter];
+int LabProbeAtPoint(EditorContext& editor, int multimeter, int x, int y) {
+    Scene& scene = *editor.scene;
+    if (!scene.components.IsValidIndex(multimeter)) return 0;
+    const Component& m = scene.components[multimeter];
     const double c = 5 * std::cos(0.785398163375);
     // The pen is the square turned by 45 degrees whose opposite corners are U (its back end) and
     // L (just above the tip): below both diagonals through U and above both through L.
@@ -94,14 +98,16 @@ int LabProbeAtPoint(int multimeter, int x, int y) {
     return 0;
 }
 
-void GrabLabWire(int x, int y, int& selectedWire, int& endDragging, int& pointDragging) {
+void GrabLabWire(EditorContext& editor, int x, int y, int& selectedWire, int& endDragging, int& pointDragging) {
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
     // A selection that no longer names a drawn wire selects nothing.
-    if (!LabWires.IsValidIndex(selectedWire) || LabWires[selectedWire].path.IsEmpty()) selectedWire = 0;
+    if (!scene.wires.IsValidIndex(selectedWire) || scene.wires[selectedWire].path.IsEmpty()) selectedWire = 0;
     if (selectedWire != 0) {
-        const List<Point>& path = LabWires[selectedWire].path;
+        const List<Point>& path = scene.wires[selectedWire].path;
         const bool onA = Near(path[1], x, y, kEndReach);
         if (onA || Near(path.Last(), x, y, kEndReach)) {
-            switch (GrabEnd(selectedWire, onA)) {
+            switch (GrabEnd(editor, selectedWire, onA)) {
                 case EndGrab::Detached:
                 case EndGrab::Dragging:
                     endDragging = 1;
@@ -111,26 +117,27 @@ void GrabLabWire(int x, int y, int& selectedWire, int& endDragging, int& pointDr
                     endDragging = 0;
                     return;
                 case EndGrab::BothFree:
-                    SelectWireAt(x, y, selectedWire);
+                    SelectWireAt(editor, x, y, selectedWire);
                     return;
             }
         }
         for (int k = 1; k <= path.Count(); ++k)
             if (Near(path[k], x, y, kPointReach)) {
                 pointDragging = k;
-                LabDragWirePath = path;
+                g.dragWirePath = path;
                 return;
             }
         selectedWire = 0;
     }
-    SelectWireAt(x, y, selectedWire);
+    SelectWireAt(editor, x, y, selectedWire);
 }
 
-void CollectWiresOfComponent(const std::string& component, List<TestLead>& first, List<TestLead>& second,
+void CollectWiresOfComponent(EditorContext& editor, const std::string& component, List<TestLead>& first, List<TestLead>& second,
                              List<TestLead>& third) {
+    Scene& scene = *editor.scene;
     EmptyLists(first, second, third);
-    for (int i = 1; i <= LabWires.Count(); ++i) {
-        const Wire& w = LabWires[i];
+    for (int i = 1; i <= scene.wires.Count(); ++i) {
+        const Wire& w = scene.wires[i];
         if (IsProbeJoint(w)) continue;
         const std::string a = ComponentOfLabTerminal(w.endA), b = ComponentOfLabTerminal(w.endB);
         if (a == component && b == a)
@@ -144,11 +151,12 @@ void CollectWiresOfComponent(const std::string& component, List<TestLead>& first
     }
 }
 
-void CollectWiresAtTerminal(const std::string& terminal, List<TestLead>& first, List<TestLead>& second,
+void CollectWiresAtTerminal(EditorContext& editor, const std::string& terminal, List<TestLead>& first, List<TestLead>& second,
                             List<TestLead>& third) {
+    Scene& scene = *editor.scene;
     EmptyLists(first, second, third);
-    for (int i = 1; i <= LabWires.Count(); ++i) {
-        const Wire& w = LabWires[i];
+    for (int i = 1; i <= scene.wires.Count(); ++i) {
+        const Wire& w = scene.wires[i];
         if (IsProbeJoint(w)) continue;
         if (w.endA == terminal && !w.endB.empty())
             first.Append(LeadOf(i, w));

@@ -1,4 +1,5 @@
 #pragma once
+#include "editing/canvas_tools.h"
 // What a select press can take hold of besides components: the multimeter's probe pens and the
 // ends and bend points of wires; and the wires that must follow a moved component or bench clip.
 #include <string>
@@ -9,22 +10,22 @@
 // The probe pen of the multimeter at that 1-based index under (x, y): 1 the pen of "多用表1∧",
 // 2 the pen of "多用表1∨", 0 none. Each pen is a band at 45 degrees rising from its tip, to the
 // right for the first and to the left for the second; the first is tested first.
-int LabProbeAtPoint(int multimeter, int x, int y);
+int LabProbeAtPoint(EditorContext& editor, int multimeter, int x, int y);
 
 // A select press at (x, y) on wires: grabs end A, end B or a bend point of the selected wire, or
 // selects the first wire with a point under the press. Grabbing an end joined at both ends
 // detaches it (and analyses); grabbing the joined end of a wire whose other end is free deletes
 // the wire. The caller reads the three words afterwards.
-void GrabLabWire(int x, int y, int& selectedWire, int& endDragging, int& pointDragging);
+void GrabLabWire(EditorContext& editor, int x, int y, int& selectedWire, int& endDragging, int& pointDragging);
 
 // Sorts the wires attached to the named component into the follow lists (emptied first): `first`
 // those whose end A is on it and end B elsewhere, `second` those whose end B is on it and end A
 // elsewhere, `third` those that move whole (both ends on it, or the other end free). Probe joints
 // are never listed.
-void CollectWiresOfComponent(const std::string& component, List<TestLead>& first, List<TestLead>& second,
+void CollectWiresOfComponent(EditorContext& editor, const std::string& component, List<TestLead>& first, List<TestLead>& second,
                              List<TestLead>& third);
 // The same for the wires at one terminal (a clip of the wire test bench).
-void CollectWiresAtTerminal(const std::string& terminal, List<TestLead>& first, List<TestLead>& second,
+void CollectWiresAtTerminal(EditorContext& editor, const std::string& terminal, List<TestLead>& first, List<TestLead>& second,
                             List<TestLead>& third);
 
 // The name of the lab's one multimeter and of its two probe terminals.

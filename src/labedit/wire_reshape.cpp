@@ -1,3 +1,4 @@
+#include "labedit/lab_editor.h"
 #include "labedit/wire_reshape.h"
 
 #include <cmath>
@@ -12,40 +13,45 @@ namespace {
 
 // Point i of the copy moves by the offset times share(i) = a / b, each coordinate rounded down;
 // the thinned result becomes the selected wire's path.
-void Reshape(int x, int y, const std::function<void(int i, double& a, double& b)>& share) {
-    if (!LabWires.IsValidIndex(LabSelectedWire)) return;
-    const double dx = x - LabArrowStart.x, dy = y - LabArrowStart.y;
-    LabDragChanged = dx != 0 || dy != 0 ? 1 : 0;
+void Reshape(EditorContext& editor, int x, int y, const std::function<void(int i, double& a, double& b)>& share) {
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
+    if (!scene.wires.IsValidIndex(g.selectedWire)) return;
+    const double dx = x - g.arrowStart.x, dy = y - g.arrowStart.y;
+    g.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
     List<Point> moved;
-    for (int i = 1; i <= LabDragWirePath.Count(); ++i) {
+    for (int i = 1; i <= g.dragWirePath.Count(); ++i) {
         double a = 1, b = 1;
         share(i, a, b);
-        const Point& p = LabDragWirePath[i];
+        const Point& p = g.dragWirePath[i];
         moved.Append(
             {p.x + static_cast<int>(std::floor(dx * a / b)), p.y + static_cast<int>(std::floor(dy * a / b))});
     }
-    ThinPointList(moved, LabWires[LabSelectedWire].path);
-    TheLabPort.redrawLab(0);
+    ThinPointList(moved, scene.wires[g.selectedWire].path);
+    editor.redraw();
 }
 
 }  // namespace
 
-void StretchLabWireEnd(int x, int y) {
-    const int k = LabDragWirePath.Count();
+void StretchLabWireEnd(EditorContext& editor, int x, int y) {
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
+    const int k = g.dragWirePath.Count();
     // A path of one point has no share to give its points; it is left as it is.
-    if (k < 2 || !LabWires.IsValidIndex(LabSelectedWire)) return;
-    const bool endAFree = LabWires[LabSelectedWire].endA.empty();
-    Reshape(x, y, [k, endAFree](int i, double& a, double& b) {
+    if (k < 2 || !scene.wires.IsValidIndex(g.selectedWire)) return;
+    const bool endAFree = scene.wires[g.selectedWire].endA.empty();
+    Reshape(editor, x, y, [k, endAFree](int i, double& a, double& b) {
         a = endAFree ? k - i : i - 1;
         b = k - 1;
     });
 }
 
-void DragLabWireBend(int x, int y) {
-    LabWirePointMoved = 1;
-    const int k = LabDragWirePath.Count(), p = LabWirePointDragging;
+void DragLabWireBend(EditorContext& editor, int x, int y) {
+    LabGestureState& g = LabGestureOf(editor);
+    g.wirePointMoved = 1;
+    const int k = g.dragWirePath.Count(), p = g.wirePointDragging;
     if (p < 1 || p > k) return;
-    Reshape(x, y, [k, p](int i, double& a, double& b) {
+    Reshape(editor, x, y, [k, p](int i, double& a, double& b) {
         if (i < p) {
             a = i - 1;
             b = p - 1;

@@ -4,7 +4,7 @@
 
 #include "analysis/lab_analysis.h"
 #include "labedit/body_boxes.h"
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labedit/terminal_hit.h"
 #include "labedit/tool_box.h"
@@ -26,21 +26,21 @@ constexpr int kFreeEndMinimum = 50;
 
 // The wire in progress drawn over the last full picture and shown, without redrawing the lab:
 // the track grows at every move and must follow the mouse smoothly.
-void ShowWireInProgress() {
+void ShowWireInProgress(EditorContext& editor) {
     platform::Canvas& back = LabBackCanvasRef();
-    DrawPolyline(back, LabWirePath, WireThickness, CurrentColour);
+    DrawPolyline(back, LabGestureOf(editor).wirePath, WireThickness, editor.settings->colour);
     if (LabFrontCanvas && LabFrontCanvas != &back) LabFrontCanvas->Show(back);
 }
 
-void DisableTwins(std::initializer_list<const char*> stems) {
-    for (const char* stem : stems) TheLabControls.setTwinEnabled(stem, 0);
+void DisableTwins(EditorContext& editor, std::initializer_list<const char*> stems) {
+    for (const char* stem : stems) editor.controls->setTwinEnabled(stem, 0);
 }
 
 // The boxes of the panel that a wired component of this kind no longer lets the user change.
-void LockPanelForWiring(LabKind kind) {
+void LockPanelForWiring(EditorContext& editor, LabKind kind) {
     switch (kind) {
         case kKindSource:
-            DisableTwins({"类别编辑框", "触点位编辑框"});
+            DisableTwins(editor, {"类别编辑框", "触点位编辑框"});
             break;
         case kKindGalvanometer:
         case kKindAmmeter:
@@ -48,10 +48,10 @@ void LockPanelForWiring(LabKind kind) {
         case kKindResistor:
         case kKindDualAmmeter:
         case kKindDualVoltmeter:
-            DisableTwins({"类别编辑框"});
+            DisableTwins(editor, {"类别编辑框"});
             break;
         case kKindDiode:
-            DisableTwins({"触点位编辑框"});
+            DisableTwins(editor, {"触点位编辑框"});
             break;
         default:
             break;
@@ -71,9 +71,9 @@ bool TakeRangePost(Component& meter, int post) {
     return true;
 }
 
-bool IsNearProbeTip(int x, int y) {
-    if (!LabComponents.IsValidIndex(LabMultimeter)) return false;
-    const Component& m = LabComponents[LabMultimeter];
+bool IsNearProbeTip(const Scene& scene, int x, int y) {
+    if (!scene.components.IsValidIndex(LabMultimeter)) return false;
+    const Component& m = scene.components[LabMultimeter];
     for (const Point tip : {Point{m.aux1, m.aux2}, Point{m.aux3, m.aux4}})
         if (std::abs(x - tip.x) <= kProbeTipReach && std::abs(y - tip.y) <= kProbeTipReach) return true;
     return false;
@@ -81,28 +81,26 @@ bool IsNearProbeTip(int x, int y) {
 
 // A press on no terminal: a probe tip refuses the wire tool; otherwise the wire in progress
 // gets a free end here, or is dropped when it would be too short.
-void PressOffTerminals(int x, int y) {
-    if (LabMultimeter >= 1 && IsNearProbeTip(x, y)) {
-        CancelLabWire();
+void PressOffTerminals(EditorContext& editor, int x, int y) {
+    LabGestureState& g = LabGestureOf(editor);
+    if (LabMultimeter >= 1 && IsNearProbeTip(*editor.scene, x, y)) {
+        CancelLabWire(editor);
         TheLabPort.showComponentProperties(Editor::Lab, LabMultimeter);
         ResetLabTool();
         platform::ShowMessage("提示", "程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。",
                               platform::IconNone);
         return;
     }
-    if (LabWiringInProgress != 1) return;
-    LabWiringInProgress = 0;
+    if (g.wiringInProgress != 1) return;
     int x1 = 0, y1 = 0;
-    const bool hasStart = !LabWirePath.IsEmpty();
-    if (hasStart) PathEndPoints(LabWirePath, &x1, &y1);
+    const bool hasStart = !g.wirePath.IsEmpty();
+    if (hasStart) PathEndPoints(g.wirePath, &x1, &y1);
     if (!hasStart || (std::abs(x - x1) < kFreeEndMinimum && std::abs(y - y1) < kFreeEndMinimum)) {
-        LabWirePath.Clear();
-        LabWireStart.clear();
-        TheLabControls.updatePanelLocks();
-        TheLabPort.redrawLab(0);
+        CancelLabWire(editor);
         return;
     }
-    FinishLabWire("", x, y);
+    g.wiringInProgress = 0;
+    FinishLabWire(editor, "", x, y);
 }
 
 }  // namespace
@@ -116,27 +114,38 @@ void PathEndPoints(const List<Point>& path, int* firstX, int* firstY, int* lastX
     if (lastY) *lastY = last.y;
 }
 
-int LabWireExists(const std::string& a, const std::string& b) {
-    for (const Wire& w : LabWires)
+int LabWireExists(const List<Wire>& wires, const std::string& a, const std::string& b) {
+    for (const Wire& w : wires)
         if ((w.endA == a && w.endB == b) || (w.endA == b && w.endB == a)) return 1;
     return 0;
 }
 
-void CancelLabWire() {
-    LabWiringInProgress = 0;
-    LabWirePath.Clear();
-    LabWireStart.clear();
-    TheLabPort.redrawLab(0);
-    TheLabControls.updatePanelLocks();
+void CancelLabWire(EditorContext& editor) {
+    LabGestureState& g = LabGestureOf(editor);
+    g.wiringInProgress = 0;
+    g.wirePath.Clear();
+    g.wireStart.clear();
+    // The locks first: freeing a range post puts the meter back on its high range, which the
+    // redraw then shows.
+    editor.controls->updatePanelLocks();
+    editor.redraw();
+}
+
+bool RightPressWireTool(EditorContext& editor, const CanvasEvent&) {
+    LabGestureState& g = LabGestureOf(editor);
+    if (g.wiringInProgress != 1 || !editor.ToolIs(ToolId::Wire)) return false;
+    g.rightPressHandled = 1;
+    CancelLabWire(editor);
+    return true;
 }
 
 namespace {
 
 // Whether a terminal name still belongs to a part of the lab: the part a wire was started from
 // may have been deleted, or taken back by undo, while the wire followed the mouse.
-bool IsLiveLabTerminal(const std::string& terminal) {
+bool IsLiveLabTerminal(const Scene& scene, const std::string& terminal) {
     const std::string owner = ComponentOfLabTerminal(terminal);
-    for (const Component& c : LabComponents)
+    for (const Component& c : scene.components)
         if (c.name == owner)
             for (const std::string& suffix : LabTerminalSuffixes(c.kind))
                 if (c.name + suffix == terminal) return true;
@@ -145,62 +154,66 @@ bool IsLiveLabTerminal(const std::string& terminal) {
 
 }  // namespace
 
-void FinishLabWire(const std::string& terminal, int x, int y) {
+void FinishLabWire(EditorContext& editor, const std::string& terminal, int x, int y) {
+    LabGestureState& g = LabGestureOf(editor);
+    Scene& scene = *editor.scene;
     // Comparing the empty name too refuses a second free-ended wire from the same terminal.
-    if (terminal == LabWireStart || LabWireExists(LabWireStart, terminal) == 1 ||
-        !IsLiveLabTerminal(LabWireStart)) {
-        CancelLabWire();
+    if (terminal == g.wireStart || LabWireExists(scene.wires, g.wireStart, terminal) == 1 ||
+        !IsLiveLabTerminal(scene, g.wireStart)) {
+        CancelLabWire(editor);
         return;
     }
-    LabWirePath.Append({x, y});
+    g.wirePath.Append({x, y});
     Wire w;
-    ThinPointList(LabWirePath, w.path);
-    w.colour = CurrentColour;
-    w.endA = LabWireStart;
+    ThinPointList(g.wirePath, w.path);
+    w.colour = editor.settings->colour;
+    w.endA = g.wireStart;
     w.endB = terminal;
-    LabWires.Append(std::move(w));
-    LabWirePath.Clear();
+    scene.wires.Append(std::move(w));
+    g.wirePath.Clear();
     AnalyseCircuit();
-    PushLabUndoSnapshot();
+    editor.PushUndoSnapshot();
 }
 
-void PressWireTool(EditorContext&, const CanvasEvent& e) {
-    if (LabComponents.IsEmpty()) return;
-    for (int i = 1; i <= LabComponents.Count(); ++i) {
+void PressWireTool(EditorContext& editor, const CanvasEvent& e) {
+    LabGestureState& g = LabGestureOf(editor);
+    List<Component>& components = editor.scene->components;
+    if (components.IsEmpty()) return;
+    for (int i = 1; i <= components.Count(); ++i) {
         std::string terminal;
         int tx = 0, ty = 0, post = 0;
         if (LabTerminalAtPoint(i, e.x, e.y, terminal, tx, ty, &post) == 0) continue;
 
-        Component& c = LabComponents[i];
+        Component& c = components[i];
         const LabKind kind = LabKindOf(c);
         const bool dualRange = kind == kKindDualAmmeter || kind == kKindDualVoltmeter;
         if (dualRange && post != 0 && !TakeRangePost(c, post)) {
             // Both range posts may not carry wires at once: the wire in progress is dropped.
             terminal.clear();
-            CancelLabWire();
-            TheLabControls.updatePanelLocks();
+            CancelLabWire(editor);
         }
         TheLabPort.showComponentProperties(Editor::Lab, i);
-        LockPanelForWiring(kind);
+        LockPanelForWiring(editor, kind);
         if (terminal.empty()) return;
 
-        if (LabWiringInProgress == 1) {
-            LabWiringInProgress = 0;
-            FinishLabWire(terminal, tx, ty);
+        if (g.wiringInProgress == 1) {
+            g.wiringInProgress = 0;
+            FinishLabWire(editor, terminal, tx, ty);
         } else {
-            LabWiringInProgress = 1;
-            LabWirePath = {Point{tx, ty}, Point{e.x, e.y}};
-            LabWireStart = terminal;
-            ShowWireInProgress();
+            g.wiringInProgress = 1;
+            g.wirePath = {Point{tx, ty}, Point{e.x, e.y}};
+            g.wireStart = terminal;
+            ShowWireInProgress(editor);
         }
         return;
     }
-    PressOffTerminals(e.x, e.y);
+    PressOffTerminals(editor, e.x, e.y);
 }
 
-bool MoveWireInProgress(EditorContext&, const CanvasEvent& e) {
-    if (LabWiringInProgress != 1) return false;
-    LabWirePath.Append({e.x, e.y});
-    ShowWireInProgress();
+bool MoveWireInProgress(EditorContext& editor, const CanvasEvent& e) {
+    LabGestureState& g = LabGestureOf(editor);
+    if (g.wiringInProgress != 1) return false;
+    g.wirePath.Append({e.x, e.y});
+    ShowWireInProgress(editor);
     return true;
 }

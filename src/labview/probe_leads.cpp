@@ -92,7 +92,7 @@ void RelayList(const List<TestLead>& list, Follow how, int dx, int dy) {
 }  // namespace
 
 void MoveProbeLeadsAtTerminal(const std::string& terminal, int dx) {
-    if (LeadsStale == 1 && FirstMultimeter()) {
+    if (LabGesture.leadsStale == 1 && FirstMultimeter()) {
         int up = 0, down = 0;
         for (int i = 1; i <= LabWires.Count(); ++i) {
             const Wire& w = LabWires[i];
@@ -101,7 +101,7 @@ void MoveProbeLeadsAtTerminal(const std::string& terminal, int dx) {
         }
         if (up == 1 || down == 1) RemoveProbeLeadWires(up, down);
     }
-    LeadsStale = 0;
+    LabGesture.leadsStale = 0;
     RelayProbeLeads(dx, 0);
 }
 
@@ -132,24 +132,24 @@ void RemoveProbeLeadWires(int up, int down) {
     }
     LabWires = std::move(kept);
 
-    RematchList(LeadWiresA, newIndex);
-    RematchList(LeadWiresB, newIndex);
-    RematchList(LeadWiresC, newIndex);
+    RematchList(LabGesture.leadWiresA, newIndex);
+    RematchList(LabGesture.leadWiresB, newIndex);
+    RematchList(LabGesture.leadWiresC, newIndex);
 
     // The selection follows its wire too: left on a shifted index it would grab another wire at
     // the next press, or reach past the list.
-    const int selected = LabSelectedWire >= 1 && LabSelectedWire < static_cast<int>(newIndex.size())
-                             ? newIndex[static_cast<size_t>(LabSelectedWire)]
+    const int selected = LabGesture.selectedWire >= 1 && LabGesture.selectedWire < static_cast<int>(newIndex.size())
+                             ? newIndex[static_cast<size_t>(LabGesture.selectedWire)]
                              : 0;
-    if (selected == 0 && LabSelectedWire != 0) {
-        LabWireEndDragging = 0;
-        LabWirePointDragging = 0;
+    if (selected == 0 && LabGesture.selectedWire != 0) {
+        LabGesture.wireEndDragging = 0;
+        LabGesture.wirePointDragging = 0;
     }
-    LabSelectedWire = selected;
+    LabGesture.selectedWire = selected;
 }
 
 void RelayProbeLeads(int dx, int dy) {
-    RelayList(LeadWiresA, Follow::Whole, dx, dy);
-    RelayList(LeadWiresB, Follow::EndA, dx, dy);
-    RelayList(LeadWiresC, Follow::EndB, dx, dy);
+    RelayList(LabGesture.leadWiresA, Follow::Whole, dx, dy);
+    RelayList(LabGesture.leadWiresB, Follow::EndA, dx, dy);
+    RelayList(LabGesture.leadWiresC, Follow::EndB, dx, dy);
 }

@@ -3,7 +3,7 @@
 // are lifted off a terminal when the part under them moves away.
 #include <string>
 
-// When the follow lists were just collected (LeadsStale = 1) and the lab holds a multimeter,
+// When the follow lists were just collected (LabGesture.leadsStale = 1) and the lab holds a multimeter,
 // lifts every probe resting on `terminal` and removes its joints; then relays the follow lists
 // by (dx, 0).
 void MoveProbeLeadsAtTerminal(const std::string& terminal, int dx);

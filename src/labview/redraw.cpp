@@ -90,9 +90,9 @@ void RedrawLab(int readings) {
 }
 
 void UpdateLabPrompt() {
-    if (LabWiringInProgress == 1)
+    if (LabGesture.wiringInProgress == 1)
         WritePromptIfDifferent(WiringHintText);
-    else if (LabTool == "删除元素")
+    else if (LabToolSettings.tool == ToolId::Delete)
         WritePromptIfDifferent(DeleteHintText);
     else if (LabWires.IsEmpty())
         WritePromptIfDifferent(LabViewPort.placingHint());

@@ -55,6 +55,10 @@ struct GestureState {
 
     // The delete tool: 1 when the last press removed something.
     int deleteHit = 0;
+
+    // 1 from a right press that ended a half-made action or reset the tool until the right
+    // release, which then does nothing else.
+    int rightPressHandled = 0;
 };
 
 // The lab's own gestures besides the shared ones: wires, sliders, components, probes.
@@ -79,16 +83,28 @@ struct LabGestureState : GestureState {
     List<TestLead> leadWiresB;  // end A on the part: stretched, end A moving
     List<TestLead> leadWiresC;  // end B on the part: stretched, end B moving
     int heldProbe = 0;          // 0 none, 1 the "多用表1∧" probe, 2 the "多用表1∨" probe
-    // 1 from a right press that dropped a wire, kept an annotation or reset the tool until the
-    // right release, which then does nothing else.
-    int rightPressHandled = 0;
+};
+
+// The canvas tools of the three editors. Each editor's tool table has a row per tool it offers;
+// the row holds the tool's word, the text the tool box and the prompts show.
+enum class ToolId : uint8_t {
+    Select,      // select and operate
+    Wire,        // "导线"
+    Delete,      // "删除元素"
+    Colour,      // "染色", the colour brush
+    Annotate,    // "注释"
+    Arrow,       // "箭头"
+    Pen,         // "画笔"
+    Eyedropper,  // "吸管"
+    TestPen,     // "测电笔", the household's mains tester
+    Place,       // a kind to place, named by ToolSettings::placeKind
 };
 
 // The tool settings one editor's presses read. The arrow values are those the start-up applies
 // when no preference is stored, so an arrow drawn before it has a visible head.
 struct ToolSettings {
-    // "" select and operate, "导线", "删除元素", "染色", "注释", "箭头", "画笔", "吸管", "测电笔", or a kind.
-    std::string tool;
+    ToolId tool = ToolId::Select;
+    std::string placeKind;  // the kind text placed by a press while the tool is ToolId::Place
     int32_t colour = 0;  // 0x00BBGGRR of new wires, strokes, arrows and annotations; black at start
     int penWidth = 3;
     std::string lineMode = "自由曲线";  // "自由曲线", "自由直线", "垂直线", "水平线"
@@ -103,64 +119,12 @@ struct ToolSettings {
 inline LabGestureState LabGesture;
 inline ToolSettings LabToolSettings;
 
-// The lab's names for them.
-inline std::string& LabTool = LabToolSettings.tool;
-inline int32_t& CurrentColour = LabToolSettings.colour;
-inline int& LabPenWidth = LabToolSettings.penWidth;
-inline std::string& LabLineMode = LabToolSettings.lineMode;
-inline int& ArrowKind = LabToolSettings.arrowKind;
-inline int& ArrowHeadLength = LabToolSettings.arrowHeadLength;
-inline int& ArrowShaftWidth = LabToolSettings.arrowShaftWidth;
-inline int& LabAnnotationCharWidth = LabToolSettings.annotationCharWidth;
-inline int& LabAnnotationLineHeight = LabToolSettings.annotationLineHeight;
-
-inline Point& LabArrowStart = LabGesture.arrowStart;
-inline int& LabLeftButtonDown = LabGesture.leftButtonDown;
-inline Point& LabMousePoint = LabGesture.mousePoint;
-inline int& LabWiringInProgress = LabGesture.wiringInProgress;
-inline List<Point>& LabWirePath = LabGesture.wirePath;
-inline std::string& LabWireStart = LabGesture.wireStart;
-inline Point& LabArrowEnd = LabGesture.arrowEnd;
-inline int& LabArrowInProgress = LabGesture.arrowInProgress;
-inline int& LabStrokeInProgress = LabGesture.strokeInProgress;
-inline PenStroke& LabStrokeDraft = LabGesture.strokeDraft;
-inline int64_t& LabStrokePressTime = LabGesture.strokePressTime;
-inline int64_t& LabStrokeReleaseTime = LabGesture.strokeReleaseTime;
-inline int& LabLastDrawingIndex = LabGesture.lastDrawingIndex;
-inline PenDrawing& LabNewPenDrawing = LabGesture.newPenDrawing;
-inline int& LabAnnotationEditing = LabGesture.annotationEditing;
-inline Annotation& LabAnnotationDraft = LabGesture.annotationDraft;
-inline Point& LabAnnotationOffset = LabGesture.annotationOffset;
-inline int& LabAnnotationBoxWidth = LabGesture.annotationBoxWidth;
-inline int& LabAnnotationBoxHeight = LabGesture.annotationBoxHeight;
-inline int& LabDragDrawingIndex = LabGesture.dragDrawingIndex;
-inline PenDrawing& LabDragDrawing = LabGesture.dragDrawing;
-inline int& LabDragArrowIndex = LabGesture.dragArrowIndex;
-inline int& LabDragAnnotationIndex = LabGesture.dragAnnotationIndex;
-inline Point& LabDragOrigin = LabGesture.dragOrigin;
-inline int& LabComponentDragging = LabGesture.componentDragging;
-inline int& LabRheostatSliding = LabGesture.rheostatSliding;
-inline int& LabBenchSlider1Sliding = LabGesture.benchSlider1Sliding;
-inline int& LabBenchSlider2Sliding = LabGesture.benchSlider2Sliding;
-inline int& LabSliderStartValue = LabGesture.sliderStartValue;
-inline int& LabSelectedWire = LabGesture.selectedWire;
-inline int& LabWireEndDragging = LabGesture.wireEndDragging;
-inline int& LabWirePointDragging = LabGesture.wirePointDragging;
-inline int& LabWirePointMoved = LabGesture.wirePointMoved;
-inline List<Point>& LabDragWirePath = LabGesture.dragWirePath;
-inline List<Component>& LabMoveBaseComponents = LabGesture.moveBaseComponents;
-inline List<Wire>& LabMoveBaseWires = LabGesture.moveBaseWires;
-inline List<Annotation>& LabMoveBaseAnnotations = LabGesture.moveBaseAnnotations;
-inline List<Arrow>& LabMoveBaseArrows = LabGesture.moveBaseArrows;
-inline List<PenDrawing>& LabMoveBasePenDrawings = LabGesture.moveBasePenDrawings;
-inline int& LeadsStale = LabGesture.leadsStale;
-inline List<TestLead>& LeadWiresA = LabGesture.leadWiresA;
-inline List<TestLead>& LeadWiresB = LabGesture.leadWiresB;
-inline List<TestLead>& LeadWiresC = LabGesture.leadWiresC;
-inline int& LabDragChanged = LabGesture.dragChanged;
-inline int& LabHeldProbe = LabGesture.heldProbe;
-inline int& LabDeleteHit = LabGesture.deleteHit;
-inline int& LabRightPressHandled = LabGesture.rightPressHandled;
+// The word of a tool ("" for select and operate), as its tool-box entry and the prompts show it.
+const char* ToolWord(ToolId tool);
+// The word of the current tool, or the kind it places.
+std::string ToolWordOf(const ToolSettings& settings);
+// The tool a word names: "" select, a tool's word, else a kind to place.
+void SetToolWord(ToolSettings& settings, const std::string& word);
 
 // The lab editor at rest, as at program start: no gesture, the select tool, default settings.
 inline void ResetLabEditorState() {

@@ -6,7 +6,7 @@
 
 UndoStack LabUndoStack, BoardUndoStack, HouseUndoStack;
 
-void PushLabUndoSnapshot() {
+UndoSnapshot TakeLabUndoSnapshot() {
     LabDisplayState d = TheLabPort.displayState();
     UndoSnapshot s;
     s.AddText("操作文本", SerialiseExperiment(Editor::Lab));
@@ -19,5 +19,5 @@ void PushLabUndoSnapshot() {
     s.AddInt("当前表盘窗号", d.currentDialWindow);
     s.AddText("右击电阻箱名", d.resistanceBoxName);
     s.AddBool("有多用表窗", d.multimeterWindowOpen != 0);
-    LabUndoStack.Push(s);
+    return s;
 }

@@ -42,5 +42,6 @@ struct UndoStack {
 
 extern UndoStack LabUndoStack, BoardUndoStack, HouseUndoStack;
 
-// Pushes the lab's present state: its scene text and the display values an undo restores.
-void PushLabUndoSnapshot();
+// The lab's present state: its scene text and the display values an undo restores. The lab's
+// editor pushes it (EditorContext::PushUndoSnapshot).
+UndoSnapshot TakeLabUndoSnapshot();

@@ -41,15 +41,15 @@ void DrawArrowPreviews(bool clearFirst) {
         if (!c) continue;
         platform::Canvas& canvas = c->Raster();
         if (clearFirst) canvas.Clear(platform::DefaultBackgroundColour());
-        DrawArrow(canvas, ArrowKind, CurrentColour, ArrowHeadLength, ArrowShaftWidth, 0, 16, p.extent, 0);
+        DrawArrow(canvas, LabToolSettings.arrowKind, LabToolSettings.colour, LabToolSettings.arrowHeadLength, LabToolSettings.arrowShaftWidth, 0, 16, p.extent, 0);
     }
 }
 
 void StepArrowKind(int step) {
-    ArrowKind += step;
-    if (ArrowKind > 1) ArrowKind = 0;
-    if (ArrowKind < 0) ArrowKind = 1;
-    WritePreference("SWJLX", std::to_string(ArrowKind));
+    LabToolSettings.arrowKind += step;
+    if (LabToolSettings.arrowKind > 1) LabToolSettings.arrowKind = 0;
+    if (LabToolSettings.arrowKind < 0) LabToolSettings.arrowKind = 1;
+    WritePreference("SWJLX", std::to_string(LabToolSettings.arrowKind));
     DrawArrowPreviews(true);
 }
 
@@ -57,7 +57,7 @@ void StepArrowHeadLength(int step, const std::string& headText, const std::strin
     int head = SteppedValue(headText, step);
     if (head < ArrowHeadMin) head = ArrowHeadMin;
     if (head > ArrowHeadMax) head = ArrowHeadMax;
-    ArrowHeadLength = head;
+    LabToolSettings.arrowHeadLength = head;
     ShowTwins(lab_controls::kArrowHeadBox, head);
     WritePreference("SWJRC", std::to_string(head));
     // A shorter head narrows the shaft with it; the stored shaft is rewritten only by its own
@@ -65,7 +65,7 @@ void StepArrowHeadLength(int step, const std::string& headText, const std::strin
     const int cap = ArrowShaftCap(head);
     if (text::LeadingNumber(shaftText) - cap > 1e-7) {
         ShowTwins(lab_controls::kArrowShaftBox, cap);
-        ArrowShaftWidth = cap;
+        LabToolSettings.arrowShaftWidth = cap;
     }
     DrawArrowPreviews(true);
     ShowShaftCapHint(cap);
@@ -73,12 +73,12 @@ void StepArrowHeadLength(int step, const std::string& headText, const std::strin
 
 void StepArrowShaftWidth(int step, const std::string& shaftText) {
     int shaft = SteppedValue(shaftText, step);
-    const int cap = ArrowShaftCap(ArrowHeadLength);
+    const int cap = ArrowShaftCap(LabToolSettings.arrowHeadLength);
     if (shaft < 1)
         shaft = 1;
     else if (shaft > cap)
         shaft = cap;
-    ArrowShaftWidth = shaft;
+    LabToolSettings.arrowShaftWidth = shaft;
     ShowTwins(lab_controls::kArrowShaftBox, shaft);
     WritePreference("SWJBC", std::to_string(shaft));
     DrawArrowPreviews(true);

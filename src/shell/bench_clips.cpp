@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "labedit/lab_editor.h"
 #include "labedit/wire_grab.h"
 #include "labview/probe_leads.h"
 #include "model/editor_state.h"
@@ -13,9 +14,11 @@ namespace {
 // Moves one clip's terminal wires by dx; they are collected just before, from the wires as
 // they are after the previous clip moved.
 void MoveClipWires(const std::string& terminal, int dx) {
-    LeadsStale = 1;
+    EditorContext& editor = LabEditor();
+    LabGestureState& g = LabGestureOf(editor);
+    g.leadsStale = 1;
     // End A on the clip stretches with end A moving, end B likewise, a wire hanging free moves whole.
-    CollectWiresAtTerminal(terminal, LeadWiresB, LeadWiresC, LeadWiresA);
+    CollectWiresAtTerminal(editor, terminal, g.leadWiresB, g.leadWiresC, g.leadWiresA);
     MoveProbeLeadsAtTerminal(terminal, dx);
 }
 
@@ -35,9 +38,9 @@ void ApplyBenchWireLength(int index, double length) {
     }
     MoveClipWires(name + "∨", second - LabComponents[index].direction);
     LabComponents[index].direction = second;
-    LeadWiresA.Clear();
-    LeadWiresB.Clear();
-    LeadWiresC.Clear();
+    LabGesture.leadWiresA.Clear();
+    LabGesture.leadWiresB.Clear();
+    LabGesture.leadWiresC.Clear();
 
     Component& bench = LabComponents[index];
     bench.resistance =

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "diagram/diagram_window.h"
+#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "labview/dial_window.h"
 #include "labview/display_settings.h"
@@ -142,5 +143,5 @@ void ChooseBigMeterNames(int shown) {
 void ChooseBurntLampLook(int unchanged) {
     if ((unchanged == 1) == (BurntLampUnchanged == 1)) return;
     SetBurntLampLook(unchanged);
-    PushLabUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
 }

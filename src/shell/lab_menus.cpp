@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "editing/shared_tools.h"
+#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
 #include "labview/zero_mode.h"
@@ -106,6 +108,6 @@ void BuildLabMenus() {
 
 void OnMenuToolbarButton(int index) {
     (void)index;
-    LabAnnotationEditing = 0;
-    CommitLabAnnotation();
+    LabGesture.annotationEditing = 0;
+    CommitAnnotation(LabEditor());
 }

@@ -1,6 +1,6 @@
 #include "shell/lab_pictures.h"
 
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
 #include "labview/pictures.h"
@@ -23,7 +23,7 @@ void LoadLabPictures() {
         first->SetTag(1);
         first->SetChecked(true);
     }
-    LabTool = "电源";
+    SetToolWord(LabToolSettings, "电源");
     TheLabControls.setScrollPicture(0);
     LabToolScroll = 0;
 

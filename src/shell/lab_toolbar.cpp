@@ -1,6 +1,8 @@
 #include "shell/lab_toolbar.h"
 
 #include "diagram/diagram_window.h"
+#include "editing/shared_tools.h"
+#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
@@ -8,27 +10,24 @@
 #include "model/picture_export.h"
 #include "model/undo.h"
 #include "shell/help.h"
-#include "shell/lab_undo.h"
 #include "shell/shell_port.h"
 #include "shell/startup.h"
 
 void NewLabExperiment() {
     ClearLab();
     ResetLabToolToSource();
-    LabUndoStack.Clear();
     // The empty scene is the first step the history can return to.
-    PushLabUndoSnapshot();
+    LabEditor().RestartHistory();
 }
 
 void OpenLabExperiment() {
     if (OpenExperimentFile(Editor::Lab) != 1) return;
-    LabUndoStack.Clear();
-    PushLabUndoSnapshot();
+    LabEditor().RestartHistory();
 }
 
 void OnLabToolbarButton(int index) {
-    LabAnnotationEditing = 0;
-    CommitLabAnnotation();
+    LabEditor().gesture->annotationEditing = 0;
+    CommitAnnotation(LabEditor());
     switch (index) {
         case LabButtonNew:
             NewLabExperiment();
@@ -40,7 +39,7 @@ void OnLabToolbarButton(int index) {
             SaveExperimentFile(Editor::Lab);
             break;
         case LabButtonUndo:
-            UndoLabStep();
+            LabEditor().UndoStep();
             break;
         case LabButtonPicture:
             SaveCanvasPicture(1);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "labedit/annotation_font.h"
+#include "labedit/lab_annotation_font.h"
 #include "labedit/colour_bars.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
@@ -122,10 +122,10 @@ void BindPanelTools(platform::Window& w) {
                 c->handlers.mouseDown = [](const platform::MouseEvent& e) {
                     if (e.button == platform::MouseLeft) PickLabColour(e.x, e.y);
                 };
-                c->handlers.mouseMove = [](const platform::MouseEvent&) { ShowColourBarHint(); };
+                c->handlers.mouseMove = [](const platform::MouseEvent&) { ShowLabColourBarHint(); };
             }
     }
-    w.Get(lab_controls::kAnnotationBox).handlers.changed = OnAnnotationTextChanged;
+    w.Get(lab_controls::kAnnotationBox).handlers.changed = OnLabAnnotationTextChanged;
 }
 
 void BindHandlers(platform::Window& w) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "labview/lab_controls.h"
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "labview/redraw.h"
 #include "platform/window.h"

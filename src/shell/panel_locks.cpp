@@ -88,7 +88,7 @@ void NudgeContactPosition(int delta) {
         position = 100;
     else
         position = static_cast<int>(v);
-    LabDragChanged = position != c->setting ? 1 : 0;
+    LabGesture.dragChanged = position != c->setting ? 1 : 0;
     c->setting = position;
     SetLabTwinsText(lc::kContactBox, text::IntText(position));
     TheLabPort.analyse();

@@ -10,7 +10,7 @@
 void UpdateLabPanelLocks();
 
 // Moves the selected rheostat's contact by delta percent (+1 or -1), kept within 0..100, and
-// analyses the circuit again. The canvas's release pushes the undo snapshot (LabDragChanged).
+// analyses the circuit again. The canvas's release pushes the undo snapshot (LabGesture.dragChanged).
 void NudgeContactPosition(int delta);
 
 // Hides or shows the selected component's values; kinds without values to hide stay shown.

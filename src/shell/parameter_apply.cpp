@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "labedit/lab_editor.h"
 #include "labview/dial_window.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
@@ -104,7 +105,7 @@ bool ChangedSinceOpen(const std::string& request, Component& c) {
 }
 
 void PushLabUndoIfChanged(const std::string& request, Component& c) {
-    if (ChangedSinceOpen(request, c)) PushLabUndoSnapshot();
+    if (ChangedSinceOpen(request, c)) LabEditor().PushUndoSnapshot();
 }
 
 // A meter's new name: its wire ends and the dial window showing it follow before the name
@@ -240,7 +241,7 @@ void ApplyChoice(const std::string& request, int i, Component& c) {
         const int typeBefore = c.setting;
         const bool lampChanged = ChangeCategory(c, i);
         if (LabKindOf(c) == kKindSource && c.setting != typeBefore)
-            PushLabUndoSnapshot();
+            LabEditor().PushUndoSnapshot();
         else
             PushLabUndoIfChanged(request, c);
         if (lampChanged)
@@ -384,7 +385,7 @@ void ApplyLabel(Editor editor, Component& c, const std::string& t) {
     const bool changed = c.label != old;
     switch (editor) {
         case Editor::Lab:
-            if (changed) PushLabUndoSnapshot();
+            if (changed) LabEditor().PushUndoSnapshot();
             TheLabPort.redrawLab(1);
             break;
         case Editor::Board:

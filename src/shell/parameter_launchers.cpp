@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "labedit/lab_editor.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
 #include "labview/resistance_box_window.h"
@@ -177,7 +178,7 @@ void TogglePanelPolarity() {
     c->direction = plusShown ? 1 : 0;
     // Only an unwired source or diode gets here (the box is locked while wired): no analysis.
     TheLabPort.redrawLab(0);
-    PushLabUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
 }
 
 void EditPanelRatedVoltage() {

@@ -99,14 +99,14 @@ MainPreferences ReadMainPreferences() {
     TerminalTagMode = PreferenceNumber(p.BZQBS);
     p.XSYJBQ = ReadOneOf("XSYJBQ", {"全部显示", "隐藏电源", "全部隐藏"}, "全部显示");
     ComponentLabelMode = p.XSYJBQ;
-    ArrowKind = ReadNumberIn("SWJLX", 0, 1, 0);
-    p.SWJLX = std::to_string(ArrowKind);
-    ArrowHeadLength = ReadNumberIn("SWJRC", ArrowHeadMin, ArrowHeadMax, 15);
-    p.SWJRC = std::to_string(ArrowHeadLength);
+    LabToolSettings.arrowKind = ReadNumberIn("SWJLX", 0, 1, 0);
+    p.SWJLX = std::to_string(LabToolSettings.arrowKind);
+    LabToolSettings.arrowHeadLength = ReadNumberIn("SWJRC", ArrowHeadMin, ArrowHeadMax, 15);
+    p.SWJRC = std::to_string(LabToolSettings.arrowHeadLength);
     // The shaft's bound follows from the head; the default 3 is held within it as well.
-    const int cap = ArrowShaftCap(ArrowHeadLength);
-    ArrowShaftWidth = ReadNumberIn("SWJBC", 1, cap, std::min(3, cap));
-    p.SWJBC = std::to_string(ArrowShaftWidth);
+    const int cap = ArrowShaftCap(LabToolSettings.arrowHeadLength);
+    LabToolSettings.arrowShaftWidth = ReadNumberIn("SWJBC", 1, cap, std::min(3, cap));
+    p.SWJBC = std::to_string(LabToolSettings.arrowShaftWidth);
     return p;
 }
 

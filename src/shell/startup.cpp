@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "labedit/control_wiring.h"
 #include "labedit/tool_box.h"
 #include "labview/animation.h"
@@ -102,7 +102,7 @@ void OpenCommandLineLab(const std::string& path, Scene& scratch) {
     AdoptScene(Editor::Lab, scratch);
     AnalyseCircuit();
     ResetLabTool();
-    PushLabUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
 }
 
 void OpenCommandLineBoard(const std::string& path, Scene& scratch) {
@@ -183,17 +183,17 @@ void InitAnnotationFont() {
     if (platform::Control* canvas = LabControl(lab_controls::kFrontCanvas)) {
         platform::Canvas& raster = canvas->Raster();
         raster.SetFont(boxFont);
-        LabAnnotationCharWidth = raster.TextWidth("aaa");
-        LabAnnotationLineHeight = raster.TextHeight("f");
+        LabToolSettings.annotationCharWidth = raster.TextWidth("aaa");
+        LabToolSettings.annotationLineHeight = raster.TextHeight("f");
     }
 }
 
 void InitLineDefaults() {
-    LabPenWidth = 3;
+    LabToolSettings.penWidth = 3;
     SetTwinsText(lab_controls::kLineWidthLabel, "3");
     SetTwinsSelected(lab_controls::kLineWidthList, 2);
     SetTwinsSelected(lab_controls::kLineModeList, 0);
-    LabLineMode = "自由曲线";
+    LabToolSettings.lineMode = "自由曲线";
     SetTwinsText(lab_controls::kLineModeLabel, "自由曲线");
 }
 
@@ -211,6 +211,7 @@ void InstallShellPorts() {
     p.placingHint = [] { return PlacingHint; };
     p.drawArrowPreviews = [] { DrawArrowPreviews(false); };
     p.setClockDisplay = SetClockDisplay;
+    p.setBurntLampLook = SetBurntLampLook;
     p.updatePanelLocks = [] { LabShellPort.updatePanelLocks(); };
     LabShellPort.updatePanelLocks = UpdateLabPanelLocks;
     TheLabPort.showComponentProperties = ShowComponentProperties;
@@ -306,13 +307,13 @@ void OnLabWindowCreated() {
     ShowLabPanelPage(0);
 
     const MainPreferences prefs = ReadMainPreferences();
-    SetTwinsText(lab_controls::kArrowHeadBox, std::to_string(ArrowHeadLength));
-    SetTwinsText(lab_controls::kArrowShaftBox, std::to_string(ArrowShaftWidth));
+    SetTwinsText(lab_controls::kArrowHeadBox, std::to_string(LabToolSettings.arrowHeadLength));
+    SetTwinsText(lab_controls::kArrowShaftBox, std::to_string(LabToolSettings.arrowShaftWidth));
     ApplyMainPreferences(prefs);
 
-    CurrentColour = 0;
+    LabToolSettings.colour = 0;
     if (platform::Control* swatch = LabControl(lab_controls::kWireSwatch))
-        swatch->SetBackColour(CurrentColour);
+        swatch->SetBackColour(LabToolSettings.colour);
 
     for (const char* size : {lab_controls::kSmall, lab_controls::kLarge})
         SetPointer(lab_controls::kComponentColourBar + std::string(size), PointerBrush);

@@ -1,4 +1,5 @@
-#include "labedit/annotation_font.h"
+#include "editing/annotation_font.h"
+#include "labedit/lab_annotation_font.h"
 
 #include <gtest/gtest.h>
 
@@ -105,15 +106,15 @@ TEST_F(PanelControls, FlagsToggleInBothPanelsAndRefitAnOpenBox) {
     EXPECT_EQ(Get("粗体标签小").Text(), "是");
     const AnnotationTextSize m = Measured();
     EXPECT_EQ(box.Bounds(), (platform::Rect{50, 60, m.width, m.height}));  // resized where it stands
-    EXPECT_EQ(LabAnnotationCharWidth, m.pad);
-    EXPECT_EQ(LabAnnotationLineHeight, m.line);
-    EXPECT_EQ(LabAnnotationBoxWidth, m.width);
+    EXPECT_EQ(LabToolSettings.annotationCharWidth, m.pad);
+    EXPECT_EQ(LabToolSettings.annotationLineHeight, m.line);
+    EXPECT_EQ(LabGesture.annotationBoxWidth, m.width);
     // The caret's place at the start of the box was read; the caret now stands at the end.
     EXPECT_EQ(box.CaretPosition(), 5);
     int x = 0, y = 0;
     box.SetCaretPosition(0);
     box.CaretPoint(x, y);
-    EXPECT_EQ(LabAnnotationOffset, (Point{x, y}));
+    EXPECT_EQ(LabGesture.annotationOffset, (Point{x, y}));
     EXPECT_GT(x, 0);
 }
 
@@ -129,26 +130,26 @@ TEST_F(PanelControls, SizeChangeOfAHiddenBoxOnlyMeasures) {
     EXPECT_EQ(Get("实物字体大小标签大").Text(), "48");
     EXPECT_EQ(Get("实物字体大小列表框大").SelectedIndex(), 15);
     EXPECT_FALSE(list.Visible());
-    const int bigLine = LabAnnotationLineHeight;
-    EXPECT_EQ(LabAnnotationCharWidth, Measured().pad);
+    const int bigLine = LabToolSettings.annotationLineHeight;
+    EXPECT_EQ(LabToolSettings.annotationCharWidth, Measured().pad);
     EXPECT_EQ(box.Bounds(), before);
 
     Get("实物字体大小列表框大").SetSelectedIndex(0);  // "8"
     ApplyAnnotationFontSize(Get("实物字体大小列表框大"));
-    EXPECT_LT(LabAnnotationLineHeight, bigLine);
+    EXPECT_LT(LabToolSettings.annotationLineHeight, bigLine);
 
     // Typing resizes the box and leaves the margin and line height alone.
-    LabAnnotationCharWidth = 999;
+    LabToolSettings.annotationCharWidth = 999;
     box.SetText("abc");
-    OnAnnotationTextChanged();
+    OnLabAnnotationTextChanged();
     EXPECT_EQ(box.Bounds().width, Measured().width);
-    EXPECT_EQ(LabAnnotationCharWidth, 999);
+    EXPECT_EQ(LabToolSettings.annotationCharWidth, 999);
 }
 
 TEST_F(PanelControls, PenWidthAndModeShowInBothPanels) {
     Get("实物线粗细列表框小").SetSelectedIndex(9);
     ApplyLabLineWidth(Get("实物线粗细列表框小"));
-    EXPECT_EQ(LabPenWidth, 10);
+    EXPECT_EQ(LabToolSettings.penWidth, 10);
     EXPECT_EQ(Get("实物线粗细标签小").Text(), "10");
     EXPECT_EQ(Get("实物线粗细标签大").Text(), "10");
     EXPECT_EQ(Get("实物线粗细列表框大").SelectedIndex(), 9);
@@ -156,7 +157,7 @@ TEST_F(PanelControls, PenWidthAndModeShowInBothPanels) {
 
     Get("实物线画法列表框大").SetSelectedIndex(2);
     ApplyLabLineStyle(Get("实物线画法列表框大"));
-    EXPECT_EQ(LabLineMode, "垂直线");
+    EXPECT_EQ(LabToolSettings.lineMode, "垂直线");
     EXPECT_EQ(Get("实物线画法标签小").Text(), "垂直线");
     EXPECT_EQ(Get("实物线画法列表框小").SelectedIndex(), 2);
 }

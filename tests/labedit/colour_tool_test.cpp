@@ -12,8 +12,8 @@ class ColourTool : public LabTest {
   protected:
     void SetUp() override {
         LabTest::SetUp();
-        LabTool = "染色";
-        CurrentColour = 0x0000FF;
+        SetToolWord(LabToolSettings, "染色");
+        LabToolSettings.colour = 0x0000FF;
     }
     void Press(int x, int y) { OnLabCanvasLeftPressed(x, y, 0); }
 };
@@ -62,37 +62,37 @@ TEST_F(ColourTool, WiresWithinFifteenPixelsOfAPathPointTheEarlierFirst) {
             w.path = {{100, y}, {100, y + 200}};  // far apart: only the points count
             LabWires.Append(w);
         }
-        LabSelectedWire = 2;
-        LabWireEndDragging = 1;
+        LabGesture.selectedWire = 2;
+        LabGesture.wireEndDragging = 1;
         LabUndoStack.Clear();
         Press(c.x, c.y);
         for (int i = 1; i <= 2; ++i) EXPECT_EQ(LabWires[i].colour, i == c.coloured ? 0x0000FF : 0);
         EXPECT_EQ(LabUndoStack.Count(), c.coloured ? 1 : 0);
         // Nothing electrical changed, and the wire grab stays.
         EXPECT_EQ(rec.analyses, 0);
-        EXPECT_EQ(LabSelectedWire, 2);
-        EXPECT_EQ(LabWireEndDragging, 1);
+        EXPECT_EQ(LabGesture.selectedWire, 2);
+        EXPECT_EQ(LabGesture.wireEndDragging, 1);
     }
 }
 
 TEST_F(ColourTool, EyedropperTakesTheScreenColourAndHandsOverToTheBrush) {
-    LabTool = "吸管";
+    SetToolWord(LabToolSettings, "吸管");
     rec.screenColour = 0xABCDEF;
     Press(10, 10);
-    EXPECT_EQ(CurrentColour, 0xABCDEF);
+    EXPECT_EQ(LabToolSettings.colour, 0xABCDEF);
     EXPECT_EQ(rec.swatchColour, 0xABCDEF);
     EXPECT_EQ(rec.boxColour, 0xABCDEF);
     EXPECT_EQ(rec.arrowPreviews, 1);
-    EXPECT_EQ(LabTool, "染色");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "染色");
     EXPECT_EQ(rec.pointers["实物前画板"], PointerBrush);
     EXPECT_EQ(rec.page, -1);  // the panels keep their page
     EXPECT_TRUE(rec.redraws.empty());
     EXPECT_EQ(LabUndoStack.Count(), 0);
 
-    LabTool = "吸管";
+    SetToolWord(LabToolSettings, "吸管");
     rec.screenColour = -1;  // a screen that cannot be read gives no colour
     Press(10, 10);
-    EXPECT_EQ(CurrentColour, 0xABCDEF);
+    EXPECT_EQ(LabToolSettings.colour, 0xABCDEF);
 }
 
 // Bar pictures of one colour each, the small panel's and the large one's.
@@ -129,16 +129,16 @@ TEST_F(ColourBars, PressTakesTheVisibleBarsColourAndArmsTheBrushUnlessDrawing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tool << " large " << c.large << " x " << c.x);
-        LabTool = c.tool;
+        SetToolWord(LabToolSettings, c.tool);
         LargePanel = c.large;
-        CurrentColour = 0;
+        LabToolSettings.colour = 0;
         rec = RecordedControls{};
         PickLabColour(c.x, 5);
-        EXPECT_EQ(CurrentColour, c.colour);
+        EXPECT_EQ(LabToolSettings.colour, c.colour);
         EXPECT_EQ(rec.swatchColour, c.colour);
         EXPECT_EQ(rec.boxColour, c.colour);
         EXPECT_EQ(rec.arrowPreviews, 1);
-        EXPECT_EQ(LabTool, c.toolAfter);
+        EXPECT_EQ(ToolWordOf(LabToolSettings), c.toolAfter);
         const bool armed = std::string(c.toolAfter) == "染色";
         EXPECT_EQ(rec.pointers.count("实物前画板"), armed ? 1u : 0u);
         EXPECT_EQ(rec.radios.size(), armed ? 3u : 0u);
@@ -154,8 +154,8 @@ TEST_F(ColourBars, HintFollowsTheTool) {
         {"画笔", "当画笔按钮"}, {"", "颜料刷子用法"},   {"染色", "颜料刷子用法"},
     };
     for (const auto& [tool, start] : cases) {
-        LabTool = tool;
-        ShowColourBarHint();
+        SetToolWord(LabToolSettings, tool);
+        ShowLabColourBarHint();
         EXPECT_EQ(rec.prompt.rfind(start, 0), 0u) << tool;
     }
 }

@@ -1,3 +1,4 @@
+#include "editing/shared_tools.h"
 #include "labedit/control_wiring.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ class ControlWiring : public LabTest {
 };
 
 TEST_F(ControlWiring, ToolChangesReachTheFormsControls) {
-    LabTool = "开关";
+    SetToolWord(LabToolSettings, "开关");
     RefreshLabComponentButtons();
     EXPECT_FALSE(Get("实物父按钮").Checked());
     EXPECT_TRUE(Get("实物父按钮2").Checked());
@@ -94,13 +95,13 @@ TEST_F(ControlWiring, RadioIsReadAndPanelTwinsAreLockedTogether) {
 TEST_F(ControlWiring, AnnotationBoxIsCommittedFromTheControl) {
     platform::Control& box = Get("实物注释编辑框");
     box.SetText("隐藏时不动");
-    CommitLabAnnotation();
+    CommitAnnotation(LabEditor());
     EXPECT_TRUE(LabAnnotations.IsEmpty());
     EXPECT_EQ(box.Text(), "隐藏时不动");
 
     box.SetVisible(true);
     box.SetText("电压表");
-    CommitLabAnnotation();
+    CommitAnnotation(LabEditor());
     ASSERT_EQ(LabAnnotations.Count(), 1);
     EXPECT_EQ(LabAnnotations[1].text, "电压表");
     EXPECT_EQ(LabAnnotations[1].left, 120);

@@ -40,13 +40,13 @@ TEST_F(Deleting, WireIsFoundWithinTenPixelsOfItsPathPointsOnly) {
         LabWires.Clear();
         AddWire("", "", {});  // a wire without points is never found
         AddWire("", "", {{100, 100}, {200, 100}});
-        LabSelectedWire = 2;
-        LabWireEndDragging = 1;
+        LabGesture.selectedWire = 2;
+        LabGesture.wireEndDragging = 1;
         rec.analyses = rec.panelLocks = 0;
-        EXPECT_EQ(DeleteLabWireAt(c.x, c.y), c.removed);
+        EXPECT_EQ(DeleteLabWireAt(LabEditor(), c.x, c.y), c.removed);
         EXPECT_EQ(LabWires.Count(), 2 - c.removed);
-        EXPECT_EQ(LabSelectedWire, c.removed ? 0 : 2);
-        EXPECT_EQ(LabWireEndDragging, c.removed ? 0 : 1);
+        EXPECT_EQ(LabGesture.selectedWire, c.removed ? 0 : 2);
+        EXPECT_EQ(LabGesture.wireEndDragging, c.removed ? 0 : 1);
         EXPECT_EQ(rec.analyses, c.removed);
         EXPECT_EQ(rec.panelLocks, c.removed);
     }
@@ -62,11 +62,11 @@ TEST_F(Deleting, ComponentTakesEveryWireOnItsTerminalsAndTheIndicesFollow) {
     AddWire("电灯1∧", "电阻1∨", {{1, 1}, {9, 9}});  // elsewhere: stays
     AddWire("多用表1∧", "开关1∨", {});              // a probe resting on it
     LabSelectedComponent = 3;
-    LabSelectedWire = 4;
-    LabWirePointDragging = 2;
+    LabGesture.selectedWire = 4;
+    LabGesture.wirePointDragging = 2;
     LabKindSerials[Slot(kKindSwitch)] = 1;
 
-    DeleteLabComponent(2);
+    DeleteLabComponent(LabEditor(), 2);
 
     ASSERT_EQ(LabWires.Count(), 1);
     EXPECT_EQ(LabWires[1].endA, "电灯1∧");
@@ -74,13 +74,13 @@ TEST_F(Deleting, ComponentTakesEveryWireOnItsTerminalsAndTheIndicesFollow) {
     EXPECT_EQ(LabSelectedComponent, 2);  // the same resistor
     EXPECT_EQ(rec.propertyPanelClears, 0);
     // The wire list was rebuilt: no index into it survives.
-    EXPECT_EQ(LabSelectedWire, 0);
-    EXPECT_EQ(LabWirePointDragging, 0);
+    EXPECT_EQ(LabGesture.selectedWire, 0);
+    EXPECT_EQ(LabGesture.wirePointDragging, 0);
     EXPECT_EQ(LabKindSerials[Slot(kKindSwitch)], 1);
     EXPECT_EQ(rec.analyses, 1);
     EXPECT_EQ(rec.panelLocks, 1);
 
-    DeleteLabComponent(2);
+    DeleteLabComponent(LabEditor(), 2);
     EXPECT_EQ(LabSelectedComponent, 0);
     EXPECT_EQ(rec.propertyPanelClears, 1);
 }
@@ -107,10 +107,10 @@ TEST_F(Deleting, KindsHeldOnceAreNumberedFromOneAgain) {
         LabKindSerials[Slot(c.k)] = 2;
         LabHasTemperatureLamp = 1;
         LabMultimeter = c.k == kKindMultimeter ? 2 : 3;
-        LabHeldProbe = 1;
+        LabGesture.heldProbe = 1;
         MultimeterWindowOpen = 1;
 
-        DeleteLabComponent(2);
+        DeleteLabComponent(LabEditor(), 2);
 
         EXPECT_EQ(LabKindSerials[Slot(c.k)], c.freed ? 0 : 2);
         EXPECT_EQ(LabHasTemperatureLamp, c.k == kKindTemperatureLamp ? 0 : 1);
@@ -118,7 +118,7 @@ TEST_F(Deleting, KindsHeldOnceAreNumberedFromOneAgain) {
         // only moves the multimeter's index.
         const bool meter = c.k == kKindMultimeter;
         EXPECT_EQ(LabMultimeter, meter ? 0 : 2);
-        EXPECT_EQ(LabHeldProbe, meter ? 0 : 1);
+        EXPECT_EQ(LabGesture.heldProbe, meter ? 0 : 1);
         EXPECT_EQ(MultimeterWindowOpen, meter ? 0 : 1);
     }
     MultimeterWindowOpen = 0;
@@ -126,12 +126,12 @@ TEST_F(Deleting, KindsHeldOnceAreNumberedFromOneAgain) {
     // A power supply placed after the deleted one is "电源1" again.
     LabComponents.Clear();
     LabKindSerials.Fill(0);
-    LabTool = "电源";
-    PlaceLabComponent(100, 100);
+    SetToolWord(LabToolSettings, "电源");
+    PlaceLabComponent(LabEditor(), 100, 100);
     AddComponent("电铃", 0, 300);
-    DeleteLabComponent(1);
-    LabTool = "电源";
-    PlaceLabComponent(100, 100);
+    DeleteLabComponent(LabEditor(), 1);
+    SetToolWord(LabToolSettings, "电源");
+    PlaceLabComponent(LabEditor(), 100, 100);
     EXPECT_EQ(LabComponents.Last().name, "电源1");
 }
 
@@ -145,12 +145,12 @@ TEST_F(Deleting, WindowsShowingTheComponentClose) {
     ResistanceBoxName = "电阻箱1";
     ResistanceBoxWindowOpen = 1;
 
-    DeleteLabComponent(1);
+    DeleteLabComponent(LabEditor(), 1);
     EXPECT_EQ(DialWindow1Open, 0);
     EXPECT_EQ(DialMeterName1, "");
     EXPECT_EQ(DialWindow2Open, 1);
     EXPECT_EQ(ResistanceBoxWindowOpen, 1);
-    DeleteLabComponent(2);
+    DeleteLabComponent(LabEditor(), 2);
     EXPECT_EQ(ResistanceBoxWindowOpen, 0);
     EXPECT_EQ(ResistanceBoxName, "");
 
@@ -163,17 +163,17 @@ TEST_F(Deleting, LastComponentClearsTheLabOnlyWithoutAnnotationsOrArrows) {
     for (const bool withArrow : {false, true}) {
         SCOPED_TRACE(withArrow);
         LabScene = Scene{};
-        LabTool = "删除元素";
+        SetToolWord(LabToolSettings, "删除元素");
         AddComponent("电铃", 0, 0);
         LabPenDrawings.Append(PenDrawing{{PenStroke{{{1, 1}, {50, 50}}, 0, 1}}});
         if (withArrow) LabArrows.Append(Arrow{});
         rec.redraws.clear();
 
-        DeleteLabComponent(1);
+        DeleteLabComponent(LabEditor(), 1);
 
         EXPECT_TRUE(LabComponents.IsEmpty());
         EXPECT_EQ(LabPenDrawings.Count(), withArrow ? 1 : 0);
-        EXPECT_EQ(LabTool, withArrow ? "删除元素" : "电源");
+        EXPECT_EQ(ToolWordOf(LabToolSettings), withArrow ? "删除元素" : "电源");
         EXPECT_EQ(rec.redraws, std::vector<int>{0});
         EXPECT_EQ(rec.analyses, 0);
     }
@@ -186,12 +186,12 @@ TEST_F(DeleteTool, RemovesTheFirstItemInOrderAndPushesOneSnapshotEach) {
     AddComponent("开关", 100, 100, 0, 0, "开关2");
     const Point p = OnBody(1);
     LabPenDrawings.Append(PenDrawing{{PenStroke{{{p.x - 20, p.y}, {p.x + 20, p.y}}, 0, 1}}});
-    LabTool = "删除元素";
+    SetToolWord(LabToolSettings, "删除元素");
 
     OnLabCanvasLeftPressed(p.x, p.y, 0);  // the stroke over the switches goes first
     EXPECT_TRUE(LabPenDrawings.IsEmpty());
     EXPECT_EQ(LabComponents.Count(), 2);
-    EXPECT_EQ(LabDeleteHit, 1);
+    EXPECT_EQ(LabGesture.deleteHit, 1);
     EXPECT_EQ(LabUndoStack.Count(), 1);
 
     OnLabCanvasLeftPressed(p.x, p.y, 0);  // then the first of the overlapping switches
@@ -200,7 +200,7 @@ TEST_F(DeleteTool, RemovesTheFirstItemInOrderAndPushesOneSnapshotEach) {
     EXPECT_EQ(LabUndoStack.Count(), 2);
 
     OnLabCanvasLeftPressed(600, 600, 0);  // nothing there
-    EXPECT_EQ(LabDeleteHit, 0);
+    EXPECT_EQ(LabGesture.deleteHit, 0);
     EXPECT_EQ(LabUndoStack.Count(), 2);
 
     // The last item of the lab leaves a history of one snapshot, the empty lab.
@@ -213,16 +213,16 @@ TEST_F(DeleteTool, TheDrawingTheNextStrokeJoinsIsFollowed) {
     auto line = [](int y) { return PenStroke{{{0, y}, {100, y}}, 0, 1}; };
     LabPenDrawings.Append(PenDrawing{{line(0)}});
     LabPenDrawings.Append(PenDrawing{{line(100), line(200)}});
-    LabLastDrawingIndex = 2;
-    LabTool = "删除元素";
+    LabGesture.lastDrawingIndex = 2;
+    SetToolWord(LabToolSettings, "删除元素");
 
     OnLabCanvasLeftPressed(50, 0, 0);
-    EXPECT_EQ(LabLastDrawingIndex, 1);  // the same drawing, one place earlier
+    EXPECT_EQ(LabGesture.lastDrawingIndex, 1);  // the same drawing, one place earlier
     OnLabCanvasLeftPressed(50, 100, 0);
-    EXPECT_EQ(LabLastDrawingIndex, 1);
+    EXPECT_EQ(LabGesture.lastDrawingIndex, 1);
     OnLabCanvasLeftPressed(50, 200, 0);
     EXPECT_TRUE(LabPenDrawings.IsEmpty());
-    EXPECT_EQ(LabLastDrawingIndex, 0);
+    EXPECT_EQ(LabGesture.lastDrawingIndex, 0);
     // An arrow and an annotation go the same way, one per press.
     LabArrows.Append(Arrow{0, 0, 15, 3, 0, 300, 100, 0});
     AddAnnotation(0, 400, 50, 50);
@@ -237,23 +237,23 @@ TEST_F(DeleteTool, TheDrawingTheNextStrokeJoinsIsFollowed) {
 TEST_F(DeleteTool, SelectedWireSurvivesDeleteAllAndTheNextSelectPress) {
     AddWire("", "", {{100, 100}, {105, 100}, {110, 100}});
     AddWire("", "", {{300, 300}, {305, 300}});
-    LabSelectedWire = 2;  // as a select press on it leaves it
-    LabTool = "删除元素";
+    LabGesture.selectedWire = 2;  // as a select press on it leaves it
+    SetToolWord(LabToolSettings, "删除元素");
     OnLabCanvasDoubleClicked(500, 500, 0);
-    LabTool = "";
+    SetToolWord(LabToolSettings, "");
     OnLabCanvasLeftPressed(300, 300, 0);
     OnLabCanvasLeftReleased(300, 300, 0);
-    EXPECT_TRUE(LabSelectedWire == 0 || LabWires.IsValidIndex(LabSelectedWire));
+    EXPECT_TRUE(LabGesture.selectedWire == 0 || LabWires.IsValidIndex(LabGesture.selectedWire));
 
     // Deleting a component rebuilds the list too.
     AddComponent("开关", 0, 0);
     AddWire("开关1∧", "");
-    LabSelectedWire = LabWires.Count();
-    DeleteLabComponent(1);
-    EXPECT_EQ(LabSelectedWire, 0);
+    LabGesture.selectedWire = LabWires.Count();
+    DeleteLabComponent(LabEditor(), 1);
+    EXPECT_EQ(LabGesture.selectedWire, 0);
     OnLabCanvasLeftPressed(300, 300, 0);
     OnLabCanvasLeftReleased(300, 300, 0);
-    EXPECT_TRUE(LabSelectedWire == 0 || LabWires.IsValidIndex(LabSelectedWire));
+    EXPECT_TRUE(LabGesture.selectedWire == 0 || LabWires.IsValidIndex(LabGesture.selectedWire));
 }
 
 }  // namespace

@@ -40,24 +40,24 @@ TEST_F(PenTool, StrokeJoinsTheLastDrawingWhenPressedWithin1500ms) {
         SCOPED_TRACE(c.gap);
         LabPenDrawings.Clear();
         LabUndoStack.Clear();
-        LabTool = "画笔";
+        SetToolWord(LabToolSettings, "画笔");
         Press(10, 10);
         Release(10, 10);
         ASSERT_EQ(LabPenDrawings.Count(), 1);
-        EXPECT_EQ(LabLastDrawingIndex, 1);
-        LabLastDrawingIndex = c.lastDrawing;
-        LabStrokeReleaseTime = 100000;
+        EXPECT_EQ(LabGesture.lastDrawingIndex, 1);
+        LabGesture.lastDrawingIndex = c.lastDrawing;
+        LabGesture.strokeReleaseTime = 100000;
 
         Press(20, 20);
-        LabStrokePressTime = LabStrokeReleaseTime + c.gap;
+        LabGesture.strokePressTime = LabGesture.strokeReleaseTime + c.gap;
         Release(20, 20);
 
         EXPECT_EQ(LabPenDrawings.Count(), c.drawings);
         EXPECT_EQ(LabPenDrawings.Last().strokes.Last().points, (List<Point>{{20, 20}}));
-        EXPECT_EQ(LabLastDrawingIndex, c.drawings == 1 ? 1 : LabPenDrawings.Count());
+        EXPECT_EQ(LabGesture.lastDrawingIndex, c.drawings == 1 ? 1 : LabPenDrawings.Count());
         EXPECT_EQ(LabUndoStack.Count(), 2);  // one per release
-        EXPECT_EQ(LabStrokeInProgress, 0);
-        EXPECT_EQ(LabLeftButtonDown, 0);
+        EXPECT_EQ(LabGesture.strokeInProgress, 0);
+        EXPECT_EQ(LabGesture.leftButtonDown, 0);
     }
 }
 
@@ -76,16 +76,16 @@ TEST_F(PenTool, LineModesShapeTheStroke) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        LabTool = "画笔";
-        LabLineMode = c.mode;
-        CurrentColour = 0x00FF00;
-        LabPenWidth = 6;
+        SetToolWord(LabToolSettings, "画笔");
+        LabToolSettings.lineMode = c.mode;
+        LabToolSettings.colour = 0x00FF00;
+        LabToolSettings.penWidth = 6;
         rec.redraws.clear();
         drawnOver.clear();
         Press(10, 10);
         Move(100, 50);
         Move(130, 80);
-        EXPECT_EQ(LabStrokeDraft.points, c.points);
+        EXPECT_EQ(LabGesture.strokeDraft.points, c.points);
         EXPECT_EQ(static_cast<int>(rec.redraws.size()), c.redraws);
         EXPECT_EQ(drawnOver.size(), c.redraws == 0 && c.points.Count() > 1 ? 2u : 0u);
         Release(130, 80);
@@ -99,11 +99,11 @@ TEST_F(PenTool, LineModesShapeTheStroke) {
 using ArrowTool = DrawingTools;
 
 TEST_F(ArrowTool, ArrowNeedsAMoveOfTwoPixels) {
-    LabTool = "箭头";
-    ArrowKind = 1;
-    ArrowHeadLength = 20;
-    ArrowShaftWidth = 4;
-    CurrentColour = 0x0000FF;
+    SetToolWord(LabToolSettings, "箭头");
+    LabToolSettings.arrowKind = 1;
+    LabToolSettings.arrowHeadLength = 20;
+    LabToolSettings.arrowShaftWidth = 4;
+    LabToolSettings.colour = 0x0000FF;
 
     Press(100, 100);
     EXPECT_EQ(rec.page, 2);
@@ -114,14 +114,14 @@ TEST_F(ArrowTool, ArrowNeedsAMoveOfTwoPixels) {
 
     Press(100, 100);
     Move(100, 102);
-    EXPECT_EQ(LabArrowInProgress, 1);
+    EXPECT_EQ(LabGesture.arrowInProgress, 1);
     Move(160, 130);
-    EXPECT_EQ(LabArrowEnd, (Point{160, 130}));
+    EXPECT_EQ(LabGesture.arrowEnd, (Point{160, 130}));
     Release(170, 140);
     ASSERT_EQ(LabArrows.Count(), 1);
     EXPECT_EQ(LabArrows[1], (Arrow{1, 0x0000FF, 20, 4, 100, 100, 70, 40}));
-    EXPECT_EQ(LabArrowStart, (Point{}));
-    EXPECT_EQ(LabArrowInProgress, 0);
+    EXPECT_EQ(LabGesture.arrowStart, (Point{}));
+    EXPECT_EQ(LabGesture.arrowInProgress, 0);
     EXPECT_EQ(LabUndoStack.Count(), 1);
 }
 
@@ -131,7 +131,7 @@ TEST_F(ArrowTool, ArrowReachingTheCanvasEdgeEndsThere) {
         SCOPED_TRACE(testing::Message() << edge.x << "," << edge.y);
         LabArrows.Clear();
         LabUndoStack.Clear();
-        LabTool = "箭头";
+        SetToolWord(LabToolSettings, "箭头");
         Press(300, 200);
         Move(310, 210);
         EXPECT_TRUE(LabArrows.IsEmpty());
@@ -139,7 +139,7 @@ TEST_F(ArrowTool, ArrowReachingTheCanvasEdgeEndsThere) {
         ASSERT_EQ(LabArrows.Count(), 1);
         EXPECT_EQ(LabArrows[1].dx, edge.x - 300);
         EXPECT_EQ(LabArrows[1].dy, edge.y - 200);
-        EXPECT_EQ(LabLeftButtonDown, 0);
+        EXPECT_EQ(LabGesture.leftButtonDown, 0);
         // The rest of the gesture does nothing.
         Move(200, 200);
         Release(200, 200);
@@ -156,10 +156,10 @@ TEST_F(ArrowTool, ArrowReachingTheCanvasEdgeEndsThere) {
 }
 
 TEST_F(DrawingTools, AnnotationBoxOpensAtThePressAndTheNextPressKeepsIt) {
-    LabTool = "注释";
-    LabAnnotationCharWidth = 30;
-    LabAnnotationLineHeight = 15;
-    CurrentColour = 0x0000FF;
+    SetToolWord(LabToolSettings, "注释");
+    LabToolSettings.annotationCharWidth = 30;
+    LabToolSettings.annotationLineHeight = 15;
+    LabToolSettings.colour = 0x0000FF;
     rec.boxCaret = {3, 2};
 
     Press(100, 50);
@@ -173,8 +173,8 @@ TEST_F(DrawingTools, AnnotationBoxOpensAtThePressAndTheNextPressKeepsIt) {
     EXPECT_EQ(rec.boxBounds.top, 42);
     EXPECT_EQ(rec.boxBounds.width, 30);
     EXPECT_EQ(rec.boxBounds.height, 23);
-    EXPECT_EQ(LabAnnotationEditing, 1);
-    EXPECT_EQ(LabAnnotationOffset, (Point{3, 2}));
+    EXPECT_EQ(LabGesture.annotationEditing, 1);
+    EXPECT_EQ(LabGesture.annotationOffset, (Point{3, 2}));
 
     rec.boxText = "注释";
     Press(5, 3);
@@ -191,24 +191,24 @@ TEST_F(LeftRelease, EveryReleaseEndsTheSlidersAndEmptiesTheFollowLists) {
     int seenButton = -1;
     bool listsEmptyWhenServed = false;
     int selectReleases = 0;
-    LabEditor().Tool("")->release = [&](EditorContext&, const CanvasEvent&) {
+    LabEditor().Row(ToolId::Select)->release = [&](EditorContext&, const CanvasEvent&) {
         ++selectReleases;
-        seenButton = LabLeftButtonDown;
-        listsEmptyWhenServed = LeadWiresA.IsEmpty() && LeadWiresB.IsEmpty() && LeadWiresC.IsEmpty();
+        seenButton = LabGesture.leftButtonDown;
+        listsEmptyWhenServed = LabGesture.leadWiresA.IsEmpty() && LabGesture.leadWiresB.IsEmpty() && LabGesture.leadWiresC.IsEmpty();
         return true;
     };
     for (const char* tool : {"", "画笔"}) {
         SCOPED_TRACE(tool);
-        LabTool = tool;
+        SetToolWord(LabToolSettings, tool);
         Press(50, 50);
-        LabLeftButtonDown = 1;
-        LeadsStale = LabRheostatSliding = LabBenchSlider1Sliding = LabBenchSlider2Sliding = 1;
-        LeadWiresA = LeadWiresB = LeadWiresC = {TestLead{1, {}, "a", "b"}};
+        LabGesture.leftButtonDown = 1;
+        LabGesture.leadsStale = LabGesture.rheostatSliding = LabGesture.benchSlider1Sliding = LabGesture.benchSlider2Sliding = 1;
+        LabGesture.leadWiresA = LabGesture.leadWiresB = LabGesture.leadWiresC = {TestLead{1, {}, "a", "b"}};
         selectReleases = 0;
         Release(60, 60);
-        EXPECT_EQ(LabLeftButtonDown, 0);
-        EXPECT_EQ(LeadsStale + LabRheostatSliding + LabBenchSlider1Sliding + LabBenchSlider2Sliding, 0);
-        EXPECT_TRUE(LeadWiresA.IsEmpty() && LeadWiresB.IsEmpty() && LeadWiresC.IsEmpty());
+        EXPECT_EQ(LabGesture.leftButtonDown, 0);
+        EXPECT_EQ(LabGesture.leadsStale + LabGesture.rheostatSliding + LabGesture.benchSlider1Sliding + LabGesture.benchSlider2Sliding, 0);
+        EXPECT_TRUE(LabGesture.leadWiresA.IsEmpty() && LabGesture.leadWiresB.IsEmpty() && LabGesture.leadWiresC.IsEmpty());
     }
     // The select tool's release saw the button as it was; with the pen, the stroke was served
     // first and the select tool was not asked.

@@ -2,7 +2,7 @@
 
 #include "lab_fixture.h"
 #include "labedit/lab_tools.h"
-#include "labedit/shared_tools.h"
+#include "editing/shared_tools.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "model/editor_port.h"

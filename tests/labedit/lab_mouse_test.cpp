@@ -38,18 +38,18 @@ TEST_F(MouseMove, PromptFollowsTheToolAndTheState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         prompt = untouched;
-        LabWiringInProgress = c.wiring;
-        LabTool = c.tool;
+        LabGesture.wiringInProgress = c.wiring;
+        SetToolWord(LabToolSettings, c.tool);
         LabWires.Clear();
         if (c.wires) LabWires.Append(MakeWire("开关1∧", "电灯1∧"));
         LabPromptText = c.message;
         PromptHidden = c.hidden;
         OnLabCanvasMouseMoved(40, 50, 0);
         EXPECT_EQ(prompt, c.expected);
-        EXPECT_EQ(LabMousePoint, (Point{40, 50}));
+        EXPECT_EQ(LabGesture.mousePoint, (Point{40, 50}));
     }
     // A hint already shown is not written again.
-    LabTool = "删除元素";
+    SetToolWord(LabToolSettings, "删除元素");
     OnLabCanvasMouseMoved(41, 50, 0);
     const int writes = promptWrites;
     OnLabCanvasMouseMoved(42, 50, 0);
@@ -67,20 +67,20 @@ TEST_F(MouseMove, HighlightedZeroKnobLosesItsHighlight) {
 
 TEST_F(MouseMove, WireInProgressIsServedBeforeEveryOtherGesture) {
     int selectMoves = 0;
-    LabEditor().Tool("")->move = [&](EditorContext&, const CanvasEvent&) {
+    LabEditor().Row(ToolId::Select)->move = [&](EditorContext&, const CanvasEvent&) {
         ++selectMoves;
         return true;
     };
-    LabWiringInProgress = 1;
-    LabWirePath = {{0, 0}, {5, 5}};
-    LabComponentDragging = 1;
+    LabGesture.wiringInProgress = 1;
+    LabGesture.wirePath = {{0, 0}, {5, 5}};
+    LabGesture.componentDragging = 1;
     OnLabCanvasMouseMoved(30, 40, 0);
-    EXPECT_EQ(LabWirePath, (List<Point>{{0, 0}, {5, 5}, {30, 40}}));
+    EXPECT_EQ(LabGesture.wirePath, (List<Point>{{0, 0}, {5, 5}, {30, 40}}));
     EXPECT_EQ(selectMoves, 0);
 
-    LabWiringInProgress = 0;
+    LabGesture.wiringInProgress = 0;
     OnLabCanvasMouseMoved(31, 40, 0);
-    EXPECT_EQ(LabWirePath.Count(), 3);
+    EXPECT_EQ(LabGesture.wirePath.Count(), 3);
     EXPECT_EQ(selectMoves, 1);
 }
 
@@ -94,42 +94,42 @@ class RightButton : public CanvasEventsTest {
 
 TEST_F(RightButton, CancelsTheWireThenRestoresTheSelectTool) {
     const int lamp = Place("电灯", 100, 300);
-    LabTool = "导线";
+    SetToolWord(LabToolSettings, "导线");
     OnLabCanvasLeftPressed(122, 396, 0);
     OnLabCanvasMouseMoved(300, 300, 0);
-    ASSERT_EQ(LabWiringInProgress, 1);
-    LabSelectedWire = 3;
+    ASSERT_EQ(LabGesture.wiringInProgress, 1);
+    LabGesture.selectedWire = 3;
     const int locks = rec.panelLocks;
 
     Click(122, 396);  // on the lamp, which a right release would short
-    EXPECT_EQ(LabWiringInProgress, 0);
-    EXPECT_TRUE(LabWirePath.IsEmpty());
-    EXPECT_EQ(LabWireStart, "");
-    EXPECT_EQ(LabSelectedWire, 0);
-    EXPECT_EQ(LabTool, "导线");
+    EXPECT_EQ(LabGesture.wiringInProgress, 0);
+    EXPECT_TRUE(LabGesture.wirePath.IsEmpty());
+    EXPECT_EQ(LabGesture.wireStart, "");
+    EXPECT_EQ(LabGesture.selectedWire, 0);
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "导线");
     EXPECT_EQ(rec.panelLocks, locks + 1);
     EXPECT_EQ(rec.redraws.back(), 0);
     EXPECT_EQ(LabComponents[lamp].setting, 0);
-    EXPECT_EQ(LabRightPressHandled, 0);
+    EXPECT_EQ(LabGesture.rightPressHandled, 0);
 
     Click(122, 396);
-    EXPECT_EQ(LabTool, "");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "");
     EXPECT_EQ(rec.radios[lab_controls::kSelectRadio], 1);
     EXPECT_EQ(LabComponents[lamp].setting, 0);  // the release of the click that reset the tool
     EXPECT_TRUE(LabUndoStack.IsEmpty());
 }
 
 TEST_F(RightButton, KeepsTypedAnnotationAndLeavesTheAnnotationTool) {
-    LabTool = "注释";
-    LabAnnotationEditing = 1;
+    SetToolWord(LabToolSettings, "注释");
+    LabGesture.annotationEditing = 1;
     rec.boxVisible = true;
     rec.boxText = "电流";
     Click(50, 50);
     EXPECT_EQ(LabAnnotations.Count(), 1);
-    EXPECT_EQ(LabAnnotationEditing, 0);
-    EXPECT_EQ(LabTool, "注释");
+    EXPECT_EQ(LabGesture.annotationEditing, 0);
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "注释");
     Click(50, 50);
-    EXPECT_EQ(LabTool, "");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "");
 }
 
 TEST_F(RightButton, ClockCornerSwitchesTheClockOnlyWhileAFlaskIsPowered) {
@@ -148,10 +148,10 @@ TEST_F(RightButton, ClockCornerSwitchesTheClockOnlyWhileAFlaskIsPowered) {
         clockDisplays.clear();
         LabPowered = c.powered;
         ShowClock = c.shown;
-        LabTool = "删除元素";  // the tool is reset and the corner still acts
+        SetToolWord(LabToolSettings, "删除元素");  // the tool is reset and the corner still acts
         Click(c.x, c.y);
         EXPECT_EQ(clockDisplays, c.expected);
-        EXPECT_EQ(LabTool, "");
+        EXPECT_EQ(ToolWordOf(LabToolSettings), "");
     }
     LabFrontCanvas = nullptr;
 }
@@ -184,22 +184,24 @@ TEST_F(RightButton, ShortsAndMendsLampsAndResistors) {
 TEST_F(RightButton, OtherToolsAndPartsOpenNothing) {
     Place("开关", 100, 100);
     const int meter = Place("流表双", 300, 100);
-    LabSelectedWire = 2;
+    LabGesture.selectedWire = 2;
     Click(150, 140);  // a switch: only the wire selection goes
-    EXPECT_EQ(LabSelectedWire, 0);
+    EXPECT_EQ(LabGesture.selectedWire, 0);
     EXPECT_TRUE(rec.properties.empty());
 
-    LabTool = "删除元素";
+    SetToolWord(LabToolSettings, "删除元素");
     Click(350, 150);  // a meter, but the click returns to the select tool
-    EXPECT_EQ(LabTool, "");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "");
     EXPECT_EQ(DialMeterName1, "");
     EXPECT_TRUE(rec.properties.empty());
 
-    rec.radios[lab_controls::kSelectRadio] = 0;
+    // A wire being drawn with the select tool (after a right press ended the wire tool's press)
+    // still opens nothing.
+    LabGesture.wiringInProgress = 1;
     Click(350, 150);
     EXPECT_EQ(DialMeterName1, "");
 
-    rec.radios[lab_controls::kSelectRadio] = 1;
+    LabGesture.wiringInProgress = 0;
     Click(350, 150);
     EXPECT_EQ(DialMeterName1, LabComponents[meter].name);
 }

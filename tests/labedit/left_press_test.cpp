@@ -19,27 +19,30 @@ TEST_F(LeftPress, DispatchesOnTheToolAndTurnsThePanels) {
     };
     std::string called;
     Point at;
-    for (const Case& c : cases)
-        LabEditor().Tool(c.tool)->press = [&, name = c.handler](EditorContext&, const CanvasEvent& e) {
+    for (const Case& c : cases) {
+        ToolSettings named;
+        SetToolWord(named, c.tool);
+        LabEditor().Row(named.tool)->press = [&, name = c.handler](EditorContext&, const CanvasEvent& e) {
             called = name;
             at = {e.x, e.y};
         };
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
-        LabTool = c.tool;
+        SetToolWord(LabToolSettings, c.tool);
         called.clear();
         rec.page = 9;
-        LabLeftButtonDown = 1;
+        LabGesture.leftButtonDown = 1;
         OnLabCanvasLeftPressed(31, 47, 0);
         EXPECT_EQ(called, c.handler);
         EXPECT_EQ(at, (Point{31, 47}));
-        EXPECT_EQ(LabArrowStart, (Point{31, 47}));
-        EXPECT_EQ(LabLeftButtonDown, 0);
+        EXPECT_EQ(LabGesture.arrowStart, (Point{31, 47}));
+        EXPECT_EQ(LabGesture.leftButtonDown, 0);
         EXPECT_EQ(rec.page, c.page < 0 ? 9 : c.page);
         EXPECT_TRUE(LabComponents.IsEmpty());
     }
 
-    LabTool = "电铃";
+    SetToolWord(LabToolSettings, "电铃");
     called.clear();
     OnLabCanvasLeftPressed(200, 200, 0);
     EXPECT_EQ(called, "");
@@ -49,15 +52,15 @@ TEST_F(LeftPress, DispatchesOnTheToolAndTurnsThePanels) {
 TEST_F(LeftPress, TypedAnnotationIsKeptBeforeTheToolActs) {
     rec.boxVisible = true;
     rec.boxText = "注";
-    LabAnnotationEditing = 1;
+    LabGesture.annotationEditing = 1;
     int annotationsSeenByPen = -1;
-    LabEditor().Tool("画笔")->press = [&](EditorContext&, const CanvasEvent&) {
+    LabEditor().Row(ToolId::Pen)->press = [&](EditorContext&, const CanvasEvent&) {
         annotationsSeenByPen = LabAnnotations.Count();
     };
-    LabTool = "画笔";
+    SetToolWord(LabToolSettings, "画笔");
     OnLabCanvasLeftPressed(10, 10, 0);
     EXPECT_EQ(annotationsSeenByPen, 1);
-    EXPECT_EQ(LabAnnotationEditing, 0);
+    EXPECT_EQ(LabGesture.annotationEditing, 0);
     EXPECT_FALSE(rec.boxVisible);
 }
 

@@ -42,7 +42,7 @@ TEST_F(Moving, ComponentCarriesItsWiresAndPushesOneSnapshotOnlyWhenMoved) {
     EXPECT_EQ(Analyses(), 0);  // no multimeter: nothing connects differently
     EXPECT_FALSE(rec.redraws.empty());
     EXPECT_EQ(rec.properties.back(), (std::pair<int, int>{1, lamp}));
-    EXPECT_TRUE(LeadWiresA.IsEmpty() && LeadWiresB.IsEmpty() && LeadWiresC.IsEmpty());
+    EXPECT_TRUE(LabGesture.leadWiresA.IsEmpty() && LabGesture.leadWiresB.IsEmpty() && LabGesture.leadWiresC.IsEmpty());
 
     // Away and back before the release: everything where it was, and no snapshot.
     Drag({405, 360}, {{455, 360}, {405, 360}});
@@ -50,7 +50,7 @@ TEST_F(Moving, ComponentCarriesItsWiresAndPushesOneSnapshotOnlyWhenMoved) {
     EXPECT_EQ(W(1).path.Last(), (Point{352, 416}));
     EXPECT_EQ(W(3).path, Shifted(hanging, 30, 20));
     EXPECT_EQ(Snapshots(), 1);
-    EXPECT_EQ(LabComponentDragging, 0);
+    EXPECT_EQ(LabGesture.componentDragging, 0);
 }
 
 TEST_F(Moving, ProbesAreLiftedOffAMovedPartOnTheFirstMoveOnly) {
@@ -86,14 +86,14 @@ TEST_F(Moving, TheMultimeterTakesItsProbesHomeAndTheirWiresLetGo) {
     AddWire("多用表1∨", "", {{670, 205}, {800, 700}});
 
     Press({670, 200});
-    EXPECT_EQ(LabSelectedWire, 2);
+    EXPECT_EQ(LabGesture.selectedWire, 2);
     Move({680, 210});
     EXPECT_EQ(C(meter).x, 610);
     EXPECT_EQ((Point{C(meter).aux1, C(meter).aux2}), (Point{609, 458}));
     EXPECT_EQ((Point{C(meter).aux3, C(meter).aux4}), (Point{687, 458}));
     ASSERT_EQ(LabWires.Count(), 1);
     EXPECT_EQ(W(1).endA, "");
-    EXPECT_EQ(LabSelectedWire, 1);  // still the same wire
+    EXPECT_EQ(LabGesture.selectedWire, 1);  // still the same wire
     EXPECT_EQ(Analyses(), 1);
     Move({690, 210});
     EXPECT_EQ((Point{C(meter).aux1, C(meter).aux2}), (Point{619, 458}));
@@ -134,8 +134,8 @@ TEST_F(Moving, WholeSceneShiftsByTheFinalOffset) {
     EXPECT_EQ(LabPenDrawings[1].strokes[2].points[1], (Point{440, 710}));
     EXPECT_EQ(Snapshots(), 1);
     EXPECT_EQ(Analyses(), 0);
-    EXPECT_TRUE(LabMoveBaseComponents.IsEmpty() && LabMoveBaseWires.IsEmpty() &&
-                LabMoveBasePenDrawings.IsEmpty());
+    EXPECT_TRUE(LabGesture.moveBaseComponents.IsEmpty() && LabGesture.moveBaseWires.IsEmpty() &&
+                LabGesture.moveBasePenDrawings.IsEmpty());
 
     // A click on empty canvas, and a drag away and back, leave everything where it was.
     const Scene moved = LabScene;
@@ -161,17 +161,17 @@ TEST_F(Moving, WiresAreSortedByHowTheyFollowAMovedPartOrClip) {
     TestLead stale;
     stale.wireIndex = 9;
     third.Append(stale);  // left over from an earlier grab
-    CollectWiresOfComponent("变阻器1", first, second, third);
+    CollectWiresOfComponent(LabEditor(), "变阻器1", first, second, third);
     EXPECT_EQ(indices(first), std::vector<int>{1});
     EXPECT_EQ(indices(second), std::vector<int>{2});
     EXPECT_EQ(indices(third), (std::vector<int>{3, 4}));
     EXPECT_EQ(first[1].path, W(1).path);
     EXPECT_EQ(first[1].endB, "电灯1∧");
 
-    CollectWiresAtTerminal("变阻器1左∧", first, second, third);
+    CollectWiresAtTerminal(LabEditor(), "变阻器1左∧", first, second, third);
     EXPECT_EQ(indices(first), (std::vector<int>{1, 3}));
     EXPECT_TRUE(second.IsEmpty() && third.IsEmpty());
-    CollectWiresAtTerminal("变阻器1左∨", first, second, third);
+    CollectWiresAtTerminal(LabEditor(), "变阻器1左∨", first, second, third);
     EXPECT_EQ(indices(third), std::vector<int>{4});
     EXPECT_TRUE(first.IsEmpty() && second.IsEmpty());
 }
@@ -193,15 +193,15 @@ TEST_F(Moving, DrawingsArrowsAndAnnotationsFollowFromTheirPressPlace) {
         note.left = 100, note.top = 100;
         LabAnnotations.Append(note);
 
-        LabArrowStart = {110, 105};
-        LabLeftButtonDown = 1;
-        LabDragOrigin = {100, 100};
+        LabGesture.arrowStart = {110, 105};
+        LabGesture.leftButtonDown = 1;
+        LabGesture.dragOrigin = {100, 100};
         if (item == Drawing) {
-            LabDragDrawingIndex = 1;
-            LabDragDrawing = drawing;
+            LabGesture.dragDrawingIndex = 1;
+            LabGesture.dragDrawing = drawing;
         }
-        if (item == ArrowItem) LabDragArrowIndex = 1;
-        if (item == AnnotationItem) LabDragAnnotationIndex = 1;
+        if (item == ArrowItem) LabGesture.dragArrowIndex = 1;
+        if (item == AnnotationItem) LabGesture.dragAnnotationIndex = 1;
         auto position = [item] {
             switch (item) {
                 case Drawing:
@@ -222,17 +222,17 @@ TEST_F(Moving, DrawingsArrowsAndAnnotationsFollowFromTheirPressPlace) {
         EXPECT_EQ(position(), start);
         Release({110, 105});
         EXPECT_EQ(Snapshots(), 0);
-        EXPECT_EQ(LabDragDrawingIndex + LabDragArrowIndex + LabDragAnnotationIndex, 0);
+        EXPECT_EQ(LabGesture.dragDrawingIndex + LabGesture.dragArrowIndex + LabGesture.dragAnnotationIndex, 0);
         EXPECT_EQ(LabArrows[1].dx, 40);  // an arrow moves whole
 
-        LabArrowStart = {110, 105};
-        LabLeftButtonDown = 1;
+        LabGesture.arrowStart = {110, 105};
+        LabGesture.leftButtonDown = 1;
         if (item == Drawing) {
-            LabDragDrawingIndex = 1;
-            LabDragDrawing = LabPenDrawings[1];
+            LabGesture.dragDrawingIndex = 1;
+            LabGesture.dragDrawing = LabPenDrawings[1];
         }
-        if (item == ArrowItem) LabDragArrowIndex = 1;
-        if (item == AnnotationItem) LabDragAnnotationIndex = 1;
+        if (item == ArrowItem) LabGesture.dragArrowIndex = 1;
+        if (item == AnnotationItem) LabGesture.dragAnnotationIndex = 1;
         Move({115, 105});
         Release({115, 105});
         EXPECT_EQ(position(), Shifted(start, 5, 0));

@@ -53,7 +53,7 @@ TEST_F(DoubleClick, ClosingAWiredSwitchLightsTheLamp) {
     Place("电源", 100, 100);                   // "∨" (100, 117), "∧" (388, 117)
     const int lamp = Place("电灯", 100, 300);  // "∧" (122, 396), "∨" (228, 396)
     const int sw = Place("开关", 500, 100);    // "∧" (523, 162), "∨" (629, 162)
-    LabTool = "导线";
+    SetToolWord(LabToolSettings, "导线");
     const Point ends[][2] = {{{388, 117}, {523, 162}}, {{629, 162}, {122, 396}}, {{228, 396}, {100, 117}}};
     for (const auto& e : ends) {
         OnLabCanvasLeftPressed(e[0].x, e[0].y, 0);
@@ -62,7 +62,7 @@ TEST_F(DoubleClick, ClosingAWiredSwitchLightsTheLamp) {
     ASSERT_EQ(LabWires.Count(), 3);
     EXPECT_EQ(LabComponents[lamp].results.LampLook, 0);
 
-    LabTool = "";
+    SetToolWord(LabToolSettings, "");
     At(550, 150);
     EXPECT_EQ(LabComponents[sw].setting, 1);
     EXPECT_NEAR(LabComponents[lamp].results.Current, 0.6, 1e-6);
@@ -200,15 +200,12 @@ TEST_F(DoubleClick, FlaskResistanceDialogOpensOnTheSelectedFlask) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST_F(DoubleClick, SelectBranchNeedsTheSelectToolChecked) {
+TEST_F(DoubleClick, SelectBranchNeedsTheSelectTool) {
     const int sw = Place("开关", 100, 100);
-    rec.radios[lab_controls::kSelectRadio] = 0;
+    SetToolWord(LabToolSettings, "导线");
     At(150, 150);
-    LabTool = "导线";
-    rec.radios[lab_controls::kSelectRadio] = 1;
-    At(150, 150);
-    LabTool = "";
-    LabWiringInProgress = 1;
+    SetToolWord(LabToolSettings, "");
+    LabGesture.wiringInProgress = 1;
     At(150, 150);
     EXPECT_EQ(LabComponents[sw].setting, 0);
     EXPECT_TRUE(LabUndoStack.IsEmpty());
@@ -218,7 +215,7 @@ class DeleteAll : public DoubleClick {
   protected:
     void SetUp() override {
         DoubleClick::SetUp();
-        LabTool = "删除元素";
+        SetToolWord(LabToolSettings, "删除元素");
     }
     static void AddPenDrawing() {
         PenDrawing d;
@@ -232,15 +229,15 @@ TEST_F(DeleteAll, ClearsWiresAndDrawingsButKeepsComponents) {
     LabWires = {MakeWire("开关1∧", "开关1∨")};
     LabArrows.Append(Arrow{});
     AddPenDrawing();
-    LabLastDrawingIndex = 1;
-    LabSelectedWire = 1;
+    LabGesture.lastDrawingIndex = 1;
+    LabGesture.selectedWire = 1;
     At(600, 600);
     EXPECT_TRUE(LabWires.IsEmpty());
     EXPECT_TRUE(LabArrows.IsEmpty());
     EXPECT_TRUE(LabPenDrawings.IsEmpty());
     EXPECT_EQ(LabComponents.Count(), 1);
-    EXPECT_EQ(LabLastDrawingIndex, 0);
-    EXPECT_EQ(LabSelectedWire, 0);
+    EXPECT_EQ(LabGesture.lastDrawingIndex, 0);
+    EXPECT_EQ(LabGesture.selectedWire, 0);
     EXPECT_EQ(rec.panelLocks, 1);
     EXPECT_EQ(Analyses(), 1);
     EXPECT_EQ(LabUndoStack.Count(), 1);
@@ -252,7 +249,7 @@ TEST_F(DeleteAll, DoesNothingForPenDrawingsAloneOrAfterAFirstClickThatDeleted) {
     EXPECT_EQ(LabPenDrawings.Count(), 1);
 
     LabAnnotations.Append(Annotation{});
-    LabDeleteHit = 1;
+    LabGesture.deleteHit = 1;
     At(600, 600);
     EXPECT_EQ(LabAnnotations.Count(), 1);
     EXPECT_TRUE(LabUndoStack.IsEmpty());
@@ -261,8 +258,8 @@ TEST_F(DeleteAll, DoesNothingForPenDrawingsAloneOrAfterAFirstClickThatDeleted) {
 
 TEST_F(DeleteAll, EmptiedLabForgetsItsUndoHistory) {
     LabAnnotations.Append(Annotation{});
-    PushLabUndoSnapshot();
-    PushLabUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
     At(600, 600);
     EXPECT_TRUE(LabAnnotations.IsEmpty());
     EXPECT_TRUE(LabUndoStack.IsEmpty());

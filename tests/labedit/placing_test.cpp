@@ -31,7 +31,7 @@ TEST_F(Placing, EachKindOnAnEmptyLabIsTheCataloguesRecordAtItsAnchor) {
         LabKindSerials.Fill(0);
         LabUndoStack.Clear();
         rec.properties.clear();
-        LabTool = a.kind;
+        SetToolWord(LabToolSettings, a.kind);
         OnLabCanvasLeftPressed(400, 350, 0);
 
         ASSERT_EQ(LabComponents.Count(), 1);
@@ -44,13 +44,13 @@ TEST_F(Placing, EachKindOnAnEmptyLabIsTheCataloguesRecordAtItsAnchor) {
         EXPECT_EQ(LabSelectedComponent, 1);
         EXPECT_EQ(rec.properties, (std::vector<std::pair<int, int>>{{1, 1}}));
         EXPECT_EQ(LabUndoStack.Count(), 1);
-        EXPECT_EQ(LabTool, a.kind);  // the tool stays for the next placement
+        EXPECT_EQ(ToolWordOf(LabToolSettings), a.kind);  // the tool stays for the next placement
         EXPECT_EQ(rec.page, 0);
     }
 }
 
 TEST_F(Placing, SerialsCountUpAndSurviveDeletion) {
-    LabTool = "电灯";
+    SetToolWord(LabToolSettings, "电灯");
     for (int i = 0; i < 3; ++i) OnLabCanvasLeftPressed(200 + 100 * i, 150, 0);
     ASSERT_EQ(LabComponents.Count(), 3);
     EXPECT_EQ(LabComponents[3].name, "电灯3");
@@ -63,24 +63,24 @@ TEST_F(Placing, SerialsCountUpAndSurviveDeletion) {
 }
 
 TEST_F(Placing, SwitchCornerAndNegativePositions) {
-    LabTool = "开关";
+    SetToolWord(LabToolSettings, "开关");
     OnLabCanvasLeftPressed(200, 150, 0);
     EXPECT_EQ(LabComponents[1].x, 123);
     EXPECT_EQ(LabComponents[1].y, 110);
-    LabTool = "电阻测试";
+    SetToolWord(LabToolSettings, "电阻测试");
     OnLabCanvasLeftPressed(10, 5, 0);
     EXPECT_EQ(LabComponents[2].x, -279);
     EXPECT_EQ(LabComponents[2].y, -19);
 }
 
 TEST_F(Placing, MultimeterAndTemperatureLampSetTheirGlobals) {
-    LabTool = "电阻";
+    SetToolWord(LabToolSettings, "电阻");
     OnLabCanvasLeftPressed(300, 300, 0);
-    LabTool = "多用表";
+    SetToolWord(LabToolSettings, "多用表");
     OnLabCanvasLeftPressed(500, 300, 0);
     EXPECT_EQ(LabMultimeter, 2);
     EXPECT_EQ(LabComponents[2].name, "多用表1");
-    LabTool = "温变电灯";
+    SetToolWord(LabToolSettings, "温变电灯");
     OnLabCanvasLeftPressed(700, 300, 0);
     EXPECT_EQ(LabHasTemperatureLamp, 1);
     EXPECT_EQ(LabMultimeter, 2);
@@ -102,7 +102,7 @@ TEST_F(Placing, SecondOfAOneInstanceKindIsRefused) {
         LabScene = Scene{};
         LabKindSerials.Fill(0);
         LabUndoStack.Clear();
-        LabTool = c.kind;
+        SetToolWord(LabToolSettings, c.kind);
         OnLabCanvasLeftPressed(300, 300, 0);
         ASSERT_EQ(LabComponents.Count(), 1);
 
@@ -116,14 +116,14 @@ TEST_F(Placing, SecondOfAOneInstanceKindIsRefused) {
         EXPECT_EQ(LabComponents.Count(), 1);
         EXPECT_EQ(LabKindSerials[KindSerialSlot(c.kind, Editor::Lab)], 1);
         EXPECT_EQ(LabUndoStack.Count(), 1);
-        EXPECT_EQ(LabTool, "");  // select once the message is closed
+        EXPECT_EQ(ToolWordOf(LabToolSettings), "");  // select once the message is closed
         EXPECT_EQ(rec.radios["实物_选择"], 1);
-        EXPECT_EQ(LabArrowStart, (Point{500, 420}));  // the press point moves all the same
+        EXPECT_EQ(LabGesture.arrowStart, (Point{500, 420}));  // the press point moves all the same
 
         // With the first one gone (its slot reset by the deletion), a new one is serial 1 again.
         LabComponents.RemoveAt(1);
         LabKindSerials[KindSerialSlot(c.kind, Editor::Lab)] = 0;
-        LabTool = c.kind;
+        SetToolWord(LabToolSettings, c.kind);
         OnLabCanvasLeftPressed(300, 300, 0);
         EXPECT_EQ(LabComponents.Count(), 1);
         EXPECT_EQ(LabKindSerials[KindSerialSlot(c.kind, Editor::Lab)], 1);

@@ -46,7 +46,7 @@ TEST_F(Probes, PenHitIsTheTurnedBandAboveTheTip) {
         {{176, 115}, 0}, {{360, 160}, 2}, {{384, 191}, 2}, {{385, 191}, 0}, {{323, 116}, 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LabProbeAtPoint(meter, c.at.x, c.at.y), c.probe) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(LabProbeAtPoint(LabEditor(), meter, c.at.x, c.at.y), c.probe) << c.at.x << "," << c.at.y;
 }
 
 TEST_F(Probes, AProbePutOnATerminalMakesTheMultimeterRead) {
@@ -54,14 +54,14 @@ TEST_F(Probes, AProbePutOnATerminalMakesTheMultimeterRead) {
     EXPECT_NEAR(Reading(), 0, 1e-9);
 
     Press(OnPen(1));
-    EXPECT_EQ(LabHeldProbe, 1);
-    EXPECT_EQ(LabLeftButtonDown, 0);
+    EXPECT_EQ(LabGesture.heldProbe, 1);
+    EXPECT_EQ(LabGesture.leftButtonDown, 0);
     Move({400, 600});  // nothing follows the mouse
     EXPECT_EQ(Tip(1), (Point{599, 448}));
     Release({400, 600});
 
     Press({325, 400});  // on the lamp's "∧" terminal
-    EXPECT_EQ(LabHeldProbe, 0);
+    EXPECT_EQ(LabGesture.heldProbe, 0);
     EXPECT_EQ(Tip(1), (Point{322, 396}));
     EXPECT_TRUE(HasWire("多用表1∧", "电灯1∧"));
     EXPECT_NEAR(Reading(), 6, 1e-6);
@@ -80,13 +80,13 @@ TEST_F(Probes, APressOnTheHeldProbeItselfLetsGoAndAnalyses) {
     EXPECT_TRUE(HasWire("多用表1∧", "电灯1∧"));
     const int analyses = Analyses();
     Press(OnPen(1));
-    EXPECT_EQ(LabHeldProbe, 1);  // still in hand
+    EXPECT_EQ(LabGesture.heldProbe, 1);  // still in hand
     EXPECT_FALSE(HasWire("多用表1∧", "电灯1∧"));
     EXPECT_EQ(Analyses(), analyses + 1);
     EXPECT_NEAR(Reading(), 0, 1e-9);  // the readings never show the lost connection
 
     Press({900, 700});  // bare canvas: it lands where pressed; nothing more to let go
-    EXPECT_EQ(LabHeldProbe, 0);
+    EXPECT_EQ(LabGesture.heldProbe, 0);
     EXPECT_EQ(Tip(1), (Point{900, 700}));
     EXPECT_EQ(Analyses(), analyses + 1);
     EXPECT_EQ(rec.redraws.back(), 0);
@@ -125,7 +125,7 @@ TEST_F(Probes, WhereAPutDownLands) {
         const int analyses = Analyses();
         Press(c.press);
         EXPECT_EQ(Tip(1), c.tip);
-        EXPECT_EQ(LabHeldProbe, 0);
+        EXPECT_EQ(LabGesture.heldProbe, 0);
         int joints = 0;
         for (const Wire& w : LabWires) joints += w.path.IsEmpty() && w.endA == "多用表1∧" ? 1 : 0;
         EXPECT_EQ(joints, *c.joinedTo ? 1 : 0);

@@ -25,7 +25,7 @@ TEST_F(SelectPress, TheClockCornerTogglesTheFreezeOnlyWhileTheClockRuns) {
         Press(c.at);
         EXPECT_EQ(ClockFrozen, c.frozen);
         // The corner's press arms no drag; any other press grabs at least the whole scene.
-        EXPECT_EQ(LabLeftButtonDown, c.frozen ? 0 : 1);
+        EXPECT_EQ(LabGesture.leftButtonDown, c.frozen ? 0 : 1);
         Release(c.at);
     }
     ShowClock = LabPowered = 1;
@@ -45,8 +45,8 @@ TEST_F(SelectPress, TheComponentDrawnLastIsGrabbedAndItsSliderOnlyWhenOnTop) {
 
     Press({150, 110});
     EXPECT_EQ(LabSelectedComponent, lamp);
-    EXPECT_EQ(LabComponentDragging, 1);
-    EXPECT_EQ(LabRheostatSliding, 0);
+    EXPECT_EQ(LabGesture.componentDragging, 1);
+    EXPECT_EQ(LabGesture.rheostatSliding, 0);
     Release({150, 110});
 
     Press({500, 120});
@@ -57,15 +57,15 @@ TEST_F(SelectPress, TheComponentDrawnLastIsGrabbedAndItsSliderOnlyWhenOnTop) {
     // slider is.
     AddWire("", "电灯2∨", {{460, 110}, {700, 610}});
     Press({455, 115});
-    EXPECT_EQ(LabSelectedWire, 2);
+    EXPECT_EQ(LabGesture.selectedWire, 2);
     EXPECT_EQ(LabSelectedComponent, lower);
     Release({455, 115});
     C(lamp).x = 900;  // uncover the knob
     AddWire("", "电灯2∨", {{150, 118}, {700, 620}});
     Press({150, 110});
     EXPECT_EQ(LabSelectedComponent, rheostat);
-    EXPECT_EQ(LabRheostatSliding, 1);
-    EXPECT_EQ(LabSelectedWire, 0);
+    EXPECT_EQ(LabGesture.rheostatSliding, 1);
+    EXPECT_EQ(LabGesture.selectedWire, 0);
 }
 
 }  // namespace

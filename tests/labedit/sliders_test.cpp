@@ -32,7 +32,7 @@ TEST_F(Sliders, RheostatDragAnalysesAtEveryMoveAndSnapshotsOnlyAChange) {
     const int before = Analyses();
 
     Press(Knob());  // at 505
-    EXPECT_EQ(LabRheostatSliding, 1);
+    EXPECT_EQ(LabGesture.rheostatSliding, 1);
     EXPECT_EQ(LabSelectedComponent, rheostat);
     Move({485, 310});
     EXPECT_EQ(C(rheostat).setting, 30);
@@ -44,7 +44,7 @@ TEST_F(Sliders, RheostatDragAnalysesAtEveryMoveAndSnapshotsOnlyAChange) {
     EXPECT_EQ(Analyses(), before + 3);
     EXPECT_GT(LampLook(), dim);  // the whole 6 V on the lamp now
     Release({405, 310});
-    EXPECT_EQ(LabRheostatSliding, 0);
+    EXPECT_EQ(LabGesture.rheostatSliding, 0);
     EXPECT_EQ(Snapshots(), 1);
 
     // Far right and back to the start before the release: no snapshot.
@@ -60,8 +60,8 @@ TEST_F(Sliders, RheostatDragAnalysesAtEveryMoveAndSnapshotsOnlyAChange) {
 
 TEST_F(Sliders, APressOnTheRheostatOutsideItsKnobGrabsTheWholeRheostat) {
     Press({430, 320});
-    EXPECT_EQ(LabRheostatSliding, 0);
-    EXPECT_EQ(LabComponentDragging, 1);
+    EXPECT_EQ(LabGesture.rheostatSliding, 0);
+    EXPECT_EQ(LabGesture.componentDragging, 1);
     Move({440, 330});
     EXPECT_EQ(C(rheostat).x, 410);
     EXPECT_EQ(C(rheostat).setting, 50);
@@ -98,10 +98,10 @@ TEST_F(Sliders, WheelActsOnlyOnAKnobWithTheSelectToolAndNoButtonHeld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at.x);
-        LabTool = c.tool;
-        LabLeftButtonDown = 0;
+        SetToolWord(LabToolSettings, c.tool);
+        LabGesture.leftButtonDown = 0;
         Move(c.at);
-        LabLeftButtonDown = c.buttonDown;
+        LabGesture.leftButtonDown = c.buttonDown;
         const size_t redraws = rec.redraws.size();
         OnLabCanvasWheel(1);
         EXPECT_EQ(C(rheostat).setting, 50);
@@ -130,7 +130,7 @@ TEST_F(Sliders, BenchBlocksStayApartAndSetTheWiresLengthAndResistance) {
 
         const Point press = c.block == 1 ? Point{110, 620} : Point{200, 620};
         Press(press);
-        EXPECT_EQ(c.block == 1 ? LabBenchSlider1Sliding : LabBenchSlider2Sliding, 1);
+        EXPECT_EQ(c.block == 1 ? LabGesture.benchSlider1Sliding : LabGesture.benchSlider2Sliding, 1);
         Move({press.x + c.dx, press.y + 5});
         EXPECT_EQ(C(bench).setting, c.setting);
         EXPECT_EQ(C(bench).direction, c.direction);

@@ -1,3 +1,4 @@
+#include "editing/shared_tools.h"
 #include "labedit/tool_box.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ using ToolBox = LabTest;
 
 TEST_F(ToolBox, ScrollingTogglesBetweenTopAndBottomAndChecksTheCurrentTool) {
     MakeButtons(14);
-    LabTool = "电源";
+    SetToolWord(LabToolSettings, "电源");
     EXPECT_EQ(RefreshLabComponentButtons(), 14);
     EXPECT_EQ(rec.buttonChecked[1], 1);
     EXPECT_EQ(rec.buttonPosition[14], 14);
@@ -24,7 +25,7 @@ TEST_F(ToolBox, ScrollingTogglesBetweenTopAndBottomAndChecksTheCurrentTool) {
     for (int tag = 1; tag <= 14; ++tag) EXPECT_EQ(rec.buttonChecked[tag], 0) << tag;  // "电源" scrolled away
 
     OnLabToolButtonClicked(14);  // the last entry on screen is the pen
-    EXPECT_EQ(LabTool, "画笔");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "画笔");
     RefreshLabComponentButtons();
     EXPECT_EQ(rec.buttonChecked[14], 1);
 
@@ -55,7 +56,7 @@ TEST_F(ToolBox, ToolButtonsSetPagePointersAndPrompt) {
         rec.pointers.clear();
         rec.pointers["实物元件彩条框小"] = PointerCross;  // left over from the wire tool
         OnLabToolButtonClicked(c.tag);
-        EXPECT_EQ(LabTool, c.tool);
+        EXPECT_EQ(ToolWordOf(LabToolSettings), c.tool);
         EXPECT_EQ(rec.page, c.page);
         EXPECT_EQ(rec.pointers["实物前画板"], c.canvasPointer);
         EXPECT_EQ(rec.prompt, c.prompt);
@@ -75,11 +76,11 @@ TEST_F(ToolBox, ToolButtonsSetPagePointersAndPrompt) {
 TEST_F(ToolBox, RadiosSwatchEyedropperAndReset) {
     MakeButtons(3);
     OnLabDeleteToolClicked();
-    EXPECT_EQ(LabTool, "删除元素");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "删除元素");
     EXPECT_EQ(rec.pointers["实物前画板"], PointerEraser);
 
     OnLabWireSwatchPressed();
-    EXPECT_EQ(LabTool, "导线");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "导线");
     EXPECT_EQ(rec.radios["实物_导线"], 1);
     EXPECT_EQ(rec.radios["实物_选择"], 0);
     EXPECT_EQ(rec.pointers["实物元件彩条框大"], PointerCross);
@@ -88,7 +89,7 @@ TEST_F(ToolBox, RadiosSwatchEyedropperAndReset) {
 
     rec.page = 2;
     OnLabEyedropperSelected();
-    EXPECT_EQ(LabTool, "吸管");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "吸管");
     EXPECT_EQ(rec.pointers["实物前画板"], PointerEyedropper);
     EXPECT_EQ(rec.radios["实物_导线"], 0);
     EXPECT_EQ(rec.page, 2);  // the panels stay
@@ -96,10 +97,10 @@ TEST_F(ToolBox, RadiosSwatchEyedropperAndReset) {
     PromptHidden = 1;
     LabPromptText = "电路中有短接";
     OnLabSelectToolClicked();
-    EXPECT_EQ(LabTool, "");
-    LabTool = "电灯";
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "");
+    SetToolWord(LabToolSettings, "电灯");
     ResetLabTool();
-    EXPECT_EQ(LabTool, "");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "");
     EXPECT_EQ(rec.radios["实物_选择"], 1);
     EXPECT_EQ(rec.radios["实物_删除"], 0);
     EXPECT_EQ(rec.pointers["实物前画板"], PointerHand);
@@ -110,22 +111,22 @@ TEST_F(ToolBox, RadiosSwatchEyedropperAndReset) {
 
 TEST_F(ToolBox, CommittingTheAnnotationBox) {
     rec.boxBounds = {100, 50, 120, 40};
-    LabAnnotationOffset = {3, 2};
-    LabAnnotationCharWidth = 18;
-    LabAnnotationLineHeight = 12;
-    CurrentColour = 0x0000FF;
+    LabGesture.annotationOffset = {3, 2};
+    LabToolSettings.annotationCharWidth = 18;
+    LabToolSettings.annotationLineHeight = 12;
+    LabToolSettings.colour = 0x0000FF;
     rec.boxFont.face = "Arial";
 
     // Hidden box: nothing happens, the text stays.
     rec.boxText = "早";
-    CommitLabAnnotation();
+    CommitAnnotation(LabEditor());
     EXPECT_EQ(rec.boxText, "早");
     EXPECT_TRUE(LabAnnotations.IsEmpty());
 
     // Only blanks: dropped, but the box is hidden and emptied.
     rec.boxVisible = true;
     rec.boxText = " \u3000 ";
-    CommitLabAnnotation();
+    CommitAnnotation(LabEditor());
     EXPECT_FALSE(rec.boxVisible);
     EXPECT_EQ(rec.boxText, "");
     EXPECT_TRUE(LabAnnotations.IsEmpty());
@@ -134,13 +135,13 @@ TEST_F(ToolBox, CommittingTheAnnotationBox) {
     // A lone line break is content.
     rec.boxVisible = true;
     rec.boxText = "\r\n";
-    CommitLabAnnotation();
+    CommitAnnotation(LabEditor());
     ASSERT_EQ(LabAnnotations.Count(), 1);
     EXPECT_EQ(LabAnnotations[1].text, "\r\n");
 
     rec.boxVisible = true;
     rec.boxText = " 电流 I ";
-    CommitLabAnnotation();
+    CommitAnnotation(LabEditor());
     ASSERT_EQ(LabAnnotations.Count(), 2);
     const Annotation& a = LabAnnotations[2];
     EXPECT_EQ(a.left, 103);
@@ -154,64 +155,64 @@ TEST_F(ToolBox, CommittingTheAnnotationBox) {
     EXPECT_EQ(a.colour, 0x0000FF);
     EXPECT_EQ(LabUndoStack.Count(), 2);
     EXPECT_EQ(rec.redraws, (std::vector<int>{0, 0}));
-    CurrentColour = 0;
+    LabToolSettings.colour = 0;
 }
 
 TEST_F(ToolBox, EyedropperLeavesTypingOpenUntilTheNextToolClick) {
     rec.boxVisible = true;
     rec.boxText = "R1";
-    LabAnnotationEditing = 1;
+    LabGesture.annotationEditing = 1;
     OnLabEyedropperSelected();
     EXPECT_TRUE(rec.boxVisible);
     EXPECT_TRUE(LabAnnotations.IsEmpty());
     OnLabWireToolClicked();
     EXPECT_EQ(LabAnnotations.Count(), 1);
-    EXPECT_EQ(LabAnnotationEditing, 0);
+    EXPECT_EQ(LabGesture.annotationEditing, 0);
 }
 
 TEST_F(ToolBox, LeavingTheCanvasCancelsAWireButLeavesADraggedItem) {
-    LabWiringInProgress = 1;
-    LabWireStart = "电灯1∧";
-    LabWirePath = {{1, 2}, {3, 4}};
-    LabHeldProbe = 2;
-    LabLeftButtonDown = 1;
-    LabComponentDragging = 1;
+    LabGesture.wiringInProgress = 1;
+    LabGesture.wireStart = "电灯1∧";
+    LabGesture.wirePath = {{1, 2}, {3, 4}};
+    LabGesture.heldProbe = 2;
+    LabGesture.leftButtonDown = 1;
+    LabGesture.componentDragging = 1;
     OnLabControlMouseMoved();
-    EXPECT_EQ(LabWiringInProgress, 0);
-    EXPECT_EQ(LabWireStart, "");
-    EXPECT_TRUE(LabWirePath.IsEmpty());
+    EXPECT_EQ(LabGesture.wiringInProgress, 0);
+    EXPECT_EQ(LabGesture.wireStart, "");
+    EXPECT_TRUE(LabGesture.wirePath.IsEmpty());
     EXPECT_EQ(rec.panelLocks, 1);
     EXPECT_EQ(rec.redraws, (std::vector<int>{0}));
-    EXPECT_EQ(LabHeldProbe, 0);
-    EXPECT_EQ(LabLeftButtonDown, 0);
-    EXPECT_EQ(LabComponentDragging, 0);
+    EXPECT_EQ(LabGesture.heldProbe, 0);
+    EXPECT_EQ(LabGesture.leftButtonDown, 0);
+    EXPECT_EQ(LabGesture.componentDragging, 0);
 
     // A bend drag: the selection goes only when the bend has moved.
-    LabSelectedWire = 3;
-    LabWirePointDragging = 2;
-    LabWirePointMoved = 0;
-    LabDragWirePath = {{1, 1}};
+    LabGesture.selectedWire = 3;
+    LabGesture.wirePointDragging = 2;
+    LabGesture.wirePointMoved = 0;
+    LabGesture.dragWirePath = {{1, 1}};
     ResetLabMouseState();
-    EXPECT_EQ(LabSelectedWire, 3);
-    EXPECT_EQ(LabWirePointDragging, 0);
-    EXPECT_TRUE(LabDragWirePath.IsEmpty());
-    LabWirePointDragging = 2;
-    LabWirePointMoved = 1;
+    EXPECT_EQ(LabGesture.selectedWire, 3);
+    EXPECT_EQ(LabGesture.wirePointDragging, 0);
+    EXPECT_TRUE(LabGesture.dragWirePath.IsEmpty());
+    LabGesture.wirePointDragging = 2;
+    LabGesture.wirePointMoved = 1;
     ResetLabMouseState();
-    EXPECT_EQ(LabSelectedWire, 0);
-    EXPECT_EQ(LabWirePointMoved, 0);
+    EXPECT_EQ(LabGesture.selectedWire, 0);
+    EXPECT_EQ(LabGesture.wirePointMoved, 0);
     EXPECT_EQ(rec.redraws.size(), 1u);  // nothing more is drawn
 }
 
 TEST_F(ToolBox, SourceToolAndClearingThroughTheLabPort) {
     InstallLabEditPort();
     MakeButtons(5);
-    LabTool = "画笔";
+    SetToolWord(LabToolSettings, "画笔");
     LabToolScroll = 16;
-    LabDragArrowIndex = 4;
-    LeadWiresA.Append(TestLead{});
+    LabGesture.dragArrowIndex = 4;
+    LabGesture.leadWiresA.Append(TestLead{});
     ResetLabToolToSource();
-    EXPECT_EQ(LabTool, "电源");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
     EXPECT_EQ(LabToolScroll, 0);
     EXPECT_EQ(rec.buttonChecked[1], 1);
     EXPECT_EQ(rec.buttonChecked[2], 0);
@@ -219,9 +220,9 @@ TEST_F(ToolBox, SourceToolAndClearingThroughTheLabPort) {
     EXPECT_EQ(rec.prompt, "placing hint");
 
     ClearLab();
-    EXPECT_EQ(LabDragArrowIndex, 0);
-    EXPECT_TRUE(LeadWiresA.IsEmpty());
-    EXPECT_EQ(LabTool, "电源");  // clearing leaves the tool
+    EXPECT_EQ(LabGesture.dragArrowIndex, 0);
+    EXPECT_TRUE(LabGesture.leadWiresA.IsEmpty());
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");  // clearing leaves the tool
 }
 
 }  // namespace

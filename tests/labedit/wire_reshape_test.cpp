@@ -37,18 +37,18 @@ TEST_F(Wires, APressOnTheSelectedWireGrabsAnEndOrABend) {
         LabScene = Scene{};
         ResetLabEditorState();
         AddWire(c.endA, c.endB, {{21, 5}, {21, 200}, {21, 396}, {322, 396}});
-        LabSelectedWire = c.selected;
+        LabGesture.selectedWire = c.selected;
         const int analyses = Analyses();
         Press(c.press);
         ASSERT_EQ(LabWires.Count(), c.wiresAfter);
-        EXPECT_EQ(LabSelectedWire, c.selectedAfter);
-        EXPECT_EQ(LabWireEndDragging, c.endDragging);
-        EXPECT_EQ(LabWirePointDragging, c.pointDragging);
+        EXPECT_EQ(LabGesture.selectedWire, c.selectedAfter);
+        EXPECT_EQ(LabGesture.wireEndDragging, c.endDragging);
+        EXPECT_EQ(LabGesture.wirePointDragging, c.pointDragging);
         if (c.wiresAfter == 1) {
             EXPECT_EQ(W(1).endA, c.endAAfter);
         }
         if (c.endDragging + c.pointDragging > 0) {
-            EXPECT_EQ(LabDragWirePath, W(1).path);
+            EXPECT_EQ(LabGesture.dragWirePath, W(1).path);
         }
         EXPECT_EQ(Analyses() > analyses, c.analysed);
         Release(c.press);
@@ -94,7 +94,7 @@ TEST_F(Wires, ThePulledPointMovesFullyAndTheRestInProportion) {
         LabUndoStack.Clear();
         ResetLabEditorState();
         AddWire(c.endA, c.endB, {{100, 500}, {200, 500}, {300, 500}, {400, 500}, {500, 500}});
-        LabSelectedWire = 1;
+        LabGesture.selectedWire = 1;
         Press(c.press);
         Move({c.press.x + 7, c.press.y - 3});  // each move starts again from the press
         Move(c.to);
@@ -104,17 +104,17 @@ TEST_F(Wires, ThePulledPointMovesFullyAndTheRestInProportion) {
         for (const Point& p : c.expected) EXPECT_TRUE(path.Contains(p)) << p.x << "," << p.y;
         EXPECT_GT(path.Count(), 5);  // smoothed between the points
         Release(c.to);
-        EXPECT_EQ(LabSelectedWire, 0);
+        EXPECT_EQ(LabGesture.selectedWire, 0);
         EXPECT_EQ(Snapshots(), 1);
     }
 }
 
 TEST_F(Wires, ABendTakenBackToItsPlaceLeavesNoSnapshot) {
     AddWire("电灯1∧", "电灯1∨", {{100, 500}, {200, 500}, {300, 500}});
-    LabSelectedWire = 1;
+    LabGesture.selectedWire = 1;
     Drag({200, 500}, {{200, 560}, {200, 500}});
     EXPECT_EQ(Snapshots(), 0);
-    EXPECT_EQ(LabSelectedWire, 0);
+    EXPECT_EQ(LabGesture.selectedWire, 0);
     EXPECT_TRUE(W(1).path.Contains(Point{200, 500}));
 }
 
@@ -151,13 +151,13 @@ TEST_F(Wires, WhereADroppedEndLands) {
         // Loose wires elsewhere: ends 69 apart go, 70 apart stay.
         AddWire("电灯1∨", "", {{428, 396}, {497, 465}});
         AddWire("电灯1∨", "", {{428, 396}, {498, 400}});
-        LabSelectedWire = 1;
+        LabGesture.selectedWire = 1;
         const int analyses = Analyses();
 
         Drag({200, 300}, {{260, 320}, c.drop});
-        EXPECT_EQ(LabWireEndDragging, 0);
-        EXPECT_EQ(LabSelectedWire, 0);
-        EXPECT_TRUE(LabDragWirePath.IsEmpty());
+        EXPECT_EQ(LabGesture.wireEndDragging, 0);
+        EXPECT_EQ(LabGesture.selectedWire, 0);
+        EXPECT_TRUE(LabGesture.dragWirePath.IsEmpty());
         if (c.endBAfter) {
             ASSERT_EQ(LabWires.Count(), 2);
             EXPECT_EQ(W(1).endB, c.endBAfter);
@@ -185,7 +185,7 @@ TEST_F(Wires, AFreeEndDroppedOnAnUnusedRangePostSetsTheRange) {
     AddBattery();
     const int voltmeter = AddComponent("压表双", 600, 50);
     AddWire("电源1∧", "", {{21, 5}, {21, 300}, {200, 300}});
-    LabSelectedWire = 1;
+    LabGesture.selectedWire = 1;
     Drag({200, 300}, {{721, 189}});
     EXPECT_EQ(W(1).endB, "压表双1∧");
     EXPECT_EQ(C(voltmeter).setting, 2);

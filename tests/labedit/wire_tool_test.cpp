@@ -14,7 +14,7 @@ class WireTool : public CanvasEventsTest {
   protected:
     void SetUp() override {
         CanvasEventsTest::SetUp();
-        LabTool = "导线";
+        SetToolWord(LabToolSettings, "导线");
     }
     // A source of four dry cells at (100, 100): "∨" at (100, 117), "∧" at (388, 117); a lamp at
     // (100, 300): "∧" at (122, 396), "∨" at (228, 396); a switch at (500, 100): "∧" at (523, 162).
@@ -32,15 +32,15 @@ class WireTool : public CanvasEventsTest {
 TEST_F(WireTool, WireFromSourceToLampIsStoredSmoothedAndAnalysed) {
     PlaceCircuitParts();
     Press(390, 120);
-    EXPECT_EQ(LabWiringInProgress, 1);
-    EXPECT_EQ(LabWireStart, "电源1∧");
-    EXPECT_EQ(LabWirePath, (List<Point>{{388, 117}, {390, 120}}));
+    EXPECT_EQ(LabGesture.wiringInProgress, 1);
+    EXPECT_EQ(LabGesture.wireStart, "电源1∧");
+    EXPECT_EQ(LabGesture.wirePath, (List<Point>{{388, 117}, {390, 120}}));
     EXPECT_EQ(rec.properties.back(), std::make_pair(1, source));
 
     const List<Point> track = {{300, 200}, {200, 300}, {160, 380}, {130, 390}};
     for (const Point& p : track) Move(p.x, p.y);
-    EXPECT_EQ(LabWirePath.Count(), 6);
-    EXPECT_EQ(LabWirePath.Last(), (Point{130, 390}));
+    EXPECT_EQ(LabGesture.wirePath.Count(), 6);
+    EXPECT_EQ(LabGesture.wirePath.Last(), (Point{130, 390}));
 
     Press(125, 399);  // on the lamp's "∧" box, off its terminal point
     ASSERT_EQ(LabWires.Count(), 1);
@@ -53,9 +53,9 @@ TEST_F(WireTool, WireFromSourceToLampIsStoredSmoothedAndAnalysed) {
     EXPECT_EQ(w.path, smoothed);
     EXPECT_EQ(w.path[1], (Point{388, 117}));
     EXPECT_EQ(w.path.Last(), (Point{122, 396}));  // the terminal point, not the press point
-    EXPECT_EQ(LabWiringInProgress, 0);
-    EXPECT_TRUE(LabWirePath.IsEmpty());
-    EXPECT_EQ(LabWireStart, "电源1∧");
+    EXPECT_EQ(LabGesture.wiringInProgress, 0);
+    EXPECT_TRUE(LabGesture.wirePath.IsEmpty());
+    EXPECT_EQ(LabGesture.wireStart, "电源1∧");
     EXPECT_EQ(Analyses(), 1);
     EXPECT_EQ(LabUndoStack.Count(), 1);
 
@@ -97,10 +97,10 @@ TEST_F(WireTool, SecondPressEndsDropsOrLeavesAFreeEnd) {
         rec.redraws.clear();
 
         Press(c.start.x, c.start.y);
-        ASSERT_EQ(LabWiringInProgress, 1);
+        ASSERT_EQ(LabGesture.wiringInProgress, 1);
         Press(c.end.x, c.end.y);
-        EXPECT_EQ(LabWiringInProgress, 0);
-        EXPECT_TRUE(LabWirePath.IsEmpty());
+        EXPECT_EQ(LabGesture.wiringInProgress, 0);
+        EXPECT_TRUE(LabGesture.wirePath.IsEmpty());
         if (c.endB) {
             ASSERT_EQ(LabWires.Count(), before + 1);
             EXPECT_EQ(LabWires.Last().endB, c.endB);
@@ -109,7 +109,7 @@ TEST_F(WireTool, SecondPressEndsDropsOrLeavesAFreeEnd) {
             EXPECT_EQ(Analyses(), 1);
         } else {
             EXPECT_EQ(LabWires.Count(), before);
-            EXPECT_EQ(LabWireStart, "");
+            EXPECT_EQ(LabGesture.wireStart, "");
             EXPECT_EQ(LabUndoStack.Count(), 0);
             EXPECT_EQ(Analyses(), 0);
         }
@@ -127,19 +127,19 @@ TEST_F(WireTool, PressNearATestLeadTipIsRefusedWithAMessage) {
     EXPECT_EQ(scripted.dialogs.messages[0].title, "提示");
     EXPECT_EQ(scripted.dialogs.messages[0].text, "程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。");
     EXPECT_EQ(scripted.dialogs.messages[0].icon, platform::IconNone);
-    EXPECT_EQ(LabWiringInProgress, 0);
+    EXPECT_EQ(LabGesture.wiringInProgress, 0);
     EXPECT_TRUE(LabWires.IsEmpty());
-    EXPECT_EQ(LabTool, "");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "");
     EXPECT_EQ(rec.properties.back(), std::make_pair(1, meter));
 
     // Without a wire in progress the press is refused all the same.
-    LabTool = "导线";
+    SetToolWord(LabToolSettings, "导线");
     Press(677, 428);
     EXPECT_EQ(scripted.dialogs.messages.size(), 2u);
-    EXPECT_EQ(LabTool, "");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "");
 
     // 21 pixels off both tips the press is an ordinary free end.
-    LabTool = "导线";
+    SetToolWord(LabToolSettings, "导线");
     Press(122, 396);
     Press(698, 469);
     EXPECT_EQ(scripted.dialogs.messages.size(), 2u);
@@ -157,12 +157,12 @@ TEST_F(WireTool, DualRangeMeterTakesWiresOnOneRangePostAtATime) {
     Press(374, 639);  // low range: selected at the press, before any wire exists
     EXPECT_EQ(a.setting, 1);
     EXPECT_DOUBLE_EQ(a.ratedCurrent, 0.6);
-    EXPECT_EQ(LabWireStart, "理想电流表1∧");
+    EXPECT_EQ(LabGesture.wireStart, "理想电流表1∧");
     EXPECT_EQ(twinsEnabled["类别编辑框"], 0);
 
     const int locks = rec.panelLocks;
     Press(421, 639);  // the high-range post while the low one is in use
-    EXPECT_EQ(LabWiringInProgress, 0);
+    EXPECT_EQ(LabGesture.wiringInProgress, 0);
     EXPECT_TRUE(LabWires.IsEmpty());
     EXPECT_EQ(a.setting, 1);
     EXPECT_GE(rec.panelLocks, locks + 1);
@@ -176,7 +176,7 @@ TEST_F(WireTool, DualRangeMeterTakesWiresOnOneRangePostAtATime) {
     Press(721, 639);  // the voltmeter's high range
     EXPECT_EQ(LabComponents[voltmeter].setting, 2);
     EXPECT_DOUBLE_EQ(LabComponents[voltmeter].ratedVoltage, 15.0);
-    EXPECT_EQ(LabWiringInProgress, 1);
+    EXPECT_EQ(LabGesture.wiringInProgress, 1);
 }
 
 TEST_F(WireTool, TerminalPressLocksThePanelBoxesOfWiredKinds) {
@@ -195,10 +195,10 @@ TEST_F(WireTool, TerminalPressLocksThePanelBoxesOfWiredKinds) {
         SCOPED_TRACE(c.kind);
         LabComponents.Clear();
         twinsEnabled.clear();
-        LabWiringInProgress = 0;
+        LabGesture.wiringInProgress = 0;
         Place(c.kind, 200, 200);
         Press(200 + c.terminal.x, 200 + c.terminal.y);
-        EXPECT_EQ(LabWiringInProgress, 1);
+        EXPECT_EQ(LabGesture.wiringInProgress, 1);
         auto state = [this](const char* stem) { return twinsEnabled.count(stem) ? twinsEnabled[stem] : -1; };
         EXPECT_EQ(state("类别编辑框"), c.kindBox);
         EXPECT_EQ(state("触点位编辑框"), c.contactBox);
@@ -207,7 +207,7 @@ TEST_F(WireTool, TerminalPressLocksThePanelBoxesOfWiredKinds) {
 
 TEST_F(WireTool, PressInAnEmptyLabDoesNothing) {
     Press(100, 117);
-    EXPECT_EQ(LabWiringInProgress, 0);
+    EXPECT_EQ(LabGesture.wiringInProgress, 0);
     EXPECT_TRUE(rec.redraws.empty());
     EXPECT_TRUE(rec.properties.empty());
 }

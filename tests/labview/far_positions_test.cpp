@@ -26,11 +26,11 @@ class FarPositionsTest : public LabCanvasTest {
     }
     void TearDown() override {
         ComponentPictures = savedPictures;
-        LabWiringInProgress = LabStrokeInProgress = LabArrowInProgress = 0;
-        LabWirePath.Clear();
-        LabStrokeDraft = PenStroke();
-        LabArrowStart = LabArrowEnd = Point();
-        LabLeftButtonDown = 0;
+        LabGesture.wiringInProgress = LabGesture.strokeInProgress = LabGesture.arrowInProgress = 0;
+        LabGesture.wirePath.Clear();
+        LabGesture.strokeDraft = PenStroke();
+        LabGesture.arrowStart = LabGesture.arrowEnd = Point();
+        LabGesture.leftButtonDown = 0;
         ItalicLetterR = 0;
         LabCanvasTest::TearDown();
     }
@@ -111,12 +111,12 @@ class FarPositionsTest : public LabCanvasTest {
         LabPenDrawings.Append(d);
     }
     void InProgress(List<Point> path, Point start, Point end) {
-        LabWiringInProgress = LabStrokeInProgress = LabArrowInProgress = 1;
-        LabWirePath = path;
-        LabStrokeDraft.points = path;
-        LabStrokeDraft.width = 5;
-        LabArrowStart = start;
-        LabArrowEnd = end;
+        LabGesture.wiringInProgress = LabGesture.strokeInProgress = LabGesture.arrowInProgress = 1;
+        LabGesture.wirePath = path;
+        LabGesture.strokeDraft.points = path;
+        LabGesture.strokeDraft.width = 5;
+        LabGesture.arrowStart = start;
+        LabGesture.arrowEnd = end;
     }
 
     // Every pixel that is not white, as (x, y).

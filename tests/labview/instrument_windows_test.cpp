@@ -284,7 +284,7 @@ TEST_F(InstrumentWindowsTest, ResistanceBoxKnobsTurnWithoutCarryAnalyseAndPushNo
     box.resistance = 2350;
     LabComponents.Append(box);
     LabSelectedComponent = 1;
-    PushLabUndoSnapshot();
+    LabUndoStack.Push(TakeLabUndoSnapshot());
     const UndoSnapshot snapshot = LabUndoStack.Peek();
     ResistanceBoxName = box.name;
     OpenResistanceBoxWindow();

@@ -70,7 +70,7 @@ TEST_F(ProbeLeadsTest, StretchedWiresShiftEachPointByItsShareRoundedDown) {
         Reset();
         const int i =
             AddWire(FivePoints(), c.list == 2 ? "开关1∧" : "电灯1∨", c.list == 2 ? "电灯1∨" : "开关1∧");
-        (c.list == 2 ? LeadWiresB : LeadWiresC).Append(LeadOf(i));
+        (c.list == 2 ? LabGesture.leadWiresB : LabGesture.leadWiresC).Append(LeadOf(i));
         RelayProbeLeads(c.dx, c.dy);
         std::vector<Point> want;
         for (int k = 0; k < 5; ++k) want.push_back({100 * k + c.shiftX[size_t(k)], c.shiftY[size_t(k)]});
@@ -83,8 +83,8 @@ TEST_F(ProbeLeadsTest, StretchedWiresShiftEachPointByItsShareRoundedDown) {
 TEST_F(ProbeLeadsTest, WholeWiresAndSinglePointsShiftExactlyFromTheirCopy) {
     const int whole = AddWire({{10, 10}, {20, 30}, {5, 70}}, "开关1∧", "开关1∨");
     const int single = AddWire({{50, 50}}, "开关1∧", "");
-    LeadWiresA.Append(LeadOf(whole));
-    LeadWiresB.Append(LeadOf(single));
+    LabGesture.leadWiresA.Append(LeadOf(whole));
+    LabGesture.leadWiresB.Append(LeadOf(single));
     // Every move recomputes from the copy, so two moves do not add up.
     RelayProbeLeads(3, 4);
     RelayProbeLeads(7, -2);
@@ -102,9 +102,9 @@ TEST_F(ProbeLeadsTest, EntriesThatNoLongerMatchTheirWireAreSkipped) {
     gone.wireIndex = 9;  // past the list
     TestLead empty = LeadOf(a);
     empty.path.Clear();
-    LeadWiresA.Append(foreign);
-    LeadWiresB.Append(gone);
-    LeadWiresC.Append(empty);
+    LabGesture.leadWiresA.Append(foreign);
+    LabGesture.leadWiresB.Append(gone);
+    LabGesture.leadWiresC.Append(empty);
     RelayProbeLeads(25, 25);
     EXPECT_EQ(pathB, LabWires[b].path);
     EXPECT_EQ((List<Point>{{0, 0}, {10, 0}}), LabWires[a].path);
@@ -114,7 +114,7 @@ TEST_F(ProbeLeadsTest, ProbesOnOnePointAreLiftedApartAndTheirJointRemoved) {
     AddMultimeter(100, 200, 100, 200);
     AddWire({{0, 0}, {50, 0}}, "电源1∧", "电灯1∨");
     AddWire({}, "多用表1∨", "电灯1∧");
-    LeadsStale = 1;
+    LabGesture.leadsStale = 1;
     MoveProbeLeadsAtTerminal("电灯1∧", 0);
     const Component& mm = LabComponents[1];
     EXPECT_EQ(110, mm.aux1);
@@ -123,7 +123,7 @@ TEST_F(ProbeLeadsTest, ProbesOnOnePointAreLiftedApartAndTheirJointRemoved) {
     EXPECT_EQ(180, mm.aux4);
     ASSERT_EQ(1, LabWires.Count());
     EXPECT_EQ("电源1∧", LabWires[1].endA);
-    EXPECT_EQ(0, LeadsStale);
+    EXPECT_EQ(0, LabGesture.leadsStale);
 }
 
 TEST_F(ProbeLeadsTest, MarkingLiftsOnlyTheProbeOfTheWireAndKeepsTheOtherFlag) {
@@ -154,24 +154,24 @@ TEST_F(ProbeLeadsTest, RemovingJointsRematchesFollowListsAndTheSelection) {
     const int joint = AddWire({}, "多用表1∧", "开关1∨");
     const int w3 = AddWire({{0, 40}, {100, 40}, {200, 40}}, "开关1∨", "电阻1∧");
     AddWire({}, "多用表1∨", "电阻1∨");  // the other probe stays: down = 0
-    LeadWiresA.Append(LeadOf(w1));
-    LeadWiresB.Append(LeadOf(w3));
-    LeadWiresC.Append(LeadOf(joint));
+    LabGesture.leadWiresA.Append(LeadOf(w1));
+    LabGesture.leadWiresB.Append(LeadOf(w3));
+    LabGesture.leadWiresC.Append(LeadOf(joint));
     TestLead stale = LeadOf(w1);
     stale.wireIndex = 17;
-    LeadWiresC.Append(stale);
-    LabSelectedWire = w3;
+    LabGesture.leadWiresC.Append(stale);
+    LabGesture.selectedWire = w3;
 
     RemoveProbeLeadWires(1, 0);
 
     ASSERT_EQ(3, LabWires.Count());
     EXPECT_EQ("多用表1∨", LabWires[3].endA);
-    ASSERT_EQ(1, LeadWiresA.Count());
-    EXPECT_EQ(1, LeadWiresA[1].wireIndex);
-    ASSERT_EQ(1, LeadWiresB.Count());
-    EXPECT_EQ(2, LeadWiresB[1].wireIndex);
-    EXPECT_TRUE(LeadWiresC.IsEmpty());  // the removed joint and the stale entry are dropped
-    EXPECT_EQ(2, LabSelectedWire);
+    ASSERT_EQ(1, LabGesture.leadWiresA.Count());
+    EXPECT_EQ(1, LabGesture.leadWiresA[1].wireIndex);
+    ASSERT_EQ(1, LabGesture.leadWiresB.Count());
+    EXPECT_EQ(2, LabGesture.leadWiresB[1].wireIndex);
+    EXPECT_TRUE(LabGesture.leadWiresC.IsEmpty());  // the removed joint and the stale entry are dropped
+    EXPECT_EQ(2, LabGesture.selectedWire);
 
     // The relay now bends the wire the entry was taken from.
     RelayProbeLeads(20, 0);
@@ -183,14 +183,14 @@ TEST_F(ProbeLeadsTest, RemovingJointsRematchesFollowListsAndTheSelection) {
 TEST_F(ProbeLeadsTest, ASelectedJointThatIsRemovedLeavesNoSelectionOrDrag) {
     AddMultimeter(100, 200, 300, 200);
     AddWire({{0, 0}, {10, 0}}, "开关1∧", "电灯1∧");
-    LabSelectedWire = AddWire({}, "电灯1∨", "多用表1∨");
-    LabWireEndDragging = 1;
-    LabWirePointDragging = 2;
+    LabGesture.selectedWire = AddWire({}, "电灯1∨", "多用表1∨");
+    LabGesture.wireEndDragging = 1;
+    LabGesture.wirePointDragging = 2;
     RemoveProbeLeadWires(0, 1);
     EXPECT_EQ(1, LabWires.Count());
-    EXPECT_EQ(0, LabSelectedWire);
-    EXPECT_EQ(0, LabWireEndDragging);
-    EXPECT_EQ(0, LabWirePointDragging);
+    EXPECT_EQ(0, LabGesture.selectedWire);
+    EXPECT_EQ(0, LabGesture.wireEndDragging);
+    EXPECT_EQ(0, LabGesture.wirePointDragging);
 }
 
 TEST_F(ProbeLeadsTest, ProbesStayOnTheirTerminalsUnlessTheirTerminalMovesWithFreshLists) {
@@ -210,8 +210,8 @@ TEST_F(ProbeLeadsTest, ProbesStayOnTheirTerminalsUnlessTheirTerminalMovesWithFre
         const int joint = AddWire({}, "多用表1∧", "开关1∨");
         AddWire({}, "多用表1∨", "开关1∨");
         const int w = AddWire({{0, 0}, {10, 0}}, "开关1∧", "电灯1∧");
-        LeadWiresA.Append(LeadOf(w));
-        LeadsStale = c.stale;
+        LabGesture.leadWiresA.Append(LeadOf(w));
+        LabGesture.leadsStale = c.stale;
         MoveProbeLeadsAtTerminal(c.moved, 5);
         EXPECT_EQ(3, LabWires.Count()) << c.name;
         EXPECT_EQ("多用表1∧", LabWires[joint].endA) << c.name;
@@ -222,7 +222,7 @@ TEST_F(ProbeLeadsTest, ProbesStayOnTheirTerminalsUnlessTheirTerminalMovesWithFre
                 << c.name;
         }
         EXPECT_EQ((List<Point>{{5, 0}, {15, 0}}), LabWires[w].path) << c.name;
-        EXPECT_EQ(0, LeadsStale) << c.name;
+        EXPECT_EQ(0, LabGesture.leadsStale) << c.name;
     }
 }
 

@@ -120,12 +120,12 @@ TEST_F(RedrawTest, ItemsInProgressLieOverTheScene) {
     s.width = 2;
     d.strokes.Append(s);
     LabPenDrawings.Append(d);
-    LabWiringInProgress = 1;
-    LabWirePath = {{1, 1}, {40, 40}};
-    CurrentColour = 0x00123456;
-    LabArrowInProgress = 1;
-    LabArrowStart = {500, 500};
-    LabArrowEnd = {520, 500};
+    LabGesture.wiringInProgress = 1;
+    LabGesture.wirePath = {{1, 1}, {40, 40}};
+    LabToolSettings.colour = 0x00123456;
+    LabGesture.arrowInProgress = 1;
+    LabGesture.arrowStart = {500, 500};
+    LabGesture.arrowEnd = {520, 500};
     Record();
     RedrawLab(0);
     StopRecording();
@@ -135,10 +135,10 @@ TEST_F(RedrawTest, ItemsInProgressLieOverTheScene) {
     EXPECT_GT(draftWire, stroke);
     EXPECT_EQ(log[static_cast<size_t>(draftWire) - 1], "SetPenColour(" + std::to_string(0x00123456) + ")");
     EXPECT_GT(FindLast("Polygon("), draftWire);  // the arrow in progress
-    LabWiringInProgress = 0;
-    LabArrowInProgress = 0;
-    LabWirePath.Clear();
-    CurrentColour = 0;
+    LabGesture.wiringInProgress = 0;
+    LabGesture.arrowInProgress = 0;
+    LabGesture.wirePath.Clear();
+    LabToolSettings.colour = 0;
 }
 
 TEST_F(RedrawTest, FlamesStandOnTheShortedSourcesPosts) {
@@ -214,8 +214,8 @@ TEST_F(RedrawTest, PromptCasesInOrder) {
         {0, "", true, "", 0, ""},
     };
     for (const Case& c : cases) {
-        LabWiringInProgress = c.wiring;
-        LabTool = c.tool;
+        LabGesture.wiringInProgress = c.wiring;
+        SetToolWord(LabToolSettings, c.tool);
         LabWires.Clear();
         if (c.wires) LabWires.Append(MakeWire({{0, 0}, {10, 0}}, "a∧", "b∨"));
         LabPromptText = c.message;
@@ -224,7 +224,7 @@ TEST_F(RedrawTest, PromptCasesInOrder) {
         EXPECT_EQ(box, c.shown) << c.wiring << c.tool << c.message;
         EXPECT_EQ(signShown, c.hidden);
     }
-    LabWiringInProgress = 0;
+    LabGesture.wiringInProgress = 0;
     PromptHidden = 0;
 }
 

@@ -50,9 +50,9 @@ TEST_F(UndoTest, LabSnapshotHoldsTheSceneAndTheDisplayValues) {
         d.resistanceBoxName = "电阻箱1";
         return d;
     };
-    PushLabUndoSnapshot();
+    LabUndoStack.Push(TakeLabUndoSnapshot());
     LabSelectedComponent = LabComponents.Count() + 1;  // stale
-    PushLabUndoSnapshot();
+    LabUndoStack.Push(TakeLabUndoSnapshot());
     ASSERT_EQ(LabUndoStack.Count(), 2);
     EXPECT_EQ(LabUndoStack.Peek().GetInt("当前实物元件号"), 0);
     LabUndoStack.Pop();
@@ -100,7 +100,7 @@ TEST_F(UndoTest, ClearLabRunsItsStepsInOrderAndKeepsTheHistory) {
     LabComponents.Append(lamp);
     RestoreDerivedState(Editor::Lab);
     LabSelectedComponent = 2;
-    PushLabUndoSnapshot();
+    LabUndoStack.Push(TakeLabUndoSnapshot());
     ClearLab();
     EXPECT_EQ(calls, (std::vector<std::string>{"bell", "windows", "gestures", "display", "panel", "focus",
                                                "box", "redraw0"}));

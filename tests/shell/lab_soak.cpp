@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "analysis/lab_terminals.h"
+#include "labedit/lab_editor.h"
 #include "labedit/terminal_hit.h"
 #include "labedit/tool_box.h"
 #include "labview/animation.h"
@@ -211,7 +212,7 @@ class Chooser {
             e.d = to.y;
         } else if (roll <= 72) {
             // With the delete tool a double click empties the lab; a pupil does that seldom.
-            at(LabTool == "删除元素" && !Percent(10) ? SoakEvent::Click : SoakEvent::DoubleClick);
+            at(LabToolSettings.tool == ToolId::Delete && !Percent(10) ? SoakEvent::Click : SoakEvent::DoubleClick);
         } else if (roll <= 79) {
             at(SoakEvent::RightClick);
         } else if (roll <= 84) {
@@ -331,7 +332,7 @@ void LabSoak::Begin(SoakStart start) {
         ParseExperiment(ShowcaseText(), Editor::Lab);
         TheLabPort.analyse();
         LabUndoStack.Clear();
-        PushLabUndoSnapshot();
+        LabEditor().PushUndoSnapshot();
     }
     shadow_.clear();
     // The snapshots the start left are taken as they are; the driver checks what follows.

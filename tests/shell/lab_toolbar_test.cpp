@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "labedit/lab_editor.h"
 #include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
 #include "labview/zero_mode.h"
@@ -38,13 +39,13 @@ void Press(int button) {
 TEST_F(ShellTest, NewEmptiesTheLabResetsTheToolAndStartsTheHistory) {
     Start();
     AddComponent("电源", "电源1", 100);
-    PushLabUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
     AddComponent("电阻", "电阻1", 300);
-    PushLabUndoSnapshot();
-    LabTool = "开关";
+    LabEditor().PushUndoSnapshot();
+    SetToolWord(LabToolSettings, "开关");
     Press(1);
     EXPECT_EQ(LabComponents.Count(), 0);
-    EXPECT_EQ(LabTool, "电源");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
     EXPECT_EQ(LabUndoStack.Count(), 1);
     // The one step left is the empty lab: undo keeps it empty and ends the history.
     Press(4);
@@ -63,8 +64,8 @@ TEST_F(ShellTest, SaveThenOpenGivesBackTheSameLabAndANewHistory) {
     ASSERT_TRUE(FileExists(file));
 
     Press(1);
-    PushLabUndoSnapshot();
-    PushLabUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
     dialogs.dialogs.fileAnswers.push_back({false, file});
     Press(2);
     EXPECT_EQ(SerialiseExperiment(Editor::Lab), saved);
@@ -75,9 +76,9 @@ TEST_F(ShellTest, SaveThenOpenGivesBackTheSameLabAndANewHistory) {
 TEST_F(ShellTest, ACancelledOrRefusedOpenLeavesLabAndHistoryAlone) {
     Start();
     AddComponent("电源", "电源1", 100);
-    PushLabUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
     AddComponent("电阻", "电阻1", 300);
-    PushLabUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
     const std::string before = SerialiseExperiment(Editor::Lab);
     const std::string damaged = Path("坏.aie");
     ASSERT_EQ(WriteWholeFile(damaged, "not a lab file"), 1);
@@ -103,7 +104,7 @@ TEST_F(ShellTest, UndoWalksBackThroughEveryEarlierSceneExactly) {
     for (int i = 0; i < 4; ++i) {
         AddComponent(kinds[i], std::string(kinds[i]) + "1", 100 + 120 * i);
         if (i == 2) LabComponents[1].x = 40;  // an edit that moves, not only adds
-        PushLabUndoSnapshot();
+        LabEditor().PushUndoSnapshot();
         texts.push_back(SerialiseExperiment(Editor::Lab));
     }
     for (int step = static_cast<int>(texts.size()) - 2; step >= 0; --step) {
@@ -120,7 +121,7 @@ TEST_F(ShellTest, UndoRestoresTheLampLookZeroingAndSelectionOfItsStep) {
     LabSelectedComponent = 2;
     SetBurntLampLook(1);
     SetZeroMode(1);
-    PushLabUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
     int shownIndex = 0;
     TheLabPort.showComponentProperties = [&](Editor e, int index) {
         if (e == Editor::Lab) shownIndex = index;
@@ -128,7 +129,7 @@ TEST_F(ShellTest, UndoRestoresTheLampLookZeroingAndSelectionOfItsStep) {
     SetBurntLampLook(0);
     SetZeroMode(0);
     LabSelectedComponent = 0;
-    PushLabUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
 
     Press(4);
     TheLabPort.showComponentProperties = nullptr;
@@ -203,15 +204,15 @@ TEST_F(ShellTest, FileMenuItemsDoWhatTheirButtonsDo) {
     dialogs.dialogs.fileAnswers.push_back({false, file});
     w.TriggerMenuItem("保存实验文件");
     ASSERT_TRUE(FileExists(file));
-    LabTool = "开关";
+    SetToolWord(LabToolSettings, "开关");
     w.TriggerMenuItem("开始新的实验");
     EXPECT_EQ(LabComponents.Count(), 0);
-    EXPECT_EQ(LabTool, "电源");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
     dialogs.dialogs.fileAnswers.push_back({false, file});
     w.TriggerMenuItem("打开实验文件");
     EXPECT_EQ(LabComponents.Count(), 1);
     w.TriggerMenuItem("背景吸管");
-    EXPECT_EQ(LabTool, "吸管");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "吸管");
 }
 
 }  // namespace
@@ -227,11 +228,11 @@ TEST_F(ShellTest, UndoReopensTheInstrumentWindowsOfItsStep) {
     DialMeterName1 = "电流表1";
     DialMeterName2 = "电压表1";
     CurrentDialWindow = 2;
-    PushLabUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
     DialMeterName1.clear();
     DialMeterName2.clear();
     CurrentDialWindow = 0;
-    PushLabUndoSnapshot();
+    LabEditor().PushUndoSnapshot();
 
     Press(4);
     EXPECT_EQ(DialWindow1Open, 1);

@@ -229,10 +229,10 @@ TEST_F(PanelTest, NudgeLabelsMoveTheSelectedRheostatsContactWithinItsTravel) {
         LabComponents[rheostat].setting = k.from;
         Select(rheostat);
         analyses = 0;
-        LabDragChanged = 1 - k.changed;
+        LabGesture.dragChanged = 1 - k.changed;
         C(k.label).SimulateMouse(Control::SimPress, 2, 2);
         EXPECT_EQ(LabComponents[rheostat].setting, k.to);
-        EXPECT_EQ(LabDragChanged, k.changed);
+        EXPECT_EQ(LabGesture.dragChanged, k.changed);
         EXPECT_EQ(Twin("触点位编辑框"), std::to_string(k.to));
         EXPECT_EQ(analyses, 1);
     }

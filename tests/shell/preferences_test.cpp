@@ -24,9 +24,9 @@ TEST_F(ShellTest, NothingStoredGivesTheFirstStartSettings) {
     EXPECT_EQ(ItalicLetterR, 1);
     EXPECT_EQ(TerminalTagMode, 0);
     EXPECT_EQ(ComponentLabelMode, "全部显示");
-    EXPECT_EQ(ArrowKind, 0);
-    EXPECT_EQ(ArrowHeadLength, 15);
-    EXPECT_EQ(ArrowShaftWidth, 3);
+    EXPECT_EQ(LabToolSettings.arrowKind, 0);
+    EXPECT_EQ(LabToolSettings.arrowHeadLength, 15);
+    EXPECT_EQ(LabToolSettings.arrowShaftWidth, 3);
     EXPECT_EQ(ManualZeroing, 0);
     EXPECT_EQ(BurntLampUnchanged, 0);
     EXPECT_EQ(TextOnlyWarning, 0);
@@ -97,23 +97,23 @@ TEST_F(ShellTest, EachStoredPreferenceTakesItsEffectAtStartUp) {
         {"XSYJBQ", "隐藏电源", [] { return ComponentLabelMode == "隐藏电源"; }, "只隐藏电源标签", labels},
         {"XSYJBQ", "全部隐藏", [] { return ComponentLabelMode == "全部隐藏"; }, "隐藏所有元件标签", labels},
         {"XSYJBQ", "乱写", [] { return ComponentLabelMode == "全部显示"; }, "显示所有元件标签", labels},
-        {"SWJLX", "1", [] { return ArrowKind == 1; }, "", {}},
-        {"SWJRC", "22", [] { return ArrowHeadLength == 22 && C("实物箭刃编辑框大").Text() == "22"; }, "", {}},
-        {"SWJLX", "2", [] { return ArrowKind == 0; }, "", {}},
+        {"SWJLX", "1", [] { return LabToolSettings.arrowKind == 1; }, "", {}},
+        {"SWJRC", "22", [] { return LabToolSettings.arrowHeadLength == 22 && C("实物箭刃编辑框大").Text() == "22"; }, "", {}},
+        {"SWJLX", "2", [] { return LabToolSettings.arrowKind == 0; }, "", {}},
         {"SWJRC",
          "abc",
          [] {
-             return ArrowHeadLength == 15 && C("实物箭刃编辑框小").Text() == "15" &&
+             return LabToolSettings.arrowHeadLength == 15 && C("实物箭刃编辑框小").Text() == "15" &&
                     C("实物箭刃编辑框大").Text() == "15";
          },
          "",
          {}},
-        {"SWJRC", "9", [] { return ArrowHeadLength == 15; }, "", {}},
-        {"SWJRC", "22x", [] { return ArrowHeadLength == 15; }, "", {}},
-        {"SWJBC", "4", [] { return ArrowShaftWidth == 4 && C("实物箭柄编辑框小").Text() == "4"; }, "", {}},
-        {"SWJBC", "", [] { return ArrowShaftWidth == 3; }, "", {}},
+        {"SWJRC", "9", [] { return LabToolSettings.arrowHeadLength == 15; }, "", {}},
+        {"SWJRC", "22x", [] { return LabToolSettings.arrowHeadLength == 15; }, "", {}},
+        {"SWJBC", "4", [] { return LabToolSettings.arrowShaftWidth == 4 && C("实物箭柄编辑框小").Text() == "4"; }, "", {}},
+        {"SWJBC", "", [] { return LabToolSettings.arrowShaftWidth == 3; }, "", {}},
         // Wider than a head of 15 takes.
-        {"SWJBC", "5", [] { return ArrowShaftWidth == 3 && C("实物箭柄编辑框大").Text() == "3"; }, "", {}},
+        {"SWJBC", "5", [] { return LabToolSettings.arrowShaftWidth == 3 && C("实物箭柄编辑框大").Text() == "3"; }, "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.stored);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "labedit/control_port.h"
+#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_port.h"
 #include "model/editor_port.h"

@@ -77,7 +77,7 @@ TEST_F(ShellTest, TheDiagramButtonShowsTheDiagramOfTheLab) {
 TEST_F(ShellTest, EmptyStartShowsThePowerSourceToolAndThePlacingHint) {
     Window& w = Start();
     EXPECT_EQ(w.Caption(), "Quorvane V7.1");
-    EXPECT_EQ(LabTool, "电源");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
     EXPECT_TRUE(C("实物父按钮").Checked());
     EXPECT_EQ(C("实物提示超级编辑框").Text(), PlacingHint);
     EXPECT_EQ(PlacingHint, PlacingHintText);
@@ -90,8 +90,8 @@ TEST_F(ShellTest, EmptyStartShowsThePowerSourceToolAndThePlacingHint) {
     EXPECT_EQ(FrameExtraWidth, 0);
     EXPECT_EQ(FrameExtraHeight, 0);
     // Line and font defaults of the panels.
-    EXPECT_EQ(LabPenWidth, 3);
-    EXPECT_EQ(LabLineMode, "自由曲线");
+    EXPECT_EQ(LabToolSettings.penWidth, 3);
+    EXPECT_EQ(LabToolSettings.lineMode, "自由曲线");
     for (const char* s : {"小", "大"}) {
         EXPECT_EQ(C(std::string("实物线粗细标签") + s).Text(), "3");
         EXPECT_EQ(C(std::string("实物线粗细列表框") + s).SelectedIndex(), 2);
@@ -104,8 +104,8 @@ TEST_F(ShellTest, EmptyStartShowsThePowerSourceToolAndThePlacingHint) {
         EXPECT_TRUE(C(std::string("元件设置分组框") + s).Visible());
         EXPECT_FALSE(C(std::string("实物画笔分组框") + s).Visible());
     }
-    EXPECT_GT(LabAnnotationCharWidth, 0);
-    EXPECT_GT(LabAnnotationLineHeight, 0);
+    EXPECT_GT(LabToolSettings.annotationCharWidth, 0);
+    EXPECT_GT(LabToolSettings.annotationLineHeight, 0);
     // Both face lists hold the screen's families; the selected one is the prompt box's face.
     Control& faces = C("实物字体名列表框小");
     EXPECT_EQ(faces.ItemCount(), C("实物字体名列表框大").ItemCount());
@@ -155,7 +155,7 @@ TEST_F(ShellTest, PictureTablesAndTheToolBoxAreFilled) {
     }
     // The last button places with its own entry.
     C(LabPressedButtons[21].control).Click();
-    EXPECT_EQ(LabTool, "画笔");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "画笔");
 }
 
 TEST_F(ShellTest, CommandLineLabFileOpensAnalysedWithOneUndoSnapshot) {
@@ -172,7 +172,7 @@ TEST_F(ShellTest, CommandLineLabFileOpensAnalysedWithOneUndoSnapshot) {
     ASSERT_NE(r, nullptr);
     EXPECT_NEAR(std::abs(r->results.Current), 0.3, 1e-9);  // analysed: 3 V across 10 ohms
     EXPECT_EQ(LabUndoStack.Count(), 1);
-    EXPECT_EQ(LabTool, "");  // the select tool
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "");  // the select tool
     EXPECT_EQ(LabLastFile, "电路.aie");
     EXPECT_EQ(LabLastFolder, folder_.string() + "/");
 }
@@ -197,7 +197,7 @@ TEST_F(ShellTest, CommandLineFileThatDoesNotOpenIsRefusedAndForgotten) {
         EXPECT_TRUE(LabComponents.IsEmpty());
         EXPECT_TRUE(LabUndoStack.IsEmpty());
         EXPECT_EQ(LabLastFile, "");
-        EXPECT_EQ(LabTool, "电源");
+        EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
         Stop();
     }
 }
@@ -219,7 +219,7 @@ TEST_F(ShellTest, EndingsOpenTheirFileWhateverTheirCase) {
         EXPECT_EQ(LabWires.Count(), written.wires.Count());
         EXPECT_EQ(LabUndoStack.Count(), 1);
         EXPECT_EQ(LabLastFile, name);
-        EXPECT_EQ(LabTool, "");  // the select tool
+        EXPECT_EQ(ToolWordOf(LabToolSettings), "");  // the select tool
         Stop();
     }
     // Other endings open nothing.
@@ -231,7 +231,7 @@ TEST_F(ShellTest, EndingsOpenTheirFileWhateverTheirCase) {
         EXPECT_TRUE(LabComponents.IsEmpty());
         EXPECT_TRUE(LabUndoStack.IsEmpty());
         EXPECT_TRUE(dialogs.dialogs.messages.empty());
-        EXPECT_EQ(LabTool, "电源");
+        EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
         Stop();
     }
 }
@@ -268,7 +268,7 @@ TEST_F(ShellTest, CommandLineBoardFileGoesToTheBoard) {
     EXPECT_EQ(broughtForward, 1);
     EXPECT_EQ(BoardLastFile, "图.aip");
     EXPECT_TRUE(LabUndoStack.IsEmpty());
-    EXPECT_EQ(LabTool, "电源");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
     BoardScene = Scene{};
     BringBoardToFront = 0;
 }
@@ -336,16 +336,16 @@ TEST_F(ShellTest, ControlsOfTheWindowReachTheLabEditing) {
     ASSERT_EQ(LabComponents.Count(), 1);
     EXPECT_EQ(LabComponents[1].kind, "电源");
     C("实物_导线").Click();
-    EXPECT_EQ(LabTool, "导线");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "导线");
     C("实物_选择").Click();
-    EXPECT_EQ(LabTool, "");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "");
     C(LabPressedButtons[4].control).Click();
-    EXPECT_EQ(LabTool, "电灯");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "电灯");
     EXPECT_EQ(C("实物提示超级编辑框").Text(), PlacingHint);
     // Choosing the pen shows the pen page on both panels.
     C("实物上下标签").handlers.mouseDown(MouseEvent{1, 1, MouseLeft, 0, 0});
     C(LabPressedButtons[LabPressedButtons.Count()].control).Click();
-    EXPECT_EQ(LabTool, "画笔");
+    EXPECT_EQ(ToolWordOf(LabToolSettings), "画笔");
     EXPECT_EQ(LabPanelPage, 3);
     EXPECT_TRUE(C("实物画笔分组框小").Visible());
     EXPECT_FALSE(C("元件设置分组框大").Visible());

@@ -47,19 +47,19 @@ TEST_F(ShellTest, HeadSpinnerClampsTheHeadAndNarrowsAWiderShaftWithoutStoringIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.size) + " head " + c.head + " shaft " + c.shaft);
         WritePreference("SWJBC", "stored");
-        ArrowShaftWidth = 3;
+        LabToolSettings.arrowShaftWidth = 3;
         Type(lab_controls::kArrowHeadBox, c.size, c.head);
         Type(lab_controls::kArrowShaftBox, "小", c.shaft);
         Type(lab_controls::kArrowShaftBox, "大", c.shaft);
         C(std::string(lab_controls::kArrowHeadSpinner) + c.size).Spin(c.step);
-        EXPECT_EQ(ArrowHeadLength, c.wantHead);
+        EXPECT_EQ(LabToolSettings.arrowHeadLength, c.wantHead);
         EXPECT_EQ(ReadPreference("SWJRC", "?"), std::to_string(c.wantHead));
         EXPECT_EQ(C(std::string(lab_controls::kArrowHeadBox) + "小").Text(), std::to_string(c.wantHead));
         EXPECT_EQ(C(std::string(lab_controls::kArrowHeadBox) + "大").Text(), std::to_string(c.wantHead));
         const std::string shaft = c.wantShaftShown < 0 ? c.shaft : std::to_string(c.wantShaftShown);
         EXPECT_EQ(C(std::string(lab_controls::kArrowShaftBox) + "小").Text(), shaft);
         EXPECT_EQ(C(std::string(lab_controls::kArrowShaftBox) + "大").Text(), shaft);
-        EXPECT_EQ(ArrowShaftWidth, c.wantShaftShown < 0 ? 3 : c.wantShaftShown);
+        EXPECT_EQ(LabToolSettings.arrowShaftWidth, c.wantShaftShown < 0 ? 3 : c.wantShaftShown);
         EXPECT_EQ(ReadPreference("SWJBC", "?"), "stored");
         EXPECT_EQ(Prompt(), CapHint(ArrowShaftCap(c.wantHead)));
     }
@@ -78,11 +78,11 @@ TEST_F(ShellTest, ShaftSpinnerStaysWithinOneAndTheCapOfTheHead) {
     } cases[] = {{15, "1", -1, 1}, {15, "4", +1, 4}, {15, "2", +1, 3}, {30, "abc", -1, 1}, {10, "9", -1, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("head ") + std::to_string(c.head) + " shaft " + c.typed);
-        ArrowHeadLength = c.head;
+        LabToolSettings.arrowHeadLength = c.head;
         Type(lab_controls::kArrowShaftBox, "大", c.typed);
         WritePreference("SWJBC", "stored");
         C(std::string(lab_controls::kArrowShaftSpinner) + "大").Spin(c.step);
-        EXPECT_EQ(ArrowShaftWidth, c.want);
+        EXPECT_EQ(LabToolSettings.arrowShaftWidth, c.want);
         EXPECT_EQ(C(std::string(lab_controls::kArrowShaftBox) + "小").Text(), std::to_string(c.want));
         EXPECT_EQ(ReadPreference("SWJBC", "?"), std::to_string(c.want));
         EXPECT_EQ(Prompt(), CapHint(ArrowShaftCap(c.head)));
@@ -100,15 +100,15 @@ uint64_t PreviewDigest() {
 
 TEST_F(ShellTest, KindSpinnerTogglesTheKindAndRedrawsThePreview) {
     Start();
-    const int first = ArrowKind;
+    const int first = LabToolSettings.arrowKind;
     DrawArrowPreviews(true);
     const uint64_t firstLook = PreviewDigest();
     C(std::string(lab_controls::kArrowKindSpinner) + "小").Spin(+1);
-    EXPECT_EQ(ArrowKind, 1 - first);
+    EXPECT_EQ(LabToolSettings.arrowKind, 1 - first);
     EXPECT_EQ(ReadPreference("SWJLX", "?"), std::to_string(1 - first));
     EXPECT_NE(PreviewDigest(), firstLook);
     C(std::string(lab_controls::kArrowKindSpinner) + "大").Spin(+1);
-    EXPECT_EQ(ArrowKind, first);
+    EXPECT_EQ(LabToolSettings.arrowKind, first);
     EXPECT_EQ(PreviewDigest(), firstLook);
 }
 

@@ -1,9 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "labedit/lab_tools.h"
-#include "labedit/shared_tools.h"
-#include "model/scene.h"
+#include "editing/shared_tools.h"
 
 namespace {
 
@@ -94,8 +92,4 @@ int FindAnnotationAt(const List<Annotation>& annotations, int x, int y, Point or
         if (left < x && x < left + a.width && top < y && y < top + a.height) return i;
     }
     return 0;
-}
-
-int FindLabAnnotationAt(int x, int y) {
-    return FindAnnotationAt(LabAnnotations, x, y);
 }

@@ -1,5 +1,4 @@
-#include "labedit/lab_tools.h"
-#include "labedit/shared_tools.h"
+#include "editing/shared_tools.h"
 #include "platform/clock.h"
 
 namespace {
@@ -70,7 +69,7 @@ bool ReleasePenStroke(EditorContext& editor, const CanvasEvent&) {
         g.lastDrawingIndex = drawings.Count();
     }
     g.strokeReleaseTime = platform::UptimeMs();
-    editor.pushUndoSnapshot();
+    editor.PushUndoSnapshot();
     return true;
 }
 

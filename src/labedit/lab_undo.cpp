@@ -1,4 +1,4 @@
-#include "shell/lab_undo.h"
+#include "labedit/lab_undo.h"
 
 #include <string>
 
@@ -9,11 +9,9 @@
 #include "labview/resistance_box_window.h"
 #include "labview/zero_mode.h"
 #include "model/editor_port.h"
-#include "model/editor_state.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "model/undo.h"
-#include "shell/display_menus.h"
 
 namespace {
 
@@ -50,20 +48,15 @@ void ReopenResistanceBoxWindow() {
 
 }  // namespace
 
-void UndoLabStep() {
-    // Empties the lab and closes its instrument windows, forgetting what they showed.
-    ClearLab();
-    if (!LabUndoStack.IsEmpty()) LabUndoStack.Pop();
-    if (LabUndoStack.IsEmpty()) return;
-    const UndoSnapshot s = LabUndoStack.Peek();
-
-    SetBurntLampLook(s.GetBool("灯坏效果") ? 1 : 0);
+void RestoreLabSnapshot(EditorContext& editor, const UndoSnapshot& s) {
+    editor.controls->setBurntLampLook(s.GetBool("灯坏效果") ? 1 : 0);
     SetZeroMode(s.GetBool("是否调零") ? 1 : 0);
     ParseExperiment(s.GetText("操作文本"), Editor::Lab);
-    LabLastDrawingIndex = 0;  // the next pen stroke starts a drawing of its own
+    editor.gesture->lastDrawingIndex = 0;  // the next pen stroke starts a drawing of its own
 
     const int selected = s.GetInt("当前实物元件号");
-    LabSelectedComponent = LabComponents.IsValidIndex(selected) ? selected : 0;
+    int& selection = *editor.selectedComponent;
+    selection = editor.scene->components.IsValidIndex(selected) ? selected : 0;
     CurrentDialWindow = s.GetInt("当前表盘窗号");
     DialMeterName1 = s.GetText("右击电表名1");
     DialMeterName2 = s.GetText("右击电表名2");
@@ -74,5 +67,5 @@ void UndoLabStep() {
     if (!ResistanceBoxName.empty()) ReopenResistanceBoxWindow();
 
     AnalyseCircuit();
-    if (LabSelectedComponent > 0) TheLabPort.showComponentProperties(Editor::Lab, LabSelectedComponent);
+    if (selection > 0) TheLabPort.showComponentProperties(Editor::Lab, selection);
 }

@@ -1,6 +1,7 @@
-#include "labedit/item_drag.h"
+#include "editing/item_drag.h"
 
-#include "labedit/lab_tools.h"
+#include "editing/shared_tools.h"
+
 
 namespace {
 
@@ -129,5 +130,5 @@ void ForgetDrawnItemsBase(EditorContext& editor) {
 void PushSnapshotIfDragChanged(EditorContext& editor) {
     if (editor.gesture->dragChanged != 1) return;
     editor.gesture->dragChanged = 0;
-    editor.pushUndoSnapshot();
+    editor.PushUndoSnapshot();
 }

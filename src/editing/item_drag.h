@@ -6,7 +6,7 @@
 // the lab, the board and the household lab run the same code.
 #include <functional>
 
-#include "labedit/canvas_tools.h"
+#include "editing/canvas_tools.h"
 
 // Grabs the pen drawing, else the arrow, else the annotation under (x, y): the first that lies
 // there wins. `annotationAt` is the editor's annotation search (index, 0 for none); `origin` is

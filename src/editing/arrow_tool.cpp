@@ -1,8 +1,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "labedit/lab_tools.h"
-#include "labedit/shared_tools.h"
+#include "editing/shared_tools.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ void PressArrowTool(EditorContext& editor, const CanvasEvent&) {
 
 bool MoveArrowInProgress(EditorContext& editor, const CanvasEvent& e) {
     GestureState& g = *editor.gesture;
-    if (g.leftButtonDown != 1 || editor.settings->tool != "箭头") return false;
+    if (g.leftButtonDown != 1 || !editor.ToolIs(ToolId::Arrow)) return false;
     // A wobble of one pixel is still a click.
     if (g.arrowInProgress == 0 &&
         (std::llabs(int64_t{e.x} - g.arrowStart.x) >= 2 || std::llabs(int64_t{e.y} - g.arrowStart.y) >= 2))
@@ -60,5 +59,5 @@ void AppendArrow(EditorContext& editor, int x, int y) {
     editor.scene->arrows.Append(a);
     g.arrowStart = {};
     g.arrowEnd = {};
-    editor.pushUndoSnapshot();
+    editor.PushUndoSnapshot();
 }

@@ -1,16 +1,16 @@
 #pragma once
-// The main window's controls that the lab's tools act on, reached through functions that the
-// main window fills when it is created. Keeping the editing logic behind this record lets it
-// run, and be tested, without a window; an unset function does nothing (false, "", zeros).
+// The controls of an editor's window that its tools act on, reached through functions that the
+// window fills when it is created. Keeping the editing logic behind this record lets it run, and
+// be tested, without a window; an unset function does nothing (false, "", zeros).
 #include <cstdint>
 #include <string>
 
 #include "model/records.h"
 #include "platform/hook.h"
 
-// Pointers of the lab canvas and the colour bars: the platform's standard pointers by number,
-// and three the program carries.
-enum LabPointer {
+// Pointers of the editors' canvases and colour bars: the platform's standard pointers by
+// number, and three the program carries.
+enum CanvasPointer {
     PointerCross = 2,
     PointerIBeam = 3,
     PointerHand = 14,
@@ -63,6 +63,9 @@ struct EditorControls {
     // The display menu's clock switch (1 shown, 0 hidden), and the parameter dialog opened
     // modally with a request word and the value at open; the call returns once it is closed.
     Hook<void(int shown)> setClockDisplay;
+    // The display menu's burnt-lamp look (1 a burnt lamp keeps its look), with its check and
+    // preference, as an undo step puts it back.
+    Hook<void(int unchanged)> setBurntLampLook;
     Hook<void(const std::string& request, double value)> openParameterDialog;
 
     // What the annotation, colour and eyedropper tools show: the annotation box opened at a
@@ -77,5 +80,3 @@ struct EditorControls {
     Hook<void(int32_t colour)> setSwatchColour;
     Hook<int32_t()> screenColourAtPointer;
 };
-
-inline EditorControls TheLabControls;

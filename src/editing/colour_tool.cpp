@@ -1,5 +1,4 @@
-#include "labedit/lab_tools.h"
-#include "labedit/shared_tools.h"
+#include "editing/shared_tools.h"
 
 void PressColourTool(EditorContext& editor, const CanvasEvent& e) {
     Scene& scene = *editor.scene;
@@ -15,11 +14,11 @@ void PressColourTool(EditorContext& editor, const CanvasEvent& e) {
         scene.annotations[n].colour = colour;
     } else {
         // Components are never coloured; a wire redraws itself.
-        if (editor.colourWireAt(e.x, e.y) == 1) editor.pushUndoSnapshot();
+        if (editor.colourWireAt(editor, e.x, e.y) == 1) editor.PushUndoSnapshot();
         return;
     }
     editor.redraw();
-    editor.pushUndoSnapshot();
+    editor.PushUndoSnapshot();
 }
 
 void PressEyedropperTool(EditorContext& editor, const CanvasEvent&) {
@@ -28,12 +27,27 @@ void PressEyedropperTool(EditorContext& editor, const CanvasEvent&) {
     TakeColour(editor, picked >= 0 ? picked : editor.settings->colour);
     editor.controls->drawArrowPreviews();
     // The colour is applied by the next press, with the colour brush.
-    editor.settings->tool = "染色";
-    editor.controls->setPointer(editor.canvasName, PointerBrush);
+    ChooseTool(editor, ToolId::Colour);
 }
 
 void TakeColour(EditorContext& editor, int32_t colour) {
     editor.settings->colour = colour;
     editor.controls->setSwatchColour(colour);
     editor.controls->setAnnotationBoxColour(colour);
+}
+
+void PickColour(EditorContext& editor, int32_t picked) {
+    // A pixel outside the picture, or a picture not loaded, has no colour to give.
+    TakeColour(editor, picked >= 0 ? picked : editor.settings->colour);
+    const CanvasTool* row = editor.CurrentTool();
+    if (!row || !row->keepsToolOnColourPick) {
+        ChooseTool(editor, ToolId::Colour);
+        editor.uncheckToolButtons();
+    }
+    editor.controls->drawArrowPreviews();
+}
+
+void ShowColourBarHint(EditorContext& editor) {
+    const CanvasTool* row = editor.CurrentTool();
+    editor.controls->setPrompt(row ? row->colourBarHint : std::string());
 }

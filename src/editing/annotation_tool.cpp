@@ -1,0 +1,66 @@
+#include <cmath>
+
+#include "editing/shared_tools.h"
+
+void PressAnnotationTool(EditorContext& editor, const CanvasEvent& e) {
+    GestureState& g = *editor.gesture;
+    const ToolSettings& s = *editor.settings;
+    EditorControls& box = *editor.controls;
+    g.annotationEditing = 1;
+    g.annotationBoxWidth = s.annotationCharWidth;
+    g.annotationBoxHeight = s.annotationLineHeight + 8;
+    box.setAnnotationBoxText("");
+    box.setAnnotationBoxColour(s.colour);
+    // The box's left edge at the press point, its first line's middle about there.
+    const int top = static_cast<int>(std::trunc(e.y - s.annotationLineHeight / 2.0));
+    box.openAnnotationBox({e.x, top, g.annotationBoxWidth, g.annotationBoxHeight});
+    g.annotationOffset = box.annotationBoxStartCaret();
+}
+
+bool RightPressAnnotationTool(EditorContext& editor, const CanvasEvent&) {
+    GestureState& g = *editor.gesture;
+    if (g.annotationEditing != 1 || !editor.ToolIs(ToolId::Annotate)) return false;
+    g.rightPressHandled = 1;
+    g.annotationEditing = 0;
+    CommitAnnotation(editor);
+    return true;
+}
+
+bool IsAllBlank(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        if (s[i] == ' ') {
+            ++i;
+        } else if (s.compare(i, 3, "\u3000") == 0) {
+            i += 3;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CommitAnnotation(EditorContext& editor) {
+    EditorControls& box = *editor.controls;
+    if (!box.annotationBoxVisible || !box.annotationBoxVisible()) return;
+    box.hideAnnotationBox();
+    const std::string typed = box.annotationBoxText();
+    if (!IsAllBlank(typed)) {
+        GestureState& g = *editor.gesture;
+        const ToolSettings& s = *editor.settings;
+        const BoxBounds b = box.annotationBoxBounds();
+        Annotation& a = g.annotationDraft;
+        a.left = b.left + g.annotationOffset.x;
+        a.top = b.top + g.annotationOffset.y;
+        a.width = b.width - s.annotationCharWidth + g.annotationOffset.x;
+        a.height = b.height - 8;
+        a.text = typed;
+        a.font = box.annotationBoxFont();
+        a.charWidth = s.annotationCharWidth;
+        a.lineHeight = s.annotationLineHeight;
+        a.colour = s.colour;
+        editor.scene->annotations.Append(a);
+        editor.redraw();
+        editor.PushUndoSnapshot();
+    }
+    box.setAnnotationBoxText("");
+}

@@ -1,0 +1,52 @@
+#include "editing/canvas_tools.h"
+
+void EditorContext::PushUndoSnapshot() {
+    undo->Push(takeSnapshot());
+}
+
+void EditorContext::RestartHistory() {
+    undo->Clear();
+    PushUndoSnapshot();
+}
+
+void EditorContext::UndoStep() {
+    clearForUndo();
+    if (!undo->IsEmpty()) undo->Pop();
+    if (undo->IsEmpty()) return;
+    restoreSnapshot(*this, undo->Peek());
+}
+
+CanvasTool* EditorContext::Row(ToolId id) {
+    for (CanvasTool& t : tools)
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+void ChooseTool(EditorContext& editor, ToolId id, const std::string& kind) {
+    editor.settings->tool = id;
+    editor.settings->placeKind = id == ToolId::Place ? kind : std::string();
+    CanvasTool* row = editor.CurrentTool();
+    if (!row) return;
+    editor.controls->setPointer(editor.canvasName, row->pointer);
+    if (row->panelPage >= 0) editor.controls->setPanelPage(row->panelPage);
+    if (!row->colourBar.empty()) editor.setColourBarPointer(row->colourBar, row->colourBarPointer);
+    row->chosen(editor);
+    if (row->prompt) editor.controls->setPrompt(row->prompt(editor));
+}
+
+void DispatchPress(EditorContext& editor, const CanvasEvent& event) {
+    CanvasTool* tool = editor.CurrentTool();
+    if (!tool) return;
+    if (tool->panelPage >= 0) editor.controls->setPanelPage(tool->panelPage);
+    tool->press(editor, event);
+}
+
+bool DispatchGesture(EditorContext& editor, GestureHandler CanvasTool::*handler, const CanvasEvent& event) {
+    for (CanvasTool& t : editor.tools)
+        if ((t.*handler)(editor, event)) return true;
+    return false;
+}
+
+void CancelGestures(EditorContext& editor) {
+    for (CanvasTool& t : editor.tools) t.cancel(editor);
+}

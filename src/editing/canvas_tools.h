@@ -1,0 +1,116 @@
+#pragma once
+// An editor and its canvas tools. An editor is one context value: its scene, its gesture state
+// and tool settings, the controls of its window, its undo history, and a table of tools. The
+// mouse handlers of every editor dispatch through that table, so a tool that only touches what
+// every editor shares (annotations, arrows, pen drawings) is written once and each editor
+// registers the same row.
+#include <cstdint>
+#include <string>
+
+#include "editing/editor_controls.h"
+#include "model/editor.h"
+#include "model/editor_state.h"
+#include "model/records.h"
+#include "model/undo.h"
+#include "platform/controls.h"
+#include "platform/hook.h"
+#include "platform/list.h"
+
+// One mouse event on an editor's canvas: canvas pixels, the key state, and the wheel's notches.
+struct CanvasEvent {
+    int x = 0, y = 0;
+    int keys = 0;
+    int delta = 0;
+};
+
+struct EditorContext;
+
+using PressHandler = Hook<void(EditorContext&, const CanvasEvent&)>;
+// Answers true when it served a gesture of its tool; the editor then stops asking.
+using GestureHandler = Hook<bool(EditorContext&, const CanvasEvent&)>;
+
+// One tool of an editor, whole: what choosing it shows, and what it does with the canvas's
+// events. The press goes to the current tool alone; the other events go to the tools in table
+// order until one has served its gesture, since a gesture (a wire, a held probe) may outlive the
+// press that armed it, and a tool may end its own half-made action on a right press.
+struct CanvasTool {
+    ToolId id = ToolId::Select;
+    std::string word;  // ToolWord(id): its tool-box entry and the word its prompts use
+    // What choosing it shows: the canvas's pointer, the page both tool panels turn to (also at
+    // each press; -1 leaves them), the colour-bar pair it marks ("元件", "注释", "箭头", "画笔")
+    // with that pair's pointer, and the prompt box's text (unset leaves the box as it is).
+    int pointer = PointerCross;
+    int panelPage = 0;
+    std::string colourBar = "元件";
+    int colourBarPointer = PointerBrush;
+    Hook<std::string(EditorContext&)> prompt;
+    // A colour picked from a bar while this is the tool: kept for the tool's next item, or the
+    // colour brush becomes the tool. The hint says which, over the bars.
+    bool keepsToolOnColourPick = false;
+    std::string colourBarHint;
+    // Steps of choosing it that only this tool has.
+    Hook<void(EditorContext&)> chosen;
+
+    PressHandler press;
+    GestureHandler move, release, doubleClick, rightPress, wheel;
+    Hook<void(EditorContext&)> cancel;  // abandons a half-made gesture
+};
+
+struct EditorContext {
+    Editor editor = Editor::Lab;
+    Scene* scene = nullptr;
+    GestureState* gesture = nullptr;  // the editor's own gesture record, which extends this one
+    ToolSettings* settings = nullptr;
+    EditorControls* controls = nullptr;
+    UndoStack* undo = nullptr;
+    IntList* kindSerials = nullptr;
+    int* selectedComponent = nullptr;
+    List<CanvasTool> tools;
+
+    // The editor's undo: its present state as a snapshot; empties the scene (and what the
+    // scene's windows show) before a step back; puts a snapshot's state back.
+    Hook<UndoSnapshot()> takeSnapshot;
+    Hook<void()> clearForUndo;
+    Hook<void(EditorContext&, const UndoSnapshot&)> restoreSnapshot;
+    // Pushes the present state: one call per action that changed the scene.
+    void PushUndoSnapshot();
+    // The history starts afresh with the present state (a new, opened or emptied scene).
+    void RestartHistory();
+    // Back to the snapshot under the present one; with none the scene stays empty and the
+    // history is emptied. There is no redo.
+    void UndoStep();
+
+    // Where the editors differ in what their shared tools do, as fields rather than copies.
+    Hook<void()> redraw;       // the picture only, without a new analysis
+    std::string canvasName;    // the canvas control, whose pointer the tools change
+    Hook<Point()> canvasSize;  // its width and height
+    // Added to every stored point, arrow and annotation box before a hit test (the lab: none).
+    Hook<Point()> origin;
+    // Draws a line over the picture of the last full redraw and shows it, without a redraw: a
+    // freehand stroke grows by one point a move and must stay smooth.
+    Hook<void(const List<Point>& points, int width, int32_t colour)> drawOverPicture;
+    // Gives the current colour to the wire under (x, y); 1 when it coloured one.
+    Hook<int(EditorContext& editor, int x, int y)> colourWireAt;
+    // The colour bars' pointer, by pair ("元件", "注释", "箭头", "画笔"), on every panel that shows it.
+    Hook<void(const std::string& bar, int pointer)> setColourBarPointer;
+    // Unchecks every tool radio and component button: a tool was chosen by other means.
+    Hook<void()> uncheckToolButtons;
+    // The canvas control and the annotation edit box over it (nullptr before the window exists).
+    Hook<platform::Control*()> canvasControl;
+    Hook<platform::Control*()> annotationBox;
+
+    // The row of a tool; nullptr when the editor does not offer it.
+    CanvasTool* Row(ToolId id);
+    CanvasTool* CurrentTool() { return Row(settings->tool); }
+    bool ToolIs(ToolId id) const { return settings->tool == id; }
+};
+
+// Makes `id` the tool (with `kind` the kind to place, for ToolId::Place) and shows what its row
+// says: pointer, panel page, colour bar, prompt, and the row's own steps.
+void ChooseTool(EditorContext& editor, ToolId id, const std::string& kind = "");
+// The current tool's press, after turning the tool panels to its page.
+void DispatchPress(EditorContext& editor, const CanvasEvent& event);
+// Offers the event to the tools in table order; true when one served it.
+bool DispatchGesture(EditorContext& editor, GestureHandler CanvasTool::*handler, const CanvasEvent& event);
+// Every tool abandons its half-made gesture.
+void CancelGestures(EditorContext& editor);

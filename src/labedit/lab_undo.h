@@ -1,0 +1,7 @@
+#pragma once
+// The lab's undo snapshot put back: its scene, its display options, its instrument windows, its
+// selection and its analysis. The lab's editor calls it after emptying the lab (ClearLab).
+#include "editing/canvas_tools.h"
+#include "model/undo.h"
+
+void RestoreLabSnapshot(EditorContext& editor, const UndoSnapshot& s);
