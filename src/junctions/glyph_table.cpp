@@ -1,5 +1,7 @@
 #include "junctions/glyph_table.h"
 
+#include <cstdint>
+
 namespace {
 constexpr const char *U = "∧", *D = "∨", *LU = "左∧", *RU = "右∧", *RD = "右∨", *X = "";
 using K = BoardKind;

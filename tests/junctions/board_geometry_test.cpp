@@ -81,9 +81,14 @@ TEST(BoardGeometry, ComponentAtItsBounds) {
     t.AddComponent("电阻2", "电阻", 3, 3, 0);                       // no terminals, still found
     EXPECT_EQ(BoardComponentAt(t.components, kGrid, 125, 130), 1);  // in both blocks: the earlier
     EXPECT_EQ(BoardComponentAt(t.components, kGrid, 150, 130), 2);
-    // A position far outside the canvas, as a scene file may hold, is simply not under the pixel.
+    // A position far outside the canvas, as a scene file may hold, is simply not under the pixel,
+    // and its terminals lie on no node of the board.
     t.components[2].x = 2147483647;
+    t.components[2].y = 2147483646;
+    t.components[2].glyph = 29;
     EXPECT_EQ(BoardComponentAt(t.components, kGrid, 150, 130), 0);
+    EXPECT_EQ(BoardTerminalAtPoint(t.components, {100, 100}), "");
+    EXPECT_EQ(BoardComponentTerminals(t.components, 2)[1].name, "电阻2右∨");
 }
 
 TEST(BoardGeometry, AnnotationAtItsBounds) {
