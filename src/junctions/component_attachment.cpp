@@ -76,8 +76,8 @@ void AttachBoardComponent(ConnectionLists& lists, int index) {
     for (Side side : kSides) {
         const TerminalSide& t = own[static_cast<size_t>(side)];
         if (t.name.empty()) continue;
-        while (DeleteOneWireIntoSymbol(lists, side, t)) {
-        }
+        // A deletion rebuilds the junctions: sweep again until a sweep deletes nothing.
+        while (DeleteOneWireIntoSymbol(lists, side, t)) continue;
     }
     for (int other = 1; other <= lists.components.Count(); ++other) {
         if (other == index) continue;
