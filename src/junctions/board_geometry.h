@@ -1,0 +1,32 @@
+#pragma once
+// Where things lie on the board: grid nodes under canvas pixels, the component or annotation under
+// a pixel, and a component's terminals. A component at (x, y) covers the 2 x 2 cells from node
+// (x, y) to node (x + 2, y + 2); its terminals lie on the midpoints of the block's sides, and its
+// glyph code says which sides carry which suffix.
+#include <array>
+#include <string>
+
+#include "junctions/connection_lists.h"
+#include "junctions/glyph_table.h"
+
+// 1 and the node (column, row) whose catch area holds the pixel; 0 with `node` untouched when
+// the pixel lies outside the grid's catch area. Halfway between two columns the left one takes the
+// pixel, halfway between two rows the lower one on the screen.
+int BoardGridNodeAt(const GridGeometry& grid, int x, int y, Point& node);
+// 1-based index of the first component whose block holds the pixel (2 pixels inside its left and
+// top edges, 3 inside its right and bottom ones), 0 for none.
+int BoardComponentAt(const List<Component>& components, const GridGeometry& grid, int x, int y);
+// 1-based index of the last annotation whose box holds the pixel strictly inside, 0 for none.
+int BoardAnnotationAt(const List<Annotation>& annotations, const GridGeometry& grid, int x, int y);
+
+// One side of a component: its terminal's name ("" where the side has none) and its grid node.
+struct TerminalSide {
+    std::string name;
+    Point node;
+};
+using ComponentTerminals = std::array<TerminalSide, 4>;  // by Side: left, right, top, bottom
+
+// The four sides of the component at `index`, which must exist.
+ComponentTerminals BoardComponentTerminals(const List<Component>& components, int index);
+// The name of the first component's terminal lying on the node, "" for none.
+std::string BoardTerminalAtPoint(const List<Component>& components, Point node);
