@@ -29,7 +29,6 @@ struct EditorControls {
     Hook<void(int page)> setPanelPage;
     // Checked state of a radio named in the form (实物_选择, 实物_删除, 实物_导线).
     Hook<void(const std::string& control, int checked)> setRadioChecked;
-    Hook<int(const std::string& control)> radioChecked;
     // Enabled state of both copies of a property-panel box, by its stem ("类别编辑框").
     Hook<void(const std::string& twinStem, int enabled)> setTwinEnabled;
     // Text of both copies of a property-panel box, by its stem ("触点位编辑框").

@@ -36,10 +36,6 @@ void ConnectLabControls(const std::string& windowName) {
     p.setRadioChecked = [find](const std::string& name, int checked) {
         if (platform::Control* c = find(name)) c->SetChecked(checked != 0);
     };
-    p.radioChecked = [find](const std::string& name) {
-        platform::Control* c = find(name);
-        return c && c->Checked() ? 1 : 0;
-    };
     p.setTwinEnabled = [windowName](const std::string& stem, int enabled) {
         for (const char* size : {lab_controls::kSmall, lab_controls::kLarge})
             if (platform::Control* c = FindControl(windowName, stem + size)) c->SetEnabled(enabled != 0);

@@ -1,7 +1,7 @@
 #pragma once
 // The lab fixture with what the canvas's wire, double-click and right-button handlers read
-// besides: the checked select radio, the panel boxes' enabled states, the clock switch, the
-// parameter dialog and the prompt box that the drawing writes.
+// besides: the panel boxes' enabled states, the clock switch, the parameter dialog and the
+// prompt box that the drawing writes.
 #include <map>
 #include <string>
 #include <vector>
@@ -23,13 +23,8 @@ class CanvasEventsTest : public LabTest {
         savedView_ = LabViewPort;
         ResetLabView();
         EditorControls& p = TheLabControls;
-        p.radioChecked = [this](const std::string& name) {
-            auto it = rec.radios.find(name);
-            return it == rec.radios.end() ? 0 : it->second;
-        };
         p.setTwinEnabled = [this](const std::string& stem, int on) { twinsEnabled[stem] = on; };
         p.setClockDisplay = [this](int shown) { clockDisplays.push_back(shown); };
-        rec.radios[lab_controls::kSelectRadio] = 1;
         LabViewPort.promptText = [this] { return prompt; };
         LabViewPort.setPromptText = [this](const std::string& t) {
             prompt = t;

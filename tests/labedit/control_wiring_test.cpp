@@ -78,13 +78,7 @@ TEST_F(ControlWiring, EyedropperUnchecksEveryToolRadio) {
     EXPECT_FALSE(Get("实物_导线").Checked());
 }
 
-TEST_F(ControlWiring, RadioIsReadAndPanelTwinsAreLockedTogether) {
-    Get("实物_选择").SetChecked(true);
-    EXPECT_EQ(TheLabControls.radioChecked("实物_选择"), 1);
-    Get("实物_导线").SetChecked(true);
-    EXPECT_EQ(TheLabControls.radioChecked("实物_选择"), 0);
-    EXPECT_EQ(TheLabControls.radioChecked("不存在"), 0);
-
+TEST_F(ControlWiring, PanelTwinsAreLockedTogether) {
     TheLabControls.setTwinEnabled("类别编辑框", 0);
     EXPECT_FALSE(Get("类别编辑框小").Enabled());
     EXPECT_FALSE(Get("类别编辑框大").Enabled());
