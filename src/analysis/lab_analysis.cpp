@@ -14,6 +14,7 @@
 #include "analysis/nodal_solver.h"
 #include "model/editor_port.h"
 #include "model/lab_state.h"
+#include "model/lab_states.h"
 #include "model/scene.h"
 
 namespace {
@@ -512,7 +513,7 @@ void RunLabAnalysis() {
         for (size_t j = 0; j < run.kindLamps.size(); ++j) {
             const int i = run.kindLamps[j];
             const Component& c = comps[i];
-            if (c.setting == 7 || c.setting == -1) continue;
+            if (c.setting == kLampBurnt || c.setting == kLampShorted) continue;
             const double ur = run.lampRated[j];
             if (ur <= kEps) continue;
             const int t0 = run.lampEnds[2 * j], t1 = run.lampEnds[2 * j + 1];
@@ -538,7 +539,7 @@ void RunLabAnalysis() {
             }
             break;
         }
-        comps[worst].setting = 7;
+        comps[worst].setting = kLampBurnt;
         facts.burnt.push_back(worst);
         run.opened.insert(std::lower_bound(run.opened.begin(), run.opened.end(), worst), worst);
         if (diodes > 0) std::fill(run.flips.begin(), run.flips.end(), 0);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "analysis/reduction/reduction.h"
+#include "model/lab_states.h"
 #include "model/physics.h"
 
 namespace {
@@ -125,15 +126,30 @@ double MeterRange(const Component& c) {
         case kKindMultimeter:
             range = MultimeterRangeInfo(c.setting).range;
             break;
-        default:
+        // Not a meter: a range of 1.
+        case kKindOther:
+        case kKindSource:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindLamp:
+        case kKindTemperatureLamp:
+        case kKindBell:
+        case kKindResistor:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindDiode:
+        case kKindBindingPost:
+        case kKindWireBench:
+        case kKindFlask:
             break;
     }
     return range <= kLabEpsilon ? 1 : range;
 }
 
 double SourceEmf(const Component& c) {
-    if (c.setting >= 1 && c.setting <= 4) return DryCellVoltage * c.setting;
-    if (c.setting >= 5 && c.setting <= 7) return AccumulatorVoltage * (c.setting - 4);
+    if (IsDryCellSupply(c.setting)) return DryCellVoltage * SupplyCellCount(c.setting);
+    if (IsAccumulatorSupply(c.setting)) return AccumulatorVoltage * SupplyCellCount(c.setting);
     return SaneValue(c.voltage);
 }
 
@@ -154,22 +170,22 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
                 b.Source(i, t0, t1, SourceEmf(c), c.resistance, 0);
                 break;
             case kKindSwitch:
-                if (c.setting == 1) b.Join(t0, t1);
+                if (c.setting == kSwitchClosed) b.Join(t0, t1);
                 break;
             case kKindDoubleThrow:
-                if (c.setting == 1) b.Join(t0, t1);
-                if (c.setting == 3) b.Join(t1, table.Terminal(i, 2));
+                if (c.setting == kThrowLeft) b.Join(t0, t1);
+                if (c.setting == kThrowRight) b.Join(t1, table.Terminal(i, 2));
                 break;
             case kKindLamp:
-                if (c.setting == 7) break;
-                if (c.setting == -1)
+                if (c.setting == kLampBurnt) break;
+                if (c.setting == kLampShorted)
                     b.Join(t0, t1);
                 else
                     b.Resistor(i, 0, t0, t1, c.resistance);
                 break;
             case kKindTemperatureLamp: {
-                if (c.setting == 7) break;
-                if (c.setting == -1) {
+                if (c.setting == kLampBurnt) break;
+                if (c.setting == kLampShorted) {
                     b.Join(t0, t1);
                     break;
                 }
@@ -191,8 +207,8 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
                 b.Resistor(i, 0, t0, t1, c.resistance);
                 break;
             case kKindResistor:
-                if (c.setting == 1) break;
-                if (c.setting == -1)
+                if (c.setting == kResistorBroken) break;
+                if (c.setting == kResistorShorted)
                     b.Join(t0, t1);
                 else
                     b.Resistor(i, 0, t0, t1, c.resistance);

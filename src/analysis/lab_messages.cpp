@@ -4,6 +4,7 @@
 
 #include "analysis/lab_terminals.h"
 #include "model/lab_kinds.h"
+#include "model/lab_states.h"
 #include "platform/text.h"
 
 namespace {
@@ -96,7 +97,8 @@ std::string ComposeLabPrompt(const List<Component>& components, const std::vecto
             const Component& c = components[i];
             const bool loadPart =
                 circuit.elementOf[0][static_cast<size_t>(i)] >= 0 ||
-                ((k == kKindLamp || k == kKindTemperatureLamp || k == kKindResistor) && c.setting == -1);
+                ((k == kKindLamp || k == kKindTemperatureLamp) && c.setting == kLampShorted) ||
+                (k == kKindResistor && c.setting == kResistorShorted);
             if (loadPart) line2 = PromptName(c) + "被短接，没有电流通过。";
         }
     }

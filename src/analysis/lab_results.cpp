@@ -6,6 +6,7 @@
 
 #include "analysis/reduction/reduction.h"
 #include "model/catalogue.h"
+#include "model/lab_states.h"
 
 namespace {
 
@@ -167,7 +168,24 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                     r.Power = r.TermVoltage * r.Current + r.TermVoltage2 * r.Current2;
                     return;
                 }
-                default:
+                // One element across the two poles: its voltage, current and power, then below what
+                // the kind adds to them.
+                case kKindSource:
+                case kKindLamp:
+                case kKindTemperatureLamp:
+                case kKindBell:
+                case kKindResistor:
+                case kKindResistanceBox:
+                case kKindMotor:
+                case kKindGalvanometer:
+                case kKindAmmeter:
+                case kKindDualAmmeter:
+                case kKindVoltmeter:
+                case kKindDualVoltmeter:
+                case kKindMultimeter:
+                case kKindDiode:
+                case kKindWireBench:
+                case kKindFlask:
                     break;
             }
             r.TermVoltage = s.Across(t0, t1);
@@ -183,11 +201,15 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                     break;
                 }
                 case kKindLamp:
-                    r.LampLook = (c.setting == 7 || c.setting == -1) ? 0 : LampLookFor(across(), rated());
+                    r.LampLook = (c.setting == kLampBurnt || c.setting == kLampShorted)
+                                     ? 0
+                                     : LampLookFor(across(), rated());
                     break;
                 case kKindTemperatureLamp: {
                     const double ur = rated();
-                    r.LampLook = (c.setting == 7 || c.setting == -1) ? 0 : LampLookFor(across(), ur);
+                    r.LampLook = (c.setting == kLampBurnt || c.setting == kLampShorted)
+                                     ? 0
+                                     : LampLookFor(across(), ur);
                     if (i != temperatureLamp) break;
                     const double r0 = SaneValue(c.extra);
                     if (r0 <= kEps) break;
@@ -275,7 +297,15 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                     }
                     break;
                 }
-                default:
+                // Nothing beyond the voltage, current and power (the kinds without them returned above).
+                case kKindOther:
+                case kKindSwitch:
+                case kKindDoubleThrow:
+                case kKindResistor:
+                case kKindResistanceBox:
+                case kKindRheostat:
+                case kKindBindingPost:
+                case kKindWireBench:
                     break;
             }
         }();

@@ -6,6 +6,7 @@
 #include "model/board_kinds.h"
 #include "model/editor_port.h"
 #include "model/lab_kinds.h"
+#include "model/lab_states.h"
 #include "model/picture_export.h"
 #include "model/scene.h"
 #include "platform/dialogs.h"
@@ -113,9 +114,9 @@ void SetDiagramSource(int mode) {
         if (w) w->SetCaption("实物图生成简化电路图");
         for (const Component& part : LabComponents) {
             if (LabKindOf(part) != kKindSource) continue;
-            // Dry cells (settings 1 to 4) and accumulators mark their positive pole the other
-            // way round.
-            if (part.setting < 5)
+            // Accumulators mark their positive pole the other way round from the battery and
+            // the dry cells.
+            if (part.setting < kSupplyAccumulatorsFirst)
                 PowerDirection = part.direction != 0 ? 1 : 0;
             else
                 PowerDirection = part.direction == 0 ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include "analysis/terminal_names.h"
 #include "analysis/text_lists.h"
+#include "model/lab_kinds.h"
 #include "platform/text.h"
 
 void BuildBoardNodes(const List<Wire>& wires, const List<Junction>& junctions, NodeList& nodes) {
@@ -37,11 +38,12 @@ void MapRheostatPosts(Node& node) {
 }
 
 void RemoveBindingPosts(NodeList& nodes) {
+    const char* const post = LabKindRowOf(kKindBindingPost).defaults.namePrefix;
     NodeList kept;
     for (const Node& node : nodes) {
         Node rest;
         for (const std::string& entry : node.terminals)
-            if (!text::Contains(entry, "接线柱")) rest.terminals.Append(entry);
+            if (!text::Contains(entry, post)) rest.terminals.Append(entry);
         if (!rest.terminals.IsEmpty()) kept.Append(std::move(rest));
     }
     nodes = std::move(kept);

@@ -3,7 +3,7 @@
 #include "analysis/reduction/reduction.h"
 #include "analysis/terminal_names.h"
 #include "diagram/pass_records.h"
-#include "platform/text.h"
+#include "model/lab_kinds.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ const std::string kSourceUp = "电源1∧";
 const std::string kSourceDown = "电源1∨";
 
 bool IsSwitchTerminal(const std::string& entry) {
-    return text::StartsWith(entry, "开关");
+    return LabKindOfName(entry) == kKindSwitch;
 }
 
 }  // namespace

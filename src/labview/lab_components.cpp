@@ -15,6 +15,7 @@
 #include "labview/pictures.h"
 #include "labview/primitives.h"
 #include "model/lab_kinds.h"
+#include "model/lab_states.h"
 #include "model/scene.h"
 #include "platform/text.h"
 
@@ -125,9 +126,9 @@ namespace {
 
 int LampEntryOfKind(const Component& c, LabKind kind) {
     int k;
-    if (c.setting == 7)
+    if (c.setting == kLampBurnt)
         k = BurntLampUnchanged == 1 ? 8 : 6;
-    else if (c.setting == -1)
+    else if (c.setting == kLampShorted)
         k = 7;
     else {
         int look = c.results.LampLook;
@@ -141,14 +142,14 @@ int PictureEntryOfKind(const Component& c, LabKind kind) {
         case kKindOther:
             return 0;
         case kKindSource:
-            if (c.setting == 0) return c.direction == 0 ? 1 : 2;
-            if (c.setting >= 1 && c.setting <= 4) return (c.direction == 0 ? 24 : 28) + c.setting;
-            if (c.setting >= 5 && c.setting <= 7) return (c.direction == 1 ? 50 : 47) + c.setting;
+            if (c.setting == kSupplyHighEnergy) return c.direction == 0 ? 1 : 2;
+            if (IsDryCellSupply(c.setting)) return (c.direction == 0 ? 24 : 28) + c.setting;
+            if (IsAccumulatorSupply(c.setting)) return (c.direction == 1 ? 50 : 47) + c.setting;
             return 0;
         case kKindSwitch:
-            return c.setting == 1 ? 4 : 3;
+            return c.setting == kSwitchClosed ? 4 : 3;
         case kKindDoubleThrow:
-            return c.setting >= 0 && c.setting <= 3 ? 35 + c.setting : 35;
+            return c.setting >= kThrowLeftOpen && c.setting <= kThrowRight ? 35 + c.setting : 35;
         case kKindLamp:
         case kKindTemperatureLamp:
             return LampEntryOfKind(c, kind);
@@ -162,9 +163,23 @@ int PictureEntryOfKind(const Component& c, LabKind kind) {
             }
             return 40 + 4 * colour + 2 * (c.direction == 1 ? 1 : 0) + (c.results.DiodeLit ? 1 : 0);
         }
-        default:
+        // One picture whatever the state: the row's.
+        case kKindBell:
+        case kKindResistor:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindDualAmmeter:
+        case kKindVoltmeter:
+        case kKindDualVoltmeter:
+        case kKindMultimeter:
+        case kKindBindingPost:
+        case kKindWireBench:
+        case kKindFlask:
             return LabKindRowOf(kind).picture;
     }
+    return 0;
 }
 
 }  // namespace
@@ -179,8 +194,8 @@ int ComponentPictureEntry(const Component& c) {
 
 List<Point> SourceTerminalOffsets(const Component& c) {
     const int s = c.setting, d = c.direction;
-    if (s == 0) return d == 0 ? List<Point>{{21, 5}, {54, 5}} : List<Point>{{54, 5}, {21, 5}};
-    if (s >= 1 && s <= 4)
+    if (s == kSupplyHighEnergy) return d == 0 ? List<Point>{{21, 5}, {54, 5}} : List<Point>{{54, 5}, {21, 5}};
+    if (IsDryCellSupply(s))
         return d == 0 ? List<Point>{{0, 17}, {72 * s, 17}} : List<Point>{{72 * s, 17}, {0, 17}};
     if (d != 0 && d != 1) return {};
     if (s == 5) return d == 0 ? List<Point>{{115, 60}, {38, 48}} : List<Point>{{39, 51}, {116, 63}};
@@ -195,9 +210,9 @@ int LabelAnchorOfKind(const Component& c, LabKind kind, int& cx, int& ty) {
     if (kind == kKindOther) return 0;
     if (kind == kKindSource) {
         const int s = c.setting;
-        if (s == 0)
+        if (s == kSupplyHighEnergy)
             cx = 37, ty = 112;
-        else if (s >= 1 && s <= 4)
+        else if (IsDryCellSupply(s))
             cx = 36 * s, ty = 36;
         else if (s == 5)
             cx = 75, ty = 202;
@@ -274,11 +289,11 @@ void DrawLabComponent(int index) {
             }
             break;
         case kKindResistor:
-            if (c.setting == 1) {
+            if (c.setting == kResistorBroken) {
                 canvas.SetPen(platform::PenSolid, 2, kRed);
                 canvas.Line(c.x + 67, c.y + 14, c.x + 83, c.y + 30);
                 canvas.Line(c.x + 83, c.y + 14, c.x + 67, c.y + 30);
-            } else if (c.setting == -1) {
+            } else if (c.setting == kResistorShorted) {
                 canvas.SetPenType(platform::PenSolid);
                 DrawPolyline(canvas, List<Point>{{26, 16}, {26, 6}, {123, 6}, {123, 16}}, 3, kCopper, c.x,
                              c.y);
@@ -311,7 +326,17 @@ void DrawLabComponent(int index) {
         case kKindFlask:
             DrawFlaskOverlays(canvas, c);
             break;
-        default:
+        // Nothing drawn over the picture.
+        case kKindOther:
+        case kKindSource:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindLamp:
+        case kKindTemperatureLamp:
+        case kKindMotor:
+        case kKindMultimeter:
+        case kKindDiode:
+        case kKindBindingPost:
             break;
     }
 }

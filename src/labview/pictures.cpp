@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <initializer_list>
+#include <iterator>
+
+#include "model/lab_kinds.h"
 
 namespace {
 
@@ -26,31 +29,24 @@ ManifestTable RotorTable(const std::string& name, const std::string& path, int w
     return t;
 }
 
+// The tool box's faces: a button per kind of the box, in its order, then the shared tools'.
+const char* const kSharedToolFaces[] = {"lab/tool-19-annotation.svg", "lab/tool-20-arrow.svg",
+                                        "lab/tool-21-pen.svg"};
+
+ManifestTable LabToolButtonTable() {
+    ManifestTable t;
+    t.name = "LabToolButtonPictures";
+    for (LabKind kind : LabToolBoxKinds())
+        t.entries.Append({LabKindRowOf(kind).toolFace, 71, 23, std::nullopt});
+    for (const char* face : kSharedToolFaces) t.entries.Append({face, 71, 23, std::nullopt});
+    return t;
+}
+
 List<ManifestTable> BuildManifest() {
     List<ManifestTable> m;
     m.Append(Table("PaletteBitmap", {{"lab/palette-small.png", 130, 24}}));
     m.Append(Table("PaletteBitmap2", {{"lab/palette-large.png", 195, 36}}));
-    m.Append(Table("LabToolButtonPictures", {{"lab/tool-01-source.svg", 71, 23},
-                                             {"lab/tool-02-switch.svg", 71, 23},
-                                             {"lab/tool-03-dtswitch.svg", 71, 23},
-                                             {"lab/tool-04-lamp.svg", 71, 23},
-                                             {"lab/tool-05-bell.svg", 71, 23},
-                                             {"lab/tool-06-resistor.svg", 71, 23},
-                                             {"lab/tool-07-resistance-box.svg", 71, 23},
-                                             {"lab/tool-08-rheostat.svg", 71, 23},
-                                             {"lab/tool-09-motor.svg", 71, 23},
-                                             {"lab/tool-10-galvanometer.svg", 71, 23},
-                                             {"lab/tool-11-ammeter-dual.svg", 71, 23},
-                                             {"lab/tool-12-voltmeter-dual.svg", 71, 23},
-                                             {"lab/tool-13-multimeter.svg", 71, 23},
-                                             {"lab/tool-14-led.svg", 71, 23},
-                                             {"lab/tool-15-binding-post.svg", 71, 23},
-                                             {"lab/tool-16-tlamp.svg", 71, 23},
-                                             {"lab/tool-17-bench.svg", 71, 23},
-                                             {"lab/tool-18-flask.svg", 71, 23},
-                                             {"lab/tool-19-annotation.svg", 71, 23},
-                                             {"lab/tool-20-arrow.svg", 71, 23},
-                                             {"lab/tool-21-pen.svg", 71, 23}}));
+    m.Append(LabToolButtonTable());
     m.Append(Table(
         "ToolRadioPictures",
         {{"lab/tool-select.svg", 71, 23}, {"lab/tool-delete.svg", 71, 23}, {"lab/tool-wire.svg", 71, 23}}));
@@ -246,7 +242,8 @@ const List<ManifestTable> LabPictureManifest = BuildManifest();
 
 platform::Picture PaletteBitmap;
 platform::Picture PaletteBitmap2;
-List<platform::Picture> LabToolButtonPictures = EmptyPictures(21);
+List<platform::Picture> LabToolButtonPictures =
+    EmptyPictures(LabToolBoxKinds().Count() + static_cast<int>(std::size(kSharedToolFaces)));
 List<platform::Picture> ToolRadioPictures = EmptyPictures(3);
 List<platform::Picture> ToolScrollPictures = EmptyPictures(2);
 platform::Picture ZeroModePicture;

@@ -26,11 +26,12 @@ struct ManifestTable {
 extern const List<ManifestTable> LabPictureManifest;
 
 // Lab tables, with their member counts from program start and empty pictures until loaded.
-extern platform::Picture PaletteBitmap;                // 130 x 24, colour bar of the small panel
-extern platform::Picture PaletteBitmap2;               // 195 x 36, colour bar of the large panel
-extern List<platform::Picture> LabToolButtonPictures;  // 21 component-box faces, 71 x 23
-extern List<platform::Picture> ToolRadioPictures;      // select, delete, wire faces, 71 x 23
-extern List<platform::Picture> ToolScrollPictures;     // down and up triangles, 23 x 24
+extern platform::Picture PaletteBitmap;   // 130 x 24, colour bar of the small panel
+extern platform::Picture PaletteBitmap2;  // 195 x 36, colour bar of the large panel
+// The tool box's faces, 71 x 23: the box's kinds (LabToolBoxKinds), then annotate, arrow, pen.
+extern List<platform::Picture> LabToolButtonPictures;
+extern List<platform::Picture> ToolRadioPictures;   // select, delete, wire faces, 71 x 23
+extern List<platform::Picture> ToolScrollPictures;  // down and up triangles, 23 x 24
 extern platform::Picture ZeroModePicture;
 extern List<platform::Picture> ZeroKnobHoverPictures;  // 2
 extern List<platform::Picture> ComponentPictures;      // 71

@@ -1,5 +1,7 @@
 #include "model/board_kinds.h"
 
+#include <algorithm>
+
 namespace {
 constexpr LabelRule N = LabelRule::Numbered, F = LabelRule::Fixed;
 }  // namespace
@@ -43,4 +45,21 @@ TextList BoardTerminalSuffixes(const std::string& kindText) {
     const BoardKindRow* row = FindBoardKindRow(kindText);
     if (row && row->threeTerminal) return {"左∧", "右∧", "右∨"};
     return {"∧", "∨"};
+}
+
+int BoardKindSerialSlotCount() {
+    int most = 0;
+    for (const BoardKindRow& row : BoardKindTable()) most = std::max(most, row.serialSlot);
+    return most;
+}
+
+BoardKind BoardKindOfName(std::string_view name) {
+    BoardKind best = BoardKind::Other;
+    size_t longest = 0;
+    for (const BoardKindRow& row : BoardKindTable())
+        if (const size_t n = NamePrefixMatch(name, row.defaults.namePrefix); n > longest) {
+            best = row.kind;
+            longest = n;
+        }
+    return best;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The diagram board's kinds: one row of facts per kind.
 #include <string>
+#include <string_view>
 
 #include "model/kinds.h"
 #include "platform/list.h"
@@ -37,3 +38,8 @@ const List<BoardKindRow>& BoardKindTable();
 BoardKind BoardKindOf(const std::string& kindText);
 const BoardKindRow* FindBoardKindRow(const std::string& kindText);
 TextList BoardTerminalSuffixes(const std::string& kindText);
+// The kind whose name prefix starts `name`, the longest deciding (the two sources share theirs:
+// the first row's); BoardKind::Other for none.
+BoardKind BoardKindOfName(std::string_view name);
+// The number of slots of BoardKindSerials: the highest serialSlot of the table.
+int BoardKindSerialSlotCount();

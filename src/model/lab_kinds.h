@@ -1,7 +1,10 @@
 #pragma once
 // The apparatus lab's kinds: one row of facts per kind. Behaviour that differs by kind is a
-// switch over LabKind; outside this table and the scene-text reader no code compares kind texts.
+// switch over LabKind without a default; every list of kinds (the tool box, its faces, the serial
+// slots) is made from this table, and outside it and the scene-text reader no code compares kind
+// texts. What a kind's setting means where it is a state: model/lab_states.h.
 #include <string>
+#include <string_view>
 
 #include "model/kinds.h"
 #include "model/records.h"
@@ -57,6 +60,8 @@ struct LabKindRow {
     int dialFace;          // a needle meter's face in the dial window's table, 0 none
     const char* dialName;  // what the dial window calls a needle meter without a label
     const char* word;      // what the analysis messages call it
+    int toolBoxPlace;      // its 1-based place among the tool box's kinds; 0: not placed from the box
+    const char* toolFace;  // the carried picture of its tool-box button (71 x 23), with a place
 };
 
 // Every lab kind, in the order of LabKind (kKindOther has no row).
@@ -70,6 +75,14 @@ inline LabKind LabKindOf(const Component& c) {
 }
 // The row of a kind text, nullptr for a text the lab does not know.
 const LabKindRow* FindLabKindRow(const std::string& kindText);
+// The kind whose name prefix starts `name` (a component's name, or a terminal's), the longest
+// such prefix deciding; a meter's prefix counts also without its "理想". kKindOther for none.
+LabKind LabKindOfName(std::string_view name);
+
+// The kinds the tool box offers, in the order of their buttons (by toolBoxPlace).
+const List<LabKind>& LabToolBoxKinds();
+// The number of slots of LabKindSerials: the highest serialSlot of the table.
+int LabKindSerialSlotCount();
 
 // Needle meters of either quantity, and the multimeter.
 bool IsDialMeterKind(LabKind k);

@@ -35,7 +35,10 @@ IntList Zeros(int n) {
 }
 }  // namespace
 
-IntList LabKindSerials = Zeros(18), BoardKindSerials = Zeros(15), HouseKindSerials = Zeros(15);
+// One slot per serialSlot of the lab's and the board's kind tables. The household's list has 15
+// slots, four of them beyond its table's and never placed into.
+IntList LabKindSerials = Zeros(LabKindSerialSlotCount()),
+        BoardKindSerials = Zeros(BoardKindSerialSlotCount()), HouseKindSerials = Zeros(15);
 
 int LabMultimeter = 0;
 int LabHasTemperatureLamp = 0;

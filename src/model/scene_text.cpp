@@ -12,6 +12,7 @@
 #include "model/catalogue.h"
 #include "model/house_kinds.h"
 #include "model/lab_kinds.h"
+#include "model/lab_states.h"
 #include "model/scene.h"
 #include "platform/text.h"
 
@@ -377,36 +378,60 @@ int64_t NameSerial(const std::string& name, const std::string& kind, Editor mode
 
 // The group of kinds of which an editor holds at most one, named with serial 1; "" for others.
 std::string OneInstanceGroup(const std::string& kind, Editor mode) {
-    if (mode == Editor::Lab && (kind == "电源" || kind == "多用表" || kind == "二极管" || kind == "温变电灯"))
-        return kind;
+    if (mode == Editor::Lab) {
+        const LabKindRow* row = FindLabKindRow(kind);
+        return row && row->refusal ? kind : "";
+    }
     if (mode == Editor::Board && (kind == "电源" || kind == "交流电源")) return "source";
     if (mode == Editor::House && (kind == "进户二线" || kind == "进户三线")) return "mains";
     return "";
 }
 
 bool LabKindValuesValid(const Component& c) {
-    const std::string& k = c.kind;
-    if (k == "电源") return InRange(c.setting, 0, 7) && InRange(c.direction, 0, 1);
-    if (k == "开关") return InRange(c.setting, 0, 1);
-    if (k == "双掷") return InRange(c.setting, 0, 3);
-    if (k == "电灯" || k == "温变电灯") return c.setting == -1 || c.setting == 0 || c.setting == 7;
-    if (k == "电阻") return InRange(c.setting, -1, 1);
-    if (k == "变阻器") return InRange(c.setting, 0, 100);
-    if (k == "流表双" || k == "压表双") return InRange(c.setting, 0, 2);
-    if (k == "多用表") return InRange(c.setting, 1, 20) && InRange(c.direction, 1, 10);
-    if (k == "二极管") {
-        if (!InRange(c.direction, 0, 1)) return false;
-        for (double colour : {0.0, 1.0, 2.0})
-            if (std::fabs(c.voltage - colour) <= 1e-7) return true;
-        return false;
+    switch (LabKindOf(c)) {
+        case kKindSource:
+            return InRange(c.setting, kSupplyHighEnergy, kSupplyAccumulatorsLast) &&
+                   InRange(c.direction, 0, 1);
+        case kKindSwitch:
+            return InRange(c.setting, kSwitchOpen, kSwitchClosed);
+        case kKindDoubleThrow:
+            return InRange(c.setting, kThrowLeftOpen, kThrowRight);
+        case kKindLamp:
+        case kKindTemperatureLamp:
+            return c.setting == kLampShorted || c.setting == kLampWhole || c.setting == kLampBurnt;
+        case kKindResistor:
+            return InRange(c.setting, kResistorShorted, kResistorBroken);
+        case kKindRheostat:
+            return InRange(c.setting, 0, 100);
+        case kKindDualAmmeter:
+        case kKindDualVoltmeter:
+            return InRange(c.setting, 0, 2);
+        case kKindMultimeter:
+            return InRange(c.setting, 1, 20) && InRange(c.direction, 1, 10);
+        case kKindDiode:
+            if (!InRange(c.direction, 0, 1)) return false;
+            for (double colour : {0.0, 1.0, 2.0})
+                if (std::fabs(c.voltage - colour) <= 1e-7) return true;
+            return false;
+        case kKindWireBench: {
+            double material = std::trunc(c.voltage);
+            return c.setting >= 13 && static_cast<int64_t>(c.setting) + 29 <= c.direction &&
+                   c.direction <= 525 && material >= 1 && material <= 5 && c.ratedCurrent > 1e-7 &&
+                   c.ratedVoltage >= 0 && c.ratedVoltage <= 82.4 + 1e-7;
+        }
+        case kKindFlask:
+            return InRange(c.direction, 0, 1);
+        // Any value reads.
+        case kKindOther:
+        case kKindBell:
+        case kKindResistanceBox:
+        case kKindMotor:
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindVoltmeter:
+        case kKindBindingPost:
+            return true;
     }
-    if (k == "电阻测试") {
-        double material = std::trunc(c.voltage);
-        return c.setting >= 13 && static_cast<int64_t>(c.setting) + 29 <= c.direction && c.direction <= 525 &&
-               material >= 1 && material <= 5 && c.ratedCurrent > 1e-7 && c.ratedVoltage >= 0 &&
-               c.ratedVoltage <= 82.4 + 1e-7;
-    }
-    if (k == "电热烧瓶") return InRange(c.direction, 0, 1);
     return true;
 }
 

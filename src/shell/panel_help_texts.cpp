@@ -1,5 +1,7 @@
 #include "shell/panel_help_texts.h"
 
+#include "model/lab_states.h"
+
 namespace {
 
 const std::string kNone;
@@ -171,9 +173,9 @@ const std::string kHouseThreePinSocket =
 const std::string& LabHelpText(LabKind kind, int setting) {
     switch (kind) {
         case kKindSource:
-            if (setting == 0) return kSourceHighEnergy;
-            if (setting >= 1 && setting <= 4) return kSourceDryCells;
-            if (setting >= 5 && setting <= 7) return kSourceAccumulators;
+            if (setting == kSupplyHighEnergy) return kSourceHighEnergy;
+            if (IsDryCellSupply(setting)) return kSourceDryCells;
+            if (IsAccumulatorSupply(setting)) return kSourceAccumulators;
             return kNone;
         case kKindSwitch:
             return kSwitch;
@@ -225,9 +227,29 @@ const std::string& LabRangeResetText(LabKind kind) {
             return kDualAmmeterReset;
         case kKindDualVoltmeter:
             return kDualVoltmeterReset;
-        default:
+        // One range: nothing to reset.
+        case kKindOther:
+        case kKindSource:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindLamp:
+        case kKindTemperatureLamp:
+        case kKindBell:
+        case kKindResistor:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindVoltmeter:
+        case kKindMultimeter:
+        case kKindDiode:
+        case kKindBindingPost:
+        case kKindWireBench:
+        case kKindFlask:
             return kNone;
     }
+    return kNone;
 }
 
 const std::string& BoardHelpText(BoardKind kind) {
@@ -238,9 +260,22 @@ const std::string& BoardHelpText(BoardKind kind) {
             return kBoardDoubleThrow;
         case BoardKind::Rheostat:
             return kBoardRheostat;
-        default:
+        // No help of its own.
+        case BoardKind::Other:
+        case BoardKind::Source:
+        case BoardKind::AcSource:
+        case BoardKind::Lamp:
+        case BoardKind::Bell:
+        case BoardKind::Resistor:
+        case BoardKind::ResistanceBox:
+        case BoardKind::Motor:
+        case BoardKind::Galvanometer:
+        case BoardKind::DualAmmeter:
+        case BoardKind::DualVoltmeter:
+        case BoardKind::Diode:
             return kNone;
     }
+    return kNone;
 }
 
 HouseHelp HouseHelpText(HouseKind kind, int glyph) {

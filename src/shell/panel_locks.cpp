@@ -7,6 +7,7 @@
 #include "model/editor_port.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
+#include "model/lab_states.h"
 #include "model/scene.h"
 #include "platform/text.h"
 #include "shell/panel_help_texts.h"
@@ -59,7 +60,7 @@ void UpdateLabPanelLocks() {
                     SetLabTwinsEnabled(lc::kKindBox, free);
                     SetLabTwinsEnabled(lc::kContactBox, free);
                     // A high-energy battery's voltage is not a number of cells; its box stays.
-                    if (c.setting > 0) SetLabTwinsEnabled(lc::kVoltageBox, free);
+                    if (c.setting > kSupplyHighEnergy) SetLabTwinsEnabled(lc::kVoltageBox, free);
                 }
                 break;
             case kKindDiode:
@@ -69,7 +70,22 @@ void UpdateLabPanelLocks() {
             case kKindVoltmeter:
                 if (selected) SetLabTwinsEnabled(lc::kKindBox, !IsTerminalWired(c.name));
                 break;
-            default:
+            // Its boxes do not depend on its wiring.
+            case kKindOther:
+            case kKindSwitch:
+            case kKindDoubleThrow:
+            case kKindLamp:
+            case kKindTemperatureLamp:
+            case kKindBell:
+            case kKindResistor:
+            case kKindResistanceBox:
+            case kKindRheostat:
+            case kKindMotor:
+            case kKindGalvanometer:
+            case kKindMultimeter:
+            case kKindBindingPost:
+            case kKindWireBench:
+            case kKindFlask:
                 break;
         }
     }
@@ -106,7 +122,24 @@ void ToggleValuesHidden() {
             ForLabTwins(lc::kValuesCheckBox, [](platform::Control& box) { box.SetPicture(TickPicture); });
             c->hideValues = 0;
             return;
-        default:
+        // Values that can be hidden: the box toggles them.
+        case kKindOther:
+        case kKindSource:
+        case kKindLamp:
+        case kKindTemperatureLamp:
+        case kKindBell:
+        case kKindResistor:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindDualAmmeter:
+        case kKindVoltmeter:
+        case kKindDualVoltmeter:
+        case kKindDiode:
+        case kKindWireBench:
+        case kKindFlask:
             break;
     }
     c->hideValues = c->hideValues == 1 ? 0 : 1;

@@ -12,6 +12,7 @@
 #include "model/editor_port.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
+#include "model/lab_states.h"
 #include "model/physics.h"
 #include "model/scene.h"
 #include "model/undo.h"
@@ -148,18 +149,19 @@ void CloseDialShowing(const std::string& name) {
 }
 
 // A meter changing its category becomes the ideal meter of the new one.
-void ChangeMeterCategory(Component& c, const char* kind, bool dual) {
+// Its range is the new kind's catalogue range.
+void ChangeMeterCategory(Component& c, LabKind kind) {
+    const LabKindRow& row = LabKindRowOf(kind);
     RenameMeter(c, "理想" + WithoutIdeal(c.name));
-    c.kind = kind;
+    c.kind = row.text;
     c.resistance = 0;
     c.setting = 0;
     c.hideValues = 0;
-    const bool voltmeter = IsVoltmeterKind(LabKindOf(c));
-    if (voltmeter)
-        c.ratedVoltage = dual ? 15 : 10;
+    if (row.measuresVoltage)
+        c.ratedVoltage = row.defaults.ratedVoltage;
     else
-        c.ratedCurrent = dual ? 3 : 1;
-    if (!dual) CloseDialShowing(c.name);
+        c.ratedCurrent = row.defaults.ratedCurrent;
+    if (!row.dualRange) CloseDialShowing(c.name);
 }
 
 int& SerialOf(LabKind kind) {
@@ -171,12 +173,12 @@ bool ChangeCategory(Component& c, int i) {
     switch (LabKindOf(c)) {
         case kKindSource: {
             int setting = c.setting;
-            if (i == 0 && (c.setting < 1 || c.setting > 4))
-                setting = 4;
-            else if (i == 1 && c.setting < 5)
-                setting = 7;
-            else if (i == 2 && c.setting > 0)
-                setting = 0;
+            if (i == 0 && !IsDryCellSupply(c.setting))
+                setting = kSupplyDryCellsLast;
+            else if (i == 1 && c.setting < kSupplyAccumulatorsFirst)
+                setting = kSupplyAccumulatorsLast;
+            else if (i == 2 && c.setting > kSupplyHighEnergy)
+                setting = kSupplyHighEnergy;
             else
                 return false;
             c.setting = setting;
@@ -187,27 +189,28 @@ bool ChangeCategory(Component& c, int i) {
             return false;
         }
         case kKindAmmeter:
-            if (i == 0) ChangeMeterCategory(c, "流表双", true);
+            if (i == 0) ChangeMeterCategory(c, kKindDualAmmeter);
             return false;
         case kKindDualAmmeter:
-            if (i == 1) ChangeMeterCategory(c, "流表单", false);
+            if (i == 1) ChangeMeterCategory(c, kKindAmmeter);
             return false;
         case kKindVoltmeter:
-            if (i == 0) ChangeMeterCategory(c, "压表双", true);
+            if (i == 0) ChangeMeterCategory(c, kKindDualVoltmeter);
             return false;
         case kKindDualVoltmeter:
-            if (i == 1) ChangeMeterCategory(c, "压表单", false);
+            if (i == 1) ChangeMeterCategory(c, kKindVoltmeter);
             return false;
         case kKindTemperatureLamp: {
             if (i != 0) return false;
             LabHasTemperatureLamp = 0;
             SerialOf(kKindTemperatureLamp) = 0;
-            const std::string name = "电灯" + std::to_string(++SerialOf(kKindLamp));
+            const LabKindRow& lamp = LabKindRowOf(kKindLamp);
+            const std::string name = lamp.defaults.namePrefix + std::to_string(++SerialOf(kKindLamp));
             RenameWireEnds(c.name, name);
             c.name = name;
-            c.kind = "电灯";
+            c.kind = lamp.text;
             c.resistance = 10;
-            c.setting = 0;
+            c.setting = kLampWhole;
             c.ratedVoltage = 6;
             c.extra = 0;
             c.hideValues = 0;
@@ -218,19 +221,36 @@ bool ChangeCategory(Component& c, int i) {
             if (i != 1 || LabHasTemperatureLamp != 0) return false;
             LabHasTemperatureLamp = 1;
             SerialOf(kKindTemperatureLamp) = 1;
-            RenameWireEnds(c.name, "温变电灯1");
-            c.name = "温变电灯1";
-            c.kind = "温变电灯";
+            const LabKindRow& lamp = LabKindRowOf(kKindTemperatureLamp);
+            const std::string name = std::string(lamp.defaults.namePrefix) + "1";
+            RenameWireEnds(c.name, name);
+            c.name = name;
+            c.kind = lamp.text;
             c.resistance = 10;
             c.ratedVoltage = 6;
             c.extra = 10;
-            c.setting = 0;
+            c.setting = kLampWhole;
             c.hideValues = 0;
             return true;
         }
-        default:
+        // One category only.
+        case kKindOther:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindBell:
+        case kKindResistor:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindGalvanometer:
+        case kKindMultimeter:
+        case kKindDiode:
+        case kKindBindingPost:
+        case kKindWireBench:
+        case kKindFlask:
             return false;
     }
+    return false;
 }
 
 void ApplyChoice(const std::string& request, int i, Component& c) {
@@ -256,7 +276,7 @@ void ApplyChoice(const std::string& request, int i, Component& c) {
         if (request == "修改干电池数" || request == "修改蓄电池数") {
             const bool dry = request == "修改干电池数";
             const int n = i + 1;
-            c.setting = dry ? n : n + 4;
+            c.setting = dry ? n : n + kSupplyDryCellsLast;
             c.voltage = dry ? 1.5 * n : 2.0 * n;
             ShowInBoxes(lab_controls::kVoltageBox, std::to_string(n));
         } else if (request == "修改二极管颜色") {
@@ -269,7 +289,11 @@ void ApplyChoice(const std::string& request, int i, Component& c) {
             ShowInBoxes(lab_controls::kVoltageBox, kMaterials[i]);
         } else if (request == "修改元件状态") {
             const bool resistor = LabKindOf(c) == kKindResistor;
-            c.setting = i == 0 ? 0 : i == 2 ? -1 : resistor ? 1 : 7;
+            // The choices stand in the order of kStates: whole, open, shorted.
+            if (resistor)
+                c.setting = i == 0 ? kResistorWhole : i == 2 ? kResistorShorted : kResistorBroken;
+            else
+                c.setting = i == 0 ? kLampWhole : i == 2 ? kLampShorted : kLampBurnt;
             ShowInBoxes(lab_controls::kContactBox, kStates[i]);
         }
     }

@@ -8,6 +8,7 @@
 #include "labview/resistance_box_window.h"
 #include "model/editor_port.h"
 #include "model/lab_kinds.h"
+#include "model/lab_states.h"
 #include "model/scene.h"
 #include "model/undo.h"
 #include "shell/parameter_apply.h"
@@ -67,9 +68,24 @@ bool LabPanelShowsValues(const Component& c) {
         case kKindBindingPost:
         case kKindOther:
             return true;
-        default:
+        // Values that the box can hide.
+        case kKindSource:
+        case kKindLamp:
+        case kKindTemperatureLamp:
+        case kKindBell:
+        case kKindResistor:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindDualAmmeter:
+        case kKindVoltmeter:
+        case kKindDualVoltmeter:
+        case kKindWireBench:
+        case kKindFlask:
             return c.hideValues == 0;
     }
+    return c.hideValues == 0;
 }
 
 void EditPanelName() {
@@ -92,11 +108,11 @@ void EditPanelVoltage() {
     const char* request = nullptr;
     switch (LabKindOf(*c)) {
         case kKindSource:
-            if (c->setting == 0 && LabPanelShowsValues(*c))
+            if (c->setting == kSupplyHighEnergy && LabPanelShowsValues(*c))
                 request = "修改电源电压";
-            else if (c->setting >= 1 && c->setting <= 4)
+            else if (IsDryCellSupply(c->setting))
                 request = "修改干电池数";
-            else if (c->setting > 4)
+            else if (c->setting > kSupplyDryCellsLast)
                 request = "修改蓄电池数";
             break;
         case kKindDiode:
@@ -105,7 +121,25 @@ void EditPanelVoltage() {
         case kKindWireBench:
             request = "修改金属丝类别";
             break;
-        default:
+        // No voltage box of its own to edit.
+        case kKindOther:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindLamp:
+        case kKindTemperatureLamp:
+        case kKindBell:
+        case kKindResistor:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindDualAmmeter:
+        case kKindVoltmeter:
+        case kKindDualVoltmeter:
+        case kKindMultimeter:
+        case kKindBindingPost:
+        case kKindFlask:
             break;
     }
     if (!request) return;
@@ -145,7 +179,19 @@ void EditPanelResistance() {
             request = "修改电灯阻值";
             ParameterValue2 = c->ratedVoltage;
             break;
-        default:
+        // The resistance as it stands.
+        case kKindOther:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindBell:
+        case kKindResistor:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindMultimeter:
+        case kKindDiode:
+        case kKindBindingPost:
+        case kKindWireBench:
+        case kKindFlask:
             break;
     }
     Open(request);
@@ -161,7 +207,25 @@ void EditPanelState() {
             ParameterValue = c->setting;
             Open("修改元件状态");
             return;
-        default:
+        // No state to choose.
+        case kKindOther:
+        case kKindSource:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindBell:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindDualAmmeter:
+        case kKindVoltmeter:
+        case kKindDualVoltmeter:
+        case kKindMultimeter:
+        case kKindDiode:
+        case kKindBindingPost:
+        case kKindWireBench:
+        case kKindFlask:
             return;
     }
 }

@@ -63,9 +63,24 @@ TextList CategoriesOf(const Component* selected) {
         case kKindLamp:
         case kKindTemperatureLamp:
             return {"常规电灯", "变阻电灯"};
-        default:
+        // One category only.
+        case kKindOther:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindBell:
+        case kKindResistor:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindGalvanometer:
+        case kKindMultimeter:
+        case kKindDiode:
+        case kKindBindingPost:
+        case kKindWireBench:
+        case kKindFlask:
             return {};
     }
+    return {};
 }
 
 bool SelectedIs(const Component* selected, LabKind kind) {

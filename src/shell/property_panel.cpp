@@ -9,6 +9,7 @@
 #include "model/component_notes.h"
 #include "model/house_kinds.h"
 #include "model/lab_kinds.h"
+#include "model/lab_states.h"
 #include "model/scene.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -65,11 +66,11 @@ std::string Polarity(int direction) {
 }
 
 std::string LampState(int setting) {
-    return setting == 7 ? "断路" : setting == -1 ? "短路" : "正常";
+    return setting == kLampBurnt ? "断路" : setting == kLampShorted ? "短路" : "正常";
 }
 
 std::string ResistorState(int setting) {
-    return setting == 1 ? "断路" : setting == -1 ? "短路" : "正常";
+    return setting == kResistorBroken ? "断路" : setting == kResistorShorted ? "短路" : "正常";
 }
 
 std::string DiodeColour(double colour) {
@@ -132,24 +133,24 @@ bool FillRow(const Component& c, bool temperatureLampInLab, LabPanelView& v, Row
     const LabKind kind = LabKindOf(c);
     switch (kind) {
         case kKindSource:
-            if (c.setting == 0) {
+            if (c.setting == kSupplyHighEnergy) {
                 v.kind.text = "高能电池";
                 v.voltage.text = Number(c.voltage);
                 locks = {kVoltage | kResistance, kRatedVoltage | kRatedCurrent, kKind | kContact};
-            } else if (c.setting >= 1 && c.setting <= 4) {
+            } else if (IsDryCellSupply(c.setting)) {
                 v.kind.text = "干电池";
                 v.voltageCaption = "节数(Ν)：";
                 v.voltage.text = text::IntText(c.setting);
                 locks = {kResistance, kRatedVoltage | kRatedCurrent, kKind | kVoltage | kContact};
-            } else if (c.setting >= 5 && c.setting <= 7) {
+            } else if (IsAccumulatorSupply(c.setting)) {
                 v.kind.text = "蓄电池";
                 v.voltageCaption = "节数(Ν)：";
-                v.voltage.text = Number(c.setting - 4);
+                v.voltage.text = Number(SupplyCellCount(c.setting));
                 locks = {kResistance, kRatedVoltage | kRatedCurrent, kKind | kVoltage | kContact};
             } else {
                 return false;
             }
-            v.contactCaption = c.setting >= 5 ? "前方电极(F)：" : "左侧极性(L)：";
+            v.contactCaption = IsAccumulatorSupply(c.setting) ? "前方电极(F)：" : "左侧极性(L)：";
             SourceResistance(v, c.resistance);
             v.contact.text = Polarity(c.direction);
             break;
@@ -371,7 +372,16 @@ EditorPanelView BoardPanelViewOf(const Component& c, const std::string& note) {
         case BoardKind::DualVoltmeter:
             v.kind = "电压表";
             break;
-        default:
+        // The kind text as it stands, no help.
+        case BoardKind::Other:
+        case BoardKind::Source:
+        case BoardKind::AcSource:
+        case BoardKind::Lamp:
+        case BoardKind::Bell:
+        case BoardKind::Resistor:
+        case BoardKind::ResistanceBox:
+        case BoardKind::Motor:
+        case BoardKind::Diode:
             break;
     }
     return v;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/lab_kinds.h"
+
 namespace {
 
 constexpr int32_t kRed = 0x000000FF;
@@ -125,6 +127,17 @@ TEST_F(LabPictures, LoadingFillsEveryTableByIndex) {
     EXPECT_EQ(PaletteBitmap.Width(), 130);
     EXPECT_EQ(PaletteBitmap2.Height(), 36);
     EXPECT_EQ(ComponentPictures[28].Width(), 288);  // four dry cells
+}
+
+TEST(LabPictureManifest, TheToolBoxFacesAreTheBoxKindsFacesThenTheSharedTools) {
+    const ManifestTable* m = FindManifestTable("LabToolButtonPictures");
+    ASSERT_NE(m, nullptr);
+    const List<LabKind>& kinds = LabToolBoxKinds();
+    ASSERT_EQ(m->entries.Count(), kinds.Count() + 3);
+    for (int i = 1; i <= kinds.Count(); ++i)
+        EXPECT_EQ(m->entries[i].path, LabKindRowOf(kinds[i]).toolFace) << i;
+    EXPECT_EQ(m->entries[kinds.Count() + 1].path, "lab/tool-19-annotation.svg");
+    EXPECT_EQ(m->entries.Last().path, "lab/tool-21-pen.svg");
 }
 
 TEST_F(LabPictures, EveryTerminalSitsOnAPostOfItsColour) {

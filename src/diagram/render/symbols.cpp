@@ -5,6 +5,9 @@
 #include "analysis/terminal_names.h"
 #include "diagram/render/diagram_globals.h"
 #include "labview/labels.h"
+#include "model/board_kinds.h"
+#include "model/lab_kinds.h"
+#include "model/lab_states.h"
 #include "model/scene.h"
 #include "platform/text.h"
 
@@ -104,7 +107,7 @@ constexpr LabelPlace Shifted(int k) {
 // How a row picks its picture.
 enum class PictureRule {
     Source,      // a: AC from the board, b: "∧", c: "∨"
-    BySetting,   // a: setting 0, b: setting 1
+    BySetting,   // a: an open switch, b: a closed one
     Fixed,       // a
     Meter,       // a: from the board, b: "∧", c: "∨"
     Multimeter,  // by the lab multimeter's range, the band table below
@@ -114,37 +117,109 @@ enum class PictureRule {
     None,
 };
 
-struct NameTest {
-    const char* prefix;
-    const char* unless;  // a longer prefix that the row leaves to a later one
-};
-
 struct KindRow {
-    std::vector<NameTest> names;
     LabelPlace label;
     PictureRule rule;
     int a = 0, b = 0, c = 0, d = 0;
 };
 
-// The first row whose name test holds decides.
-const std::vector<KindRow>& KindRows() {
-    static const std::vector<KindRow> rows = {
-        {{{"电源", nullptr}}, kNoLabel, PictureRule::Source, 1, 2, 3},
-        {{{"开关", nullptr}}, kCentred, PictureRule::BySetting, 4, 5},
-        {{{"双掷", nullptr}}, kNoLabel, PictureRule::DoubleThrow},
-        {{{"电灯", nullptr}, {"温变", nullptr}}, kCentred, PictureRule::Fixed, 33},
-        {{{"电铃", nullptr}}, kCentred, PictureRule::Fixed, 34},
-        {{{"电阻", "电阻箱"}, {"电热烧瓶", nullptr}}, kCentred, PictureRule::Fixed, 35},
-        {{{"电阻箱", nullptr}}, kCentred, PictureRule::Fixed, 36},
-        {{{"变阻器", nullptr}}, kNoLabel, PictureRule::Rheostat},
-        {{{"电动机", nullptr}}, kCentred, PictureRule::Fixed, 46},
-        {{{"电流计", nullptr}, {"理想电流计", nullptr}}, kCentred, PictureRule::Meter, 47, 48, 49},
-        {{{"电流表", nullptr}, {"理想电流表", nullptr}}, kCentred, PictureRule::Meter, 50, 51, 52},
-        {{{"电压表", nullptr}, {"理想电压表", nullptr}}, kCentred, PictureRule::Meter, 53, 54, 55},
-        {{{"多用表", nullptr}}, kCentred, PictureRule::Multimeter},
-        {{{"二极管", nullptr}}, kCentred, PictureRule::Diode, 61, 62, 63, 64},
-    };
-    return rows;
+// The drawing of each kind of symbol; a kind draws as one of these or not at all.
+const KindRow kSourceRow{kNoLabel, PictureRule::Source, 1, 2, 3};
+const KindRow kSwitchRow{kCentred, PictureRule::BySetting, 4, 5};
+const KindRow kDoubleThrowRow{kNoLabel, PictureRule::DoubleThrow};
+const KindRow kLampRow{kCentred, PictureRule::Fixed, 33};
+const KindRow kBellRow{kCentred, PictureRule::Fixed, 34};
+const KindRow kResistorRow{kCentred, PictureRule::Fixed, 35};
+const KindRow kResistanceBoxRow{kCentred, PictureRule::Fixed, 36};
+const KindRow kRheostatRow{kNoLabel, PictureRule::Rheostat};
+const KindRow kMotorRow{kCentred, PictureRule::Fixed, 46};
+const KindRow kGalvanometerRow{kCentred, PictureRule::Meter, 47, 48, 49};
+const KindRow kAmmeterRow{kCentred, PictureRule::Meter, 50, 51, 52};
+const KindRow kVoltmeterRow{kCentred, PictureRule::Meter, 53, 54, 55};
+const KindRow kMultimeterRow{kCentred, PictureRule::Multimeter};
+const KindRow kDiodeRow{kCentred, PictureRule::Diode, 61, 62, 63, 64};
+
+const KindRow* RowOfKind(LabKind kind) {
+    switch (kind) {
+        case kKindSource:
+            return &kSourceRow;
+        case kKindSwitch:
+            return &kSwitchRow;
+        case kKindDoubleThrow:
+            return &kDoubleThrowRow;
+        case kKindLamp:
+        case kKindTemperatureLamp:
+            return &kLampRow;
+        case kKindBell:
+            return &kBellRow;
+        case kKindResistor:
+        case kKindWireBench:
+        case kKindFlask:
+            return &kResistorRow;
+        case kKindResistanceBox:
+            return &kResistanceBoxRow;
+        case kKindRheostat:
+            return &kRheostatRow;
+        case kKindMotor:
+            return &kMotorRow;
+        case kKindGalvanometer:
+            return &kGalvanometerRow;
+        case kKindAmmeter:
+        case kKindDualAmmeter:
+            return &kAmmeterRow;
+        case kKindVoltmeter:
+        case kKindDualVoltmeter:
+            return &kVoltmeterRow;
+        case kKindMultimeter:
+            return &kMultimeterRow;
+        case kKindDiode:
+            return &kDiodeRow;
+        // No symbol: a post is a node of the diagram.
+        case kKindBindingPost:
+        case kKindOther:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+const KindRow* RowOfKind(BoardKind kind) {
+    switch (kind) {
+        case BoardKind::Source:
+        case BoardKind::AcSource:
+            return &kSourceRow;
+        case BoardKind::Switch:
+            return &kSwitchRow;
+        case BoardKind::DoubleThrow:
+            return &kDoubleThrowRow;
+        case BoardKind::Lamp:
+            return &kLampRow;
+        case BoardKind::Bell:
+            return &kBellRow;
+        case BoardKind::Resistor:
+            return &kResistorRow;
+        case BoardKind::ResistanceBox:
+            return &kResistanceBoxRow;
+        case BoardKind::Rheostat:
+            return &kRheostatRow;
+        case BoardKind::Motor:
+            return &kMotorRow;
+        case BoardKind::Galvanometer:
+            return &kGalvanometerRow;
+        case BoardKind::DualAmmeter:
+            return &kAmmeterRow;
+        case BoardKind::DualVoltmeter:
+            return &kVoltmeterRow;
+        case BoardKind::Diode:
+            return &kDiodeRow;
+        case BoardKind::Other:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// The component's kind is the one its name says, in the editor the diagram is drawn from.
+const KindRow* RowOfName(const std::string& name) {
+    return DiagramSourceMode == 2 ? RowOfKind(BoardKindOfName(name)) : RowOfKind(LabKindOfName(name));
 }
 
 // The multimeter's range bands: ranges lo..hi draw `up` for "∧" and `down` for "∨".
@@ -154,10 +229,10 @@ struct RangeBand {
 constexpr RangeBand kMultimeterBands[] = {{1, 1, 56, 57}, {2, 6, 59, 60}, {7, 16, 54, 55}, {17, 20, 51, 52}};
 
 // What throws a double-throw switch's blade to the first of its two thrown pictures for
-// setting 1 (and to the second for setting 3); a value it cannot read throws it nowhere.
+// kThrowLeft (and to the second for kThrowRight); a value it cannot read throws it nowhere.
 enum class BladeRule {
     BySide,        // side text "左"
-    Always,        // setting 1 always the first
+    Always,        // kThrowLeft always the first
     ByEndFlag,     // EndFlag 1
     BySliderFlag,  // SliderEndFlag 0
     AnyThrow,      // every setting but 0 and 2 draws the first
@@ -210,12 +285,6 @@ const std::vector<ClassRow>& RheostatRows() {
     return rows;
 }
 
-bool NameMatches(const std::string& name, const KindRow& row) {
-    for (const NameTest& t : row.names)
-        if (text::StartsWith(name, t.prefix) && !(t.unless && text::StartsWith(name, t.unless))) return true;
-    return false;
-}
-
 // 1 or 0 for a readable decider of the blade, -1 when it reads nothing.
 int BladeToFirst(BladeRule rule, const std::string& side, const ThreeTerminalEntry& entry) {
     switch (rule) {
@@ -235,11 +304,11 @@ int BladeToFirst(BladeRule rule, const std::string& side, const ThreeTerminalEnt
 
 int ThrownPicture(const ClassRow& row, int setting, const std::string& side,
                   const ThreeTerminalEntry& entry) {
-    if (setting == 0 || setting == 2) return row.middle;
+    if (setting == kThrowLeftOpen || setting == kThrowRightOpen) return row.middle;
     if (row.blade == BladeRule::AnyThrow) return row.first;
     const int first = BladeToFirst(row.blade, side, entry);
-    if (first < 0 || (setting != 1 && setting != 3)) return 0;
-    return (setting == 1) == (first == 1) ? row.first : row.second;
+    if (first < 0 || (setting != kThrowLeft && setting != kThrowRight)) return 0;
+    return (setting == kThrowLeft) == (first == 1) ? row.first : row.second;
 }
 
 const ThreeTerminalEntry* EntryOf(const std::string& owner) {
@@ -292,12 +361,7 @@ DiagramSymbolChoice ChooseDiagramSymbol(const std::string& terminal, int cx, int
     };
     auto byPole = [&](int up, int down) { return pole == kPoleUp ? up : (pole == kPoleDown ? down : 0); };
 
-    const KindRow* row = nullptr;
-    for (const KindRow& r : KindRows())
-        if (NameMatches(owner, r)) {
-            row = &r;
-            break;
-        }
+    const KindRow* row = RowOfName(owner);
     if (!row) return choice;
     placeLabel(row->label);
     switch (row->rule) {
@@ -305,7 +369,7 @@ DiagramSymbolChoice ChooseDiagramSymbol(const std::string& terminal, int cx, int
             choice.picture = fromBoard && BoardSourceIsAc == 1 ? row->a : byPole(row->b, row->c);
             break;
         case PictureRule::BySetting:
-            choice.picture = setting == 0 ? row->a : (setting == 1 ? row->b : 0);
+            choice.picture = setting == kSwitchOpen ? row->a : (setting == kSwitchClosed ? row->b : 0);
             break;
         case PictureRule::Fixed:
             choice.picture = row->a;

@@ -26,7 +26,8 @@ struct DiagramSymbolChoice {
     bool operator==(const DiagramSymbolChoice&) const = default;
 };
 
-// The choice by the component's kind (the start of its name), its setting, the pole suffix of
+// The choice by the component's kind (the kind whose name prefix starts its name, in the table of
+// the editor the diagram is drawn from), its setting, the pole suffix of
 // `terminal`, the diagram's source, and for the rheostat and the double-throw switch its entry
 // in ThreeTerminalList, the stub direction and the side text. A component missing from `parts`
 // counts as one with an empty label, flag 0 and setting 0.
