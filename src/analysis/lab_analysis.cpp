@@ -32,31 +32,6 @@ int NumberClasses(const std::vector<int>& root, std::vector<int>& index) {
     return count;
 }
 
-// The words of the key a grouping is made from, in order, to `visit`: the terminals' count, the
-// joins the wires make (or the serial of the table that names them), the parts' own joins, and per
-// element its ends and kind of link.
-template <typename Visit>
-void VisitGroupingKey(int nt, const LabTerminalTable& table, const LabCircuit& circuit, Visit&& visit) {
-    visit(nt);
-    if (table.joinsSerial != 0) {  // a count is never negative: this key cannot be one of listed joins
-        visit(-1);
-        visit(static_cast<int>(table.joinsSerial & 0xffffffffu));
-        visit(static_cast<int>(table.joinsSerial >> 32));
-    } else {
-        visit(static_cast<int>(table.wireJoins.size()));
-        for (const auto& [a, b] : table.wireJoins) visit(a), visit(b);
-        visit(0);
-        visit(0);
-    }
-    visit(static_cast<int>(circuit.joins.size()));
-    for (const auto& [a, b] : circuit.joins) visit(a), visit(b);
-    for (const LabElement& e : circuit.elements) {
-        visit(e.a);
-        visit(e.b);
-        visit(static_cast<int>(e.type) | (e.countsAsShort ? 8 : 0));
-    }
-}
-
 // Everything a run keeps from round to round, and the buffers reused from run to run.
 struct RunState {
     std::vector<LabKind> kinds;
@@ -227,23 +202,30 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     // are made again only when the joins or an element's ends or kind of link differ from those
     // they were made from.
     const bool joinsNamed = table.joinsSerial != 0;
-    const size_t keySize =
-        5 + 2 * ((joinsNamed ? 0 : table.wireJoins.size()) + circuit.joins.size()) + 3 * count;
+    w.key.resize(5 + 2 * ((joinsNamed ? 0 : table.wireJoins.size()) + circuit.joins.size()) + 3 * count);
+    int* key = w.key.data();
+    *key++ = nt;
+    if (joinsNamed) {  // a count is never negative: this key cannot be one of listed joins
+        *key++ = -1;
+        *key++ = static_cast<int>(table.joinsSerial & 0xffffffffu);
+        *key++ = static_cast<int>(table.joinsSerial >> 32);
+    } else {
+        *key++ = static_cast<int>(table.wireJoins.size());
+        for (const auto& [a, b] : table.wireJoins) *key++ = a, *key++ = b;
+        *key++ = 0;
+        *key++ = 0;
+    }
+    *key++ = static_cast<int>(circuit.joins.size());
+    for (const auto& [a, b] : circuit.joins) *key++ = a, *key++ = b;
+    for (const LabElement& e : elements) {
+        *key++ = e.a;
+        *key++ = e.b;
+        *key++ = static_cast<int>(e.type) | (e.countsAsShort ? 8 : 0);
+    }
     // The last few groupings are kept, latest first: the rounds of a run alternate between a few
-    // structures as diodes switch and lamps burn. A kept key is compared word by word as the words
-    // come, without writing this call's key out first; it is written only for a new grouping.
-    LabGrouping* kept = w.groupings.Find([&](const LabGrouping& g) {
-        if (g.key.size() != keySize) return false;
-        const int* key = g.key.data();
-        unsigned differ = 0;
-        VisitGroupingKey(nt, table, circuit,
-                         [&](int word) { differ |= static_cast<unsigned>(*key++ ^ word); });
-        return differ == 0;
-    });
+    // structures as diodes switch and lamps burn.
+    LabGrouping* kept = w.groupings.Find([&](const LabGrouping& g) { return g.key == w.key; });
     if (!kept) {
-        w.key.resize(keySize);
-        int* key = w.key.data();
-        VisitGroupingKey(nt, table, circuit, [&](int word) { *key++ = word; });
         LabGrouping& g = w.groupings.Replace();
         // Merged nodes: wires and the parts' own joins.
         LowestUnionFind& uf = w.uf;
