@@ -9,20 +9,20 @@ twice: as a lab scene text and as an ngspice deck. It then times
     call, which analyses the structure, is not counted), each after a typed value (one
     resistor's value alternates), so that every call factorises new numbers as every operating
     point does;
-  * ngspice's operating point: the deck runs `op` K times in one batch process (each run
-    followed by `destroy all`, so that memory stays flat), and a second deck runs only the
-    `destroy all` loop; the difference of the two processes' processor times divided by K is
-    one warm operating point, without the process start, the parsing and the loop itself.
-    K makes the timed operating points take about a third of a second, so that the
-    accounting's granularity stays small beside them.
+  * ngspice's warm operating point by its own accounting: the deck runs `op` K times in one
+    batch process (each run followed by `destroy all`, so that memory stays flat) and then
+    `rusage all`, whose "Total analysis time" is the time of the K operating points alone,
+    without the process start, the parsing and the loop. K makes them take about half a second,
+    from a first estimate, so that the accounting's granularity stays small beside them.
 
-Each circuit is timed in five rounds, the lab and ngspice one after the other in each, and the
-ratio is the median of the rounds' ratios: the machine's speed drifts with its other work, and
-a round's two measurements share the drift.
+Each circuit is timed in three rounds, the lab and ngspice one after the other in each, and
+each side's time is its best round: the machine's other work only ever adds time. A time that
+the accounting gives as zero or less (or a run that gives none) is printed as "-", and no ratio
+is computed from it.
 
 Usage: bench/spice_comparison.py BUILD_BIN_DIR [--quick]
-Prints one line per circuit: parts, the medians of the lab p50 and of ngspice's time per op in
-microseconds, and the median ratio.
+Prints one line per circuit: parts, the best lab p50 and the best ngspice time per op in
+microseconds, and their ratio.
 
        bench/spice_comparison.py BUILD_BIN_DIR --steps
 Times the lab alone on each kind of circuit at sizes 10 % apart from 100 to 10,000 parts and
@@ -30,7 +30,6 @@ prints, per kind, the largest ratio of the times of two neighbouring sizes (a st
 """
 import os
 import random
-import resource
 import subprocess
 import sys
 import tempfile
@@ -93,7 +92,7 @@ def scene_text(points, edges):
     return "‖\n".join(records) + "‖\n"
 
 
-def deck(points, edges, loops, with_op):
+def deck(points, edges, loops):
     node = lambda p: "0" if p == points - 1 else f"n{p}"
     lines = ["lab", f"V1 {node(0)} src DC 6", "RS src 0 0.5"]
     for n, (kind, a, b, value) in enumerate(edges, 1):
@@ -101,17 +100,9 @@ def deck(points, edges, loops, with_op):
             lines.append(f"R{n} {node(a)} {node(b)} {value}")
         else:
             lines.append(f"VA{n} {node(a)} {node(b)} DC 0")
-    lines += [".control", "let i = 0", f"while i < {loops}"]
-    lines += ["op"] if with_op else []
-    lines += ["destroy all", "let i = i + 1", "end", ".endc", ".end"]
+    lines += [".control", "let i = 0", f"while i < {loops}", "op", "destroy all", "let i = i + 1",
+              "end", "rusage all", ".endc", ".end"]
     return "\n".join(lines) + "\n"
-
-
-def child_seconds(command):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
 def lab_p50(bin_dir, folder, points, edges):
@@ -125,19 +116,31 @@ def lab_p50(bin_dir, folder, points, edges):
 
 
 def spice_per_op(folder, points, edges, loops):
-    """One warm operating point in microseconds: the op loop's process less the bare loop's."""
-    times = {}
-    for with_op in (True, False):
-        path = os.path.join(folder, f"deck{int(with_op)}.cir")
-        with open(path, "w") as f:
-            f.write(deck(points, edges, loops, with_op))
-        times[with_op] = child_seconds(["ngspice", "-b", path])
-    return max(0.0, times[True] - times[False]) / loops * 1e6
+    """One warm operating point in microseconds by ngspice's own accounting of `loops` of them,
+    or None when the run gives no time above zero."""
+    path = os.path.join(folder, "deck.cir")
+    with open(path, "w") as f:
+        f.write(deck(points, edges, loops))
+    out = subprocess.run(["ngspice", "-b", path], capture_output=True, text=True,
+                         check=False).stdout
+    for line in out.splitlines():
+        if line.startswith("Total analysis time"):
+            try:
+                seconds = float(line.split("=")[1])
+            except (IndexError, ValueError):
+                return None
+            return seconds / loops * 1e6 if seconds > 0 else None
+    return None
 
 
-def median(values):
-    ordered = sorted(values)
-    return ordered[len(ordered) // 2]
+def best(values):
+    """The least of the times above zero, or None when there is none."""
+    valid = [v for v in values if v is not None and v > 0]
+    return min(valid) if valid else None
+
+
+def micros(value):
+    return f"{value:.1f}" if value is not None else "-"
 
 
 def steps(bin_dir):
@@ -166,7 +169,7 @@ def main():
         steps(bin_dir)
         return
     quick = "--quick" in sys.argv
-    sizes = [10, 100, 1000] if quick else [10, 100, 1000, 10000]
+    sizes = [10, 100, 300, 1000] if quick else [10, 30, 100, 300, 1000, 3000, 10000]
     rng = random.Random(7)
     with tempfile.TemporaryDirectory() as folder:
         print(f"{'circuit':<16}{'parts':>7}{'lab p50 us':>12}{'spice op us':>13}{'ratio':>8}")
@@ -174,21 +177,23 @@ def main():
                             ("ammeter chain", ammeter_chain)]:
             for parts in sizes:
                 points, edges = build(parts, rng)
-                labs, spices, ratios = [], [], []
-                loops = None
-                for _ in range(5):
-                    lab = lab_p50(bin_dir, folder, points, edges)
-                    if loops is None:
-                        # About a third of a second of operating points, from a first estimate.
-                        loops = 5
-                        estimate = spice_per_op(folder, points, edges, loops)
-                        loops = max(5, min(10000, round(0.3e6 / max(estimate, 1.0))))
-                    spice = spice_per_op(folder, points, edges, loops)
-                    labs.append(lab)
-                    spices.append(spice)
-                    ratios.append(spice / lab if lab > 0 else float("inf"))
-                print(f"{name:<16}{len(edges):>7}{median(labs):>12.1f}{median(spices):>13.1f}"
-                      f"{median(ratios):>8.1f}", flush=True)
+                # About half a second of operating points, from a first estimate (a first run
+                # too quick for the accounting to see asks for ten times as many).
+                loops, estimate = 5, None
+                while estimate is None and loops <= 5000:
+                    estimate = spice_per_op(folder, points, edges, loops)
+                    if estimate is None:
+                        loops *= 10
+                if estimate is not None:
+                    loops = max(3, min(100000, round(0.5e6 / estimate)))
+                labs, spices = [], []
+                for _ in range(3):
+                    labs.append(lab_p50(bin_dir, folder, points, edges))
+                    spices.append(spice_per_op(folder, points, edges, loops))
+                lab, spice = best(labs), best(spices)
+                ratio = f"{spice / lab:.1f}" if lab is not None and spice is not None else "-"
+                print(f"{name:<16}{len(edges):>7}{micros(lab):>12}{micros(spice):>13}{ratio:>8}",
+                      flush=True)
 
 
 if __name__ == "__main__":

@@ -73,8 +73,9 @@ void ZeroResults(List<Component>& components) {
 }
 
 // Nonzero when two texts differ. Names, kinds and wire ends are short: up to sixteen bytes are
-// compared as their first and last word, which overlap when the text is shorter than two, without
-// a loop whose count varies from text to text; longer ones go to the library.
+// compared as their first and last word, which overlap when the text is shorter than two, and up
+// to thirty-two (a terminal of "理想电流表12" is twenty-one) as their first and last two words,
+// without a loop whose count varies from text to text; longer ones go to the library.
 template <typename Word>
 uint64_t WordsDiffer(const char* p, const char* q, size_t n) {
     Word x0, y0, x1, y1;
@@ -89,7 +90,10 @@ inline uint64_t TextsDiffer(const std::string& a, const std::string& b) {
     const size_t n = a.size();
     if (n != b.size()) return 1;
     const char *p = a.data(), *q = b.data();
-    if (n >= 8) return n > 16 ? std::memcmp(p, q, n) != 0 : WordsDiffer<uint64_t>(p, q, n);
+    if (n > 16)
+        return n > 32 ? std::memcmp(p, q, n) != 0
+                      : WordsDiffer<uint64_t>(p, q, 16) | WordsDiffer<uint64_t>(p + n - 16, q + n - 16, 16);
+    if (n >= 8) return WordsDiffer<uint64_t>(p, q, n);
     if (n >= 4) return WordsDiffer<uint32_t>(p, q, n);
     uint64_t differ = 0;
     for (size_t i = 0; i < n; ++i) differ |= static_cast<unsigned char>(p[i] ^ q[i]);

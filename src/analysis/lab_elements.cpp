@@ -112,8 +112,12 @@ int IsIdealMeter(const Component& c) {
 }
 
 double MeterRange(const Component& c) {
+    return MeterRange(c, LabKindOf(c.kind));
+}
+
+double MeterRange(const Component& c, LabKind kind) {
     double range = 1;
-    switch (LabKindOf(c.kind)) {
+    switch (kind) {
         case kKindGalvanometer:
         case kKindAmmeter:
         case kKindDualAmmeter:

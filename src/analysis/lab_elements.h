@@ -68,6 +68,8 @@ double OhmZeroFactor(const Component& multimeter, int manualZeroing);
 int IsIdealMeter(const Component& c);
 // Range in A or V (the multimeter: its selected range); a range ≤ ε counts as 1.
 double MeterRange(const Component& c);
+// The same for a component of the given kind (LabKindOf its kind text), without the kind's lookup.
+double MeterRange(const Component& c, LabKind kind);
 
 // The source EMF of a "电源" by its setting.
 double SourceEmf(const Component& c);

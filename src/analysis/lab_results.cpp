@@ -260,7 +260,7 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                 case kKindGalvanometer:
                 case kKindAmmeter:
                 case kKindDualAmmeter: {
-                    const double range = MeterRange(c);
+                    const double range = MeterRange(c, k);
                     if (const int pin = elementPinned(i)) {
                         SetDeflection(r, pin * PinnedDeflection);
                         r.MeterValue = r.Deflection * range;
@@ -272,7 +272,7 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                 }
                 case kKindVoltmeter:
                 case kKindDualVoltmeter:
-                    SetDeflection(r, r.TermVoltage / MeterRange(c));
+                    SetDeflection(r, r.TermVoltage / MeterRange(c, k));
                     r.MeterValue = r.TermVoltage;
                     break;
                 case kKindMultimeter: {

@@ -716,6 +716,10 @@ struct NodalWorkspaceData {
     std::vector<int> linkParent, local;
     std::vector<char> touched, groundedSeen;
     std::vector<double> linkRhs, phi;
+    // The links the groups, the unknowns and the factorisation above were made for, and what came
+    // of them: the unknowns' count, or -1 when the factorisation failed (none made yet: -2).
+    std::vector<std::pair<int, int>> linksMadeFor;
+    int linkNodes = 0, linkUnknowns = -2;
 };
 
 NodalWorkspace::NodalWorkspace() : d_(std::make_unique<NodalWorkspaceData>()) {}
@@ -1546,20 +1550,11 @@ int OpenedBranchPotentials(const NodalNetwork& net, const std::vector<int>& bran
     return 1;
 }
 
-void SpreadZeroLinkFlows(int nodeCount, const std::vector<std::pair<int, int>>& links,
-                         const std::vector<double>& injection, std::vector<double>& flows) {
-    NodalWorkspace fresh;
-    SpreadZeroLinkFlows(nodeCount, links, injection, flows, fresh);
-}
+namespace {
 
-// All groups of links in one Laplacian, each group's lowest node held at 0: the groups share no
-// unknown, so the one factorisation solves each on its own.
-void SpreadZeroLinkFlows(int nodeCount, const std::vector<std::pair<int, int>>& links,
-                         const std::vector<double>& injection, std::vector<double>& flows,
-                         NodalWorkspace& workspace) {
-    NodalWorkspaceData& w = workspace.Data();
-    flows.assign(links.size(), 0.0);
-    if (links.empty() || nodeCount <= 0) return;
+// The groups of nodes tied by links, their unknowns (w.local) and the factorisation of their
+// Laplacian in w.links: the unknowns' count, or -1 when the factorisation fails.
+int MakeLinkSystem(int nodeCount, const std::vector<std::pair<int, int>>& links, NodalWorkspaceData& w) {
     const size_t nodes = static_cast<size_t>(nodeCount);
     // Groups of nodes tied by links, each named by its lowest node.
     auto& parent = w.linkParent;
@@ -1592,12 +1587,41 @@ void SpreadZeroLinkFlows(int nodeCount, const std::vector<std::pair<int, int>>& 
         else
             w.local[static_cast<size_t>(i)] = n++;
     }
-    if (n == 0) return;
+    if (n == 0) return 0;
     SpdSystem& sys = w.links;
     sys.Begin(n);
     for (const auto& [a, b] : links)
         if (a != b) sys.Stamp(w.local[static_cast<size_t>(a)], w.local[static_cast<size_t>(b)], 1.0);
-    if (!sys.Factor()) return;
+    return sys.Factor() ? n : -1;
+}
+
+}  // namespace
+
+void SpreadZeroLinkFlows(int nodeCount, const std::vector<std::pair<int, int>>& links,
+                         const std::vector<double>& injection, std::vector<double>& flows) {
+    NodalWorkspace fresh;
+    SpreadZeroLinkFlows(nodeCount, links, injection, flows, fresh);
+}
+
+// All groups of links in one Laplacian, each group's lowest node held at 0: the groups share no
+// unknown, so the one factorisation solves each on its own.
+void SpreadZeroLinkFlows(int nodeCount, const std::vector<std::pair<int, int>>& links,
+                         const std::vector<double>& injection, std::vector<double>& flows,
+                         NodalWorkspace& workspace) {
+    NodalWorkspaceData& w = workspace.Data();
+    flows.assign(links.size(), 0.0);
+    if (links.empty() || nodeCount <= 0) return;
+    // The groups, the unknowns and the factorisation (every link a unit conductance) depend on the
+    // links alone, which a drag or a typed value keeps, and so does every call of a round after
+    // the first: they are made again only for other links.
+    if (w.linkUnknowns == -2 || w.linkNodes != nodeCount || w.linksMadeFor != links) {
+        w.linkUnknowns = MakeLinkSystem(nodeCount, links, w);
+        w.linkNodes = nodeCount;
+        w.linksMadeFor.assign(links.begin(), links.end());
+    }
+    const int n = w.linkUnknowns;
+    if (n <= 0) return;
+    SpdSystem& sys = w.links;
     w.linkRhs.assign(static_cast<size_t>(n), 0.0);
     for (int i = 0; i < nodeCount; ++i)
         if (w.local[static_cast<size_t>(i)] >= 0)

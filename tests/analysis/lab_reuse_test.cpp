@@ -264,6 +264,32 @@ TEST(LabReuse, CurrentsDoNotDependOnTheNumbersSolvedBefore) {
     }
 }
 
+// Zero-link flows from a workspace that kept the links of an earlier call: other links, the
+// same links again with new injections, links without unknowns and a group of one node must all
+// give what a fresh workspace gives, to the last bit.
+TEST(LabReuse, ZeroLinkFlowsDoNotDependOnTheLinksSpreadBefore) {
+    using Links = std::vector<std::pair<int, int>>;
+    const Links ladder = {{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 4}, {4, 2}, {5, 6}};
+    const Links rewired = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {5, 6}, {6, 5}};
+    const Links loops = {{3, 3}, {4, 4}};  // within one node: no unknown
+    const std::vector<std::pair<Links, int>> calls = {{ladder, 7}, {ladder, 7}, {rewired, 7}, {ladder, 7},
+                                                      {ladder, 8}, {loops, 7},  {ladder, 7}};
+    std::mt19937 rng(3);
+    NodalWorkspace kept;
+    for (size_t c = 0; c < calls.size(); ++c) {
+        const auto& [links, nodes] = calls[c];
+        std::vector<double> injection(static_cast<size_t>(nodes));
+        for (double& i : injection) i = std::uniform_real_distribution<double>(-1, 1)(rng);
+        std::vector<double> reused, fresh;
+        SpreadZeroLinkFlows(nodes, links, injection, reused, kept);
+        SpreadZeroLinkFlows(nodes, links, injection, fresh);
+        ASSERT_EQ(fresh.size(), links.size());
+        for (size_t k = 0; k < links.size(); ++k)
+            EXPECT_EQ(std::bit_cast<uint64_t>(fresh[k]), std::bit_cast<uint64_t>(reused[k]))
+                << "call " << c << " link " << k;
+    }
+}
+
 // The same ends with numbers on either side of the thresholds (a resistance too small to be a
 // branch, an ideal source) and a branch opened or left out: a workspace that kept the unknowns of
 // the network before must notice each change and solve as a fresh one does.
