@@ -2,9 +2,11 @@
 // parts: the generation alone (the passes and the plan) and the generation with the drawing on a
 // canvas, without writing a picture file. The work should grow about linearly with the parts.
 //
-// FirstDiagram and SecondDiagram draw the same lab (a rheostat and a switch before a ladder) once
-// each: run in a fresh process they show what the first diagram a user asks for costs over a
-// later one, tables read on first use included. Count instructions per benchmark with
+// FirstDiagram and SecondDiagram draw one lab each (a rheostat and a switch before a ladder), alike
+// but for the parts' names, so that both draw labels never drawn before: run in a fresh process
+// they show what the first diagram a user asks for costs over a later one, tables read on first
+// use included. As in the program, whose window has drawn texts long before any diagram, the
+// fonts are set up before the benchmarks run. Count instructions per benchmark with
 //   valgrind --tool=callgrind --toggle-collect='*FirstDiagram*' bin/bench_diagram_generation
 //            --benchmark_filter='FirstDiagram|SecondDiagram'
 // and likewise for SecondDiagram.
@@ -27,7 +29,7 @@ enum Shape { kLadder, kChain, kParallel };
 
 class LabOf {
   public:
-    LabOf() {
+    explicit LabOf(int firstResistor = 0) : resistors_(firstResistor) {
         source_.mode = 1;
         Part("电源", "电源1");
     }
@@ -97,8 +99,8 @@ DiagramSource ShapeLab(Shape shape, int parts) {
 
 // A switch and a rheostat wired as a divider before a ladder: the first diagram of such a lab
 // reads every table the generation and the drawing use.
-DiagramSource ClassroomLab() {
-    LabOf lab;
+DiagramSource ClassroomLab(int firstResistor) {
+    LabOf lab(firstResistor);
     lab.Part("开关", "开关1");
     lab.Part("变阻器", "变阻器1");
     lab.Wire("电源1∧", "开关1∧");
@@ -134,10 +136,10 @@ void PlanAndDraw(benchmark::State& state, const DiagramSource& source) {
 }
 
 void BM_FirstDiagram(benchmark::State& state) {
-    PlanAndDraw(state, ClassroomLab());
+    PlanAndDraw(state, ClassroomLab(0));
 }
 void BM_SecondDiagram(benchmark::State& state) {
-    PlanAndDraw(state, ClassroomLab());
+    PlanAndDraw(state, ClassroomLab(100));
 }
 // Registered before the others, so that an unfiltered run starts with them.
 BENCHMARK(BM_FirstDiagram)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -177,6 +179,8 @@ int main(int argc, char** argv) {
 #endif
     platform::InitApplication(argc, argv);  // the drawing's texts need the application's fonts
     LoadDiagramSymbolPictures();
+    platform::Canvas fonts;
+    fonts.Text(0, 0, "电阻");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
