@@ -1,7 +1,12 @@
 #include "diagram/dangling_branches.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 #include "analysis/reduction/reduction.h"
 #include "analysis/terminal_names.h"
+#include "diagram/net_queries.h"
 #include "diagram/pass_records.h"
 
 int ClassifyTerminalEnd(const NodeList& nodes, const std::string& terminal) {
@@ -16,18 +21,41 @@ int ClassifyTerminalEnd(const NodeList& nodes, const std::string& terminal) {
 
 namespace {
 
-bool IsOpenBranch(const NodeList& nodes, const std::string& entry) {
-    return !entry.empty() && ComponentOfTerminal(entry) != kDiagramSourceName &&
-           !HasThreeTerminalMarker(entry) && ClassifyTerminalEnd(nodes, entry) == kFarPoleOpen;
+// Where each entry first stands: its node's entry count. A far pole is joined exactly when the
+// first node that holds it holds something else too.
+using FirstHolders = std::unordered_map<std::string_view, int>;
+
+FirstHolders CountsOfFirstHolders(const NodeList& nodes) {
+    FirstHolders first;
+    for (const Node& node : nodes)
+        for (const std::string& entry : node.terminals) first.try_emplace(entry, node.terminals.Count());
+    return first;
+}
+
+bool IsOpenBranch(const FirstHolders& first, const std::string& entry) {
+    if (entry.empty() || HasThreeTerminalMarkerIn(entry)) return false;
+    const PoleView view = ViewPole(entry);
+    std::string far;
+    if (view.pole == 0) {
+        if (ComponentOfTerminal(entry) == kDiagramSourceName) return false;
+        far = kNoTerminal;  // what OppositeTerminal names for a text without a pole
+    } else {
+        if (view.owner == kDiagramSourceName) return false;
+        far = view.owner;
+        far += view.pole == 1 ? kPoleDown : kPoleUp;
+    }
+    const auto at = first.find(far);
+    return at == first.end() || at->second < 2;
 }
 
 // The open branches of the first node of more than two entries that has at least two.
 TextList FirstBranchGroup(const NodeList& nodes) {
+    const FirstHolders first = CountsOfFirstHolders(nodes);
     for (const Node& node : nodes) {
         if (node.terminals.Count() <= 2) continue;
         TextList group;
         for (const std::string& entry : node.terminals)
-            if (IsOpenBranch(nodes, entry)) group.Append(entry);
+            if (IsOpenBranch(first, entry)) group.Append(entry);
         if (group.Count() >= 2) return group;
     }
     return {};

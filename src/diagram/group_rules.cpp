@@ -1,7 +1,9 @@
 #include "diagram/group_rules.h"
 
 #include <charconv>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/fatal.h"
 
@@ -224,6 +226,14 @@ List<GroupRule> ReadAllRules() {
 const List<GroupRule>& GroupRules() {
     static const List<GroupRule> rules = ReadAllRules();
     return rules;
+}
+
+const GroupRule& GroupRuleAt(int n) {
+    static std::vector<std::unique_ptr<GroupRule>> read(GroupArrangements().size());
+    std::unique_ptr<GroupRule>& rule = read[static_cast<size_t>(n - 1)];
+    if (!rule)
+        rule = std::make_unique<GroupRule>(RowReader(GroupArrangements()[static_cast<size_t>(n - 1)]).Read());
+    return *rule;
 }
 
 GroupTerm FamilyAnchor(GroupFamily family) {

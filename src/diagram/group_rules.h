@@ -76,6 +76,9 @@ struct GroupRule {
 // The rules in the order of trial, read once from GroupArrangements(). A row that cannot be
 // read stops the program: the rows are fixed, so that is a fault of this build.
 const List<GroupRule>& GroupRules();
+// Rule n (1-based, as in GroupArrangements()), read from its row on first use: the pass reads
+// only the rows it tries.
+const GroupRule& GroupRuleAt(int n);
 
 // The terminal the junction node of a family is built around; the closing-loop family has
 // none and gives X◎ (unused).

@@ -2,11 +2,34 @@
 
 #include "analysis/terminal_names.h"
 #include "analysis/text_lists.h"
+#include "diagram/pass_records.h"
+
+PoleView ViewPole(std::string_view terminal) {
+    if (terminal.ends_with(kPoleUp)) return {terminal.substr(0, terminal.size() - kPoleUp.size()), 1};
+    if (terminal.ends_with(kPoleDown)) return {terminal.substr(0, terminal.size() - kPoleDown.size()), 2};
+    return {};
+}
+
+bool HasThreeTerminalMarkerIn(std::string_view text) {
+    // "○", "●" and "◎" share their first two bytes; a lead byte never matches inside another
+    // character, so a byte match is a character match.
+    for (size_t at = text.find("\xE2\x97"); at != std::string_view::npos && at + 2 < text.size();
+         at = text.find("\xE2\x97", at + 1)) {
+        const auto third = static_cast<unsigned char>(text[at + 2]);
+        if (third == 0x8B || third == 0x8F || third == 0x8E) return true;
+    }
+    return false;
+}
+
+bool IsDiagramMergeable(const PoleView& view, std::string_view terminal) {
+    return view.pole != 0 && !view.owner.empty() && view.owner != kDiagramSourceName &&
+           !HasThreeTerminalMarkerIn(terminal);
+}
 
 void CollectThreeTerminalNames(const NodeList& nodes, TextList& names) {
     for (const Node& node : nodes)
         for (const std::string& entry : node.terminals) {
-            if (!HasThreeTerminalMarker(entry)) continue;
+            if (!HasThreeTerminalMarkerIn(entry)) continue;
             const std::string owner = ComponentOfTerminal(entry);
             if (!TextListContains(names, owner)) names.Append(owner);
         }

@@ -5,6 +5,7 @@
 #include "diagram/dangling_branches.h"
 #include "diagram/pair_merge.h"
 #include "diagram/pairs/pair_pass.h"
+#include "diagram/parallel_groups.h"
 #include "diagram/shorted_elements.h"
 #include "diagram/slider_branches.h"
 #include "diagram/slider_extension.h"
@@ -36,7 +37,7 @@ const List<DiagramPass>& DiagramPasses() {
     using enum PassStage;
     static const List<DiagramPass> passes = {
         {"ReduceSeries", EveryCycle, RunEnginePass<ReduceSeries>},
-        {"ReduceParallel", EveryCycle, RunEnginePass<ReduceParallel>},
+        {"ReduceParallel", EveryCycle, RunPass<MergeParallelGroups>},
         {"MergeThreeTerminalPairs", EveryCycle, RunPass<MergeThreeTerminalPairs>},
         {"ReduceThreeTerminalGroups", EveryCycle, RunPass<ReduceThreeTerminalGroups>},
         {"ReduceThreeTerminalPairs", EveryCycle, RunPass<ReduceThreeTerminalPairs>},

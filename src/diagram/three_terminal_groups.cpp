@@ -132,16 +132,19 @@ void Fire(const GroupRule& rule, Bindings& bound, NodeList& nodes, PseudoCompone
 
 // Tries the families in order at node j; the first rule whose test holds fires.
 bool TryNode(int j, Bindings& bound, NodeList& nodes, PseudoComponentTable& table, int32_t& counter) {
-    const List<GroupRule>& rules = GroupRules();
+    // The rows' families decide which rules are tried, so a rule is read only when tried.
+    const std::span<const GroupArrangement> rows = GroupArrangements();
+    const int count = static_cast<int>(rows.size());
     int first = 1;
-    while (first <= rules.Count()) {
-        const GroupFamily family = rules[first].family;
+    while (first <= count) {
+        const GroupFamily family = rows[static_cast<size_t>(first - 1)].family;
         int end = first;
-        while (end <= rules.Count() && rules[end].family == family) ++end;
+        while (end <= count && rows[static_cast<size_t>(end - 1)].family == family) ++end;
         if (TakeBranches(family, nodes[j], bound)) {
             for (int r = first; r < end; ++r) {
-                if (!TestHolds(rules[r], nodes, j, bound)) continue;
-                Fire(rules[r], bound, nodes, table, counter);
+                const GroupRule& rule = GroupRuleAt(r);
+                if (!TestHolds(rule, nodes, j, bound)) continue;
+                Fire(rule, bound, nodes, table, counter);
                 return true;
             }
         }

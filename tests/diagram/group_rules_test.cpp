@@ -126,6 +126,7 @@ TEST(GroupRules, KindsInTheOrderOfTrial) {
     std::string kinds;
     for (int i = 1; i <= rules.Count(); ++i) {
         EXPECT_EQ(rules[i].number, i);
+        EXPECT_EQ(GroupRuleAt(i), rules[i]) << i;  // the pass reads rules one by one
         kinds += rules[i].kind;
     }
     EXPECT_EQ(kinds,

@@ -12,6 +12,7 @@ namespace {
 int ReduceFirstPair(NodeList& nodes, PseudoComponentTable& table, int32_t& counter) {
     TextList names;
     CollectThreeTerminalNames(nodes, names);
+    if (names.Count() < 2) return 0;  // no pair: the rules are not even read
     const List<PairCase>& chain = PairRules().cases;
     PairDescriptors pair;
     RuleScope scope;
