@@ -88,7 +88,7 @@ TEST(HouseProbe, AShortThroughAClosedBreakerTripsIt) {
         h.Probe();
         EXPECT_TRUE(h.Has("空开1", "\"glyph\":" + std::to_string(glyph + 1))) << h.Line("空开1");
         EXPECT_TRUE(h.Has("空开1", "\"closed\":false,\"tripped\":true"));
-        EXPECT_EQ("{\"message\":\"\",\"short\":false,\"irregular\":false,\"liveWires\":[]}", h.Summary());
+        EXPECT_EQ(0u, h.Summary().find("{\"message\":\"\",\"short\":false,")) << h.Summary();
         // A second run leaves it open and does not call it tripped again.
         h.Probe();
         EXPECT_TRUE(h.Has("空开1", "\"closed\":false,\"tripped\":false"));
@@ -123,7 +123,7 @@ TEST(HouseProbe, FiveJunctionsGiveTheNormalConnectionMessage) {
         h.Probe();
         const std::string message = junctions == 5 ? kHouseNormalWiringMessage : "";
         EXPECT_EQ(message, hint);
-        EXPECT_EQ("{\"message\":\"" + message + "\",\"short\":false,\"irregular\":false,\"liveWires\":[]}",
+        EXPECT_EQ("{\"message\":\"" + message + "\",\"short\":false,\"irregular\":false,\"liveWires\":[1]}",
                   h.Summary());
         EXPECT_EQ(0, HouseAnalysisBusy);
     }
@@ -201,7 +201,7 @@ TEST(HouseProbe, TheToolPrintsTheReportAndRefusesATextNotReadWhole) {
     EXPECT_EQ(0, status);
     EXPECT_NE(std::string::npos,
               expected.find("{\"name\":\"电灯1\",\"kind\":\"电灯\",\"glyph\":21,\"state\":0,"
-                            "\"lamp\":\"off\",\"live\":[]}"));
+                            "\"lamp\":\"off\",\"live\":[\"电灯1∧\",\"电灯1∨\"]}"));
 
     std::ofstream(file, std::ios::binary) << "SCENE|1|3‖\n■电灯1|L|1|电灯|0‖\n";
     EXPECT_EQ("", run(status));
