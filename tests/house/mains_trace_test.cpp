@@ -356,7 +356,9 @@ TEST(MainsTrace, RandomSeriesParallelLampsMatchAnExactNodalSolve) {
         if (find(0) == find(1)) {
             // A short: the driver reported it or a breaker that carried it tripped; no lamp lit.
             for (const Element& e : elements) {
-                if (e.kind == "lamp") EXPECT_NE("lit", h.LampWord(e.name));
+                if (e.kind == "lamp") {
+                    EXPECT_NE("lit", h.LampWord(e.name));
+                }
             }
             continue;
         }
