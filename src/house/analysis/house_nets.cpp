@@ -9,6 +9,12 @@ namespace {
 template <typename T>
 void CopyDistinct(const List<T>& values, List<T>& distinct) {
     List<T> out;
+    if (values.Count() <= 16) {
+        for (const T& v : values)
+            if (!out.Contains(v)) out.Append(v);
+        distinct = std::move(out);
+        return;
+    }
     std::unordered_set<T> seen;
     for (const T& v : values)
         if (seen.insert(v).second) out.Append(v);
@@ -30,29 +36,48 @@ int ListsOverlap(const List<T>& a, const List<T>& b) {
     return 0;
 }
 
-// One list of the head net during a pass: its entries and the set of them, so that the touch
-// test and the growth cost a look-up per entry of the other net. Growing a head makes its
-// list distinct first, as the merge promises for every net that absorbed another.
+// One list of the head net during a pass. A long list keeps a set of its entries, so that the
+// touch test and the growth cost a look-up per entry of the other net; a short one is searched.
+// Growing a head makes its list distinct first, as the merge promises for every net that
+// absorbed another.
 template <typename T>
 class HeadList {
   public:
-    explicit HeadList(List<T>& list) : list_(list), seen_(list.begin(), list.end()) {}
+    explicit HeadList(List<T>& list) : list_(list) {
+        if (list_.Count() > kShort) MakeSet();
+    }
 
     bool Touches(const List<T>& other) const {
         for (const T& x : other)
-            if (seen_.count(x)) return true;
+            if (Holds(x)) return true;
         return false;
     }
 
     void Absorb(const List<T>& other) {
-        if (static_cast<size_t>(list_.Count()) != seen_.size()) CopyDistinct(list_, list_);
-        for (const T& x : other)
-            if (seen_.insert(x).second) list_.Append(x);
+        if (!distinct_) {
+            CopyDistinct(list_, list_);
+            distinct_ = true;
+            if (setBuilt_) seen_ = std::unordered_set<T>(list_.begin(), list_.end());
+        }
+        for (const T& x : other) {
+            if (Holds(x)) continue;
+            list_.Append(x);
+            if (setBuilt_) seen_.insert(x);
+            if (!setBuilt_ && list_.Count() > kShort) MakeSet();
+        }
     }
 
   private:
+    static constexpr int kShort = 12;
+    bool Holds(const T& x) const { return setBuilt_ ? seen_.count(x) != 0 : list_.Contains(x); }
+    void MakeSet() {
+        seen_ = std::unordered_set<T>(list_.begin(), list_.end());
+        setBuilt_ = true;
+    }
     List<T>& list_;
     std::unordered_set<T> seen_;
+    bool setBuilt_ = false;
+    bool distinct_ = false;
 };
 
 }  // namespace

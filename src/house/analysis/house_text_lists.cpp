@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,10 +37,7 @@ void ReplaceTextListEntries(TextList& list, const std::string& search, const std
 }
 
 void RemoveFromTextList(TextList& list, const std::string& text) {
-    TextList kept;
-    for (const std::string& entry : list)
-        if (entry != text) kept.Append(entry);
-    list = std::move(kept);
+    std::erase(list.Items(), text);
 }
 
 int TextListHasSubstring(const TextList& list, const std::string& text) {
