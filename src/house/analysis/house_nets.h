@@ -1,7 +1,7 @@
 #pragma once
 // Household nets: the wires and item terminals joined without a load between them, so that
 // they share one potential. Every stage of the household analysis builds its nets as small
-// pieces and merges them here.
+// nets and merges them here.
 #include <cstdint>
 #include <string>
 

@@ -40,8 +40,11 @@ int ReduceHouseCircuit(const HouseNetList& nets, const IntList& lamps) {
     }
     if (nodes.Count() > 2) return 1;
     if (nodes.Count() < 2) return 0;
+    // The open-end test and the dangling pass leave no empty node and no mains terminal alone.
     const TextList& first = nodes.At(1).terminals;
-    const std::string& entry = IsMainsTerminal(first.At(1)) ? first.At(2) : first.At(1);
+    const int at = !first.IsEmpty() && IsMainsTerminal(first.At(1)) ? 2 : 1;
+    if (!first.IsValidIndex(at)) return 0;
+    const std::string& entry = first.At(at);
     DimLampsInElement(ComponentOfTerminal(entry), table, counter, lamps);
     return 0;
 }
