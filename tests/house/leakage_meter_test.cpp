@@ -25,6 +25,27 @@ TEST(ResidualCurrentDevice, EdgeCasesOfTheLeakageSolve) {
         h.Wire("电源1□", "漏保1入∨");
         h.Probe();
         EXPECT_TRUE(h.Has("漏保1", "\"closed\":true,\"tripped\":false,\"armed\":true")) << h.Line("漏保1");
+        // A lamp straight across the mains beside the device changes nothing.
+        h.Lamp("电灯1");
+        HouseJunctions.At(1).names.Append("电灯1∧");
+        HouseJunctions.At(3).names.Append("电灯1∨");
+        h.Probe();
+        EXPECT_TRUE(h.Has("漏保1", "\"closed\":true,\"tripped\":false,\"armed\":true")) << h.Output();
+        EXPECT_EQ("lit", h.LampWord("电灯1"));
+    }
+    {
+        SCOPED_TRACE("a lamp from 出∧ to an earth item, 出∨ wired to nothing");
+        HouseBench h;
+        h.Mains();
+        h.Rcd("漏保1");
+        h.Lamp("电灯1");
+        h.Item("接地1", "接地");
+        h.Wire("电源1◇", "漏保1入∧");
+        h.Wire("电源1□", "漏保1入∨");
+        h.Wire("漏保1出∧", "电灯1∧");
+        h.Wire("电灯1∨", "接地1⊥");
+        h.Probe();
+        EXPECT_TRUE(h.Has("漏保1", "\"closed\":false,\"tripped\":true")) << h.Line("漏保1");
     }
     {
         SCOPED_TRACE("one lamp across the outputs, then a second from 出∧ to an earth item");
