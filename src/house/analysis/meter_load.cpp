@@ -59,6 +59,8 @@ int32_t MeterFigure(double ohms) {
     const double figure = ohms * 10.0;
     constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
     if (!std::isfinite(figure) || figure > static_cast<double>(kLargest)) return kLargest;
+    // No merge gives a negative value; the bound only keeps the conversion defined.
+    if (figure < static_cast<double>(std::numeric_limits<int32_t>::min())) return 0;
     return static_cast<int32_t>(figure);
 }
 
