@@ -1,0 +1,34 @@
+#pragma once
+// Where the four terminals of a four-terminal household item ("电能表", "空气开关",
+// "漏保开关") lie among the nodes of a node list, and the breaker short test built on it.
+// A pole runs from "入∧" to "出∧" (A) and from "入∨" to "出∨" (B).
+#include <cstdint>
+
+#include "analysis/nodes.h"
+#include "house/analysis/house_nets.h"
+
+struct FourTerminalConnections {
+    // Node numbers (1-based) and node sizes, in the order 入∧, 出∧, 入∨, 出∨. The caller presets
+    // the node numbers to 0; they are written only for a terminal that some node holds.
+    int32_t InANode = 0, InASize = 0, OutANode = 0, OutASize = 0;
+    int32_t InBNode = 0, InBSize = 0, OutBNode = 0, OutBSize = 0;
+    // Whether the terminal's node holds the mains' live, neutral or earth terminal, in the order
+    // 入∧, 入∨, 出∧, 出∨. Set only from a node that holds more than the terminal itself.
+    int32_t InALive = 0, InBLive = 0, OutALive = 0, OutBLive = 0;
+    int32_t InANeutral = 0, InBNeutral = 0, OutANeutral = 0, OutBNeutral = 0;
+    int32_t InAEarth = 0, InBEarth = 0, OutAEarth = 0, OutBEarth = 0;
+    // Pairs of the item's terminals that share a node.
+    int32_t InAWithOutA = 0, InAWithOutB = 0, InBWithOutA = 0, InBWithOutB = 0;
+    int32_t InAWithInB = 0, OutAWithOutB = 0;
+};
+
+// Fills every value but the node numbers anew; `item` is a 1-based index into HouseComponents
+// of which only the name is read. With `skipEarth` non-zero the earth values stay 0.
+void ClassifyFourTerminals(const NodeList& nodes, int item, int skipEarth, FourTerminalConnections& out);
+
+// 1 when closing the breaker `item` would join the live to the neutral node through its own
+// contacts, with every other closed breaker conducting. Reads `nets` and changes nothing.
+int TestBreakerShort(const HouseNetList& nets, int item);
+
+// One node per net, holding a copy of its terminal names in order.
+NodeList NodesOfNets(const HouseNetList& nets);

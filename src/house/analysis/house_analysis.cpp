@@ -1,0 +1,190 @@
+#include "house/analysis/house_analysis.h"
+
+#include "analysis/text_lists.h"
+#include "house/analysis/four_terminals.h"
+#include "model/house_kinds.h"
+#include "model/scene.h"
+
+HouseAnalysisPort TheHouseAnalysisPort;
+
+int32_t HouseAnalysisBusy = 0;
+HouseNetList HouseNets;
+HouseNetList HouseMeterNets;
+IntList HouseTrippedBreakers;
+HouseNet HouseLiveSet;
+int32_t HouseShortCircuit = 0;
+int32_t HouseIrregular = 0;
+std::string HouseMessage;
+
+namespace {
+
+void ShowMessage(const std::string& message) {
+    HouseMessage = message;
+    TheHouseAnalysisPort.showHint(message);
+}
+
+void TripListedBreakers() {
+    for (int32_t item : HouseTrippedBreakers) TripHouseBreaker(item);
+}
+
+// The nets an item contributes by itself: a closed switch, a double-throw position, the two
+// poles of a meter (those only to HouseNets). Returns true for the mains entry.
+bool AddItemNets(Component& item) {
+    const std::string& name = item.name;
+    auto both = [](HouseNet net) {
+        HouseNets.Append(net);
+        HouseMeterNets.Append(std::move(net));
+    };
+    switch (HouseKindOf(item.kind)) {
+        case HouseKind::MainsTwoWire:
+        case HouseKind::MainsThreeWire:
+            return true;
+        case HouseKind::Switch:
+            if (item.setting == 1) both({{}, {name + "∧", name + "∨"}});
+            return false;
+        case HouseKind::DoubleThrow:
+            if (item.setting == 1) both({{}, {name + "∧", name + "◎"}});
+            if (item.setting == 3) both({{}, {name + "∨", name + "◎"}});
+            return false;
+        case HouseKind::Meter:
+            item.MeterLoad() = 0.0;
+            HouseNets.Append({{}, {name + "入∧", name + "出∧"}});
+            HouseNets.Append({{}, {name + "入∨", name + "出∨"}});
+            return false;
+        case HouseKind::ResidualCurrentDevice:
+            item.TestButtonArmed() = 0;
+            return false;
+        // Breakers are joined by the stages that test them, lamps and sockets are loads, and an
+        // earth item meets the rest only through the junctions.
+        case HouseKind::Earth:
+        case HouseKind::Lamp:
+        case HouseKind::AirBreaker:
+        case HouseKind::TwoPinSocket:
+        case HouseKind::ThreePinSocket:
+        case HouseKind::Other:
+            return false;
+    }
+    return false;
+}
+
+// The rest of a run once the mains is present; `junctions` counts the junction nets.
+void AnalyseMains(int items) {
+    int junctions = 0;
+    for (const Junction& j : HouseJunctions) {
+        ++junctions;
+        HouseNet net;
+        IntList wires = j.startWires;
+        for (int32_t w : j.endWires) wires.Append(w);
+        CopyDistinctInts(wires, net.wires);
+        net.terminals = j.names;
+        HouseNets.Append(net);
+        HouseMeterNets.Append(std::move(net));
+    }
+    MergeHouseNets(HouseNets, HouseNets);
+    MergeHouseNets(HouseMeterNets, HouseMeterNets);
+
+    if (HasLiveNeutralShort(HouseNets)) {
+        HouseShortCircuit = 1;
+        TurnOffHouseLamps();
+        TheHouseAnalysisPort.redrawHouse();
+        ShowMessage(kHouseShortMessage);
+        return;
+    }
+
+    // Every breaker is judged against the same nets before any of them trips.
+    for (int k = 1; k <= items; ++k)
+        if (IsClosedBreaker(HouseComponents.At(k)) && TestBreakerShort(HouseNets, k) == 1)
+            HouseTrippedBreakers.Append(k);
+    TripListedBreakers();
+    HouseTrippedBreakers.Clear();
+
+    for (int k = 1; k <= items; ++k) {
+        const Component& item = HouseComponents.At(k);
+        if (HouseKindOf(item.kind) == HouseKind::ResidualCurrentDevice && IsClosedBreaker(item))
+            TestResidualCurrentDevice(HouseNets, k);
+    }
+    TripListedBreakers();
+
+    TraceHouseMains(HouseNets);
+    for (int k = 1; k <= items; ++k)
+        if (HouseKindOf(HouseComponents.At(k).kind) == HouseKind::Meter) AnalyseHouseMeter(HouseMeterNets, k);
+    BuildHouseLiveSet(HouseNets, HouseLiveSet);
+    TheHouseAnalysisPort.redrawHouse();
+
+    if (HouseIrregular == 1)
+        ShowMessage(kHouseIrregularMessage);
+    else if (junctions >= 5)
+        ShowMessage(kHouseNormalWiringMessage);
+}
+
+}  // namespace
+
+bool IsClosedBreaker(const Component& item) {
+    switch (HouseKindOf(item.kind)) {
+        case HouseKind::AirBreaker:
+            return item.glyph == 25 || item.glyph == 27;
+        case HouseKind::ResidualCurrentDevice:
+            return item.glyph == 29 || item.glyph == 31;
+        case HouseKind::MainsTwoWire:
+        case HouseKind::MainsThreeWire:
+        case HouseKind::Meter:
+        case HouseKind::Earth:
+        case HouseKind::Switch:
+        case HouseKind::DoubleThrow:
+        case HouseKind::Lamp:
+        case HouseKind::TwoPinSocket:
+        case HouseKind::ThreePinSocket:
+        case HouseKind::Other:
+            return false;
+    }
+    return false;
+}
+
+void AnalyseHousehold() {
+    HouseAnalysisBusy = 1;
+    HouseNets.Clear();
+    HouseMeterNets.Clear();
+    HouseTrippedBreakers.Clear();
+    HouseLiveSet = HouseNet{};
+    HouseShortCircuit = 0;
+    HouseIrregular = 0;
+    ShowMessage("");
+
+    const int items = HouseComponents.Count();
+    if (items == 0) {
+        TheHouseAnalysisPort.redrawHouse();
+        HouseAnalysisBusy = 0;
+        return;
+    }
+    bool mains = false;
+    for (int k = 1; k <= items; ++k)
+        if (AddItemNets(HouseComponents.At(k))) mains = true;
+    if (!mains) {
+        TurnOffHouseLamps();
+        TheHouseAnalysisPort.redrawHouse();
+        HouseAnalysisBusy = 0;
+        return;
+    }
+    AnalyseMains(items);
+    HouseAnalysisBusy = 0;
+}
+
+void TurnOffHouseLamps() {
+    for (Component& item : HouseComponents) {
+        if (HouseKindOf(item.kind) != HouseKind::Lamp) continue;
+        if (item.glyph == 22 || item.glyph == 35) item.glyph = 21;
+        if (item.glyph == 24 || item.glyph == 36) item.glyph = 23;
+    }
+}
+
+int HasLiveNeutralShort(const HouseNetList& nets) {
+    for (const HouseNet& net : nets)
+        if (TextListContains(net.terminals, kHouseLive) && TextListContains(net.terminals, kHouseNeutral))
+            return 1;
+    return 0;
+}
+
+void TripHouseBreaker(int item) {
+    int32_t& glyph = HouseComponents.At(item).glyph;
+    if (glyph == 25 || glyph == 27 || glyph == 29 || glyph == 31) ++glyph;
+}
