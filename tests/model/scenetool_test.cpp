@@ -127,7 +127,7 @@ TEST_F(ScenetoolTest, OutputGoesWhereTheShellSaysAndEveryFailureSaysWhy) {
     // characters, and nothing is written.
     for (const char* args : {"seal", "roundtrip 1"}) {
         EXPECT_EQ(run(args, "SCENE|1|1‖\n\xFF\xFE\n", "> '" + out + "'", errors), 1) << args;
-        EXPECT_EQ(errors, "scenetool: the input is neither UTF-8 nor GB18030 text (byte 16 is not UTF-8)\n")
+        EXPECT_EQ(errors, "scenetool: the input is neither UTF-8 nor GB18030 text (byte 13 is not UTF-8)\n")
             << args;
         std::string written = "stale";
         platform::ReadWholeFile(out, written);
