@@ -23,7 +23,10 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and what it carries (its baked pictures and sound module come as its
+# dependencies); the tests and benchmarks are built by `make test` and `make bench`.
+run: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target quorvane
 	env -u QT_QPA_PLATFORM $(BUILD)/bin/quorvane $(ARGS)
 
 test-plain: build
@@ -42,7 +45,7 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 
 test: test-plain test-asan
 
-bench: build
+bench: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 
 # The lab under random use at length, in the sanitized build (not part of `make test`, which

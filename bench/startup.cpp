@@ -3,7 +3,11 @@
 // destroyed. In one process the second and later start-ups find Qt's fonts and the pictures
 // already decoded; the first start-up of a process is measured from outside (the whole program
 // under /usr/bin/time -v). The pictures the first paint does not show are decoded only when drawn:
-// BM_DrawEveryLabPicture is their cost on first use.
+// BM_DrawEveryLabPicture is their cost on first use. With QUORVANE_STARTUP_FILE set, each start-up
+// opens that experiment file as if it were named on the command line. The comparison for a whole
+// process is bench_qt_window, the smallest Qt program that shows a window:
+//   bench_startup --benchmark_filter=StartUp --benchmark_min_time=0   (one start-up)
+//   bench_qt_window --benchmark_min_time=0
 #include "shell/startup.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +28,8 @@
 namespace {
 
 void BM_StartUpToLaidOutWindow(benchmark::State& state) {
-    LabCommandLineForTests = TextList{};
+    const char* file = std::getenv("QUORVANE_STARTUP_FILE");
+    LabCommandLineForTests = file && *file ? TextList{file} : TextList{};
     LabProgramEndForTests = [](int) {};
     for (auto _ : state) {
         platform::Window* w = OpenLabWindow();

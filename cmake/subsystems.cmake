@@ -178,6 +178,11 @@ if(QUORVANE_BENCH)
   target_link_libraries(bench_startup PRIVATE q_baked)
 endif()
 
+# `make run` builds the program only.
+add_test(NAME MakeRunBuildsOnlyTheProgram
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                 -P ${CMAKE_SOURCE_DIR}/cmake/check_make_run.cmake)
+
 # Layers include only downward, in the order of QUORVANE_SUBSYSTEMS.
 add_test(NAME LayersIncludeOnlyDownward
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} "-DLAYERS=${QUORVANE_SUBSYSTEMS}"

@@ -3,8 +3,9 @@
 // scene text saved the way the program saves it, which must open to the scene the text itself
 // reads to.
 //
-// The run seals with one fixed salt, and a file carrying the envelope's header gets that salt
-// too: the key is derived once, and the fuzzer spends its time on what comes after it.
+// Files are sealed in format 2, whose key costs nothing. A file carrying the header of format 1
+// gets one fixed salt: its memory-hard key is derived once, and the fuzzer spends its time on
+// what comes after it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     std::string file = bytes;
-    if (file.size() >= 20 && file.compare(0, 4, "QVX1") == 0) file.replace(4, 16, kSalt);
+    if (file.size() >= 20 && file.compare(0, 4, "QVX1") == 0) file.replace(4, 16, kSalt);  // format 1
     const std::string deciphered = Seal(bytes);
 
     std::string plain;

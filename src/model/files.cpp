@@ -56,8 +56,54 @@ std::string& LastFileOfMode(Editor mode) {
 
 LoadStatus LoadExperimentFile(const std::string& path, Editor mode, Scene& scratch) {
     std::string bytes;
-    if (platform::ReadWholeFile(path, bytes) != 1) return LoadStatus::Unreadable;
-    return LoadExperimentBytes(bytes, mode, scratch);
+    // A file over the limit is refused by its size, before it costs the time and memory of
+    // reading it.
+    switch (platform::ReadWholeFile(path, bytes, MaxExperimentFileBytes)) {
+        case 1:
+            return LoadExperimentBytes(bytes, mode, scratch);
+        case -1:
+            return LoadStatus::Damaged;
+        default:
+            return LoadStatus::Unreadable;
+    }
+}
+
+int DecodeSceneText(const std::string& bytes, const std::string& name, std::string& sceneText,
+                    std::string& why) {
+    sceneText.clear();
+    why.clear();
+    if (bytes.size() > MaxExperimentFileBytes) {
+        why = name + " is larger than " + std::to_string(MaxExperimentFileBytes >> 20) + " MiB";
+        return 0;
+    }
+    // Scene texts are UTF-8 in memory and GB18030 in files; either is taken, nothing else is
+    // mended into replacement characters.
+    const std::string clean = text::SanitizeUtf8(bytes);
+    if (clean == bytes) {
+        sceneText = bytes;
+        return 1;
+    }
+    if (text::FromGb18030(bytes, sceneText) == 1) return 1;
+    size_t bad = 0;
+    while (bad < bytes.size() && bad < clean.size() && bytes[bad] == clean[bad]) ++bad;
+    why = name + " is neither UTF-8 nor GB18030 text (byte " + std::to_string(bad) + " is not UTF-8)";
+    return 0;
+}
+
+int ReadSceneTextFile(const std::string& path, std::string& sceneText, std::string& why) {
+    std::string bytes;
+    switch (platform::ReadWholeFile(path, bytes, MaxExperimentFileBytes)) {
+        case 1:
+            return DecodeSceneText(bytes, path, sceneText, why);
+        case -1:
+            sceneText.clear();
+            why = path + " is larger than " + std::to_string(MaxExperimentFileBytes >> 20) + " MiB";
+            return 0;
+        default:
+            sceneText.clear();
+            why = "cannot read " + path;
+            return 0;
+    }
 }
 
 LoadStatus LoadExperimentBytes(const std::string& bytes, Editor mode, Scene& scratch) {

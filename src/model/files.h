@@ -10,6 +10,15 @@ enum class LoadStatus { Loaded, LoadedPartly, Unreadable, Damaged };
 // The largest experiment file that is opened.
 inline constexpr size_t MaxExperimentFileBytes = 64u * 1024u * 1024u;
 
+// The scene text of a plain scene file given to a command-line tool, read by one rule for every
+// tool: at most MaxExperimentFileBytes (judged before reading), UTF-8 as it stands, else
+// GB18030 (the form the program writes). 1 and the text; 0 and, in `why`, the reason in a
+// sentence naming the file ("FILE is ...").
+int ReadSceneTextFile(const std::string& path, std::string& sceneText, std::string& why);
+// The same rule for bytes already read, named `name` in the reason.
+int DecodeSceneText(const std::string& bytes, const std::string& name, std::string& sceneText,
+                    std::string& why);
+
 // Reads, deciphers and parses a file of editor `mode` into the empty scratch scene. Shows nothing.
 LoadStatus LoadExperimentFile(const std::string& path, Editor mode, Scene& scratch);
 // The same for the bytes of a file already read.

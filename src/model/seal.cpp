@@ -12,8 +12,7 @@ std::string SealExperimentBytes(const std::string& plain, const std::string& pas
 }
 
 std::optional<std::string> OpenSealedBytes(const std::string& sealed, const std::string& password) {
-    // Magic, salt, nonce and the authentication tag take 60 bytes.
-    if (sealed.size() < 60 || sealed.compare(0, 4, "QVX1") != 0) return std::nullopt;
+    // The cipher refuses what is short, of another format, sealed with another password or changed.
     std::string plain;
     if (platform::OpenSealed(sealed, password, plain) != 1) return std::nullopt;
     return plain;

@@ -12,8 +12,9 @@
 namespace platform {
 namespace {
 
-constexpr char kMagic[4] = {'Q', 'V', 'X', '1'};
-constexpr size_t kMagicBytes = sizeof(kMagic);
+constexpr char kMagicFormat1[4] = {'Q', 'V', 'X', '1'};
+constexpr char kMagicFormat2[4] = {'Q', 'V', 'X', '2'};
+constexpr size_t kMagicBytes = sizeof(kMagicFormat2);
 constexpr size_t kSaltBytes = crypto_pwhash_SALTBYTES;
 constexpr size_t kNonceBytes = crypto_secretbox_NONCEBYTES;
 constexpr size_t kHeaderBytes = kMagicBytes + kSaltBytes + kNonceBytes;
@@ -85,7 +86,9 @@ PasswordDigest DigestOf(const std::string& password) {
 
 std::atomic<int> g_derivations{0};
 
-bool DeriveKey(const std::string& password, const Salt& salt, Key& key) {
+// Format 1: Argon2id at the interactive limits (tens of megabytes, a good fraction of a
+// second), so its keys are cached.
+bool DeriveFormat1Key(const std::string& password, const Salt& salt, Key& key) {
     const PasswordDigest digest = DigestOf(password);
     if (Cache().Lookup(digest, salt, key)) return true;
     ++g_derivations;
@@ -97,13 +100,28 @@ bool DeriveKey(const std::string& password, const Salt& salt, Key& key) {
     return true;
 }
 
+// Format 2: the digest of the salt followed by the password.
+bool MakeFormat2Key(const std::string& password, const Salt& salt, Key& key) {
+    static_assert(crypto_secretbox_KEYBYTES == 32 && crypto_generichash_BYTES_MIN <= 32 &&
+                  crypto_generichash_BYTES_MAX >= 32);
+    crypto_generichash_state state;
+    const bool made =
+        crypto_generichash_init(&state, nullptr, 0, key.size()) == 0 &&
+        crypto_generichash_update(&state, salt.data(), salt.size()) == 0 &&
+        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(password.data()),
+                                  password.size()) == 0 &&
+        crypto_generichash_final(&state, key.data(), key.size()) == 0;
+    sodium_memzero(&state, sizeof state);
+    return made;
+}
+
 std::string SealWithSalt(const std::string& plain, const std::string& password, const Salt& salt) {
     Key key;
-    if (!DeriveKey(password, salt, key)) return {};
+    if (!MakeFormat2Key(password, salt, key)) return {};
 
     std::string sealed(kMinSealedBytes + plain.size(), '\0');
     auto* out = reinterpret_cast<unsigned char*>(sealed.data());
-    std::memcpy(out, kMagic, kMagicBytes);
+    std::memcpy(out, kMagicFormat2, kMagicBytes);
     std::memcpy(out + kMagicBytes, salt.data(), kSaltBytes);
     unsigned char* nonce = out + kMagicBytes + kSaltBytes;
     randombytes_buf(nonce, kNonceBytes);
@@ -129,7 +147,9 @@ int OpenSealed(const std::string& sealed, const std::string& password, std::stri
         return 0;
     };
     if (sealed.size() < kMinSealedBytes) return fail();
-    if (std::memcmp(sealed.data(), kMagic, kMagicBytes) != 0) return fail();
+    const bool format1 = std::memcmp(sealed.data(), kMagicFormat1, kMagicBytes) == 0;
+    const bool format2 = std::memcmp(sealed.data(), kMagicFormat2, kMagicBytes) == 0;
+    if (!format1 && !format2) return fail();
     if (!SodiumReady()) return fail();
 
     const auto* in = reinterpret_cast<const unsigned char*>(sealed.data());
@@ -137,7 +157,10 @@ int OpenSealed(const std::string& sealed, const std::string& password, std::stri
     std::memcpy(salt.data(), in + kMagicBytes, kSaltBytes);
     const unsigned char* nonce = in + kMagicBytes + kSaltBytes;
     Key key;
-    if (!DeriveKey(password, salt, key)) return fail();
+    if (!(format1 ? DeriveFormat1Key(password, salt, key) : MakeFormat2Key(password, salt, key))) {
+        sodium_memzero(key.data(), key.size());
+        return fail();
+    }
 
     std::string out(sealed.size() - kMinSealedBytes, '\0');
     const int rc = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(out.data()), in + kHeaderBytes,

@@ -10,11 +10,15 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QUrl>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <unistd.h>
 #endif
 
 namespace platform {
@@ -41,25 +45,54 @@ std::function<bool(const std::string&)> g_desktopOpenerForTests;
 }  // namespace
 
 int ReadWholeFile(const std::string& path, std::string& bytes) {
+    return ReadWholeFile(path, bytes, SIZE_MAX) == 1 ? 1 : 0;
+}
+
+int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) {
     bytes.clear();
     QFile f(Q(path));
     if (path.empty() || !f.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError) return 0;
-    bytes.assign(data.constData(), static_cast<size_t>(data.size()));
+    // A file's size is known before it is read: a hostile one costs neither the time nor the
+    // memory of reading it. A pipe or device is read in pieces, never beyond the limit.
+    const qint64 known = f.isSequential() ? -1 : f.size();
+    if (known > 0 && static_cast<quint64>(known) > maxBytes) return -1;
+    if (known > 0) bytes.reserve(static_cast<size_t>(known));
+    char piece[65536];
+    for (;;) {
+        const qint64 n = f.read(piece, sizeof piece);
+        if (n < 0 || f.error() != QFileDevice::NoError) {
+            bytes.clear();
+            return 0;
+        }
+        if (n == 0) break;
+        if (static_cast<size_t>(n) > maxBytes - bytes.size()) {
+            bytes.clear();
+            bytes.shrink_to_fit();
+            return -1;
+        }
+        bytes.append(piece, static_cast<size_t>(n));
+    }
     return 1;
 }
 
 int WriteWholeFile(const std::string& path, const std::string& bytes) {
     if (path.empty()) return 0;
-    // QSaveFile writes a temporary file beside the target, flushes it to disk and renames it
-    // over the target only when everything was written; any failure leaves the target as it
-    // was and removes the temporary file.
+    // QSaveFile writes a temporary file beside the target and renames it over the target on
+    // commit. Its commit does not report a failed flush of its write buffer, so a short write
+    // on a full disk would pass as saved and replace the old file with a cut one: the bytes
+    // are flushed and synced here first, and any failure cancels the save (the commit then
+    // removes the temporary file and leaves the target as it was).
     QSaveFile f(Q(path));
     f.setDirectWriteFallback(false);
     if (!f.open(QIODevice::WriteOnly)) return 0;
     const qint64 n = static_cast<qint64>(bytes.size());
-    if (n > 0 && f.write(bytes.data(), n) != n) {
+    bool written = n == 0 || f.write(bytes.data(), n) == n;
+    written = written && f.flush() && f.error() == QFileDevice::NoError;
+#ifdef Q_OS_UNIX
+    // A file system that reserves space late (or a network one) reports it here.
+    written = written && ::fsync(f.handle()) == 0;
+#endif
+    if (!written) {
         f.cancelWriting();
         f.commit();
         return 0;

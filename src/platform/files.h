@@ -1,6 +1,7 @@
 #pragma once
 // Files, folders and the desktop shell. Paths are UTF-8 texts; folders returned here end
 // with "/".
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -10,8 +11,13 @@ namespace platform {
 
 // 1 and the whole content; 0 and `bytes` empty when the file cannot be read.
 int ReadWholeFile(const std::string& path, std::string& bytes);
+// The same for a file that may hold at most `maxBytes`: -1 and `bytes` empty for a larger one,
+// which is judged by its size before anything is read (and, where the size is not known
+// beforehand, by reading no more than one byte beyond the limit).
+int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes);
 // 1 when written. The bytes go to a temporary file in the same folder, which then replaces
-// the target in one step, so a failed write leaves an existing file as it was.
+// the target in one step only once every byte has reached the device; any failure (a full
+// disk included) leaves an existing file as it was and answers 0.
 int WriteWholeFile(const std::string& path, const std::string& bytes);
 
 bool FileExists(const std::string& path);    // an existing file (not a folder)

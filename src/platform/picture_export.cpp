@@ -5,28 +5,22 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
 namespace {
 
-// Every file is written whole through a temporary file, so a failed save never leaves a
-// truncated picture under the user's name.
+// Every file is written whole through the platform's one file writer, so a failed save (a
+// full disk included) never leaves a truncated picture under the user's name.
 int WriteBytes(const std::string& path, const QByteArray& bytes) {
     if (bytes.isEmpty() || path.empty()) return 0;
-    QSaveFile f(Q(path));
-    if (!f.open(QIODevice::WriteOnly)) return 0;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return 0;
-    }
-    return f.commit() ? 1 : 0;
+    return WriteWholeFile(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 void PutLe16(QByteArray& b, int v) {

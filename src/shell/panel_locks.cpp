@@ -160,7 +160,7 @@ void BindPropertyPanelHandlers(platform::Window& w) {
                                                   {lc::kLargeMinusLabel, -1}};
     for (const auto& [name, delta] : nudges)
         if (platform::Control* c = w.Find(name))
-            c->handlers.mouseDown = [delta](const platform::MouseEvent& e) {
+            c->handlers.mouseDown = [delta = delta](const platform::MouseEvent& e) {
                 if (e.button == platform::MouseLeft) NudgeContactPosition(delta);
             };
     for (const char* size : {lc::kSmall, lc::kLarge})

@@ -9,6 +9,7 @@
 
 #include "analysis/lab_fixture_test.h"
 #include "model/scene_text.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -72,10 +73,30 @@ TEST(LabProbe, PrintsEveryComponentAndThePrompt) {
     RunProbe("--time-typed' '5' '" + file, status);
     EXPECT_NE(0, status);
     const std::string withResistor = (folder / "resistor.txt").string();
-    std::ofstream(withResistor, std::ios::binary)
-        << "SCENE|1|1‖\n■电阻1|R1|1|电阻|0|0|0|0|0|10|0|0|0|0|0|0|0|0|0‖\n";
+    const std::string resistorText = "SCENE|1|1‖\n■电阻1|R1|1|电阻|0|0|0|0|0|10|0|0|0|0|0|0|0|0|0‖\n";
+    std::ofstream(withResistor, std::ios::binary) << resistorText;
     EXPECT_EQ(0u, RunProbe("--time-typed' '5' '" + withResistor, status).find("{\"calls\": 5, "));
     EXPECT_EQ(0, status);
+
+    // The same scene in GB18030, as the program writes texts, reads alike; bytes of neither
+    // encoding are refused with the reason.
+    const std::string gbFile = (folder / "scene-gb18030.txt").string();
+    std::ofstream(gbFile, std::ios::binary) << text::ToGb18030(resistorText);
+    const std::string fromUtf8 = RunProbe(withResistor, status);
+    EXPECT_NE(fromUtf8, "");
+    EXPECT_EQ(RunProbe(gbFile, status), fromUtf8);
+    EXPECT_EQ(0, status);
+    {
+        std::ofstream(file, std::ios::binary) << "SCENE|1|1‖\n\xFF\n";
+        const std::string err = (folder / "err").string();
+        const int refused = std::system(
+            ("'" + std::string(QUORVANE_BIN_DIR) + "/labprobe' '" + file + "' > /dev/null 2> '" + err + "'")
+                .c_str());
+        EXPECT_TRUE(WIFEXITED(refused) && WEXITSTATUS(refused) == 1);
+        std::stringstream said;
+        said << std::ifstream(err).rdbuf();
+        EXPECT_NE(said.str().find("is neither UTF-8 nor GB18030 text"), std::string::npos) << said.str();
+    }
 
     std::ofstream(file, std::ios::binary) << "not a scene";
     RunProbe(file, status);

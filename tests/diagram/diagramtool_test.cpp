@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/text.h"
+#include "support/full_device.h"
 
 namespace {
 
@@ -162,6 +163,23 @@ TEST_F(DiagramtoolTest, TheWorkedExampleFromTheLabAndFromTheBoard) {
     ASSERT_EQ(Run(WorkedExampleBoard("电源")), 0) << errors;
     ASSERT_EQ(lines.Count(), 4);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(lines[i], kWorkedExampleTable[i]);
+}
+
+// A disk that fills up while the diagram is written: the old picture stays and the tool fails.
+TEST_F(DiagramtoolTest, AFullDiskKeepsTheOldPicture) {
+    ASSERT_EQ(Run(WorkedExampleLab().Source()), 0) << errors;
+    const std::string old(5000, 'o');
+    ASSERT_EQ(platform::WriteWholeFile(Path("out.png"), old), 1);
+    const std::string command =
+        FullDeviceCommand(1, "'" + kTool + "' '" + Path("scene.txt") + "' '" + Path("out.png") + "'") +
+        " > /dev/null 2> '" + Path("stderr") + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+    std::string back, said;
+    ASSERT_EQ(platform::ReadWholeFile(Path("out.png"), back), 1);
+    EXPECT_EQ(back, old);
+    platform::ReadWholeFile(Path("stderr"), said);
+    EXPECT_NE(said.find("cannot write"), std::string::npos) << said;
 }
 
 TEST_F(DiagramtoolTest, RefusalsPrintTheTableSoFarAndTheMessage) {

@@ -19,6 +19,7 @@
 #include "model/scene_text.h"
 #include "platform/files.h"
 #include "platform/picture_export.h"
+#include "support/full_device.h"
 
 namespace {
 
@@ -418,6 +419,14 @@ TEST(LabRender, DrawsAPlainSceneTextToAPng) {
     EXPECT_EQ(pic.PixelAt(250, 300), 0x00FF0000);  // on the first wire
     EXPECT_EQ(pic.PixelAt(630, 470), 0x00FFFFFF);
     EXPECT_NE(std::system((tool + " " + in + " /nonexistent-folder/x.png 2>/dev/null").c_str()), 0);
+    // A disk that fills up while the picture is written: the old picture stays and the tool fails.
+    const std::string old(5000, 'o');
+    ASSERT_EQ(platform::WriteWholeFile(out, old), 1);
+    const int full = std::system(
+        (FullDeviceCommand(1, tool + " " + in + " " + out + " 640 480") + " 2>/dev/null").c_str());
+    EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 1) << full;
+    ASSERT_EQ(platform::ReadWholeFile(out, png), 1);
+    EXPECT_EQ(png, old);
     // A text the reader refuses ends the tool as cleanly as a drawing does.
     ASSERT_EQ(platform::WriteWholeFile(in, "not a scene text"), 1);
     const int refused = std::system((tool + " " + in + " " + out + " 2>/dev/null").c_str());

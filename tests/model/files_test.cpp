@@ -4,13 +4,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "allocation_peak.h"
 #include "model/scene_text.h"
 #include "model/seal.h"
 #include "model_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "support/full_device.h"
 
 namespace {
 
@@ -57,7 +60,7 @@ TEST_F(FilesTest, SealOpensByteForByteAndRefusesAnyChange) {
     EXPECT_FALSE(OpenSealedBytes(a.substr(0, a.size() - 1), "pw"));
     EXPECT_FALSE(OpenSealedBytes("", "pw"));
     std::string magic = a;
-    magic[3] = '2';
+    magic[3] = '3';  // a later format
     EXPECT_FALSE(OpenSealedBytes(magic, "pw"));
     for (size_t at : {size_t{0}, size_t{10}, size_t{30}, size_t{50}, a.size() / 2, a.size() - 1}) {
         std::string flipped = a;
@@ -150,6 +153,109 @@ TEST_F(FilesTest, FailedWriteIsReportedNotPassedAsSaved) {
         if (m.text == "文件保存失败，请确认磁盘空间充足并且有写入权限。") ++failures;
     EXPECT_EQ(failures, 2);
     EXPECT_EQ(LabLastFile, "");
+}
+
+// A disk that fills up during the save: the old file stays whole and opens, the failure is
+// reported and the file is not remembered as saved.
+TEST_F(FilesTest, AFullDiskKeepsTheOldFileAndReportsTheFailedSave) {
+    const std::string old = SealedFile("old.aie", SampleLabScene(), Editor::Lab);
+    // Any sealed file takes at least 60 bytes.
+    for (rlim_t room : {rlim_t{0}, rlim_t{16}, rlim_t{40}}) {
+        platform::ScopedScriptedDialogs scripted;
+        Answer(scripted.dialogs, Path("old.aie"));
+        scripted.dialogs.messageAnswers.push_back(platform::AnswerYes);  // replace it
+        int rc;
+        {
+            FullDevice full(room);
+            rc = SaveExperimentFile(Editor::Lab);
+        }
+        EXPECT_EQ(rc, 0) << room;
+        ASSERT_FALSE(scripted.dialogs.messages.empty());
+        EXPECT_EQ(scripted.dialogs.messages.back().text, "文件保存失败，请确认磁盘空间充足并且有写入权限。");
+        std::string back;
+        ASSERT_EQ(platform::ReadWholeFile(Path("old.aie"), back), 1);
+        EXPECT_EQ(back, old) << room;
+        EXPECT_EQ(LabLastFile, "");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+    }
+}
+
+// A file far beyond the largest experiment file is refused by its size, without being read.
+TEST_F(FilesTest, AHugeFileIsRefusedBeforeItIsRead) {
+    const std::string big = Path("big.aie");
+    { std::ofstream(big, std::ios::binary); }
+    std::filesystem::resize_file(big, 200u << 20);
+    AllocationPeak peak;
+    Scene scratch;
+    EXPECT_EQ(LoadExperimentFile(big, Editor::Lab, scratch), LoadStatus::Damaged);
+    EXPECT_LT(peak.Bytes(), size_t{1} << 20);
+
+    std::filesystem::resize_file(big, MaxExperimentFileBytes + 1);
+    EXPECT_EQ(LoadExperimentFile(big, Editor::Lab, scratch), LoadStatus::Damaged);
+    EXPECT_EQ(LoadExperimentFile(Path("none.aie"), Editor::Lab, scratch), LoadStatus::Unreadable);
+}
+
+// Files of the first format stay readable: one sealed by the first format's own rule opens to
+// the scene of its text, and saving writes the second format.
+TEST_F(FilesTest, AFileOfTheFirstFormatOpensAndSavesInTheSecond) {
+    std::string text, why;
+    ASSERT_EQ(ReadSceneTextFile(QUORVANE_SOURCE_DIR "/tests/labview/data/showcase.lab.txt", text, why), 1)
+        << why;
+    Scene expected;
+    ASSERT_EQ(ParseSceneText(text, Editor::Lab, expected).status, ParseStatus::Complete);
+
+    Scene opened;
+    ASSERT_EQ(
+        LoadExperimentFile(QUORVANE_SOURCE_DIR "/tests/model/data/showcase-format1.aie", Editor::Lab, opened),
+        LoadStatus::Loaded);
+    EXPECT_TRUE(opened == expected);
+
+    const std::string sealed = SealedFile("new.aie", expected, Editor::Lab);
+    EXPECT_EQ(sealed.substr(0, 4), "QVX2");
+    Scene again;
+    ASSERT_EQ(LoadExperimentFile(Path("new.aie"), Editor::Lab, again), LoadStatus::Loaded);
+    EXPECT_TRUE(again == expected);
+}
+
+// Every tool reads a scene file by one rule: UTF-8 as it stands, else GB18030; anything else,
+// or a file over the limit, is refused with the reason.
+TEST_F(FilesTest, ToolsReadSceneTextsByOneRule) {
+    const std::string utf8 = "SCENE|1|1‖\n■电源1|电源‖\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int ok;
+        std::string textOrReason;
+    } cases[] = {
+        {"UTF-8", utf8, 1, utf8},
+        {"GB18030", text::ToGb18030(utf8), 1, utf8},
+        {"ASCII", "SCENE|1|1", 1, "SCENE|1|1"},
+        {"empty", "", 1, ""},
+        {"neither", "SCENE\xFF\xFF|1", 0, "neither UTF-8 nor GB18030 text (byte 5 is not UTF-8)"},
+        {"cut GB18030", "SCENE\xB5", 0, "neither UTF-8 nor GB18030 text (byte 5 is not UTF-8)"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(platform::WriteWholeFile(Path("in.txt"), c.bytes), 1);
+        std::string text = "stale", why = "stale";
+        EXPECT_EQ(ReadSceneTextFile(Path("in.txt"), text, why), c.ok) << c.what;
+        if (c.ok) {
+            EXPECT_EQ(text, c.textOrReason) << c.what;
+            EXPECT_EQ(why, "") << c.what;
+        } else {
+            EXPECT_EQ(text, "") << c.what;
+            EXPECT_EQ(why, Path("in.txt") + " is " + c.textOrReason) << c.what;
+        }
+        std::string direct, directWhy;
+        EXPECT_EQ(DecodeSceneText(c.bytes, "the input", direct, directWhy), c.ok) << c.what;
+        EXPECT_EQ(direct, text) << c.what;
+    }
+    std::string text, why;
+    EXPECT_EQ(ReadSceneTextFile(Path("none.txt"), text, why), 0);
+    EXPECT_EQ(why, "cannot read " + Path("none.txt"));
+    { std::ofstream(Path("big.txt"), std::ios::binary); }
+    std::filesystem::resize_file(Path("big.txt"), MaxExperimentFileBytes + 1);
+    EXPECT_EQ(ReadSceneTextFile(Path("big.txt"), text, why), 0);
+    EXPECT_EQ(why, Path("big.txt") + " is larger than 64 MiB");
 }
 
 TEST_F(FilesTest, EveryCharacterSurvivesSaveAndOpen) {

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/picture_export.h"
+#include "support/full_device.h"
 
 namespace {
 
@@ -123,6 +124,34 @@ TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyAfterYes) {
     scripted.dialogs.messageAnswers.push_back(platform::AnswerNo);
     SaveCanvasPicture(2);
     EXPECT_EQ(Head(Path("old.bmp"), 2), "BM");
+}
+
+// A disk that fills up while the picture is written: the old picture stays and the failure is
+// reported, never the question whether to view a saved picture.
+TEST_F(PictureExportTest, AFullDiskKeepsTheOldPictureAndSaysSo) {
+    platform::Canvas small(30, 20);  // small enough to sit in the write buffer until the commit
+    small.Clear(0x336699);
+    const platform::Canvas* c = &small;
+    TheLabPort.canvasImage = [c] { return c; };
+    for (const char* name : {"old.bmp", "old.gif", "old.jpg"}) {
+        platform::ScopedScriptedDialogs scripted;
+        const std::string old(1151, 'o');
+        ASSERT_EQ(platform::WriteWholeFile(Path(name), old), 1);
+        scripted.dialogs.fileAnswers.push_back(platform::FileDialogResult{false, Path(name)});
+        scripted.dialogs.messageAnswers.push_back(platform::AnswerYes);  // replace it
+        {
+            FullDevice full(100);
+            SaveCanvasPicture(1);
+        }
+        std::string back;
+        ASSERT_EQ(platform::ReadWholeFile(Path(name), back), 1);
+        EXPECT_EQ(back, old) << name;
+        ASSERT_FALSE(scripted.dialogs.messages.empty());
+        EXPECT_EQ(scripted.dialogs.messages.back().text, "图片保存失败，请确认磁盘空间充足并且有写入权限。")
+            << name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << name;
+        std::filesystem::remove(Path(name));
+    }
 }
 
 TEST_F(PictureExportTest, GifKeepsTheColoursOfAFewColourCanvas) {

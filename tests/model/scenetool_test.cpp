@@ -8,6 +8,7 @@
 #include "model/scene_text.h"
 #include "model_fixture.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -57,13 +58,23 @@ TEST_F(ScenetoolTest, ExitCodesAndOutput) {
 
     std::string sealed;
     ASSERT_EQ(Run("seal", valid, sealed), 0);
-    EXPECT_EQ(sealed.substr(0, 4), "QVX1");
+    EXPECT_EQ(sealed.substr(0, 4), "QVX2");
     EXPECT_EQ(Run("open", sealed, out), 0);
     EXPECT_EQ(out, valid);
     sealed[sealed.size() - 3] ^= 0x10;
     EXPECT_EQ(Run("open", sealed, out), 1);
     EXPECT_EQ(out, "");
     EXPECT_EQ(Run("open", "not sealed", out), 1);
+
+    // A scene text is read as every tool reads one: GB18030 is taken, and seals and opens to
+    // the same text.
+    const std::string gb = text::ToGb18030(valid);
+    ASSERT_NE(gb, valid);
+    EXPECT_EQ(Run("roundtrip 1", gb, out), 0);
+    EXPECT_EQ(out, valid);
+    ASSERT_EQ(Run("seal", gb, sealed), 0);
+    EXPECT_EQ(Run("open", sealed, out), 0);
+    EXPECT_EQ(out, valid);
 }
 
 // The shell decides where the output goes: ">>" appends to what the file holds, and a write
@@ -111,6 +122,16 @@ TEST_F(ScenetoolTest, OutputGoesWhereTheShellSaysAndEveryFailureSaysWhy) {
     for (const auto& r : refused) {
         EXPECT_EQ(run(r.args, r.input, "> '" + out + "'", errors), 1) << r.args;
         EXPECT_EQ(errors.rfind("scenetool: ", 0), 0u) << r.args << ": " << errors;
+    }
+    // Bytes that are neither UTF-8 nor GB18030 are refused, not mended into replacement
+    // characters, and nothing is written.
+    for (const char* args : {"seal", "roundtrip 1"}) {
+        EXPECT_EQ(run(args, "SCENE|1|1‖\n\xFF\xFE\n", "> '" + out + "'", errors), 1) << args;
+        EXPECT_EQ(errors, "scenetool: the input is neither UTF-8 nor GB18030 text (byte 13 is not UTF-8)\n")
+            << args;
+        std::string written = "stale";
+        platform::ReadWholeFile(out, written);
+        EXPECT_EQ(written, "") << args;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <random>
 
+#include "support/full_device.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -82,6 +84,65 @@ TEST_F(Files, FailedWritesLeaveWhatWasThere) {
     }
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(Names().size(), 2u);  // old.aie and sub, no temporary
+}
+
+// A full disk takes the first bytes of a write and refuses the rest. A short write may sit in
+// the write buffer until the commit: wherever it fails, the old file stays whole, no temporary
+// file is left and the write answers 0.
+TEST_F(Files, AFullDeviceKeepsTheOldFileAndReportsTheFailure) {
+    struct Case {
+        rlim_t room;
+        size_t bytes;
+    } cases[] = {
+        {64, 100},      // a small file, refused only when its buffer is flushed
+        {4096, 6000},   // a page taken, the rest refused at the flush
+        {4096, 40000},  // refused while being written
+        {0, 1},         // no room at all
+    };
+    const std::string p = Path("old.aie");
+    const std::string old(1151, 'o');
+    for (const Case& c : cases) {
+        ASSERT_EQ(platform::WriteWholeFile(p, old), 1);
+        int rc;
+        {
+            FullDevice full(c.room);
+            rc = platform::WriteWholeFile(p, std::string(c.bytes, 'n'));
+        }
+        EXPECT_EQ(rc, 0) << c.bytes << " bytes into " << c.room;
+        std::string back;
+        ASSERT_EQ(platform::ReadWholeFile(p, back), 1);
+        EXPECT_EQ(back, old) << c.bytes << " bytes into " << c.room;
+        EXPECT_EQ(Names(), std::vector<std::string>{"old.aie"});
+    }
+    {
+        FullDevice full(4096);  // what fits is written
+        EXPECT_EQ(platform::WriteWholeFile(p, std::string(4000, 'n')), 1);
+    }
+}
+
+// A limit on what is read is judged before reading: a file over it answers -1 with nothing read,
+// and an endless device is read no further than one piece beyond it.
+TEST_F(Files, ReadingIsBoundedBeforeAnythingIsRead) {
+    const std::string p = Path("a.aie");
+    ASSERT_EQ(platform::WriteWholeFile(p, std::string(1000, 'x')), 1);
+    std::string back = "stale";
+    EXPECT_EQ(platform::ReadWholeFile(p, back, 999), -1);
+    EXPECT_EQ(back, "");
+    EXPECT_EQ(platform::ReadWholeFile(p, back, 1000), 1);
+    EXPECT_EQ(back.size(), 1000u);
+
+    // A sparse file far over the limit: refused by its size, so nothing is read.
+    const std::string big = Path("big.aie");
+    { std::ofstream(big, std::ios::binary); }
+    fs::resize_file(big, 8ull << 30);
+    EXPECT_EQ(platform::ReadWholeFile(big, back, 64u << 20), -1);
+    EXPECT_EQ(back.capacity() < (1u << 20), true);
+
+    if (fs::exists("/dev/zero")) {
+        EXPECT_EQ(platform::ReadWholeFile("/dev/zero", back, 1u << 20), -1);
+        EXPECT_EQ(back, "");
+    }
+    EXPECT_EQ(platform::ReadWholeFile(Path("none"), back, 10), 0);
 }
 
 TEST_F(Files, ReadingWhatIsNotAFileGivesNothing) {

@@ -16,10 +16,10 @@
 
 #include "diagram/diagram_window.h"
 #include "labview/lab_view_state.h"
+#include "model/files.h"
 #include "model/scene_text.h"
 #include "platform/app.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 #include "platform/picture_export.h"
 #include "platform/text.h"
 
@@ -94,14 +94,8 @@ int main(int argc, char** argv) {
     }
     const std::string file = argv[1], out = argv[2];
 
-    std::string bytes;
-    if (!platform::ReadWholeFile(file, bytes)) return Failure("cannot read " + file);
-    // Scene texts are UTF-8 in memory and GB18030 in files; take either.
-    std::string sceneText;
-    if (text::SanitizeUtf8(bytes) == bytes)
-        sceneText = bytes;
-    else if (!text::FromGb18030(bytes, sceneText))
-        return Failure(file + " is neither UTF-8 nor GB18030 text");
+    std::string sceneText, why;
+    if (!ReadSceneTextFile(file, sceneText, why)) return Failure(why);
     const int mode = HeaderMode(sceneText);
     if (mode == 3) return Failure(file + " is a household scene; only the lab and the board have diagrams");
     if (mode != 1 && mode != 2) return Failure(file + " is not a scene text of the lab or the board");

@@ -24,10 +24,10 @@
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_results.h"
 #include "labview/lab_view_state.h"
+#include "model/files.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
-#include "platform/files.h"
 #include "platform/text.h"
 
 namespace {
@@ -122,12 +122,12 @@ int main(int argc, char** argv) {
         std::fputs("usage: labprobe FILE | labprobe --time N FILE | labprobe --time-typed N FILE\n", stderr);
         return 1;
     }
-    std::string bytes;
-    if (!platform::ReadWholeFile(file, bytes)) {
-        std::fprintf(stderr, "labprobe: cannot read %s\n", file);
+    std::string sceneText, why;
+    if (!ReadSceneTextFile(file, sceneText, why)) {
+        std::fprintf(stderr, "labprobe: %s\n", why.c_str());
         return 1;
     }
-    const ParseResult r = ParseExperiment(bytes, Editor::Lab);
+    const ParseResult r = ParseExperiment(sceneText, Editor::Lab);
     if (r.status != ParseStatus::Complete) {
         std::fprintf(stderr, "labprobe: not a lab scene text (record %d: %s)\n", r.firstBadRecord,
                      r.reason.c_str());

@@ -9,11 +9,11 @@
 #include "labview/lab_port.h"
 #include "labview/pictures.h"
 #include "labview/redraw.h"
+#include "model/files.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
-#include "platform/files.h"
 #include "platform/picture_export.h"
 #include "platform/text.h"
 
@@ -33,17 +33,9 @@ int Run(int argc, char** argv) {
                       height < 1 || width > 10000 || height > 10000))
         return Usage();
 
-    std::string bytes;
-    if (!platform::ReadWholeFile(argv[1], bytes)) {
-        std::fprintf(stderr, "labrender: cannot read %s\n", argv[1]);
-        return 1;
-    }
-    // Scene texts are UTF-8 in memory and GB18030 in files; take either.
-    std::string sceneText;
-    if (text::SanitizeUtf8(bytes) == bytes)
-        sceneText = bytes;
-    else if (!text::FromGb18030(bytes, sceneText)) {
-        std::fprintf(stderr, "labrender: %s is neither UTF-8 nor GB18030 text\n", argv[1]);
+    std::string sceneText, why;
+    if (!ReadSceneTextFile(argv[1], sceneText, why)) {
+        std::fprintf(stderr, "labrender: %s\n", why.c_str());
         return 1;
     }
 

@@ -1,5 +1,6 @@
 // Scene texts and sealed experiment files from the command line, for tests and for checking
 // files by hand:
+// A scene text on stdin is UTF-8 or GB18030 (as every tool reads one); anything else is refused.
 //   scenetool roundtrip MODE   stdin: a scene text; stdout: what was read, written back
 //                              (exit 0 all read, 1 reading stopped at a bad record)
 //   scenetool seal             stdin: a scene text; stdout: the sealed file
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "model/files.h"
 #include "model/scene_text.h"
 #include "model/seal.h"
 #include "platform/text.h"
@@ -38,10 +40,13 @@ int Fail(const std::string& why) {
     return 1;
 }
 
+// Reads no more than one piece beyond the largest experiment file, so that an endless or
+// hostile input stops early; the caller refuses what is over the limit.
 bool ReadAll(std::string& bytes) {
     char buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, stdin)) > 0) bytes.append(buf, n);
+    while (bytes.size() <= MaxExperimentFileBytes && (n = std::fread(buf, 1, sizeof buf, stdin)) > 0)
+        bytes.append(buf, n);
     return !std::ferror(stdin);
 }
 
@@ -71,9 +76,14 @@ int Run(int argc, char** argv) {
     }
     std::string input;
     if (!ReadAll(input)) return Fail(std::string("cannot read the input: ") + std::strerror(errno));
+    if (input.size() > MaxExperimentFileBytes)
+        return Fail("the input is larger than " + std::to_string(MaxExperimentFileBytes >> 20) + " MiB");
+    // A scene text is read by the rule every tool follows; a sealed file is bytes.
+    std::string sceneText, why;
+    if (command != "open" && !DecodeSceneText(input, "the input", sceneText, why)) return Fail(why);
 
     if (roundtrip) {
-        const ParseResult r = ParseExperiment(input, mode);
+        const ParseResult r = ParseExperiment(sceneText, mode);
         if (WriteAll(SerialiseExperiment(mode)) != 0) return 1;
         if (r.status == ParseStatus::Rejected)
             return Fail("not a scene text of editor " + std::to_string(EditorNumber(mode)) + " (" + r.reason +
@@ -84,7 +94,7 @@ int Run(int argc, char** argv) {
     }
     if (command == "seal") {
         std::string plain;
-        if (text::ToGb18030(input, plain) != 1) return Fail("the text does not convert to GB18030");
+        if (text::ToGb18030(sceneText, plain) != 1) return Fail("the text does not convert to GB18030");
         const std::string sealed = SealExperimentBytes(plain, DefaultFilePassword);
         if (sealed.empty()) return Fail("the cipher cannot start or derive its key");
         return WriteAll(sealed);
@@ -93,9 +103,9 @@ int Run(int argc, char** argv) {
     if (!plain) return Fail("not a sealed experiment file, damaged, or sealed with another password");
     const size_t zero = plain->find('\0');
     if (zero != std::string::npos) plain->resize(zero);
-    std::string sceneText;
-    if (text::FromGb18030(*plain, sceneText) != 1) return Fail("the sealed text is not GB18030");
-    return WriteAll(sceneText);
+    std::string opened;
+    if (text::FromGb18030(*plain, opened) != 1) return Fail("the sealed text is not GB18030");
+    return WriteAll(opened);
 }
 
 }  // namespace
