@@ -32,8 +32,8 @@ void FreeEndMark(platform::Canvas& canvas, const Point& p) {
     canvas.Ellipse(x - d / 2, y - d / 2, x - d / 2 + d, y - d / 2 + d);
 }
 
-// 0 when no part of the wire's line or its free-end marks can fall on the canvas.
-bool WireMayShow(const platform::Canvas& canvas, const Wire& w) {
+// 0 when no part of the wire's line or its free-end marks can fall in the box.
+bool WireMayShow(const Wire& w, int64_t boxLeft, int64_t boxTop, int64_t boxRight, int64_t boxBottom) {
     int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
     for (const Point& p : w.path) {
         left = std::min<int64_t>(left, p.x);
@@ -42,16 +42,20 @@ bool WireMayShow(const platform::Canvas& canvas, const Wire& w) {
         bottom = std::max<int64_t>(bottom, p.y);
     }
     const int64_t reach = int64_t{WireThickness} + 8;
-    return right + reach >= 0 && bottom + reach >= 0 && left - reach < canvas.Width() &&
-           top - reach < canvas.Height();
+    return right + reach >= boxLeft && bottom + reach >= boxTop && left - reach < boxRight &&
+           top - reach < boxBottom;
 }
 
 }  // namespace
 
 void DrawLabWires(platform::Canvas& canvas) {
+    DrawLabWiresIn(canvas, 0, 0, canvas.Width(), canvas.Height());
+}
+
+void DrawLabWiresIn(platform::Canvas& canvas, int64_t left, int64_t top, int64_t right, int64_t bottom) {
     for (const Wire& w : LabWires) {
         if (w.path.IsEmpty()) continue;  // a probe joint: the pens show it
-        if (!WireMayShow(canvas, w)) continue;
+        if (!WireMayShow(w, left, top, right, bottom)) continue;
         canvas.SetPenType(platform::PenSolid);
         DrawPolyline(canvas, w.path, WireThickness, w.colour);
         if (w.endA.empty()) FreeEndMark(canvas, w.path[1]);

@@ -9,6 +9,8 @@
 #include "platform/list.h"
 
 void DrawLabWires(platform::Canvas& canvas);
+// Only the wires that may show in the box (left and top included).
+void DrawLabWiresIn(platform::Canvas& canvas, int64_t left, int64_t top, int64_t right, int64_t bottom);
 void DrawLabAnnotations(platform::Canvas& canvas);
 void DrawLabArrows(platform::Canvas& canvas);
 void DrawLabPenDrawings(platform::Canvas& canvas);
