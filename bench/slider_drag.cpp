@@ -21,6 +21,7 @@
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labview/lab_port.h"
+#include "labview/redraw.h"
 #include "model/editor_state.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
@@ -246,12 +247,14 @@ void BM_SliderDragStep(benchmark::State& state) {
         drag.key = key;
     }
     // The contact sweeps between 20 and 80 %, one pixel and one percent a step.
+    const int64_t partial = LabPartialRedraws;
     for (auto _ : state) {
         if (drag.offset >= 40) drag.step = -1;
         if (drag.offset <= -20) drag.step = 1;
         drag.offset += drag.step;
         OnLabCanvasMouseMoved(drag.grab.x + drag.offset, drag.grab.y, 0);
     }
+    state.counters["drawn in part"] = static_cast<double>(LabPartialRedraws - partial);
     state.counters["components"] = LabComponents.Count();
     state.counters["wires"] = LabWires.Count();
 }

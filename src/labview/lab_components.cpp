@@ -310,24 +310,62 @@ LabBox LabComponentBox(const ComponentLook& look) {
     const Component& c = look.rest;
     const LabKind kind = LabKindOf(c);
     if (look.entry == 0) return {};
-    int64_t w = 640, h = 480;
-    if (ComponentPictures.IsValidIndex(look.entry) && !ComponentPictures[look.entry].IsEmpty()) {
-        w = ComponentPictures[look.entry].Width();
-        h = ComponentPictures[look.entry].Height();
-    }
     const int64_t x = CanvasCoordinate(c.x), y = CanvasCoordinate(c.y);
-    LabBox box{x - kOverlayReach, y - kOverlayReach, x + w + kOverlayReach, y + h + kOverlayReach};
-    if (kind == kKindWireBench) {
-        box = UniteBoxes(box, {x, y + 16, x + 580, y + 32});  // the wire between the posts
-        for (int64_t offset : {int64_t{c.setting}, int64_t{c.direction}}) {
-            const int64_t cx = CanvasCoordinate(int64_t{c.x} + offset);
-            box = UniteBoxes(box, {cx - kOverlayReach, y - kOverlayReach, cx + 40 + kOverlayReach,
-                                   y + 48 + kOverlayReach});
-        }
+    LabBox box = PictureBox(ComponentPictures, look.entry, x, y);
+    if (box.IsEmpty()) {
+        // A table not loaded: as far as the largest picture with its overlays may reach.
+        box = {x - kOverlayReach, y - kOverlayReach, x + 640 + kOverlayReach, y + 480 + kOverlayReach};
+        if (kind != kKindWireBench) return box;
     }
-    // The flask's value is written below it, as wide as its number.
-    if (kind == kKindFlask) box = UniteBoxes(box, {x - 320, y, x + 440, y + 420});
-    return box;
+    // What each kind draws beyond its picture, as DrawLabComponent places it.
+    switch (kind) {
+        case kKindBell:
+            box = UniteBoxes(box, {x + 40 - 64, y + 42 - 64, x + 40 + 65, y + 42 + 65});
+            break;
+        case kKindRheostat:  // the contact and the letters
+            box = UniteBoxes(box, {x - 8, y - 32, x + 240, y + 96});
+            break;
+        case kKindResistor:
+            box = UniteBoxes(box, {x + 16, y, x + 134, y + 40});
+            break;
+        case kKindResistanceBox:
+            box = UniteBoxes(box, {x + 20, y + 60, x + 160, y + 96});
+            break;
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindDualAmmeter:
+        case kKindVoltmeter:
+        case kKindDualVoltmeter:
+            box = UniteBoxes(box, {x + 74 - 76, y + 100 - 76, x + 74 + 77, y + 100 + 77});
+            box = UniteBoxes(
+                box, PictureBox(MeterFacePictures, ZeroKnobIndex(MeterRestAngle(c)), x + 68, y + 106));
+            break;
+        case kKindMultimeter: {
+            const int p = c.setting >= 1 && c.setting <= 20 ? c.setting : 1;
+            const int q = c.direction >= 1 && c.direction <= 10 ? c.direction : 6;
+            box = UniteBoxes(box, {x + 70 - 92, y + 104 - 92, x + 70 + 93, y + 104 + 93});
+            box = UniteBoxes(box, PictureBox(LabMultimeterPictures20, p, x + 38, y + 150));
+            box = UniteBoxes(box, PictureBox(LabMultimeterPictures10, q, x + 112, y + 112));
+            break;
+        }
+        case kKindWireBench:
+            box = UniteBoxes(box, {x, y + 16, x + 580, y + 32});  // the wire between the posts
+            for (int64_t offset : {int64_t{c.setting}, int64_t{c.direction}}) {
+                const int64_t cx = CanvasCoordinate(int64_t{c.x} + offset);
+                box = UniteBoxes(box, {cx - kOverlayReach, y - kOverlayReach, cx + 40 + kOverlayReach,
+                                       y + 48 + kOverlayReach});
+            }
+            break;
+        case kKindFlask:  // the thermometer, its column, and the value as wide as its number
+            box = UniteBoxes(box, {x - kOverlayReach, y - kOverlayReach, x + 120 + kOverlayReach,
+                                   y + 416 + kOverlayReach});
+            box = UniteBoxes(box, {x - 320, y, x + 440, y + 420});
+            break;
+        default:
+            break;
+    }
+    // Room for a pen's width and a glyph's overhang.
+    return {box.left - 8, box.top - 8, box.right + 8, box.bottom + 8};
 }
 
 LabBox LabComponentLabelBox(const ComponentLook& look) {

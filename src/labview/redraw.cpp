@@ -130,6 +130,23 @@ void DrawWholeLab(platform::Canvas& canvas) {
     DrawPoweredClock(canvas);
 }
 
+// Every pixel the multimeter's leads and probes may touch.
+LabBox LeadsBox(const Component& m) {
+    LabBox box;
+    const int64_t reach = int64_t{WireThickness} + 8;
+    for (int lead : {1, 2})
+        for (const Point& p : LabMultimeterLeadPoints(m, lead))
+            box = UniteBoxes(box, {p.x - reach, p.y - reach, p.x + reach + 1, p.y + reach + 1});
+    const Point pens[2] = {{CanvasCoordinate(m.aux1), CanvasCoordinate(int64_t{m.aux2} - 80)},
+                           {CanvasCoordinate(int64_t{m.aux3} - 80), CanvasCoordinate(int64_t{m.aux4} - 80)}};
+    for (int i = 1; i <= 2 && i <= ProbePenPictures.Count(); ++i) {
+        const platform::Picture& pen = ProbePenPictures[i];
+        const Point& at = pens[i - 1];
+        box = UniteBoxes(box, {at.x, at.y, int64_t{at.x} + pen.Width(), int64_t{at.y} + pen.Height()});
+    }
+    return box;
+}
+
 // Draws again, box by box, everything that meets each box: the canvas then holds there what a
 // whole redraw would give. The boxes may overlap; each is drawn whole.
 void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
@@ -141,7 +158,15 @@ void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
         bodies.push_back(LabComponentBox(look));
         labels.push_back(LabComponentLabelBox(look));
     }
+    std::vector<LabBox> wires;
+    wires.reserve(static_cast<size_t>(LabWires.Count()));
+    for (const Wire& w : LabWires) {
+        LabBox b;
+        if (!w.path.IsEmpty()) LabWireReach(w, b.left, b.top, b.right, b.bottom), ++b.right, ++b.bottom;
+        wires.push_back(b);
+    }
     const int multimeter = FirstOfKind(kKindMultimeter);
+    const LabBox leads = multimeter ? LeadsBox(LabComponents[multimeter]) : LabBox{};
     for (const LabBox& box : boxes) {
         canvas.SetClip(static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.right),
                        static_cast<int>(box.bottom));
@@ -150,10 +175,11 @@ void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
         for (size_t i = 0; i < looks.size(); ++i)
             if (bodies[i].Meets(box)) DrawLabComponent(static_cast<int>(i) + 1);
         DrawSourceFlames(canvas);
-        DrawLabWiresIn(canvas, box.left, box.top, box.right, box.bottom);
+        for (size_t i = 0; i < wires.size(); ++i)
+            if (wires[i].Meets(box)) DrawLabWire(canvas, LabWires[static_cast<int>(i) + 1]);
         for (size_t i = 0; i < looks.size(); ++i)
             if (labels[i].Meets(box)) DrawLabComponentLabel(static_cast<int>(i) + 1);
-        if (multimeter) DrawLabMultimeterLeads(canvas, LabComponents[multimeter]);
+        if (multimeter && leads.Meets(box)) DrawLabMultimeterLeads(canvas, LabComponents[multimeter]);
         DrawLabAnnotations(canvas);
         DrawLabArrows(canvas);
         DrawLabPenDrawings(canvas);
