@@ -111,6 +111,7 @@ void TimeRedraws(benchmark::State& state, platform::Canvas& back, platform::Canv
     LabBackCanvas = &back;
     LabFrontCanvas = &front;
     for (auto _ : state) {
+        ForgetLabDrawing();  // the whole lab, as after an edit: a redraw with nothing changed draws nothing
         RedrawLab(1);
         benchmark::DoNotOptimize(front.GetPixel(600, 400));
     }

@@ -3,9 +3,13 @@
 // readings. The lab is the F100 classroom circuit (a source, a main switch, a potentiometer
 // feeding ten lamp branches with switches and ammeters, a ladder of forty resistors, two more
 // rheostats, four voltmeters, a galvanometer, a diode, a temperature lamp and the multimeter),
-// laid out over a 1400 × 900 canvas with drawn wires; the potentiometer is dragged.
+// laid out over a 1400 × 900 canvas with drawn wires; the potentiometer is dragged. A lab of
+// 1,000 parts is ten such circuits, each with its own source, either packed over one another
+// on the canvas or spread below it. Every repetition is one step: the figures are the median
+// and the 99th percentile of a step's time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -17,6 +21,7 @@
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labview/lab_port.h"
+#include "labview/redraw.h"
 #include "model/editor_state.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
@@ -41,6 +46,8 @@ const std::map<std::string, Point>& TerminalOffsets() {
 // Builds the lab part by part; each part takes the next cell of a 10-column grid unless placed.
 class Layout {
   public:
+    // Copy k of the circuit: its serials start at 1000 k, its places shift by (dx, dy).
+    Layout(int copy = 0, int dx = 0, int dy = 0) : serial_(1000 * copy), dx_(dx), dy_(dy) {}
     std::string Part(const std::string& kind, const std::string& prefix, double ohms, int setting = 0) {
         Component c;
         c.kind = kind;
@@ -49,8 +56,8 @@ class Layout {
         c.labelIsAscii = 1;
         c.resistance = ohms;
         c.setting = setting;
-        c.x = 20 + (cell_ % 10) * 110;
-        c.y = 20 + (cell_ / 10) * 70;
+        c.x = dx_ + 20 + (cell_ % 10) * 110;
+        c.y = dy_ + 20 + (cell_ / 10) * 70;
         ++cell_;
         if (kind == "流表单" || kind == "压表单" || kind == "流计单") c.voltage = 230.8;
         LabComponents.Append(c);
@@ -96,14 +103,14 @@ class Layout {
     }
 
   private:
-    int serial_ = 0, cell_ = 0;
+    int serial_ = 0, dx_ = 0, dy_ = 0, cell_ = 0;
     std::vector<std::pair<std::string, std::string>> pairs_;
 };
 
-// The F100 lab; returns the potentiometer, placed alone at the canvas's right edge.
-std::string BuildF100() {
-    LabScene = Scene();
-    Layout lab;
+// One F100 circuit; returns its potentiometer, placed alone at the right edge of the circuit. The
+// first copy carries the lab's multimeter.
+std::string BuildF100Copy(int copy, int dx, int dy) {
+    Layout lab(copy, dx, dy);
     const std::string source = lab.Part("电源", "电源", 0.5);
     Layout::Named(source).voltage = 6;
     const std::string plus = lab.Post(), minus = lab.Post();
@@ -115,8 +122,8 @@ std::string BuildF100() {
     lab.Join(minus, g);
     Layout::Named(lab.Between(a, b, "开关", 0, "开关")).setting = 1;
     const std::string pot = lab.Part("变阻器", "变阻器", 50, 40);
-    Layout::Named(pot).x = 1180;
-    Layout::Named(pot).y = 40;
+    Layout::Named(pot).x = dx + 1180;
+    Layout::Named(pot).y = dy + 40;
     lab.Join(b, pot + "左∧");
     lab.Join(pot + "右∨", g);
     lab.Join(pot + "左∨", out);
@@ -169,6 +176,10 @@ std::string BuildF100() {
     warm.extra = 10;
     warm.ratedVoltage = 6;
 
+    if (copy > 0) {
+        lab.LayWires();
+        return pot;
+    }
     Component meter;
     meter.kind = "多用表";
     meter.name = "多用表1";
@@ -183,40 +194,80 @@ std::string BuildF100() {
     lab.Join("多用表1∧", d);
     lab.Join("多用表1∨", minus);
     lab.LayWires();
-    RestoreDerivedState(Editor::Lab);
     return pot;
 }
 
-void BM_SliderDragStepF100(benchmark::State& state) {
-    const std::string pot = BuildF100();
-    platform::Canvas back(1400, 900), front(1400, 900);
-    LabBackCanvas = &back;
-    LabFrontCanvas = &front;
-    ResetLabEditorState();
-    AnalyseCircuit();
+// The F100 lab (copies 1), or ten copies packed over the canvas or spread below it; returns the
+// potentiometer to drag, the first copy's.
+std::string BuildLab(int copies, bool packed) {
+    LabScene = Scene();
+    std::string first;
+    for (int k = 0; k < copies; ++k) {
+        const std::string pot = packed ? BuildF100Copy(k, 12 * k, 8 * k) : BuildF100Copy(k, 0, 1000 * k);
+        if (k == 0) first = pot;
+    }
+    RestoreDerivedState(Editor::Lab);
+    return first;
+}
 
-    // The press on the knob at 40 %, as the user grabs it.
-    const Component& p = Layout::Named(pot);
-    const Point grab{p.x + p.setting + 55, p.y + 10};
-    OnLabCanvasLeftPressed(grab.x, grab.y, 0);
-    if (LabGesture.rheostatSliding != 1) {
-        state.SkipWithError("the press did not grab the slider");
-        return;
+double Percentile(const std::vector<double>& v, double p) {
+    std::vector<double> s = v;
+    std::sort(s.begin(), s.end());
+    return s[std::min(s.size() - 1, static_cast<size_t>(p * static_cast<double>(s.size())))];
+}
+
+// Arguments: copies of the circuit (1 or 10), packed (1) or spread (0). Each case builds its lab
+// and grabs the slider once, at its first repetition; every repetition then moves it one step.
+void BM_SliderDragStep(benchmark::State& state) {
+    struct Drag {
+        int64_t key = -1;
+        platform::Canvas back{1400, 900}, front{1400, 900};
+        Point grab;
+        int offset = 0, step = 1;
+    };
+    static Drag drag;
+    const int64_t key = state.range(0) * 2 + state.range(1);
+    if (drag.key != key) {
+        if (drag.key >= 0) OnLabCanvasLeftReleased(drag.grab.x + drag.offset, drag.grab.y, 0);
+        const std::string pot = BuildLab(static_cast<int>(state.range(0)), state.range(1) == 1);
+        LabBackCanvas = &drag.back;
+        LabFrontCanvas = &drag.front;
+        ResetLabEditorState();
+        AnalyseCircuit();
+        // The press on the knob at 40 %, as the user grabs it.
+        const Component& p = Layout::Named(pot);
+        drag.grab = {p.x + p.setting + 55, p.y + 10};
+        drag.offset = 0;
+        drag.step = 1;
+        OnLabCanvasLeftPressed(drag.grab.x, drag.grab.y, 0);
+        if (LabRheostatSliding != 1) {
+            state.SkipWithError("the press did not grab the slider");
+            return;
+        }
+        drag.key = key;
     }
     // The contact sweeps between 20 and 80 %, one pixel and one percent a step.
-    int offset = 0, step = 1;
+    const int64_t partial = LabPartialRedraws;
     for (auto _ : state) {
-        if (offset >= 40) step = -1;
-        if (offset <= -20) step = 1;
-        offset += step;
-        OnLabCanvasMouseMoved(grab.x + offset, grab.y, 0);
+        if (drag.offset >= 40) drag.step = -1;
+        if (drag.offset <= -20) drag.step = 1;
+        drag.offset += drag.step;
+        OnLabCanvasMouseMoved(drag.grab.x + drag.offset, drag.grab.y, 0);
     }
-    OnLabCanvasLeftReleased(grab.x + offset, grab.y, 0);
+    state.counters["drawn in part"] = static_cast<double>(LabPartialRedraws - partial);
     state.counters["components"] = LabComponents.Count();
     state.counters["wires"] = LabWires.Count();
-    LabBackCanvas = LabFrontCanvas = nullptr;
 }
-BENCHMARK(BM_SliderDragStepF100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SliderDragStep)
+    ->Args({1, 1})
+    ->Args({10, 1})
+    ->Args({10, 0})
+    ->Iterations(1)
+    ->Repetitions(400)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("p50", [](const std::vector<double>& v) { return Percentile(v, 0.5); })
+    ->ComputeStatistics("p99", [](const std::vector<double>& v) { return Percentile(v, 0.99); });
 
 }  // namespace
 

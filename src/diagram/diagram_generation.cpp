@@ -12,6 +12,7 @@
 #include "model/board_kinds.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
+#include "platform/canvas.h"
 
 DiagramStep ElementStep(const std::string& element, int x, int y, double w, double h, int numberStyle) {
     DiagramStep step;
@@ -260,6 +261,11 @@ DiagramPlan PlanDiagram(const DiagramSource& source, const DiagramSettings& sett
         PlanNormalLayout(plan, nodes, numbered, free, settings);
     else
         PlanSourceOnlyLayout(plan, numbered, free, settings);
+    // A diagram larger than the largest canvas is refused, not drawn into gigabytes.
+    if (!platform::CanvasSizeFits(plan.canvasWidth, plan.canvasHeight)) {
+        Refuse(plan, kTooLargeMessage, kBeyondDrawingTitle);
+        return finish();
+    }
 
     plan.result = 0;
     plan.sourceLabelCaption =

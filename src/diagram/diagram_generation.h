@@ -19,6 +19,8 @@ inline const std::string kNoSourceMessage = "没有元件与电源相连，与�
 inline const std::string kNoSourceTitle = "提示：";
 inline const std::string kBeyondDrawingMessage = "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。";
 inline const std::string kBeyondDrawingTitle = "提示";
+inline const std::string kTooLargeMessage =
+    "电路图太大，超出了程序能绘制的画面大小，请减少元件后再生成电路图。";
 inline const std::string kFreeCircuitCaption = "相关编号游离电路：";
 
 // Private copies of the source editor's lists.

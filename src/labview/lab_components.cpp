@@ -264,6 +264,177 @@ int LabComponentMayShow(const Component& c, const platform::Canvas& canvas) {
     return MayShowWithEntry(c, kind, PictureEntryOfKind(c, kind), canvas);
 }
 
+LabBox UniteBoxes(const LabBox& a, const LabBox& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+ComponentLook LookOf(const Component& c) {
+    ComponentLook look;
+    look.rest = c;
+    look.rest.results = AnalysisResult();
+    const LabKind kind = LabKindOf(c);
+    look.entry = PictureEntryOfKind(c, kind);
+    switch (kind) {
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindDualAmmeter:
+        case kKindVoltmeter:
+        case kKindDualVoltmeter:
+        case kKindMultimeter:
+            look.needle = MeterNeedleAngle(c);
+            break;
+        case kKindRheostat:
+            look.contact = Clamp(c.setting, 0, 100);
+            look.rest.setting = 0;
+            break;
+        case kKindBell:
+            look.ringing = c.results.Ringing == 1 ? 1 : 0;
+            break;
+        default:
+            break;
+    }
+    return look;
+}
+
+namespace {
+
+LabBox PictureBox(const List<platform::Picture>& table, int entry, int64_t x, int64_t y) {
+    if (!table.IsValidIndex(entry) || table[entry].IsEmpty()) return {};
+    return {x, y, x + table[entry].Width(), y + table[entry].Height()};
+}
+
+// The pivot and length of a needle, as DrawLabComponent and the multimeter's body draw it.
+LabBox NeedleBox(const Component& c, double angle) {
+    const bool multimeter = LabKindOf(c) == kKindMultimeter;
+    const int64_t px = CanvasCoordinate(c.x) + (multimeter ? 70 : 74),
+                  py = CanvasCoordinate(c.y) + (multimeter ? 104 : 100);
+    const int length = multimeter ? 86 : 70;
+    const double a = angle * DegreesToRadians;
+    const int64_t ex = px + static_cast<int>(length * std::cos(a)),
+                  ey = py + static_cast<int>(length * std::sin(a));
+    // The pen is two pixels wide and the cap's radius three.
+    return {std::min(px, ex) - 4, std::min(py, ey) - 4, std::max(px, ex) + 5, std::max(py, ey) + 5};
+}
+
+}  // namespace
+
+LabBox LabComponentBox(const ComponentLook& look) {
+    const Component& c = look.rest;
+    const LabKind kind = LabKindOf(c);
+    if (look.entry == 0) return {};
+    const int64_t x = CanvasCoordinate(c.x), y = CanvasCoordinate(c.y);
+    LabBox box = PictureBox(ComponentPictures, look.entry, x, y);
+    if (box.IsEmpty()) {
+        // A table not loaded: as far as the largest picture with its overlays may reach.
+        box = {x - kOverlayReach, y - kOverlayReach, x + 640 + kOverlayReach, y + 480 + kOverlayReach};
+        if (kind != kKindWireBench) return box;
+    }
+    // What each kind draws beyond its picture, as DrawLabComponent places it.
+    switch (kind) {
+        case kKindBell:
+            box = UniteBoxes(box, {x + 40 - 64, y + 42 - 64, x + 40 + 65, y + 42 + 65});
+            break;
+        case kKindRheostat:  // the contact and the letters
+            box = UniteBoxes(box, {x - 8, y - 32, x + 240, y + 96});
+            break;
+        case kKindResistor:
+            box = UniteBoxes(box, {x + 16, y, x + 134, y + 40});
+            break;
+        case kKindResistanceBox:
+            box = UniteBoxes(box, {x + 20, y + 60, x + 160, y + 96});
+            break;
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindDualAmmeter:
+        case kKindVoltmeter:
+        case kKindDualVoltmeter:
+            box = UniteBoxes(box, {x + 74 - 76, y + 100 - 76, x + 74 + 77, y + 100 + 77});
+            box = UniteBoxes(
+                box, PictureBox(MeterFacePictures, ZeroKnobIndex(MeterRestAngle(c)), x + 68, y + 106));
+            break;
+        case kKindMultimeter: {
+            const int p = c.setting >= 1 && c.setting <= 20 ? c.setting : 1;
+            const int q = c.direction >= 1 && c.direction <= 10 ? c.direction : 6;
+            box = UniteBoxes(box, {x + 70 - 92, y + 104 - 92, x + 70 + 93, y + 104 + 93});
+            box = UniteBoxes(box, PictureBox(LabMultimeterPictures20, p, x + 38, y + 150));
+            box = UniteBoxes(box, PictureBox(LabMultimeterPictures10, q, x + 112, y + 112));
+            break;
+        }
+        case kKindWireBench:
+            box = UniteBoxes(box, {x, y + 16, x + 580, y + 32});  // the wire between the posts
+            for (int64_t offset : {int64_t{c.setting}, int64_t{c.direction}}) {
+                const int64_t cx = CanvasCoordinate(int64_t{c.x} + offset);
+                box = UniteBoxes(box, {cx - kOverlayReach, y - kOverlayReach, cx + 40 + kOverlayReach,
+                                       y + 48 + kOverlayReach});
+            }
+            break;
+        case kKindFlask:  // the thermometer, its column, and the value as wide as its number
+            box = UniteBoxes(box, {x - kOverlayReach, y - kOverlayReach, x + 120 + kOverlayReach,
+                                   y + 416 + kOverlayReach});
+            box = UniteBoxes(box, {x - 320, y, x + 440, y + 420});
+            break;
+        default:
+            break;
+    }
+    // Room for a pen's width and a glyph's overhang.
+    return {box.left - 8, box.top - 8, box.right + 8, box.bottom + 8};
+}
+
+LabBox LabComponentLabelBox(const ComponentLook& look) {
+    const Component& c = look.rest;
+    if (c.label.empty() || ComponentLabelMode == "全部隐藏") return {};
+    const LabKind kind = LabKindOf(c);
+    if (ComponentLabelMode == "隐藏电源" && kind == kKindSource) return {};
+    // As DrawLabComponentLabel places the label, with the reach it allows a label.
+    const int64_t n = text::GbkWidth(c.label);
+    const int64_t halfWidth = LargeLabelText == 1 ? 5 * n : 7 * n / 2;
+    int64_t lx, ly;
+    if (kind == kKindMultimeter) {
+        lx = int64_t{c.x} + 70 - halfWidth;
+        ly = int64_t{c.y} - (LargeLabelText == 1 ? 22 : 18);
+    } else {
+        int cx = 0, ty = 0;
+        if (!LabelAnchorOfKind(c, kind, cx, ty)) return {};
+        lx = int64_t{c.x} + cx - halfWidth;
+        ly = int64_t{c.y} + ty;
+    }
+    lx = CanvasCoordinate(lx);
+    ly = CanvasCoordinate(ly);
+    return {lx - 32, ly - 32, lx + 24 * n + 65, ly + 65};
+}
+
+void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, std::vector<LabBox>& out) {
+    const Component& c = after.rest;
+    const int64_t x = CanvasCoordinate(c.x), y = CanvasCoordinate(c.y);
+    if (before.entry != after.entry) {
+        const LabBox a = PictureBox(ComponentPictures, before.entry, x, y),
+                     b = PictureBox(ComponentPictures, after.entry, x, y);
+        // Pictures of other sizes may change whether the rest is drawn at all.
+        if (a.right - a.left != b.right - b.left || a.bottom - a.top != b.bottom - b.top || a.IsEmpty()) {
+            out.push_back(LabComponentBox(before));
+            out.push_back(LabComponentBox(after));
+            return;
+        }
+        out.push_back(a);
+        out.push_back(b);
+    }
+    if (before.needle != after.needle) {
+        out.push_back(NeedleBox(c, before.needle));
+        out.push_back(NeedleBox(c, after.needle));
+    }
+    if (before.contact != after.contact) {
+        for (int s : {before.contact, after.contact}) {
+            const LabBox knob = PictureBox(ComponentPictures, 15, x + s + 41, y);
+            if (!knob.IsEmpty()) out.push_back(knob);
+            out.push_back({x + s + 50 - 16, y - 14 - 16, x + s + 50 + 40, y - 14 + 40});  // its "P"
+        }
+    }
+    if (before.ringing != after.ringing) out.push_back({x + 40 - 66, y + 42 - 66, x + 40 + 67, y + 42 + 67});
+}
+
 void DrawLabComponent(int index) {
     platform::Canvas& canvas = LabBackCanvasRef();
     const LabKind kind = LabKindOf(LabComponents[index]);

@@ -1,6 +1,9 @@
 #pragma once
 // One lab component on the lab canvas: its picture by kind, state, direction and look, the
 // overlays that show its state, and its label.
+#include <cstdint>
+#include <vector>
+
 #include "model/records.h"
 #include "platform/canvas.h"
 #include "platform/list.h"
@@ -27,6 +30,36 @@ int LabelAnchor(const Component& c, int& cx, int& ty);
 // 0 when nothing DrawLabComponent draws for the component can fall on the canvas: the redraw then
 // skips it, so that its cost follows what is visible.
 int LabComponentMayShow(const Component& c, const platform::Canvas& canvas);
+
+// A box of canvas pixels in 64 bits: left and top included, right and bottom left out.
+struct LabBox {
+    int64_t left = 0, top = 0, right = 0, bottom = 0;
+    bool Meets(const LabBox& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    bool operator==(const LabBox&) const = default;
+};
+LabBox UniteBoxes(const LabBox& a, const LabBox& b);
+
+// What one step of an analysis or of a slider can change in a component's drawing, apart from
+// the rest of its record: the redraw of a step compares them to find what to draw again.
+struct ComponentLook {
+    Component rest;  // the record without its results (and without a rheostat's contact)
+    int entry = 0;   // the main picture
+    double needle = 0;
+    int contact = 0;  // a rheostat's, held to 0..100
+    int ringing = 0;
+    bool operator==(const ComponentLook&) const = default;
+};
+ComponentLook LookOf(const Component& c);
+
+// Every pixel DrawLabComponent may touch for the look, and DrawLabComponentLabel for its label.
+LabBox LabComponentBox(const ComponentLook& look);
+LabBox LabComponentLabelBox(const ComponentLook& look);
+// Every pixel that can differ between the drawings of two looks whose rest is the same, as
+// boxes appended to `out`.
+void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, std::vector<LabBox>& out);
 
 // Draw on the lab's back canvas (nothing for what lies wholly outside it).
 void DrawLabComponent(int index);

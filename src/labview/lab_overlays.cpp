@@ -16,6 +16,18 @@
 #include "model/scene.h"
 #include "platform/text.h"
 
+void LabWireReach(const Wire& w, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) {
+    left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+    for (const Point& p : w.path) {
+        left = std::min<int64_t>(left, p.x);
+        right = std::max<int64_t>(right, p.x);
+        top = std::min<int64_t>(top, p.y);
+        bottom = std::max<int64_t>(bottom, p.y);
+    }
+    const int64_t reach = int64_t{WireThickness} + 8;
+    left -= reach, top -= reach, right += reach, bottom += reach;
+}
+
 namespace {
 
 constexpr int32_t kBlack = 0x00000000;
@@ -32,31 +44,27 @@ void FreeEndMark(platform::Canvas& canvas, const Point& p) {
     canvas.Ellipse(x - d / 2, y - d / 2, x - d / 2 + d, y - d / 2 + d);
 }
 
-// 0 when no part of the wire's line or its free-end marks can fall on the canvas.
-bool WireMayShow(const platform::Canvas& canvas, const Wire& w) {
-    int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
-    for (const Point& p : w.path) {
-        left = std::min<int64_t>(left, p.x);
-        right = std::max<int64_t>(right, p.x);
-        top = std::min<int64_t>(top, p.y);
-        bottom = std::max<int64_t>(bottom, p.y);
-    }
-    const int64_t reach = int64_t{WireThickness} + 8;
-    return right + reach >= 0 && bottom + reach >= 0 && left - reach < canvas.Width() &&
-           top - reach < canvas.Height();
+// 0 when no part of the wire's line or its free-end marks can fall in the box.
+bool WireMayShow(const Wire& w, int64_t boxLeft, int64_t boxTop, int64_t boxRight, int64_t boxBottom) {
+    int64_t left, top, right, bottom;
+    LabWireReach(w, left, top, right, bottom);
+    return right >= boxLeft && bottom >= boxTop && left < boxRight && top < boxBottom;
 }
 
 }  // namespace
 
 void DrawLabWires(platform::Canvas& canvas) {
-    for (const Wire& w : LabWires) {
-        if (w.path.IsEmpty()) continue;  // a probe joint: the pens show it
-        if (!WireMayShow(canvas, w)) continue;
-        canvas.SetPenType(platform::PenSolid);
-        DrawPolyline(canvas, w.path, WireThickness, w.colour);
-        if (w.endA.empty()) FreeEndMark(canvas, w.path[1]);
-        if (w.endB.empty()) FreeEndMark(canvas, w.path.Last());
-    }
+    for (const Wire& w : LabWires)
+        if (!w.path.IsEmpty() && WireMayShow(w, 0, 0, canvas.Width(), canvas.Height()))
+            DrawLabWire(canvas, w);
+}
+
+void DrawLabWire(platform::Canvas& canvas, const Wire& w) {
+    if (w.path.IsEmpty()) return;  // a probe joint: the pens show it
+    canvas.SetPenType(platform::PenSolid);
+    DrawPolyline(canvas, w.path, WireThickness, w.colour);
+    if (w.endA.empty()) FreeEndMark(canvas, w.path[1]);
+    if (w.endB.empty()) FreeEndMark(canvas, w.path.Last());
 }
 
 TextList AnnotationLines(const std::string& text) {

@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "model/records.h"
 #include "platform/canvas.h"
 #include "platform/list.h"
 
 void DrawLabWires(platform::Canvas& canvas);
+// One wire with the marks of its free ends (nothing for a probe joint), and the box its pixels
+// lie in, every edge included (empty for a probe joint).
+void DrawLabWire(platform::Canvas& canvas, const Wire& w);
+void LabWireReach(const Wire& w, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom);
 void DrawLabAnnotations(platform::Canvas& canvas);
 void DrawLabArrows(platform::Canvas& canvas);
 void DrawLabPenDrawings(platform::Canvas& canvas);

@@ -1,6 +1,7 @@
 #pragma once
 // The whole apparatus lab, drawn on the back canvas and shown on the front one, and the
 // prompt box under it.
+#include <cstdint>
 #include <string>
 
 // The prompt box's hints while a wire is being drawn and while the delete tool is chosen.
@@ -17,7 +18,14 @@ inline constexpr const char* DeleteHintText =
 
 // readings 1: after an analysis; composes the meters' reading texts, writes the prompt box and
 // redraws the open instrument windows. 0: only the picture, as the last analysis left it.
+// When only the components' states changed since the last redraw on the same canvas (readings,
+// lamps, needles, a slider) and nothing else drew on it, only the boxes they change are drawn
+// again, with the pixels a whole redraw gives.
 void RedrawLab(int readings = 0);
+// The next redraw draws the whole lab.
+void ForgetLabDrawing();
+// Redraws that drew only what changed (tests, benchmarks).
+inline int64_t LabPartialRedraws = 0;
 
 // The prompt box after an analysis: the hint of the gesture in progress, the placing hint of an
 // unwired lab, or the analysis message (masked while circuit messages are hidden).

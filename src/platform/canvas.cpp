@@ -23,6 +23,7 @@ QPainter& CanvasData::Painter() {
         painter->setRenderHint(QPainter::Antialiasing, antialias);
         painter->setRenderHint(QPainter::SmoothPixmapTransform, antialias);
         painter->setRenderHint(QPainter::TextAntialiasing, true);
+        if (clipped) painter->setClipRect(clip);
     }
     return *painter;
 }
@@ -105,60 +106,107 @@ QRect OpaqueBox(const QImage& image) {
 
 // Fonts and shaped lines of text, shared by every canvas. A redraw writes the same few texts (the
 // labels, the readings) in the same few fonts every time; making the font and shaping the text
-// were most of its cost. Drawing a shaped line puts the same pixels as drawing the text.
+// were most of its cost. Drawing a shaped line puts the same pixels as drawing the text. Both are
+// found by a hash of the font and the text, checked against the entry found.
 struct TextCache {
     struct Shaped {
+        CanvasFont font;
+        std::string text;
+        uint64_t hash = 0;
         QList<QGlyphRun> runs;  // glyph positions relative to the start of the baseline
         int ascent = 0;         // where drawing the text puts the baseline below its top
         int width = 0;
         QRect ink;  // every pixel drawing may touch, relative to the text's top left; empty: none
+        // A line far longer than any canvas is kept as the widths of its pieces and shaped piece
+        // by piece where it is drawn: shaping it whole, and finding its ink on an image as wide as
+        // the text, cost memory in proportion to its length.
+        std::vector<int> pieceEnds;  // byte offsets, empty for an ordinary line
+        std::vector<int> pieceWidths;
     };
-    std::unordered_map<std::string, QFont> fonts;
-    std::unordered_map<std::string, Shaped> lines;
-    std::string key;  // reused for every look-up
+    std::unordered_map<uint64_t, std::pair<CanvasFont, QFont>> fonts;
+    std::unordered_map<uint64_t, Shaped> lines;
 
     static constexpr size_t kMostLines = 8192;
+    // Bytes of a line shaped whole; a longer one is shaped in pieces of this size.
+    static constexpr size_t kPieceBytes = 1024;
 
-    void FontKey(const CanvasFont& f) {
-        key.assign(f.face);
-        key.push_back('\x1f');
-        const char* size = reinterpret_cast<const char*>(&f.size);
-        key.append(size, sizeof f.size);
-        for (int flag : {f.bold, f.italic, f.strikeOut, f.underline})
-            key.push_back(static_cast<char>(flag != 0));
+    static uint64_t Mix(uint64_t h, uint64_t v) {
+        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        return h * 0xFF51AFD7ED558CCDull;
+    }
+    static uint64_t FontHash(const CanvasFont& f) {
+        uint64_t size;
+        std::memcpy(&size, &f.size, sizeof size);
+        uint64_t h = Mix(std::hash<std::string_view>{}(f.face), size);
+        const uint64_t flags = (f.bold != 0) | (f.italic != 0) << 1 | (f.strikeOut != 0) << 2 |
+                               (f.underline != 0) << 3 |
+                               static_cast<uint64_t>(static_cast<uint32_t>(f.angle)) << 4;
+        return Mix(h, flags);
     }
     const QFont& Font(const CanvasFont& f) {
-        FontKey(f);
-        auto it = fonts.find(key);
-        if (it == fonts.end()) it = fonts.emplace(key, QtFontFor(f)).first;
-        return it->second;
+        const uint64_t h = FontHash(f);
+        auto it = fonts.find(h);
+        if (it != fonts.end() && it->second.first == f) return it->second.second;
+        if (it != fonts.end()) fonts.erase(it);  // another font of the same hash: the newest stays
+        return fonts.emplace(h, std::make_pair(f, QtFontFor(f))).first->second.second;
     }
-    // The font's angle is not part of the key: only unrotated text is kept.
+    // The font's angle is not looked at: only unrotated text is kept.
     const Shaped& Line(const CanvasFont& f, const QFont& font, const std::string& text) {
-        FontKey(f);
-        key.push_back('\x1e');
-        key.append(text);
-        auto it = lines.find(key);
-        if (it != lines.end()) return it->second;
+        const uint64_t h = Mix(FontHash(f), std::hash<std::string_view>{}(text));
+        auto it = lines.find(h);
+        if (it != lines.end() && it->second.text == text && it->second.font == f) return it->second;
+        if (it != lines.end()) lines.erase(it);
         if (lines.size() >= kMostLines) lines.clear();
         Shaped shaped;
-        const QString q = Q(text);
+        shaped.font = f;
+        shaped.text = text;
+        shaped.hash = h;
+        const QFontMetrics metrics(font);
+        shaped.ascent = metrics.ascent();
+        if (text.size() > kPieceBytes) {
+            MeasurePieces(shaped, metrics);
+        } else {
+            shaped.runs = ShapedRuns(font, Q(text));
+            shaped.width = metrics.horizontalAdvance(Q(text));
+            shaped.ink = InkOf(shaped, metrics);
+        }
+        return lines.emplace(h, std::move(shaped)).first->second;
+    }
+
+    static QList<QGlyphRun> ShapedRuns(const QFont& font, const QString& q) {
         QTextLayout layout(q, font);
         layout.beginLayout();
         QTextLine line = layout.createLine();
         line.setPosition(QPointF(0, 0));
         layout.endLayout();
-        shaped.runs = layout.glyphRuns();
-        for (QGlyphRun& run : shaped.runs) {
+        QList<QGlyphRun> runs = layout.glyphRuns();
+        for (QGlyphRun& run : runs) {
             QList<QPointF> positions = run.positions();
             for (QPointF& point : positions) point.setY(point.y() - line.ascent());
             run.setPositions(positions);
         }
-        const QFontMetrics metrics(font);
-        shaped.ascent = metrics.ascent();
-        shaped.width = metrics.horizontalAdvance(q);
-        shaped.ink = InkOf(shaped, metrics);
-        return lines.emplace(key, std::move(shaped)).first->second;
+        return runs;
+    }
+
+    // The pieces of a long line, cut between characters, and their widths; its ink is taken as the
+    // whole cell with a glyph height to spare on every side.
+    static void MeasurePieces(Shaped& shaped, const QFontMetrics& metrics) {
+        const std::string& t = shaped.text;
+        size_t from = 0;
+        int64_t width = 0;
+        while (from < t.size()) {
+            size_t to = std::min(t.size(), from + kPieceBytes);
+            while (to < t.size() && (static_cast<unsigned char>(t[to]) & 0xC0) == 0x80) ++to;
+            const int w = metrics.horizontalAdvance(
+                QString::fromUtf8(t.data() + from, static_cast<qsizetype>(to - from)));
+            shaped.pieceEnds.push_back(static_cast<int>(to));
+            shaped.pieceWidths.push_back(w);
+            width += w;
+            from = to;
+        }
+        shaped.width = static_cast<int>(std::min<int64_t>(width, INT32_MAX / 2));
+        const int m = metrics.height() + 8;
+        shaped.ink = QRect(-m, -m, shaped.width + 2 * m, metrics.height() + 2 * m);
     }
 
     // The box of the pixels the glyphs cover, found by drawing them once on a transparent image
@@ -346,8 +394,24 @@ const QImage& CanvasImage(const Canvas& c) {
     return c.data()->Shown();
 }
 
+bool CanvasSizeFits(int64_t width, int64_t height) {
+    return width <= kLargestCanvasSide && height <= kLargestCanvasSide &&
+           std::max<int64_t>(width, 1) * std::max<int64_t>(height, 1) <= kLargestCanvasPixels;
+}
+
+namespace {
+
+// The size a canvas takes when asked for (width, height): at least one pixel, at most the largest.
+QSize BoundedSize(int width, int height) {
+    int64_t w = std::clamp(width, 1, kLargestCanvasSide), h = std::clamp(height, 1, kLargestCanvasSide);
+    if (w * h > kLargestCanvasPixels) h = std::max<int64_t>(1, kLargestCanvasPixels / w);
+    return QSize(static_cast<int>(w), static_cast<int>(h));
+}
+
+}  // namespace
+
 Canvas::Canvas(int width, int height) : d_(std::make_unique<CanvasData>()) {
-    d_->blankSize = QSize(std::max(width, 1), std::max(height, 1));
+    d_->blankSize = BoundedSize(width, height);
 }
 
 Canvas::~Canvas() {
@@ -364,8 +428,9 @@ int Canvas::Height() const {
 }
 
 void Canvas::Resize(int width, int height) {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
+    const QSize bounded = BoundedSize(width, height);
+    width = bounded.width();
+    height = bounded.height();
     if (width == Width() && height == Height()) return;
     if (d_->recorder) Record("Resize(" + Join({width, height}) + ")");
     d_->EndPainter();
@@ -445,6 +510,29 @@ void Canvas::SetAntialias(bool on) {
     }
 }
 
+void Canvas::SetClip(int x1, int y1, int x2, int y2) {
+    if (d_->recorder) Record("SetClip(" + Join({x1, y1, x2, y2}) + ")");
+    d_->clipped = true;
+    d_->clip =
+        QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    if (d_->painter) d_->painter->setClipRect(d_->clip);
+}
+
+void Canvas::ClearClip() {
+    if (d_->recorder) Record("ClearClip");
+    d_->clipped = false;
+    if (d_->painter) d_->painter->setClipping(false);
+}
+
+uint64_t NextCanvasRevision() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+uint64_t Canvas::Revision() const {
+    return d_->revision;
+}
+
 namespace {
 
 // Applies the canvas's pen and brush to its painter for a shape.
@@ -472,6 +560,18 @@ QPainter& ShapePainter(CanvasData& d, bool fill) {
 
 void Canvas::Clear(int32_t colour) {
     if (d_->recorder) Record("Clear(" + Join({colour}) + ")");
+    if (d_->clipped) {  // a part of a redraw: the kept texts stay
+        const QRect box = d_->Image().rect() & d_->clip;
+        if (!box.isEmpty()) {
+            const QRgb c = ToQRgb(colour);
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(d_->image.scanLine(y));
+                std::fill(row + box.left(), row + box.right() + 1, c);
+            }
+        }
+        d_->Changed();
+        return;
+    }
     // A clear starts a redraw: the lines of text not written since the one before go.
     ++d_->frame;
     for (auto it = d_->stamps.begin(); it != d_->stamps.end();) {
@@ -491,6 +591,7 @@ void Canvas::Clear(int32_t colour) {
 void Canvas::SetPixel(int x, int y, int32_t colour) {
     if (d_->recorder) Record("SetPixel(" + Join({x, y, colour}) + ")");
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    if (d_->clipped && !d_->clip.contains(x, y)) return;
     reinterpret_cast<QRgb*>(d_->Image().scanLine(y))[x] = ToQRgb(colour);
     d_->Changed();
 }
@@ -541,12 +642,20 @@ bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) 
     uchar* bits = d.Image().bits();
     const qsizetype stride = d.Image().bytesPerLine();
     auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + stride * y); };
+    const QRect box = d.clipped ? d.Image().rect() & d.clip : d.Image().rect();
+    if (box.isEmpty()) return true;
     for (size_t i = 0; i + 1 < n; ++i) {
         const CanvasPoint &a = points[i], &b = points[i + 1];
         if (a.y == b.y) {
-            std::fill(row(a.y) + std::min(a.x, b.x), row(a.y) + std::max(a.x, b.x) + 1, colour);
+            if (a.y < box.top() || a.y > box.bottom()) continue;
+            const int from = std::max(std::min(a.x, b.x), box.left()),
+                      to = std::min(std::max(a.x, b.x), box.right());
+            if (from <= to) std::fill(row(a.y) + from, row(a.y) + to + 1, colour);
         } else {
-            for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) row(y)[a.x] = colour;
+            if (a.x < box.left() || a.x > box.right()) continue;
+            const int from = std::max(std::min(a.y, b.y), box.top()),
+                      to = std::min(std::max(a.y, b.y), box.bottom());
+            for (int y = from; y <= to; ++y) row(y)[a.x] = colour;
         }
     }
     return true;
@@ -685,14 +794,15 @@ void Canvas::DrawPictureTransparent(const Picture& pic, int x, int y, int32_t tr
     QImage& dst = d_->Image();
     const QRgb key = ToQRgb(transparentColour) & 0x00FFFFFF;
     const bool premul = src.format() == QImage::Format_ARGB32_Premultiplied;
+    const QRect box = d_->clipped ? dst.rect() & d_->clip : dst.rect();
     for (int sy = 0; sy < src.height(); ++sy) {
         int dy = y + sy;
-        if (dy < 0 || dy >= dst.height()) continue;
+        if (dy < box.top() || dy > box.bottom()) continue;
         const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
         QRgb* o = reinterpret_cast<QRgb*>(dst.scanLine(dy));
         for (int sx = 0; sx < src.width(); ++sx) {
             int dx = x + sx;
-            if (dx < 0 || dx >= dst.width()) continue;
+            if (dx < box.left() || dx > box.right()) continue;
             QRgb c = s[sx];
             int a = qAlpha(c);
             if (a == 0) continue;
@@ -761,16 +871,52 @@ void PasteBox(QImage& image, const QRect& box, const std::vector<QRgb>& pixels) 
         std::memcpy(image.scanLine(y) + box.left() * 4, from, static_cast<size_t>(box.width()) * 4);
 }
 
+// The box the canvas may be drawn in: the raster, within the clip while there is one.
+QRect DrawableBox(CanvasData& d) {
+    return d.clipped ? d.Image().rect() & d.clip : d.Image().rect();
+}
+
+// Draws a long line's pieces that can fall on the drawable box, each shaped on its own.
+void WritePieces(CanvasData& d, int x, int y, const TextCache::Shaped& shaped, const QRect& drawable) {
+    QPainter& p = d.Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(ToQColor(d.textColour));
+    const int reach = shaped.ascent * 2 + 16;  // a glyph's overhang past its advance, at most
+    int64_t left = x;
+    size_t from = 0;
+    for (size_t i = 0; i < shaped.pieceEnds.size(); ++i) {
+        const size_t to = static_cast<size_t>(shaped.pieceEnds[i]);
+        const int64_t right = left + shaped.pieceWidths[i];
+        if (right + reach >= drawable.left() && left - reach <= drawable.right()) {
+            const QString piece =
+                QString::fromUtf8(shaped.text.data() + from, static_cast<qsizetype>(to - from));
+            for (const QGlyphRun& run : TextCache::ShapedRuns(d.Font(), piece))
+                p.drawGlyphRun(QPointF(static_cast<qreal>(left), y + shaped.ascent), run);
+        }
+        if (left - reach > drawable.right()) break;
+        left = right;
+        from = to;
+    }
+}
+
 // Writes a shaped line with its top left at (x, y), or copies what the same line wrote last time
 // onto the same pixels.
 void WriteShapedLine(CanvasData& d, int x, int y, const TextCache::Shaped& shaped) {
-    const QRect box = shaped.ink.translated(x, y) & d.Image().rect();
+    const QRect box = shaped.ink.translated(x, y) & DrawableBox(d);
     if (box.isEmpty()) return;  // nothing of it falls on the canvas
-    // The key: font and text (the key of the shaped line), colour, place and the painter's hints.
-    std::string& key = d.stampKey;
-    key.assign(Texts().key);
-    const int32_t extra[4] = {d.textColour, x, y, d.antialias ? 1 : 0};
-    key.append(reinterpret_cast<const char*>(extra), sizeof extra);
+    if (!shaped.pieceEnds.empty()) {
+        WritePieces(d, x, y, shaped, box);
+        return;
+    }
+    // Within a clip the glyphs are drawn as they are: what a part of a redraw writes is not kept.
+    if (d.clipped) {
+        QPainter& p = d.Painter();
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setPen(ToQColor(d.textColour));
+        for (const QGlyphRun& run : shaped.runs) p.drawGlyphRun(QPointF(x, y + shaped.ascent), run);
+        return;
+    }
+    const CanvasData::StampKey key{shaped.hash, d.textColour, x, y, d.antialias ? 1 : 0};
     const size_t area = static_cast<size_t>(box.width()) * static_cast<size_t>(box.height());
     auto it = d.stamps.find(key);
     if (it != d.stamps.end() && it->second.box == box && BoxHolds(d.Image(), box, it->second.before)) {
@@ -841,7 +987,8 @@ int Canvas::TextHeight(const std::string& text) const {
 void Canvas::CopyFrom(const Canvas& src, int x, int y, int mode) {
     if (d_->recorder) Record("CopyFrom(" + Join({x, y, mode}) + ")");
     if (&src == this) return;
-    if (mode == CopySource && x == 0 && y == 0 && src.Width() == Width() && src.Height() == Height()) {
+    if (mode == CopySource && x == 0 && y == 0 && src.Width() == Width() && src.Height() == Height() &&
+        !d_->clipped) {
         const QImage& from = src.d_->Shown();
         QImage& to = d_->Image();
         if (to.constBits() != from.constBits())  // a canvas that shows this one holds the same pixels

@@ -52,6 +52,13 @@ struct CanvasPoint {
 
 struct CanvasData;
 
+// The largest raster a canvas makes: a side of at most kLargestCanvasSide pixels (what picture
+// files can hold) and at most kLargestCanvasPixels pixels (512 MiB). A canvas asked for more is
+// made at the largest size that fits; drawings that could need more check CanvasSizeFits first.
+inline constexpr int kLargestCanvasSide = 1000000;
+inline constexpr int64_t kLargestCanvasPixels = int64_t{128} << 20;
+bool CanvasSizeFits(int64_t width, int64_t height);
+
 class Canvas {
   public:
     Canvas(int width = 1, int height = 1);
@@ -80,6 +87,13 @@ class Canvas {
     void SetFont(const CanvasFont& font);
     const CanvasFont& Font() const;
     void SetAntialias(bool on);
+    // Confines every operation (Clear too) to the box, left and top edges included, until
+    // ClearClip: redrawing what meets the box gives there the pixels a whole redraw gives.
+    void SetClip(int x1, int y1, int x2, int y2);
+    void ClearClip();
+    // Grows at every change of the raster: whoever keeps a drawing tells from it whether anything
+    // else has drawn since.
+    uint64_t Revision() const;
 
     // Operations.
     void Clear(int32_t colour = 0x00FFFFFF);

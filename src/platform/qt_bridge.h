@@ -30,6 +30,10 @@ struct PictureData {
     const QRect& Visible() const;
 };
 
+// Revisions are counted over every canvas: a canvas and its revision name one state of its pixels,
+// even on a canvas made where another was.
+uint64_t NextCanvasRevision();
+
 struct CanvasData {
     // The raster (Format_RGB32), made on first use: until something draws on a canvas or reads it,
     // it is white at `blankSize` and holds no pixels. A window's layout resizes its canvases
@@ -77,6 +81,9 @@ struct CanvasData {
     std::unique_ptr<QFont> qfont;
     const QFont& Font();
     bool antialias = false;
+    bool clipped = false;
+    QRect clip;  // while clipped
+    uint64_t revision = 0;
     std::vector<std::string>* recorder = nullptr;
     // Lines of text as this canvas last wrote them, by font, text, colour and place: the pixels of
     // the box the glyphs touch before and after. Blending glyphs is the costliest part of a redraw,
@@ -88,9 +95,22 @@ struct CanvasData {
         std::vector<QRgb> before, after;
         uint32_t frame = 0;
     };
-    std::unordered_map<std::string, TextStamp> stamps;
+    // The line's hash (font and text), colour, place and the painter's hints.
+    struct StampKey {
+        uint64_t line = 0;
+        int32_t colour = 0, x = 0, y = 0, antialias = 0;
+        bool operator==(const StampKey&) const = default;
+    };
+    struct StampHash {
+        size_t operator()(const StampKey& k) const {
+            uint64_t h = k.line;
+            for (int32_t v : {k.colour, k.x, k.y, k.antialias})
+                h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull + (h >> 29);
+            return static_cast<size_t>(h);
+        }
+    };
+    std::unordered_map<StampKey, TextStamp, StampHash> stamps;
     size_t stampPixels = 0;  // kept in all, before and after
-    std::string stampKey;    // reused for every look-up
     uint32_t frame = 0;
     // Called after every change of the raster (a visible canvas repaints itself).
     std::function<void()> changed;
@@ -98,6 +118,7 @@ struct CanvasData {
     QPainter& Painter();
     void EndPainter();
     void Changed() {
+        revision = NextCanvasRevision();
         if (changed) changed();
     }
 };

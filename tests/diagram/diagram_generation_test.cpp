@@ -7,6 +7,7 @@
 
 #include "diagram_test_util.h"
 #include "model/scene.h"
+#include "platform/canvas.h"
 
 namespace {
 
@@ -122,6 +123,29 @@ TEST(DiagramGeneration, Refusals) {
     }
     EXPECT_EQ(kNoSourceMessage, "没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
     EXPECT_EQ(kBeyondDrawingMessage, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
+}
+
+// A diagram wider or larger than the largest canvas is refused with its own message; one just
+// within it is planned.
+TEST(DiagramGeneration, ADiagramBeyondTheLargestCanvasIsRefused) {
+    struct Case {
+        int cellWidth, cellHeight;
+        int result;
+    };
+    for (const Case c : {Case{1000000, 40, 1}, Case{40000, 40000, 1}, Case{10000, 1000, 0}}) {
+        DiagramSettings settings;
+        settings.cellWidth = c.cellWidth;
+        settings.cellHeight = c.cellHeight;
+        const DiagramPlan plan = Generate(WorkedExampleLab().Source(), nullptr, settings);
+        EXPECT_EQ(plan.result, c.result) << c.cellWidth << " x " << c.cellHeight;
+        if (c.result == 0) {
+            EXPECT_TRUE(platform::CanvasSizeFits(plan.canvasWidth, plan.canvasHeight));
+            continue;
+        }
+        EXPECT_EQ(plan.refusalMessage, kTooLargeMessage);
+        EXPECT_EQ(plan.refusalTitle, kBeyondDrawingTitle);
+        EXPECT_TRUE(plan.steps.IsEmpty());
+    }
 }
 
 TEST(DiagramGeneration, LayoutOfTheNodesLeft) {

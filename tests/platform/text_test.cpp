@@ -1,8 +1,14 @@
 #include "platform/text.h"
-#include <cmath>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cmath>
+#include <string>
+
+#include "platform/canvas.h"
 #include "platform/list.h"
 
 TEST(Text, GbkWidthCountsWideCharactersTwice) {
@@ -81,7 +87,10 @@ TEST(Text, Gb18030RoundTripsEveryMarkAndRejectsGarbage) {
     EXPECT_EQ(back, t);
     EXPECT_EQ(text::FromGb18030("\x81", back), 0);  // a lone lead byte
     EXPECT_EQ(back, "");
-    EXPECT_EQ(text::SanitizeUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(text::SanitizeUtf8("a\xFF"
+                                 "b"),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 TEST(Text, Gb18030WritesEveryCharacterAndReadsItBack) {
@@ -162,4 +171,73 @@ TEST(Text, JsonForms) {
     EXPECT_EQ(text::JsonNumber(2.375), "2.375");
     EXPECT_EQ(text::JsonNumber(0.1), "0.10000000000000001");
     EXPECT_EQ(text::JsonNumber(1.0 / 0.0), "null");
+}
+
+namespace {
+
+// Kilobytes of the process's largest resident size so far.
+long PeakResidentKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+// Measuring and drawing a line far longer than any canvas holds memory in proportion to the
+// canvas, not to the text: a 100,000-character label measured and drawn centred on a canvas.
+// Measured in a child process, whose largest resident size starts at what it shares.
+TEST(CanvasText, ALongLineCostsMemoryBoundedByTheCanvas) {
+    platform::Canvas warm(200, 50);
+    warm.Text(0, 0, "R1");  // fonts opened before the measurement
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const long before = PeakResidentKb();
+        std::string label;
+        for (int i = 0; i < 25000; ++i) label += "Lx9电";
+        platform::Canvas canvas(1200, 800);
+        canvas.SetFont(platform::FontOf("宋体", 9));
+        const int width = canvas.TextWidth(label);
+        canvas.Text(600 - width / 2, 300, label);
+        int inked = 0;
+        for (int x = 0; x < 1200; ++x) inked += canvas.GetPixel(x, 305) != 0x00FFFFFF;
+        const long grown = PeakResidentKb() - before;
+        // The text runs across the whole canvas; the memory stays far below what an image as
+        // wide as the text needs (hundreds of megabytes).
+        _exit(width > 500000 && inked > 100 && grown < 48 * 1024 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status));
+}
+
+// Within a clip, text and clears touch only the clip, with the pixels drawing without it gives.
+TEST(CanvasText, AClipKeepsTheDrawingInsideItWithThePixelsOfAWholeDrawing) {
+    platform::Canvas whole(300, 80), clipped(300, 80);
+    for (platform::Canvas* c : {&whole, &clipped}) {
+        c->Clear(0x00FFFFFF);
+        c->SetFont(platform::FontOf("宋体", 12));
+        c->Text(10, 10, "电阻R1 电流表");
+        c->SetTextColour(0x000000FF);
+    }
+    whole.Clear(0x00EEEEEE);
+    whole.Text(10, 30, "R12 3.5V");
+    const platform::Picture before = clipped.ToPicture();
+    clipped.SetClip(40, 5, 120, 60);
+    clipped.Clear(0x00EEEEEE);
+    clipped.Text(10, 30, "R12 3.5V");
+    clipped.ClearClip();
+    int differing = 0, outside = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const bool in = x >= 40 && x < 120 && y >= 5 && y < 60;
+            if (in)
+                differing += clipped.GetPixel(x, y) != whole.GetPixel(x, y);
+            else
+                outside += clipped.GetPixel(x, y) != before.PixelAt(x, y);
+        }
+    EXPECT_EQ(0, differing);
+    EXPECT_EQ(0, outside);
 }
