@@ -38,7 +38,7 @@ struct GlyphRow {
     const char* picture;                // resources/board/NAME.svg, 58 x 58
     const char* stubs;  // the sides whose lead stubs are drawn, in drawing order: "L", "R", "T", "B"
     GlyphLabel label;
-    GlyphText mark;                    // the "P" beside a rheostat's slider
+    GlyphText mark;                         // the "P" beside a rheostat's slider
     std::array<GlyphText, 4> letters = {};  // by kind, in the order of `kinds`: the circle symbols' letters
 };
 

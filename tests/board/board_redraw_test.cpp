@@ -277,4 +277,27 @@ TEST_F(BoardRedrawTest, ItemsInProgressAndTheCopy) {
     EXPECT_EQ(repainted, 1);
 }
 
+// Positions a file may hold lie anywhere in the 32-bit range; what crosses the canvas still shows
+// on its course, and nothing else is drawn or overflows.
+TEST_F(BoardRedrawTest, FarPositions) {
+    BoardGridShown = 0;
+    AddWire({{-100000000, 3}, {5, 3}});                 // from far left onto the canvas
+    AddWire({{4, 2000000000}, {4, -2000000000}});       // through the canvas from far below
+    AddComponent("电阻", 25, 2000000000, -2000000000);  // far away: nothing of it shows
+    Annotation a;
+    a.left = 2147483647;
+    a.top = -2147483647;
+    a.lineHeight = 2147483647;
+    a.text = "far\r\naway";
+    BoardAnnotations.Append(a);
+    Arrow arrow;
+    arrow.startX = 2147483647;
+    arrow.dx = 10;
+    BoardArrows.Append(arrow);
+    RedrawBoard();
+    EXPECT_EQ(front.GetPixel(100, 130), 0);
+    EXPECT_EQ(front.GetPixel(160, 300), 0);
+    EXPECT_EQ(front.GetPixel(300, 300), 0x00FFFFFF);
+}
+
 }  // namespace
