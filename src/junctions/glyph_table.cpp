@@ -1,65 +1,79 @@
 #include "junctions/glyph_table.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace {
 constexpr const char *U = "∧", *D = "∨", *LU = "左∧", *RU = "右∧", *RD = "右∨", *X = "";
 using K = BoardKind;
 constexpr std::array<BoardKind, 4> kMeters = {K::Motor, K::Galvanometer, K::DualAmmeter, K::DualVoltmeter};
+// The letters of the four circle kinds, in the order of kMeters, each where it sits in the circle.
+constexpr std::array<GlyphText, 4> kMeterLetters = {
+    {{"M", 20, 17}, {"G", 21, 16}, {"A", 23, 17}, {"V", 22, 18}}};
+
+constexpr GlyphLabel At(int dx, int dy) {
+    return {LabelPlace::At, dx, dy};
+}
+constexpr GlyphLabel kNoLabel{}, Circle{LabelPlace::ByLength};
+constexpr GlyphText P(int dx, int dy) {
+    return {"P", dx, dy};
+}
+constexpr GlyphText kNoMark{};
 }  // namespace
 
 const List<GlyphRow>& BoardGlyphTable() {
     // clang-format off
     static const List<GlyphRow> table = {
-        // code, kinds, {left, right, top, bottom}
-        { 1, {K::Source},        {U,  D,  X,  X }},  // cell, long plate on the left
-        { 2, {K::Source},        {D,  U,  X,  X }},  // long plate on the right
-        { 3, {K::Source},        {X,  X,  U,  D }},  // vertical, long plate at the top
-        { 4, {K::Source},        {X,  X,  D,  U }},  // long plate at the bottom
-        { 5, {K::Switch},        {U,  D,  X,  X }},  // open
-        { 6, {K::Switch},        {U,  D,  X,  X }},  // closed
-        { 7, {K::Switch},        {X,  X,  U,  D }},
-        { 8, {K::Switch},        {X,  X,  U,  D }},
-        { 9, {K::DoubleThrow},   {LU, RD, RU, X }},  // pivot at the top: blade between
-        {10, {K::DoubleThrow},   {LU, RD, RU, X }},  //   on the left throw
-        {11, {K::DoubleThrow},   {LU, RD, RU, X }},  //   on the right throw
-        {12, {K::DoubleThrow},   {LU, RD, X,  RU}},  // pivot at the bottom
-        {13, {K::DoubleThrow},   {LU, RD, X,  RU}},
-        {14, {K::DoubleThrow},   {LU, RD, X,  RU}},
-        {15, {K::DoubleThrow},   {RU, X,  LU, RD}},  // pivot on the left
-        {16, {K::DoubleThrow},   {RU, X,  LU, RD}},
-        {17, {K::DoubleThrow},   {RU, X,  LU, RD}},
-        {18, {K::DoubleThrow},   {X,  RU, LU, RD}},  // pivot on the right
-        {19, {K::DoubleThrow},   {X,  RU, LU, RD}},
-        {20, {K::DoubleThrow},   {X,  RU, LU, RD}},
-        {21, {K::Lamp},          {U,  D,  X,  X }},
-        {22, {K::Lamp},          {X,  X,  U,  D }},
-        {23, {K::Bell},          {U,  D,  X,  X }},
-        {24, {K::Bell},          {X,  X,  U,  D }},
-        {25, {K::Resistor},      {U,  D,  X,  X }},
-        {26, {K::Resistor},      {X,  X,  U,  D }},
-        {27, {K::ResistanceBox}, {U,  D,  X,  X }},
-        {28, {K::ResistanceBox}, {X,  X,  U,  D }},
-        {29, {K::Rheostat},      {LU, RD, RU, X }},  // slider from the top
-        {30, {K::Rheostat},      {LU, RD, X,  RU}},  // slider from below
-        {31, {K::Rheostat},      {RU, X,  LU, RD}},  // vertical, slider from the left
-        {32, {K::Rheostat},      {X,  RU, LU, RD}},  // slider from the right
-        {33, {K::Diode},         {U,  D,  X,  X }},  // pointing right
-        {34, {K::Diode},         {D,  U,  X,  X }},  // pointing left
-        {35, {K::Diode},         {X,  X,  U,  D }},  // pointing down
-        {36, {K::Diode},         {X,  X,  D,  U }},  // pointing up
-        {37, {K::Rheostat},      {LU, X,  RU, X }},  // 29 without its right lead
-        {38, {K::Rheostat},      {X,  RD, RU, X }},  // 29 without its left lead
-        {39, {K::Rheostat},      {LU, X,  X,  RU}},  // 30 without its right lead
-        {40, {K::Rheostat},      {X,  RD, X,  RU}},  // 30 without its left lead
-        {41, {K::Rheostat},      {RU, X,  LU, X }},  // 31 without its bottom lead
-        {42, {K::Rheostat},      {RU, X,  X,  RD}},  // 31 without its top lead
-        {43, {K::Rheostat},      {X,  RU, LU, X }},  // 32 without its bottom lead
-        {44, {K::Rheostat},      {X,  RU, X,  RD}},  // 32 without its top lead
-        {45, kMeters,            {U,  D,  X,  X }},  // circle
-        {46, kMeters,            {X,  X,  U,  D }},
-        {47, {K::AcSource},      {U,  D,  X,  X }},  // two ring terminals, 220V
-        {48, {K::AcSource},      {X,  X,  U,  D }},
+        // code, kinds, terminal suffixes {left, right, top, bottom}, picture, lead stubs, label, "P" mark
+        //   (the circle symbols' letters last)
+        { 1, {K::Source},        {U,  D,  X,  X }, "g01-cell-long-left",           "LR",  kNoLabel,   kNoMark},
+        { 2, {K::Source},        {D,  U,  X,  X }, "g02-cell-long-right",          "LR",  kNoLabel,   kNoMark},
+        { 3, {K::Source},        {X,  X,  U,  D }, "g03-cell-long-top",            "TB",  kNoLabel,   kNoMark},
+        { 4, {K::Source},        {X,  X,  D,  U }, "g04-cell-long-bottom",         "TB",  kNoLabel,   kNoMark},
+        { 5, {K::Switch},        {U,  D,  X,  X }, "g05-switch-open",              "LR",  At(41, 1),  kNoMark},
+        { 6, {K::Switch},        {U,  D,  X,  X }, "g06-switch-closed",            "LR",  At(41, 1),  kNoMark},
+        { 7, {K::Switch},        {X,  X,  U,  D }, "g07-switch-open-upright",      "TB",  At(41, 1),  kNoMark},
+        { 8, {K::Switch},        {X,  X,  U,  D }, "g08-switch-closed-upright",    "TB",  At(41, 1),  kNoMark},
+        { 9, {K::DoubleThrow},   {LU, RD, RU, X }, "g09-dt-top-middle",            "RLT", At(20, 40), kNoMark},
+        {10, {K::DoubleThrow},   {LU, RD, RU, X }, "g10-dt-top-left",              "RLT", At(20, 40), kNoMark},
+        {11, {K::DoubleThrow},   {LU, RD, RU, X }, "g11-dt-top-right",             "RLT", At(20, 40), kNoMark},
+        {12, {K::DoubleThrow},   {LU, RD, X,  RU}, "g12-dt-bottom-middle",         "LRB", At(20, 1),  kNoMark},
+        {13, {K::DoubleThrow},   {LU, RD, X,  RU}, "g13-dt-bottom-left",           "LRB", At(20, 1),  kNoMark},
+        {14, {K::DoubleThrow},   {LU, RD, X,  RU}, "g14-dt-bottom-right",          "LRB", At(20, 1),  kNoMark},
+        {15, {K::DoubleThrow},   {RU, X,  LU, RD}, "g15-dt-left-middle",           "TBL", At(40, 20), kNoMark},
+        {16, {K::DoubleThrow},   {RU, X,  LU, RD}, "g16-dt-left-top",              "TBL", At(40, 20), kNoMark},
+        {17, {K::DoubleThrow},   {RU, X,  LU, RD}, "g17-dt-left-bottom",           "TBL", At(40, 20), kNoMark},
+        {18, {K::DoubleThrow},   {X,  RU, LU, RD}, "g18-dt-right-middle",          "TBR", At(0, 20),  kNoMark},
+        {19, {K::DoubleThrow},   {X,  RU, LU, RD}, "g19-dt-right-top",             "TBR", At(0, 20),  kNoMark},
+        {20, {K::DoubleThrow},   {X,  RU, LU, RD}, "g20-dt-right-bottom",          "TBR", At(0, 20),  kNoMark},
+        {21, {K::Lamp},          {U,  D,  X,  X }, "g21-lamp",                     "LR",  At(41, 1),  kNoMark},
+        {22, {K::Lamp},          {X,  X,  U,  D }, "g22-lamp-upright",             "TB",  At(41, 1),  kNoMark},
+        {23, {K::Bell},          {U,  D,  X,  X }, "g23-bell",                     "LR",  At(20, 40), kNoMark},
+        {24, {K::Bell},          {X,  X,  U,  D }, "g24-bell-facing-right",        "TB",  At(0, 20),  kNoMark},
+        {25, {K::Resistor},      {U,  D,  X,  X }, "g25-resistor",                 "LR",  At(20, 1),  kNoMark},
+        {26, {K::Resistor},      {X,  X,  U,  D }, "g26-resistor-upright",         "TB",  At(40, 20), kNoMark},
+        {27, {K::ResistanceBox}, {U,  D,  X,  X }, "g27-resistance-box",           "LR",  At(20, 1),  kNoMark},
+        {28, {K::ResistanceBox}, {X,  X,  U,  D }, "g28-resistance-box-upright",   "TB",  At(40, 20), kNoMark},
+        {29, {K::Rheostat},      {LU, RD, RU, X }, "g29-rheostat-slider-top",      "RLT", At(20, 40), P(38, 0)},
+        {30, {K::Rheostat},      {LU, RD, X,  RU}, "g30-rheostat-slider-bottom",   "LRB", At(20, 1),  P(38, 44)},
+        {31, {K::Rheostat},      {RU, X,  LU, RD}, "g31-rheostat-slider-left",     "TBL", At(40, 20), P(5, 10)},
+        {32, {K::Rheostat},      {X,  RU, LU, RD}, "g32-rheostat-slider-right",    "TBR", At(0, 20),  P(49, 10)},
+        {33, {K::Diode},         {U,  D,  X,  X }, "g33-diode-right",              "LR",  At(41, 1),  kNoMark},
+        {34, {K::Diode},         {D,  U,  X,  X }, "g34-diode-left",               "LR",  At(41, 1),  kNoMark},
+        {35, {K::Diode},         {X,  X,  U,  D }, "g35-diode-down",               "TB",  At(41, 1),  kNoMark},
+        {36, {K::Diode},         {X,  X,  D,  U }, "g36-diode-up",                 "TB",  At(41, 1),  kNoMark},
+        {37, {K::Rheostat},      {LU, X,  RU, X }, "g37-rheostat-top-no-right",    "LT",  At(20, 40), P(38, 0)},
+        {38, {K::Rheostat},      {X,  RD, RU, X }, "g38-rheostat-top-no-left",     "RT",  At(20, 40), P(38, 0)},
+        {39, {K::Rheostat},      {LU, X,  X,  RU}, "g39-rheostat-bottom-no-right", "LB",  At(20, 1),  P(38, 44)},
+        {40, {K::Rheostat},      {X,  RD, X,  RU}, "g40-rheostat-bottom-no-left",  "RB",  At(20, 1),  P(38, 44)},
+        {41, {K::Rheostat},      {RU, X,  LU, X }, "g41-rheostat-left-no-bottom",  "TL",  At(40, 20), P(5, 10)},
+        {42, {K::Rheostat},      {RU, X,  X,  RD}, "g42-rheostat-left-no-top",     "BL",  At(40, 20), P(5, 10)},
+        {43, {K::Rheostat},      {X,  RU, LU, X }, "g43-rheostat-right-no-bottom", "TR",  At(0, 20),  P(49, 10)},
+        {44, {K::Rheostat},      {X,  RU, X,  RD}, "g44-rheostat-right-no-top",    "BR",  At(0, 20),  P(49, 10)},
+        {45, kMeters,            {U,  D,  X,  X }, "g45-circle",                   "LR",  Circle,     kNoMark, kMeterLetters},
+        {46, kMeters,            {X,  X,  U,  D }, "g46-circle-upright",           "TB",  Circle,     kNoMark, kMeterLetters},
+        {47, {K::AcSource},      {U,  D,  X,  X }, "g47-ac-source",                "LR",  kNoLabel,   kNoMark},
+        {48, {K::AcSource},      {X,  X,  U,  D }, "g48-ac-source-upright",        "TB",  kNoLabel,   kNoMark},
     };
     // clang-format on
     return table;
@@ -81,6 +95,32 @@ bool GlyphServesKind(int code, BoardKind kind) {
     for (BoardKind k : row->kinds)
         if (k == kind) return true;
     return false;
+}
+
+List<Side> GlyphStubSides(int code) {
+    List<Side> sides;
+    const GlyphRow* row = FindGlyphRow(code);
+    if (!row) return sides;
+    for (const char* c = row->stubs; *c; ++c) {
+        const size_t at = std::string_view("LRTB").find(*c);  // the order of kSides
+        if (at != std::string_view::npos) sides.Append(kSides[at]);
+    }
+    return sides;
+}
+
+GlyphText KindLetter(BoardKind kind) {
+    if (kind == BoardKind::Other) return {};
+    for (const GlyphRow& row : BoardGlyphTable())
+        for (size_t i = 0; i < row.kinds.size(); ++i)
+            if (row.kinds[i] == kind && row.letters[i].text) return row.letters[i];
+    return {};
+}
+
+GlyphText LetterPlace(int code, const std::string& upperLetter) {
+    if (const GlyphRow* row = FindGlyphRow(code))
+        for (const GlyphText& letter : row->letters)
+            if (letter.text && upperLetter == letter.text) return letter;
+    return kOtherLetterAt;
 }
 
 Point TerminalNode(Point corner, Side side) {

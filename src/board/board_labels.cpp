@@ -1,0 +1,75 @@
+#include "board/board_labels.h"
+
+#include <cstdint>
+
+#include "board/board_symbols.h"
+#include "board/board_view.h"
+#include "junctions/glyph_table.h"
+#include "labview/lab_overlays.h"
+#include "labview/labels.h"
+#include "labview/primitives.h"
+#include "model/board_kinds.h"
+#include "model/board_state.h"
+#include "model/scene.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int kBoardCanvas = 2;  // the label rules of the board's canvas
+
+void WriteText(platform::Canvas& canvas, int x, int y, const GlyphText& t) {
+    if (t.text) canvas.Text(x + t.dx, y + t.dy, t.text);
+}
+
+}  // namespace
+
+void DrawBoardComponentLabel(platform::Canvas& canvas, int index, int x, int y) {
+    const Component& c = BoardComponents[index];
+    platform::CanvasFont font = canvas.Font();
+    font.italic = font.strikeOut = font.underline = 0;
+    font.face = "宋体";
+    canvas.SetFont(font);
+    canvas.SetTextColour(0);
+
+    const GlyphRow* row = FindGlyphRow(c.glyph);
+    const GlyphLabel place = row ? row->label : GlyphLabel{};
+    switch (place.place) {
+        case LabelPlace::None:
+            return;
+        case LabelPlace::At:
+            DrawComponentLabel(canvas, kBoardCanvas, c.label, c.labelIsAscii, x + place.dx, y + place.dy);
+            return;
+        case LabelPlace::ByLength: {
+            const int bytes = text::GbkWidth(c.label);
+            if (bytes == 0) return;
+            if (bytes == 1) {  // a letter of its own, written as typed where its capital would sit
+                SetBoardLetterFont(canvas);
+                const GlyphText at = LetterPlace(c.glyph, text::ToUpper(c.label));
+                canvas.Text(x + at.dx, y + at.dy, c.label);
+            } else if (bytes == 2) {  // short enough to sit inside the circle
+                DrawComponentLabel(canvas, kBoardCanvas, c.label, c.labelIsAscii, x + 22, y + 20);
+            } else {
+                SetBoardLetterFont(canvas);
+                WriteText(canvas, x, y, KindLetter(BoardKindOf(c.kind)));
+                DrawComponentLabel(canvas, kBoardCanvas, c.label, c.labelIsAscii, x + 41, y + 1);
+            }
+            return;
+        }
+    }
+}
+
+void DrawBoardAnnotation(platform::Canvas& canvas, const Annotation& annotation, int atPosition, int x,
+                         int y) {
+    const TextList lines = AnnotationLines(annotation.text);
+    canvas.SetFont(CanvasFontOf(annotation.font));
+    canvas.SetTextColour(annotation.colour);
+    int64_t left = x, top = y;
+    if (atPosition == 0) {
+        left = int64_t{BoardGrid.left} + annotation.left + BoardPanOffset.x;
+        top = int64_t{BoardGrid.top} + annotation.top + BoardPanOffset.y;
+    }
+    for (int i = 1; i <= lines.Count(); ++i)
+        if (!lines[i].empty())
+            canvas.Text(CanvasCoordinate(left),
+                        CanvasCoordinate(top + int64_t{annotation.lineHeight} * (i - 1)), lines[i]);
+}

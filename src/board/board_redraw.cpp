@@ -1,0 +1,194 @@
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "board/board_labels.h"
+#include "board/board_symbols.h"
+#include "board/board_view.h"
+#include "labview/lab_view_state.h"
+#include "labview/primitives.h"
+#include "model/board_state.h"
+#include "model/scene.h"
+
+namespace {
+
+constexpr int kMargin = 40;                 // taken from the canvas size before counting cells
+constexpr int kHalfMargin = 20;             // added to half the space left over
+constexpr int32_t kGridDark = 0x00C0C0C0;   // the frame and every even line: blocks of 2 x 2 cells
+constexpr int32_t kGridLight = 0x00ECECEC;  // the odd lines between them
+constexpr int kDotRadius = 3;
+
+// Cells that fit into `size`, made even, and where the first one starts.
+void FitCells(int size, int& count, int& start) {
+    count = (size - kMargin) / kGridCell;
+    if (count % 2 != 0) count -= 1;
+    start = (size - kMargin - kGridCell * count) / 2 + kHalfMargin;
+}
+
+int32_t GridLineColour(int i) {
+    return i % 2 == 0 ? kGridDark : kGridLight;
+}
+
+void DrawGridLines(platform::Canvas& canvas, const GridGeometry& g) {
+    canvas.SetPenType(platform::PenDot);
+    canvas.SetPenWidth(1);
+    const int right = g.left + kGridCell * g.columns, bottom = g.top + kGridCell * g.rows;
+    for (int i = 0; i <= g.rows && g.rows >= 1; ++i) {
+        canvas.SetPenColour(GridLineColour(i));
+        canvas.Line(g.left, g.top + kGridCell * i, right, g.top + kGridCell * i);
+    }
+    for (int j = 0; j <= g.columns && g.columns >= 1; ++j) {
+        canvas.SetPenColour(GridLineColour(j));
+        canvas.Line(g.left + kGridCell * j, g.top, g.left + kGridCell * j, bottom);
+    }
+}
+
+// The canvas pixel of a grid node, the pan included, computed wide: a node a file holds may lie
+// anywhere in the 32-bit range.
+WidePoint NodePixel(const Point& p) {
+    return {int64_t{BoardGrid.left} + int64_t{kGridCell} * p.x + BoardPanOffset.x,
+            int64_t{BoardGrid.top} + int64_t{kGridCell} * p.y + BoardPanOffset.y};
+}
+
+void DrawWirePath(platform::Canvas& canvas, const List<Point>& path) {
+    for (int p = 2; p <= path.Count(); ++p) DrawBoardWireSegment(canvas, path[p - 1], path[p]);
+}
+
+void DrawStoredArrow(platform::Canvas& canvas, const Arrow& a, int64_t x, int64_t y) {
+    DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, CanvasCoordinate(x), CanvasCoordinate(y),
+              a.dx, a.dy);
+}
+
+int Difference(int32_t to, int32_t from) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{to} - from, INT32_MIN, INT32_MAX));
+}
+
+// The one item a drag shows at BoardDragPosition instead of its stored place; the others of the
+// same list stay in their pass.
+struct DraggedItem {
+    int arrow = 0, annotation = 0, component = 0;  // 1-based; at most one is set
+};
+
+DraggedItem DraggedNow() {
+    DraggedItem d;
+    if (BoardArrowMoved == 1 && BoardArrows.IsValidIndex(BoardDragArrow))
+        d.arrow = BoardDragArrow;
+    else if (BoardAnnotationMoved == 1 && BoardAnnotations.IsValidIndex(BoardDragAnnotation))
+        d.annotation = BoardDragAnnotation;
+    // The press that grabs a component also selects it, so the selected one is the one dragged.
+    else if (BoardComponentMoved == 1 && BoardDragComponent > 0 &&
+             BoardComponents.IsValidIndex(BoardSelectedComponent))
+        d.component = BoardSelectedComponent;
+    return d;
+}
+
+}  // namespace
+
+platform::Canvas& BoardBackCanvasRef() {
+    if (BoardBackCanvas) return *BoardBackCanvas;
+    static platform::Canvas own(kBoardFormWidth, kBoardFormHeight);
+    return own;
+}
+
+GridGeometry BoardGridFor(int width, int height) {
+    GridGeometry g;
+    FitCells(height, g.rows, g.top);
+    FitCells(width, g.columns, g.left);
+    return g;
+}
+
+void DrawBoardWireSegment(platform::Canvas& canvas, const Point& a, const Point& b) {
+    WidePoint from = NodePixel(a), to = NodePixel(b);
+    // The pixel rules of the board's wires: a vertical piece reaches one pixel above its upper
+    // end, a horizontal one one pixel left of its left end, and a piece drawn to the right
+    // starts a pixel higher than it ends.
+    if (a.x == b.x && a.y < b.y) {
+        from.y -= 1;
+    } else if (a.x == b.x && a.y > b.y) {
+        to.y -= 1;
+    } else if (a.y == b.y && a.x < b.x) {
+        from.x -= 1;
+        from.y -= 1;
+    } else if (a.y == b.y && a.x > b.x) {
+        to.x -= 1;
+    }
+    const bool inside = std::max({from.x, from.y, to.x, to.y}) <= kFarCoordinate &&
+                        std::min({from.x, from.y, to.x, to.y}) >= -kFarCoordinate;
+    if (inside)
+        canvas.Line(static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x),
+                    static_cast<int>(to.y));
+    else  // cut where it leaves the far bound, so the part across the canvas keeps its course
+        DrawWidePolyline(canvas, {from, to}, canvas.PenWidth(), canvas.PenColour());
+}
+
+void RedrawBoard() {
+    platform::Canvas& canvas = BoardBackCanvasRef();
+    canvas.Clear(0x00FFFFFF);
+    canvas.SetTextColour(0);
+    canvas.SetFont(CanvasFontOf(LabelFont));
+    canvas.SetBrush(platform::BrushSolid, 0x00FFFFFF);
+
+    BoardGrid = BoardGridFor(canvas.Width(), canvas.Height());
+    const GridGeometry& g = BoardGrid;
+    if (BoardGridShown == 1) DrawGridLines(canvas, g);
+
+    canvas.SetPen(platform::PenSolid, 2, 0);
+    const DraggedItem dragged = DraggedNow();
+    for (int i = 1; i <= BoardComponents.Count(); ++i) {
+        if (i == dragged.component) continue;
+        const WidePoint at = NodePixel({BoardComponents[i].x, BoardComponents[i].y});
+        DrawBoardComponent(canvas, i, CanvasCoordinate(at.x), CanvasCoordinate(at.y));
+    }
+
+    for (const Wire& w : BoardWires) {
+        canvas.SetPenColour(w.colour);
+        DrawWirePath(canvas, w.path);
+    }
+    canvas.SetPenColour(BoardWireDraft.colour);
+    DrawWirePath(canvas, BoardWireDraft.path);
+
+    canvas.SetPenColour(0);
+    canvas.SetBrush(platform::BrushSolid, 0);
+    for (const Junction& j : BoardJunctions) {
+        if (j.dot != 1) continue;
+        const WidePoint c = NodePixel(j.point);
+        canvas.Ellipse(CanvasCoordinate(c.x - kDotRadius), CanvasCoordinate(c.y - kDotRadius),
+                       CanvasCoordinate(c.x + kDotRadius), CanvasCoordinate(c.y + kDotRadius));
+    }
+
+    for (int a = 1; a <= BoardAnnotations.Count(); ++a)
+        if (a != dragged.annotation) DrawBoardAnnotation(canvas, BoardAnnotations[a]);
+
+    for (int a = 1; a <= BoardArrows.Count(); ++a) {
+        if (a == dragged.arrow) continue;
+        const Arrow& arrow = BoardArrows[a];
+        DrawStoredArrow(canvas, arrow, int64_t{g.left} + arrow.startX + BoardPanOffset.x,
+                        int64_t{g.top} + arrow.startY + BoardPanOffset.y);
+    }
+    // The arrow being drawn lies in canvas pixels already; the pan never runs at the same time.
+    if (BoardArrowInProgress == 1)
+        DrawArrow(canvas, BoardArrowKind, BoardColour, BoardArrowHeadLength, BoardArrowShaftWidth,
+                  BoardPressPoint.x, BoardPressPoint.y, Difference(BoardArrowEnd.x, BoardPressPoint.x),
+                  Difference(BoardArrowEnd.y, BoardPressPoint.y));
+
+    canvas.SetPenType(platform::PenSolid);
+    for (const PenDrawing& d : BoardPenDrawings)
+        for (const PenStroke& s : d.strokes)
+            DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, BoardPanOffset.x,
+                         BoardPanOffset.y);
+    if (BoardStrokeInProgress == 1)
+        DrawPolyline(canvas, BoardStrokeDraft.points, BoardStrokeDraft.width, BoardStrokeDraft.colour, g.left,
+                     g.top);
+
+    // The dragged item lies over everything else.
+    if (dragged.arrow)
+        DrawStoredArrow(canvas, BoardArrows[dragged.arrow], BoardDragPosition.x, BoardDragPosition.y);
+    else if (dragged.annotation)
+        DrawBoardAnnotation(canvas, BoardAnnotations[dragged.annotation], 1, BoardDragPosition.x,
+                            BoardDragPosition.y);
+    else if (dragged.component)
+        DrawBoardComponent(canvas, dragged.component, BoardDragPosition.x, BoardDragPosition.y);
+
+    if (BoardFrontCanvas && BoardFrontCanvas != &canvas) BoardFrontCanvas->Show(canvas);
+    if (BoardViewPort.annotationBoxShown()) BoardViewPort.repaintAnnotationBox();
+}

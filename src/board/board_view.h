@@ -1,0 +1,47 @@
+#pragma once
+// The diagram board's picture: the grid, the components, wires, junction dots, annotations,
+// arrows, pen drawings and the items a gesture is drawing, painted whole on the hidden back canvas
+// and then shown on the front one, which receives the mouse. Every change of the board, and every
+// mouse move of a drag, ends in RedrawBoard.
+#include "junctions/connection_lists.h"
+#include "model/records.h"
+#include "platform/canvas.h"
+#include "platform/hook.h"
+
+// The display switches of the board's menus and grid box: 1 shows the components' labels (0 only
+// the circle symbols' letters), the "P" marks at the rheostats' sliders, the grid lines.
+inline int BoardNamesShown = 1;
+inline int BoardMarksShown = 0;
+inline int BoardGridShown = 1;
+
+// 手绘后画板 and 手绘前画板, set by the board window (or by a headless caller). Without a back
+// canvas the drawing uses one of its own, of the form's size; without a front canvas nothing is
+// shown.
+inline platform::Canvas* BoardBackCanvas = nullptr;
+inline platform::Canvas* BoardFrontCanvas = nullptr;
+platform::Canvas& BoardBackCanvasRef();
+inline constexpr int kBoardFormWidth = 621, kBoardFormHeight = 502;
+
+// The grid as the last redraw laid it on the back canvas; every board routine converts between
+// grid nodes and canvas pixels through it.
+inline GridGeometry BoardGrid;
+
+// What the redraw needs of the board window: the annotation edit box that lies over the front
+// canvas while an annotation is typed, repainted after each copy so that the picture does not
+// cover it.
+struct BoardViewPortRecord {
+    Hook<bool()> annotationBoxShown;
+    Hook<void()> repaintAnnotationBox;
+};
+inline BoardViewPortRecord BoardViewPort;
+
+// The grid of a canvas of this size: as many 30-pixel cells as fit inside a 20-pixel margin on
+// every side, an even number each way (an odd cell goes into the margins), centred.
+GridGeometry BoardGridFor(int width, int height);
+
+// Paints the whole board on the back canvas from the board's lists, gesture state and display
+// switches, recomputing BoardGrid from the canvas size, and shows it on the front canvas.
+void RedrawBoard();
+
+// One straight piece of a wire from grid node a to the next node b, in the canvas's current pen.
+void DrawBoardWireSegment(platform::Canvas& canvas, const Point& a, const Point& b);

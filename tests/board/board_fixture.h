@@ -1,0 +1,87 @@
+#pragma once
+// A board on a recording canvas pair of the form's size: empty scene lists, gesture state and
+// display switches at rest, the symbol pictures loaded, no window behind the drawing's port.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/board_pictures.h"
+#include "board/board_view.h"
+#include "model/board_state.h"
+#include "model/scene.h"
+
+class BoardCanvasTest : public ::testing::Test {
+  protected:
+    platform::Canvas back{kBoardFormWidth, kBoardFormHeight};
+    platform::Canvas front{kBoardFormWidth, kBoardFormHeight};
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        BoardScene = Scene();
+        BoardSelectedComponent = 0;
+        ResetBoardEditorState();
+        BoardNamesShown = 1;
+        BoardMarksShown = 0;
+        BoardGridShown = 1;
+        BoardBackCanvas = &back;
+        BoardFrontCanvas = &front;
+        BoardViewPort = BoardViewPortRecord();
+        LoadBoardPictures();
+    }
+    void TearDown() override {
+        back.SetRecorder(nullptr);
+        BoardBackCanvas = BoardFrontCanvas = nullptr;
+        BoardViewPort = BoardViewPortRecord();
+        BoardScene = Scene();
+        ResetBoardEditorState();
+        ReleaseBoardPictures();
+    }
+
+    void Record() {
+        log.clear();
+        back.SetRecorder(&log);
+    }
+    void StopRecording() { back.SetRecorder(nullptr); }
+
+    // Index of the first op starting with `prefix` at or after `from`, -1 when none.
+    int Find(const std::string& prefix, int from = 0) const {
+        for (int i = from; i < static_cast<int>(log.size()); ++i)
+            if (log[static_cast<size_t>(i)].rfind(prefix, 0) == 0) return i;
+        return -1;
+    }
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (const std::string& op : log) n += op.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    // The recorded ops from `from` on that start with `prefix`.
+    std::vector<std::string> Ops(const std::string& prefix, int from = 0) const {
+        std::vector<std::string> out;
+        for (int i = from; i < static_cast<int>(log.size()); ++i)
+            if (log[static_cast<size_t>(i)].rfind(prefix, 0) == 0) out.push_back(log[static_cast<size_t>(i)]);
+        return out;
+    }
+
+    static int AddComponent(const std::string& kind, int glyph, int x, int y, const std::string& label = "") {
+        Component c;
+        c.name = kind + std::to_string(BoardComponents.Count() + 1);
+        c.kind = kind;
+        c.label = label;
+        c.labelIsAscii = 1;
+        for (unsigned char ch : label)
+            if (ch >= 0x80) c.labelIsAscii = 0;
+        c.glyph = glyph;
+        c.x = x;
+        c.y = y;
+        BoardComponents.Append(c);
+        return BoardComponents.Count();
+    }
+    static void AddWire(std::initializer_list<Point> points, int32_t colour = 0) {
+        Wire w;
+        w.number = BoardWires.Count() + 1;
+        for (const Point& p : points) w.path.Append(p);
+        w.colour = colour;
+        BoardWires.Append(w);
+    }
+};

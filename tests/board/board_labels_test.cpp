@@ -1,0 +1,157 @@
+// The board's texts: component labels by glyph code, the circle symbols' labels by length, and
+// the annotations' lines.
+#include "board/board_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board_fixture.h"
+#include "model/board_state.h"
+#include "platform/text.h"
+
+namespace {
+
+using BoardLabelsTest = BoardCanvasTest;
+
+// A recorded op against a pattern whose "*" stands for the x of a label's subscript, which follows
+// the measured width of the main part.
+bool Matches(const std::string& op, const std::string& pattern) {
+    const size_t star = pattern.find('*');
+    if (star == std::string::npos) return op == pattern;
+    const std::string head = pattern.substr(0, star), tail = pattern.substr(star + 1);
+    if (op.rfind(head, 0) != 0 || op.size() < head.size() + tail.size()) return false;
+    if (op.compare(op.size() - tail.size(), tail.size(), tail) != 0) return false;
+    const std::string x = op.substr(head.size(), op.size() - head.size() - tail.size());
+    return !x.empty() && x.find_first_not_of("0123456789") == std::string::npos;
+}
+
+TEST_F(BoardLabelsTest, LabelsByCode) {
+    struct Case {
+        const char* kind;
+        std::vector<int> glyphs;
+        int dx, dy;  // -1: no label
+    } cases[] = {
+        {"开关", {5, 6, 7, 8}, 41, 1},
+        {"电灯", {21, 22}, 41, 1},
+        {"二极管", {33, 34, 35, 36}, 41, 1},
+        {"双掷", {9, 10, 11}, 20, 40},
+        {"电铃", {23}, 20, 40},
+        {"变阻器", {29, 37, 38}, 20, 40},
+        {"双掷", {12, 13, 14}, 20, 1},
+        {"电阻", {25}, 20, 1},
+        {"电阻箱", {27}, 20, 1},
+        {"变阻器", {30, 39, 40}, 20, 1},
+        {"双掷", {15, 16, 17}, 40, 20},
+        {"电阻", {26}, 40, 20},
+        {"电阻箱", {28}, 40, 20},
+        {"变阻器", {31, 41, 42}, 40, 20},
+        {"双掷", {18, 19, 20}, 0, 20},
+        {"电铃", {24}, 0, 20},
+        {"变阻器", {32, 43, 44}, 0, 20},
+        {"电源", {1, 2, 3, 4}, -1, -1},
+        {"交流电源", {47, 48}, -1, -1},
+    };
+    for (const Case& c : cases)
+        for (int glyph : c.glyphs) {
+            SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(glyph));
+            BoardComponents.Clear();
+            AddComponent(c.kind, glyph, 0, 0, "Q");
+            back.SetFont(platform::FontOf("黑体", 30, 1));
+            back.SetTextColour(0xFF);
+            Record();
+            DrawBoardComponentLabel(back, 1, 200, 100);
+            const std::vector<std::string> texts = Ops("Text(");
+            if (c.dx < 0)
+                EXPECT_TRUE(texts.empty());
+            else
+                EXPECT_EQ(texts, std::vector<std::string>{"Text(" + std::to_string(200 + c.dx) + "," +
+                                                          std::to_string(100 + c.dy) + ",Q)"});
+            // Italic, strike-out and underline off, "宋体", black, also where nothing is written.
+            EXPECT_EQ(back.Font().face, "宋体");
+            EXPECT_EQ(back.Font().italic + back.Font().strikeOut + back.Font().underline, 0);
+            EXPECT_EQ(back.TextColour(), 0);
+        }
+}
+
+TEST_F(BoardLabelsTest, CircleLabelsByGbkWidth) {
+    struct Case {
+        const char* kind;
+        const char* label;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"电动机", "", {}},
+        {"流表双", "a", {"Text(23,17,a)"}},  // lower case kept, at the capital's place
+        {"电动机", "M", {"Text(20,17,M)"}},
+        {"流计单", "g", {"Text(21,16,g)"}},
+        {"压表双", "V", {"Text(22,18,V)"}},
+        {"流表双", "X", {"Text(22,17,X)"}},
+        {"流表双", "A1", {"Text(22,20,A)", "Text(*,25,1)"}},  // inside, no letter
+        {"电动机", "电", {"Text(22,20,电)"}},                 // one Chinese character: two bytes
+        {"电动机", "M12", {"Text(20,17,M)", "Text(41,1,M)", "Text(*,6,12)"}},
+        {"电动机", "马达", {"Text(20,17,M)", "Text(41,1,马达)"}},
+        {"压表双", "V10", {"Text(22,18,V)", "Text(41,1,V)", "Text(*,6,10)"}},
+    };
+    for (const Case& c : cases)
+        for (int glyph : {45, 46}) {
+            SCOPED_TRACE(std::string(c.kind) + " '" + c.label + "' " + std::to_string(glyph));
+            BoardComponents.Clear();
+            AddComponent(c.kind, glyph, 0, 0, c.label);
+            Record();
+            DrawBoardComponentLabel(back, 1, 0, 0);
+            const std::vector<std::string> texts = Ops("Text(");
+            ASSERT_EQ(texts.size(), c.texts.size());
+            for (size_t i = 0; i < texts.size(); ++i) EXPECT_TRUE(Matches(texts[i], c.texts[i])) << texts[i];
+            // A letter of its own is written in "华文中宋" 17.
+            if (text::GbkWidth(c.label) == 1) {
+                EXPECT_EQ(back.Font().face, "华文中宋");
+                EXPECT_EQ(back.Font().size, 17);
+                EXPECT_EQ(back.Font().bold, 0);
+            }
+        }
+}
+
+TEST_F(BoardLabelsTest, AnnotationLines) {
+    Annotation a;
+    a.left = 100;
+    a.top = 50;
+    a.lineHeight = 20;
+    a.colour = 0x00FF00;
+    a.font.face = "黑体";
+    a.font.size = 12;
+    a.font.italic = 1;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"one line", "one", {"Text(140,91,one)"}},
+        {"an empty middle line counts", "one\r\n\r\nthree", {"Text(140,91,one)", "Text(140,131,three)"}},
+        {"a final break adds none", "one\r\ntwo\r\n", {"Text(140,91,one)", "Text(140,111,two)"}},
+        {"a lone LF stays in its line", "a\nb\r\nc", {"Text(140,91,a\nb)", "Text(140,111,c)"}},
+        {"empty", "", {}},
+    };
+    BoardGrid = {40, 41, 18, 14};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        a.text = c.text;
+        Record();
+        DrawBoardAnnotation(back, a);
+        EXPECT_EQ(Ops("Text("), c.texts);
+        // The font and colour are set even when nothing is written.
+        EXPECT_EQ(back.Font().face, "黑体");
+        EXPECT_EQ(back.Font().italic, 1);
+        EXPECT_EQ(back.TextColour(), 0x00FF00);
+    }
+    // At a given position: lines from there, neither the grid origin nor the pan added.
+    a.text = "one\r\ntwo";
+    BoardPanOffset = {3, 4};
+    Record();
+    DrawBoardAnnotation(back, a, 1, 7, 9);
+    EXPECT_EQ(Ops("Text("), (std::vector<std::string>{"Text(7,9,one)", "Text(7,29,two)"}));
+    Record();
+    DrawBoardAnnotation(back, a);
+    EXPECT_EQ(Ops("Text("), (std::vector<std::string>{"Text(143,95,one)", "Text(143,115,two)"}));
+}
+
+}  // namespace

@@ -1,0 +1,303 @@
+// The board's picture: the grid from the canvas size, the paint order, the wires' pixel rules,
+// the pan and the item being dragged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/board_view.h"
+#include "board_fixture.h"
+#include "model/board_state.h"
+#include "model/scene.h"
+
+namespace {
+
+using BoardRedrawTest = BoardCanvasTest;
+
+TEST_F(BoardRedrawTest, GridGeometryFromTheCanvasSize) {
+    struct Case {
+        int width, height;
+        GridGeometry grid;  // left, top, columns, rows
+    } cases[] = {
+        {621, 502, {40, 41, 18, 14}},  // 19 columns and 15 rows fit; each made even
+        {621, 520, {40, 20, 18, 16}},  // 16 rows fit and stay
+        {621, 545, {40, 32, 18, 16}},  // half of 25 left over, cut to 12
+        {640, 40, {20, 20, 20, 0}},    // no room for a row
+        {30, 10, {15, 35, 0, -2}},     // smaller than the margins: no column, rows below zero made even
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const GridGeometry g = BoardGridFor(c.width, c.height);
+        EXPECT_EQ(g.left, c.grid.left);
+        EXPECT_EQ(g.top, c.grid.top);
+        EXPECT_EQ(g.columns, c.grid.columns);
+        EXPECT_EQ(g.rows, c.grid.rows);
+    }
+    // The redraw keeps the grid it laid, for every other board routine.
+    back.Resize(621, 545);
+    RedrawBoard();
+    EXPECT_EQ(BoardGrid.top, 32);
+    EXPECT_EQ(BoardGrid.rows, 16);
+}
+
+TEST_F(BoardRedrawTest, GridLinesAndTheirColours) {
+    Record();
+    RedrawBoard();
+    const std::vector<std::string> lines = Ops("Line(");
+    ASSERT_EQ(lines.size(), 15u + 19u);  // no component or wire: only the grid
+    EXPECT_EQ(lines.front(), "Line(40,41,580,41)");
+    EXPECT_EQ(lines[14], "Line(40,461,580,461)");
+    EXPECT_EQ(lines[15], "Line(40,41,40,461)");
+    EXPECT_EQ(lines.back(), "Line(580,41,580,461)");
+    // Dotted lines, the frame and every second line dark, those between light.
+    EXPECT_EQ(Ops("SetPenType(").front(), "SetPenType(2)");
+    const std::vector<std::string> colours = Ops("SetPenColour(");
+    EXPECT_EQ(colours[0], "SetPenColour(12632256)");  // line 0: 0xC0C0C0
+    EXPECT_EQ(colours[1], "SetPenColour(15527148)");  // line 1: 0xECECEC
+    EXPECT_EQ(colours[2], "SetPenColour(12632256)");
+    EXPECT_EQ(colours[14], "SetPenColour(12632256)");  // line 14, the last horizontal one
+    EXPECT_EQ(colours[15], "SetPenColour(12632256)");  // vertical line 0
+
+    // Hidden, the grid draws nothing, but its geometry is computed the same.
+    BoardGridShown = 0;
+    BoardGrid = GridGeometry{};
+    Record();
+    RedrawBoard();
+    EXPECT_EQ(Count("Line("), 0);
+    EXPECT_EQ(BoardGrid.left, 40);
+    EXPECT_EQ(BoardGrid.top, 41);
+    EXPECT_EQ(BoardGrid.columns, 18);
+    EXPECT_EQ(BoardGrid.rows, 14);
+}
+
+TEST_F(BoardRedrawTest, WirePiecesByDirection) {
+    BoardGridShown = 0;
+    struct Case {
+        const char* what;
+        Point a, b;
+        const char* line;
+    } cases[] = {
+        {"right", {2, 3}, {5, 3}, "Line(99,130,190,131)"},  {"left", {5, 3}, {2, 3}, "Line(190,131,99,131)"},
+        {"down", {4, 1}, {4, 6}, "Line(160,70,160,221)"},   {"up", {4, 6}, {4, 1}, "Line(160,221,160,70)"},
+        {"slanted", {1, 1}, {3, 2}, "Line(70,71,130,101)"}, {"a point", {1, 1}, {1, 1}, "Line(70,71,70,71)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardWires.Clear();
+        AddWire({c.a, c.b}, 0x0000FF);
+        Record();
+        RedrawBoard();
+        ASSERT_EQ(Ops("Line(").size(), 1u);
+        EXPECT_EQ(Ops("Line(").front(), c.line);
+        const int line = Find("Line(");
+        EXPECT_EQ(log[static_cast<size_t>(Find("SetPenColour(255)"))], "SetPenColour(255)");
+        EXPECT_LT(Find("SetPenColour(255)"), line);
+    }
+    // Pixels: the piece to the right covers its two rows, the piece down its two columns.
+    StopRecording();
+    BoardWires.Clear();
+    AddWire({{2, 3}, {5, 3}});
+    AddWire({{4, 5}, {4, 8}});
+    RedrawBoard();
+    for (int x = 99; x <= 190; ++x) EXPECT_EQ(front.GetPixel(x, 130), 0) << x;
+    EXPECT_EQ(front.GetPixel(190, 131), 0);
+    for (int y = 190; y <= 281; ++y) EXPECT_EQ(front.GetPixel(160, y), 0) << y;
+}
+
+TEST_F(BoardRedrawTest, WiresDraftsAndDots) {
+    BoardGridShown = 0;
+    AddWire({{1, 1}, {3, 1}, {3, 4}}, 0x00FF00);
+    AddWire({{6, 6}});  // a single point draws nothing
+    BoardWireDraft.colour = 0xFF0000;
+    BoardWireDraft.path = List<Point>{{7, 7}, {9, 7}};
+    Junction dot, plain;
+    dot.point = {4, 3};
+    dot.dot = 1;
+    plain.point = {6, 6};
+    BoardJunctions.Append(plain);
+    BoardJunctions.Append(dot);
+    Record();
+    RedrawBoard();
+    EXPECT_EQ(Count("Line("), 3);
+    EXPECT_GT(Find("Line(249,250,310,251)"), Find("SetPenColour(16711680)"));  // the draft in its colour
+    ASSERT_EQ(Ops("Ellipse(").size(), 1u);
+    EXPECT_EQ(Ops("Ellipse(").front(), "Ellipse(157,128,163,134)");
+    EXPECT_GT(Find("Ellipse("), Find("SetBrush(1,0)"));
+    StopRecording();
+    EXPECT_EQ(front.GetPixel(157, 128), 0);
+    EXPECT_EQ(front.GetPixel(162, 133), 0);
+    EXPECT_EQ(front.GetPixel(160, 131), 0);
+    EXPECT_EQ(front.GetPixel(164, 131), 0xFFFFFF);
+}
+
+TEST_F(BoardRedrawTest, ThePanMovesStoredItemsButNotTheGridOrTheDrafts) {
+    BoardGridShown = 0;
+    AddComponent("电阻", 25, 2, 2, "R1");
+    AddWire({{2, 3}, {5, 3}});
+    Junction j;
+    j.point = {4, 3};
+    j.dot = 1;
+    BoardJunctions.Append(j);
+    Annotation a;
+    a.left = 100;
+    a.top = 200;
+    a.lineHeight = 12;
+    a.text = "note";
+    BoardAnnotations.Append(a);
+    Arrow arrow;
+    arrow.headLength = 10;
+    arrow.shaftWidth = 2;
+    arrow.startX = 10;
+    arrow.startY = 20;
+    arrow.dx = 30;
+    BoardArrows.Append(arrow);
+    PenDrawing d;
+    PenStroke s;
+    s.points = List<Point>{{5, 5}, {25, 5}};
+    d.strokes.Append(s);
+    BoardPenDrawings.Append(d);
+    BoardArrowInProgress = 1;
+    BoardPressPoint = {400, 300};
+    BoardArrowEnd = {450, 300};
+    BoardStrokeInProgress = 1;
+    BoardStrokeDraft.points = List<Point>{{300, 300}, {320, 300}};
+
+    auto drawn = [&](Point pan) {
+        BoardPanOffset = pan;
+        Record();
+        RedrawBoard();
+        StopRecording();
+        return log;
+    };
+    const std::vector<std::string> still = drawn({0, 0});
+    const std::vector<std::string> panned = drawn({7, -3});
+    auto has = [](const std::vector<std::string>& ops, const std::string& op) {
+        return std::find(ops.begin(), ops.end(), op) != ops.end();
+    };
+    // The component's picture and stubs, the wire, the dot, the annotation, the arrow's shaft and
+    // the pen drawing all move by (7, -3).
+    for (auto [at, moved] : std::vector<std::pair<std::string, std::string>>{
+             {"DrawPictureTransparent(101,102,16777215)", "DrawPictureTransparent(108,99,16777215)"},
+             {"Line(99,130,190,131)", "Line(106,127,197,128)"},
+             {"Ellipse(157,128,163,134)", "Ellipse(164,125,170,131)"},
+             {"Text(140,241,note)", "Text(147,238,note)"},
+             {"Polyline(45 46;65 46)", "Polyline(52 43;72 43)"}}) {
+        EXPECT_TRUE(has(still, at)) << at;
+        EXPECT_TRUE(has(panned, moved)) << moved;
+    }
+    // The arrow and the stroke being drawn stay where the mouse is.
+    auto hasPrefix = [](const std::vector<std::string>& ops, const std::string& prefix) {
+        return std::any_of(ops.begin(), ops.end(),
+                           [&](const std::string& op) { return op.rfind(prefix, 0) == 0; });
+    };
+    for (const char* kept : {"Polygon(450 300;", "Polyline(340 341;360 341)"}) {
+        EXPECT_TRUE(hasPrefix(still, kept)) << kept;
+        EXPECT_TRUE(hasPrefix(panned, kept)) << kept;
+    }
+    // So does the grid.
+    BoardGridShown = 1;
+    BoardScene = Scene();
+    BoardArrowInProgress = BoardStrokeInProgress = 0;
+    EXPECT_EQ(drawn({0, 0}), drawn({7, -3}));
+}
+
+TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
+    BoardGridShown = 0;
+    AddComponent("电阻", 25, 0, 0);
+    AddComponent("电灯", 21, 4, 0);
+    Arrow arrow;
+    arrow.headLength = 10;
+    arrow.shaftWidth = 2;
+    arrow.dx = 40;
+    BoardArrows.Append(arrow);
+    Annotation a;
+    a.text = "x";
+    BoardAnnotations.Append(a);
+
+    // Grabbed but not yet moved: drawn in its place in the list pass.
+    BoardSelectedComponent = BoardDragComponent = 2;
+    BoardDragPosition = {300, 300};
+    Record();
+    RedrawBoard();
+    EXPECT_EQ(Count("DrawPictureTransparent("), 2);
+    EXPECT_EQ(Find("DrawPictureTransparent(301,301"), -1);
+
+    BoardComponentMoved = 1;
+    Record();
+    RedrawBoard();
+    const std::vector<std::string> pictures = Ops("DrawPictureTransparent(");
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0], "DrawPictureTransparent(41,42,16777215)");
+    EXPECT_EQ(pictures[1], "DrawPictureTransparent(301,301,16777215)");
+    EXPECT_GT(Find("DrawPictureTransparent(301,301"), Find("Text(40,41,x)"));  // over the annotations
+    EXPECT_GT(Find("DrawPictureTransparent(301,301"), Find("Polygon("));       // and the arrows
+
+    // An arrow drag comes first; the others are drawn in their places.
+    BoardDragArrow = 1;
+    BoardArrowMoved = 1;
+    Record();
+    RedrawBoard();
+    EXPECT_EQ(Count("DrawPictureTransparent("), 2);
+    EXPECT_EQ(Find("DrawPictureTransparent(301,301"), -1);
+    const int lastPicture = Find("DrawPictureTransparent(161,42");
+    EXPECT_GT(Find("Polygon("), lastPicture);
+    EXPECT_EQ(Count("Polygon("), 1);
+    EXPECT_NE(Find("Polygon(340 300;"), -1);  // the head at its drag place: tip at (340, 300)
+
+    // The annotation being dragged follows its own position, not the pan.
+    BoardArrowMoved = 0;
+    BoardComponentMoved = 0;
+    BoardDragAnnotation = 1;
+    BoardAnnotationMoved = 1;
+    BoardPanOffset = {5, 5};
+    Record();
+    RedrawBoard();
+    EXPECT_EQ(Ops("Text(").size(), 1u);
+    EXPECT_EQ(Ops("Text(").front(), "Text(300,300,x)");
+}
+
+TEST_F(BoardRedrawTest, ItemsInProgressAndTheCopy) {
+    BoardArrowInProgress = 1;
+    BoardPressPoint = {100, 100};
+    BoardArrowEnd = {160, 100};
+    BoardArrowKind = 1;
+    BoardColour = 0x0000FF;
+    BoardPanOffset = {9, 9};  // does not move an arrow being drawn
+    int repainted = 0;
+    bool shown = false;
+    BoardViewPort.annotationBoxShown = [&] { return shown; };
+    BoardViewPort.repaintAnnotationBox = [&] { ++repainted; };
+    RedrawBoard();
+    EXPECT_EQ(repainted, 0);
+    EXPECT_EQ(front.GetPixel(150, 100), 0x0000FF);  // the open head's shaft, in canvas pixels
+    shown = true;
+    RedrawBoard();
+    EXPECT_EQ(repainted, 1);
+}
+
+// Positions a file may hold lie anywhere in the 32-bit range; what crosses the canvas still shows
+// on its course, and nothing else is drawn or overflows.
+TEST_F(BoardRedrawTest, FarPositions) {
+    BoardGridShown = 0;
+    AddWire({{-100000000, 3}, {5, 3}});                 // from far left onto the canvas
+    AddWire({{4, 2000000000}, {4, -2000000000}});       // through the canvas from far below
+    AddComponent("电阻", 25, 2000000000, -2000000000);  // far away: nothing of it shows
+    Annotation a;
+    a.left = 2147483647;
+    a.top = -2147483647;
+    a.lineHeight = 2147483647;
+    a.text = "far\r\naway";
+    BoardAnnotations.Append(a);
+    Arrow arrow;
+    arrow.startX = 2147483647;
+    arrow.dx = 10;
+    BoardArrows.Append(arrow);
+    RedrawBoard();
+    EXPECT_EQ(front.GetPixel(100, 130), 0);
+    EXPECT_EQ(front.GetPixel(160, 300), 0);
+    EXPECT_EQ(front.GetPixel(300, 300), 0x00FFFFFF);
+}
+
+}  // namespace

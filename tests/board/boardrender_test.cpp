@@ -1,0 +1,111 @@
+// The boardrender probe as a program: its exit codes, and the showcase scene as it draws it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "junctions/glyph_table.h"
+#include "model/scene.h"
+#include "model/scene_text.h"
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "platform/picture.h"
+
+namespace {
+
+const std::string kTool = QUORVANE_BIN_DIR "/boardrender";
+const std::string kShowcase = QUORVANE_SOURCE_DIR "/tests/board/data/showcase.board.txt";
+
+class BoardRenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kTool)) GTEST_SKIP() << "boardrender is not built";
+        folder_ = std::filesystem::temp_directory_path() / ("boardrender-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+    int Run(const std::string& args) {
+        const std::string command = "'" + kTool + "' " + args + " 2>'" + (folder_ / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Err() {
+        std::string err;
+        platform::ReadWholeFile((folder_ / "err").string(), err);
+        return err;
+    }
+    std::string Path(const std::string& name) { return (folder_ / name).string(); }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(BoardRenderTest, TheShowcase) {
+    // The showcase holds every symbol but those of the other four source codes (a board holds
+    // one source), two circle labels by length, wires in four directions and dots.
+    std::string text;
+    ASSERT_TRUE(platform::ReadWholeFile(kShowcase, text));
+    Scene scene;
+    ASSERT_EQ(ParseSceneText(text, Editor::Board, scene).status, ParseStatus::Complete);
+    std::set<int> codes;
+    for (const Component& c : scene.components) codes.insert(c.glyph);
+    for (int code = 5; code <= 46; ++code) EXPECT_TRUE(codes.count(code)) << code;
+
+    const std::string png = Path("showcase.png");
+    ASSERT_EQ(Run("'" + kShowcase + "' '" + png + "'"), 0) << Err();
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(png, bytes));
+    const platform::Picture pic = platform::DecodePicture(bytes);
+    ASSERT_EQ(pic.Width(), 621);
+    ASSERT_EQ(pic.Height(), 502);
+    // The grid's corners, in the frame's colour, and nothing of it outside 40..580 x 41..461.
+    EXPECT_EQ(pic.PixelAt(40, 461), 0xC0C0C0);
+    EXPECT_EQ(pic.PixelAt(580, 461), 0xC0C0C0);
+    for (int x = 0; x < 621; ++x) EXPECT_EQ(pic.PixelAt(x, 480), 0xFFFFFF) << x;
+    for (int y = 0; y < 502; ++y) EXPECT_EQ(pic.PixelAt(600, y), 0xFFFFFF) << y;
+    // The wire (2, 3)-(5, 3) and the dot at (4, 3).
+    for (int x = 99; x <= 190; ++x) EXPECT_EQ(pic.PixelAt(x, 130), 0) << x;
+    for (int y = 129; y <= 133; ++y)
+        for (int x = 158; x <= 162; ++x) EXPECT_EQ(pic.PixelAt(x, y), 0) << x << "," << y;
+    // Every stub ends on its terminal's node.
+    for (const Component& c : scene.components) {
+        const int x = 40 + 30 * c.x, y = 41 + 30 * c.y;
+        const Point nodes[] = {{x, y + 30}, {x + 60, y + 30}, {x + 30, y}, {x + 30, y + 60}};
+        for (Side side : kSides)
+            if (*GlyphSuffix(c.glyph, side) != '\0') {
+                const Point n = nodes[static_cast<int>(side)];
+                // Black, or the colour of the wire drawn over it; never the ground or the grid.
+                const int32_t p = pic.PixelAt(n.x, n.y);
+                EXPECT_TRUE(p != 0xFFFFFF && p != 0xC0C0C0 && p != 0xECECEC)
+                    << c.name << " side " << static_cast<int>(side);
+            }
+    }
+}
+
+TEST_F(BoardRenderTest, ExitCodes) {
+    EXPECT_EQ(Run(""), 2);
+    EXPECT_EQ(Run("'" + kShowcase + "'"), 2);
+    EXPECT_EQ(Run("'" + Path("missing.txt") + "' '" + Path("out.png") + "'"), 1);
+    EXPECT_NE(Err().find("cannot read"), std::string::npos);
+
+    platform::WriteWholeFile(Path("lab.txt"), "SCENE|1|1‖\n");
+    EXPECT_EQ(Run("'" + Path("lab.txt") + "' '" + Path("out.png") + "'"), 1);
+    EXPECT_FALSE(Err().empty());
+
+    // A record the reader refuses: not a whole board scene.
+    platform::WriteWholeFile(Path("cut.txt"),
+                             "SCENE|1|2‖\n■开关1|S1|1|开关|0|0|0|0|0|0|0|0|0|0|5|0|0|0|0‖\n■bad‖\n");
+    EXPECT_EQ(Run("'" + Path("cut.txt") + "' '" + Path("out.png") + "'"), 1);
+    EXPECT_NE(Err().find("record 2"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Path("out.png")));
+
+    platform::WriteWholeFile(Path("empty.txt"), "SCENE|1|2‖\n");
+    EXPECT_EQ(Run("'" + Path("empty.txt") + "' '" + Path("out.png") + "'"), 0);
+    EXPECT_TRUE(std::filesystem::exists(Path("out.png")));
+}
+
+}  // namespace
