@@ -111,13 +111,13 @@ BENCHMARK(BM_RedrawCrowdedBoard)->Unit(benchmark::kMicrosecond);
 void BM_RedrawCrowdedBoardDraggingAComponent(benchmark::State& state) {
     BuildCrowdedBoard();
     ResetBoardEditorState();
-    BoardSelectedComponent = BoardDragComponent = 20;
-    BoardComponentMoved = 1;
+    BoardSelectedComponent = BoardGesture.dragComponent = 20;
+    BoardGesture.componentMoved = 1;
     CanvasPair canvases;
     RedrawBoard();
     int step = 0;
     for (auto _ : state) {
-        BoardDragPosition = {100 + step % 300, 100 + step % 200};
+        BoardGesture.dragPosition = {100 + step % 300, 100 + step % 200};
         ++step;
         RedrawBoard();
     }
@@ -127,12 +127,12 @@ BENCHMARK(BM_RedrawCrowdedBoardDraggingAComponent)->Unit(benchmark::kMicrosecond
 void BM_RedrawCrowdedBoardPanned(benchmark::State& state) {
     BuildCrowdedBoard();
     ResetBoardEditorState();
-    BoardPanning = 1;
+    BoardGesture.panning = 1;
     CanvasPair canvases;
     RedrawBoard();
     int step = 0;
     for (auto _ : state) {
-        BoardPanOffset = {step % 50, -(step % 30)};
+        BoardGesture.panOffset = {step % 50, -(step % 30)};
         ++step;
         RedrawBoard();
     }

@@ -240,7 +240,7 @@ void BM_SliderDragStep(benchmark::State& state) {
         drag.offset = 0;
         drag.step = 1;
         OnLabCanvasLeftPressed(drag.grab.x, drag.grab.y, 0);
-        if (LabRheostatSliding != 1) {
+        if (LabGesture.rheostatSliding != 1) {
             state.SkipWithError("the press did not grab the slider");
             return;
         }

@@ -65,8 +65,8 @@ void DrawBoardAnnotation(platform::Canvas& canvas, const Annotation& annotation,
     canvas.SetTextColour(annotation.colour);
     int64_t left = x, top = y;
     if (atPosition == 0) {
-        left = int64_t{BoardGrid.left} + annotation.left + BoardPanOffset.x;
-        top = int64_t{BoardGrid.top} + annotation.top + BoardPanOffset.y;
+        left = int64_t{BoardGrid.left} + annotation.left + BoardGesture.panOffset.x;
+        top = int64_t{BoardGrid.top} + annotation.top + BoardGesture.panOffset.y;
     }
     for (int i = 1; i <= lines.Count(); ++i)
         if (!lines[i].empty())

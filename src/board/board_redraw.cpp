@@ -46,8 +46,8 @@ void DrawGridLines(platform::Canvas& canvas, const GridGeometry& g) {
 // The canvas pixel of a grid node, the pan included, computed wide: a node a file holds may lie
 // anywhere in the 32-bit range.
 WidePoint NodePixel(const Point& p) {
-    return {int64_t{BoardGrid.left} + int64_t{kGridCell} * p.x + BoardPanOffset.x,
-            int64_t{BoardGrid.top} + int64_t{kGridCell} * p.y + BoardPanOffset.y};
+    return {int64_t{BoardGrid.left} + int64_t{kGridCell} * p.x + BoardGesture.panOffset.x,
+            int64_t{BoardGrid.top} + int64_t{kGridCell} * p.y + BoardGesture.panOffset.y};
 }
 
 void DrawWirePath(platform::Canvas& canvas, const List<Point>& path) {
@@ -63,7 +63,7 @@ int Difference(int32_t to, int32_t from) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{to} - from, INT32_MIN, INT32_MAX));
 }
 
-// The one item a drag shows at BoardDragPosition instead of its stored place; the others of the
+// The one item a drag shows at BoardGesture.dragPosition instead of its stored place; the others of the
 // same list stay in their pass.
 struct DraggedItem {
     int arrow = 0, annotation = 0, component = 0;  // 1-based; at most one is set
@@ -71,12 +71,12 @@ struct DraggedItem {
 
 DraggedItem DraggedNow() {
     DraggedItem d;
-    if (BoardArrowMoved == 1 && BoardArrows.IsValidIndex(BoardDragArrow))
-        d.arrow = BoardDragArrow;
-    else if (BoardAnnotationMoved == 1 && BoardAnnotations.IsValidIndex(BoardDragAnnotation))
-        d.annotation = BoardDragAnnotation;
+    if (BoardGesture.arrowMoved == 1 && BoardArrows.IsValidIndex(BoardGesture.dragArrowIndex))
+        d.arrow = BoardGesture.dragArrowIndex;
+    else if (BoardGesture.annotationMoved == 1 && BoardAnnotations.IsValidIndex(BoardGesture.dragAnnotationIndex))
+        d.annotation = BoardGesture.dragAnnotationIndex;
     // The press that grabs a component also selects it, so the selected one is the one dragged.
-    else if (BoardComponentMoved == 1 && BoardDragComponent > 0 &&
+    else if (BoardGesture.componentMoved == 1 && BoardGesture.dragComponent > 0 &&
              BoardComponents.IsValidIndex(BoardSelectedComponent))
         d.component = BoardSelectedComponent;
     return d;
@@ -144,8 +144,8 @@ void RedrawBoard() {
         canvas.SetPenColour(w.colour);
         DrawWirePath(canvas, w.path);
     }
-    canvas.SetPenColour(BoardWireDraft.colour);
-    DrawWirePath(canvas, BoardWireDraft.path);
+    canvas.SetPenColour(BoardGesture.wireDraft.colour);
+    DrawWirePath(canvas, BoardGesture.wireDraft.path);
 
     canvas.SetPenColour(0);
     canvas.SetBrush(platform::BrushSolid, 0);
@@ -162,32 +162,32 @@ void RedrawBoard() {
     for (int a = 1; a <= BoardArrows.Count(); ++a) {
         if (a == dragged.arrow) continue;
         const Arrow& arrow = BoardArrows[a];
-        DrawStoredArrow(canvas, arrow, int64_t{g.left} + arrow.startX + BoardPanOffset.x,
-                        int64_t{g.top} + arrow.startY + BoardPanOffset.y);
+        DrawStoredArrow(canvas, arrow, int64_t{g.left} + arrow.startX + BoardGesture.panOffset.x,
+                        int64_t{g.top} + arrow.startY + BoardGesture.panOffset.y);
     }
     // The arrow being drawn lies in canvas pixels already; the pan never runs at the same time.
-    if (BoardArrowInProgress == 1)
-        DrawArrow(canvas, BoardArrowKind, BoardColour, BoardArrowHeadLength, BoardArrowShaftWidth,
-                  BoardPressPoint.x, BoardPressPoint.y, Difference(BoardArrowEnd.x, BoardPressPoint.x),
-                  Difference(BoardArrowEnd.y, BoardPressPoint.y));
+    if (BoardGesture.arrowInProgress == 1)
+        DrawArrow(canvas, BoardToolSettings.arrowKind, BoardToolSettings.colour, BoardToolSettings.arrowHeadLength, BoardToolSettings.arrowShaftWidth,
+                  BoardGesture.arrowStart.x, BoardGesture.arrowStart.y, Difference(BoardGesture.arrowEnd.x, BoardGesture.arrowStart.x),
+                  Difference(BoardGesture.arrowEnd.y, BoardGesture.arrowStart.y));
 
     canvas.SetPenType(platform::PenSolid);
     for (const PenDrawing& d : BoardPenDrawings)
         for (const PenStroke& s : d.strokes)
-            DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, BoardPanOffset.x,
-                         BoardPanOffset.y);
-    if (BoardStrokeInProgress == 1)
-        DrawPolyline(canvas, BoardStrokeDraft.points, BoardStrokeDraft.width, BoardStrokeDraft.colour, g.left,
+            DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, BoardGesture.panOffset.x,
+                         BoardGesture.panOffset.y);
+    if (BoardGesture.strokeInProgress == 1)
+        DrawPolyline(canvas, BoardGesture.strokeDraft.points, BoardGesture.strokeDraft.width, BoardGesture.strokeDraft.colour, g.left,
                      g.top);
 
     // The dragged item lies over everything else.
     if (dragged.arrow)
-        DrawStoredArrow(canvas, BoardArrows[dragged.arrow], BoardDragPosition.x, BoardDragPosition.y);
+        DrawStoredArrow(canvas, BoardArrows[dragged.arrow], BoardGesture.dragPosition.x, BoardGesture.dragPosition.y);
     else if (dragged.annotation)
-        DrawBoardAnnotation(canvas, BoardAnnotations[dragged.annotation], 1, BoardDragPosition.x,
-                            BoardDragPosition.y);
+        DrawBoardAnnotation(canvas, BoardAnnotations[dragged.annotation], 1, BoardGesture.dragPosition.x,
+                            BoardGesture.dragPosition.y);
     else if (dragged.component)
-        DrawBoardComponent(canvas, dragged.component, BoardDragPosition.x, BoardDragPosition.y);
+        DrawBoardComponent(canvas, dragged.component, BoardGesture.dragPosition.x, BoardGesture.dragPosition.y);
 
     if (BoardFrontCanvas && BoardFrontCanvas != &canvas) BoardFrontCanvas->Show(canvas);
     if (BoardViewPort.annotationBoxShown()) BoardViewPort.repaintAnnotationBox();

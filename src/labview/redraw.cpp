@@ -70,14 +70,14 @@ auto Surroundings() {
     static const List<Point> noPoints;
     static const PenStroke noStroke;
     static const Point noPoint;
-    const bool arrow = LabArrowInProgress == 1;
+    const bool arrow = LabGesture.arrowInProgress == 1;
     return std::tuple(
         WireThickness, LargeLabelText, ComponentLabelMode, ItalicLetterR, TextOnlyWarning, ShowClock,
         TerminalTagMode, BurntLampUnchanged, LabelFont, ManualZeroing, LabPowered, ClockFrozen,
-        FlaskHeatingTimeMs, LabWiringInProgress, LabWiringInProgress == 1 ? LabWirePath : noPoints,
-        CurrentColour, LabStrokeInProgress, LabStrokeInProgress == 1 ? LabStrokeDraft : noStroke,
-        LabArrowInProgress, arrow ? ArrowKind : 0, arrow ? ArrowHeadLength : 0, arrow ? ArrowShaftWidth : 0,
-        arrow ? LabArrowStart : noPoint, arrow ? LabArrowEnd : noPoint, LabWires, LabAnnotations, LabArrows,
+        FlaskHeatingTimeMs, LabGesture.wiringInProgress, LabGesture.wiringInProgress == 1 ? LabGesture.wirePath : noPoints,
+        LabToolSettings.colour, LabGesture.strokeInProgress, LabGesture.strokeInProgress == 1 ? LabGesture.strokeDraft : noStroke,
+        LabGesture.arrowInProgress, arrow ? LabToolSettings.arrowKind : 0, arrow ? LabToolSettings.arrowHeadLength : 0, arrow ? LabToolSettings.arrowShaftWidth : 0,
+        arrow ? LabGesture.arrowStart : noPoint, arrow ? LabGesture.arrowEnd : noPoint, LabWires, LabAnnotations, LabArrows,
         LabPenDrawings, LabMultimeterTableA, LabMultimeterTableB, LabMultimeterCountA, LabMultimeterCountB,
         FirstOfKind(kKindMultimeter), PicturesInUse());
 }

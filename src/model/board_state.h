@@ -30,52 +30,10 @@ struct BoardGestureState : GestureState {
     Point panOffset;  // pixels added to every stored item while the drawing is dragged
 };
 
-// The board's values. They live for the whole program; the board window resets them.
+// The board's values. They live for the whole program; the board window resets them. The
+// drawing reads them; the board's editor reaches them through its context.
 inline BoardGestureState BoardGesture;
 inline ToolSettings BoardToolSettings;
-
-// The board's names for them.
-inline std::string& BoardTool = BoardToolSettings.tool;
-inline int32_t& BoardColour = BoardToolSettings.colour;
-inline int& BoardPenWidth = BoardToolSettings.penWidth;
-inline std::string& BoardLineMode = BoardToolSettings.lineMode;
-inline int& BoardArrowKind = BoardToolSettings.arrowKind;
-inline int& BoardArrowHeadLength = BoardToolSettings.arrowHeadLength;
-inline int& BoardArrowShaftWidth = BoardToolSettings.arrowShaftWidth;
-inline int& BoardAnnotationCharWidth = BoardToolSettings.annotationCharWidth;
-inline int& BoardAnnotationLineHeight = BoardToolSettings.annotationLineHeight;
-
-inline Point& BoardPressPoint = BoardGesture.arrowStart;
-inline int& BoardButtonDown = BoardGesture.leftButtonDown;
-inline Point& BoardArrowEnd = BoardGesture.arrowEnd;
-inline int& BoardArrowInProgress = BoardGesture.arrowInProgress;
-inline int& BoardStrokeInProgress = BoardGesture.strokeInProgress;
-inline PenStroke& BoardStrokeDraft = BoardGesture.strokeDraft;
-inline int64_t& BoardStrokePressTime = BoardGesture.strokePressTime;
-inline int64_t& BoardStrokeReleaseTime = BoardGesture.strokeReleaseTime;
-inline int& BoardLastDrawingIndex = BoardGesture.lastDrawingIndex;
-inline PenDrawing& BoardNewPenDrawing = BoardGesture.newPenDrawing;
-inline int& BoardAnnotationEditing = BoardGesture.annotationEditing;
-inline Annotation& BoardAnnotationDraft = BoardGesture.annotationDraft;
-inline Point& BoardAnnotationOffset = BoardGesture.annotationOffset;
-inline int& BoardDragDrawingIndex = BoardGesture.dragDrawingIndex;
-inline PenDrawing& BoardDragDrawing = BoardGesture.dragDrawing;
-inline int& BoardDragArrow = BoardGesture.dragArrowIndex;
-inline int& BoardDragAnnotation = BoardGesture.dragAnnotationIndex;
-inline Point& BoardDragOrigin = BoardGesture.dragOrigin;
-inline int& BoardPressDeleted = BoardGesture.deleteHit;
-inline int& BoardWiringInProgress = BoardGesture.wiringInProgress;
-inline Wire& BoardWireDraft = BoardGesture.wireDraft;
-inline Point& BoardWireLastPoint = BoardGesture.wireLastPoint;
-inline int& BoardDrawingMoved = BoardGesture.drawingMoved;
-inline int& BoardArrowMoved = BoardGesture.arrowMoved;
-inline int& BoardAnnotationMoved = BoardGesture.annotationMoved;
-inline int& BoardDragComponent = BoardGesture.dragComponent;
-inline int& BoardComponentMoved = BoardGesture.componentMoved;
-inline int& BoardDragDetached = BoardGesture.dragDetached;
-inline Point& BoardDragPosition = BoardGesture.dragPosition;
-inline int& BoardPanning = BoardGesture.panning;
-inline Point& BoardPanOffset = BoardGesture.panOffset;
 
 // The board editor at rest: no gesture, default settings.
 inline void ResetBoardEditorState() {

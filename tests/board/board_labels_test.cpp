@@ -145,7 +145,7 @@ TEST_F(BoardLabelsTest, AnnotationLines) {
     }
     // At a given position: lines from there, neither the grid origin nor the pan added.
     a.text = "one\r\ntwo";
-    BoardPanOffset = {3, 4};
+    BoardGesture.panOffset = {3, 4};
     Record();
     DrawBoardAnnotation(back, a, 1, 7, 9);
     EXPECT_EQ(Ops("Text("), (std::vector<std::string>{"Text(7,9,one)", "Text(7,29,two)"}));

@@ -110,8 +110,8 @@ TEST_F(BoardRedrawTest, WiresDraftsAndDots) {
     BoardGridShown = 0;
     AddWire({{1, 1}, {3, 1}, {3, 4}}, 0x00FF00);
     AddWire({{6, 6}});  // a single point draws nothing
-    BoardWireDraft.colour = 0xFF0000;
-    BoardWireDraft.path = List<Point>{{7, 7}, {9, 7}};
+    BoardGesture.wireDraft.colour = 0xFF0000;
+    BoardGesture.wireDraft.path = List<Point>{{7, 7}, {9, 7}};
     Junction dot, plain;
     dot.point = {4, 3};
     dot.dot = 1;
@@ -158,14 +158,14 @@ TEST_F(BoardRedrawTest, ThePanMovesStoredItemsButNotTheGridOrTheDrafts) {
     s.points = List<Point>{{5, 5}, {25, 5}};
     d.strokes.Append(s);
     BoardPenDrawings.Append(d);
-    BoardArrowInProgress = 1;
-    BoardPressPoint = {400, 300};
-    BoardArrowEnd = {450, 300};
-    BoardStrokeInProgress = 1;
-    BoardStrokeDraft.points = List<Point>{{300, 300}, {320, 300}};
+    BoardGesture.arrowInProgress = 1;
+    BoardGesture.arrowStart = {400, 300};
+    BoardGesture.arrowEnd = {450, 300};
+    BoardGesture.strokeInProgress = 1;
+    BoardGesture.strokeDraft.points = List<Point>{{300, 300}, {320, 300}};
 
     auto drawn = [&](Point pan) {
-        BoardPanOffset = pan;
+        BoardGesture.panOffset = pan;
         Record();
         RedrawBoard();
         StopRecording();
@@ -199,7 +199,7 @@ TEST_F(BoardRedrawTest, ThePanMovesStoredItemsButNotTheGridOrTheDrafts) {
     // So does the grid.
     BoardGridShown = 1;
     BoardScene = Scene();
-    BoardArrowInProgress = BoardStrokeInProgress = 0;
+    BoardGesture.arrowInProgress = BoardGesture.strokeInProgress = 0;
     EXPECT_EQ(drawn({0, 0}), drawn({7, -3}));
 }
 
@@ -217,14 +217,14 @@ TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
     BoardAnnotations.Append(a);
 
     // Grabbed but not yet moved: drawn in its place in the list pass.
-    BoardSelectedComponent = BoardDragComponent = 2;
-    BoardDragPosition = {300, 300};
+    BoardSelectedComponent = BoardGesture.dragComponent = 2;
+    BoardGesture.dragPosition = {300, 300};
     Record();
     RedrawBoard();
     EXPECT_EQ(Count("DrawPictureTransparent("), 2);
     EXPECT_EQ(Find("DrawPictureTransparent(301,301"), -1);
 
-    BoardComponentMoved = 1;
+    BoardGesture.componentMoved = 1;
     Record();
     RedrawBoard();
     const std::vector<std::string> pictures = Ops("DrawPictureTransparent(");
@@ -235,8 +235,8 @@ TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
     EXPECT_GT(Find("DrawPictureTransparent(301,301"), Find("Polygon("));       // and the arrows
 
     // An arrow drag comes first; the others are drawn in their places.
-    BoardDragArrow = 1;
-    BoardArrowMoved = 1;
+    BoardGesture.dragArrowIndex = 1;
+    BoardGesture.arrowMoved = 1;
     Record();
     RedrawBoard();
     EXPECT_EQ(Count("DrawPictureTransparent("), 2);
@@ -247,11 +247,11 @@ TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
     EXPECT_NE(Find("Polygon(340 300;"), -1);  // the head at its drag place: tip at (340, 300)
 
     // The annotation being dragged follows its own position, not the pan.
-    BoardArrowMoved = 0;
-    BoardComponentMoved = 0;
-    BoardDragAnnotation = 1;
-    BoardAnnotationMoved = 1;
-    BoardPanOffset = {5, 5};
+    BoardGesture.arrowMoved = 0;
+    BoardGesture.componentMoved = 0;
+    BoardGesture.dragAnnotationIndex = 1;
+    BoardGesture.annotationMoved = 1;
+    BoardGesture.panOffset = {5, 5};
     Record();
     RedrawBoard();
     EXPECT_EQ(Ops("Text(").size(), 1u);
@@ -259,12 +259,12 @@ TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
 }
 
 TEST_F(BoardRedrawTest, ItemsInProgressAndTheCopy) {
-    BoardArrowInProgress = 1;
-    BoardPressPoint = {100, 100};
-    BoardArrowEnd = {160, 100};
-    BoardArrowKind = 1;
-    BoardColour = 0x0000FF;
-    BoardPanOffset = {9, 9};  // does not move an arrow being drawn
+    BoardGesture.arrowInProgress = 1;
+    BoardGesture.arrowStart = {100, 100};
+    BoardGesture.arrowEnd = {160, 100};
+    BoardToolSettings.arrowKind = 1;
+    BoardToolSettings.colour = 0x0000FF;
+    BoardGesture.panOffset = {9, 9};  // does not move an arrow being drawn
     int repainted = 0;
     bool shown = false;
     BoardViewPort.annotationBoxShown = [&] { return shown; };
