@@ -232,17 +232,14 @@ void WindowImpl::FitOnScreen(bool shrink) {
         else
             widget->resize(client);
     }
-    // Where the window stands (its frame's top left once framed, else where its client area was put).
-    const QPoint at = Framed(widget) ? widget->frameGeometry().topLeft()
-                                     : widget->geometry().topLeft() - QPoint(m.left(), m.top());
+    // Where the window's frame stands; before it is framed, where it was put (a move places the
+    // frame there once the window system has framed it).
+    const QPoint at = Framed(widget) ? widget->frameGeometry().topLeft() : widget->pos();
     const int w = client.width() + m.left() + m.right(), h = client.height() + m.top() + m.bottom();
     const int left = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - w));
     const int top = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - h));
     if (left == at.x() && top == at.y()) return;
-    if (Framed(widget))
-        widget->move(left, top);
-    else
-        widget->setGeometry(QRect(QPoint(left + m.left(), top + m.top()), widget->size()));
+    widget->move(left, top);
 }
 
 bool WindowImpl::DialogKey(int key) {
@@ -538,14 +535,7 @@ Rect Window::ClientBounds() const {
 void Window::MoveOuter(int x, int y, int w, int h) {
     if (!d_->widget) return;
     d_->placed = true;
-    QWidget* widget = d_->widget;
-    if (Framed(widget)) {
-        widget->move(x, y);
-    } else {
-        // Not framed yet: the client area goes where the frame, as the owner's is, leaves it.
-        const QMargins m = d_->FrameMargins();
-        widget->setGeometry(QRect(QPoint(x + m.left(), y + m.top()), widget->size()));
-    }
+    d_->widget->move(x, y);
     SetOuterSize(w, h);
 }
 
