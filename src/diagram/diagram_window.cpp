@@ -64,6 +64,8 @@ platform::WindowForm DiagramWindowForm() {
     f.y = 50;
     f.w = 447;
     f.h = 381;
+    // Belongs to the main window: a click there does not bury it.
+    f.options = "owned";
     f.controls = {
         {kCanvas, platform::ControlCanvas, 4, 4, 432, 304},
         {kDirectionLabel, platform::ControlLabel, 8, 318, 80, 24, "电源正极指向："},

@@ -211,8 +211,10 @@ void JoinBoxes(std::vector<LabBox>& boxes) {
 // lab must be drawn.
 bool RedrawChangedParts(platform::Canvas& canvas, const DrawnLab& drawn, std::vector<ComponentLook>& looks,
                         decltype(Surroundings())& surroundings, std::vector<LabBox>& flames) {
-    if (drawn.canvas != &canvas || drawn.revision != canvas.Revision() || drawn.width != canvas.Width() ||
-        drawn.height != canvas.Height() || drawn.looks.size() != looks.size() ||
+    // The clipped drawing writes the raster's own pixels, which are the canvas's pixels only at a
+    // pixel ratio of 1; a sharper canvas is drawn whole.
+    if (canvas.PixelRatio() != 1 || drawn.canvas != &canvas || drawn.revision != canvas.Revision() ||
+        drawn.width != canvas.Width() || drawn.height != canvas.Height() || drawn.looks.size() != looks.size() ||
         !(drawn.surroundings == surroundings))
         return false;
     const LabBox whole{0, 0, canvas.Width(), canvas.Height()};

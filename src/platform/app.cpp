@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -12,16 +13,53 @@ namespace platform {
 namespace {
 std::unique_ptr<QApplication> g_app;
 std::unique_ptr<QTranslator> g_qtTexts;
+std::unique_ptr<QTranslator> g_missingTexts;
+
+// Qt's numbers, dates and sizes (the file dialogs' columns) follow the system's locale, which Qt
+// reads from the environment once, when it is first asked. It is asked here, before the
+// application exists, with the environment saying Chinese (China); the environment is then put
+// back as it was, so that the C library, which the application sets up from it, is untouched.
+void UseChineseForQtsLocale() {
+    const char* const name = "LC_ALL";
+    const bool was = qEnvironmentVariableIsSet(name);
+    const QByteArray before = qgetenv(name);
+    qputenv(name, "zh_CN.UTF-8");
+    (void)QLocale::system();
+    if (was)
+        qputenv(name, before);
+    else
+        qunsetenv(name);
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+}
+
+// Texts of Qt's file dialogs that its Chinese translations lack.
+class MissingQtTexts : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
+        static const char* const pairs[][2] = {
+            {"Folder", "文件夹"},     {"File", "文件"},       {"Drive", "驱动器"},
+            {"Shortcut", "快捷方式"}, {"%1 File", "%1 文件"},
+        };
+        for (const auto& p : pairs)
+            if (qstrcmp(source, p[0]) == 0) return QString::fromUtf8(p[1]);
+        return {};
+    }
+};
 
 // The program speaks Chinese whatever the system's language, so Qt's own texts (the standard
 // buttons of message boxes, the file dialogs) come from Qt's Chinese translations: those
 // installed with Qt, else a "translations" folder beside the program.
 void InstallQtChineseTexts() {
+    g_missingTexts = std::make_unique<MissingQtTexts>();
+    QCoreApplication::installTranslator(g_missingTexts.get());
     auto translator = std::make_unique<QTranslator>();
     const QString name = QStringLiteral("qt_zh_CN");
     if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         !translator->load(name, QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
         return;
+    // Installed last, asked first.
     QCoreApplication::installTranslator(translator.get());
     g_qtTexts = std::move(translator);
 }
@@ -30,6 +68,7 @@ void InstallQtChineseTexts() {
 
 void InitApplication(int& argc, char** argv) {
     if (QCoreApplication::instance()) return;
+    UseChineseForQtsLocale();
     g_app = std::make_unique<QApplication>(argc, argv);
     InstallQtChineseTexts();
 }
@@ -56,6 +95,7 @@ void ShutdownApplication() {
     ForgetKeptTexts();
     g_app.reset();
     g_qtTexts.reset();
+    g_missingTexts.reset();
 }
 
 }  // namespace platform

@@ -33,15 +33,17 @@ void CanvasData::EndPainter() {
 }
 
 void CanvasData::MakeRaster(bool white) const {
-    image = QImage(blankSize, QImage::Format_RGB32);
+    image = QImage(DeviceSize(blankSize), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     if (!white) {
         before = QImage();
         return;
     }
     image.fill(Qt::white);
     if (before.isNull()) return;
-    const int w = std::min(beforeKept.width(), image.width()),
-              h = std::min(beforeKept.height(), image.height());
+    const QSize kept = DeviceSize(beforeKept);
+    const int w = std::min({kept.width(), image.width(), before.width()}),
+              h = std::min({kept.height(), image.height(), before.height()});
     for (int y = 0; y < h; ++y)
         std::memcpy(image.scanLine(y), before.constScanLine(y), static_cast<size_t>(w) * 4);
     before = QImage();
@@ -62,6 +64,7 @@ void CanvasData::StopMirroring(bool keep) const {
     if (!mirror) return;
     CanvasData* source = mirror;
     blankSize = source->Size();
+    ratio = source->ratio;
     if (keep) image = source->Shown().copy();
     auto& list = source->mirroredBy;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -81,7 +84,8 @@ void CanvasData::ReleaseMirrors() {
         }
         if (image.isNull()) MakeRaster(true);
         m->image = image;
-        m->blankSize = image.size();
+        m->blankSize = blankSize;
+        m->ratio = ratio;
     }
 }
 
@@ -391,6 +395,15 @@ Picture PictureFromImage(const QImage& img) {
 }
 
 const QImage& CanvasImage(const Canvas& c) {
+    const CanvasData& d = *c.data();
+    const QImage& shown = d.Shown();
+    if (shown.devicePixelRatio() == 1) return shown;
+    d.ownSize = shown.scaled(d.Size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    d.ownSize.setDevicePixelRatio(1);
+    return d.ownSize;
+}
+
+const QImage& CanvasRaster(const Canvas& c) {
     return c.data()->Shown();
 }
 
@@ -409,6 +422,21 @@ QSize BoundedSize(int width, int height) {
 }
 
 }  // namespace
+
+const QImage& PictureData::ImageAt(double ratio) const {
+    const QImage& plain = Image();
+    if (ratio == 1 || plain.isNull()) return plain;
+    for (const QImage& s : sharper)
+        if (s.devicePixelRatio() == ratio) return s;
+    if (!render) return plain;
+    QImage made = render(ratio);
+    if (made.isNull()) return plain;
+    if (made.format() != QImage::Format_ARGB32_Premultiplied && made.format() != QImage::Format_RGB32)
+        made = made.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    made.setDevicePixelRatio(ratio);
+    sharper.push_back(std::move(made));
+    return sharper.back();
+}
 
 Canvas::Canvas(int width, int height) : d_(std::make_unique<CanvasData>()) {
     d_->blankSize = BoundedSize(width, height);
@@ -439,12 +467,36 @@ void Canvas::Resize(int width, int height) {
     // The pixels move into the new raster when it is first used.
     if (!d_->image.isNull()) {
         d_->before = std::move(d_->image);
-        d_->beforeKept = d_->before.size();
+        d_->beforeKept = d_->blankSize;
         d_->image = QImage();
     }
     d_->beforeKept = d_->beforeKept.boundedTo(QSize(width, height));
     d_->blankSize = QSize(width, height);
     d_->Changed();
+}
+
+void Canvas::SetPixelRatio(double ratio) {
+    if (!(ratio > 0) || ratio == d_->ratio) return;
+    d_->EndPainter();
+    if (d_->mirror) d_->StopMirroring(true);
+    // The canvases that show this one keep what they show, at their own ratio.
+    d_->ReleaseMirrors();
+    const bool drawn = !d_->image.isNull() || !d_->before.isNull();
+    QImage old = drawn ? d_->Image() : QImage();
+    d_->ratio = ratio;
+    d_->stamps.clear();
+    d_->stampPixels = 0;
+    d_->image = QImage();
+    if (drawn) {
+        d_->image =
+            old.scaled(d_->DeviceSize(d_->blankSize), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        d_->image.setDevicePixelRatio(ratio);
+    }
+    d_->Changed();
+}
+
+double Canvas::PixelRatio() const {
+    return d_->ratio;
 }
 
 void Canvas::SetPen(int type, int width, int32_t colour) {
@@ -543,7 +595,8 @@ QPainter& ShapePainter(CanvasData& d, bool fill) {
         p.setPen(Qt::NoPen);
     } else {
         QPen pen(ToQColor(d.penColour));
-        pen.setWidth(d.penWidth <= 1 ? 0 : d.penWidth);  // width 0 and 1: one pixel
+        // Width 0 and 1: one canvas pixel (one device pixel is thinner on a finer raster).
+        pen.setWidth(d.penWidth > 1 ? d.penWidth : d.ratio == 1 ? 0 : 1);
         pen.setStyle(QtPenStyle(d.penType));
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
@@ -555,6 +608,24 @@ QPainter& ShapePainter(CanvasData& d, bool fill) {
         p.setBrush(Qt::NoBrush);
     return p;
 }
+
+// A one-pixel pen on a finer raster strokes the middle of the canvas pixels it covers, as it
+// covers them at a ratio of 1: the painter is moved by half a canvas pixel while it strokes.
+class ThinPenOffset {
+  public:
+    ThinPenOffset(CanvasData& d, QPainter& p) : p_(p), on_(d.ratio != 1 && d.penWidth <= 1) {
+        if (on_) p_.translate(0.5, 0.5);
+    }
+    ~ThinPenOffset() {
+        if (on_) p_.translate(-0.5, -0.5);
+    }
+    ThinPenOffset(const ThinPenOffset&) = delete;
+    ThinPenOffset& operator=(const ThinPenOffset&) = delete;
+
+  private:
+    QPainter& p_;
+    bool on_;
+};
 
 }  // namespace
 
@@ -592,19 +663,34 @@ void Canvas::SetPixel(int x, int y, int32_t colour) {
     if (d_->recorder) Record("SetPixel(" + Join({x, y, colour}) + ")");
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
     if (d_->clipped && !d_->clip.contains(x, y)) return;
-    reinterpret_cast<QRgb*>(d_->Image().scanLine(y))[x] = ToQRgb(colour);
+    if (d_->ratio != 1) {
+        QPainter& p = d_->Painter();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(QRect(x, y, 1, 1), ToQColor(colour));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        reinterpret_cast<QRgb*>(d_->Image().scanLine(y))[x] = ToQRgb(colour);
+    }
     d_->Changed();
 }
 
 int32_t Canvas::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return -1;
-    return FromQRgb(reinterpret_cast<const QRgb*>(d_->Shown().constScanLine(y))[x]);
+    const QImage& shown = d_->Shown();
+    const double r = shown.devicePixelRatio();
+    // At another ratio: the device pixel at the canvas pixel's centre.
+    if (r != 1) {
+        x = std::min(static_cast<int>((x + 0.5) * r), shown.width() - 1);
+        y = std::min(static_cast<int>((y + 0.5) * r), shown.height() - 1);
+    }
+    return FromQRgb(reinterpret_cast<const QRgb*>(shown.constScanLine(y))[x]);
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
     if (d_->recorder) Record("Line(" + Join({x1, y1, x2, y2}) + ")");
     if (d_->penType == PenNull) return;
     QPainter& p = ShapePainter(*d_, false);
+    ThinPenOffset offset(*d_, p);
     if (x1 == x2 && y1 == y2)
         p.drawPoint(x1, y1);
     else
@@ -622,7 +708,7 @@ namespace {
 // near the edges, where the stroker cuts them, are left to the painter.
 bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
     const size_t n = points.size();
-    if (d.penType != PenSolid || d.penWidth > 1 || d.antialias || n < 2) return false;
+    if (d.penType != PenSolid || d.penWidth > 1 || d.antialias || d.ratio != 1 || n < 2) return false;
     auto same = [](const CanvasPoint& a, const CanvasPoint& b) { return a.x == b.x && a.y == b.y; };
     if (same(points[0], points[1]) || same(points[n - 2], points[n - 1])) return false;
     constexpr int kMargin = 2;
@@ -671,6 +757,7 @@ void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
         return;
     }
     QPainter& p = ShapePainter(*d_, false);
+    ThinPenOffset offset(*d_, p);
     if (points.size() == 1) {
         p.drawPoint(points[0].x, points[0].y);
     } else {
@@ -701,9 +788,10 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, double startDeg, double sweepDe
     r.adjust(0, 0, -1, -1);
     if (r.width() < 1 || r.height() < 1) return;
     // Qt counts angles counter-clockwise in sixteenths of a degree.
-    ShapePainter(*d_, false)
-        .drawArc(r, static_cast<int>(std::lround(-startDeg * 16)),
-                 static_cast<int>(std::lround(-sweepDeg * 16)));
+    QPainter& p = ShapePainter(*d_, false);
+    ThinPenOffset offset(*d_, p);
+    p.drawArc(r, static_cast<int>(std::lround(-startDeg * 16)),
+              static_cast<int>(std::lround(-sweepDeg * 16)));
     d_->Changed();
 }
 
@@ -717,6 +805,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (d_->penType != PenNull) {
         ShapePainter(*d_, false);
         if (d_->penWidth <= 1) {
+            ThinPenOffset offset(*d_, p);
             p.drawRect(QRect(l, t, r - l - 1, b - t - 1));
         } else {
             // A wide pen straddles the outline, as a wide line does.
@@ -759,6 +848,17 @@ void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
 void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
     if (d_->recorder) Record("DrawPicture(" + Join({x, y, mode}) + ")");
     if (pic.IsEmpty()) return;
+    if (d_->ratio != 1) {
+        // The picture at the raster's ratio, where it has one, is drawn pixel for pixel.
+        const QImage& image = pic.data_->ImageAt(d_->ratio);
+        if (!QRect(x, y, pic.Width(), pic.Height()).intersects(QRect(QPoint(0, 0), d_->Size()))) return;
+        QPainter& p = d_->Painter();
+        p.setCompositionMode(CompositionFor(mode));
+        p.drawImage(QRectF(x, y, pic.Width(), pic.Height()), image, QRectF(image.rect()));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        d_->Changed();
+        return;
+    }
     if (mode == CopySource) {
         // Blending leaves the canvas as it is under fully transparent pixels: only the box of the
         // others is drawn, and nothing when that box lies outside the canvas.
@@ -783,13 +883,28 @@ void Canvas::DrawPictureStretched(const Picture& pic, int x, int y, int w, int h
     if (pic.IsEmpty() || w <= 0 || h <= 0) return;
     QPainter& p = d_->Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(QRect(x, y, w, h), pic.data_->Image());
+    p.drawImage(QRect(x, y, w, h), pic.data_->ImageAt(d_->ratio));
     d_->Changed();
 }
 
 void Canvas::DrawPictureTransparent(const Picture& pic, int x, int y, int32_t transparentColour) {
     if (d_->recorder) Record("DrawPictureTransparent(" + Join({x, y, transparentColour}) + ")");
     if (pic.IsEmpty()) return;
+    if (d_->ratio != 1) {
+        // The picture at the raster's ratio with the colour made transparent, then blended.
+        QImage keyed = pic.data_->ImageAt(d_->ratio).convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = ToQRgb(transparentColour) & 0x00FFFFFF;
+        for (int sy = 0; sy < keyed.height(); ++sy) {
+            QRgb* row = reinterpret_cast<QRgb*>(keyed.scanLine(sy));
+            for (int sx = 0; sx < keyed.width(); ++sx)
+                if ((row[sx] & 0x00FFFFFF) == key) row[sx] = 0;
+        }
+        QPainter& p = d_->Painter();
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawImage(QRectF(x, y, pic.Width(), pic.Height()), keyed, QRectF(keyed.rect()));
+        d_->Changed();
+        return;
+    }
     const QImage& src = pic.data_->Image();
     QImage& dst = d_->Image();
     const QRgb key = ToQRgb(transparentColour) & 0x00FFFFFF;
@@ -827,7 +942,13 @@ void Canvas::DrawPicturePart(const Picture& pic, int x, int y, int sx, int sy, i
     if (pic.IsEmpty() || w <= 0 || h <= 0) return;
     QPainter& p = d_->Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(QPoint(x, y), pic.data_->Image(), QRect(sx, sy, w, h));
+    if (d_->ratio != 1) {
+        const QImage& image = pic.data_->ImageAt(d_->ratio);
+        const double r = static_cast<double>(image.width()) / pic.Width();
+        p.drawImage(QRectF(x, y, w, h), image, QRectF(sx * r, sy * r, w * r, h * r));
+    } else {
+        p.drawImage(QPoint(x, y), pic.data_->Image(), QRect(sx, sy, w, h));
+    }
     d_->Changed();
 }
 
@@ -948,7 +1069,7 @@ void WriteShapedLine(CanvasData& d, int x, int y, const TextCache::Shaped& shape
 void Canvas::Text(int x, int y, const std::string& text) {
     if (d_->recorder) Record("Text(" + Join({x, y}) + "," + text + ")");
     if (text.empty()) return;
-    if (CachedForm(d_->font, text)) {
+    if (CachedForm(d_->font, text) && d_->ratio == 1) {
         WriteShapedLine(*d_, x, y, Texts().Line(d_->font, d_->Font(), text));
         d_->Changed();
         return;
@@ -988,7 +1109,7 @@ void Canvas::CopyFrom(const Canvas& src, int x, int y, int mode) {
     if (d_->recorder) Record("CopyFrom(" + Join({x, y, mode}) + ")");
     if (&src == this) return;
     if (mode == CopySource && x == 0 && y == 0 && src.Width() == Width() && src.Height() == Height() &&
-        !d_->clipped) {
+        !d_->clipped && src.d_->ratio == d_->ratio) {
         const QImage& from = src.d_->Shown();
         QImage& to = d_->Image();
         if (to.constBits() != from.constBits())  // a canvas that shows this one holds the same pixels
@@ -1005,7 +1126,7 @@ void Canvas::CopyFrom(const Canvas& src, int x, int y, int mode) {
 
 void Canvas::Show(const Canvas& source) {
     if (d_->recorder) Record("Show");
-    if (source.Width() != Width() || source.Height() != Height()) {
+    if (source.Width() != Width() || source.Height() != Height() || source.d_->ratio != d_->ratio) {
         CopyFrom(source, 0, 0, CopySource);
         return;
     }
@@ -1019,7 +1140,15 @@ void Canvas::Show(const Canvas& source) {
 Picture Canvas::ToPicture() const {
     Picture p;
     auto d = std::make_shared<PictureData>();
-    d->image = d_->Shown().copy();  // a deep copy: the painter keeps writing into the raster
+    const QImage& shown = d_->Shown();
+    if (shown.devicePixelRatio() == 1) {
+        d->image = shown.copy();  // a deep copy: the painter keeps writing into the raster
+    } else {
+        // The picture's own pixels at the canvas's size; drawn on a canvas of the same ratio, the
+        // raster itself.
+        d->image = CanvasImage(*this).copy();
+        d->sharper.push_back(shown.copy());
+    }
     p.data_ = d;
     return p;
 }

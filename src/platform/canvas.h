@@ -2,6 +2,9 @@
 // A canvas: a raster with pen, brush, text colour and font, and the drawing operations
 // every editor uses. Colours are 0x00BBGGRR. Coordinates are canvas pixels.
 //
+// At a pixel ratio other than 1 (SetPixelRatio) coordinates stay canvas pixels and the shapes
+// cover the same canvas pixels, each drawn with that many device pixels.
+//
 // Pixel rules the drawings rely on: shapes are drawn without antialiasing unless
 // SetAntialias(true); a line covers both of its end points; the boxes of Rectangle,
 // FillRect, Ellipse, Arc and RoundRect include their left and top edges and leave the right
@@ -70,6 +73,11 @@ class Canvas {
     int Height() const;
     // Resizes the raster; the content is kept where it fits, the rest is white.
     void Resize(int width, int height);
+    // Device pixels per canvas pixel (1 unless set): the raster is that much finer, in the same
+    // coordinates, so that lines, text and pictures are sharp on a scaled screen. Changing it keeps
+    // the content, scaled. A canvas control takes its screen's ratio.
+    void SetPixelRatio(double ratio);
+    double PixelRatio() const;
 
     // State. Pen width 0 draws one pixel.
     void SetPen(int type, int width, int32_t colour);

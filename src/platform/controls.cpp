@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QTextEdit>
 #include <QToolButton>
@@ -42,11 +43,25 @@ class RasterView : public QWidget {
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         if (c_->canvas) {
-            p.drawImage(e->rect(), CanvasImage(*c_->canvas), e->rect());
+            // A canvas follows the ratio of the screen it is on; the program's next drawing is
+            // sharp again.
+            if (c_->canvas->PixelRatio() != devicePixelRatioF())
+                c_->canvas->SetPixelRatio(devicePixelRatioF());
+            const QImage& raster = CanvasRaster(*c_->canvas);
+            const qreal r = raster.devicePixelRatio();
+            const QRect area = e->rect();
+            if (r == 1)
+                p.drawImage(area, raster, area);
+            else
+                p.drawImage(QRectF(area), raster,
+                            QRectF(area.x() * r, area.y() * r, area.width() * r, area.height() * r));
             return;
         }
         if (c_->backColour >= 0) p.fillRect(rect(), ToQColor(c_->backColour));
-        if (!c_->picture.IsEmpty()) p.drawImage(0, 0, c_->picture.data_->Image());
+        if (!c_->picture.IsEmpty()) {
+            const QImage& image = c_->picture.data_->ImageAt(devicePixelRatioF());
+            p.drawImage(QRectF(0, 0, c_->picture.Width(), c_->picture.Height()), image, QRectF(image.rect()));
+        }
     }
 
   private:
@@ -424,6 +439,9 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
         case ControlCanvas: {
             c->canvas = std::make_unique<Canvas>(std::max(f.w, 1), std::max(f.h, 1));
             auto* v = new RasterView(c, parent);
+            // The ratio of the screen the window opens on; a hidden canvas (the one the program draws
+            // on before showing it) takes the same.
+            c->canvas->SetPixelRatio(v->devicePixelRatioF());
             QPointer<QWidget> guard(v);
             c->canvas->data()->changed = [guard] {
                 if (guard && guard->isVisible()) guard->update();
@@ -921,6 +939,24 @@ void Control::CaretPoint(int& x, int& y) const {
 
 void Control::SetCaretPosition(int pos) {
     SelectText(pos, 0);
+}
+
+void Control::SetDecimalInput(bool on) {
+    auto* e = qobject_cast<QLineEdit*>(d_->widget.data());
+    if (!e || on == DecimalInput()) return;
+    if (!on) {
+        const QValidator* old = e->validator();
+        e->setValidator(nullptr);
+        delete old;
+        return;
+    }
+    static const QRegularExpression decimal(QStringLiteral("[0-9]*\\.?[0-9]*"));
+    e->setValidator(new QRegularExpressionValidator(decimal, e));
+}
+
+bool Control::DecimalInput() const {
+    auto* e = qobject_cast<QLineEdit*>(d_->widget.data());
+    return e && e->validator();
 }
 
 void Control::SelectText(int start, int length) {

@@ -141,6 +141,10 @@ class Control {
     // The caret's top-left corner in the control's pixels ((0, 0) for a control without one).
     void CaretPoint(int& x, int& y) const;
     void SelectText(int start, int length);
+    // Edit boxes: only a decimal number (digits and one point) can be typed or pasted; text the
+    // program sets is kept as it is.
+    void SetDecimalInput(bool on);
+    bool DecimalInput() const;
 
     // Canvas controls: the raster shown; drawing on it repaints the control.
     Canvas& Raster();

@@ -61,10 +61,12 @@ struct ControlForm {
 };
 
 // A window: its name (the role, such as "LabWindow"), caption, client-area rectangle
-// (left and top on the screen), options ("dialog": a fixed-size dialog frame; "fixed": no
-// resizing; "tool": belongs to the main window, the first open window that is not itself a
-// tool window, stays above it, has no task-bar entry and closes with it) and its controls in
-// creation order (later controls lie on top).
+// (left and top on the screen), options ("dialog": a fixed-size dialog frame without minimise
+// and maximise buttons, above the window it opens from; "fixed": no resizing; "tool": belongs
+// to the main window, the first open window that is neither a tool window, an owned one nor a
+// dialog, stays above it, has no task-bar entry and closes with it; "owned": an ordinary window
+// that belongs to the main window in the same way) and its controls in creation order (later
+// controls lie on top).
 struct WindowForm {
     std::string name;
     std::string caption;

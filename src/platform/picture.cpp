@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -109,18 +110,19 @@ QString ResourcePath(const std::string& path) {
 
 }  // namespace
 
-std::string BakedPictureName(const std::string& path, int w, int h) {
+std::string BakedPictureName(const std::string& path, int w, int h, int ratio) {
     std::string name = path;  // one folder holds them all
     for (char& c : name)
         if (c == '/') c = '+';
-    return "baked/" + name + "@" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+    const std::string scale = ratio == 1 ? "" : "@" + std::to_string(ratio) + "x";
+    return "baked/" + name + "@" + std::to_string(w) + "x" + std::to_string(h) + scale + ".png";
 }
 
 // The premultiplied pixels go into the PNG's channels as they are (read as straight ARGB): the
 // program takes them back without a conversion, and the round trip is exact by construction.
 // The bake reads its file back and fails unless every pixel came back the same.
-int BakeCarriedPicture(const std::string& path, int w, int h, const std::string& file) {
-    const Picture pic = DecodePicture(CarriedBytes(path), w, h);
+int BakeCarriedPicture(const std::string& path, int w, int h, const std::string& file, int ratio) {
+    const Picture pic = DecodePicture(CarriedBytes(path), w * ratio, h * ratio);
     if (pic.IsEmpty()) return 0;
     const QImage& img = pic.data_->Image();
     const QImage straight(img.constBits(), img.width(), img.height(), img.bytesPerLine(),
@@ -180,6 +182,23 @@ Picture LoadCarriedPicture(const std::string& path, int w, int h) {
         if (!baked.empty()) return DecodeBakedPicture(baked);
         return DecodePicture(CarriedBytes(path), w, h);
     });
+    // On a finer raster: the raster baked at twice the size, else the SVG rendered at the ratio.
+    // A raster format has no more pixels to give; it is drawn scaled.
+    pic.data_->render = [path, w, h, data = pic.data_.get()](double ratio) -> QImage {
+        if (ratio == 2) {
+            const std::string baked = CarriedBytes(BakedPictureName(path, w, h, 2));
+            if (!baked.empty()) {
+                const Picture sharp = DecodeBakedPicture(baked);
+                if (!sharp.IsEmpty()) return sharp.data_->Image();
+            }
+        }
+        const QByteArray bytes = QByteArray::fromStdString(CarriedBytes(path));
+        if (!LooksLikeSvg(bytes)) return {};
+        const QImage& plain = data->Image();
+        const int rw = static_cast<int>(std::lround(plain.width() * ratio)),
+                  rh = static_cast<int>(std::lround(plain.height() * ratio));
+        return RenderSvg(bytes, rw, rh);
+    };
     {
         std::lock_guard<std::mutex> lock(g_cacheMutex);
         Cache()[key] = pic;

@@ -39,8 +39,10 @@ Picture DecodePicture(const std::string& bytes, int w = 0, int h = 0);
 // its fonts opened) when the program runs: LoadCarriedPicture takes the baked raster when the
 // program carries one. BakedPictureName is its carried path ("baked/..."); BakeCarriedPicture writes
 // it to a file (1 when written and read back to the same pixels), DecodeBakedPicture reads it.
-std::string BakedPictureName(const std::string& path, int w, int h);
-int BakeCarriedPicture(const std::string& path, int w, int h, const std::string& file);
+// A picture drawn on a canvas of pixel ratio 2 takes the raster baked at that ratio (twice the
+// size: `ratio` 2), at other ratios other than 1 it renders its SVG at that ratio on first use.
+std::string BakedPictureName(const std::string& path, int w, int h, int ratio = 1);
+int BakeCarriedPicture(const std::string& path, int w, int h, const std::string& file, int ratio = 1);
 Picture DecodeBakedPicture(const std::string& bytes);
 // The raw bytes of a carried resource; "" when missing.
 std::string CarriedBytes(const std::string& path);

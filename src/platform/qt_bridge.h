@@ -5,7 +5,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +30,13 @@ struct PictureData {
     mutable bool visibleKnown = false;
     mutable QRect visible;
     const QRect& Visible() const;
+    // Sharper rasters of the same picture, for screens with more than one device pixel per
+    // pixel: made by `render` (a carried picture renders its source again) or kept by the canvas
+    // the picture was taken from. Each has its device pixel ratio set.
+    mutable std::function<QImage(double ratio)> render;
+    mutable std::deque<QImage> sharper;  // a deque: what ImageAt answered stays where it is
+    // The raster to draw at the ratio: a sharper one where there is or can be one, else Image().
+    const QImage& ImageAt(double ratio) const;
 };
 
 // Revisions are counted over every canvas: a canvas and its revision name one state of its pixels,
@@ -36,11 +45,20 @@ uint64_t NextCanvasRevision();
 
 struct CanvasData {
     // The raster (Format_RGB32), made on first use: until something draws on a canvas or reads it,
-    // it is white at `blankSize` and holds no pixels. A window's layout resizes its canvases
-    // before their first paint; white written into memory only to be dropped at the next size was
-    // most of the page faults of the program's start.
+    // it is white at `blankSize` and holds no pixels. `blankSize` is in the canvas's pixels; the
+    // raster has `ratio` device pixels to each of them (its device pixel ratio), so that a canvas on
+    // a screen scaled by 1.5 or 2 draws as sharply as the screen shows, in the same coordinates. A window's
+    // layout resizes its canvases before their first paint; white written into memory only to be dropped at
+    // the next size was most of the page faults of the program's start.
     mutable QImage image;
     mutable QSize blankSize{1, 1};
+    mutable double ratio = 1;
+    // The raster's size in device pixels for a size in canvas pixels.
+    QSize DeviceSize(QSize size) const {
+        if (ratio == 1) return size;
+        return QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+                     static_cast<int>(std::ceil(size.height() * ratio)));
+    }
     // A canvas that shows another (Canvas::Show) holds no pixels of its own until something
     // draws on it.
     mutable CanvasData* mirror = nullptr;
@@ -49,7 +67,9 @@ struct CanvasData {
     // the raster at the new size on its first use. A redraw clears first and never needs it, and
     // a window's layout resizes its canvases after their first drawing.
     mutable QImage before;
-    mutable QSize beforeKept;
+    mutable QSize beforeKept;  // in canvas pixels
+    // CanvasImage's copy at the canvas's own size, when the ratio is not 1.
+    mutable QImage ownSize;
     // The raster to draw on (a mirror first becomes a copy of what it shows).
     QImage& Image() const {
         if (mirror) StopMirroring(true);
@@ -60,7 +80,7 @@ struct CanvasData {
     void MakeRaster(bool white) const;
     // The pixels as they are shown, for reading.
     const QImage& Shown() const { return mirror ? mirror->Shown() : Image(); }
-    QSize Size() const { return mirror ? mirror->Size() : image.isNull() ? blankSize : image.size(); }
+    QSize Size() const { return mirror ? mirror->Size() : blankSize; }
     // Shows `source` from now on (its pixels are this canvas's).
     void Mirror(CanvasData& source);
     // Keeps what is shown now as this canvas's own raster (`keep`), or nothing.
@@ -155,7 +175,10 @@ void ForgetKeptTexts();
 
 // A picture made from an image (converted to ARGB32_Premultiplied).
 Picture PictureFromImage(const QImage& img);
-// The canvas raster itself (no copy; do not keep it past the canvas).
+// The canvas's pixels as an image of its size in canvas pixels (for pictures written to files; at
+// a device pixel ratio other than 1 a copy made smaller). Do not keep it past the canvas.
 const QImage& CanvasImage(const Canvas& c);
+// The raster itself, at the device pixel ratio (what the screen shows). No copy.
+const QImage& CanvasRaster(const Canvas& c);
 
 }  // namespace platform

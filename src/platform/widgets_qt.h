@@ -67,9 +67,27 @@ struct WindowImpl {
     bool modal = false;
     int pendingState = StateNormal;
     QEventLoop* modalLoop = nullptr;
+    // Placed by the program before its first show (a dialog that is not opens centred on its owner).
+    bool placed = false;
+    // The minimum client size the program asked for; the screen may allow less.
+    QSize minimumAsked;
+    // Dialogs: the buttons Enter and Esc click.
+    std::string okButton, cancelButton;
 
     void DoClose(bool runHandler);
     Control* Find(const std::string& name);
+    // The available area of the screen the window's owner is on (its own screen without one).
+    QRect AvailableArea() const;
+    // The frame around the client area: the window's own once the window system has framed it,
+    // else its owner's or the main window's, as the best guess.
+    QMargins FrameMargins() const;
+    // The minimum asked for, within the available area less the frame.
+    void ApplyMinimumSize();
+    // Moves the window into the available area (as far as it fits), and where it is larger and
+    // `shrink`, makes it smaller.
+    void FitOnScreen(bool shrink);
+    // Enter and Esc of a dialog; false when the key is not one of them or the window has no use for it.
+    bool DialogKey(int key);
 };
 
 }  // namespace platform

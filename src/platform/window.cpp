@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/fatal.h"
@@ -57,12 +59,73 @@ bool HasOption(const std::string& options, const char* opt) {
     return false;
 }
 
+// A window that others may belong to: neither a tool window, an owned one nor a dialog.
+bool CanOwn(const WindowImpl& w) {
+    const std::string& o = w.form.options;
+    return !w.closing && !HasOption(o, "tool") && !HasOption(o, "owned") && !HasOption(o, "dialog");
+}
+
+// The main window: the first open window that can own others.
+WindowImpl* MainWindowImpl() {
+    for (auto& open : OpenWindows())
+        if (CanOwn(*open->impl()) && open->impl()->widget) return open->impl();
+    return nullptr;
+}
+
+// The window a dialog opens from: the active window of the program, else the main window.
+WindowImpl* DialogOwner(const WindowImpl* dialog) {
+    QWidget* active = QApplication::activeWindow();
+    for (auto& open : OpenWindows()) {
+        WindowImpl* w = open->impl();
+        if (w != dialog && !w->closing && w->widget && w->widget == active) return w;
+    }
+    return MainWindowImpl();
+}
+
+// The window a window belongs to (its parent widget when that is a window of its own).
+QWidget* OwnerWidget(const QWidget* w) {
+    QWidget* parent = w ? w->parentWidget() : nullptr;
+    return parent ? parent->window() : nullptr;
+}
+
+QMargins MarginsOf(const QWidget* w) {
+    const QRect frame = w->frameGeometry(), client = w->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+bool Framed(const QWidget* w) {
+    return w && w->isVisible() && w->frameGeometry() != w->geometry();
+}
+
 class FormWidget : public QWidget {
   public:
-    explicit FormWidget(WindowImpl* w) : w_(w) {}
+    explicit FormWidget(WindowImpl* w) : w_(w) { setMouseTracking(true); }
     WindowImpl* w_;
 
   protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        // Only keys no control took arrive here.
+        const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+        if (w_ && mods == Qt::NoModifier && w_->DialogKey(e->key())) return;
+        QWidget::keyPressEvent(e);
+    }
+
+    void mouseMoveEvent(QMouseEvent* e) override {
+        // A move a control let through is over that control, not over the background.
+        if (w_ && w_->createdRun && !childAt(e->position().toPoint())) {
+            auto h = w_->self->handlers.mouseMove;
+            if (h) {
+                MouseEvent ev;
+                ev.x = static_cast<int>(std::floor(e->position().x()));
+                ev.y = static_cast<int>(std::floor(e->position().y()));
+                ev.keys = KeyStateOf(e->buttons(), e->modifiers());
+                h(ev);
+            }
+        }
+        QWidget::mouseMoveEvent(e);
+    }
+
     bool event(QEvent* e) override {
         switch (e->type()) {
             case QEvent::Close: {
@@ -76,10 +139,21 @@ class FormWidget : public QWidget {
             }
             case QEvent::Resize: {
                 bool r = QWidget::event(e);
+                // The frame the window system gave may leave less room for the minimum.
+                if (w_ && !w_->minimumAsked.isEmpty()) w_->ApplyMinimumSize();
                 if (w_ && w_->createdRun) {
                     auto h = w_->self->handlers.resized;
                     if (h) h();
                 }
+                return r;
+            }
+            case QEvent::ScreenChangeInternal: {
+                bool r = QWidget::event(e);
+                // On a screen of another scale every canvas of the window, shown or hidden, takes
+                // its ratio.
+                if (w_)
+                    for (auto& c : w_->controls)
+                        if (c->impl()->canvas) c->impl()->canvas->SetPixelRatio(devicePixelRatioF());
                 return r;
             }
             case QEvent::Move:
@@ -113,6 +187,89 @@ Control* WindowImpl::Find(const std::string& name) {
     for (auto& c : controls)
         if (c->Name() == name) return c.get();
     return nullptr;
+}
+
+QRect WindowImpl::AvailableArea() const {
+    const QWidget* owner = OwnerWidget(widget);
+    QScreen* screen = owner ? owner->screen() : widget ? widget->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins WindowImpl::FrameMargins() const {
+    if (Framed(widget)) return MarginsOf(widget);
+    const QWidget* owner = OwnerWidget(widget);
+    if (Framed(owner)) return MarginsOf(owner);
+    const WindowImpl* main = MainWindowImpl();
+    if (main && Framed(main->widget)) return MarginsOf(main->widget);
+    return {};
+}
+
+void WindowImpl::ApplyMinimumSize() {
+    if (!widget) return;
+    const QRect area = AvailableArea();
+    QSize least = minimumAsked;
+    if (!area.isEmpty()) {
+        const QMargins m = FrameMargins();
+        least =
+            least.boundedTo(QSize(area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom()));
+    }
+    least = least.expandedTo(QSize(0, 0));
+    if (widget->minimumSize() != least) widget->setMinimumSize(least);
+}
+
+void WindowImpl::FitOnScreen(bool shrink) {
+    if (!widget || widget->isMinimized() || widget->isMaximized() || widget->isFullScreen()) return;
+    const QRect area = AvailableArea();
+    if (area.isEmpty()) return;
+    const QMargins m = FrameMargins();
+    QSize client = widget->size();
+    const QSize room(area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom());
+    if (shrink && (client.width() > room.width() || client.height() > room.height())) {
+        client = client.boundedTo(room).expandedTo(QSize(1, 1));
+        if (widget->minimumSize() == widget->maximumSize())
+            widget->setFixedSize(client);
+        else
+            widget->resize(client);
+    }
+    // Where the window's frame stands; before it is framed, where it was put (a move places the
+    // frame there once the window system has framed it).
+    const QPoint at = Framed(widget) ? widget->frameGeometry().topLeft() : widget->pos();
+    const int w = client.width() + m.left() + m.right(), h = client.height() + m.top() + m.bottom();
+    const int left = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - w));
+    const int top = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - h));
+    if (left == at.x() && top == at.y()) return;
+    widget->move(left, top);
+}
+
+bool WindowImpl::DialogKey(int key) {
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!enter && key != Qt::Key_Escape) return false;
+    if (!HasOption(form.options, "dialog") && okButton.empty() && cancelButton.empty()) return false;
+    auto usable = [this](const std::string& name) -> Control* {
+        Control* c = name.empty() ? nullptr : Find(name);
+        return c && c->Visible() && c->Enabled() ? c : nullptr;
+    };
+    if (enter) {
+        // The button with the focus is the one Enter presses, as on every dialog of the desktop.
+        QWidget* focus = QApplication::focusWidget();
+        for (auto& c : controls)
+            if (focus && c->impl()->widget == focus && c->Kind() == ControlButton) {
+                c->Click();
+                return true;
+            }
+        Control* ok = usable(okButton);
+        if (!ok) return false;
+        ok->Click();
+        return true;
+    }
+    if (Control* cancel = usable(cancelButton)) {
+        cancel->Click();
+        return true;
+    }
+    if (!HasOption(form.options, "dialog")) return false;
+    self->Close();
+    return true;
 }
 
 // Tool windows whose owner is this one.
@@ -283,7 +440,29 @@ void Window::Show() {
     }
     if (!d_->shown) {
         d_->shown = true;
-        ApplyState(d_->widget, d_->pendingState);
+        QWidget* w = d_->widget;
+        if (d_->pendingState == StateNormal) {
+            // A dialog nobody placed opens centred on the window it opens from.
+            const QWidget* owner = OwnerWidget(w);
+            if (HasOption(d_->form.options, "dialog") && !d_->placed && owner) {
+                const QRect over = owner->frameGeometry();
+                const QMargins m = d_->FrameMargins();
+                const QSize outer = w->size().grownBy(m);
+                w->move(over.center() - QPoint(outer.width() / 2, outer.height() / 2) +
+                        QPoint(m.left(), m.top()));
+            }
+            d_->FitOnScreen(true);
+        }
+        ApplyState(w, d_->pendingState);
+        // The window system frames the window a moment later; what was placed with a guessed
+        // frame is checked again with the real one.
+        QPointer<QWidget> guard(w);
+        WindowImpl* impl = d_.get();
+        QTimer::singleShot(kWindowManagerGraceMs, w, [guard, impl] {
+            if (!guard || impl->closing) return;
+            if (!impl->minimumAsked.isEmpty()) impl->ApplyMinimumSize();
+            impl->FitOnScreen(false);
+        });
         return;
     }
     if (d_->widget->isMinimized()) d_->widget->showNormal();
@@ -355,6 +534,7 @@ Rect Window::ClientBounds() const {
 
 void Window::MoveOuter(int x, int y, int w, int h) {
     if (!d_->widget) return;
+    d_->placed = true;
     d_->widget->move(x, y);
     SetOuterSize(w, h);
 }
@@ -367,6 +547,8 @@ void Window::SetOuterSize(int w, int h) {
 
 void Window::SetClientSize(int w, int h) {
     if (!d_->widget) return;
+    // The frame may be known by now, leaving less room for the minimum.
+    if (!d_->minimumAsked.isEmpty()) d_->ApplyMinimumSize();
     w = std::max(w, 1);
     h = std::max(h, 1);
     // A fixed-size dialog sizes itself by code only; it stays fixed at the new size.
@@ -374,18 +556,36 @@ void Window::SetClientSize(int w, int h) {
         d_->widget->setFixedSize(w, h);
     else
         d_->widget->resize(w, h);
+    d_->FitOnScreen(false);
+}
+
+int Window::MinimumClientWidth() const {
+    return d_->widget ? d_->widget->minimumWidth() : 0;
+}
+
+int Window::MinimumClientHeight() const {
+    return d_->widget ? d_->widget->minimumHeight() : 0;
 }
 
 void Window::SetMinimumClientSize(int w, int h) {
-    if (d_->widget) d_->widget->setMinimumSize(std::max(w, 0), std::max(h, 0));
+    if (!d_->widget) return;
+    d_->minimumAsked = QSize(std::max(w, 0), std::max(h, 0));
+    d_->ApplyMinimumSize();
 }
 
 Window* Window::OwnerWindow() const {
     QWidget* w = d_->widget;
-    if (!w || w->windowType() != Qt::Tool || !w->parentWidget()) return nullptr;
+    if (!w || HasOption(d_->form.options, "dialog")) return nullptr;
+    QWidget* owner = OwnerWidget(w);
+    if (!owner) return nullptr;
     for (auto& open : OpenWindows())
-        if (open->impl()->widget == w->parentWidget()) return open.get();
+        if (open->impl()->widget == owner) return open.get();
     return nullptr;
+}
+
+void Window::SetDialogButtons(const std::string& ok, const std::string& cancel) {
+    d_->okButton = ok;
+    d_->cancelButton = cancel;
 }
 
 void Window::BringToFront() {
@@ -523,18 +723,22 @@ Window* CreateFormWindow(const WindowForm& form) {
     d->self = win.get();
     auto* widget = new FormWidget(d);
     d->widget = widget;
-    if (HasOption(form.options, "tool")) {
-        Window* owner = nullptr;
-        for (auto& open : OpenWindows())
-            if (!open->impl()->closing && !HasOption(open->impl()->form.options, "tool")) {
-                owner = open.get();
-                break;
-            }
+    if (HasOption(form.options, "tool") || HasOption(form.options, "owned")) {
         // Without its owner it stays an ordinary window, so that it cannot be lost behind others.
-        if (owner && owner->impl()->widget) widget->setParent(owner->impl()->widget, Qt::Tool);
+        if (WindowImpl* owner = MainWindowImpl())
+            widget->setParent(owner->widget, HasOption(form.options, "tool") ? Qt::Tool : Qt::Window);
     }
-    if (HasOption(form.options, "dialog"))
-        widget->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    if (HasOption(form.options, "dialog")) {
+        // Above the window it opens from, with a close button only.
+        WindowImpl* owner = DialogOwner(d);
+        const Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                      Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (owner)
+            widget->setParent(owner->widget, flags);
+        else
+            widget->setWindowFlags(flags);
+    }
     widget->setWindowTitle(Q(form.caption));
     widget->setGeometry(form.x, form.y, std::max(form.w, 1), std::max(form.h, 1));
     if (HasOption(form.options, "fixed") || HasOption(form.options, "dialog"))

@@ -20,6 +20,8 @@ struct WindowHandlers {
     std::function<void()> moved;  // also when the window state changes
     std::function<void()> activated, deactivated;
     std::function<void()> closing;  // the window and its controls still exist
+    // The mouse moved over the window's own background, where no control lies.
+    std::function<void(const MouseEvent&)> mouseMove;
 };
 
 struct WindowImpl;
@@ -59,16 +61,26 @@ class Window {
     void SetCaption(const std::string& caption);
     std::string Caption() const;
     // Outer rectangle with the frame, on the screen; client rectangle (its left and top on the
-    // screen, its size the drawable area).
+    // screen, its size the drawable area). A window the program places or sizes, and one shown
+    // for the first time, is kept inside the available area of the screen its owner is on (its
+    // own screen when it has none), as far as it fits; one shown for the first time is also made
+    // smaller where it is larger than that area. A dialog placed by no one opens centred on its owner.
     Rect OuterBounds() const;
     Rect ClientBounds() const;
     void MoveOuter(int x, int y, int w, int h);
     void SetOuterSize(int w, int h);
     void SetClientSize(int w, int h);
+    // Never more than the available area of the window's screen (less the frame): a window
+    // always fits on its screen. The minimum in force is what the screen allowed.
     void SetMinimumClientSize(int w, int h);
+    int MinimumClientWidth() const;
+    int MinimumClientHeight() const;
     void BringToFront();
-    // The window a "tool" window belongs to; nullptr for other windows.
+    // The window a "tool" or "owned" window belongs to; nullptr for other windows.
     Window* OwnerWindow() const;
+    // Dialogs: Enter clicks the button that has the focus, else `ok`; Esc clicks `cancel`, or
+    // closes the window when it has none.
+    void SetDialogButtons(const std::string& ok, const std::string& cancel = "");
 
     // Menus: named pop-up menus (a submenu names its parent menu), items with handlers. A menu
     // whose parent names a menu bar (a toolbar of option "menubar") is a title of that bar: a

@@ -54,5 +54,6 @@ void OpenAboutWindow() {
     w->Get(kOk).handlers.click = [] {
         if (platform::Window* about = platform::FindWindow(AboutWindowName)) about->Close();
     };
+    w->SetDialogButtons(kOk);
     w->ShowModal();
 }

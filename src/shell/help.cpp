@@ -1,5 +1,6 @@
 #include "shell/help.h"
 
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "shell/shell_state.h"
@@ -44,5 +45,14 @@ std::string PlaceHelpFile() {
 
 void OpenHelp() {
     const std::string path = PlaceHelpFile();
-    if (!path.empty()) platform::OpenWithDesktop(path);
+    if (path.empty()) {
+        platform::ShowMessage("帮助", "帮助文件无法放到程序所在的文件夹或用户数据文件夹中，不能打开。",
+                              platform::IconWarning);
+        return;
+    }
+    // Without a browser or another handler for the file the desktop opens nothing: the user is
+    // told where the file is, to open it some other way.
+    if (platform::OpenWithDesktop(path) != 1)
+        platform::ShowMessage("帮助", "没有找到能打开帮助文件的程序。帮助文件在：\n" + path,
+                              platform::IconInformation);
 }

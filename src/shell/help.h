@@ -13,5 +13,6 @@ inline constexpr char HelpDigest[] = "33a1d2ce97ef219c38f4589fb4d7133e";
 // whose digest matches is kept as it is; any other is replaced.
 std::string PlaceHelpFile();
 // Places the help file and lets the desktop open it; a file that could not be placed is never
-// opened.
+// opened. When it cannot be placed, or nothing on the desktop opens it, a message says so (and
+// where the file is).
 void OpenHelp();

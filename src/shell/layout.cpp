@@ -1,5 +1,6 @@
 #include "shell/layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "labview/lab_controls.h"
@@ -115,14 +116,17 @@ void OnLabWindowResized() {
     if (!w) return;
     int W = 0, H = 0;
     OuterSize(W, H);
-    // One correction per event; the resize it causes brings the other.
+    // One correction per event; the resize it causes brings the other. On a screen without room
+    // for the minimum the window's minimum is what the screen allows, and it is laid out smaller.
     const platform::Rect client = w->ClientBounds();
-    if (H < LabMinimumOuterHeight) {
-        w->SetClientSize(client.width, LabMinimumOuterHeight - LabDesignFrameHeight);
+    const int leastHeight = std::min(LabMinimumOuterHeight - LabDesignFrameHeight, w->MinimumClientHeight());
+    const int leastWidth = std::min(LabMinimumOuterWidth - LabDesignFrameWidth, w->MinimumClientWidth());
+    if (H < LabMinimumOuterHeight && client.height < leastHeight) {
+        w->SetClientSize(client.width, leastHeight);
         return;
     }
-    if (W < LabMinimumOuterWidth) {
-        w->SetClientSize(LabMinimumOuterWidth - LabDesignFrameWidth, client.height);
+    if (W < LabMinimumOuterWidth && client.width < leastWidth) {
+        w->SetClientSize(leastWidth, client.height);
         return;
     }
     for (const char* bar : {lab_controls::kMenuToolbar, lab_controls::kToolbar})

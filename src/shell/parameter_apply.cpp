@@ -512,7 +512,8 @@ ParameterOutcome AcceptParameterAnswer(const ParameterAnswer& answer) {
         const bool bench = request == "修改金属丝长度" || request == "修改金属丝直径";
         if (request == "修改金属丝长度" && v - kMaxWireLength > 1e-7) return Refuse("提示：", kTooLong);
         if (request == "修改金属丝直径" && v - kMaxWireDiameter > 1e-7) return Refuse("提示：", kTooThick);
-        ApplyTypedValue(request, t, v, c);
+        // The boxes show the value applied, as the panel writes values, not the text typed.
+        ApplyTypedValue(request, text::NumberText(v), v, c);
         if (bench) RefreshLabPanel();
         FollowUpLab(request, c);
         return ParameterOutcome::Applied;

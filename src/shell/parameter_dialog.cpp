@@ -58,6 +58,7 @@ void Bind(platform::Window& w) {
     w.Get(pd::kCommonRadio).handlers.click = OnCommonRadioClicked;
     w.Get(pd::kOk).handlers.click = OnParameterDialogOk;
     w.Get(pd::kCancel).handlers.click = OnParameterDialogCancel;
+    w.SetDialogButtons(pd::kOk, pd::kCancel);
 }
 
 }  // namespace
@@ -125,6 +126,7 @@ void OnParameterDialogCreated() {
             edit.SetVisible(true);
             common.SetText(IdealRadioCaptionOf(request));
             input.SetText("");
+            edit.SetDecimalInput(true);
             FocusEdit(*w);
             break;
         case ParameterLayout::CommonValues:
@@ -140,6 +142,7 @@ void OnParameterDialogCreated() {
             input.SetText("输入参数");
             list.ClearItems();
             FillList(list);
+            edit.SetDecimalInput(true);
             FocusEdit(*w);
             break;
         case ParameterLayout::ChoiceList:
@@ -162,6 +165,8 @@ void OnParameterDialogCreated() {
             common.SetVisible(false);
             input.SetVisible(false);
             list.SetVisible(false);
+            // A name is free text; every other value typed here is a decimal number.
+            edit.SetDecimalInput(!IsLabelRequest(request));
             FocusEdit(*w);
             break;
     }

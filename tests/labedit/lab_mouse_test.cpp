@@ -2,6 +2,7 @@
 // progress) and the right button (cancel, select tool, clock, instrument windows).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas_events_fixture.h"
@@ -224,6 +225,11 @@ class InstrumentWindows : public RightButton {
     }
     static platform::Window* Win(const std::string& name) { return platform::FindWindow(name); }
     static int Half() { return static_cast<int>(std::floor(platform::ScreenWidth() / 2.0)); }
+    // Where a dial window asked to stand at `left` stands: inside the screen (the headless screen
+    // is 800 wide, too narrow for two side by side).
+    static int Placed(int left, const std::string& window) {
+        return std::clamp(left, 0, platform::ScreenWidth() - Win(window)->OuterBounds().width);
+    }
 };
 
 TEST_F(InstrumentWindows, ThreeMetersTakeTheDialWindowsInTurn) {
@@ -243,14 +249,14 @@ TEST_F(InstrumentWindows, ThreeMetersTakeTheDialWindowsInTurn) {
     EXPECT_EQ(DialWindow2Open, 1);
     EXPECT_EQ(CurrentDialWindow, 2);
     ASSERT_NE(Win("DialWindow2"), nullptr);
-    EXPECT_EQ(Win("DialWindow2")->OuterBounds().left, Half() - 462);
-    EXPECT_EQ(Win("DialWindow1")->OuterBounds().left, Half() + 6);
+    EXPECT_EQ(Win("DialWindow2")->OuterBounds().left, Placed(Half() - 462, "DialWindow2"));
+    EXPECT_EQ(Win("DialWindow1")->OuterBounds().left, Placed(Half() + 6, "DialWindow1"));
 
     Click(550, 150);  // the third meter replaces the one of the window not used last
     EXPECT_EQ(DialMeterName1, nc);
     EXPECT_EQ(DialMeterName2, nb);
     EXPECT_EQ(CurrentDialWindow, 1);
-    EXPECT_EQ(Win("DialWindow1")->OuterBounds().left, Half() - 462);
+    EXPECT_EQ(Win("DialWindow1")->OuterBounds().left, Placed(Half() - 462, "DialWindow1"));
 
     Dial2State = 1;
     Click(350, 150);  // already shown: its window only moves to the left
@@ -258,7 +264,7 @@ TEST_F(InstrumentWindows, ThreeMetersTakeTheDialWindowsInTurn) {
     EXPECT_EQ(DialMeterName2, nb);
     EXPECT_EQ(CurrentDialWindow, 2);
     EXPECT_EQ(Dial2State, 0);
-    EXPECT_EQ(Win("DialWindow2")->OuterBounds().left, Half() - 462);
+    EXPECT_EQ(Win("DialWindow2")->OuterBounds().left, Placed(Half() - 462, "DialWindow2"));
     EXPECT_EQ(LabUndoStack.Count(), 4);
 }
 

@@ -1,5 +1,6 @@
 // The magnified-dial, resistance-box and multimeter windows, opened headless: their knobs and
 // selector change the component, the analysis and the drawing, and push no undo snapshot.
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/lab_analysis.h"
@@ -129,8 +130,11 @@ TEST_F(InstrumentWindowsTest, DialWindowsStandSideBySideAndTheSurvivorReturnsToT
     DialMeterName2 = "压表单1";
     CurrentDialWindow = 2;
     OpenDialWindow(2);
-    EXPECT_EQ(Half() - 462, Win("DialWindow2")->OuterBounds().left);
-    EXPECT_EQ(Half() + 6, Win("DialWindow1")->OuterBounds().left);
+    // Side by side about the middle, as far as the screen has room for both (the headless
+    // screen is 800 wide): no window stands beyond its edges.
+    EXPECT_EQ(std::max(0, Half() - 462), Win("DialWindow2")->OuterBounds().left);
+    EXPECT_EQ(std::min(Half() + 6, platform::ScreenWidth() - Win("DialWindow1")->OuterBounds().width),
+              Win("DialWindow1")->OuterBounds().left);
     EXPECT_EQ(0, Win("DialWindow2")->OuterBounds().top);
 
     // Closing the left one (the one used last) hands everything to the other.

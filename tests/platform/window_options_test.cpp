@@ -1,8 +1,12 @@
 // Form options that change how windows and controls stand on the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "platform/app.h"
 #include "platform/screen.h"
+#include "platform/widgets_qt.h"
 #include "platform/window.h"
 
 using namespace platform;
@@ -160,4 +164,137 @@ TEST_F(WindowOptionsTest, MaximisingGivesTheWindowTheAvailableArea) {
         w->Close();
         ProcessEvents();
     }
+}
+
+namespace {
+
+// The headless screen's available area.
+Rect Available() {
+    return {0, 0, ScreenWidth(), ScreenHeight()};
+}
+
+bool Inside(const Rect& r, const Rect& area) {
+    return r.left >= area.left && r.top >= area.top && r.left + r.width <= area.left + area.width &&
+           r.top + r.height <= area.top + area.height;
+}
+
+}  // namespace
+
+TEST_F(WindowOptionsTest, AMinimumSizeNeverExceedsTheScreen) {
+    const Rect area = Available();
+    Window* main = CreateFormWindow(Form("MainWindow", ""));
+    main->SetMinimumClientSize(area.width + 42, area.height + 16);
+    main->Show();
+    EXPECT_EQ(main->MinimumClientWidth(), area.width);
+    EXPECT_EQ(main->MinimumClientHeight(), area.height);
+    // Held at its minimum, the window fills the screen and no more.
+    main->SetClientSize(200, 150);
+    ProcessEvents();
+    EXPECT_EQ(main->OuterBounds(), area);
+    // A minimum the screen has room for holds as asked.
+    main->SetMinimumClientSize(300, 200);
+    main->SetClientSize(100, 100);
+    ProcessEvents();
+    EXPECT_EQ(main->ClientBounds().width, 300);
+    EXPECT_EQ(main->ClientBounds().height, 200);
+}
+
+TEST_F(WindowOptionsTest, WindowsArePlacedInsideTheAvailableArea) {
+    const Rect area = Available();
+    Window* main = CreateFormWindow(Form("MainWindow", ""));
+    main->Show();
+    Window* meter = CreateFormWindow(Form("MeterWindow", "fixed tool"));
+    meter->MoveOuter(area.width - 100, -60, 300, 200);  // above and beyond the screen's edge
+    meter->Show();
+    ProcessEvents();
+    EXPECT_TRUE(Inside(meter->OuterBounds(), area));
+    meter->MoveOuter(-40, area.height - 50, 300, 200);
+    EXPECT_TRUE(Inside(meter->OuterBounds(), area));
+    // Where it fits, it stands where it was put.
+    meter->MoveOuter(20, 30, 300, 200);
+    EXPECT_EQ(meter->OuterBounds().left, 20);
+    EXPECT_EQ(meter->OuterBounds().top, 30);
+
+    WindowForm big = Form("BigWindow", "owned");
+    big.x = 100;
+    big.y = 100;
+    big.w = area.width * 2;
+    big.h = area.height * 2;
+    Window* diagram = CreateFormWindow(big);
+    diagram->Show();
+    ProcessEvents();
+    EXPECT_TRUE(Inside(diagram->OuterBounds(), area));
+}
+
+TEST_F(WindowOptionsTest, OwnedWindowsBelongToTheMainWindowAsOrdinaryWindows) {
+    Window* main = CreateFormWindow(Form("MainWindow", ""));
+    main->Show();
+    Window* diagram = CreateFormWindow(Form("DiagramWindow", "owned"));
+    diagram->Show();
+    EXPECT_EQ(diagram->OwnerWindow(), main);
+    EXPECT_NE(diagram->impl()->widget->windowType(), Qt::Tool);
+    Window* tool = CreateFormWindow(Form("DialWindow", "tool"));
+    EXPECT_EQ(tool->OwnerWindow(), main);  // the owned window is not a main window
+    main->Close();
+    EXPECT_EQ(FindWindow("DiagramWindow"), nullptr);
+}
+
+TEST_F(WindowOptionsTest, DialogsTakeEnterAndEscAndOpenCentredOnTheirOwner) {
+    WindowForm mainForm = Form("MainWindow", "");
+    mainForm.x = 40;
+    mainForm.y = 30;
+    mainForm.w = 500;
+    mainForm.h = 400;
+    Window* main = CreateFormWindow(mainForm);
+    main->Show();
+    ProcessEvents();
+    Window* d = CreateFormWindow(Form("AskDialog", "dialog",
+                                      {{"值编辑框", ControlEdit, 10, 10, 100, 20},
+                                       {"确定按钮", ControlButton, 10, 40, 60, 24, "确定"},
+                                       {"取消按钮", ControlButton, 80, 40, 60, 24, "取消"}}));
+    std::vector<std::string> clicks;
+    d->Get("确定按钮").handlers.click = [&] { clicks.push_back("ok"); };
+    d->Get("取消按钮").handlers.click = [&] { clicks.push_back("cancel"); };
+    d->SetDialogButtons("确定按钮", "取消按钮");
+    d->Show();
+    ProcessEvents();
+
+    const Qt::WindowFlags flags = d->impl()->widget->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(d->impl()->widget->parentWidget(), main->impl()->widget.data());
+    const Rect over = main->OuterBounds(), box = d->OuterBounds();
+    EXPECT_NEAR(box.left + box.width / 2, over.left + over.width / 2, 1);
+    EXPECT_NEAR(box.top + box.height / 2, over.top + over.height / 2, 1);
+
+    d->Get("值编辑框").SetFocus();
+    d->SimulateKey("Return");
+    d->SimulateKey("Enter");
+    d->SimulateKey("Esc");
+    d->Get("取消按钮").SetFocus();
+    d->SimulateKey("Return");  // the button with the focus
+    EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "ok", "cancel", "cancel"}));
+    EXPECT_EQ(FindWindow("AskDialog"), d);  // the handlers decide whether it closes
+
+    // A dialog without a cancel button closes on Esc.
+    d->SetDialogButtons("确定按钮");
+    d->SimulateKey("Esc");
+    EXPECT_EQ(FindWindow("AskDialog"), nullptr);
+}
+
+TEST_F(WindowOptionsTest, AMouseMoveOverTheBackgroundReachesTheWindow) {
+    Window* w = CreateFormWindow(Form("MainWindow", "", {{"按钮", ControlButton, 10, 10, 60, 24, "按钮"}}));
+    std::vector<std::pair<int, int>> moves;
+    w->handlers.mouseMove = [&](const MouseEvent& e) { moves.emplace_back(e.x, e.y); };
+    w->Show();
+    ProcessEvents();
+    QWidget* widget = w->impl()->widget;
+    for (QPoint at : {QPoint(150, 120), QPoint(20, 20)}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    // Over the button the move is the button's, not the background's.
+    EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{150, 120}}));
 }

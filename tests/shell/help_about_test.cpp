@@ -85,11 +85,23 @@ TEST_F(HelpTest, AProgramFolderThatCannotTakeTheFileLeavesItToTheUsersOwnFolder)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_NE(opened[0].find("own/"), std::string::npos);
 
-    // With no folder to take it, nothing is opened.
+    EXPECT_TRUE(dialogs.dialogs.messages.empty());
+
+    // With no folder to take it, nothing is opened, and the user is told.
     std::filesystem::remove(Own());
     std::filesystem::create_directories(Own());
     OpenHelp();
     EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(dialogs.dialogs.messages.size(), 1u);
+}
+
+TEST_F(HelpTest, WithNothingToOpenTheFileTheUserIsToldWhereItIs) {
+    UseDesktopOpenerForTests([](const std::string&) { return false; });
+    OpenHelp();
+    ASSERT_EQ(dialogs.dialogs.messages.size(), 1u);
+    const MessageRequest& m = dialogs.dialogs.messages[0];
+    EXPECT_EQ(m.title, "帮助");
+    EXPECT_NE(m.text.find(Beside().string()), std::string::npos) << m.text;
 }
 
 TEST_F(ShellTest, AboutShowsTheProductAndVersionAndClosesWithItsButton) {
@@ -115,6 +127,24 @@ TEST_F(ShellTest, AboutShowsTheProductAndVersionAndClosesWithItsButton) {
     EXPECT_EQ(version, "当前版本：V7.1");
     EXPECT_EQ(height, 170 - 34);
     EXPECT_EQ(FindWindow(AboutWindowName), nullptr);
+
+    // Enter and Esc close it as its button does.
+    for (const char* key : {"Return", "Esc"}) {
+        SCOPED_TRACE(key);
+        bool closedByKey = false;
+        later.SetHandler([&] {
+            later.Stop();
+            Window* about = FindWindow(AboutWindowName);
+            if (!about) return;
+            about->SimulateKey(key);
+            closedByKey = FindWindow(AboutWindowName) == nullptr;
+            // A key the window ignored must not leave the test waiting on the modal window.
+            if (Window* still = FindWindow(AboutWindowName)) still->Close();
+        });
+        later.Start();
+        OpenAboutWindow();
+        EXPECT_TRUE(closedByKey);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // component box that keeps its scroll at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "labedit/tool_box.h"
+#include "platform/screen.h"
 #include "shell_fixture.h"
 
 using namespace platform;
@@ -75,14 +78,27 @@ TEST_F(ShellTest, PanelSizeSwitchesWidenTheCanvasAndAreStored) {
     EXPECT_EQ(ReadPreference("XSDMB", "absent"), "");
 }
 
+namespace {
+
+int FrameWidth(Window& w) {
+    return w.OuterBounds().width - w.ClientBounds().width;
+}
+int FrameHeight(Window& w) {
+    return w.OuterBounds().height - w.ClientBounds().height;
+}
+
+}  // namespace
+
 TEST_F(ShellTest, WindowIsHeldAtItsMinimumSize) {
     Window& w = Start();
     Resize(w, 900, 700);
     // Both too small at once: the height is put right first, then the width.
     w.SetClientSize(600, 400);
     ProcessEvents();
-    EXPECT_EQ(w.ClientBounds().height, 650 - 34);
-    EXPECT_EQ(w.ClientBounds().width, 850 - 8);
+    // The minimum, as far as the screen has room for it with the frame (the headless screen is
+    // 800 wide).
+    EXPECT_EQ(w.ClientBounds().height, std::min(650 - 34, ScreenHeight() - FrameHeight(w)));
+    EXPECT_EQ(w.ClientBounds().width, std::min(850 - 8, ScreenWidth() - FrameWidth(w)));
     // A window that is large enough is left alone.
     Resize(w, 1000, 700);
     EXPECT_EQ(w.ClientBounds().width, 1000);
@@ -96,8 +112,8 @@ TEST_F(ShellTest, WindowItselfRefusesASizeBelowItsMinimum) {
     w.handlers.resized = nullptr;
     w.SetClientSize(600, 400);
     ProcessEvents();
-    EXPECT_EQ(w.ClientBounds().width, 850 - 8);
-    EXPECT_EQ(w.ClientBounds().height, 650 - 34);
+    EXPECT_EQ(w.ClientBounds().width, std::min(850 - 8, ScreenWidth() - FrameWidth(w)));
+    EXPECT_EQ(w.ClientBounds().height, std::min(650 - 34, ScreenHeight() - FrameHeight(w)));
 }
 
 TEST_F(ShellTest, ComponentBoxScrolledToItsEndStaysThereWhenTheWindowGrows) {

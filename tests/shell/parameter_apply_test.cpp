@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "labview/lab_controls.h"
 #include "model/lab_kinds.h"
 #include "model/physics.h"
 #include "parameter_fixture.h"
@@ -72,6 +73,28 @@ TEST_F(ParameterApplyTest, TypedValuesAreAppliedAndAnalysed) {
         EXPECT_EQ(LabUndoStack.Count(), 1);
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.back(), "analyse");
+    }
+}
+
+// The panel's boxes show the value that was applied, written as the panel writes values.
+TEST_F(ParameterApplyTest, TheBoxesShowTheAppliedValue) {
+    Start();
+    const struct {
+        const char* typed;
+        double value;
+        const char* shown;
+    } rows[] = {
+        {"5abc", 5, "5"},
+        {"1e9", 1e9, "1000000000"},
+        {"007.50", 7.5, "7.5"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        const int i = Add("电阻");
+        EXPECT_EQ(Ok("修改电阻值", Typed(r.typed)), ParameterOutcome::Applied);
+        EXPECT_DOUBLE_EQ(LabComponents[i].resistance, r.value);
+        for (const char* size : {lab_controls::kSmall, lab_controls::kLarge})
+            EXPECT_EQ(C(std::string(lab_controls::kResistanceValueBox) + size).Text(), r.shown);
     }
 }
 

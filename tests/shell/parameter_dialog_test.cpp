@@ -188,6 +188,41 @@ TEST_F(ParameterDialogTest, OkRefusesOrClosesAndCancelChangesNothing) {
     EXPECT_EQ(LabUndoStack.Count(), 1);
 }
 
+// The box takes a decimal number only, as typed or pasted; Enter is OK and Esc is cancel.
+TEST_F(ParameterDialogTest, TheBoxTakesADecimalNumberAndEnterAndEscAnswer) {
+    const int r = Add("电阻");
+    ParameterDialogScriptForTests = [&](Window& d) {
+        EXPECT_TRUE(d.Get(pd::kEdit).DecimalInput());
+        for (const char* key : {"5", "A", "B", "C", "E", "9", ".", "2", ".", "5", "-"}) d.SimulateKey(key);
+        EXPECT_EQ(d.Get(pd::kEdit).Text(), "59.25");
+        d.SimulateKey("Return");
+        EXPECT_EQ(FindWindow(pd::kWindow), nullptr);
+    };
+    ParameterRequest = "修改电阻值";
+    OpenParameterDialog();
+    EXPECT_DOUBLE_EQ(LabComponents[r].resistance, 59.25);
+    EXPECT_EQ(LabUndoStack.Count(), 1);
+
+    ParameterDialogScriptForTests = [&](Window& d) {
+        d.SimulateKey("7");
+        d.SimulateKey("Esc");
+        EXPECT_EQ(FindWindow(pd::kWindow), nullptr);
+    };
+    OpenParameterDialog();
+    EXPECT_DOUBLE_EQ(LabComponents[r].resistance, 59.25);
+    EXPECT_EQ(LabUndoStack.Count(), 1);
+
+    // Names are free text.
+    ParameterDialogScriptForTests = [&](Window& d) {
+        EXPECT_FALSE(d.Get(pd::kEdit).DecimalInput());
+        d.SimulateKey("A");
+        d.SimulateKey("Return");
+    };
+    ParameterRequest = "修改元件名称";
+    OpenParameterDialog();
+    EXPECT_EQ(LabComponents[r].label, "A");
+}
+
 // However the dialog closes, the canvas of the asking editor gets the focus back.
 TEST_F(ParameterDialogTest, FocusReturnsToTheAskingCanvas) {
     std::vector<std::string> focused;

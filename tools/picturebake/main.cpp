@@ -1,6 +1,7 @@
 // picturebake DIR: rasterises every SVG picture the lab's picture tables and the lab window's
-// toolbar and pointers name at a fixed size into DIR and lists them in DIR/baked.qrc under their
-// carried paths (platform::BakedPictureName), for the program to carry. The build runs it, so that the
+// toolbar and pointers name at a fixed size, and at twice that size for screens scaled by 2, into
+// DIR and lists them in DIR/baked.qrc under their carried paths (platform::BakedPictureName), for
+// the program to carry. The build runs it, so that the
 // program neither renders these pictures nor opens the fonts of their captions when it starts.
 #include <cstdio>
 #include <cstdlib>
@@ -45,14 +46,17 @@ int Run(int argc, char** argv) {
     for (const auto& e : wanted) {
         if (!text::EndsWith(e.path, ".svg") || e.width <= 0 || e.height <= 0) continue;
         if (!done.insert({e.path, e.width, e.height}).second) continue;
-        const std::string name = platform::BakedPictureName(e.path, e.width, e.height);
-        const std::string file = platform::FileNameOfPath(name);
-        if (!platform::BakeCarriedPicture(e.path, e.width, e.height, dir + "/" + file)) {
-            std::fprintf(stderr, "picturebake: cannot rasterise %s at %dx%d\n", e.path.c_str(), e.width,
-                         e.height);
-            return 1;
+        // At its size, and at twice its size for screens scaled by 2.
+        for (int ratio : {1, 2}) {
+            const std::string name = platform::BakedPictureName(e.path, e.width, e.height, ratio);
+            const std::string file = platform::FileNameOfPath(name);
+            if (!platform::BakeCarriedPicture(e.path, e.width, e.height, dir + "/" + file, ratio)) {
+                std::fprintf(stderr, "picturebake: cannot rasterise %s at %dx%d (x%d)\n", e.path.c_str(),
+                             e.width, e.height, ratio);
+                return 1;
+            }
+            qrc += "    <file alias=\"" + name + "\">" + file + "</file>\n";
         }
-        qrc += "    <file alias=\"" + name + "\">" + file + "</file>\n";
     }
     qrc += "  </qresource>\n</RCC>\n";
     if (!platform::WriteWholeFile(dir + "/baked.qrc", qrc)) {

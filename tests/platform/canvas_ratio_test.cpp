@@ -1,0 +1,160 @@
+// A canvas at a device pixel ratio other than 1 (a scaled screen): the same coordinates, a finer
+// raster, sharp text and pictures.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/canvas.h"
+#include "platform/picture.h"
+#include "platform/qt_bridge.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int32_t White = 0x00FFFFFF;
+constexpr int32_t Black = 0;
+constexpr int32_t Red = 0x000000FF;
+
+// Aligned 2 x 2 blocks of the raster's box (device pixels) whose four pixels are not all alike: a
+// drawing merely enlarged from a raster of half the size has none.
+int MixedBlocks(const QImage& raster, const QRect& box) {
+    int mixed = 0;
+    for (int y = box.top() & ~1; y + 1 <= box.bottom() && y + 1 < raster.height(); y += 2)
+        for (int x = box.left() & ~1; x + 1 <= box.right() && x + 1 < raster.width(); x += 2) {
+            const QRgb a = raster.pixel(x, y);
+            if (raster.pixel(x + 1, y) != a || raster.pixel(x, y + 1) != a || raster.pixel(x + 1, y + 1) != a)
+                ++mixed;
+        }
+    return mixed;
+}
+
+int NotWhite(const QImage& raster, const QRect& box) {
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if ((raster.pixel(x, y) & 0x00FFFFFF) != 0x00FFFFFF) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(CanvasRatio, TextAtRatioTwoIsDrawnWithDevicePixelsNotEnlarged) {
+    Canvas c(160, 40);
+    c.SetPixelRatio(2);
+    EXPECT_EQ(c.PixelRatio(), 2);
+    EXPECT_EQ(c.Width(), 160);
+    EXPECT_EQ(c.Height(), 40);
+    c.Clear(White);
+    c.SetFont(FontOf("宋体", 9));
+    c.SetTextColour(Black);
+    c.Text(4, 4, "电灯L1 3.8V");
+    const QImage& raster = CanvasRaster(c);
+    ASSERT_EQ(raster.size(), QSize(320, 80));
+    const QRect label(8, 8, 2 * c.TextWidth("电灯L1 3.8V"), 2 * c.TextHeight("电灯L1 3.8V"));
+    ASSERT_GT(NotWhite(raster, label), 50);
+    EXPECT_GT(MixedBlocks(raster, label), 40);
+    EXPECT_EQ(NotWhite(raster, QRect(label.right() + 4, 0, 320 - label.right() - 4, 80)), 0);
+    // The text is measured in canvas pixels, as at a ratio of 1.
+    Canvas plain(160, 40);
+    plain.SetFont(FontOf("宋体", 9));
+    EXPECT_EQ(c.TextWidth("电灯L1 3.8V"), plain.TextWidth("电灯L1 3.8V"));
+}
+
+TEST(CanvasRatio, ShapesCoverTheSameCanvasPixelsAsAtRatioOne) {
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        Canvas c(60, 40);
+        c.SetPixelRatio(ratio);
+        c.Clear(White);
+        c.FillRect(10, 10, 20, 15, Red);
+        EXPECT_EQ(c.GetPixel(10, 10), Red);
+        EXPECT_EQ(c.GetPixel(19, 14), Red);
+        EXPECT_EQ(c.GetPixel(20, 14), White);
+        EXPECT_EQ(c.GetPixel(9, 10), White);
+        EXPECT_EQ(c.GetPixel(19, 15), White);
+        c.SetPen(PenSolid, 1, Black);
+        c.Line(5, 30, 15, 30);
+        for (int x : {5, 10, 15}) EXPECT_EQ(c.GetPixel(x, 30), Black) << x;
+        EXPECT_EQ(c.GetPixel(10, 29), White);
+        EXPECT_EQ(c.GetPixel(10, 31), White);
+        c.SetBrush(BrushNone);
+        c.Rectangle(30, 5, 40, 12);
+        EXPECT_EQ(c.GetPixel(30, 5), Black);
+        EXPECT_EQ(c.GetPixel(39, 11), Black);
+        EXPECT_EQ(c.GetPixel(35, 8), White);
+        EXPECT_EQ(c.GetPixel(40, 8), White);
+        c.SetPixel(50, 35, Red);
+        EXPECT_EQ(c.GetPixel(50, 35), Red);
+        EXPECT_EQ(c.GetPixel(51, 35), White);
+    }
+}
+
+TEST(CanvasRatio, CarriedPicturesAreRasterisedAtTheRatio) {
+    const Picture pic = LoadCarriedPicture("test/pattern.svg", 40, 30);
+    ASSERT_FALSE(pic.IsEmpty());
+    EXPECT_EQ(pic.Width(), 40);  // measured in canvas pixels whatever the screen
+    const QImage& sharp = pic.data_->ImageAt(2);
+    EXPECT_EQ(sharp.size(), QSize(80, 60));
+    EXPECT_EQ(pic.data_->ImageAt(1.5).size(), QSize(60, 45));
+    EXPECT_EQ(&pic.data_->ImageAt(1), &pic.data_->Image());
+
+    Canvas c(60, 50);
+    c.SetPixelRatio(2);
+    c.Clear(White);
+    c.DrawPicture(pic, 5, 5);
+    const QImage& raster = CanvasRaster(c);
+    // Drawn pixel for pixel from the finer raster: as the finer raster over white.
+    QImage expected(80, 60, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QImage flat = sharp;
+        flat.setDevicePixelRatio(1);
+        QPainter p(&expected);
+        p.drawImage(0, 0, flat);
+    }
+    QImage drawn = raster.copy(10, 10, 80, 60);
+    drawn.setDevicePixelRatio(1);
+    EXPECT_EQ(drawn, expected);
+}
+
+TEST(CanvasRatio, CopiesShowsPicturesAndResizesKeepTheRatio) {
+    Canvas back(50, 30), front(50, 30);
+    back.SetPixelRatio(2);
+    front.SetPixelRatio(2);
+    back.Clear(White);
+    back.SetFont(FontOf("宋体", 9));
+    back.Text(2, 2, "R1");
+    front.Show(back);
+    EXPECT_EQ(CanvasRaster(front), CanvasRaster(back));
+    front.CopyFrom(back);
+    EXPECT_EQ(CanvasRaster(front), CanvasRaster(back));
+
+    // A picture of the canvas measures in canvas pixels and draws back as sharp as it was.
+    const Picture shot = back.ToPicture();
+    EXPECT_EQ(shot.Width(), 50);
+    EXPECT_EQ(shot.Height(), 30);
+    Canvas again(50, 30);
+    again.SetPixelRatio(2);
+    again.DrawPicture(shot, 0, 0);
+    EXPECT_EQ(CanvasRaster(again), CanvasRaster(back));
+
+    // Pictures written to files have the canvas's own size.
+    EXPECT_EQ(CanvasImage(back).size(), QSize(50, 30));
+
+    back.FillRect(40, 20, 50, 30, Red);
+    back.Resize(60, 40);
+    EXPECT_EQ(CanvasRaster(back).size(), QSize(120, 80));
+    EXPECT_EQ(back.GetPixel(45, 25), Red);
+    EXPECT_EQ(back.GetPixel(55, 35), White);
+}
+
+TEST(CanvasRatio, ChangingTheRatioKeepsTheContent) {
+    Canvas c(40, 20);
+    c.Clear(White);
+    c.FillRect(0, 0, 20, 20, Red);
+    c.SetPixelRatio(2);
+    EXPECT_EQ(CanvasRaster(c).size(), QSize(80, 40));
+    EXPECT_EQ(c.GetPixel(5, 5), Red);
+    EXPECT_EQ(c.GetPixel(30, 5), White);
+}

@@ -1,0 +1,37 @@
+// The lab on a screen scaled by 2: its canvases draw at the screen's ratio in the same
+// coordinates, so a press lands where it always did.
+#include <gtest/gtest.h>
+
+#include "labview/lab_controls.h"
+#include "labview/lab_port.h"
+#include "labview/redraw.h"
+#include "model/catalogue.h"
+#include "model/lab_kinds.h"
+#include "shell_fixture.h"
+
+using namespace platform;
+
+TEST_F(ShellTest, AtRatioTwoAPressAtATerminalStartsAWireThere) {
+    Start();
+    for (const char* canvas : {lab_controls::kFrontCanvas, lab_controls::kBackCanvas})
+        C(canvas).Raster().SetPixelRatio(2);
+    // A source of four dry cells at (100, 100): its "∧" terminal is at (388, 117).
+    Component source;
+    const LabKindRow* row = FindLabKindRow("电源");
+    ASSERT_NE(row, nullptr);
+    InitComponentDefaults("电源", LabComponents, Editor::Lab, ++LabKindSerials[row->serialSlot], 100, 100,
+                          source);
+    LabComponents.Append(source);
+    RedrawLab(1);
+    const Canvas& front = C(lab_controls::kFrontCanvas).Raster();
+    EXPECT_EQ(front.PixelRatio(), 2);
+    EXPECT_EQ(front.Width(), C(lab_controls::kFrontCanvas).Bounds().width);
+
+    LabTool = "导线";
+    C(lab_controls::kFrontCanvas).SimulateMouse(Control::SimMove, 390, 120);
+    C(lab_controls::kFrontCanvas).SimulateMouse(Control::SimPress, 390, 120);
+    EXPECT_EQ(LabWiringInProgress, 1);
+    EXPECT_EQ(LabWireStart, "电源1∧");
+    ASSERT_GE(LabWirePath.Count(), 1);
+    EXPECT_EQ(LabWirePath[1], (Point{388, 117}));
+}
