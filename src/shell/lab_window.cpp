@@ -204,6 +204,9 @@ platform::Window* OpenLabWindow() {
     w->handlers.resized = OnLabWindowResized;
     w->handlers.moved = OnLabWindowMoved;
     w->handlers.activated = OnLabWindowFocused;
+    // Leaving the canvas for the window's own background ends the canvas's gesture, as leaving
+    // it for a control does.
+    w->handlers.mouseMove = [](const platform::MouseEvent&) { ResetLabMouseState(); };
     w->Show();
     return w;
 }

@@ -27,11 +27,11 @@ TEST_F(ShellTest, AtRatioTwoAPressAtATerminalStartsAWireThere) {
     EXPECT_EQ(front.PixelRatio(), 2);
     EXPECT_EQ(front.Width(), C(lab_controls::kFrontCanvas).Bounds().width);
 
-    LabTool = "导线";
+    SetToolWord(LabToolSettings, "导线");
     C(lab_controls::kFrontCanvas).SimulateMouse(Control::SimMove, 390, 120);
     C(lab_controls::kFrontCanvas).SimulateMouse(Control::SimPress, 390, 120);
-    EXPECT_EQ(LabWiringInProgress, 1);
-    EXPECT_EQ(LabWireStart, "电源1∧");
-    ASSERT_GE(LabWirePath.Count(), 1);
-    EXPECT_EQ(LabWirePath[1], (Point{388, 117}));
+    EXPECT_EQ(LabGesture.wiringInProgress, 1);
+    EXPECT_EQ(LabGesture.wireStart, "电源1∧");
+    ASSERT_GE(LabGesture.wirePath.Count(), 1);
+    EXPECT_EQ(LabGesture.wirePath[1], (Point{388, 117}));
 }

@@ -160,3 +160,17 @@ TEST(LabWindowFormTest, ControlsStandWhereTheyWereDesigned) {
         }
     }
 }
+
+TEST_F(LabWindowTest, AMoveOverTheWindowBackgroundEndsTheCanvasGesture) {
+    Window& w = Start();
+    LabGesture.wiringInProgress = 1;
+    LabGesture.wirePath = {Point{10, 10}, Point{40, 10}};
+    LabGesture.leftButtonDown = 1;
+    ASSERT_TRUE(w.handlers.mouseMove);
+    w.handlers.mouseMove(MouseEvent{});
+    EXPECT_EQ(LabGesture.wiringInProgress, 0);
+    EXPECT_TRUE(LabGesture.wirePath.IsEmpty());
+    EXPECT_EQ(LabGesture.leftButtonDown, 0);
+    w.Close();
+    ProcessEvents();
+}
