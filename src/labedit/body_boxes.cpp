@@ -1,6 +1,7 @@
 #include "labedit/body_boxes.h"
 
 #include "model/lab_kinds.h"
+#include "model/lab_states.h"
 #include "model/scene.h"
 #include "platform/text.h"
 
@@ -26,12 +27,12 @@ int IsPointOnLabComponent(int index, int X, int Y) {
     if (kind == kKindSource) {
         // The supply's picture depends on its type: battery, a row of dry cells, or accumulators.
         switch (c.setting) {
-            case 0:
+            case kSupplyHighEnergy:
                 return InBody(c, X, Y, 75, 0, 110);
-            case 1:
+            case kSupplyDryCellsFirst:
             case 2:
             case 3:
-            case 4:
+            case kSupplyDryCellsLast:
                 return InBody(c, X, Y, 72 * c.setting, 0, 34);
             case 5:
                 return InBody(c, X, Y, 150, 30, 200);

@@ -117,7 +117,25 @@ void DeleteLabComponent(EditorContext& editor, int index) {
             LabHasTemperatureLamp = 0;
             FreeSerialSlot(editor, kind);
             break;
-        default:
+        // Numbered on: their serials are never given back.
+        case kKindOther:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindLamp:
+        case kKindBell:
+        case kKindResistor:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindDualAmmeter:
+        case kKindVoltmeter:
+        case kKindDualVoltmeter:
+        case kKindMultimeter:
+        case kKindBindingPost:
+        case kKindWireBench:
+        case kKindFlask:
             break;
     }
 

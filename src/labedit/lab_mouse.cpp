@@ -20,6 +20,7 @@
 #include "labview/resistance_box_window.h"
 #include "model/editor_port.h"
 #include "model/lab_kinds.h"
+#include "model/lab_states.h"
 #include "model/scene.h"
 #include "model/undo.h"
 
@@ -59,9 +60,20 @@ bool IsInstrumentKind(LabKind k) {
         case kKindMultimeter:
         case kKindFlask:
             return true;
-        default:
+        // No window and no short-circuit switch.
+        case kKindOther:
+        case kKindSource:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindBell:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindDiode:
+        case kKindBindingPost:
+        case kKindWireBench:
             return false;
     }
+    return false;  // a number outside the kinds
 }
 
 // A second right click on the box shown closes its window; another box takes the window over.
@@ -130,13 +142,25 @@ bool OperateInstrument(EditorContext& editor, int c) {
         case kKindResistor:
         case kKindLamp:
         case kKindTemperatureLamp:
-            comp.setting = comp.setting >= 0 ? -1 : 0;
+            // Lamps and resistors share the codes of a short circuit and of a whole part.
+            comp.setting = comp.setting >= kLampWhole ? kLampShorted : kLampWhole;
             TheLabPort.showComponentProperties(Editor::Lab, c);
             AnalyseCircuit();
             return true;
-        default:
+        // A right click operates nothing else.
+        case kKindOther:
+        case kKindSource:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindBell:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindDiode:
+        case kKindBindingPost:
+        case kKindWireBench:
             return false;
     }
+    return false;  // a number outside the kinds
 }
 
 }  // namespace

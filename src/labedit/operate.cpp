@@ -11,6 +11,7 @@
 #include "model/catalogue.h"
 #include "model/editor_port.h"
 #include "model/lab_kinds.h"
+#include "model/lab_states.h"
 #include "model/scene.h"
 #include "model/undo.h"
 #include "platform/text.h"
@@ -29,15 +30,15 @@ enum class Operated {
 constexpr const char* kIdealPrefix = "理想";
 
 void ToggleSwitch(Component& c) {
-    c.setting = c.setting == 0 ? 1 : 0;
+    c.setting = c.setting == kSwitchOpen ? kSwitchClosed : kSwitchOpen;
 }
 
 // The side clicked decides which contact moves: the left part ends at x + 103.
 void ThrowDoubleSwitch(Component& c, int x) {
     if (x <= c.x + 103)
-        c.setting = c.setting == 1 ? 0 : 1;
+        c.setting = c.setting == kThrowLeft ? kThrowLeftOpen : kThrowLeft;
     else
-        c.setting = c.setting == 3 ? 2 : 3;
+        c.setting = c.setting == kThrowRight ? kThrowRightOpen : kThrowRight;
 }
 
 // An ideal meter keeps its name through the conversion; any other name becomes ideal, with the
@@ -65,10 +66,29 @@ void ConvertMeter(Component& c) {
             to = kKindDualVoltmeter;
             c.ratedVoltage = 15.0;
             break;
-        default:  // the dual-range voltmeter
+        case kKindDualVoltmeter:
             to = kKindVoltmeter;
             c.ratedVoltage = 10.0;
             break;
+        // Not a meter: there is nothing to convert.
+        case kKindOther:
+        case kKindSource:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindLamp:
+        case kKindTemperatureLamp:
+        case kKindBell:
+        case kKindResistor:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindGalvanometer:
+        case kKindMultimeter:
+        case kKindDiode:
+        case kKindBindingPost:
+        case kKindWireBench:
+        case kKindFlask:
+            return;
     }
     const LabKindRow& row = LabKindRowOf(to);
     RenameConvertedMeter(c);
@@ -86,11 +106,11 @@ void ConvertMeter(Component& c) {
 
 // High-energy battery, four dry cells, three accumulators, and round again, always at 6 V.
 void NextSourceType(Component& c) {
-    if (c.setting >= 1 && c.setting <= 4) {
-        c.setting = 7;
+    if (IsDryCellSupply(c.setting)) {
+        c.setting = kSupplyAccumulatorsLast;
         c.direction = 0;
     } else {
-        c.setting = c.setting == 0 ? 4 : 0;
+        c.setting = c.setting == kSupplyHighEnergy ? kSupplyDryCellsLast : kSupplyHighEnergy;
         c.direction = 1;
     }
     c.voltage = 6.0;
@@ -134,19 +154,30 @@ Operated Operate(EditorContext& editor, int index, int x, int y) {
             NextSourceType(c);
             return Operated::Source;
         case kKindResistor:
-            c.setting = c.setting <= 0 ? 1 : 0;
+            c.setting = c.setting <= kResistorWhole ? kResistorBroken : kResistorWhole;
             return Operated::Circuit;
         case kKindLamp:
         case kKindTemperatureLamp:
-            c.setting = c.setting >= 7 ? 0 : 7;
+            c.setting = c.setting >= kLampBurnt ? kLampWhole : kLampBurnt;
             return Operated::Circuit;
         case kKindFlask:
             if (!OnResistanceLabel(c, x, y)) return Operated::No;
             OpenFlaskResistanceDialog(editor, index);
             return Operated::Dialog;
-        default:
+        // A double click operates nothing else.
+        case kKindOther:
+        case kKindBell:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindGalvanometer:
+        case kKindMultimeter:
+        case kKindDiode:
+        case kKindBindingPost:
+        case kKindWireBench:
             return Operated::No;
     }
+    return Operated::No;  // a number outside the kinds
 }
 
 bool DialShows(const std::string& name) {

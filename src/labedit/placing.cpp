@@ -34,7 +34,26 @@ void PlaceLabComponent(EditorContext& editor, int x, int y) {
             LabHasTemperatureLamp = 1;
             (*editor.kindSerials)[row->serialSlot] += 1;
             break;
-        default:
+        // Every other kind takes the next number.
+        case kKindOther:
+        case kKindSource:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindLamp:
+        case kKindBell:
+        case kKindResistor:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindDualAmmeter:
+        case kKindVoltmeter:
+        case kKindDualVoltmeter:
+        case kKindDiode:
+        case kKindBindingPost:
+        case kKindWireBench:
+        case kKindFlask:
             (*editor.kindSerials)[row->serialSlot] += 1;
             break;
     }

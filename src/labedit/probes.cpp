@@ -37,9 +37,29 @@ bool IsDualRange(const Component& c) {
         case kKindDualAmmeter:
         case kKindDualVoltmeter:
             return true;
-        default:
+        // One range, or no meter.
+        case kKindOther:
+        case kKindSource:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindLamp:
+        case kKindTemperatureLamp:
+        case kKindBell:
+        case kKindResistor:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindGalvanometer:
+        case kKindAmmeter:
+        case kKindVoltmeter:
+        case kKindMultimeter:
+        case kKindDiode:
+        case kKindBindingPost:
+        case kKindWireBench:
+        case kKindFlask:
             return false;
     }
+    return false;  // a number outside the kinds
 }
 
 // The held probe's tip lands on the first terminal under (x, y). Answers whether a terminal was

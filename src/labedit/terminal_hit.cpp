@@ -1,6 +1,7 @@
 #include "labedit/terminal_hit.h"
 
 #include "model/lab_kinds.h"
+#include "model/lab_states.h"
 #include "model/scene.h"
 
 namespace {
@@ -106,11 +107,11 @@ bool FindPowerSupply(const Component& c, double dx, double dy, Hit& hit) {
     const bool reversed = c.direction != 0;
     const char* first = reversed ? "∨" : "∧";
     const char* second = reversed ? "∧" : "∨";
-    if (c.setting == 0) {
+    if (c.setting == kSupplyHighEnergy) {
         const TerminalBox battery[] = {{1, 37, -15, 25, first, 21, 5}, {38, 74, -15, 25, second, 54, 5}};
         return FindBox(battery, dx, dy, hit);
     }
-    if (c.setting >= 1 && c.setting <= 4) {
+    if (IsDryCellSupply(c.setting)) {
         // A row of dry cells 72 pixels apart: one end at the first cell, the other after the last.
         const int end = 72 * c.setting;
         const TerminalBox cells[] = {{-20, 20, -3, 37, first, 0, 17},

@@ -10,6 +10,7 @@
 #include "labview/redraw.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
+#include "model/lab_kinds.h"
 #include "model/lab_state.h"
 #include "model/scene.h"
 
@@ -34,6 +35,13 @@ void ChooseFromRadio(ToolId id) {
 }
 
 }  // namespace
+
+TextList LabToolBoxEntries() {
+    TextList entries;
+    for (LabKind kind : LabToolBoxKinds()) entries.Append(LabKindRowOf(kind).text);
+    for (ToolId tool : {ToolId::Annotate, ToolId::Arrow, ToolId::Pen}) entries.Append(ToolWord(tool));
+    return entries;
+}
 
 void ResetLabTool() {
     EditorContext& editor = LabEditor();
@@ -135,11 +143,12 @@ void ResetLabComponentBox() {
 
 void ShowLabSourceTool() {
     EditorContext& editor = LabEditor();
+    const std::string source = LabKindRowOf(kKindSource).text;
     editor.settings->tool = ToolId::Place;
-    editor.settings->placeKind = "电源";
+    editor.settings->placeKind = source;
     ResetLabComponentBox();
     SetToolRadios(0, 0, 0);
-    ChooseTool(editor, ToolId::Place, "电源");
+    ChooseTool(editor, ToolId::Place, source);
 }
 
 void InstallLabEditPort() {

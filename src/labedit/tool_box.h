@@ -13,16 +13,14 @@ struct LabToolButtonRef {
     bool operator==(const LabToolButtonRef&) const = default;
 };
 
-// The tool behind each component-box position: 18 kinds to place, then annotate, arrow, pen.
-// The face of each position, in the same order, is the picture table LabToolButtonPictures.
-inline const TextList LabToolBoxEntries = {"电源",   "开关",   "双掷",   "电灯",     "电铃",     "电阻",
-                                           "电阻箱", "变阻器", "电动机", "流计单",   "流表双",   "压表双",
-                                           "多用表", "二极管", "接线柱", "温变电灯", "电阻测试", "电热烧瓶",
-                                           "注释",   "箭头",   "画笔"};
+// The tool behind each component-box position: the kinds the box places, in the kind table's
+// order of their buttons, then annotate, arrow, pen. The face of each position, in the same
+// order, is the picture table LabToolButtonPictures.
+TextList LabToolBoxEntries();
 // The box's entries: start-up copies them beside the faces it loads.
-inline TextList LabToolNames = LabToolBoxEntries;
+inline TextList LabToolNames = LabToolBoxEntries();
 // Number of tool-box entries; start-up sets it to the count of the loaded faces, which is this.
-inline int LabToolCount = 21;
+inline int LabToolCount = LabToolNames.Count();
 // Entries scrolled past: 0 at the top, LabToolCount - the number of buttons at the bottom.
 inline int LabToolScroll = 0;
 // 1 while the large tool panel is shown (the colour bars and the panels read it).

@@ -133,7 +133,7 @@ void DropLabWireEnd(EditorContext& editor, int x, int y) {
             w.path.Append(l.point);
         }
         SelectLabComponent(editor, l.target);
-    } else if (l.refused || text::Contains(fixed, "多用表")) {
+    } else if (l.refused || text::Contains(fixed, LabKindRowOf(kKindMultimeter).defaults.namePrefix)) {
         scene.wires.RemoveAt(selected);
         kept = false;
     }

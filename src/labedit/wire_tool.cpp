@@ -53,7 +53,20 @@ void LockPanelForWiring(EditorContext& editor, LabKind kind) {
         case kKindDiode:
             DisableTwins(editor, {"触点位编辑框"});
             break;
-        default:
+        // Wiring locks nothing of these.
+        case kKindOther:
+        case kKindSwitch:
+        case kKindDoubleThrow:
+        case kKindLamp:
+        case kKindTemperatureLamp:
+        case kKindBell:
+        case kKindResistanceBox:
+        case kKindRheostat:
+        case kKindMotor:
+        case kKindMultimeter:
+        case kKindBindingPost:
+        case kKindWireBench:
+        case kKindFlask:
             break;
     }
 }

@@ -5,13 +5,14 @@
 #include "labview/lab_controls.h"
 #include "labview/pictures.h"
 #include "model/editor_state.h"
+#include "model/lab_kinds.h"
 #include "platform/window.h"
 #include "shell/property_panel.h"
 
 void LoadLabPictures() {
     LoadLabPictureTables();
     // The box's entries and faces are copies of the carried lists, so its count is theirs.
-    LabToolNames = LabToolBoxEntries;
+    LabToolNames = LabToolBoxEntries();
     LabToolButtonPictures = LoadManifestTable("LabToolButtonPictures");
     LabToolCount = LabToolButtonPictures.Count();
     LoadPanelPictures();
@@ -23,7 +24,8 @@ void LoadLabPictures() {
         first->SetTag(1);
         first->SetChecked(true);
     }
-    SetToolWord(LabToolSettings, "电源");
+    LabToolSettings.tool = ToolId::Place;
+    LabToolSettings.placeKind = LabKindRowOf(kKindSource).text;
     TheLabControls.setScrollPicture(0);
     LabToolScroll = 0;
 
