@@ -73,7 +73,8 @@ DraggedItem DraggedNow() {
     DraggedItem d;
     if (BoardGesture.arrowMoved == 1 && BoardArrows.IsValidIndex(BoardGesture.dragArrowIndex))
         d.arrow = BoardGesture.dragArrowIndex;
-    else if (BoardGesture.annotationMoved == 1 && BoardAnnotations.IsValidIndex(BoardGesture.dragAnnotationIndex))
+    else if (BoardGesture.annotationMoved == 1 &&
+             BoardAnnotations.IsValidIndex(BoardGesture.dragAnnotationIndex))
         d.annotation = BoardGesture.dragAnnotationIndex;
     // The press that grabs a component also selects it, so the selected one is the one dragged.
     else if (BoardGesture.componentMoved == 1 && BoardGesture.dragComponent > 0 &&
@@ -167,8 +168,10 @@ void RedrawBoard() {
     }
     // The arrow being drawn lies in canvas pixels already; the pan never runs at the same time.
     if (BoardGesture.arrowInProgress == 1)
-        DrawArrow(canvas, BoardToolSettings.arrowKind, BoardToolSettings.colour, BoardToolSettings.arrowHeadLength, BoardToolSettings.arrowShaftWidth,
-                  BoardGesture.arrowStart.x, BoardGesture.arrowStart.y, Difference(BoardGesture.arrowEnd.x, BoardGesture.arrowStart.x),
+        DrawArrow(canvas, BoardToolSettings.arrowKind, BoardToolSettings.colour,
+                  BoardToolSettings.arrowHeadLength, BoardToolSettings.arrowShaftWidth,
+                  BoardGesture.arrowStart.x, BoardGesture.arrowStart.y,
+                  Difference(BoardGesture.arrowEnd.x, BoardGesture.arrowStart.x),
                   Difference(BoardGesture.arrowEnd.y, BoardGesture.arrowStart.y));
 
     canvas.SetPenType(platform::PenSolid);
@@ -177,17 +180,19 @@ void RedrawBoard() {
             DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, BoardGesture.panOffset.x,
                          BoardGesture.panOffset.y);
     if (BoardGesture.strokeInProgress == 1)
-        DrawPolyline(canvas, BoardGesture.strokeDraft.points, BoardGesture.strokeDraft.width, BoardGesture.strokeDraft.colour, g.left,
-                     g.top);
+        DrawPolyline(canvas, BoardGesture.strokeDraft.points, BoardGesture.strokeDraft.width,
+                     BoardGesture.strokeDraft.colour, g.left, g.top);
 
     // The dragged item lies over everything else.
     if (dragged.arrow)
-        DrawStoredArrow(canvas, BoardArrows[dragged.arrow], BoardGesture.dragPosition.x, BoardGesture.dragPosition.y);
+        DrawStoredArrow(canvas, BoardArrows[dragged.arrow], BoardGesture.dragPosition.x,
+                        BoardGesture.dragPosition.y);
     else if (dragged.annotation)
         DrawBoardAnnotation(canvas, BoardAnnotations[dragged.annotation], 1, BoardGesture.dragPosition.x,
                             BoardGesture.dragPosition.y);
     else if (dragged.component)
-        DrawBoardComponent(canvas, dragged.component, BoardGesture.dragPosition.x, BoardGesture.dragPosition.y);
+        DrawBoardComponent(canvas, dragged.component, BoardGesture.dragPosition.x,
+                           BoardGesture.dragPosition.y);
 
     if (BoardFrontCanvas && BoardFrontCanvas != &canvas) BoardFrontCanvas->Show(canvas);
     if (BoardViewPort.annotationBoxShown()) BoardViewPort.repaintAnnotationBox();

@@ -2,7 +2,6 @@
 
 #include "editing/shared_tools.h"
 
-
 namespace {
 
 // The offset of the mouse from the press point.

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "labedit/lab_editor.h"
-#include "labedit/lab_editor.h"
 #include "editing/shared_tools.h"
+#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
 #include "labview/pictures.h"

@@ -1,7 +1,7 @@
+#include "editing/shared_tools.h"
 #include "labedit/body_boxes.h"
 #include "labedit/deleting.h"
 #include "labedit/lab_tools.h"
-#include "editing/shared_tools.h"
 
 namespace {
 

@@ -66,7 +66,8 @@ int DeleteLabWireAt(EditorContext& editor, int x, int y) {
 
 int IsLabEmpty(EditorContext& editor) {
     Scene& scene = *editor.scene;
-    return scene.components.IsEmpty() && scene.wires.IsEmpty() && scene.arrows.IsEmpty() && scene.annotations.IsEmpty()
+    return scene.components.IsEmpty() && scene.wires.IsEmpty() && scene.arrows.IsEmpty() &&
+                   scene.annotations.IsEmpty()
                ? 1
                : 0;
 }

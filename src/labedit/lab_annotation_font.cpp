@@ -42,7 +42,8 @@ void ApplyAnnotationFontSize(platform::Control& list) {
     if (item < 0) return;  // nothing chosen
     const int size = static_cast<int>(std::trunc(text::LeadingNumber(list.ItemText(item))));
     if (size <= 0) return;
-    ForLabTwins(lab_controls::kFontSizeLabel, [size](platform::Control& c) { c.SetText(text::IntText(size)); });
+    ForLabTwins(lab_controls::kFontSizeLabel,
+                [size](platform::Control& c) { c.SetText(text::IntText(size)); });
     CloseBothLists(lab_controls::kFontSizeList, item);
     SetAnnotationFontSize(LabEditor(), size);
 }

@@ -54,7 +54,8 @@ void KeepsPickedColour(CanvasTool& t, const char* bar, int barPointer, const cha
 // the select tool's grabs, the arrow; then the tools whose gestures end with their press.
 List<CanvasTool> LabTools() {
     CanvasTool wire = Row(ToolId::Wire, PointerCross, 0, WiringHintText);
-    KeepsPickedColour(wire, "元件", PointerCross, "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。");
+    KeepsPickedColour(wire, "元件", PointerCross,
+                      "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。");
     wire.press = PressWireTool;
     wire.move = MoveWireInProgress;
     wire.rightPress = RightPressWireTool;
@@ -63,7 +64,8 @@ List<CanvasTool> LabTools() {
     };
 
     CanvasTool pen = Row(ToolId::Pen, PointerCross, 3, "");
-    KeepsPickedColour(pen, "画笔", PointerCross, "当画笔按钮处于按下状态时，点击右下角彩条可画相应色彩的线。");
+    KeepsPickedColour(pen, "画笔", PointerCross,
+                      "当画笔按钮处于按下状态时，点击右下角彩条可画相应色彩的线。");
     pen.press = PressPenTool;
     pen.move = MovePenStroke;
     pen.release = ReleasePenStroke;
@@ -77,7 +79,8 @@ List<CanvasTool> LabTools() {
     select.cancel = CancelSelectGesture;
 
     CanvasTool arrow = Row(ToolId::Arrow, PointerCross, 2, "");
-    KeepsPickedColour(arrow, "箭头", PointerCross, "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。");
+    KeepsPickedColour(arrow, "箭头", PointerCross,
+                      "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。");
     arrow.chosen = [](EditorContext& e) { e.controls->drawArrowPreviews(); };
     arrow.press = PressArrowTool;
     arrow.move = MoveArrowInProgress;

@@ -7,7 +7,6 @@
 #include "editing/shared_tools.h"
 #include "labedit/body_boxes.h"
 #include "labedit/lab_editor.h"
-#include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"
 #include "labview/dial_window.h"

@@ -1,11 +1,11 @@
-#include "labedit/lab_editor.h"
 #include "labedit/moving.h"
 
 #include <string>
 
 #include "analysis/lab_analysis.h"
-#include "labedit/body_boxes.h"
 #include "editing/item_drag.h"
+#include "labedit/body_boxes.h"
+#include "labedit/lab_editor.h"
 #include "labedit/probes.h"
 #include "labedit/wire_grab.h"
 #include "labview/probe_leads.h"

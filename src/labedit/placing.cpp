@@ -60,8 +60,8 @@ void PlaceLabComponent(EditorContext& editor, int x, int y) {
     const int serial = (*editor.kindSerials)[row->serialSlot];
 
     Component c;
-    InitComponentDefaults(editor.settings->placeKind, scene.components, Editor::Lab, serial, x - row->placeAnchor.x,
-                          y - row->placeAnchor.y, c);
+    InitComponentDefaults(editor.settings->placeKind, scene.components, Editor::Lab, serial,
+                          x - row->placeAnchor.x, y - row->placeAnchor.y, c);
     scene.components.Append(c);
     *editor.selectedComponent = scene.components.Count();
     if (row->kind == kKindMultimeter) LabMultimeter = *editor.selectedComponent;

@@ -193,8 +193,9 @@ void PutDownLabProbe(EditorContext& editor, int x, int y) {
     editor.controls->updatePanelLocks();
 
     const Point otherTip = tipOf(other);
-    const int landsOn =
-        Within(x, y, otherTip.x, otherTip.y, kTipReach) ? other : LabProbeAtPoint(editor, LabMultimeter, x, y);
+    const int landsOn = Within(x, y, otherTip.x, otherTip.y, kTipReach)
+                            ? other
+                            : LabProbeAtPoint(editor, LabMultimeter, x, y);
     if (landsOn == held) {
         // The probe stays in hand, but what it let go of is no longer connected: the readings
         // must not go on showing it.

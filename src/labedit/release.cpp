@@ -1,7 +1,7 @@
+#include "editing/shared_tools.h"
 #include "labedit/deleting.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
-#include "editing/shared_tools.h"
 
 void OnLabCanvasLeftReleased(int x, int y, int keys) {
     EditorContext& editor = LabEditor();

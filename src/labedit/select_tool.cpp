@@ -1,7 +1,7 @@
 #include "labedit/select_tool.h"
 
-#include "labedit/body_boxes.h"
 #include "editing/item_drag.h"
+#include "labedit/body_boxes.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labedit/moving.h"
@@ -57,7 +57,8 @@ bool GrabLabComponent(EditorContext& editor, int x, int y) {
             g.sliderStartValue = first ? c.setting : c.direction;
             (first ? g.benchSlider1Sliding : g.benchSlider2Sliding) = 1;
             g.leadsStale = 1;
-            CollectWiresAtTerminal(editor, c.name + (first ? "∧" : "∨"), g.leadWiresB, g.leadWiresC, g.leadWiresA);
+            CollectWiresAtTerminal(editor, c.name + (first ? "∧" : "∨"), g.leadWiresB, g.leadWiresC,
+                                   g.leadWiresA);
             SelectLabComponent(editor, hit);
             return true;
         }

@@ -73,7 +73,10 @@ bool MoveLabSlider(EditorContext& editor, int x) {
         PlaceBenchBlock(editor, c, true, ToInt(v <= kFirstBlockMin ? kFirstBlockMin : v < limit ? v : limit));
     } else {
         const int64_t limit = int64_t{c.setting} + kBenchBlockGap;
-        PlaceBenchBlock(editor, c, false, ToInt(v <= limit ? limit : v >= kSecondBlockMax ? kSecondBlockMax : v));
+        PlaceBenchBlock(editor, c, false,
+                        ToInt(v <= limit             ? limit
+                              : v >= kSecondBlockMax ? kSecondBlockMax
+                                                     : v));
     }
     return true;
 }

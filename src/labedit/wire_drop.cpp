@@ -4,8 +4,8 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
-#include "labedit/lab_editor.h"
 #include "editing/item_drag.h"
+#include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labedit/probes.h"
 #include "labedit/select_tool.h"

@@ -98,7 +98,8 @@ int LabProbeAtPoint(EditorContext& editor, int multimeter, int x, int y) {
     return 0;
 }
 
-void GrabLabWire(EditorContext& editor, int x, int y, int& selectedWire, int& endDragging, int& pointDragging) {
+void GrabLabWire(EditorContext& editor, int x, int y, int& selectedWire, int& endDragging,
+                 int& pointDragging) {
     LabGestureState& g = LabGestureOf(editor);
     Scene& scene = *editor.scene;
     // A selection that no longer names a drawn wire selects nothing.
@@ -132,8 +133,8 @@ void GrabLabWire(EditorContext& editor, int x, int y, int& selectedWire, int& en
     SelectWireAt(editor, x, y, selectedWire);
 }
 
-void CollectWiresOfComponent(EditorContext& editor, const std::string& component, List<TestLead>& first, List<TestLead>& second,
-                             List<TestLead>& third) {
+void CollectWiresOfComponent(EditorContext& editor, const std::string& component, List<TestLead>& first,
+                             List<TestLead>& second, List<TestLead>& third) {
     Scene& scene = *editor.scene;
     EmptyLists(first, second, third);
     for (int i = 1; i <= scene.wires.Count(); ++i) {
@@ -151,8 +152,8 @@ void CollectWiresOfComponent(EditorContext& editor, const std::string& component
     }
 }
 
-void CollectWiresAtTerminal(EditorContext& editor, const std::string& terminal, List<TestLead>& first, List<TestLead>& second,
-                            List<TestLead>& third) {
+void CollectWiresAtTerminal(EditorContext& editor, const std::string& terminal, List<TestLead>& first,
+                            List<TestLead>& second, List<TestLead>& third) {
     Scene& scene = *editor.scene;
     EmptyLists(first, second, third);
     for (int i = 1; i <= scene.wires.Count(); ++i) {

@@ -16,17 +16,18 @@ int LabProbeAtPoint(EditorContext& editor, int multimeter, int x, int y);
 // selects the first wire with a point under the press. Grabbing an end joined at both ends
 // detaches it (and analyses); grabbing the joined end of a wire whose other end is free deletes
 // the wire. The caller reads the three words afterwards.
-void GrabLabWire(EditorContext& editor, int x, int y, int& selectedWire, int& endDragging, int& pointDragging);
+void GrabLabWire(EditorContext& editor, int x, int y, int& selectedWire, int& endDragging,
+                 int& pointDragging);
 
 // Sorts the wires attached to the named component into the follow lists (emptied first): `first`
 // those whose end A is on it and end B elsewhere, `second` those whose end B is on it and end A
 // elsewhere, `third` those that move whole (both ends on it, or the other end free). Probe joints
 // are never listed.
-void CollectWiresOfComponent(EditorContext& editor, const std::string& component, List<TestLead>& first, List<TestLead>& second,
-                             List<TestLead>& third);
+void CollectWiresOfComponent(EditorContext& editor, const std::string& component, List<TestLead>& first,
+                             List<TestLead>& second, List<TestLead>& third);
 // The same for the wires at one terminal (a clip of the wire test bench).
-void CollectWiresAtTerminal(EditorContext& editor, const std::string& terminal, List<TestLead>& first, List<TestLead>& second,
-                            List<TestLead>& third);
+void CollectWiresAtTerminal(EditorContext& editor, const std::string& terminal, List<TestLead>& first,
+                            List<TestLead>& second, List<TestLead>& third);
 
 // The name of the lab's one multimeter and of its two probe terminals.
 inline constexpr const char* kMultimeterName = "多用表1";

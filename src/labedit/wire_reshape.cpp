@@ -1,9 +1,9 @@
-#include "labedit/lab_editor.h"
 #include "labedit/wire_reshape.h"
 
 #include <cmath>
 #include <functional>
 
+#include "labedit/lab_editor.h"
 #include "labview/primitives.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
@@ -13,7 +13,8 @@ namespace {
 
 // Point i of the copy moves by the offset times share(i) = a / b, each coordinate rounded down;
 // the thinned result becomes the selected wire's path.
-void Reshape(EditorContext& editor, int x, int y, const std::function<void(int i, double& a, double& b)>& share) {
+void Reshape(EditorContext& editor, int x, int y,
+             const std::function<void(int i, double& a, double& b)>& share) {
     LabGestureState& g = LabGestureOf(editor);
     Scene& scene = *editor.scene;
     if (!scene.wires.IsValidIndex(g.selectedWire)) return;

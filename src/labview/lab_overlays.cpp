@@ -100,17 +100,20 @@ void DrawLabPenDrawings(platform::Canvas& canvas) {
 
 void DrawLabItemsInProgress(platform::Canvas& canvas) {
     canvas.SetPenType(platform::PenSolid);
-    if (LabGesture.wiringInProgress == 1) DrawPolyline(canvas, LabGesture.wirePath, WireThickness, LabToolSettings.colour);
+    if (LabGesture.wiringInProgress == 1)
+        DrawPolyline(canvas, LabGesture.wirePath, WireThickness, LabToolSettings.colour);
     if (LabGesture.strokeInProgress == 1)
-        DrawPolyline(canvas, LabGesture.strokeDraft.points, LabGesture.strokeDraft.width, LabGesture.strokeDraft.colour);
+        DrawPolyline(canvas, LabGesture.strokeDraft.points, LabGesture.strokeDraft.width,
+                     LabGesture.strokeDraft.colour);
     if (LabGesture.arrowInProgress == 1) {
         // Both ends come from the mouse on the canvas; a difference beyond the integer range
         // cannot occur and is held at its limit.
         auto difference = [](int32_t to, int32_t from) {
             return static_cast<int>(std::clamp<int64_t>(int64_t{to} - from, INT32_MIN, INT32_MAX));
         };
-        DrawArrow(canvas, LabToolSettings.arrowKind, LabToolSettings.colour, LabToolSettings.arrowHeadLength, LabToolSettings.arrowShaftWidth, LabGesture.arrowStart.x,
-                  LabGesture.arrowStart.y, difference(LabGesture.arrowEnd.x, LabGesture.arrowStart.x),
+        DrawArrow(canvas, LabToolSettings.arrowKind, LabToolSettings.colour, LabToolSettings.arrowHeadLength,
+                  LabToolSettings.arrowShaftWidth, LabGesture.arrowStart.x, LabGesture.arrowStart.y,
+                  difference(LabGesture.arrowEnd.x, LabGesture.arrowStart.x),
                   difference(LabGesture.arrowEnd.y, LabGesture.arrowStart.y));
     }
 }

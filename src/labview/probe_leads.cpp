@@ -138,9 +138,10 @@ void RemoveProbeLeadWires(int up, int down) {
 
     // The selection follows its wire too: left on a shifted index it would grab another wire at
     // the next press, or reach past the list.
-    const int selected = LabGesture.selectedWire >= 1 && LabGesture.selectedWire < static_cast<int>(newIndex.size())
-                             ? newIndex[static_cast<size_t>(LabGesture.selectedWire)]
-                             : 0;
+    const int selected =
+        LabGesture.selectedWire >= 1 && LabGesture.selectedWire < static_cast<int>(newIndex.size())
+            ? newIndex[static_cast<size_t>(LabGesture.selectedWire)]
+            : 0;
     if (selected == 0 && LabGesture.selectedWire != 0) {
         LabGesture.wireEndDragging = 0;
         LabGesture.wirePointDragging = 0;

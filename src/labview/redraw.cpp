@@ -74,12 +74,14 @@ auto Surroundings() {
     return std::tuple(
         WireThickness, LargeLabelText, ComponentLabelMode, ItalicLetterR, TextOnlyWarning, ShowClock,
         TerminalTagMode, BurntLampUnchanged, LabelFont, ManualZeroing, LabPowered, ClockFrozen,
-        FlaskHeatingTimeMs, LabGesture.wiringInProgress, LabGesture.wiringInProgress == 1 ? LabGesture.wirePath : noPoints,
-        LabToolSettings.colour, LabGesture.strokeInProgress, LabGesture.strokeInProgress == 1 ? LabGesture.strokeDraft : noStroke,
-        LabGesture.arrowInProgress, arrow ? LabToolSettings.arrowKind : 0, arrow ? LabToolSettings.arrowHeadLength : 0, arrow ? LabToolSettings.arrowShaftWidth : 0,
-        arrow ? LabGesture.arrowStart : noPoint, arrow ? LabGesture.arrowEnd : noPoint, LabWires, LabAnnotations, LabArrows,
-        LabPenDrawings, LabMultimeterTableA, LabMultimeterTableB, LabMultimeterCountA, LabMultimeterCountB,
-        FirstOfKind(kKindMultimeter), PicturesInUse());
+        FlaskHeatingTimeMs, LabGesture.wiringInProgress,
+        LabGesture.wiringInProgress == 1 ? LabGesture.wirePath : noPoints, LabToolSettings.colour,
+        LabGesture.strokeInProgress, LabGesture.strokeInProgress == 1 ? LabGesture.strokeDraft : noStroke,
+        LabGesture.arrowInProgress, arrow ? LabToolSettings.arrowKind : 0,
+        arrow ? LabToolSettings.arrowHeadLength : 0, arrow ? LabToolSettings.arrowShaftWidth : 0,
+        arrow ? LabGesture.arrowStart : noPoint, arrow ? LabGesture.arrowEnd : noPoint, LabWires,
+        LabAnnotations, LabArrows, LabPenDrawings, LabMultimeterTableA, LabMultimeterTableB,
+        LabMultimeterCountA, LabMultimeterCountB, FirstOfKind(kKindMultimeter), PicturesInUse());
 }
 
 // Where the flames of a shorted source stand, as DrawSourceFlames puts them.
@@ -214,8 +216,8 @@ bool RedrawChangedParts(platform::Canvas& canvas, const DrawnLab& drawn, std::ve
     // The clipped drawing writes the raster's own pixels, which are the canvas's pixels only at a
     // pixel ratio of 1; a sharper canvas is drawn whole.
     if (canvas.PixelRatio() != 1 || drawn.canvas != &canvas || drawn.revision != canvas.Revision() ||
-        drawn.width != canvas.Width() || drawn.height != canvas.Height() || drawn.looks.size() != looks.size() ||
-        !(drawn.surroundings == surroundings))
+        drawn.width != canvas.Width() || drawn.height != canvas.Height() ||
+        drawn.looks.size() != looks.size() || !(drawn.surroundings == surroundings))
         return false;
     const LabBox whole{0, 0, canvas.Width(), canvas.Height()};
     std::vector<LabBox> damage;

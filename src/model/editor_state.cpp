@@ -5,8 +5,8 @@
 namespace {
 
 // By ToolId; the place tool has no word of its own, it places a kind.
-constexpr std::array<const char*, 10> kToolWords = {"", "导线", "删除元素", "染色", "注释", "箭头",
-                                                    "画笔", "吸管", "测电笔", ""};
+constexpr std::array<const char*, 10> kToolWords = {"",     "导线", "删除元素", "染色",   "注释",
+                                                    "箭头", "画笔", "吸管",     "测电笔", ""};
 
 }  // namespace
 

@@ -105,7 +105,7 @@ enum class ToolId : uint8_t {
 struct ToolSettings {
     ToolId tool = ToolId::Select;
     std::string placeKind;  // the kind text placed by a press while the tool is ToolId::Place
-    int32_t colour = 0;  // 0x00BBGGRR of new wires, strokes, arrows and annotations; black at start
+    int32_t colour = 0;     // 0x00BBGGRR of new wires, strokes, arrows and annotations; black at start
     int penWidth = 3;
     std::string lineMode = "自由曲线";  // "自由曲线", "自由直线", "垂直线", "水平线"
     int arrowKind = 0;                  // 0 filled head, 1 open head

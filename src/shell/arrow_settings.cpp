@@ -41,7 +41,8 @@ void DrawArrowPreviews(bool clearFirst) {
         if (!c) continue;
         platform::Canvas& canvas = c->Raster();
         if (clearFirst) canvas.Clear(platform::DefaultBackgroundColour());
-        DrawArrow(canvas, LabToolSettings.arrowKind, LabToolSettings.colour, LabToolSettings.arrowHeadLength, LabToolSettings.arrowShaftWidth, 0, 16, p.extent, 0);
+        DrawArrow(canvas, LabToolSettings.arrowKind, LabToolSettings.colour, LabToolSettings.arrowHeadLength,
+                  LabToolSettings.arrowShaftWidth, 0, 16, p.extent, 0);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "labedit/lab_annotation_font.h"
 #include "labedit/colour_bars.h"
+#include "labedit/lab_annotation_font.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"

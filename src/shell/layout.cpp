@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "labview/lab_controls.h"
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
+#include "labview/lab_controls.h"
 #include "labview/redraw.h"
 #include "platform/window.h"
 #include "shell/lab_window.h"
@@ -39,8 +39,10 @@ void OuterSize(int& w, int& h) {
     }
 }
 
-const char* const kPages[] = {lab_controls::kComponentGroup, lab_controls::kAnnotationGroup, lab_controls::kArrowGroup, lab_controls::kPenGroup};
-const char* const kBars[] = {lab_controls::kComponentColourBar, lab_controls::kAnnotationColourBar, lab_controls::kArrowColourBar, lab_controls::kPenColourBar};
+const char* const kPages[] = {lab_controls::kComponentGroup, lab_controls::kAnnotationGroup,
+                              lab_controls::kArrowGroup, lab_controls::kPenGroup};
+const char* const kBars[] = {lab_controls::kComponentColourBar, lab_controls::kAnnotationColourBar,
+                             lab_controls::kArrowColourBar, lab_controls::kPenColourBar};
 
 // The steps both panel layouts share, with the numbers of one panel size.
 void LayoutPanel(const std::string& suffix, int panelRight, int barHeight, int canvasRight, int helpOffset) {
@@ -159,8 +161,10 @@ void OnLabWindowFocused() {
 }
 
 void ShowLabPanelOfSize(int large) {
-    if (platform::Control* c = LabControl(std::string(lab_controls::kPanelTabs) + lab_controls::kSmall)) c->SetVisible(large == 0);
-    if (platform::Control* c = LabControl(std::string(lab_controls::kPanelTabs) + lab_controls::kLarge)) c->SetVisible(large != 0);
+    if (platform::Control* c = LabControl(std::string(lab_controls::kPanelTabs) + lab_controls::kSmall))
+        c->SetVisible(large == 0);
+    if (platform::Control* c = LabControl(std::string(lab_controls::kPanelTabs) + lab_controls::kLarge))
+        c->SetVisible(large != 0);
 }
 
 void ShowLabPanelPage(int page) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
-#include "labedit/lab_editor.h"
 #include "labedit/control_wiring.h"
+#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "labview/animation.h"
 #include "labview/lab_controls.h"

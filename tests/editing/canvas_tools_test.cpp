@@ -1,12 +1,13 @@
 // The tool rows of an editor and their dispatch, on an editor of the test's own: every slot a
 // row has is reached by its event, and choosing a tool shows what its row says.
+#include "editing/canvas_tools.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "editing/canvas_tools.h"
 #include "model/records.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "editing/annotation_font.h"
-#include "labedit/lab_annotation_font.h"
 
 #include <gtest/gtest.h>
 
 #include "lab_fixture.h"
 #include "labedit/colour_bars.h"
 #include "labedit/control_wiring.h"
+#include "labedit/lab_annotation_font.h"
 #include "labview/lab_controls.h"
 #include "platform/app.h"
 #include "platform/window.h"

@@ -1,8 +1,8 @@
-#include "editing/shared_tools.h"
 #include "labedit/control_wiring.h"
 
 #include <gtest/gtest.h>
 
+#include "editing/shared_tools.h"
 #include "lab_fixture.h"
 #include "platform/app.h"
 #include "platform/window.h"

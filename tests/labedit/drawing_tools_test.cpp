@@ -194,7 +194,8 @@ TEST_F(LeftRelease, EveryReleaseEndsTheSlidersAndEmptiesTheFollowLists) {
     LabEditor().Row(ToolId::Select)->release = [&](EditorContext&, const CanvasEvent&) {
         ++selectReleases;
         seenButton = LabGesture.leftButtonDown;
-        listsEmptyWhenServed = LabGesture.leadWiresA.IsEmpty() && LabGesture.leadWiresB.IsEmpty() && LabGesture.leadWiresC.IsEmpty();
+        listsEmptyWhenServed = LabGesture.leadWiresA.IsEmpty() && LabGesture.leadWiresB.IsEmpty() &&
+                               LabGesture.leadWiresC.IsEmpty();
         return true;
     };
     for (const char* tool : {"", "画笔"}) {
@@ -202,13 +203,17 @@ TEST_F(LeftRelease, EveryReleaseEndsTheSlidersAndEmptiesTheFollowLists) {
         SetToolWord(LabToolSettings, tool);
         Press(50, 50);
         LabGesture.leftButtonDown = 1;
-        LabGesture.leadsStale = LabGesture.rheostatSliding = LabGesture.benchSlider1Sliding = LabGesture.benchSlider2Sliding = 1;
+        LabGesture.leadsStale = LabGesture.rheostatSliding = LabGesture.benchSlider1Sliding =
+            LabGesture.benchSlider2Sliding = 1;
         LabGesture.leadWiresA = LabGesture.leadWiresB = LabGesture.leadWiresC = {TestLead{1, {}, "a", "b"}};
         selectReleases = 0;
         Release(60, 60);
         EXPECT_EQ(LabGesture.leftButtonDown, 0);
-        EXPECT_EQ(LabGesture.leadsStale + LabGesture.rheostatSliding + LabGesture.benchSlider1Sliding + LabGesture.benchSlider2Sliding, 0);
-        EXPECT_TRUE(LabGesture.leadWiresA.IsEmpty() && LabGesture.leadWiresB.IsEmpty() && LabGesture.leadWiresC.IsEmpty());
+        EXPECT_EQ(LabGesture.leadsStale + LabGesture.rheostatSliding + LabGesture.benchSlider1Sliding +
+                      LabGesture.benchSlider2Sliding,
+                  0);
+        EXPECT_TRUE(LabGesture.leadWiresA.IsEmpty() && LabGesture.leadWiresB.IsEmpty() &&
+                    LabGesture.leadWiresC.IsEmpty());
     }
     // The select tool's release saw the button as it was; with the pen, the stroke was served
     // first and the select tool was not asked.

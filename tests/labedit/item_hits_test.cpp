@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "editing/shared_tools.h"
 #include "lab_fixture.h"
 #include "labedit/lab_tools.h"
-#include "editing/shared_tools.h"
 
 namespace {
 

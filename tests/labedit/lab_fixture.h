@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "labedit/lab_editor.h"
-#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"

@@ -42,7 +42,8 @@ TEST_F(Moving, ComponentCarriesItsWiresAndPushesOneSnapshotOnlyWhenMoved) {
     EXPECT_EQ(Analyses(), 0);  // no multimeter: nothing connects differently
     EXPECT_FALSE(rec.redraws.empty());
     EXPECT_EQ(rec.properties.back(), (std::pair<int, int>{1, lamp}));
-    EXPECT_TRUE(LabGesture.leadWiresA.IsEmpty() && LabGesture.leadWiresB.IsEmpty() && LabGesture.leadWiresC.IsEmpty());
+    EXPECT_TRUE(LabGesture.leadWiresA.IsEmpty() && LabGesture.leadWiresB.IsEmpty() &&
+                LabGesture.leadWiresC.IsEmpty());
 
     // Away and back before the release: everything where it was, and no snapshot.
     Drag({405, 360}, {{455, 360}, {405, 360}});
@@ -222,7 +223,8 @@ TEST_F(Moving, DrawingsArrowsAndAnnotationsFollowFromTheirPressPlace) {
         EXPECT_EQ(position(), start);
         Release({110, 105});
         EXPECT_EQ(Snapshots(), 0);
-        EXPECT_EQ(LabGesture.dragDrawingIndex + LabGesture.dragArrowIndex + LabGesture.dragAnnotationIndex, 0);
+        EXPECT_EQ(LabGesture.dragDrawingIndex + LabGesture.dragArrowIndex + LabGesture.dragAnnotationIndex,
+                  0);
         EXPECT_EQ(LabArrows[1].dx, 40);  // an arrow moves whole
 
         LabGesture.arrowStart = {110, 105};

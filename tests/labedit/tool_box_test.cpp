@@ -1,8 +1,8 @@
-#include "editing/shared_tools.h"
 #include "labedit/tool_box.h"
 
 #include <gtest/gtest.h>
 
+#include "editing/shared_tools.h"
 #include "lab_fixture.h"
 #include "labview/lab_view_state.h"
 

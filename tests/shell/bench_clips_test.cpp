@@ -50,7 +50,8 @@ TEST_F(BenchClipsTest, WiresFollowTheMovedClips) {
     EXPECT_EQ(LabWires[2].path[1], (Point{497, 400}));
     EXPECT_EQ(LabWires[2].path.Last(), (Point{625, 130}));
     EXPECT_EQ(LabWires[3].path, (List<Point>{{1, 1}, {2, 2}}));
-    EXPECT_TRUE(LabGesture.leadWiresA.IsEmpty() && LabGesture.leadWiresB.IsEmpty() && LabGesture.leadWiresC.IsEmpty());
+    EXPECT_TRUE(LabGesture.leadWiresA.IsEmpty() && LabGesture.leadWiresB.IsEmpty() &&
+                LabGesture.leadWiresC.IsEmpty());
     EXPECT_EQ(calls, (std::vector<std::string>{"panel", "analyse"}));
     EXPECT_EQ(LabUndoStack.Count(), 1);
 

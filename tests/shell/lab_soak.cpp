@@ -212,7 +212,8 @@ class Chooser {
             e.d = to.y;
         } else if (roll <= 72) {
             // With the delete tool a double click empties the lab; a pupil does that seldom.
-            at(LabToolSettings.tool == ToolId::Delete && !Percent(10) ? SoakEvent::Click : SoakEvent::DoubleClick);
+            at(LabToolSettings.tool == ToolId::Delete && !Percent(10) ? SoakEvent::Click
+                                                                      : SoakEvent::DoubleClick);
         } else if (roll <= 79) {
             at(SoakEvent::RightClick);
         } else if (roll <= 84) {

@@ -98,7 +98,11 @@ TEST_F(ShellTest, EachStoredPreferenceTakesItsEffectAtStartUp) {
         {"XSYJBQ", "全部隐藏", [] { return ComponentLabelMode == "全部隐藏"; }, "隐藏所有元件标签", labels},
         {"XSYJBQ", "乱写", [] { return ComponentLabelMode == "全部显示"; }, "显示所有元件标签", labels},
         {"SWJLX", "1", [] { return LabToolSettings.arrowKind == 1; }, "", {}},
-        {"SWJRC", "22", [] { return LabToolSettings.arrowHeadLength == 22 && C("实物箭刃编辑框大").Text() == "22"; }, "", {}},
+        {"SWJRC",
+         "22",
+         [] { return LabToolSettings.arrowHeadLength == 22 && C("实物箭刃编辑框大").Text() == "22"; },
+         "",
+         {}},
         {"SWJLX", "2", [] { return LabToolSettings.arrowKind == 0; }, "", {}},
         {"SWJRC",
          "abc",
@@ -110,10 +114,18 @@ TEST_F(ShellTest, EachStoredPreferenceTakesItsEffectAtStartUp) {
          {}},
         {"SWJRC", "9", [] { return LabToolSettings.arrowHeadLength == 15; }, "", {}},
         {"SWJRC", "22x", [] { return LabToolSettings.arrowHeadLength == 15; }, "", {}},
-        {"SWJBC", "4", [] { return LabToolSettings.arrowShaftWidth == 4 && C("实物箭柄编辑框小").Text() == "4"; }, "", {}},
+        {"SWJBC",
+         "4",
+         [] { return LabToolSettings.arrowShaftWidth == 4 && C("实物箭柄编辑框小").Text() == "4"; },
+         "",
+         {}},
         {"SWJBC", "", [] { return LabToolSettings.arrowShaftWidth == 3; }, "", {}},
         // Wider than a head of 15 takes.
-        {"SWJBC", "5", [] { return LabToolSettings.arrowShaftWidth == 3 && C("实物箭柄编辑框大").Text() == "3"; }, "", {}},
+        {"SWJBC",
+         "5",
+         [] { return LabToolSettings.arrowShaftWidth == 3 && C("实物箭柄编辑框大").Text() == "3"; },
+         "",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
