@@ -8,6 +8,9 @@ namespace {
 constexpr std::array<const char*, 10> kToolWords = {"",     "导线", "删除元素", "染色",   "注释",
                                                     "箭头", "画笔", "吸管",     "测电笔", ""};
 
+// A new tool's word goes in its place here, or the build stops.
+static_assert(kToolWords.size() == static_cast<size_t>(ToolId::Place) + 1);
+
 }  // namespace
 
 const char* ToolWord(ToolId tool) {
