@@ -79,6 +79,16 @@ TEST(LabMessages, CircuitStatesAndMeterWarnings) {
              s.Wires({"电源1∧", "电灯1∧", "电灯1∨", "电源1∨", "多用表1∨", "电灯1∧", "多用表1∧", "电灯1∨"});
          },
          "电路畅通，电路中有电流。\r\n多用表的红、黑表笔接反了，指针反向偏转。"},
+        {"a load shorted on its own, away from the source's circuit",
+         [](LabBench& s) {
+             s.Source("电源1", 6, 0);
+             s.Resistor("R1", 10);
+             s.Lamp("电灯1", 10, 6);
+             LabBench::C("电灯1").label = "L1";
+             s.Wires({"电源1∧", "R1∧", "R1∨", "电源1∨"});
+             s.Wires({"电灯1∧", "电灯1∨"});
+         },
+         "电路畅通，电路中有电流。"},
         {"numbers beyond analysis",
          [](LabBench& s) {
              s.Source("电源1", 1e308, 0);

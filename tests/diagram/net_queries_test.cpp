@@ -63,6 +63,7 @@ TEST(NetQueries, OtherMemberOfPair) {
 TEST(NetQueries, MaxOfFiveKeepsTheEarliestOfNearTies) {
     EXPECT_DOUBLE_EQ(MaxOfFive(1, 2, 3), 3);
     EXPECT_DOUBLE_EQ(MaxOfFive(3, 2, 1), 3);
+    EXPECT_DOUBLE_EQ(MaxOfFive(1, 2, 3, 4, 5), 5);
     EXPECT_DOUBLE_EQ(MaxOfFive(-1, -2, -3), 0.0);
     EXPECT_EQ(MaxOfFive(1.0, 1.00000005, 0.5), 1.0);
     EXPECT_EQ(MaxOfFive(1.0, 1.0000002, 0.5), 1.0000002);

@@ -61,6 +61,30 @@ TEST_F(PenTool, StrokeJoinsTheLastDrawingWhenPressedWithin1500ms) {
     }
 }
 
+// An undo ends the drawing: a stroke pressed right after it starts a drawing of its own even
+// where the drawing it would have joined is still there.
+TEST_F(PenTool, AStrokeSoonAfterAnUndoStartsANewDrawing) {
+    SetToolWord(LabToolSettings, "画笔");
+    auto stroke = [this](int at) {
+        Press(at, at);
+        LabGesture.strokePressTime = LabGesture.strokeReleaseTime + 100;
+        Release(at, at);
+    };
+    stroke(10);
+    stroke(20);
+    ASSERT_EQ(LabPenDrawings.Count(), 1);
+    ASSERT_EQ(LabPenDrawings[1].strokes.Count(), 2);
+    LabEditor().UndoStep();
+    ASSERT_EQ(LabPenDrawings.Count(), 1);
+    ASSERT_EQ(LabPenDrawings[1].strokes.Count(), 1);
+
+    stroke(30);
+    ASSERT_EQ(LabPenDrawings.Count(), 2);
+    EXPECT_EQ(LabPenDrawings[1].strokes.Count(), 1);
+    EXPECT_EQ(LabPenDrawings[2].strokes.Last().points, (List<Point>{{30, 30}}));
+    EXPECT_EQ(LabGesture.lastDrawingIndex, 2);
+}
+
 TEST_F(PenTool, LineModesShapeTheStroke) {
     struct Case {
         const char* mode;

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <vector>
 
 #include "allocation_peak.h"
 #include "model/catalogue.h"
@@ -171,6 +172,69 @@ TEST_F(SceneTextTest, ReaderStopsAtTheFirstBadRecordAndKeepsWhatItRead) {
         EXPECT_EQ(r.recordsRead, 2);
         EXPECT_EQ(s.components.Count(), 2);
         EXPECT_EQ(s.arrows.Count(), 0);
+    }
+}
+
+// Each kind's values read at both ends of their range and stop the reading one step beyond; a
+// kind that gives a value no meaning reads any.
+TEST_F(SceneTextTest, EveryKindsValuesReadAtBothEndsOfTheirRangeAndNotBeyond) {
+    using Set = void (*)(Component&, double);
+    const Set setting = [](Component& c, double v) { c.setting = static_cast<int32_t>(v); };
+    const Set direction = [](Component& c, double v) { c.direction = static_cast<int32_t>(v); };
+    const Set voltage = [](Component& c, double v) { c.voltage = v; };
+    // The bench's second clip stands at least 29 past its first.
+    const Set clipGap = [](Component& c, double v) { c.direction = c.setting + static_cast<int32_t>(v); };
+    const Set ratedCurrent = [](Component& c, double v) { c.ratedCurrent = v; };
+    const Set ratedVoltage = [](Component& c, double v) { c.ratedVoltage = v; };
+    const struct {
+        const char* kind;
+        const char* field;
+        Set set;
+        std::vector<double> read, refused;
+    } rows[] = {
+        {"电源", "type", setting, {0, 7}, {-1, 8}},
+        {"电源", "polarity", direction, {0, 1}, {-1, 2}},
+        {"开关", "state", setting, {0, 1}, {-1, 2}},
+        {"双掷", "state", setting, {0, 3}, {-1, 4}},
+        {"电灯", "state", setting, {-1, 0, 7}, {-2, 1, 6, 8}},
+        {"温变电灯", "state", setting, {-1, 0, 7}, {-2, 1, 6, 8}},
+        {"电阻", "state", setting, {-1, 1}, {-2, 2}},
+        {"变阻器", "contact", setting, {0, 100}, {-1, 101}},
+        {"流表双", "range", setting, {0, 2}, {-1, 3}},
+        {"压表双", "range", setting, {0, 2}, {-1, 3}},
+        {"多用表", "selector", setting, {1, 20}, {0, 21}},
+        {"多用表", "zero knob", direction, {1, 10}, {0, 11}},
+        {"二极管", "colour", voltage, {0, 2}, {-1, 0.5, 3}},
+        {"二极管", "direction", direction, {0, 1}, {-1, 2}},
+        {"电阻测试", "first clip", setting, {13}, {12}},
+        {"电阻测试", "second clip", direction, {525}, {526}},
+        {"电阻测试", "clip gap", clipGap, {29}, {28}},
+        {"电阻测试", "material", voltage, {1, 5.9}, {0.9, 6}},
+        {"电阻测试", "diameter", ratedCurrent, {2e-7}, {1e-7, 0}},
+        {"电阻测试", "length", ratedVoltage, {0, 82.4}, {-0.1, 82.5}},
+        {"电热烧瓶", "direction", direction, {0, 1}, {-1, 2}},
+        {"电铃", "setting", setting, {-100000, 100000}, {}},
+        {"电阻箱", "setting", setting, {-100000, 100000}, {}},
+        {"电动机", "setting", setting, {-100000, 100000}, {}},
+        {"流计单", "setting", setting, {-100000, 100000}, {}},
+        {"流表单", "setting", setting, {-100000, 100000}, {}},
+        {"压表单", "setting", setting, {-100000, 100000}, {}},
+        {"接线柱", "setting", setting, {-100000, 100000}, {}},
+    };
+    for (const auto& r : rows) {
+        for (const bool reads : {true, false})
+            for (double v : reads ? r.read : r.refused) {
+                SCOPED_TRACE(std::string(r.kind) + " " + r.field + " " + std::to_string(v));
+                Scene s;
+                Component c;
+                InitComponentDefaults(r.kind, s.components, Editor::Lab, 1, 100, 100, c);
+                r.set(c, v);
+                s.components.Append(c);
+                Scene read;
+                const ParseResult p = ParseSceneText(SerialiseScene(s, Editor::Lab), Editor::Lab, read);
+                EXPECT_EQ(p.status, reads ? ParseStatus::Complete : ParseStatus::Partial) << p.reason;
+                EXPECT_EQ(read.components.Count(), reads ? 1 : 0);
+            }
     }
 }
 

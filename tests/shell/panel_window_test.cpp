@@ -222,8 +222,9 @@ TEST_F(PanelTest, NudgeLabelsMoveTheSelectedRheostatsContactWithinItsTravel) {
         int from;
         const char* label;
         int to, changed;
-    } cases[] = {
-        {100, "小加标签", 100, 0}, {0, "大减标签", 0, 0}, {37, "大加标签", 38, 1}, {37, "小减标签", 36, 1}};
+    } cases[] = {{100, "小加标签", 100, 0}, {0, "大减标签", 0, 0}, {98, "小加标签", 99, 1},
+                 {99, "大加标签", 100, 1},  {1, "小减标签", 0, 1}, {37, "大加标签", 38, 1},
+                 {37, "小减标签", 36, 1}};  // the last leaves 36 for the presses below
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.label) + std::to_string(k.from));
         LabComponents[rheostat].setting = k.from;

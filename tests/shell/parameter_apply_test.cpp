@@ -262,9 +262,12 @@ TEST_F(ParameterApplyTest, ChoicesSetTheirFields) {
         EXPECT_EQ(calls, r.followUp);
         EXPECT_EQ(LabUndoStack.Count(), 1);
     }
-    // Three accumulators give 6 V; the bench's new material gives the resistance of its wire.
+    // Three dry cells give 4.5 V, three accumulators 6 V; the bench's new material gives the
+    // resistance of its wire.
     LabScene = Scene{};
     const int s = Add("电源");
+    Ok("修改干电池数", Choice(2));
+    EXPECT_DOUBLE_EQ(LabComponents[s].voltage, 4.5);
     Ok("修改蓄电池数", Choice(2));
     EXPECT_DOUBLE_EQ(LabComponents[s].voltage, 6);
     const int bench = Add("电阻测试");

@@ -116,6 +116,31 @@ TEST(PairRuleNotation, BindingsAndSubConditionsChooseWhatTheRowReads) {
     EXPECT_EQ(ChoosePairSides(c, scope), (std::array<std::string, 2>{"左", "左"}));
 }
 
+// max5 takes the largest of all its sizes, the last one too; max the larger of two.
+TEST(PairRuleNotation, MaxSizesTakeTheLargestOfEveryPart) {
+    const struct {
+        const char* width;
+        double value;
+    } cases[] = {
+        {"max5(1, 2, 3)", 3},
+        {"max5(3, 2, 1)", 3},
+        {"max5(1, 2, 3, 4)", 4},
+        {"max5(1, 2, 3, 4, 5.5)", 5.5},
+        {"max5(5, 1, 2, 3, 4) + 0.5", 5.5},
+        {"max(2, 1.5)", 2},
+        {"max(1.5, 2)", 2},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.width);
+        const Parsed p = Parse(Replaced("w(A) + w(B) + w(Hanger(A○))", k.width));
+        ASSERT_TRUE(p.errors.IsEmpty()) << JoinErrors(p.errors);
+        PairDescriptors pair;
+        RuleScope scope;
+        scope.pair = &pair;
+        EXPECT_DOUBLE_EQ(EvaluateRuleSize(p.cases[1].width, scope, PseudoComponentTable{}), k.value);
+    }
+}
+
 // A slip in a row is reported with its place and leaves the row out of the chain.
 TEST(PairRuleNotation, FaultyRowsAreReported) {
     struct Case {

@@ -257,10 +257,44 @@ class RunCheck {
             for (const Terminal& t : terminals) on = on || Gap(dot, t.at) <= reach_;
             if (!on) Fault("step " + std::to_string(d.step) + ": dot " + At(dot) + " on no wire");
         }
+        JunctionDots();
+    }
+
+    // Where three or more wires meet, a dot marks the junction: a wire that ends at a point
+    // brings one branch to it, a wire that runs through it two.
+    void JunctionDots() {
+        std::vector<Rect> reported;
+        for (const RecordedLine& l : rec_.lines) {
+            if (Pixels(l).empty || UndottedAsWritten(l.step)) continue;
+            for (const Rect& p : {PointRect(l.x1, l.y1), PointRect(l.x2, l.y2)}) {
+                int branches = 0;
+                for (const RecordedLine& o : rec_.lines) {
+                    const Rect r = Pixels(o);
+                    if (r.empty || Gap(p, r) > reach_) continue;
+                    const bool ends =
+                        Gap(p, PointRect(o.x1, o.y1)) <= reach_ || Gap(p, PointRect(o.x2, o.y2)) <= reach_;
+                    branches += ends ? 1 : 2;
+                }
+                if (branches < 3) continue;
+                bool dotted = false;
+                for (const RecordedDot& d : rec_.dots)
+                    dotted = dotted || Gap(p, PointRect(d.x, d.y)) <= reach_;
+                bool seen = false;
+                for (const Rect& r : reported) seen = seen || Gap(p, r) <= reach_;
+                if (dotted || seen) continue;
+                reported.push_back(p);
+                Fault("step " + std::to_string(l.step) + ": " + std::to_string(branches) + " wires meet at " +
+                      At(p) + " without a junction dot");
+            }
+        }
     }
 
   private:
     void Fault(const std::string& what) { faults_.push_back(where_ + ": " + what); }
+
+    // The pair "〓" draws no dot where the wire to its right rail leaves the bus joining its
+    // members' right ends (step 6): that drawing is kept as its row writes it.
+    bool UndottedAsWritten(int step) const { return kind_.code == "〓" && step == 6; }
 
     const ArrangementKind& kind_;
     const ArrangementCall& call_;

@@ -65,6 +65,11 @@ TEST(ArrangementHarness, RejectsBrokenRows) {
         {"a dot off the wires", "4. line int(X + W − u/4) .. int(X + W + 1) at int(Y + H/2)",
          "4. line int(X + W − u/4) .. int(X + W + 1) at int(Y + H/2); dot at (int(X + W/2), Y)",
          "step 4: dot (160, 30) on no wire"},
+        {"a three-wire junction without its dot",
+         "4. line int(X + W − u/4) .. int(X + W + 1) at int(Y + H/2)",
+         "4. line int(X + W − u/4) .. int(X + W + 1) at int(Y + H/2); line int(X + W − u/8) at Y .. int(Y + "
+         "H/2)",
+         "step 4: 3 wires meet at (268, 58) without a junction dot"},
     };
     for (const Broken& c : cases) {
         std::string rows = kSeriesPair;
