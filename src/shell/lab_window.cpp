@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "labedit/lab_annotation_font.h"
 #include "labedit/colour_bars.h"
+#include "labedit/lab_annotation_font.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"
@@ -200,6 +200,7 @@ platform::Window* OpenLabWindow() {
     BindArrowSpinners(*w);
     BindLabDropDowns(*w);
     w->handlers.created = OnLabWindowCreated;
+    w->handlers.closeRequested = LabMayClose;
     w->handlers.closing = OnLabWindowDestroyed;
     w->handlers.resized = OnLabWindowResized;
     w->handlers.moved = OnLabWindowMoved;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
-#include "labedit/lab_editor.h"
 #include "labedit/control_wiring.h"
+#include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "labview/animation.h"
 #include "labview/lab_controls.h"
@@ -327,5 +327,7 @@ void OnLabWindowCreated() {
     LoadLabPictures();
     StartGdiPlus();
     OpenCommandLineFile(LabCommandLineForTests ? *LabCommandLineForTests : platform::CommandLineArguments());
+    // The lab as started (empty, or the file named on the command line) is the work kept.
+    LabEditor().MarkSceneKept();
     StartAnimationTimer();
 }
