@@ -24,9 +24,15 @@ platform::Control* DiagramControl(const char* name) {
     return w ? w->Find(name) : nullptr;
 }
 
+// A refused diagram leaves no picture beside its message: the last one drew a scene that is gone.
+void HideBeforeRefusal() {
+    if (platform::Window* w = DiagramWindow()) w->Hide();
+}
+
 // A board diagram needs the board: while it is closed the window refuses and closes.
 bool RefusedForClosedBoard() {
     if (DiagramSourceMode != 2 || BoardWindowOpen != 0) return false;
+    HideBeforeRefusal();
     platform::ShowMessage(kBoardClosedTitle, kBoardClosedMessage, platform::IconNone);
     DiagramShown = 0;
     if (platform::Window* w = DiagramWindow()) w->Close();
@@ -147,6 +153,7 @@ int GenerateDiagram(int mode) {
 
     if (plan.result != 0) {
         if (plan.refusalMessage == kBeyondDrawingMessage) DiagramPicture = platform::Picture();
+        HideBeforeRefusal();
         platform::ShowMessage(plan.refusalTitle, plan.refusalMessage, platform::IconInformation);
         // Looked up again: the window may have gone while the message was up.
         if (platform::Window* w = DiagramWindow()) w->Close();

@@ -1,5 +1,7 @@
 #include "editing/canvas_tools.h"
 
+#include "model/scene_text.h"
+
 void EditorContext::PushUndoSnapshot() {
     undo->Push(takeSnapshot());
 }
@@ -14,6 +16,15 @@ void EditorContext::UndoStep() {
     if (!undo->IsEmpty()) undo->Pop();
     if (undo->IsEmpty()) return;
     restoreSnapshot(*this, undo->Peek());
+}
+
+void EditorContext::MarkSceneKept() {
+    keptSceneText = SerialiseScene(*scene, editor);
+}
+
+bool EditorContext::SceneChangedSinceKept() const {
+    const std::string now = SerialiseScene(*scene, editor);
+    return keptSceneText ? now != *keptSceneText : now != SerialiseScene(Scene{}, editor);
 }
 
 CanvasTool* EditorContext::Row(ToolId id) {

@@ -5,6 +5,7 @@
 // every editor shares (annotations, arrows, pen drawings) is written once and each editor
 // registers the same row.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editing/editor_controls.h"
@@ -79,6 +80,13 @@ struct EditorContext {
     // Back to the snapshot under the present one; with none the scene stays empty and the
     // history is emptied. There is no redo.
     void UndoStep();
+
+    // The scene's text when it was last started, opened or saved: the work the user has kept.
+    // Unset, the kept scene is the empty one.
+    std::optional<std::string> keptSceneText;
+    void MarkSceneKept();
+    // Whether the scene differs from the kept one, so that throwing it away loses work.
+    bool SceneChangedSinceKept() const;
 
     // Where the editors differ in what their shared tools do, as fields rather than copies.
     Hook<void()> redraw;       // the picture only, without a new analysis

@@ -57,6 +57,14 @@ void FillMessageBox(QMessageBox& box, const MessageRequest& req) {
         case ButtonsYesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+        case ButtonsSaveDiscardCancel:
+            box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+            box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
+            box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+            box.setDefaultButton(QMessageBox::Save);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
         default:
             box.setStandardButtons(QMessageBox::Ok);
             break;
@@ -64,16 +72,22 @@ void FillMessageBox(QMessageBox& box, const MessageRequest& req) {
 }
 
 class QtDialogs : public DialogService {
-public:
+  public:
     int Message(const MessageRequest& req) override {
         if (!QApplication::instance()) return req.buttons == ButtonsOk ? AnswerOk : AnswerYes;
         QMessageBox box;
         FillMessageBox(box, req);
         switch (box.exec()) {
-            case QMessageBox::Cancel: return AnswerCancel;
-            case QMessageBox::Yes: return AnswerYes;
-            case QMessageBox::No: return AnswerNo;
-            default: return AnswerOk;
+            case QMessageBox::Cancel:
+                return AnswerCancel;
+            case QMessageBox::Yes:
+            case QMessageBox::Save:
+                return AnswerYes;
+            case QMessageBox::No:
+            case QMessageBox::Discard:
+                return AnswerNo;
+            default:
+                return AnswerOk;
         }
     }
 
@@ -100,7 +114,9 @@ DialogService* g_service = nullptr;
 
 }  // namespace
 
-std::string DialogFilterText(const std::string& filter) { return QtFileFilter(filter).toStdString(); }
+std::string DialogFilterText(const std::string& filter) {
+    return QtFileFilter(filter).toStdString();
+}
 
 namespace detail {
 std::vector<std::string> MessageBoxButtonTexts(const MessageRequest& req) {
@@ -113,9 +129,13 @@ std::vector<std::string> MessageBoxButtonTexts(const MessageRequest& req) {
 }
 }  // namespace detail
 
-DialogService& Dialogs() { return g_service ? *g_service : static_cast<DialogService&>(g_qt); }
+DialogService& Dialogs() {
+    return g_service ? *g_service : static_cast<DialogService&>(g_qt);
+}
 
-void SetDialogService(DialogService* service) { g_service = service; }
+void SetDialogService(DialogService* service) {
+    g_service = service;
+}
 
 int ShowMessage(const std::string& title, const std::string& text, int icon, int buttons) {
     MessageRequest req;
@@ -151,7 +171,8 @@ int ScriptedDialogs::Message(const MessageRequest& req) {
         messageAnswers.pop_front();
         return a;
     }
-    return (req.buttons == ButtonsYesNo || req.buttons == ButtonsYesNoCancel) ? AnswerYes : AnswerOk;
+    if (answerer) return answerer(req);
+    return req.buttons == ButtonsOk || req.buttons == ButtonsOkCancel ? AnswerOk : AnswerYes;
 }
 
 FileDialogResult ScriptedDialogs::File(const FileDialogRequest& req) {

@@ -2,13 +2,22 @@
 // Message boxes and the open and save file dialogs, through one interface so that tests
 // answer them with a scripted double instead of a person.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace platform {
 
 enum MessageIcon { IconNone = 0, IconInformation = 1, IconQuestion = 2, IconWarning = 3, IconError = 4 };
-enum MessageButtons { ButtonsOk = 0, ButtonsOkCancel = 1, ButtonsYesNo = 2, ButtonsYesNoCancel = 3 };
+// ButtonsSaveDiscardCancel is the question before work is thrown away: 保存 answers AnswerYes,
+// 不保存 AnswerNo, 取消 (and Esc, and the box's close button) AnswerCancel.
+enum MessageButtons {
+    ButtonsOk = 0,
+    ButtonsOkCancel = 1,
+    ButtonsYesNo = 2,
+    ButtonsYesNoCancel = 3,
+    ButtonsSaveDiscardCancel = 4
+};
 enum MessageAnswer { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
 
 struct MessageRequest {
@@ -35,7 +44,7 @@ struct FileDialogResult {
 
 // The seam: the Qt implementation by default; tests install a ScriptedDialogs.
 class DialogService {
-public:
+  public:
     virtual ~DialogService() = default;
     virtual int Message(const MessageRequest& req) = 0;
     virtual FileDialogResult File(const FileDialogRequest& req) = 0;
@@ -57,14 +66,16 @@ FileDialogResult ShowOpenDialog(const FileDialogRequest& req);
 FileDialogResult ShowSaveDialog(const FileDialogRequest& req);
 
 // A test double: records every request, answers messages and file dialogs from queues
-// (a message with nothing queued answers OK, or Yes for yes/no boxes; a file dialog with
-// nothing queued is cancelled).
+// (a message with nothing queued goes to `answerer` when it is set, else answers OK, or Yes for
+// boxes that ask; a file dialog with nothing queued is cancelled).
 class ScriptedDialogs : public DialogService {
-public:
+  public:
     int Message(const MessageRequest& req) override;
     FileDialogResult File(const FileDialogRequest& req) override;
 
     std::deque<int> messageAnswers;
+    // Answers while the message is up, so a test may also look at what the user sees beside it.
+    std::function<int(const MessageRequest&)> answerer;
     std::deque<FileDialogResult> fileAnswers;
     std::vector<MessageRequest> messages;
     std::vector<FileDialogRequest> fileRequests;
@@ -77,7 +88,7 @@ std::vector<std::string> MessageBoxButtonTexts(const MessageRequest& req);
 
 // Installs a ScriptedDialogs for the lifetime of the object.
 class ScopedScriptedDialogs {
-public:
+  public:
     ScopedScriptedDialogs() { SetDialogService(&dialogs); }
     ~ScopedScriptedDialogs() { SetDialogService(nullptr); }
     ScriptedDialogs dialogs;

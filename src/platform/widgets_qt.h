@@ -74,6 +74,8 @@ struct WindowImpl {
     // Dialogs: the buttons Enter and Esc click.
     std::string okButton, cancelButton;
 
+    // The frame's close button: closes unless `closeRequested` says no.
+    void AskClose();
     void DoClose(bool runHandler);
     Control* Find(const std::string& name);
     // The available area of the screen the window's owner is on (its own screen without one).

@@ -130,10 +130,11 @@ class FormWidget : public QWidget {
         switch (e->type()) {
             case QEvent::Close: {
                 e->ignore();
-                // The window goes through the program's own close, which runs `closing`.
+                // The window goes through the program's own close, which asks `closeRequested`
+                // and runs `closing`.
                 if (w_ && !w_->closing)
                     QTimer::singleShot(0, this, [this] {
-                        if (w_) w_->DoClose(true);
+                        if (w_) w_->AskClose();
                     });
                 return true;
             }
@@ -281,6 +282,13 @@ std::vector<Window*> OwnedWindows(const QWidget* owner) {
         if (widget && widget->isWindow() && widget->parentWidget() == owner) out.push_back(w.get());
     }
     return out;
+}
+
+void WindowImpl::AskClose() {
+    if (closing) return;
+    auto ask = self->handlers.closeRequested;
+    if (ask && !ask()) return;
+    DoClose(true);
 }
 
 void WindowImpl::DoClose(bool runHandler) {
@@ -488,6 +496,10 @@ void Window::Hide() {
 
 void Window::Close() {
     d_->DoClose(true);
+}
+
+void Window::RequestClose() {
+    d_->AskClose();
 }
 
 bool Window::IsVisible() const {

@@ -20,6 +20,8 @@ struct WindowHandlers {
     std::function<void()> moved;  // also when the window state changes
     std::function<void()> activated, deactivated;
     std::function<void()> closing;  // the window and its controls still exist
+    // The close button of the window's frame was pressed: false keeps the window open.
+    std::function<bool()> closeRequested;
     // The mouse moved over the window's own background, where no control lies.
     std::function<void(const MouseEvent&)> mouseMove;
 };
@@ -51,6 +53,8 @@ class Window {
     void Hide();
     // Runs `closing`, then destroys the window.
     void Close();
+    // What the close button of the frame does: asks `closeRequested`, then closes.
+    void RequestClose();
     bool IsVisible() const;
     bool IsModal() const;
 

@@ -2,6 +2,7 @@
 
 #include "diagram/diagram_window.h"
 #include "editing/shared_tools.h"
+#include "editing/unsaved_work.h"
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "model/editor_port.h"
@@ -14,15 +15,31 @@
 #include "shell/startup.h"
 
 void NewLabExperiment() {
+    if (!ConfirmDiscard(LabEditor())) return;
     ClearLab();
     ResetLabToolToSource();
+    // The prompt belongs to the scene: the old lab's message must not outlive it.
+    if (TheLabPort.analyse) TheLabPort.analyse();
     // The empty scene is the first step the history can return to.
     LabEditor().RestartHistory();
+    LabEditor().MarkSceneKept();
 }
 
 void OpenLabExperiment() {
+    if (!ConfirmDiscard(LabEditor())) return;
     if (OpenExperimentFile(Editor::Lab) != 1) return;
     LabEditor().RestartHistory();
+    LabEditor().MarkSceneKept();
+}
+
+bool LabMayClose() {
+    LabEditor().gesture->annotationEditing = 0;
+    CommitAnnotation(LabEditor());
+    return ConfirmDiscard(LabEditor());
+}
+
+void ExitLab() {
+    if (ConfirmDiscard(LabEditor())) EndProgram(0);
 }
 
 void OnLabToolbarButton(int index) {
@@ -36,7 +53,7 @@ void OnLabToolbarButton(int index) {
             OpenLabExperiment();
             break;
         case LabButtonSave:
-            SaveExperimentFile(Editor::Lab);
+            SaveEditorScene(LabEditor());
             break;
         case LabButtonUndo:
             LabEditor().UndoStep();
@@ -57,7 +74,7 @@ void OnLabToolbarButton(int index) {
             OpenHelp();
             break;
         case LabButtonExit:
-            EndProgram(0);
+            ExitLab();
             break;
         default:
             break;

@@ -19,8 +19,15 @@ enum LabToolbarButtonIndex {
 // Keeps an annotation being typed, then acts by the button.
 void OnLabToolbarButton(int index);
 
+// New, open and exit first ask whether to keep a lab changed since it was started, opened or
+// saved; a cancelled question (or a cancelled or failed save) leaves everything as it was.
 // New: the lab emptied, the power source the tool, the history only the empty scene.
 void NewLabExperiment();
 // Open: only a file that was opened starts a new history; a cancelled or refused one changes
 // nothing, the history included.
 void OpenLabExperiment();
+// Exit: the program ends.
+void ExitLab();
+// The close button of the main window: keeps an annotation being typed, then asks as exit does;
+// false keeps the window open.
+bool LabMayClose();

@@ -200,6 +200,7 @@ platform::Window* OpenLabWindow() {
     BindArrowSpinners(*w);
     BindLabDropDowns(*w);
     w->handlers.created = OnLabWindowCreated;
+    w->handlers.closeRequested = LabMayClose;
     w->handlers.closing = OnLabWindowDestroyed;
     w->handlers.resized = OnLabWindowResized;
     w->handlers.moved = OnLabWindowMoved;

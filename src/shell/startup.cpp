@@ -327,5 +327,7 @@ void OnLabWindowCreated() {
     LoadLabPictures();
     StartGdiPlus();
     OpenCommandLineFile(LabCommandLineForTests ? *LabCommandLineForTests : platform::CommandLineArguments());
+    // The lab as started (empty, or the file named on the command line) is the work kept.
+    LabEditor().MarkSceneKept();
     StartAnimationTimer();
 }

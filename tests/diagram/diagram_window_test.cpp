@@ -150,9 +150,17 @@ TEST_F(DiagramWindowTest, RefusalsShowTheirMessageAndCloseTheWindow) {
         {"board closed, refreshed", {}, 2, kBoardClosedMessage, kBoardClosedTitle, platform::IconNone},
         {"board closed, direction chosen", {}, 3, kBoardClosedMessage, kBoardClosedTitle, platform::IconNone},
     };
+    // What the user sees beside the message: no window showing a diagram of a scene since changed.
+    bool shownBesideMessage = false;
+    dialogs.dialogs.answerer = [&](const platform::MessageRequest&) {
+        platform::Window* w = DiagramWindow();
+        shownBesideMessage = w && w->IsVisible();
+        return platform::AnswerOk;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dialogs.dialogs.messages.clear();
+        shownBesideMessage = false;
         labFocus = boardFocus = 0;
         UseLab(c.lab);
         if (c.action >= 2) {
@@ -177,6 +185,7 @@ TEST_F(DiagramWindowTest, RefusalsShowTheirMessageAndCloseTheWindow) {
         EXPECT_EQ(LastMessage().text, c.message);
         EXPECT_EQ(LastMessage().title, c.title);
         EXPECT_EQ(LastMessage().icon, c.icon);
+        EXPECT_FALSE(shownBesideMessage);
         EXPECT_EQ(DiagramWindow(), nullptr);
         EXPECT_EQ(DiagramShown, 0);
         EXPECT_TRUE(DiagramPicture.IsEmpty());

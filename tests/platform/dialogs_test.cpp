@@ -16,12 +16,24 @@ TEST(Dialogs, FilterPatternsReachTheDialogWhateverTheDescriptionHolds) {
 TEST(Dialogs, ScriptedAnswersInOrderThenDefaults) {
     platform::ScopedScriptedDialogs scripted;
     scripted.dialogs.messageAnswers = {platform::AnswerNo};
-    EXPECT_EQ(platform::ShowMessage("提示", "x", platform::IconQuestion, platform::ButtonsYesNo), platform::AnswerNo);
-    EXPECT_EQ(platform::ShowMessage("提示", "y", platform::IconQuestion, platform::ButtonsYesNo), platform::AnswerYes);
+    EXPECT_EQ(platform::ShowMessage("提示", "x", platform::IconQuestion, platform::ButtonsYesNo),
+              platform::AnswerNo);
+    EXPECT_EQ(platform::ShowMessage("提示", "y", platform::IconQuestion, platform::ButtonsYesNo),
+              platform::AnswerYes);
     EXPECT_TRUE(platform::ShowOpenDialog({}).cancelled);
     ASSERT_EQ(scripted.dialogs.messages.size(), 2u);
     EXPECT_EQ(scripted.dialogs.messages[1].text, "y");
     EXPECT_FALSE(scripted.dialogs.fileRequests[0].save);
+
+    // Unqueued, a question goes to the answerer when there is one; the three-way one otherwise
+    // answers its first button, 保存.
+    EXPECT_EQ(platform::ShowMessage("提示", "z", platform::IconQuestion, platform::ButtonsSaveDiscardCancel),
+              platform::AnswerYes);
+    scripted.dialogs.answerer = [](const platform::MessageRequest& req) {
+        return req.text == "w" ? platform::AnswerCancel : platform::AnswerNo;
+    };
+    EXPECT_EQ(platform::ShowMessage("提示", "w", platform::IconQuestion, platform::ButtonsSaveDiscardCancel),
+              platform::AnswerCancel);
 }
 
 TEST(Dialogs, MessageBoxButtonsSpeakChinese) {
@@ -32,6 +44,7 @@ TEST(Dialogs, MessageBoxButtonsSpeakChinese) {
         {platform::ButtonsOk, {"确定"}},
         {platform::ButtonsOkCancel, {"确定", "取消"}},
         {platform::ButtonsYesNo, {"是", "否"}},
+        {platform::ButtonsSaveDiscardCancel, {"保存", "不保存", "取消"}},
     };
     for (const auto& c : cases) {
         platform::MessageRequest req;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMouseEvent>
 
 #include "platform/app.h"
@@ -297,4 +298,23 @@ TEST_F(WindowOptionsTest, AMouseMoveOverTheBackgroundReachesTheWindow) {
     }
     // Over the button the move is the button's, not the background's.
     EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{150, 120}}));
+}
+
+TEST_F(WindowOptionsTest, TheFramesCloseButtonAsksTheWindowFirst) {
+    Window* w = CreateFormWindow(Form("AskingWindow", ""));
+    bool mayClose = false;
+    int asked = 0, closings = 0;
+    w->handlers.closeRequested = [&] { return ++asked, mayClose; };
+    w->handlers.closing = [&] { ++closings; };
+    w->Show();
+    ProcessEvents();
+    for (bool answer : {false, true}) {
+        mayClose = answer;
+        QCloseEvent close;
+        QApplication::sendEvent(w->impl()->widget, &close);
+        ProcessEvents();
+        EXPECT_EQ(FindWindow("AskingWindow") != nullptr, !answer) << answer;
+    }
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(closings, 1);
 }

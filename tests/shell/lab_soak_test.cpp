@@ -28,6 +28,14 @@ class LabSoakTest : public ShellTest {
             SetUp();
             Start();
         };
+        // A pupil leaving a changed lab by new or open throws it away; other boxes answer as
+        // the script's defaults do.
+        dialogs.dialogs.answerer = [](const platform::MessageRequest& req) {
+            if (req.buttons == platform::ButtonsSaveDiscardCancel) return int{platform::AnswerNo};
+            return req.buttons == platform::ButtonsOk || req.buttons == platform::ButtonsOkCancel
+                       ? int{platform::AnswerOk}
+                       : int{platform::AnswerYes};
+        };
     }
     void TearDown() override {
         ParameterDialogScriptForTests = nullptr;

@@ -43,6 +43,7 @@ TEST_F(ShellTest, NewEmptiesTheLabResetsTheToolAndStartsTheHistory) {
     AddComponent("电阻", "电阻1", 300);
     LabEditor().PushUndoSnapshot();
     SetToolWord(LabToolSettings, "开关");
+    dialogs.dialogs.messageAnswers.push_back(AnswerNo);  // the changed lab is thrown away
     Press(1);
     EXPECT_EQ(LabComponents.Count(), 0);
     EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
@@ -86,7 +87,8 @@ TEST_F(ShellTest, ACancelledOrRefusedOpenLeavesLabAndHistoryAlone) {
     for (const FileDialogResult& answer : {FileDialogResult{true, ""}, FileDialogResult{false, damaged}}) {
         SCOPED_TRACE(answer.cancelled ? "cancelled" : "refused");
         dialogs.dialogs.fileAnswers.push_back(answer);
-        dialogs.dialogs.messageAnswers.push_back(1);
+        // The changed lab may be thrown away; a refused file's message is answered.
+        dialogs.dialogs.messageAnswers = {AnswerNo, AnswerOk};
         Press(2);
         EXPECT_EQ(SerialiseExperiment(Editor::Lab), before);
         EXPECT_EQ(LabUndoStack.Count(), 2);
