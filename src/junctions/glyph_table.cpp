@@ -123,16 +123,26 @@ GlyphText LetterPlace(int code, const std::string& upperLetter) {
     return kOtherLetterAt;
 }
 
+namespace {
+
+// A scene file may place a component anywhere in the 32-bit range; its nodes beyond the range
+// wrap as the stored numbers would, instead of overflowing.
+int Offset(int v, int d) {
+    return static_cast<int>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d));
+}
+
+}  // namespace
+
 Point TerminalNode(Point corner, Side side) {
     switch (side) {
         case Side::Left:
-            return {corner.x, corner.y + 1};
+            return {corner.x, Offset(corner.y, 1)};
         case Side::Right:
-            return {corner.x + 2, corner.y + 1};
+            return {Offset(corner.x, 2), Offset(corner.y, 1)};
         case Side::Top:
-            return {corner.x + 1, corner.y};
+            return {Offset(corner.x, 1), corner.y};
         case Side::Bottom:
-            return {corner.x + 1, corner.y + 2};
+            return {Offset(corner.x, 1), Offset(corner.y, 2)};
     }
     return corner;
 }

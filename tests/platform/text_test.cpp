@@ -188,6 +188,9 @@ long PeakResidentKb() {
 // canvas, not to the text: a 100,000-character label measured and drawn centred on a canvas.
 // Measured in a child process, whose largest resident size starts at what it shares.
 TEST(CanvasText, ALongLineCostsMemoryBoundedByTheCanvas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own bookkeeping grows with every allocation";
+#endif
     platform::Canvas warm(200, 50);
     warm.Text(0, 0, "R1");  // fonts opened before the measurement
     const pid_t child = fork();
