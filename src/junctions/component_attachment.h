@@ -17,6 +17,7 @@ struct TerminalPlace {
     std::string name;
     Point node;
     Inward inward = Inward::Left;
+    bool operator==(const TerminalPlace&) const = default;
 };
 using TerminalPlaces = std::array<TerminalPlace, 4>;
 // An editor's terminal table: the places of the component at a 1-based index, in the order the
