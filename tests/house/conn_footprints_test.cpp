@@ -1,8 +1,7 @@
-#include "house/house_footprints.h"
-
 #include <gtest/gtest.h>
 
 #include "conn_fixture.h"
+#include "house/house_footprints.h"
 
 namespace {
 
@@ -68,10 +67,10 @@ TEST(HouseFootprints, GridNodesCatchFifteenPixelsAcrossAndFifteenAboveFourteenBe
         int found;
         Point node;
     } cases[] = {
-        {L + 45, T, 1, {1, 0}},      {L + 46, T, 1, {2, 0}},      {L - 15, T, 1, {0, 0}},
-        {L - 16, T, 0, {}},          {L, T + 44, 1, {0, 1}},      {L, T + 45, 1, {0, 2}},
-        {L, T - 15, 1, {0, 0}},      {L, bottom + 14, 1, {0, 14}}, {L, bottom + 15, 0, {}},
-        {L + 555, T, 1, {18, 0}},    {L + 556, T, 0, {}},
+        {L + 45, T, 1, {1, 0}},   {L + 46, T, 1, {2, 0}},       {L - 15, T, 1, {0, 0}},
+        {L - 16, T, 0, {}},       {L, T + 44, 1, {0, 1}},       {L, T + 45, 1, {0, 2}},
+        {L, T - 15, 1, {0, 0}},   {L, bottom + 14, 1, {0, 14}}, {L, bottom + 15, 0, {}},
+        {L + 555, T, 1, {18, 0}}, {L + 556, T, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
