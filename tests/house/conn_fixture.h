@@ -20,3 +20,17 @@ inline GridGeometry HouseGridOn(int w, int h) {
 // The canvas at the window's first size: origin (40, 41), 18 x 14 cells.
 inline const GridGeometry kHouseGrid = HouseGridOn(621, 502);
 inline const int L = kHouseGrid.left, T = kHouseGrid.top;
+
+// The kind that carries each glyph code 1..37.
+inline const char* KindOfCode(int code) {
+    if (code == 1) return "进户二线";
+    if (code == 2) return "进户三线";
+    if (code == 3 || code == 37) return "电能表";
+    if (code == 4) return "接地";
+    if (code <= 8) return "开关";
+    if (code <= 20) return "双掷";
+    if (code <= 24 || code == 35 || code == 36) return "电灯";
+    if (code <= 28) return "空气开关";
+    if (code <= 32) return "漏保开关";
+    return code == 33 ? "二孔插座" : "三孔插座";
+}

@@ -12,20 +12,6 @@
 
 namespace {
 
-// The kind that carries each glyph code.
-const char* KindOfCode(int code) {
-    if (code == 1) return "进户二线";
-    if (code == 2) return "进户三线";
-    if (code == 3 || code == 37) return "电能表";
-    if (code == 4) return "接地";
-    if (code <= 8) return "开关";
-    if (code <= 20) return "双掷";
-    if (code <= 24 || code == 35 || code == 36) return "电灯";
-    if (code <= 28) return "空气开关";
-    if (code <= 32) return "漏保开关";
-    return code == 33 ? "二孔插座" : "三孔插座";
-}
-
 // The terminal ticks the drawing puts on an item, pixels from its corner: a horizontal tick runs
 // from (x, y) to (x + 2, y), a vertical one from (x, y) to (x, y + 2).
 struct Tick {
