@@ -1,0 +1,85 @@
+#pragma once
+// The household lab's picture: the grid, the items, wires, junction dots, annotations, arrows, pen
+// drawings and what a gesture is drawing, painted whole on the hidden back canvas and then shown
+// on the front one, which receives the mouse. Every household change, every step of a wire, arrow
+// or stroke in progress and every step of a drag ends in RedrawHouse.
+#include "junctions/connection_lists.h"
+#include "model/records.h"
+#include "platform/canvas.h"
+#include "platform/hook.h"
+#include "platform/list.h"
+#include "platform/picture.h"
+
+// The grid as the last redraw laid it on the back canvas: node (c, r) lies at canvas pixel
+// (HouseGridLeft + 30c, HouseGridTop + 30r) for c = 0..HouseGridColumns, r = 0..HouseGridRows.
+// Every household routine converts between grid nodes and canvas pixels through these.
+inline int HouseGridLeft = 0;
+inline int HouseGridTop = 0;
+inline int HouseGridColumns = 0;
+inline int HouseGridRows = 0;
+// The same four as one value, for the connection model's routines.
+GridGeometry HouseGrid();
+// The grid of a canvas of this size: as many 30-pixel cells as fit inside a 20-pixel margin on
+// every side, an even number each way (an odd cell goes into the margins), centred.
+GridGeometry HouseGridFor(int width, int height);
+
+// The display switches of the window: the grid lines (the box 家电问对框 toggles them) and the
+// items' name labels (the menu items "显示元件名" and "隐藏元件名").
+inline int HouseGridShown = 1;
+inline int HouseShowNames = 1;
+
+// 家电后画板 and 家电前画板, set by the household window (or by a headless caller). Without a
+// back canvas the drawing uses one of its own, of the form's size; without a front canvas nothing
+// is shown.
+inline platform::Canvas* HouseBackCanvas = nullptr;
+inline platform::Canvas* HouseFrontCanvas = nullptr;
+platform::Canvas& HouseBackCanvasRef();
+inline constexpr int kHouseFormWidth = 621, kHouseFormHeight = 502;
+
+// The pictures the drawing needs, held while the household window is open: member n of
+// HousePictures is the picture of glyph code n; the meters' counter digits 1..5 (19 x 19) and
+// the electronic meter's lit pulse lamp (15 x 15).
+inline List<platform::Picture> HousePictures;
+inline List<platform::Picture> HouseMeterDigitPictures;
+inline platform::Picture HouseMeterLampPicture;
+// Fills the three in glyph order (emptying them first). The pictures decode when first drawn.
+void LoadHousePictures();
+void ReleaseHousePictures();
+
+// What the redraw needs of the household window: the annotation edit box 家电注释编辑框 that
+// lies over the front canvas while an annotation is typed, repainted after each copy so that the
+// picture does not cover it.
+struct HouseViewPortRecord {
+    Hook<bool()> annotationBoxShown;
+    Hook<void()> repaintAnnotationBox;
+};
+inline HouseViewPortRecord HouseViewPort;
+
+// Paints the whole household on the back canvas from the household lists, gesture state and
+// display switches, recomputing the grid from the canvas size, and shows it on the front canvas.
+void RedrawHouse();
+// Makes RedrawHouse the household analysis's redraw, so that every analysis ends with it.
+void ConnectHouseRedraw();
+
+// One straight piece of a wire from grid node `from` to the next node `to`, in the canvas's
+// current pen, the scene drag shift included.
+void DrawHouseGridLine(platform::Canvas& canvas, const Point& from, const Point& to);
+// One annotation's lines in its own font and colour: at its stored place (pixels from the grid
+// origin, plus the scene drag shift) when `at` is 0, else with its first line at (x, y).
+void DrawHouseAnnotation(platform::Canvas& canvas, const Annotation& annotation, int at = 0, int x = 0,
+                         int y = 0);
+
+// Item `index` (1-based in HouseComponents) with its top-left grid node at canvas pixel (x, y):
+// its picture, a meter's display, its label while HouseShowNames is 1, its terminal ticks (or the
+// mains entry's flames after a short).
+void DrawHouseComponent(platform::Canvas& canvas, int index, int x, int y);
+void DrawHouseComponentLabel(platform::Canvas& canvas, int index, int x, int y);
+void DrawHouseTerminalTicks(platform::Canvas& canvas, int index, int x, int y);
+
+// One period of the meters' timer 电能表时钟 (150 ms): turns every loaded meter's disc, counts its
+// turns and digit, and redraws once when some meter's picture changed. Still while the analysis
+// runs or a wire, stroke or drag of the select tool is under way.
+void OnMeterDiscTick();
+// A meter's disc position as its display reads it: rounded to whole units, halves away from zero;
+// -1 for a value that is not a number.
+double RoundedDiscPosition(double position);
