@@ -48,7 +48,7 @@ int FindHouseWireNear(const List<Wire>& wires, const GridGeometry& grid, int x, 
 
 std::string HouseTerminalNameAt(const List<Component>& items, const GridGeometry& grid, int x, int y) {
     for (const Component& c : items) {
-        const HouseTerminalRow* row = FindHouseTerminalRow(c.glyph);
+        const HouseGlyphRow* row = FindHouseGlyphRow(c.glyph);
         if (!row) continue;
         const int64_t cx = grid.left + int64_t{kGridCell} * c.x;
         const int64_t cy = grid.top + int64_t{kGridCell} * c.y;

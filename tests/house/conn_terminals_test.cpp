@@ -109,10 +109,10 @@ Point Step(Point p, Inward inward) {
 }
 
 TEST(HouseTerminalTable, EveryCodesTerminalsSitOnItsEdgeAndTicksAndPointIntoIt) {
-    ASSERT_EQ(HouseTerminalTable().Count(), kHouseGlyphCount);
+    ASSERT_EQ(HouseGlyphTable().Count(), kHouseGlyphCount);
     for (int code = 1; code <= kHouseGlyphCount; ++code) {
         SCOPED_TRACE(testing::Message() << "code " << code);
-        const HouseTerminalRow* row = FindHouseTerminalRow(code);
+        const HouseGlyphRow* row = FindHouseGlyphRow(code);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->code, code);
         const HouseFootprint f = HouseFootprintOf(HouseKindOf(KindOfCode(code)));
@@ -152,8 +152,8 @@ TEST(HouseTerminalTable, EveryCodesTerminalsSitOnItsEdgeAndTicksAndPointIntoIt) 
                     << "two stubs share (" << p.first << ", " << p.second << ")";
         }
     }
-    EXPECT_EQ(FindHouseTerminalRow(0), nullptr);
-    EXPECT_EQ(FindHouseTerminalRow(38), nullptr);
+    EXPECT_EQ(FindHouseGlyphRow(0), nullptr);
+    EXPECT_EQ(FindHouseGlyphRow(38), nullptr);
 }
 
 TEST(HouseTerminalTable, TerminalsOfAnItemByItsGlyph) {
