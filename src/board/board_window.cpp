@@ -426,6 +426,7 @@ void OnBoardWindowCreated() {
     const double left = platform::ScreenWidth() / 2.0 - outer.width / 2.0 + 50;
     w->MoveOuter(static_cast<int>(std::trunc(left)), 0, outer.width, outer.height);
     BoardWindowOpen = 1;
+    w->Get(bc::kFirstToolButton).SetTag(1);
     w->Get(bc::kFirstToolButton).SetChecked(true);
     view.gridShown = 1;
     BoardToolNames = BoardToolWords();
