@@ -45,8 +45,8 @@ struct CarriedPointer {
     int hotX, hotY;
 };
 const CarriedPointer kPointers[] = {
-    {PointerBrush, &kBoardBrushPointer, 11, 26},
-    {PointerEraser, &kBoardEraserPointer, 6, 13},
+    {PointerBrush, &BrushPointer, 11, 26},
+    {PointerEraser, &EraserPointer, 6, 13},
 };
 
 void SetPointer(const std::string& control, int pointer) {
@@ -106,7 +106,7 @@ void ConnectBoardControls() {
     p.setScrollPicture = [](int up) {
         BoardScrollPictureUp = up ? 1 : 0;
         if (platform::Control* c = BoardControl(bc::kScrollLabel))
-            c->SetPicture(Carried(up ? kBoardScrollUpPicture : kBoardScrollDownPicture));
+            c->SetPicture(Carried(up ? BoardScrollUpPicture : BoardScrollDownPicture));
     };
     p.setPointer = SetPointer;
     p.setPrompt = [](const std::string& text) { SetText(bc::kPromptBox, text); };
@@ -394,9 +394,9 @@ List<BoardWindowPicture> BoardWindowPictures() {
     for (const BoardKindRow& row : BoardKindTable())
         all.Append({row.toolFace, kBoardFaceWidth, kBoardFaceHeight});
     for (const char* face : kBoardSharedToolFaces) all.Append({face, kBoardFaceWidth, kBoardFaceHeight});
-    for (const BoardWindowPicture& p : {kBoardSelectFace, kBoardDeleteFace, kBoardWireFace, kBoardTickPicture,
-                                        kBoardQueryPicture, kBoardScrollDownPicture, kBoardScrollUpPicture,
-                                        kBoardDropDownPicture, kBoardBrushPointer, kBoardEraserPointer})
+    for (const BoardWindowPicture& p :
+         {kBoardSelectFace, kBoardDeleteFace, kBoardWireFace, kBoardTickPicture, kBoardQueryPicture,
+          BoardScrollDownPicture, BoardScrollUpPicture, kBoardDropDownPicture, BrushPointer, EraserPointer})
         all.Append(p);
     for (const char* path : kBoardToolbarPictures)
         all.Append({path, kBoardToolbarPictureSize, kBoardToolbarPictureSize});
@@ -442,6 +442,8 @@ void OnBoardWindowCreated() {
     w->Get(bc::kGridBox).SetPicture(BoardGridBoxPicture(1));
     LoadBoardPictures();
     BoardToolSettings.colour = 0;
+    // The strip over the wire button shows the colour of the next wire.
+    TheBoardControls.setSwatchColour(BoardToolSettings.colour);
     BoardGesture.wireDraft.path.Clear();
     SetPointer(bc::kComponentColourBar, PointerBrush);
     w->Get(bc::kPromptBox).SetBackColour(platform::DefaultBackgroundColour());

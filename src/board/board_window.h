@@ -26,11 +26,11 @@ inline constexpr BoardWindowPicture kBoardDeleteFace{"board/window/tool-delete.s
 inline constexpr BoardWindowPicture kBoardWireFace{"board/window/tool-wire.svg", 71, 23};
 inline constexpr BoardWindowPicture kBoardTickPicture{"board/window/tick.svg", 12, 12};
 inline constexpr BoardWindowPicture kBoardQueryPicture{"board/window/query.svg", 12, 12};
-inline constexpr BoardWindowPicture kBoardScrollDownPicture{"board/window/scroll-down.svg", 23, 24};
-inline constexpr BoardWindowPicture kBoardScrollUpPicture{"board/window/scroll-up.svg", 23, 24};
+inline constexpr BoardWindowPicture BoardScrollDownPicture{"board/window/scroll-down.svg", 23, 24};
+inline constexpr BoardWindowPicture BoardScrollUpPicture{"board/window/scroll-up.svg", 23, 24};
 inline constexpr BoardWindowPicture kBoardDropDownPicture{"board/window/drop-down.svg", 18, 16};
-inline constexpr BoardWindowPicture kBoardBrushPointer{"board/window/cursor-brush.svg", 32, 32};
-inline constexpr BoardWindowPicture kBoardEraserPointer{"board/window/cursor-eraser.svg", 32, 32};
+inline constexpr BoardWindowPicture BrushPointer{"board/window/cursor-brush.svg", 32, 32};
+inline constexpr BoardWindowPicture EraserPointer{"board/window/cursor-eraser.svg", 32, 32};
 // The toolbar's picture strip, in strip order (24 x 24 each).
 inline constexpr const char* kBoardToolbarPictures[9] = {
     "board/window/toolbar-0-open.svg", "board/window/toolbar-1-diagram.svg",

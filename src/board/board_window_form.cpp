@@ -147,8 +147,9 @@ platform::WindowForm BoardWindowForm() {
     c.push_back({bc::kComponentBoxTop, Label, 4, 193, 75, 24, "元件箱", "center"});
     c.push_back({bc::kScrollLabel, Label, 62, 194, 23, 24, "", ""});
     c.push_back({bc::kFirstToolButton, platform::ControlRadio, 5, 220, 77, 24, "", "pushlike"});
-    // The four panels are the pages of the tab control, captioned "1" to "4".
-    c.push_back({bc::kPanelTabs, platform::ControlTab, 710, 62, 135, 528, "1|2|3|4", ""});
+    // The four panels are the pages of the tab control, captioned "1" to "4"; each panel covers
+    // its page whole, so the tools choose the page.
+    c.push_back({bc::kPanelTabs, platform::ControlTab, 710, 62, 135, 528, "1|2|3|4", "nostrip"});
     const char* const panels[4] = {bc::kComponentPanel, bc::kAnnotationPanel, bc::kArrowPanel, bc::kPenPanel};
     for (int k = 0; k < 4; ++k) c.push_back({panels[k], GroupBox, 0, 0, 132, 506, "", "", bc::kPanelTabs, k});
     AddComponentPage(c);

@@ -207,3 +207,17 @@ TEST_F(BoardWindowTest, AWindowClosedInTheMiddleOfAGestureReopensAtRest) {
     OnBoardCanvasLeftReleased(x, y, 0);
     for (const Wire& wire : BoardWires) EXPECT_GE(wire.path.Count(), 2);
 }
+
+TEST_F(BoardWindowTest, EveryWindowPictureIsCarriedAtItsSize) {
+    const List<BoardWindowPicture> pictures = BoardWindowPictures();
+    // 17 faces, 3 tool-box faces, tick and question mark, two scroll pictures, the drop-down
+    // arrow, two pointers and the toolbar's nine.
+    EXPECT_EQ(pictures.Count(), 36);
+    for (const BoardWindowPicture& p : pictures) {
+        SCOPED_TRACE(p.path);
+        const platform::Picture drawn = platform::LoadCarriedPicture(p.path);
+        EXPECT_EQ(drawn.Width(), p.width);
+        EXPECT_EQ(drawn.Height(), p.height);
+    }
+    EXPECT_EQ(BoardToolFaces().Count(), 17);
+}
