@@ -13,6 +13,12 @@ EditorControls TheBoardControls;
 
 namespace {
 
+// What a press on a colour bar does with each tool, as the prompt box says over the bars.
+const char kBrushHint[] =
+    "颜料刷子用法： "
+    "用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头、画笔画的线可更改其颜色。\r\n取消颜料刷子："
+    " 在绘图区右击鼠标可切换到选择工具。";
+
 // The board's context with what only the board has: its view.
 struct BoardEditorContext : EditorContext {
     BoardViewRecord view;
@@ -30,6 +36,7 @@ CanvasTool Row(ToolId id, const std::string& word) {
     t.colourBar = look.colourBar;
     t.colourBarPointer = look.colourBarPointer;
     t.prompt = [text = std::string(look.usage)](EditorContext&) { return text; };
+    t.colourBarHint = kBrushHint;
     if (look.annotationEditing >= 0)
         t.chosen = [editing = look.annotationEditing](EditorContext& e) {
             e.gesture->annotationEditing = editing;
@@ -37,16 +44,17 @@ CanvasTool Row(ToolId id, const std::string& word) {
     return t;
 }
 
-// A drawing tool keeps a colour picked from the bars for its next item.
-void KeepsPickedColour(CanvasTool& t) {
+// A drawing tool keeps a colour picked from the bars for its next item, and says so over them.
+void KeepsPickedColour(CanvasTool& t, const char* hint) {
     t.keepsToolOnColourPick = true;
+    t.colourBarHint = hint;
 }
 
 // In the order the move and the release serve gestures: the wire in progress, the pen stroke,
 // the select tool's grabs and pan, the arrow; then the tools whose gestures end with their press.
 List<CanvasTool> BoardTools() {
     CanvasTool wire = Row(ToolId::Wire, ToolWord(ToolId::Wire));
-    KeepsPickedColour(wire);
+    KeepsPickedColour(wire, "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。");
     wire.press = PressBoardWireTool;
     wire.move = MoveBoardWireInProgress;
     wire.cancel = [](EditorContext& e) {
@@ -54,7 +62,7 @@ List<CanvasTool> BoardTools() {
     };
 
     CanvasTool pen = Row(ToolId::Pen, ToolWord(ToolId::Pen));
-    KeepsPickedColour(pen);
+    KeepsPickedColour(pen, "当画笔按钮处于按下状态时，点击右下角彩条可画相应色彩的线。");
     pen.press = PressPenTool;
     pen.move = MovePenStroke;
     pen.release = ReleasePenStroke;
@@ -66,7 +74,7 @@ List<CanvasTool> BoardTools() {
     select.doubleClick = DoubleClickBoardSelectTool;
 
     CanvasTool arrow = Row(ToolId::Arrow, ToolWord(ToolId::Arrow));
-    KeepsPickedColour(arrow);
+    KeepsPickedColour(arrow, "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。");
     arrow.chosen = [](EditorContext& e) {
         e.gesture->annotationEditing = 0;
         e.controls->drawArrowPreviews();
@@ -76,7 +84,7 @@ List<CanvasTool> BoardTools() {
     arrow.release = ReleaseArrow;
 
     CanvasTool annotate = Row(ToolId::Annotate, ToolWord(ToolId::Annotate));
-    KeepsPickedColour(annotate);
+    KeepsPickedColour(annotate, "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。");
     annotate.press = PressAnnotationTool;
     annotate.rightPress = RightPressAnnotationTool;
 
@@ -91,6 +99,7 @@ List<CanvasTool> BoardTools() {
     colour.pointer = PointerBrush;
     colour.panelPage = -1;
     colour.colourBar.clear();
+    colour.colourBarHint = kBrushHint;
     colour.press = PressColourTool;
 
     CanvasTool placing = Row(ToolId::Place, "");

@@ -9,6 +9,7 @@
 #include "board/board_tools.h"
 #include "board/board_window.h"
 #include "board_fixture.h"
+#include "editing/shared_tools.h"
 #include "model/scene_text.h"
 #include "model/undo.h"
 
@@ -227,4 +228,30 @@ TEST_F(BoardToolChoiceTest, TheSnapshotHoldsTheSceneTextAndTheSelection) {
     EXPECT_EQ(BoardUndoStack.Peek().GetInt("当前手绘元件号"), 0);
     BoardUndoStack.Pop();
     EXPECT_EQ(BoardUndoStack.Peek().GetInt("当前手绘元件号"), 1);
+}
+
+TEST_F(BoardToolChoiceTest, TheToolRowsSayWhatAColourBarPressDoes) {
+    const std::string brush =
+        "颜料刷子用法： "
+        "用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头、画笔画的线可更改其颜色。\r\n取消颜料刷子："
+        " 在绘图区右击鼠标可切换到选择工具。";
+    const struct {
+        const char* word;
+        std::string hint;
+    } rows[] = {
+        {"箭头", "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"},
+        {"注释", "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。"},
+        {"导线", "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。"},
+        {"画笔", "当画笔按钮处于按下状态时，点击右下角彩条可画相应色彩的线。"},
+        {"", brush},
+        {"删除元素", brush},
+        {"染色", brush},
+        {"电铃", brush},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.word);
+        SetToolWord(BoardToolSettings, r.word);
+        ShowColourBarHint(BoardEditor());
+        EXPECT_EQ(win.prompt, r.hint);
+    }
 }
