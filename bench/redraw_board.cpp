@@ -92,10 +92,10 @@ struct CanvasPair {
     platform::Canvas back{kBoardFormWidth, kBoardFormHeight};
     platform::Canvas front{kBoardFormWidth, kBoardFormHeight};
     CanvasPair() {
-        BoardBackCanvas = &back;
-        BoardFrontCanvas = &front;
+        BoardView().backCanvas = &back;
+        BoardView().frontCanvas = &front;
     }
-    ~CanvasPair() { BoardBackCanvas = BoardFrontCanvas = nullptr; }
+    ~CanvasPair() { BoardView().backCanvas = BoardView().frontCanvas = nullptr; }
 };
 
 void BM_RedrawCrowdedBoard(benchmark::State& state) {

@@ -65,8 +65,9 @@ void DrawBoardAnnotation(platform::Canvas& canvas, const Annotation& annotation,
     canvas.SetTextColour(annotation.colour);
     int64_t left = x, top = y;
     if (atPosition == 0) {
-        left = int64_t{BoardGrid.left} + annotation.left + BoardGesture.panOffset.x;
-        top = int64_t{BoardGrid.top} + annotation.top + BoardGesture.panOffset.y;
+        const GridGeometry grid = BoardGridNow();
+        left = int64_t{grid.left} + annotation.left + BoardGesture.panOffset.x;
+        top = int64_t{grid.top} + annotation.top + BoardGesture.panOffset.y;
     }
     for (int i = 1; i <= lines.Count(); ++i)
         if (!lines[i].empty())

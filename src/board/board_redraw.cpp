@@ -45,13 +45,13 @@ void DrawGridLines(platform::Canvas& canvas, const GridGeometry& g) {
 
 // The canvas pixel of a grid node, the pan included, computed wide: a node a file holds may lie
 // anywhere in the 32-bit range.
-WidePoint NodePixel(const Point& p) {
-    return {int64_t{BoardGrid.left} + int64_t{kGridCell} * p.x + BoardGesture.panOffset.x,
-            int64_t{BoardGrid.top} + int64_t{kGridCell} * p.y + BoardGesture.panOffset.y};
+WidePoint NodePixel(const GridGeometry& g, const Point& p) {
+    return {int64_t{g.left} + int64_t{kGridCell} * p.x + BoardGesture.panOffset.x,
+            int64_t{g.top} + int64_t{kGridCell} * p.y + BoardGesture.panOffset.y};
 }
 
-void DrawWirePath(platform::Canvas& canvas, const List<Point>& path) {
-    for (int p = 2; p <= path.Count(); ++p) DrawBoardWireSegment(canvas, path[p - 1], path[p]);
+void DrawWirePath(platform::Canvas& canvas, const GridGeometry& g, const List<Point>& path) {
+    for (int p = 2; p <= path.Count(); ++p) DrawBoardWireSegmentOn(canvas, g, path[p - 1], path[p]);
 }
 
 void DrawStoredArrow(platform::Canvas& canvas, const Arrow& a, int64_t x, int64_t y) {
@@ -86,7 +86,7 @@ DraggedItem DraggedNow() {
 }  // namespace
 
 platform::Canvas& BoardBackCanvasRef() {
-    if (BoardBackCanvas) return *BoardBackCanvas;
+    if (BoardView().backCanvas) return *BoardView().backCanvas;
     static platform::Canvas own(kBoardFormWidth, kBoardFormHeight);
     return own;
 }
@@ -98,8 +98,17 @@ GridGeometry BoardGridFor(int width, int height) {
     return g;
 }
 
+GridGeometry BoardGridNow() {
+    const platform::Canvas& canvas = BoardBackCanvasRef();
+    return BoardGridFor(canvas.Width(), canvas.Height());
+}
+
 void DrawBoardWireSegment(platform::Canvas& canvas, const Point& a, const Point& b) {
-    WidePoint from = NodePixel(a), to = NodePixel(b);
+    DrawBoardWireSegmentOn(canvas, BoardGridNow(), a, b);
+}
+
+void DrawBoardWireSegmentOn(platform::Canvas& canvas, const GridGeometry& g, const Point& a, const Point& b) {
+    WidePoint from = NodePixel(g, a), to = NodePixel(g, b);
     // The pixel rules of the board's wires: a vertical piece reaches one pixel above its upper
     // end, a horizontal one one pixel left of its left end, and a piece drawn to the right
     // starts a pixel higher than it ends.
@@ -129,30 +138,30 @@ void RedrawBoard() {
     canvas.SetFont(CanvasFontOf(LabelFont));
     canvas.SetBrush(platform::BrushSolid, 0x00FFFFFF);
 
-    BoardGrid = BoardGridFor(canvas.Width(), canvas.Height());
-    const GridGeometry& g = BoardGrid;
-    if (BoardGridShown == 1) DrawGridLines(canvas, g);
+    const BoardViewRecord& view = BoardView();
+    const GridGeometry g = BoardGridFor(canvas.Width(), canvas.Height());
+    if (view.gridShown == 1) DrawGridLines(canvas, g);
 
     canvas.SetPen(platform::PenSolid, 2, 0);
     const DraggedItem dragged = DraggedNow();
     for (int i = 1; i <= BoardComponents.Count(); ++i) {
         if (i == dragged.component) continue;
-        const WidePoint at = NodePixel({BoardComponents[i].x, BoardComponents[i].y});
+        const WidePoint at = NodePixel(g, {BoardComponents[i].x, BoardComponents[i].y});
         DrawBoardComponent(canvas, i, CanvasCoordinate(at.x), CanvasCoordinate(at.y));
     }
 
     for (const Wire& w : BoardWires) {
         canvas.SetPenColour(w.colour);
-        DrawWirePath(canvas, w.path);
+        DrawWirePath(canvas, g, w.path);
     }
     canvas.SetPenColour(BoardGesture.wireDraft.colour);
-    DrawWirePath(canvas, BoardGesture.wireDraft.path);
+    DrawWirePath(canvas, g, BoardGesture.wireDraft.path);
 
     canvas.SetPenColour(0);
     canvas.SetBrush(platform::BrushSolid, 0);
     for (const Junction& j : BoardJunctions) {
         if (j.dot != 1) continue;
-        const WidePoint c = NodePixel(j.point);
+        const WidePoint c = NodePixel(g, j.point);
         canvas.Ellipse(CanvasCoordinate(c.x - kDotRadius), CanvasCoordinate(c.y - kDotRadius),
                        CanvasCoordinate(c.x + kDotRadius), CanvasCoordinate(c.y + kDotRadius));
     }
@@ -194,6 +203,6 @@ void RedrawBoard() {
         DrawBoardComponent(canvas, dragged.component, BoardGesture.dragPosition.x,
                            BoardGesture.dragPosition.y);
 
-    if (BoardFrontCanvas && BoardFrontCanvas != &canvas) BoardFrontCanvas->Show(canvas);
-    if (BoardViewPort.annotationBoxShown()) BoardViewPort.repaintAnnotationBox();
+    if (view.frontCanvas && view.frontCanvas != &canvas) view.frontCanvas->Show(canvas);
+    if (view.annotationBoxShown()) view.repaintAnnotationBox();
 }

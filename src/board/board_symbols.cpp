@@ -34,14 +34,14 @@ void DrawBoardComponent(platform::Canvas& canvas, int index, int x, int y) {
     if (BoardPictures.IsValidIndex(c.glyph))
         canvas.DrawPictureTransparent(BoardPictures[c.glyph], x + 1, y + 1, kPictureGround);
 
-    if (BoardNamesShown == 1) {
+    if (BoardView().namesShown == 1) {
         DrawBoardComponentLabel(canvas, index, x, y);
     } else {
         SetBoardLetterFont(canvas);
         WriteText(canvas, x, y, KindLetter(BoardKindOf(c.kind)));
     }
 
-    if (BoardMarksShown == 1) {
+    if (BoardView().marksShown == 1) {
         // The face stays the one the label or letter left: "宋体" or "华文中宋".
         platform::CanvasFont font = canvas.Font();
         font.size = 12;

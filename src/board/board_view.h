@@ -8,40 +8,48 @@
 #include "platform/canvas.h"
 #include "platform/hook.h"
 
-// The display switches of the board's menus and grid box: 1 shows the components' labels (0 only
-// the circle symbols' letters), the "P" marks at the rheostats' sliders, the grid lines.
-inline int BoardNamesShown = 1;
-inline int BoardMarksShown = 0;
-inline int BoardGridShown = 1;
-
-// 手绘后画板 and 手绘前画板, set by the board window (or by a headless caller). Without a back
-// canvas the drawing uses one of its own, of the form's size; without a front canvas nothing is
-// shown.
-inline platform::Canvas* BoardBackCanvas = nullptr;
-inline platform::Canvas* BoardFrontCanvas = nullptr;
-platform::Canvas& BoardBackCanvasRef();
 inline constexpr int kBoardFormWidth = 621, kBoardFormHeight = 502;
 
-// The grid as the last redraw laid it on the back canvas; every board routine converts between
-// grid nodes and canvas pixels through it.
-inline GridGeometry BoardGrid;
+// What the board's drawing reads besides the scene and the gesture: the display switches of the
+// board's menus and grid box, its two canvases, and what it needs of the board window. One value,
+// part of the board's editor (BoardViewOf(BoardEditor()) is the same record).
+struct BoardViewRecord {
+    // 1 shows the components' labels (0 only the circle symbols' letters), the "P" marks at the
+    // rheostats' sliders, the grid lines.
+    int namesShown = 1;
+    int marksShown = 0;
+    int gridShown = 1;
 
-// What the redraw needs of the board window: the annotation edit box that lies over the front
-// canvas while an annotation is typed, repainted after each copy so that the picture does not
-// cover it.
-struct BoardViewPortRecord {
+    // 手绘后画板 and 手绘前画板, set by the board window (or by a headless caller). Without a
+    // back canvas the drawing uses one of its own, of the form's size; without a front canvas
+    // nothing is shown.
+    platform::Canvas* backCanvas = nullptr;
+    platform::Canvas* frontCanvas = nullptr;
+
+    // The annotation edit box that lies over the front canvas while an annotation is typed,
+    // repainted after each copy so that the picture does not cover it.
     Hook<bool()> annotationBoxShown;
     Hook<void()> repaintAnnotationBox;
 };
-inline BoardViewPortRecord BoardViewPort;
+
+// The board's view record.
+BoardViewRecord& BoardView();
+
+platform::Canvas& BoardBackCanvasRef();
 
 // The grid of a canvas of this size: as many 30-pixel cells as fit inside a 20-pixel margin on
 // every side, an even number each way (an odd cell goes into the margins), centred.
 GridGeometry BoardGridFor(int width, int height);
+// The grid of the back canvas as it is now; every board routine converts between grid nodes and
+// canvas pixels through it.
+GridGeometry BoardGridNow();
 
 // Paints the whole board on the back canvas from the board's lists, gesture state and display
-// switches, recomputing BoardGrid from the canvas size, and shows it on the front canvas.
+// switches, on the grid of the back canvas's size, and shows it on the front canvas.
 void RedrawBoard();
 
 // One straight piece of a wire from grid node a to the next node b, in the canvas's current pen.
 void DrawBoardWireSegment(platform::Canvas& canvas, const Point& a, const Point& b);
+// The same on a given grid.
+void DrawBoardWireSegmentOn(platform::Canvas& canvas, const GridGeometry& grid, const Point& a,
+                            const Point& b);

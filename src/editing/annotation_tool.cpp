@@ -49,8 +49,10 @@ void CommitAnnotation(EditorContext& editor) {
         const ToolSettings& s = *editor.settings;
         const BoxBounds b = box.annotationBoxBounds();
         Annotation& a = g.annotationDraft;
-        a.left = b.left + g.annotationOffset.x;
-        a.top = b.top + g.annotationOffset.y;
+        // The box lies in canvas pixels; the annotation is stored from the editor's origin.
+        const Point o = editor.origin();
+        a.left = b.left - o.x + g.annotationOffset.x;
+        a.top = b.top - o.y + g.annotationOffset.y;
         a.width = b.width - s.annotationCharWidth + g.annotationOffset.x;
         a.height = b.height - 8;
         a.text = typed;

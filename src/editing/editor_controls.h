@@ -11,6 +11,7 @@
 // Pointers of the editors' canvases and colour bars: the platform's standard pointers by
 // number, and three the program carries.
 enum CanvasPointer {
+    PointerArrow = 1,
     PointerCross = 2,
     PointerIBeam = 3,
     PointerHand = 14,

@@ -31,6 +31,9 @@ struct BoardKindRow {
     KindDefaults defaults;
     int glyph;           // the symbol a new component is drawn with
     bool threeTerminal;  // posts "左∧", "右∧", "右∨" instead of "∧", "∨"
+    // Its button face in the board's component box (71 x 23, under resources/); the box lists
+    // the kinds in table order.
+    const char* toolFace;
 };
 
 // Every board kind, in the order of BoardKind (Other has no row).

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
+#include "board/board_tools.h"
+#include "board/board_window.h"
 #include "labedit/control_wiring.h"
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
@@ -198,6 +200,11 @@ void InitLineDefaults() {
 }
 
 void InstallShellPorts() {
+    // The board window: button 8, the ".aip" start-up and the redraws the main window asks for.
+    // A port a caller has set already is left to it.
+    if (!LabShellPort.openBoardWindow) LabShellPort.openBoardWindow = OpenBoardWindow;
+    if (!LabShellPort.pushBoardUndoSnapshot) LabShellPort.pushBoardUndoSnapshot = PushBoardUndoSnapshot;
+    if (!TheBoardPort.redraw) InstallBoardPorts();
     InstallLabViewPort();
     InstallLabInstruments();
     InstallLabAnalysisPort();

@@ -21,18 +21,20 @@ class BoardCanvasTest : public ::testing::Test {
         BoardScene = Scene();
         BoardSelectedComponent = 0;
         ResetBoardEditorState();
-        BoardNamesShown = 1;
-        BoardMarksShown = 0;
-        BoardGridShown = 1;
-        BoardBackCanvas = &back;
-        BoardFrontCanvas = &front;
-        BoardViewPort = BoardViewPortRecord();
+        BoardView().namesShown = 1;
+        BoardView().marksShown = 0;
+        BoardView().gridShown = 1;
+        BoardView().backCanvas = &back;
+        BoardView().frontCanvas = &front;
+        BoardView().annotationBoxShown = {};
+        BoardView().repaintAnnotationBox = {};
         LoadBoardPictures();
     }
     void TearDown() override {
         back.SetRecorder(nullptr);
-        BoardBackCanvas = BoardFrontCanvas = nullptr;
-        BoardViewPort = BoardViewPortRecord();
+        BoardView().backCanvas = BoardView().frontCanvas = nullptr;
+        BoardView().annotationBoxShown = {};
+        BoardView().repaintAnnotationBox = {};
         BoardScene = Scene();
         ResetBoardEditorState();
         ReleaseBoardPictures();

@@ -131,7 +131,6 @@ TEST_F(BoardLabelsTest, AnnotationLines) {
         {"a lone LF stays in its line", "a\nb\r\nc", {"Text(140,91,a\nb)", "Text(140,111,c)"}},
         {"empty", "", {}},
     };
-    BoardGrid = {40, 41, 18, 14};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         a.text = c.text;

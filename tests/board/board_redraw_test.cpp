@@ -35,11 +35,11 @@ TEST_F(BoardRedrawTest, GridGeometryFromTheCanvasSize) {
         EXPECT_EQ(g.columns, c.grid.columns);
         EXPECT_EQ(g.rows, c.grid.rows);
     }
-    // The redraw keeps the grid it laid, for every other board routine.
+    // Every other board routine finds the grid the redraw laid from the back canvas's size.
     back.Resize(621, 545);
     RedrawBoard();
-    EXPECT_EQ(BoardGrid.top, 32);
-    EXPECT_EQ(BoardGrid.rows, 16);
+    EXPECT_EQ(BoardGridNow().top, 32);
+    EXPECT_EQ(BoardGridNow().rows, 16);
 }
 
 TEST_F(BoardRedrawTest, GridLinesAndTheirColours) {
@@ -61,19 +61,18 @@ TEST_F(BoardRedrawTest, GridLinesAndTheirColours) {
     EXPECT_EQ(colours[15], "SetPenColour(12632256)");  // vertical line 0
 
     // Hidden, the grid draws nothing, but its geometry is computed the same.
-    BoardGridShown = 0;
-    BoardGrid = GridGeometry{};
+    BoardView().gridShown = 0;
     Record();
     RedrawBoard();
     EXPECT_EQ(Count("Line("), 0);
-    EXPECT_EQ(BoardGrid.left, 40);
-    EXPECT_EQ(BoardGrid.top, 41);
-    EXPECT_EQ(BoardGrid.columns, 18);
-    EXPECT_EQ(BoardGrid.rows, 14);
+    EXPECT_EQ(BoardGridNow().left, 40);
+    EXPECT_EQ(BoardGridNow().top, 41);
+    EXPECT_EQ(BoardGridNow().columns, 18);
+    EXPECT_EQ(BoardGridNow().rows, 14);
 }
 
 TEST_F(BoardRedrawTest, WirePiecesByDirection) {
-    BoardGridShown = 0;
+    BoardView().gridShown = 0;
     struct Case {
         const char* what;
         Point a, b;
@@ -107,7 +106,7 @@ TEST_F(BoardRedrawTest, WirePiecesByDirection) {
 }
 
 TEST_F(BoardRedrawTest, WiresDraftsAndDots) {
-    BoardGridShown = 0;
+    BoardView().gridShown = 0;
     AddWire({{1, 1}, {3, 1}, {3, 4}}, 0x00FF00);
     AddWire({{6, 6}});  // a single point draws nothing
     BoardGesture.wireDraft.colour = 0xFF0000;
@@ -133,7 +132,7 @@ TEST_F(BoardRedrawTest, WiresDraftsAndDots) {
 }
 
 TEST_F(BoardRedrawTest, ThePanMovesStoredItemsButNotTheGridOrTheDrafts) {
-    BoardGridShown = 0;
+    BoardView().gridShown = 0;
     AddComponent("电阻", 25, 2, 2, "R1");
     AddWire({{2, 3}, {5, 3}});
     Junction j;
@@ -197,14 +196,14 @@ TEST_F(BoardRedrawTest, ThePanMovesStoredItemsButNotTheGridOrTheDrafts) {
         EXPECT_TRUE(hasPrefix(panned, kept)) << kept;
     }
     // So does the grid.
-    BoardGridShown = 1;
+    BoardView().gridShown = 1;
     BoardScene = Scene();
     BoardGesture.arrowInProgress = BoardGesture.strokeInProgress = 0;
     EXPECT_EQ(drawn({0, 0}), drawn({7, -3}));
 }
 
 TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
-    BoardGridShown = 0;
+    BoardView().gridShown = 0;
     AddComponent("电阻", 25, 0, 0);
     AddComponent("电灯", 21, 4, 0);
     Arrow arrow;
@@ -267,8 +266,8 @@ TEST_F(BoardRedrawTest, ItemsInProgressAndTheCopy) {
     BoardGesture.panOffset = {9, 9};  // does not move an arrow being drawn
     int repainted = 0;
     bool shown = false;
-    BoardViewPort.annotationBoxShown = [&] { return shown; };
-    BoardViewPort.repaintAnnotationBox = [&] { ++repainted; };
+    BoardView().annotationBoxShown = [&] { return shown; };
+    BoardView().repaintAnnotationBox = [&] { ++repainted; };
     RedrawBoard();
     EXPECT_EQ(repainted, 0);
     EXPECT_EQ(front.GetPixel(150, 100), 0x0000FF);  // the open head's shaft, in canvas pixels
@@ -280,7 +279,7 @@ TEST_F(BoardRedrawTest, ItemsInProgressAndTheCopy) {
 // Positions a file may hold lie anywhere in the 32-bit range; what crosses the canvas still shows
 // on its course, and nothing else is drawn or overflows.
 TEST_F(BoardRedrawTest, FarPositions) {
-    BoardGridShown = 0;
+    BoardView().gridShown = 0;
     AddWire({{-100000000, 3}, {5, 3}});                 // from far left onto the canvas
     AddWire({{4, 2000000000}, {4, -2000000000}});       // through the canvas from far below
     AddComponent("电阻", 25, 2000000000, -2000000000);  // far away: nothing of it shows

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "board/board_view.h"
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_port.h"
+#include "labview/lab_view_state.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
 #include "model/scene.h"
@@ -72,6 +74,9 @@ class ShellTest : public ::testing::Test {
     static void Stop() {
         LabBackCanvas = nullptr;
         LabFrontCanvas = nullptr;
+        // A board window opened by the test goes the same way, without its closing handler.
+        BoardView().backCanvas = BoardView().frontCanvas = nullptr;
+        BoardWindowOpen = 0;
         platform::DestroyAllWindows();
         platform::ProcessEvents();
     }

@@ -56,15 +56,15 @@ int Run(int argc, char** argv) {
 #endif
     platform::InitApplication(argc, argv);
     LoadBoardPictures();
-    BoardNamesShown = 1;
-    BoardMarksShown = 0;
-    BoardGridShown = 1;
+    BoardView().namesShown = 1;
+    BoardView().marksShown = 0;
+    BoardView().gridShown = 1;
     platform::Canvas back(kBoardFormWidth, kBoardFormHeight), front(kBoardFormWidth, kBoardFormHeight);
-    BoardBackCanvas = &back;
-    BoardFrontCanvas = &front;
+    BoardView().backCanvas = &back;
+    BoardView().frontCanvas = &front;
     RedrawBoard();
     const int written = platform::SaveCanvasAsPng(front, argv[2]);
-    BoardBackCanvas = BoardFrontCanvas = nullptr;
+    BoardView().backCanvas = BoardView().frontCanvas = nullptr;
     ReleaseBoardPictures();
     if (!written) {
         std::fprintf(stderr, "boardrender: cannot write %s\n", argv[2]);

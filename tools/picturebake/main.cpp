@@ -1,8 +1,8 @@
-// picturebake DIR: rasterises every SVG picture the lab's picture tables and the lab window's
-// toolbar and pointers name at a fixed size, and at twice that size for screens scaled by 2, into
-// DIR and lists them in DIR/baked.qrc under their carried paths (platform::BakedPictureName), for
-// the program to carry. The build runs it, so that the
-// program neither renders these pictures nor opens the fonts of their captions when it starts.
+// picturebake DIR: rasterises every SVG picture the lab's picture tables, the lab window's
+// toolbar and pointers, and the board window's faces, toolbar and pointers name at a fixed size, and at twice
+// that size for screens scaled by 2, into DIR and lists them in DIR/baked.qrc under their carried paths
+// (platform::BakedPictureName), for the program to carry. The build runs it, so that the program neither
+// renders these pictures nor opens the fonts of their captions when it starts.
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "board/board_window.h"
 #include "labview/pictures.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -40,6 +41,8 @@ int Run(int argc, char** argv) {
         if (*path) wanted.push_back({path, LabToolbarPictureSize, LabToolbarPictureSize, std::nullopt});
     for (const char* path : LabPointerPictures)
         wanted.push_back({path, LabPointerPictureSize, LabPointerPictureSize, std::nullopt});
+    for (const BoardWindowPicture& p : BoardWindowPictures())
+        wanted.push_back({p.path, p.width, p.height, std::nullopt});
 
     std::set<std::tuple<std::string, int, int>> done;
     std::string qrc = "<RCC>\n  <qresource prefix=\"/\">\n";

@@ -1,0 +1,101 @@
+#pragma once
+// The board window ("电路图手绘板"): its form, its lifecycle, its tool box and component box,
+// and its layout. The window is created on request (the lab's and the household's toolbar, or
+// an ".aip" named on the command line) and discards its scene when it closes.
+#include <string>
+
+#include "platform/forms.h"
+#include "platform/list.h"
+#include "platform/picture.h"
+
+// The window's size outside its frame as the layout's numbers expect it, with the frame those
+// numbers assume (the client area is 842 x 621), and the smallest size the layout keeps.
+inline constexpr int kBoardDesignWidth = 850, kBoardDesignHeight = 655;
+inline constexpr int kBoardDesignFrameWidth = 8, kBoardDesignFrameHeight = 34;
+inline constexpr int kBoardMinimumWidth = 840, kBoardMinimumHeight = 648;
+
+// The pictures of the window, under resources/: what the tool box's three radios, the component
+// box, its scroll label, the grid switch, the drop-down labels, the toolbar and the two carried
+// pointers show. Every entry has its size.
+struct BoardWindowPicture {
+    const char* path;
+    int width, height;
+};
+inline constexpr BoardWindowPicture kBoardSelectFace{"board/window/tool-select.svg", 71, 23};
+inline constexpr BoardWindowPicture kBoardDeleteFace{"board/window/tool-delete.svg", 71, 23};
+inline constexpr BoardWindowPicture kBoardWireFace{"board/window/tool-wire.svg", 71, 23};
+inline constexpr BoardWindowPicture kBoardTickPicture{"board/window/tick.svg", 12, 12};
+inline constexpr BoardWindowPicture kBoardQueryPicture{"board/window/query.svg", 12, 12};
+inline constexpr BoardWindowPicture BoardScrollDownPicture{"board/window/scroll-down.svg", 23, 24};
+inline constexpr BoardWindowPicture BoardScrollUpPicture{"board/window/scroll-up.svg", 23, 24};
+inline constexpr BoardWindowPicture kBoardDropDownPicture{"board/window/drop-down.svg", 18, 16};
+inline constexpr BoardWindowPicture BrushPointer{"board/window/cursor-brush.svg", 32, 32};
+inline constexpr BoardWindowPicture EraserPointer{"board/window/cursor-eraser.svg", 32, 32};
+// The toolbar's picture strip, in strip order (24 x 24 each).
+inline constexpr const char* kBoardToolbarPictures[9] = {
+    "board/window/toolbar-0-open.svg", "board/window/toolbar-1-diagram.svg",
+    "board/window/toolbar-2-exit.svg", "board/window/toolbar-3-undo.svg",
+    "board/window/toolbar-4-new.svg",  "board/window/toolbar-5-save-picture.svg",
+    "board/window/toolbar-6-help.svg", "board/window/toolbar-7-save.svg",
+    "board/window/toolbar-8-lab.svg",
+};
+inline constexpr int kBoardToolbarPictureSize = 24;
+// The component box's faces are 71 x 23: the kinds' faces of the board's kind table, then those
+// of the annotation, the arrow and the pen.
+inline constexpr int kBoardFaceWidth = 71, kBoardFaceHeight = 23;
+inline constexpr const char* kBoardSharedToolFaces[3] = {
+    "board/window/face-15-annotation.svg",
+    "board/window/face-16-arrow.svg",
+    "board/window/face-17-pen.svg",
+};
+// The words of the component box's entries and their faces, in the box's order: the board's
+// kinds in table order, then "注释", "箭头", "画笔".
+TextList BoardToolWords();
+TextList BoardToolFaces();
+// Every picture of the window with its size (the picture baker rasterises them).
+List<BoardWindowPicture> BoardWindowPictures();
+// The grid switch's picture: the tick while the grid is shown, else the question mark.
+platform::Picture BoardGridBoxPicture(int gridShown);
+
+// The words behind the component box's buttons and their faces (71 x 23), in the same order,
+// set up when the window is created; the faces are released when it closes.
+inline TextList BoardToolNames;
+inline List<platform::Picture> BoardToolPictures;
+inline int BoardToolCount = 0;
+// Every component button's control name, in row order; the form's 手绘父按钮 first. The button
+// of row k carries tag k.
+inline TextList BoardPressedButtons;
+// The component box's scroll: 0 at its top, BoardToolCount minus the rows at its end.
+inline int BoardToolScroll = 0;
+// 1 while the scroll label shows its up picture: the box is scrolled to its end.
+inline int BoardScrollPictureUp = 0;
+// 1 while the window's last reported state is not minimised; kept across closings.
+inline int BoardWindowRestored = 0;
+
+// The window's form: every control of the board's panels at its form place.
+platform::WindowForm BoardWindowForm();
+
+// Opens the board window on the scene already in the board's lists (the lab's toolbar, the
+// household's toolbar and the command-line start come here); an open window is brought to the
+// front. False when it cannot be made.
+bool OpenBoardWindow();
+
+// Fills the model's board port (clear, tool, redraw, focus, picture) with the board's routines.
+void InstallBoardPorts();
+
+// The window's handlers.
+void OnBoardWindowCreated();
+void OnBoardWindowDestroyed();
+void OnBoardWindowMoved();
+void OnBoardWindowResized();
+
+// The tool box and the component box.
+void OnBoardSelectToolClicked();
+void OnBoardDeleteToolClicked();
+void OnBoardWireToolClicked();
+void OnBoardWireLabelPressed();
+// A component button of row `row` (its tag) was clicked.
+void OnBoardToolButtonClicked(int row);
+void OnBoardScrollLabelPressed();
+void LayOutBoardComponentBox();
+void RefreshBoardComponentButtons();

@@ -1,0 +1,171 @@
+// The board window's tool box and component box, and its layout when its size changes.
+#include <algorithm>
+#include <string>
+
+#include "board/board_editor.h"
+#include "board/board_tools.h"
+#include "board/board_window.h"
+#include "board/board_window_controls.h"
+#include "labview/lab_view_state.h"
+#include "platform/window.h"
+
+namespace bc = board_controls;
+
+namespace {
+
+// The window's outer size as the layout's numbers expect it: the client area with the frame of
+// the window's design, whatever frame the window system draws.
+void OuterSize(const platform::Window& w, int& W, int& H) {
+    const platform::Rect r = w.ClientBounds();
+    W = r.width + kBoardDesignFrameWidth;
+    H = r.height + kBoardDesignFrameHeight;
+}
+
+void SetWidth(const char* name, int width) {
+    if (platform::Control* c = BoardControl(name)) c->SetWidth(width);
+}
+
+void SetHeight(const char* name, int height) {
+    if (platform::Control* c = BoardControl(name)) c->SetHeight(height);
+}
+
+void SetTop(const char* name, int top) {
+    if (platform::Control* c = BoardControl(name)) c->SetTop(top);
+}
+
+void SetSize(const char* name, int width, int height) {
+    if (platform::Control* c = BoardControl(name)) {
+        const platform::Rect r = c->Bounds();
+        c->SetBounds(r.left, r.top, width, height);
+    }
+}
+
+// Nested size changes: the minimum-size correction raises the event again inside the layout.
+int LayoutDepth = 0;
+
+}  // namespace
+
+void OnBoardSelectToolClicked() {
+    ChooseBoardTool("");
+}
+
+void OnBoardDeleteToolClicked() {
+    ChooseBoardTool(ToolWord(ToolId::Delete));
+}
+
+void OnBoardWireToolClicked() {
+    ChooseBoardTool(ToolWord(ToolId::Wire));
+}
+
+void OnBoardWireLabelPressed() {
+    ChooseBoardTool(ToolWord(ToolId::Wire));
+    EditorControls& controls = TheBoardControls;
+    controls.setRadioChecked(bc::kWireRadio, 1);
+    controls.setRadioChecked(bc::kSelectRadio, 0);
+    controls.setRadioChecked(bc::kDeleteRadio, 0);
+    for (int k = 1; k <= BoardPressedButtons.Count(); ++k) controls.setToolButtonChecked(k, 0);
+}
+
+void OnBoardToolButtonClicked(int row) {
+    const int entry = row + BoardToolScroll;
+    if (!BoardToolNames.IsValidIndex(entry)) return;
+    ChooseBoardTool(BoardToolNames[entry]);
+}
+
+void OnBoardScrollLabelPressed() {
+    TheBoardControls.focusCanvas();
+    if (BoardToolScroll != 0) {
+        BoardToolScroll = 0;
+        TheBoardControls.setScrollPicture(0);
+    } else {
+        BoardToolScroll = BoardToolCount - BoardPressedButtons.Count();
+        TheBoardControls.setScrollPicture(1);
+    }
+    RefreshBoardComponentButtons();
+}
+
+void RefreshBoardComponentButtons() {
+    const std::string tool = ToolWordOf(BoardToolSettings);
+    for (int k = 1; k <= BoardPressedButtons.Count(); ++k) {
+        const int entry = k + BoardToolScroll;
+        TheBoardControls.setToolButtonPicture(k, entry);
+        TheBoardControls.setToolButtonChecked(
+            k, BoardToolNames.IsValidIndex(entry) && BoardToolNames[entry] == tool);
+    }
+}
+
+void LayOutBoardComponentBox() {
+    platform::Window* w = platform::FindWindow(bc::kWindow);
+    platform::Control* canvas = BoardControl(bc::kFrontCanvas);
+    if (!w || !canvas) return;
+    const int n = BoardPressedButtons.Count();
+    // The form's first button is never destroyed, whatever the height.
+    const int rows = std::max(1, std::min((canvas->Bounds().height - 160) / 24, BoardToolCount));
+    SetHeight(bc::kComponentBoxBottom, rows * 24 + 36);
+    for (int k = n; k > rows && k > 1; --k) {
+        w->DestroyControl(BoardPressedButtons[k]);
+        BoardPressedButtons.RemoveAt(k);
+    }
+    for (int k = n + 1; k <= rows; ++k) {
+        const std::string name = std::string(bc::kFirstToolButton) + std::to_string(k);
+        platform::Control* copy = w->CopyControl(bc::kFirstToolButton, name);
+        if (!copy) break;
+        copy->SetBounds(5, (k - 1) * 24 + 220, 77, 24);
+        copy->SetTag(k);
+        copy->SetChecked(false);
+        copy->handlers.click = [k] { OnBoardToolButtonClicked(k); };
+        copy->SetVisible(true);
+        BoardPressedButtons.Append(name);
+    }
+    const int m = BoardPressedButtons.Count();
+    platform::Control* scroll = BoardControl(bc::kScrollLabel);
+    if (m < BoardToolCount) {
+        if (scroll) scroll->SetVisible(true);
+        // A box scrolled to its end stays at its end for the new number of rows.
+        if (BoardScrollPictureUp == 1) BoardToolScroll = BoardToolCount - m;
+    } else {
+        if (scroll) scroll->SetVisible(false);
+        TheBoardControls.setScrollPicture(0);
+        BoardToolScroll = 0;
+    }
+    RefreshBoardComponentButtons();
+}
+
+void OnBoardWindowResized() {
+    if (BoardWindowRestored == 0) return;
+    platform::Window* w = platform::FindWindow(bc::kWindow);
+    if (!w) return;
+    // A correction the screen refuses must not raise the event again and again.
+    if (LayoutDepth > 2) return;
+    ++LayoutDepth;
+    int W = 0, H = 0;
+    OuterSize(*w, W, H);
+    const platform::Rect client = w->ClientBounds();
+    if (H < kBoardMinimumHeight)
+        w->SetClientSize(client.width, kBoardMinimumHeight - kBoardDesignFrameHeight);
+    else if (W < kBoardMinimumWidth)
+        w->SetClientSize(kBoardMinimumWidth - kBoardDesignFrameWidth, client.height);
+    OuterSize(*w, W, H);
+
+    SetWidth(bc::kMenuToolbar, W);
+    SetWidth(bc::kToolbar, W);
+    const int panelHeight = H - 143 - FrameExtraHeight;
+    if (platform::Control* tabs = BoardControl(bc::kPanelTabs)) {
+        tabs->SetLeft(W - 140 - FrameExtraWidth);
+        tabs->SetHeight(panelHeight);
+    }
+    for (const char* panel : {bc::kComponentPanel, bc::kAnnotationPanel, bc::kArrowPanel, bc::kPenPanel})
+        SetHeight(panel, panelHeight);
+    for (const char* bar :
+         {bc::kComponentColourBar, bc::kAnnotationColourBar, bc::kArrowColourBar, bc::kPenColourBar})
+        SetTop(bar, panelHeight - 24);
+    for (const char* canvas : {bc::kBackCanvas, bc::kFrontCanvas})
+        SetSize(canvas, W - 226 - FrameExtraWidth, H - 148 - FrameExtraHeight);
+    if (platform::Control* prompt = BoardControl(bc::kPromptBox)) {
+        const platform::Rect r = prompt->Bounds();
+        prompt->SetBounds(r.left, H - 77 - FrameExtraHeight, W - 15 - FrameExtraWidth, r.height);
+    }
+    LayOutBoardComponentBox();
+    RedrawBoard();
+    --LayoutDepth;
+}
