@@ -1,5 +1,141 @@
-// Placing a component where the placing tool presses.
+// Placing a component where the placing tool presses: the block centred on the grid node under
+// the press and kept on the grid, numbered by kind, with the board's one power source.
+#include <string>
 
+#include "board/board_editor.h"
 #include "board/board_tools.h"
+#include "board/board_view.h"
+#include "junctions/board_geometry.h"
+#include "junctions/component_attachment.h"
+#include "model/board_kinds.h"
+#include "model/catalogue.h"
+#include "model/editor_port.h"
+#include "model/scene.h"
+#include "platform/dialogs.h"
 
-void PressBoardPlaceTool(EditorContext&, const CanvasEvent&) {}
+namespace {
+
+const char kOneSourceOnly[] = "手绘电路图目前只支持一个电源。";
+
+// The two kinds of source, each the other's replacement.
+bool IsSourceKind(BoardKind k) {
+    return k == BoardKind::Source || k == BoardKind::AcSource;
+}
+
+// The serial slot of a source kind; it also tells whether that source stands on the board.
+int& SourceSlot(EditorContext& editor, BoardKind source) {
+    const BoardKind k = source == BoardKind::AcSource ? BoardKind::AcSource : BoardKind::Source;
+    for (const BoardKindRow& row : BoardKindTable())
+        if (row.kind == k) return (*editor.kindSerials)[row.serialSlot];
+    return (*editor.kindSerials)[1];  // the table always holds both sources
+}
+
+// Takes the first component of kind `source` off the board, with its junction entries, and
+// frees its slot. Without one on the board nothing changes, its slot included.
+void RemoveSource(EditorContext& editor, BoardKind source) {
+    List<Component>& components = editor.scene->components;
+    for (int i = 1; i <= components.Count(); ++i) {
+        if (BoardKindOf(components[i].kind) != source) continue;
+        ConnectionLists lists = BoardConnectionLists();
+        DetachBoardComponent(lists, i);
+        components.RemoveAt(i);
+        SourceSlot(editor, source) = 0;
+        return;
+    }
+}
+
+// The one-source rule for a source of kind `k`: false when it is refused (after the message);
+// else the other kind of source is gone, this kind's slot is 1 and the serial is 1.
+bool AdmitSource(EditorContext& editor, BoardKind k) {
+    const BoardKind other = k == BoardKind::Source ? BoardKind::AcSource : BoardKind::Source;
+    // Read both before either changes. A slot is compared with exactly 0 and 1: any other value
+    // is no state the board can be in, and is refused with the rest.
+    const int mine = SourceSlot(editor, k), theirs = SourceSlot(editor, other);
+    if (mine == 0 && theirs == 1) {
+        RemoveSource(editor, other);
+    } else if (mine != 0 || theirs != 0) {
+        platform::ShowMessage("提示：", kOneSourceOnly, platform::IconInformation, platform::ButtonsOk);
+        ResetBoardTool();
+        return false;
+    }
+    SourceSlot(editor, k) = 1;
+    BoardSourceIsAc = k == BoardKind::AcSource ? 1 : 0;
+    return true;
+}
+
+// The serial number of a new component of kind row `row`; 0 when it is refused.
+int NextSerial(EditorContext& editor, const BoardKindRow& row) {
+    switch (row.kind) {
+        case BoardKind::Source:
+        case BoardKind::AcSource:
+            return AdmitSource(editor, row.kind) ? 1 : 0;
+        // Every other kind counts on from the highest number given on this board.
+        case BoardKind::Other:
+        case BoardKind::Switch:
+        case BoardKind::DoubleThrow:
+        case BoardKind::Lamp:
+        case BoardKind::Bell:
+        case BoardKind::Resistor:
+        case BoardKind::ResistanceBox:
+        case BoardKind::Rheostat:
+        case BoardKind::Motor:
+        case BoardKind::Galvanometer:
+        case BoardKind::DualAmmeter:
+        case BoardKind::DualVoltmeter:
+        case BoardKind::Diode:
+            return ++(*editor.kindSerials)[row.serialSlot];
+    }
+    return 0;  // a number outside the kinds
+}
+
+// The block's top-left node for a press on `node`: the node becomes its centre, and on the
+// grid's outer columns and rows the block moves inwards, each axis on its own.
+Point BlockAt(Point node, const GridGeometry& grid) {
+    Point at{node.x - 1, node.y - 1};
+    if (at.x < 0) at.x = 0;
+    if (at.x > grid.columns - 2) at.x = grid.columns - 2;
+    if (at.y < 0) at.y = 0;
+    if (at.y > grid.rows - 2) at.y = grid.rows - 2;
+    return at;
+}
+
+}  // namespace
+
+void PressBoardPlaceTool(EditorContext& editor, const CanvasEvent& e) {
+    Scene& scene = *editor.scene;
+    const std::string kind = editor.settings->placeKind;
+    const BoardKindRow* row = FindBoardKindRow(kind);
+    const GridGeometry grid = BoardGridNow();
+    editor.controls->setPanelPage(0);
+
+    // A press on a component picks it up for the select tool, except a source pressed with the
+    // other kind of source, which replaces it.
+    if (const int hit = BoardComponentAt(scene.components, grid, e.x, e.y); hit > 0) {
+        const BoardKind under = BoardKindOf(scene.components[hit].kind);
+        const bool replaces = row && IsSourceKind(row->kind) && IsSourceKind(under) && under != row->kind;
+        if (!replaces) {
+            *editor.selectedComponent = hit;
+            TheLabPort.showComponentProperties(Editor::Board, hit);
+            ResetBoardTool();
+            return;
+        }
+    }
+    Point node;
+    if (BoardGridNodeAt(grid, e.x, e.y, node) == 0) return;
+    // The board's buttons offer only the kinds of its table.
+    if (!row) return;
+    const Point at = BlockAt(node, grid);
+    const int serial = NextSerial(editor, *row);
+    if (serial == 0) return;
+
+    Component c;
+    InitComponentDefaults(kind, scene.components, Editor::Board, serial, at.x, at.y, c);
+    scene.components.Append(c);
+    *editor.selectedComponent = scene.components.Count();
+    ConnectionLists lists = BoardConnectionLists();
+    AttachBoardComponent(lists, *editor.selectedComponent);
+    TheLabPort.showComponentProperties(Editor::Board, *editor.selectedComponent);
+    editor.redraw();
+    // The replaced source, the new component and the wires cut to reach it are one step.
+    editor.PushUndoSnapshot();
+}
