@@ -29,8 +29,9 @@ void PressBoardWireTool(EditorContext& editor, const CanvasEvent& event);
 void PressBoardDeleteTool(EditorContext& editor, const CanvasEvent& event);
 // Gives the current colour to the wire under (x, y); 1 when it coloured one.
 int ColourBoardWireAt(EditorContext& editor, int x, int y);
-// 1 when the board holds no component, wire, junction, annotation or arrow (pen drawings are
-// not counted), else 0.
+// 1 when the board holds no component, wire, junction, annotation, arrow or pen drawing, else 0.
+// A deletion that leaves the board empty starts the undo history afresh, so pen drawings count:
+// otherwise the next undo would wipe drawings the user never deleted.
 int IsBoardEmpty();
 
 // --- The mouse move (board_move.cpp). ---
