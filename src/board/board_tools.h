@@ -82,6 +82,8 @@ void OnBoardHideNamesSelected();
 void OnBoardShowMarksSelected();
 void OnBoardHideMarksSelected();
 void OnBoardHelpSelected();
+// "隐藏元件名"; OnBoardHideNamesSelected is the same handler under the window's binding.
+void OnHideBoardNamesSelected();
 // Puts a snapshot's board back (the undo's last step).
 void RestoreBoardSnapshot(EditorContext& editor, const UndoSnapshot& snapshot);
 
@@ -91,6 +93,8 @@ void SetBoardShowNames(int show);
 void SetBoardShowMarks(int show);
 void OnBoardNameBoxPressed();
 void OnBoardGridBoxDoubleClicked();
+// The grid box's double click; OnBoardGridBoxDoubleClicked is the same under the window's binding.
+void OnBoardGridIconDoubleClicked();
 void OnBoardGridBoxMouseMoved();
 void OnBoardAnnotationTextChanged();
 void OnBoardFontNameLabelPressed();
