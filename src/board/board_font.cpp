@@ -7,22 +7,11 @@
 #include "board/board_tools.h"
 #include "board/board_window_controls.h"
 #include "editing/annotation_font.h"
-#include "editing/drop_down_list.h"
 #include "platform/text.h"
 
 namespace bc = board_controls;
 
 namespace {
-
-void ToggleChooser(const char* list, const char* label) {
-    platform::Control* l = BoardControl(list);
-    platform::Control* anchor = BoardControl(label);
-    if (l && anchor) ToggleDropDownList(*l, *anchor);
-}
-
-void HideList(const char* list) {
-    if (platform::Control* l = BoardControl(list)) l->SetVisible(false);
-}
 
 void SetText(const char* control, const std::string& text) {
     if (platform::Control* c = BoardControl(control)) c->SetText(text);
@@ -50,26 +39,26 @@ void OnBoardAnnotationTextChanged() {
 }
 
 void OnBoardFontNameLabelPressed() {
-    ToggleChooser(bc::kFontNameList, bc::kFontNameLabel);
+    ToggleBoardDropDown(bc::kFontNameList, bc::kFontNameLabel);
 }
 
 void OnBoardFontNameListLostFocus() {
-    HideList(bc::kFontNameList);
+    HideBoardList(bc::kFontNameList);
 }
 
 void OnBoardFontSizeLabelPressed() {
-    ToggleChooser(bc::kFontSizeList, bc::kFontSizeLabel);
+    ToggleBoardDropDown(bc::kFontSizeList, bc::kFontSizeLabel);
 }
 
 void OnBoardFontSizeListLostFocus() {
-    HideList(bc::kFontSizeList);
+    HideBoardList(bc::kFontSizeList);
 }
 
 void ApplyBoardAnnotationFontName() {
     const std::string face = ChosenItem(bc::kFontNameList);
     if (face.empty()) return;
     SetText(bc::kFontNameLabel, face);
-    HideList(bc::kFontNameList);
+    HideBoardList(bc::kFontNameList);
     SetAnnotationFontFace(BoardEditor(), face);
 }
 
@@ -77,7 +66,7 @@ void ApplyBoardAnnotationFontSize() {
     const int size = static_cast<int>(std::trunc(text::LeadingNumber(ChosenItem(bc::kFontSizeList))));
     if (size <= 0) return;  // nothing chosen
     SetText(bc::kFontSizeLabel, text::IntText(size));
-    HideList(bc::kFontSizeList);
+    HideBoardList(bc::kFontSizeList);
     SetAnnotationFontSize(BoardEditor(), size);
 }
 

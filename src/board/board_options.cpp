@@ -21,17 +21,6 @@ void StoreDisplaySwitch(const char* key, int show) {
     platform::WriteStoreValue(key, show == 1 ? "Z" : "");
 }
 
-// Opens or closes the list of a chooser under its value label.
-void ToggleChooser(const char* list, const char* label) {
-    platform::Control* l = BoardControl(list);
-    platform::Control* anchor = BoardControl(label);
-    if (l && anchor) ToggleDropDownList(*l, *anchor);
-}
-
-void HideList(const char* list) {
-    if (platform::Control* l = BoardControl(list)) l->SetVisible(false);
-}
-
 const char kBrushHint[] =
     "颜料刷子用法： 用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头、画笔画的线可更改其颜色。\r\n"
     "取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。";
@@ -60,6 +49,16 @@ const char* ColourBarHint(ToolId tool) {
 }
 
 }  // namespace
+
+void ToggleBoardDropDown(const char* list, const char* label) {
+    platform::Control* l = BoardControl(list);
+    platform::Control* anchor = BoardControl(label);
+    if (l && anchor) ToggleDropDownList(*l, *anchor);
+}
+
+void HideBoardList(const char* list) {
+    if (platform::Control* l = BoardControl(list)) l->SetVisible(false);
+}
 
 void SetBoardShowNames(int show) {
     StoreDisplaySwitch("XSSHM", show);
@@ -93,11 +92,11 @@ void OnBoardGridBoxMouseMoved() {
 }
 
 void OnBoardPenWidthLabelPressed() {
-    ToggleChooser(bc::kPenWidthList, bc::kPenWidthLabel);
+    ToggleBoardDropDown(bc::kPenWidthList, bc::kPenWidthLabel);
 }
 
 void OnBoardPenWidthDropLabelPressed() {
-    ToggleChooser(bc::kPenWidthList, bc::kPenWidthLabel);
+    ToggleBoardDropDown(bc::kPenWidthList, bc::kPenWidthLabel);
 }
 
 void OnBoardPenWidthSelected() {
@@ -114,15 +113,15 @@ void OnBoardPenWidthSelected() {
 }
 
 void OnBoardPenWidthListLostFocus() {
-    HideList(bc::kPenWidthList);
+    HideBoardList(bc::kPenWidthList);
 }
 
 void OnBoardLineModeLabelPressed() {
-    ToggleChooser(bc::kLineModeList, bc::kLineModeLabel);
+    ToggleBoardDropDown(bc::kLineModeList, bc::kLineModeLabel);
 }
 
 void OnBoardLineModeDropLabelPressed() {
-    ToggleChooser(bc::kLineModeList, bc::kLineModeLabel);
+    ToggleBoardDropDown(bc::kLineModeList, bc::kLineModeLabel);
 }
 
 void OnBoardLineModeSelected() {
@@ -137,7 +136,7 @@ void OnBoardLineModeSelected() {
 }
 
 void OnBoardLineModeListLostFocus() {
-    HideList(bc::kLineModeList);
+    HideBoardList(bc::kLineModeList);
 }
 
 void OnBoardColourBarPressed(int x, int y, int) {

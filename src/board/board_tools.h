@@ -122,6 +122,10 @@ void ShowBoardColourBarHint();
 void OnBoardArrowKindSpin(int direction);
 void OnBoardHeadLengthSpin(int direction);
 void OnBoardShaftWidthSpin(int direction);
+// The panels' drop-down choosers by their control names: the list opened under its value label
+// (or closed when open), and the list hidden.
+void ToggleBoardDropDown(const char* list, const char* label);
+void HideBoardList(const char* list);
 
 // --- Choosing a tool and committing an annotation (board_tool_choice.cpp). ---
 // How the window shows a tool word: the annotation flag (-1 leaves it), the page of 手绘选择夹,
