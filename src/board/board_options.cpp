@@ -1,34 +1,158 @@
-// The board's option panels: display preferences, grid box, annotation font, pen, colour bars, arrows.
-
+// The board's option panels: the display preferences, the rename box, the grid box, the pen's
+// two choosers and the four colour bars.
+#include "board/board_editor.h"
+#include "board/board_shell_port.h"
 #include "board/board_tools.h"
+#include "board/board_window.h"
+#include "board/board_window_controls.h"
+#include "editing/drop_down_list.h"
+#include "editing/shared_tools.h"
+#include "labview/pictures.h"
+#include "model/scene.h"
+#include "platform/preferences.h"
+#include "platform/text.h"
 
-void SetBoardShowNames(int) {}
-void SetBoardShowMarks(int) {}
-void OnBoardNameBoxPressed() {}
-void OnBoardGridBoxDoubleClicked() {}
-void OnBoardGridBoxMouseMoved() {}
-void OnBoardAnnotationTextChanged() {}
-void OnBoardFontNameLabelPressed() {}
-void OnBoardFontNameListLostFocus() {}
-void OnBoardFontSizeLabelPressed() {}
-void OnBoardFontSizeListLostFocus() {}
-void ApplyBoardAnnotationFontName() {}
-void ApplyBoardAnnotationFontSize() {}
-void ToggleBoardAnnotationBold() {}
-void ToggleBoardAnnotationItalic() {}
-void ToggleBoardAnnotationUnderline() {}
-void OnBoardPenWidthLabelPressed() {}
-void OnBoardPenWidthDropLabelPressed() {}
-void OnBoardPenWidthSelected() {}
-void OnBoardPenWidthListLostFocus() {}
-void OnBoardLineModeLabelPressed() {}
-void OnBoardLineModeDropLabelPressed() {}
-void OnBoardLineModeSelected() {}
-void OnBoardLineModeListLostFocus() {}
-void OnBoardColourBarPressed(int, int, int) {}
-void OnBoardColourBarMouseMoved() {}
-void PickBoardColour(int, int) {}
-void ShowBoardColourBarHint() {}
-void OnBoardArrowKindSpin(int) {}
-void OnBoardHeadLengthSpin(int) {}
-void OnBoardShaftWidthSpin(int) {}
+namespace bc = board_controls;
+
+namespace {
+
+// A display switch's preference: "Z" shows, the empty text hides.
+void StoreDisplaySwitch(const char* key, int show) {
+    platform::WriteStoreValue(key, show == 1 ? "Z" : "");
+}
+
+const char kBrushHint[] =
+    "颜料刷子用法： 用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头、画笔画的线可更改其颜色。\r\n"
+    "取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。";
+
+// What a press on a colour bar does with this tool.
+const char* ColourBarHint(ToolId tool) {
+    switch (tool) {
+        case ToolId::Arrow:
+            return "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。";
+        case ToolId::Annotate:
+            return "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。";
+        case ToolId::Wire:
+            return "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。";
+        case ToolId::Pen:
+            return "当画笔按钮处于按下状态时，点击右下角彩条可画相应色彩的线。";
+        // Every other tool gives way to the colour brush.
+        case ToolId::Select:
+        case ToolId::Delete:
+        case ToolId::Colour:
+        case ToolId::Eyedropper:
+        case ToolId::TestPen:
+        case ToolId::Place:
+            return kBrushHint;
+    }
+    return kBrushHint;
+}
+
+}  // namespace
+
+void ToggleBoardDropDown(const char* list, const char* label) {
+    platform::Control* l = BoardControl(list);
+    platform::Control* anchor = BoardControl(label);
+    if (l && anchor) ToggleDropDownList(*l, *anchor);
+}
+
+void HideBoardList(const char* list) {
+    if (platform::Control* l = BoardControl(list)) l->SetVisible(false);
+}
+
+void SetBoardShowNames(int show) {
+    StoreDisplaySwitch("XSSHM", show);
+}
+
+void SetBoardShowMarks(int show) {
+    StoreDisplaySwitch("XSPBS", show);
+}
+
+void OnBoardNameBoxPressed() {
+    if (BoardSelectedComponent <= 0) return;
+    BoardShellPort.openParameterDialog("修改手绘元件名称", 0);
+}
+
+void OnBoardGridBoxDoubleClicked() {
+    OnBoardGridIconDoubleClicked();
+}
+
+void OnBoardGridIconDoubleClicked() {
+    BoardViewRecord& view = BoardView();
+    view.gridShown = view.gridShown == 1 ? 0 : 1;
+    if (platform::Control* box = BoardControl(bc::kGridBox))
+        box->SetPicture(BoardGridBoxPicture(view.gridShown));
+    RedrawBoard();
+}
+
+void OnBoardGridBoxMouseMoved() {
+    BoardEditor().controls->setPrompt(
+        "√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n"
+        "？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标");
+}
+
+void OnBoardPenWidthLabelPressed() {
+    ToggleBoardDropDown(bc::kPenWidthList, bc::kPenWidthLabel);
+}
+
+void OnBoardPenWidthDropLabelPressed() {
+    ToggleBoardDropDown(bc::kPenWidthList, bc::kPenWidthLabel);
+}
+
+void OnBoardPenWidthSelected() {
+    platform::Control* list = BoardControl(bc::kPenWidthList);
+    if (!list) return;
+    const int item = list->SelectedIndex();
+    if (item < 0) return;  // nothing chosen
+    const std::string text = list->ItemText(item);
+    int32_t width = 0;
+    if (text::ParseInt(text, width) == 0 || width < 1 || width > 10) return;
+    // The list stays open: it closes when it loses the focus or its label is pressed again.
+    if (platform::Control* label = BoardControl(bc::kPenWidthLabel)) label->SetText(text);
+    BoardEditor().settings->penWidth = width;
+}
+
+void OnBoardPenWidthListLostFocus() {
+    HideBoardList(bc::kPenWidthList);
+}
+
+void OnBoardLineModeLabelPressed() {
+    ToggleBoardDropDown(bc::kLineModeList, bc::kLineModeLabel);
+}
+
+void OnBoardLineModeDropLabelPressed() {
+    ToggleBoardDropDown(bc::kLineModeList, bc::kLineModeLabel);
+}
+
+void OnBoardLineModeSelected() {
+    platform::Control* list = BoardControl(bc::kLineModeList);
+    if (!list) return;
+    const int item = list->SelectedIndex();
+    if (item < 0) return;
+    list->SetVisible(false);
+    const std::string mode = list->ItemText(item);
+    BoardEditor().settings->lineMode = mode;
+    if (platform::Control* label = BoardControl(bc::kLineModeLabel)) label->SetText(mode);
+}
+
+void OnBoardLineModeListLostFocus() {
+    HideBoardList(bc::kLineModeList);
+}
+
+void OnBoardColourBarPressed(int x, int y, int) {
+    PickBoardColour(x, y);
+}
+
+void OnBoardColourBarMouseMoved() {
+    ShowBoardColourBarHint();
+}
+
+void PickBoardColour(int x, int y) {
+    // The bars show the palette at its own size, so the press is the palette's pixel.
+    PickColour(BoardEditor(), PaletteBitmap.PixelAt(x, y));
+}
+
+void ShowBoardColourBarHint() {
+    EditorContext& editor = BoardEditor();
+    editor.controls->setPrompt(ColourBarHint(editor.settings->tool));
+}

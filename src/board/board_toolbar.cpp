@@ -1,16 +1,177 @@
-// The board's toolbars and menus: files, undo, picture, diagram, display switches, help.
-
+// The board's toolbar and its menus: new, open, save, undo, picture, the board's diagram, the
+// way back to the lab, help and close; the display switches of "手绘习惯设置".
+#include "board/board_editor.h"
+#include "board/board_shell_port.h"
 #include "board/board_tools.h"
+#include "board/board_window_controls.h"
+#include "diagram/diagram_window.h"
+#include "editing/unsaved_work.h"
+#include "labview/lab_controls.h"
+#include "model/editor_port.h"
+#include "model/files.h"
+#include "model/picture_export.h"
+#include "model/scene.h"
+#include "model/scene_text.h"
+#include "platform/window.h"
 
-void OnBoardToolbarButton(int) {}
-void OnBoardMenuToolbarButton(int) {}
-void OnBoardNewSelected() {}
-void OnBoardOpenSelected() {}
-void OnBoardSaveSelected() {}
-void OnBoardShowNamesSelected() {}
-void OnBoardHideNamesSelected() {}
-void OnBoardShowMarksSelected() {}
-void OnBoardHideMarksSelected() {}
-void OnBoardHelpSelected() {}
+namespace {
 
-void RestoreBoardSnapshot(EditorContext&, const UndoSnapshot&) {}
+// The toolbar's entries by index; 0, 5 and 9 are separators.
+enum BoardToolbarEntry {
+    kEntryNew = 1,
+    kEntryOpen = 2,
+    kEntrySave = 3,
+    kEntryUndo = 4,
+    kEntryPicture = 6,
+    kEntryDiagram = 7,
+    kEntryLab = 8,
+    kEntryHelp = 10,
+    kEntryExit = 11,
+};
+
+// The board emptied, with no history: the next change is the first step.
+void NewBoard() {
+    EditorContext& editor = BoardEditor();
+    ClearBoard();
+    editor.undo->Clear();
+    editor.MarkSceneKept();
+}
+
+// The history starts afresh only with a board read from a file: a cancelled dialog or a
+// refused file leaves the board and every step of its history as they were.
+void OpenBoard() {
+    EditorContext& editor = BoardEditor();
+    if (OpenExperimentFile(Editor::Board) != 1) return;
+    editor.RestartHistory();
+    editor.MarkSceneKept();
+}
+
+void SaveBoard() {
+    SaveEditorScene(BoardEditor());
+}
+
+void BackToLab() {
+    platform::Window* lab = platform::FindWindow(lab_controls::kWindow);
+    if (!lab) return;
+    if (lab->State() == platform::StateMinimised) lab->SetState(BoardShellPort.labWindowLastState());
+    lab->BringToFront();
+}
+
+void CloseBoard() {
+    if (platform::Window* w = platform::FindWindow(board_controls::kWindow)) w->Close();
+    BoardEditor().undo->Clear();
+}
+
+// The two items of a display switch's pair, checked to match.
+void CheckPair(const char* shownItem, const char* hiddenItem, int shown) {
+    platform::Window* w = platform::FindWindow(board_controls::kWindow);
+    if (!w) return;
+    w->SetMenuItemChecked(shownItem, shown == 1);
+    w->SetMenuItemChecked(hiddenItem, shown == 0);
+}
+
+void SetNamesShown(int shown) {
+    BoardView().namesShown = shown;
+    CheckPair("显示元件名", "隐藏元件名", shown);
+    SetBoardShowNames(shown);
+    RedrawBoard();
+}
+
+void SetMarksShown(int shown) {
+    BoardView().marksShown = shown;
+    CheckPair("显示标识P", "隐藏标识P", shown);
+    SetBoardShowMarks(shown);
+    RedrawBoard();
+}
+
+}  // namespace
+
+void OnBoardToolbarButton(int index) {
+    // A text being typed becomes part of the board, with its own step, before any entry acts.
+    BoardEditor().gesture->annotationEditing = 0;
+    CommitBoardAnnotation();
+    switch (index) {
+        case kEntryNew:
+            NewBoard();
+            break;
+        case kEntryOpen:
+            OpenBoard();
+            break;
+        case kEntrySave:
+            SaveBoard();
+            break;
+        case kEntryUndo:
+            BoardEditor().UndoStep();
+            break;
+        case kEntryPicture:
+            SaveCanvasPicture(EditorNumber(Editor::Board));
+            break;
+        case kEntryDiagram:
+            OnDiagramToolbarButton(EditorNumber(Editor::Board));
+            break;
+        case kEntryLab:
+            BackToLab();
+            break;
+        case kEntryHelp:
+            BoardShellPort.openHelp();
+            break;
+        case kEntryExit:
+            CloseBoard();
+            break;
+        default:
+            break;
+    }
+}
+
+void OnBoardMenuToolbarButton(int) {
+    // The menu opens after this: a text being typed is kept first.
+    BoardEditor().gesture->annotationEditing = 0;
+    CommitBoardAnnotation();
+}
+
+void OnBoardNewSelected() {
+    NewBoard();
+}
+
+void OnBoardOpenSelected() {
+    OpenBoard();
+}
+
+void OnBoardSaveSelected() {
+    SaveBoard();
+}
+
+void OnBoardShowNamesSelected() {
+    SetNamesShown(1);
+}
+
+void OnHideBoardNamesSelected() {
+    SetNamesShown(0);
+}
+
+void OnBoardHideNamesSelected() {
+    OnHideBoardNamesSelected();
+}
+
+void OnBoardShowMarksSelected() {
+    SetMarksShown(1);
+}
+
+void OnBoardHideMarksSelected() {
+    SetMarksShown(0);
+}
+
+void OnBoardHelpSelected() {
+    BoardShellPort.openHelp();
+}
+
+void RestoreBoardSnapshot(EditorContext& editor, const UndoSnapshot& snapshot) {
+    const int selected = snapshot.GetInt("当前手绘元件号");
+    // The next pen stroke starts a drawing of its own, however soon it follows.
+    BoardGestureOf(editor).lastDrawingIndex = 0;
+    ParseExperiment(snapshot.GetText("操作文本"), Editor::Board);
+    int& selection = *editor.selectedComponent;
+    selection = editor.scene->components.IsValidIndex(selected) ? selected : 0;
+    editor.redraw();
+    if (selection > 0) TheLabPort.showComponentProperties(Editor::Board, selection);
+}

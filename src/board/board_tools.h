@@ -83,6 +83,8 @@ void OnBoardHideNamesSelected();
 void OnBoardShowMarksSelected();
 void OnBoardHideMarksSelected();
 void OnBoardHelpSelected();
+// "隐藏元件名"; OnBoardHideNamesSelected is the same handler under the window's binding.
+void OnHideBoardNamesSelected();
 // Puts a snapshot's board back (the undo's last step).
 void RestoreBoardSnapshot(EditorContext& editor, const UndoSnapshot& snapshot);
 
@@ -92,6 +94,8 @@ void SetBoardShowNames(int show);
 void SetBoardShowMarks(int show);
 void OnBoardNameBoxPressed();
 void OnBoardGridBoxDoubleClicked();
+// The grid box's double click; OnBoardGridBoxDoubleClicked is the same under the window's binding.
+void OnBoardGridIconDoubleClicked();
 void OnBoardGridBoxMouseMoved();
 void OnBoardAnnotationTextChanged();
 void OnBoardFontNameLabelPressed();
@@ -119,6 +123,10 @@ void ShowBoardColourBarHint();
 void OnBoardArrowKindSpin(int direction);
 void OnBoardHeadLengthSpin(int direction);
 void OnBoardShaftWidthSpin(int direction);
+// The panels' drop-down choosers by their control names: the list opened under its value label
+// (or closed when open), and the list hidden.
+void ToggleBoardDropDown(const char* list, const char* label);
+void HideBoardList(const char* list);
 
 // --- Choosing a tool and committing an annotation (board_tool_choice.cpp). ---
 // How the window shows a tool word: the annotation flag (-1 leaves it), the page of 手绘选择夹,

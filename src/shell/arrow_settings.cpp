@@ -1,20 +1,12 @@
 #include "shell/arrow_settings.h"
 
-#include <cmath>
-
 #include "labview/lab_controls.h"
 #include "labview/primitives.h"
 #include "model/editor_state.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "shell/preferences.h"
 
 namespace {
-
-// A spinner starts from the number typed in its box (0 for text that is none), plus its step.
-int SteppedValue(const std::string& typed, int step) {
-    return static_cast<int>(std::trunc(text::LeadingNumber(typed) + step));
-}
 
 void ShowTwins(const char* stem, int value) {
     ForLabTwins(stem, [&](platform::Control& c) { c.SetText(std::to_string(value)); });
@@ -22,14 +14,10 @@ void ShowTwins(const char* stem, int value) {
 
 void ShowShaftCapHint(int cap) {
     if (platform::Control* prompt = LabControl(lab_controls::kPromptBox))
-        prompt->SetText("当前箭刃长对应的箭柄粗上限值为" + std::to_string(cap) + "。");
+        prompt->SetText(ArrowShaftCapHint(cap));
 }
 
 }  // namespace
-
-int ArrowShaftCap(int headLength) {
-    return static_cast<int>(std::floor(headLength / 2.0)) - 3;
-}
 
 void DrawArrowPreviews(bool clearFirst) {
     const struct {
@@ -47,24 +35,20 @@ void DrawArrowPreviews(bool clearFirst) {
 }
 
 void StepArrowKind(int step) {
-    LabToolSettings.arrowKind += step;
-    if (LabToolSettings.arrowKind > 1) LabToolSettings.arrowKind = 0;
-    if (LabToolSettings.arrowKind < 0) LabToolSettings.arrowKind = 1;
+    LabToolSettings.arrowKind = SteppedArrowKind(LabToolSettings.arrowKind, step);
     WritePreference("SWJLX", std::to_string(LabToolSettings.arrowKind));
     DrawArrowPreviews(true);
 }
 
 void StepArrowHeadLength(int step, const std::string& headText, const std::string& shaftText) {
-    int head = SteppedValue(headText, step);
-    if (head < ArrowHeadMin) head = ArrowHeadMin;
-    if (head > ArrowHeadMax) head = ArrowHeadMax;
+    const int head = SteppedArrowHead(headText, step);
     LabToolSettings.arrowHeadLength = head;
     ShowTwins(lab_controls::kArrowHeadBox, head);
     WritePreference("SWJRC", std::to_string(head));
     // A shorter head narrows the shaft with it; the stored shaft is rewritten only by its own
     // spinner.
     const int cap = ArrowShaftCap(head);
-    if (text::LeadingNumber(shaftText) - cap > 1e-7) {
+    if (ArrowShaftAboveCap(shaftText, cap)) {
         ShowTwins(lab_controls::kArrowShaftBox, cap);
         LabToolSettings.arrowShaftWidth = cap;
     }
@@ -73,12 +57,8 @@ void StepArrowHeadLength(int step, const std::string& headText, const std::strin
 }
 
 void StepArrowShaftWidth(int step, const std::string& shaftText) {
-    int shaft = SteppedValue(shaftText, step);
     const int cap = ArrowShaftCap(LabToolSettings.arrowHeadLength);
-    if (shaft < 1)
-        shaft = 1;
-    else if (shaft > cap)
-        shaft = cap;
+    const int shaft = SteppedArrowShaft(shaftText, step, cap);
     LabToolSettings.arrowShaftWidth = shaft;
     ShowTwins(lab_controls::kArrowShaftBox, shaft);
     WritePreference("SWJBC", std::to_string(shaft));

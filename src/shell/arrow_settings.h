@@ -4,12 +4,8 @@
 // preference store at once.
 #include <string>
 
+#include "editing/arrow_steps.h"
 #include "platform/window.h"
-
-inline constexpr int ArrowHeadMin = 10;
-inline constexpr int ArrowHeadMax = 30;
-// The widest shaft a head of that length takes: floor(head / 2) - 3.
-int ArrowShaftCap(int headLength);
 
 // Each press of a kind spinner toggles between the filled and the open head.
 void StepArrowKind(int step);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
+#include "board/board_shell_port.h"
 #include "board/board_tools.h"
 #include "board/board_window.h"
 #include "labedit/control_wiring.h"
@@ -29,6 +30,7 @@
 #include "platform/window.h"
 #include "shell/arrow_settings.h"
 #include "shell/display_menus.h"
+#include "shell/help.h"
 #include "shell/lab_menus.h"
 #include "shell/lab_pictures.h"
 #include "shell/lab_window.h"
@@ -205,6 +207,9 @@ void InstallShellPorts() {
     if (!LabShellPort.openBoardWindow) LabShellPort.openBoardWindow = OpenBoardWindow;
     if (!LabShellPort.pushBoardUndoSnapshot) LabShellPort.pushBoardUndoSnapshot = PushBoardUndoSnapshot;
     if (!TheBoardPort.redraw) InstallBoardPorts();
+    BoardShellPort.openHelp = OpenHelp;
+    BoardShellPort.openParameterDialog = OpenParameterDialogFor;
+    BoardShellPort.labWindowLastState = [] { return MainWindowLastPosition; };
     InstallLabViewPort();
     InstallLabInstruments();
     InstallLabAnalysisPort();
