@@ -5,8 +5,10 @@
 // FirstDiagram and SecondDiagram draw one lab each (a rheostat and a switch before a ladder), alike
 // but for the parts' names, so that both draw labels never drawn before: run in a fresh process
 // they show what the first diagram a user asks for costs over a later one, tables read on first
-// use included. As in the program, whose window has drawn texts long before any diagram, the
-// fonts are set up before the benchmarks run. Count instructions per benchmark with
+// use included. As in the program, whose window has drawn texts long before any diagram and which
+// reads ahead what a first diagram needs a while after its window is up (PrepareFirstDiagram), the
+// fonts and that reading are done before the benchmarks run; QUORVANE_NO_READ_AHEAD=1 leaves the
+// reading ahead to the first diagram. Count instructions per benchmark with
 //   valgrind --tool=callgrind --toggle-collect='*FirstDiagram*' bin/bench_diagram_generation
 //            --benchmark_filter='FirstDiagram|SecondDiagram'
 // and likewise for SecondDiagram.
@@ -19,6 +21,7 @@
 
 #include "diagram/plan_drawing.h"
 #include "diagram/render/diagram_globals.h"
+#include "diagram/render/first_diagram.h"
 #include "diagram/render/symbols.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
@@ -181,6 +184,8 @@ int main(int argc, char** argv) {
     LoadDiagramSymbolPictures();
     platform::Canvas fonts;
     fonts.Text(0, 0, "电阻");
+    const char* noReadAhead = std::getenv("QUORVANE_NO_READ_AHEAD");
+    if (!noReadAhead || std::string(noReadAhead) != "1") PrepareFirstDiagram();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

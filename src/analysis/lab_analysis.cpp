@@ -20,6 +20,9 @@
 namespace {
 
 constexpr double kEps = kLabEpsilon;
+// The most structures a run keeps, and the parts whose structures are kept as many as that.
+constexpr int kMostKeptStructures = 16;
+constexpr int kKeptStructureParts = 16000;
 
 // Dense numbering of the classes of a union-find over terminals: index per terminal.
 int NumberClasses(const std::vector<int>& root, std::vector<int>& index) {
@@ -54,6 +57,7 @@ struct RunState {
     LabPromptParts promptParts;
     // The component names and kinds and the wire ends the table and the kinds were made from.
     bool tableMade = false;
+    int keptStructures = 0;  // what the round's workspace was told to keep
     std::vector<std::string> names, kindTexts, wireA, wireB;
 };
 std::unique_ptr<RunState>& RunStateHolder() {
@@ -438,6 +442,16 @@ void RunLabAnalysis() {
     LabHasTemperatureLamp = run.temperatureLamp ? 1 : 0;
     const int diodes = run.diodes;
     const int lamps = static_cast<int>(run.kindLamps.size());
+    // The rounds start with every diode off and switch one at a time, each into a structure of its
+    // own: all of them are kept, so that the next run (a drag's next step) finds every round's
+    // analysis as it left it. A lab of many parts keeps a few (the solver bounds its factors too).
+    const int structures =
+        std::min({diodes + 2, kMostKeptStructures, std::max(4, kKeptStructureParts / std::max(n, 1))});
+    if (structures != run.keptStructures) {
+        run.round.solver.KeepStructures(structures);
+        run.round.groupings.Limit(static_cast<size_t>(structures));
+        run.keptStructures = structures;
+    }
     // What the rounds ask of every lamp: its rated voltage and its terminals.
     run.lampRated.clear();
     run.lampEnds.clear();

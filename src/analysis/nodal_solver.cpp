@@ -39,8 +39,18 @@ class SpdSystem {
         stampA_.clear();
         stampB_.clear();
         value_.clear();
-        match_ = !kept_.Empty() && kept_.Latest().n == n ? &kept_.Latest() : nullptr;
-        trusted_ = match_ && shape != 0 && match_->shape == shape;
+        // A kept pattern last used for this shape is taken on trust (and becomes the latest);
+        // otherwise the stamps are compared with the latest's.
+        match_ = shape != 0 ? kept_.Find([&](const Factorisation& f) { return f.shape == shape && f.n == n; })
+                            : nullptr;
+        trusted_ = match_ != nullptr;
+        if (!match_ && !kept_.Empty() && kept_.Latest().n == n) match_ = &kept_.Latest();
+    }
+    // How many patterns to keep: as many as a run passes through, while their unknowns add up to
+    // no more than kKeptUnknowns (the factors of large networks are kept a few at a time).
+    void Keep(int patterns) {
+        keep_ = std::max(patterns, 1);
+        kept_.Limit(KeptMost());
     }
     // Conductance g between unknowns a and b (-1: a node of known potential).
     void Stamp(int a, int b, double g) {
@@ -177,6 +187,8 @@ class SpdSystem {
     // kSupernodalFill entries per column on average (measured on random networks and grids).
     static constexpr int kSupernodalMinimum = 1000;
     static constexpr double kSupernodalFill = 40;
+    static constexpr int kKeptUnknowns = 32768;
+    size_t KeptMost() const { return static_cast<size_t>(std::min(keep_, kKeptUnknowns / std::max(n_, 1))); }
 
     // Entry p of the matrix: the numbers of its stamps summed in stamp order, as the stamps
     // come (both entries of a pair take the same stamps in the same order, so the matrix is
@@ -320,6 +332,7 @@ class SpdSystem {
             kept->shape = shape_;
             return *kept;
         }
+        kept_.Limit(KeptMost());
         Factorisation& f = kept_.Replace();
         Release(f);
         f.shape = shape_;
@@ -449,6 +462,7 @@ class SpdSystem {
 
     KeptFew<Factorisation> kept_;
     Factorisation* f_ = nullptr;  // the factorisation of the last Factor
+    int keep_ = 4;
     int n_ = 0;
     std::vector<int> stampA_, stampB_, fill_, changed_, changedSlots_, changedUnknowns_;
     std::vector<char> touched_;             // entries or unknowns already listed, all 0 between calls
@@ -698,10 +712,13 @@ struct NodalWorkspaceData {
     std::vector<char> edgeSource;     // per edge: its branch is a source
     KeptFew<EdgeList> edgeLists;      // the last few lists, with their serials
     uint64_t edgeListsMade = 0;
-    // The shape of the last solve, and the valid one before it, set aside: the rounds of a run
-    // alternate between two shapes as lamps burn (open in one, in place in the next), and the
-    // solve takes the one set aside back as it was.
-    NetworkShape shape, asideShape;
+    // The shape of the last solve, and the valid ones before it set aside, latest first: the
+    // rounds of a run alternate between two shapes as lamps burn (open in one, in place in the
+    // next) and pass through one more for every diode that switches, and the solve takes one set
+    // aside back as it was.
+    NetworkShape shape;
+    std::vector<NetworkShape> aside;
+    size_t asideMost = 1;
     uint64_t shapesMade = 0;
     bool balancedShape = false;            // the last solve's balance ran on that shape
     KeptFew<std::vector<int>> keptOrders;  // the last calls' orders by conductance
@@ -724,6 +741,19 @@ struct NodalWorkspaceData {
 
 NodalWorkspace::NodalWorkspace() : d_(std::make_unique<NodalWorkspaceData>()) {}
 NodalWorkspace::~NodalWorkspace() = default;
+void NodalWorkspace::KeepStructures(int count) {
+    NodalWorkspaceData& w = *d_;
+    count = std::max(count, 2);
+    const auto most = static_cast<size_t>(count);
+    w.asideMost = most - 1;
+    if (w.aside.size() > w.asideMost) w.aside.resize(w.asideMost);
+    w.nodal.Keep(count);
+    w.links.Keep(count);
+    w.edgeLists.Limit(most);
+    w.keptOrders.Limit(most);
+    w.forests.Limit(most);
+    w.bridges.kept.Limit(most);
+}
 int NodalWorkspace::Analyses() const {
     return d_->nodal.analyses + d_->links.analyses;
 }
@@ -1087,11 +1117,21 @@ int SameShape(const NodalNetwork& net, NodalWorkspaceData& w) {
         return differ == 0;
     };
     if (same(w.shape)) return 2;
-    if (same(w.asideShape)) {
-        std::swap(w.shape, w.asideShape);
-        return 1;
+    auto& aside = w.aside;
+    for (size_t i = 0; i < aside.size(); ++i)
+        if (same(aside[i])) {
+            // Taken back; the last one goes aside as the latest there.
+            std::swap(w.shape, aside[i]);
+            std::rotate(aside.begin(), aside.begin() + static_cast<long>(i),
+                        aside.begin() + static_cast<long>(i) + 1);
+            return 1;
+        }
+    if (w.shape.valid) {
+        // Set aside in the place of the one set aside longest ago, whose buffers the new one takes.
+        if (aside.size() < w.asideMost) aside.emplace_back();
+        std::rotate(aside.begin(), aside.end() - 1, aside.end());
+        std::swap(w.shape, aside.front());
     }
-    if (w.shape.valid) std::swap(w.shape, w.asideShape);
     NetworkShape& shape = w.shape;
     shape.valid = false;
     shape.serial = ++w.shapesMade;

@@ -48,6 +48,10 @@ class NodalWorkspace {
     NodalWorkspace(const NodalWorkspace&) = delete;
     NodalWorkspace& operator=(const NodalWorkspace&) = delete;
     NodalWorkspaceData& Data() { return *d_; }
+    // How many structures to keep the analyses and orders of: the rounds of a run with diodes
+    // pass through one structure per diode that switches, and each would otherwise be analysed
+    // anew in every run. Four by default (fewer for the factors of a large network).
+    void KeepStructures(int count);
     // How often a new structure was analysed, and how often numbers were factorised.
     int Analyses() const;
     int Factorisations() const;

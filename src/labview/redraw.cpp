@@ -64,8 +64,9 @@ std::vector<const void*> PicturesInUse() {
     return out;
 }
 
-// Everything the picture of the lab is drawn from but its components' looks: a step that leaves
-// it as it was may draw again only what the looks changed.
+// Everything the picture of the lab is drawn from but its components' looks and the lists of
+// wires and drawings (DrawnLists): a step that leaves it as it was may draw again only what the
+// looks changed.
 auto Surroundings() {
     static const List<Point> noPoints;
     static const PenStroke noStroke;
@@ -79,10 +80,29 @@ auto Surroundings() {
         LabGesture.strokeInProgress, LabGesture.strokeInProgress == 1 ? LabGesture.strokeDraft : noStroke,
         LabGesture.arrowInProgress, arrow ? LabToolSettings.arrowKind : 0,
         arrow ? LabToolSettings.arrowHeadLength : 0, arrow ? LabToolSettings.arrowShaftWidth : 0,
-        arrow ? LabGesture.arrowStart : noPoint, arrow ? LabGesture.arrowEnd : noPoint, LabWires,
-        LabAnnotations, LabArrows, LabPenDrawings, LabMultimeterTableA, LabMultimeterTableB,
-        LabMultimeterCountA, LabMultimeterCountB, FirstOfKind(kKindMultimeter), PicturesInUse());
+        arrow ? LabGesture.arrowStart : noPoint, arrow ? LabGesture.arrowEnd : noPoint, LabMultimeterTableA,
+        LabMultimeterTableB, LabMultimeterCountA, LabMultimeterCountB, FirstOfKind(kKindMultimeter),
+        PicturesInUse());
 }
+
+// The wires and drawings a whole redraw drew: compared where they stand, and copied only by a
+// whole redraw (a drag step leaves them as they were, and a lab's wires are many).
+struct DrawnLists {
+    List<Wire> wires;
+    List<Annotation> annotations;
+    List<Arrow> arrows;
+    List<PenDrawing> drawings;
+    bool Same() const {
+        return wires == LabWires && annotations == LabAnnotations && arrows == LabArrows &&
+               drawings == LabPenDrawings;
+    }
+    void Keep() {
+        wires = LabWires;
+        annotations = LabAnnotations;
+        arrows = LabArrows;
+        drawings = LabPenDrawings;
+    }
+};
 
 // Where the flames of a shorted source stand, as DrawSourceFlames puts them.
 std::vector<LabBox> FlameBoxes() {
@@ -106,6 +126,7 @@ struct DrawnLab {
     uint64_t revision = 0;
     int width = 0, height = 0;
     decltype(Surroundings()) surroundings;
+    DrawnLists lists;
     std::vector<ComponentLook> looks;
     std::vector<LabBox> flames;
 };
@@ -217,7 +238,7 @@ bool RedrawChangedParts(platform::Canvas& canvas, const DrawnLab& drawn, std::ve
     // pixel ratio of 1; a sharper canvas is drawn whole.
     if (canvas.PixelRatio() != 1 || drawn.canvas != &canvas || drawn.revision != canvas.Revision() ||
         drawn.width != canvas.Width() || drawn.height != canvas.Height() ||
-        drawn.looks.size() != looks.size() || !(drawn.surroundings == surroundings))
+        drawn.looks.size() != looks.size() || !(drawn.surroundings == surroundings) || !drawn.lists.Same())
         return false;
     const LabBox whole{0, 0, canvas.Width(), canvas.Height()};
     std::vector<LabBox> damage;
@@ -287,6 +308,7 @@ void RedrawLab(int readings) {
     if (!RedrawChangedParts(canvas, drawn, looks, surroundings, flames)) {
         DrawWholeLab(canvas);
         drawn.surroundings = std::move(surroundings);
+        drawn.lists.Keep();
     }
     drawn.canvas = &canvas;
     drawn.revision = canvas.Revision();

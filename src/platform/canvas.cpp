@@ -627,6 +627,46 @@ class ThinPenOffset {
     bool on_;
 };
 
+// True while the canvas is clipped and a shape within the box (corners included), widened by the
+// pen's half width, its round caps and joins and an antialiased edge, lies wholly outside the clip:
+// drawing it changes no pixel, and a part of a redraw need not stroke it.
+bool MissesClip(const CanvasData& d, int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    if (!d.clipped) return false;
+    const int64_t reach = int64_t{std::max(d.penWidth, 1)} + 2;
+    return right + reach < d.clip.left() || left - reach > d.clip.right() || bottom + reach < d.clip.top() ||
+           top - reach > d.clip.bottom();
+}
+
+// The same for a line through points, segment by segment (a long wire that passes the clip by
+// keeps clear of it), or for a filled shape with those corners, which may cover the clip whole.
+bool PointsMissClip(const CanvasData& d, const std::vector<CanvasPoint>& points, bool filled) {
+    if (!d.clipped || points.empty()) return false;
+    if (filled) {
+        int left = points[0].x, right = left, top = points[0].y, bottom = top;
+        for (const CanvasPoint& p : points) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        return MissesClip(d, left, top, right, bottom);
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CanvasPoint& a = points[i];
+        const CanvasPoint& b = points[std::min(i + 1, points.size() - 1)];
+        if (!MissesClip(d, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)))
+            return false;
+    }
+    return true;
+}
+
+// What a drawing that changes no pixel still does: the canvas is its own (not another's shown)
+// and counts as changed, as after any drawing.
+void Untouched(CanvasData& d) {
+    d.Image();
+    d.Changed();
+}
+
 }  // namespace
 
 void Canvas::Clear(int32_t colour) {
@@ -689,6 +729,8 @@ int32_t Canvas::GetPixel(int x, int y) const {
 void Canvas::Line(int x1, int y1, int x2, int y2) {
     if (d_->recorder) Record("Line(" + Join({x1, y1, x2, y2}) + ")");
     if (d_->penType == PenNull) return;
+    if (MissesClip(*d_, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)))
+        return Untouched(*d_);
     QPainter& p = ShapePainter(*d_, false);
     ThinPenOffset offset(*d_, p);
     if (x1 == x2 && y1 == y2)
@@ -752,6 +794,7 @@ bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) 
 void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
     if (d_->recorder) Record("Polyline(" + PointsText(points) + ")");
     if (points.empty() || d_->penType == PenNull) return;
+    if (PointsMissClip(*d_, points, false)) return Untouched(*d_);
     if (WroteSquarePolyline(*d_, points)) {
         d_->Changed();
         return;
@@ -775,6 +818,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     // The box's right and bottom edges lie outside the shape, as the program's drawings expect.
     r.adjust(0, 0, -1, -1);
     if (r.width() < 1 || r.height() < 1) return;
+    if (MissesClip(*d_, r.left(), r.top(), r.right() + 1, r.bottom() + 1)) return Untouched(*d_);
     ShapePainter(*d_, true).drawEllipse(r);
     d_->Changed();
 }
@@ -787,6 +831,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, double startDeg, double sweepDe
     QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
     r.adjust(0, 0, -1, -1);
     if (r.width() < 1 || r.height() < 1) return;
+    if (MissesClip(*d_, r.left(), r.top(), r.right() + 1, r.bottom() + 1)) return Untouched(*d_);
     // Qt counts angles counter-clockwise in sixteenths of a degree.
     QPainter& p = ShapePainter(*d_, false);
     ThinPenOffset offset(*d_, p);
@@ -838,6 +883,7 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int rx, int ry) {
 void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
     if (d_->recorder) Record("Polygon(" + PointsText(points) + ")");
     if (points.size() < 2) return;
+    if (PointsMissClip(*d_, points, true)) return Untouched(*d_);
     QPolygon poly;
     poly.reserve(static_cast<qsizetype>(points.size()));
     for (const auto& pt : points) poly << QPoint(pt.x, pt.y);

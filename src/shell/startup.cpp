@@ -7,6 +7,7 @@
 #include "board/board_shell_port.h"
 #include "board/board_tools.h"
 #include "board/board_window.h"
+#include "diagram/render/first_diagram.h"
 #include "labedit/control_wiring.h"
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
@@ -27,6 +28,7 @@
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "platform/timer.h"
 #include "platform/window.h"
 #include "shell/arrow_settings.h"
 #include "shell/display_menus.h"
@@ -289,6 +291,25 @@ void OpenCommandLineFile(const TextList& arguments) {
     if (status == LoadStatus::LoadedPartly) ShowPartialLoad();
 }
 
+namespace {
+
+// How long after start-up the first diagram's fonts, rules and symbols are read ahead: well after
+// the window is up and usable, and long before a user asks for a diagram.
+constexpr int kDiagramReadAheadMs = 1500;
+
+// Once a session, off the start-up: the first diagram a user asks for is then as quick as a later one.
+void StartDiagramReadAhead() {
+    static platform::Timer* timer = nullptr;
+    if (timer) return;
+    timer = new platform::Timer(kDiagramReadAheadMs, [] {
+        timer->Stop();
+        PrepareFirstDiagram();
+    });
+    timer->Start();
+}
+
+}  // namespace
+
 void OnLabWindowCreated() {
     platform::Window* w = LabWindow();
     if (!w) return;
@@ -342,4 +363,5 @@ void OnLabWindowCreated() {
     // The lab as started (empty, or the file named on the command line) is the work kept.
     LabEditor().MarkSceneKept();
     StartAnimationTimer();
+    StartDiagramReadAhead();
 }

@@ -200,6 +200,50 @@ TEST(LabReuse, NewNumbersRefactoriseAndANewStructureIsAnalysedOnce) {
     EXPECT_EQ(2, kept.Analyses());
 }
 
+// The rounds of a run with diodes pass through a structure per diode switched on, and the next
+// run passes through them again with new numbers: a workspace told to keep them all analyses each
+// once, and solves each as a fresh workspace does.
+TEST(LabReuse, AWorkspaceKeepsEveryStructureItWasToldTo) {
+    constexpr int kDiodes = 9;
+    auto round = [](int conducting, double r) {
+        // Diodes 0..conducting-1 conduct: each a zero-resistance link that merges two nodes.
+        NodalNetwork net = Divider(r);
+        net.nodeCount = 3 + kDiodes;
+        net.grounded.assign(static_cast<size_t>(net.nodeCount), 0);
+        net.grounded[0] = 1;
+        for (int d = 0; d < kDiodes; ++d) {
+            const int node = 3 + d;
+            net.branches.push_back(
+                {NodalBranchType::Resistor, d < conducting ? 1 : node, 2, 10.0 + d, 0, 1, 0});
+            net.branches.push_back({NodalBranchType::Resistor, node, 0, 5.0 + d, 0, 1, 0});
+        }
+        return net;
+    };
+    NodalWorkspace kept;
+    kept.KeepStructures(kDiodes + 2);
+    int analysed = 0;
+    for (int run = 0; run < 3; ++run)
+        for (int conducting = 0; conducting <= kDiodes; ++conducting) {
+            NodalSolution reused, fresh;
+            const NodalNetwork net = round(conducting, 30 + run);
+            ASSERT_TRUE(SolveLabNetwork(net, reused, kept));
+            ASSERT_TRUE(SolveLabNetwork(net, fresh));
+            ASSERT_EQ(fresh.potential, reused.potential) << "run " << run << ", round " << conducting;
+            ASSERT_EQ(fresh.current, reused.current) << "run " << run << ", round " << conducting;
+            if (run == 0) analysed = kept.Analyses();
+        }
+    EXPECT_EQ(analysed, kept.Analyses());
+    // Told to keep fewer, the workspace analyses the rounds anew and still solves as a fresh one.
+    kept.KeepStructures(2);
+    for (int conducting = 0; conducting <= kDiodes; ++conducting) {
+        NodalSolution reused, fresh;
+        ASSERT_TRUE(SolveLabNetwork(round(conducting, 40), reused, kept));
+        ASSERT_TRUE(SolveLabNetwork(round(conducting, 40), fresh));
+        ASSERT_EQ(fresh.current, reused.current) << "round " << conducting;
+    }
+    EXPECT_GT(kept.Analyses(), analysed);
+}
+
 // Lamps side by side share their solve: opening them from the factorisation gives the potentials
 // of the opened network, and the potentials of a few nodes are those of the whole vector, to the
 // last bit.

@@ -387,6 +387,58 @@ TEST_F(RedrawTest, ARedrawAfterAnEditShowsWhatAFreshCanvasShows) {
     ForgetLabAnalysisState();
 }
 
+// Wires and drawings changed between two redraws of the same canvas, where no component's look
+// changes: the second redraw shows them as a fresh canvas does.
+TEST_F(RedrawTest, WiresAndDrawingsChangedSinceTheLastRedrawAreShown) {
+    LoadLabPictureTables();
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(QUORVANE_SOURCE_DIR "/tests/labview/data/showcase.lab.txt", bytes));
+    ASSERT_EQ(ParseStatus::Complete, ParseExperiment(bytes, Editor::Lab).status);
+    RunLabAnalysis();
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"wire rerouted", [] { LabWires[1].path[1].y += 40; }},
+        {"wire recoloured", [] { LabWires[2].colour ^= 0x00FFFF; }},
+        {"note added",
+         [] {
+             Annotation note;
+             note.left = 300, note.top = 200, note.lineHeight = 14;
+             note.text = "注";
+             LabAnnotations.Append(note);
+         }},
+        {"arrow added",
+         [] {
+             Arrow a;
+             a.kind = 0, a.colour = 0x0000FF00, a.headLength = 15, a.shaftWidth = 3, a.startX = 90,
+             a.startY = 90, a.dx = 100;
+             LabArrows.Append(a);
+         }},
+        {"stroke drawn",
+         [] {
+             PenDrawing d;
+             PenStroke s;
+             s.points = {{200, 300}, {260, 330}};
+             s.width = 3;
+             d.strokes.Append(s);
+             LabPenDrawings.Append(d);
+         }},
+    };
+    for (const auto& [what, edit] : edits) {
+        RedrawLab();
+        edit();
+        RedrawLab();
+        platform::Canvas fresh(canvas.Width(), canvas.Height());
+        LabBackCanvas = &fresh;
+        RedrawLab();
+        LabBackCanvas = &canvas;
+        int differing = 0;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                differing += canvas.GetPixel(x, y) != fresh.GetPixel(x, y);
+        EXPECT_EQ(0, differing) << what;
+    }
+    ForgetLabAnalysisState();
+}
+
 TEST(LabRender, DrawsAPlainSceneTextToAPng) {
     const std::string tool = std::string(QUORVANE_BIN_DIR) + "/labrender";
     if (!platform::FileExists(tool)) GTEST_SKIP() << "labrender not built";

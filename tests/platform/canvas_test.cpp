@@ -392,6 +392,65 @@ TEST(Canvas, ThinSquarePolylinesCoverWhatThePainterCovers) {
             }
 }
 
+// Shapes slid across the edge of a clip, from wholly outside to inside, with thin and wide pens,
+// antialiased or not: within the clip the pixels are those of the whole drawing, outside it
+// nothing changes. A polygon around the clip whose outline misses it still fills it.
+TEST(Canvas, ShapesNearAClipDrawThereWhatTheWholeDrawingDraws) {
+    using Draw = std::function<void(Canvas&, int)>;  // the shape, moved right by the offset
+    const std::vector<std::pair<const char*, Draw>> shapes = {
+        {"line", [](Canvas& c, int d) { c.Line(d, 10, d + 14, 52); }},
+        {"point", [](Canvas& c, int d) { c.Line(d + 6, 30, d + 6, 30); }},
+        {"polyline",
+         [](Canvas& c, int d) {
+             c.Polyline({{d, 4}, {d + 9, 4}, {d + 9, 40}, {d - 30, 55}});
+         }},
+        {"square polyline",
+         [](Canvas& c, int d) {
+             c.Polyline({{d, 8}, {d, 30}, {d + 12, 30}, {d + 12, 50}});
+         }},
+        {"long wire passing by",
+         [](Canvas& c, int d) {
+             c.Polyline({{d, 2}, {d, 58}, {d + 150, 58}});
+         }},
+        {"ellipse", [](Canvas& c, int d) { c.Ellipse(d, 18, d + 11, 29); }},
+        {"arc", [](Canvas& c, int d) { c.Arc(d, 12, d + 20, 40, 0, 120); }},
+        {"polygon",
+         [](Canvas& c, int d) {
+             c.Polygon({{d, 10}, {d + 12, 20}, {d + 3, 45}});
+         }},
+        {"polygon around",
+         [](Canvas& c, int d) {
+             c.Polygon({{d - 90, -20}, {d + 90, -20}, {d, 90}});
+         }},
+    };
+    const int left = 60, top = 15, right = 100, bottom = 45;
+    for (const auto& [name, draw] : shapes)
+        for (int width : {1, 2, 5})
+            for (bool antialias : {false, true})
+                for (int d = 20; d <= 110; ++d) {
+                    Canvas whole(160, 64), clipped(160, 64);
+                    for (Canvas* c : {&whole, &clipped}) {
+                        c->SetAntialias(antialias);
+                        c->SetPen(PenSolid, width, Red);
+                        c->SetBrush(BrushSolid, Blue);
+                    }
+                    draw(whole, d);
+                    const uint64_t revision = clipped.Revision();
+                    clipped.SetClip(left, top, right, bottom);
+                    draw(clipped, d);
+                    clipped.ClearClip();
+                    EXPECT_NE(revision, clipped.Revision()) << name;
+                    int wrong = 0;
+                    for (int y = 0; y < 64; ++y)
+                        for (int x = 0; x < 160; ++x) {
+                            const bool in = x >= left && x < right && y >= top && y < bottom;
+                            wrong += clipped.GetPixel(x, y) != (in ? whole.GetPixel(x, y) : White);
+                        }
+                    ASSERT_EQ(0, wrong)
+                        << name << ", width " << width << ", antialias " << antialias << ", at " << d;
+                }
+}
+
 TEST(Canvas, CopyMakesFrontEqualToBack) {
     Canvas back(50, 40), front(50, 40);
     back.SetPen(PenSolid, 2, Blue);

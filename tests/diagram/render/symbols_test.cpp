@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diagram/render/diagram_globals.h"
+#include "diagram/render/first_diagram.h"
 #include "model/catalogue.h"
 #include "model/scene.h"
 
@@ -384,6 +385,33 @@ TEST_F(DiagramSymbols, DrawsTheLabelInArialAndThePictureWithWhiteLeftOut) {
     EXPECT_EQ(
         std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.rfind("Draw", 0) == 0; }),
         0);
+}
+
+// Reading ahead what a first diagram needs changes nothing a diagram draws: the same symbols and
+// labels come out to the pixel, and the diagram's canvas and globals stay as they were.
+TEST_F(DiagramSymbols, ReadingAheadForTheFirstDiagramChangesNothingItDraws) {
+    LoadDiagramSymbolPictures();
+    const List<Component> parts = {Part("电阻1", "R1"), Part("电灯1", "电灯1"), Part("开关1", "K", 1),
+                                   Part("电源1", "电源")};
+    auto draw = [&] {
+        platform::Canvas canvas(300, 200);
+        DiagramCanvas = &canvas;
+        int x = 40;
+        for (const Component& c : parts) DrawDiagramSymbol(c.name + "∧", x += 60, cy, 0, "", parts);
+        DiagramCanvas = nullptr;
+        return canvas.ToPicture();
+    };
+    const platform::Picture before = draw();
+    platform::Canvas* shown = DiagramCanvas;
+    PrepareFirstDiagram();
+    EXPECT_EQ(shown, DiagramCanvas);
+    EXPECT_EQ(DiagramSymbolPictures.Count(), 65);
+    const platform::Picture after = draw();
+    int differing = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) differing += before.PixelAt(x, y) != after.PixelAt(x, y);
+    EXPECT_EQ(0, differing);
+    ReleaseDiagramSymbolPictures();
 }
 
 }  // namespace
