@@ -10,7 +10,6 @@
 #include "board/board_tools.h"
 #include "board_fixture.h"
 #include "editing/item_drag.h"
-#include "editing/shared_tools.h"
 #include "junctions/board_geometry.h"
 #include "junctions/component_attachment.h"
 #include "junctions/junction_records.h"

@@ -3,7 +3,6 @@
 // and the usage text that a move puts back.
 #include <string>
 
-#include "junctions/junction_records.h"
 #include "window_fixture.h"
 
 using namespace board_controls;
