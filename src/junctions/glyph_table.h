@@ -1,9 +1,11 @@
 #pragma once
 // The board's symbol codes 1..48: which kinds draw each one, which terminal suffix each side of the
-// symbol carries, and how the board draws it (picture, lead stubs, label place, letters, the "P"
-// mark of a rheostat's slider). The rows are data; GlyphSuffix is the one reader of their terminal
-// columns, the board's drawing the one reader of the others. Codes outside 1..48 have no row, no
-// terminals and no drawing.
+// symbol carries, how the board draws it (picture, lead stubs, label place, letters, the "P"
+// mark of a rheostat's slider), and how it changes (the state it stands for, the codes of its
+// flips and quarter turns, what a double click and the start of a drag make of it). The rows are
+// data; GlyphSuffix is the one reader of their terminal columns, the routines below the table the
+// readers of its change columns, the board's drawing the one reader of the others. Codes outside
+// 1..48 have no row, no terminals, no drawing and no change.
 #include <array>
 #include <string>
 
@@ -31,6 +33,26 @@ struct GlyphText {
     int dx = 0, dy = 0;
 };
 
+// What a double click on a symbol makes of its code: nothing; always `first`; `first` in the left
+// half of the block and `second` in the right one (the middle line counts as left); `first` in the
+// upper half and `second` in the lower one (the middle line counts as upper); `first` when a
+// rheostat's "左∧" end is the free one and `second` when its "右∨" end is.
+enum class ClickRule { None, To, Halves, Tiers, FreeEnd };
+struct GlyphClick {
+    ClickRule rule = ClickRule::None;
+    int first = 0, second = 0;
+};
+
+// How a code changes.
+struct GlyphMoves {
+    int state = 0;  // the state word a component drawn with this code stores
+    // The code after a left-right flip, an up-down flip, a clockwise and a counter-clockwise
+    // quarter turn, each about the middle of the block.
+    int leftRight = 0, upDown = 0, clockwise = 0, counterClockwise = 0;
+    GlyphClick click;
+    int dragTo = 0;  // the code a component takes when a drag picks it up; 0 keeps its own
+};
+
 struct GlyphRow {
     int code;
     std::array<BoardKind, 4> kinds;     // the kinds that draw this symbol; unused places are Other
@@ -38,7 +60,8 @@ struct GlyphRow {
     const char* picture;                // resources/board/NAME.svg, 58 x 58
     const char* stubs;  // the sides whose lead stubs are drawn, in drawing order: "L", "R", "T", "B"
     GlyphLabel label;
-    GlyphText mark;                         // the "P" beside a rheostat's slider
+    GlyphText mark;  // the "P" beside a rheostat's slider
+    GlyphMoves moves;
     std::array<GlyphText, 4> letters = {};  // by kind, in the order of `kinds`: the circle symbols' letters
 };
 
@@ -59,6 +82,21 @@ GlyphText KindLetter(BoardKind kind);
 // code's row (compared in upper case), else at kOtherLetterAt.
 GlyphText LetterPlace(int code, const std::string& upperLetter);
 inline constexpr GlyphText kOtherLetterAt{nullptr, 22, 17};
+
+// The flips and quarter turns of a symbol, and the code each gives: the code of the row's column,
+// 0 outside 1..48.
+enum class GlyphMove { FlipLeftRight, FlipUpDown, TurnClockwise, TurnCounterClockwise };
+int GlyphAfterMove(int code, GlyphMove move);
+// The state word a code stands for: 1 a closed switch, a double-throw switch closed on its "左∧"
+// side, the rheostat 37; 3 a double-throw switch closed on its "右∨" side; 0 every other code,
+// also outside 1..48. The household's codes mean the same by these numbers.
+int StateOfGlyph(int code);
+// The code after a double click at a point of the block (`rightHalf`, `lowerHalf`: beyond the
+// middle lines), with `freeEnd` saying which end post of a rheostat no junction names (1 "左∧",
+// 2 "右∨", 0 neither or both); 0 when the double click changes nothing.
+int GlyphAfterDoubleClick(int code, bool rightHalf, bool lowerHalf, int freeEnd);
+// The code a component takes when a drag picks it up: a rheostat shows both its end posts again.
+int GlyphAtDragStart(int code);
 
 // The grid node in the middle of a side of the block whose top-left node is `corner`.
 Point TerminalNode(Point corner, Side side);

@@ -1,0 +1,92 @@
+// The board's gestures as the window's canvas delivers them: a double click after the press and
+// release of its first click, the loss of focus before the click of the control that took it,
+// and the usage text that a move puts back.
+#include <string>
+
+#include "window_fixture.h"
+
+using namespace board_controls;
+
+namespace {
+
+class BoardGestureWindowTest : public BoardWindowTest {
+  protected:
+    static Point NodePixel(int c, int r) {
+        const GridGeometry g = BoardGridNow();
+        return {g.left + 30 * c, g.top + 30 * r};
+    }
+};
+
+TEST_F(BoardGestureWindowTest, DoubleClickAfterItsFirstClickOperatesTheSwitchOnce) {
+    Open();
+    Component c;
+    c.name = "开关1";
+    c.kind = "开关";
+    c.glyph = 5;
+    c.x = 4;
+    c.y = 4;
+    BoardComponents.Append(c);
+    ResetBoardTool();
+    platform::Control& canvas = C(kFrontCanvas);
+    const Point at = NodePixel(5, 5);
+    canvas.SimulateMouse(platform::Control::SimPress, at.x, at.y);
+    canvas.SimulateMouse(platform::Control::SimRelease, at.x, at.y);
+    canvas.SimulateMouse(platform::Control::SimDoubleClick, at.x, at.y);
+    canvas.SimulateMouse(platform::Control::SimRelease, at.x, at.y);
+    platform::ProcessEvents();
+    EXPECT_EQ(BoardComponents[1].glyph, 6);
+    EXPECT_EQ(BoardComponents[1].setting, 1);
+    EXPECT_EQ(BoardSelectedComponent, 1);
+    EXPECT_EQ(BoardUndoStack.Count(), 1);
+    EXPECT_EQ(BoardGesture.leftButtonDown, 0);
+}
+
+TEST_F(BoardGestureWindowTest, LossOfFocusEndsTheWireBeforeTheOtherControlActs) {
+    Open();
+    C(kWireRadio).Click();
+    ASSERT_EQ(ToolWordOf(BoardToolSettings), "导线");
+    C(kFrontCanvas).SetFocus();
+    platform::ProcessEvents();
+    // A wire with a bend, as the wire tool's presses leave it.
+    BoardGestureState& g = BoardGesture;
+    g.wiringInProgress = 1;
+    g.wireDraft.number = ++BoardWireSerial;
+    g.wireDraft.path = List<Point>{{2, 2}, {6, 2}, {6, 5}};
+    g.wireLastPoint = {6, 5};
+    // The delete radio takes the focus, then its click makes it the tool.
+    C(kDeleteRadio).SetFocus();
+    platform::ProcessEvents();
+    EXPECT_EQ(g.wiringInProgress, 0);
+    ASSERT_EQ(BoardWires.Count(), 1);
+    EXPECT_EQ(BoardWires[1].path.Count(), 3);
+    EXPECT_EQ(BoardUndoStack.Count(), 1);
+    C(kDeleteRadio).Click();
+    EXPECT_EQ(ToolWordOf(BoardToolSettings), "删除元素");
+}
+
+TEST_F(BoardGestureWindowTest, MovePutsTheUsageTextBackOnlyWhenItDiffers) {
+    Open();
+    platform::Control& prompt = C(kPromptBox);
+    int writes = 0;
+    prompt.handlers.changed = [&writes] { ++writes; };
+    const struct {
+        const char* radio;
+        const char* usage;
+    } tools[] = {{kWireRadio, kBoardWireUsage}, {kDeleteRadio, kBoardDeleteUsage}};
+    for (const auto& t : tools) {
+        C(t.radio).Click();
+        prompt.SetText("选色提示");
+        writes = 0;
+        C(kFrontCanvas).SimulateMouse(platform::Control::SimMove, 100, 100, platform::MouseNone);
+        EXPECT_EQ(prompt.Text(), t.usage);
+        C(kFrontCanvas).SimulateMouse(platform::Control::SimMove, 120, 100, platform::MouseNone);
+        EXPECT_EQ(writes, 1);
+    }
+    // The select tool leaves another hint where it is.
+    C(kSelectRadio).Click();
+    prompt.SetText("选色提示");
+    C(kFrontCanvas).SimulateMouse(platform::Control::SimMove, 100, 100, platform::MouseNone);
+    EXPECT_EQ(prompt.Text(), "选色提示");
+}
+
+}  // namespace
