@@ -1,5 +1,6 @@
 // The delete tool's press, the colouring of wires, and whether the board holds anything.
 #include "board/board_editor.h"
+#include "board/board_sources.h"
 #include "board/board_tools.h"
 #include "board/board_view.h"
 #include "board/board_window_controls.h"
@@ -21,34 +22,6 @@ int BoardWireUnder(const Scene& scene, const GridGeometry& grid, int x, int y) {
     return FindBoardWireAtPoint(scene.wires, node).index;
 }
 
-// A deleted source frees its slot, so the next source placed is "电源1" again; every other
-// kind keeps its slot, so no number of a deleted component is given twice.
-void FreeSerialOf(EditorContext& editor, const Component& c) {
-    const BoardKindRow* row = FindBoardKindRow(c.kind);
-    if (!row) return;
-    switch (row->kind) {
-        case BoardKind::Source:
-        case BoardKind::AcSource:
-            (*editor.kindSerials)[row->serialSlot] = 0;
-            break;
-        // The numbers of the other kinds are not given back.
-        case BoardKind::Other:
-        case BoardKind::Switch:
-        case BoardKind::DoubleThrow:
-        case BoardKind::Lamp:
-        case BoardKind::Bell:
-        case BoardKind::Resistor:
-        case BoardKind::ResistanceBox:
-        case BoardKind::Rheostat:
-        case BoardKind::Motor:
-        case BoardKind::Galvanometer:
-        case BoardKind::DualAmmeter:
-        case BoardKind::DualVoltmeter:
-        case BoardKind::Diode:
-            break;
-    }
-}
-
 // The property panel shows nothing once its component is gone.
 void EmptyPropertyPanel() {
     for (const char* name :
@@ -60,7 +33,7 @@ void RemoveComponent(EditorContext& editor, int index) {
     List<Component>& components = editor.scene->components;
     ConnectionLists lists = BoardConnectionLists();
     DetachBoardComponent(lists, index);
-    FreeSerialOf(editor, components[index]);
+    FreeBoardSourceSlot(editor, components[index]);
     components.RemoveAt(index);
     int& selected = *editor.selectedComponent;
     if (selected == index) {

@@ -73,10 +73,6 @@ void OnBoardNameBoxPressed() {
     BoardShellPort.openParameterDialog("修改手绘元件名称", 0);
 }
 
-void OnBoardGridBoxDoubleClicked() {
-    OnBoardGridIconDoubleClicked();
-}
-
 void OnBoardGridIconDoubleClicked() {
     BoardViewRecord& view = BoardView();
     view.gridShown = view.gridShown == 1 ? 0 : 1;

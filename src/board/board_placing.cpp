@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_editor.h"
+#include "board/board_sources.h"
 #include "board/board_tools.h"
 #include "board/board_view.h"
 #include "junctions/board_geometry.h"
@@ -17,19 +18,6 @@ namespace {
 
 const char kOneSourceOnly[] = "手绘电路图目前只支持一个电源。";
 
-// The two kinds of source, each the other's replacement.
-bool IsSourceKind(BoardKind k) {
-    return k == BoardKind::Source || k == BoardKind::AcSource;
-}
-
-// The serial slot of a source kind; it also tells whether that source stands on the board.
-int& SourceSlot(EditorContext& editor, BoardKind source) {
-    const BoardKind k = source == BoardKind::AcSource ? BoardKind::AcSource : BoardKind::Source;
-    for (const BoardKindRow& row : BoardKindTable())
-        if (row.kind == k) return (*editor.kindSerials)[row.serialSlot];
-    return (*editor.kindSerials)[1];  // the table always holds both sources
-}
-
 // Takes the first component of kind `source` off the board, with its junction entries, and
 // frees its slot. Without one on the board nothing changes, its slot included.
 void RemoveSource(EditorContext& editor, BoardKind source) {
@@ -39,7 +27,7 @@ void RemoveSource(EditorContext& editor, BoardKind source) {
         ConnectionLists lists = BoardConnectionLists();
         DetachBoardComponent(lists, i);
         components.RemoveAt(i);
-        SourceSlot(editor, source) = 0;
+        BoardSourceSlotOf(editor, source) = 0;
         return;
     }
 }
@@ -50,7 +38,7 @@ bool AdmitSource(EditorContext& editor, BoardKind k) {
     const BoardKind other = k == BoardKind::Source ? BoardKind::AcSource : BoardKind::Source;
     // Read both before either changes. A slot is compared with exactly 0 and 1: any other value
     // is no state the board can be in, and is refused with the rest.
-    const int mine = SourceSlot(editor, k), theirs = SourceSlot(editor, other);
+    const int mine = BoardSourceSlotOf(editor, k), theirs = BoardSourceSlotOf(editor, other);
     if (mine == 0 && theirs == 1) {
         RemoveSource(editor, other);
     } else if (mine != 0 || theirs != 0) {
@@ -58,7 +46,7 @@ bool AdmitSource(EditorContext& editor, BoardKind k) {
         ResetBoardTool();
         return false;
     }
-    SourceSlot(editor, k) = 1;
+    BoardSourceSlotOf(editor, k) = 1;
     BoardSourceIsAc = k == BoardKind::AcSource ? 1 : 0;
     return true;
 }
@@ -112,7 +100,8 @@ void PressBoardPlaceTool(EditorContext& editor, const CanvasEvent& e) {
     // other kind of source, which replaces it.
     if (const int hit = BoardComponentAt(scene.components, grid, e.x, e.y); hit > 0) {
         const BoardKind under = BoardKindOf(scene.components[hit].kind);
-        const bool replaces = row && IsSourceKind(row->kind) && IsSourceKind(under) && under != row->kind;
+        const bool replaces =
+            row && IsBoardSourceKind(row->kind) && IsBoardSourceKind(under) && under != row->kind;
         if (!replaces) {
             *editor.selectedComponent = hit;
             TheLabPort.showComponentProperties(Editor::Board, hit);

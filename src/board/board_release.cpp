@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_editor.h"
+#include "board/board_sources.h"
 #include "board/board_tools.h"
 #include "editing/item_drag.h"
 #include "junctions/board_geometry.h"
@@ -24,40 +25,11 @@ int Narrow(int64_t v) {
     return static_cast<int>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
 }
 
-// The board's source slot of a kind: a removed source frees it, so that the next one can be
-// placed. 0 for the kinds without one.
-int SourceSlot(BoardKind kind) {
-    switch (kind) {
-        case BoardKind::Source:
-        case BoardKind::AcSource: {
-            const List<BoardKindRow>& table = BoardKindTable();
-            return table[static_cast<int>(kind)].serialSlot;
-        }
-        // Placing never refuses these for another of their kind.
-        case BoardKind::Other:
-        case BoardKind::Switch:
-        case BoardKind::DoubleThrow:
-        case BoardKind::Lamp:
-        case BoardKind::Bell:
-        case BoardKind::Resistor:
-        case BoardKind::ResistanceBox:
-        case BoardKind::Rheostat:
-        case BoardKind::Motor:
-        case BoardKind::Galvanometer:
-        case BoardKind::DualAmmeter:
-        case BoardKind::DualVoltmeter:
-        case BoardKind::Diode:
-            return 0;
-    }
-    return 0;
-}
-
 // The component a dropped one lands on goes as the delete tool takes a component away: out of
 // its junctions, its source slot freed, then out of the list.
-void RemoveOccupant(ConnectionLists& lists, int index) {
+void RemoveOccupant(EditorContext& editor, ConnectionLists& lists, int index) {
     DetachBoardComponent(lists, index);
-    const int slot = SourceSlot(BoardKindOf(lists.components[index].kind));
-    if (BoardKindSerials.IsValidIndex(slot)) BoardKindSerials[slot] = 0;
+    FreeBoardSourceSlot(editor, lists.components[index]);
     lists.components.RemoveAt(index);
 }
 
@@ -86,7 +58,7 @@ void DropBoardComponent(EditorContext& editor, BoardGestureState& g) {
     for (int i = 1; i <= BoardComponents.Count(); ++i) {
         const Component& other = BoardComponents[i];
         if (other.name != name && other.x == cell.x && other.y == cell.y) {
-            RemoveOccupant(lists, i);
+            RemoveOccupant(editor, lists, i);
             break;
         }
     }

@@ -149,10 +149,6 @@ void OnHideBoardNamesSelected() {
     SetNamesShown(0);
 }
 
-void OnBoardHideNamesSelected() {
-    OnHideBoardNamesSelected();
-}
-
 void OnBoardShowMarksSelected() {
     SetMarksShown(1);
 }

@@ -79,11 +79,10 @@ void OnBoardNewSelected();
 void OnBoardOpenSelected();
 void OnBoardSaveSelected();
 void OnBoardShowNamesSelected();
-void OnBoardHideNamesSelected();
 void OnBoardShowMarksSelected();
 void OnBoardHideMarksSelected();
 void OnBoardHelpSelected();
-// "隐藏元件名"; OnBoardHideNamesSelected is the same handler under the window's binding.
+// "隐藏元件名".
 void OnHideBoardNamesSelected();
 // Puts a snapshot's board back (the undo's last step).
 void RestoreBoardSnapshot(EditorContext& editor, const UndoSnapshot& snapshot);
@@ -93,8 +92,7 @@ void RestoreBoardSnapshot(EditorContext& editor, const UndoSnapshot& snapshot);
 void SetBoardShowNames(int show);
 void SetBoardShowMarks(int show);
 void OnBoardNameBoxPressed();
-void OnBoardGridBoxDoubleClicked();
-// The grid box's double click; OnBoardGridBoxDoubleClicked is the same under the window's binding.
+// The grid box's double click.
 void OnBoardGridIconDoubleClicked();
 void OnBoardGridBoxMouseMoved();
 void OnBoardAnnotationTextChanged();

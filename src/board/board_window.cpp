@@ -215,7 +215,7 @@ void BuildMenus(platform::Window& w) {
     w.AddMenu("手绘习惯设置", "手绘习惯设置", file);
     w.AddMenu("元件名标签显隐", "元件名标签显隐", "手绘习惯设置");
     w.AddMenuItem("元件名标签显隐", "显示元件名", "显示元件名", OnBoardShowNamesSelected);
-    w.AddMenuItem("元件名标签显隐", "隐藏元件名", "隐藏元件名", OnBoardHideNamesSelected);
+    w.AddMenuItem("元件名标签显隐", "隐藏元件名", "隐藏元件名", OnHideBoardNamesSelected);
     w.AddMenu("动触头标识显隐", "动触头标识显隐", "手绘习惯设置");
     w.AddMenuItem("动触头标识显隐", "隐藏标识P", "隐藏标识P", OnBoardHideMarksSelected);
     w.AddMenuItem("动触头标识显隐", "显示标识P", "显示标识P", OnBoardShowMarksSelected);
@@ -269,7 +269,7 @@ void BindHandlers(platform::Window& w) {
     OnLeftPress(w, bc::kRotateCounterClockwise, OnBoardRotateCounterClockwisePressed);
     OnLeftPress(w, bc::kNameBox, OnBoardNameBoxPressed);
     platform::ControlHandlers& grid = w.Get(bc::kGridBox).handlers;
-    grid.doubleClick = OnBoardGridBoxDoubleClicked;
+    grid.doubleClick = OnBoardGridIconDoubleClicked;
     grid.mouseMove = [](const platform::MouseEvent&) { OnBoardGridBoxMouseMoved(); };
 
     // Page 1.
