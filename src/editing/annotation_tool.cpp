@@ -48,9 +48,11 @@ void CommitAnnotation(EditorContext& editor) {
         GestureState& g = *editor.gesture;
         const ToolSettings& s = *editor.settings;
         const BoxBounds b = box.annotationBoxBounds();
+        // The box lies in canvas pixels; an annotation is kept relative to the editor's origin.
+        const Point origin = editor.origin();
         Annotation& a = g.annotationDraft;
-        a.left = b.left + g.annotationOffset.x;
-        a.top = b.top + g.annotationOffset.y;
+        a.left = b.left - origin.x + g.annotationOffset.x;
+        a.top = b.top - origin.y + g.annotationOffset.y;
         a.width = b.width - s.annotationCharWidth + g.annotationOffset.x;
         a.height = b.height - 8;
         a.text = typed;

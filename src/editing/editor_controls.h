@@ -11,12 +11,14 @@
 // Pointers of the editors' canvases and colour bars: the platform's standard pointers by
 // number, and three the program carries.
 enum CanvasPointer {
+    PointerArrow = 1,
     PointerCross = 2,
     PointerIBeam = 3,
     PointerHand = 14,
-    PointerBrush = 101,       // paint brush, hot spot (11, 26)
-    PointerEyedropper = 102,  // hot spot (9, 24)
-    PointerEraser = 103,      // hot spot (6, 13)
+    PointerBrush = 101,        // paint brush, hot spot (11, 26)
+    PointerEyedropper = 102,   // hot spot (9, 24)
+    PointerEraser = 103,       // hot spot (6, 13)
+    PointerHouseEraser = 104,  // the household's eraser, hot spot (6, 16)
 };
 
 // A control's place in canvas pixels.

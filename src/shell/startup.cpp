@@ -27,6 +27,7 @@
 #include "platform/window.h"
 #include "shell/arrow_settings.h"
 #include "shell/display_menus.h"
+#include "shell/house_glue.h"
 #include "shell/lab_menus.h"
 #include "shell/lab_pictures.h"
 #include "shell/lab_window.h"
@@ -202,6 +203,7 @@ void InstallShellPorts() {
     InstallLabInstruments();
     InstallLabAnalysisPort();
     InstallLabEditPort();
+    InstallHouseWindowGlue();
     ConnectLabControls(lab_controls::kWindow);
 
     EditorControls& p = TheLabControls;
