@@ -1,6 +1,7 @@
 #include "house/house_window.h"
 
 #include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,7 @@ const CarriedPointer kPointers[] = {
 };
 
 std::unique_ptr<platform::Timer> MeterTimer;
+std::map<std::string, int> PointersShown;
 
 platform::Picture Carried(const std::string& path, int w, int h) {
     return platform::LoadCarriedPicture(path, w, h);
@@ -104,6 +106,7 @@ void SetText(const std::string& name, const std::string& text) {
 
 void SetHousePointer(const std::string& name, int pointer) {
     if (name == hc::kFrontCanvas) HouseCanvasPointer = pointer;
+    PointersShown[name] = pointer;
     platform::Control* c = HouseControl(name);
     if (!c) return;
     for (const CarriedPointer& p : kPointers)
@@ -342,6 +345,11 @@ void InstallHouseEditPort() {
     TheHousePort.canvasImage = []() -> const platform::Canvas* { return HouseFrontCanvas; };
 }
 
+int HousePointerOf(const std::string& control) {
+    const auto it = PointersShown.find(control);
+    return it == PointersShown.end() ? 0 : it->second;
+}
+
 platform::Window* HouseWindow() {
     return platform::FindWindow(hc::kWindow);
 }
@@ -372,6 +380,8 @@ platform::Window* OpenHouseWindow() {
 void OnHouseWindowCreated() {
     platform::Window* w = HouseWindow();
     if (!w) return;
+    PointersShown.clear();
+    HouseCanvasPointer = 0;
     ResetHouseEditorState();
     ConnectHouseControls();
     InstallHouseViewPorts();

@@ -69,6 +69,8 @@ void InstallHouseEditPort();
 platform::Window* OpenHouseWindow();
 platform::Window* HouseWindow();
 platform::Control* HouseControl(const std::string& name);
+// The pointer the tools last gave a control of the window (0: the form's own).
+int HousePointerOf(const std::string& control);
 
 void OnHouseWindowCreated();
 void OnHouseWindowDestroyed();
