@@ -97,6 +97,7 @@ class HouseWindowTest : public ::testing::Test {
         return shown;
     }
 
+  public:
     // An item of a kind as placing it would leave it, at a grid node.
     static Component& Item(const std::string& name, const std::string& kind, int x = 2, int y = 2) {
         const HouseKindRow* row = FindHouseKindRow(kind);
@@ -120,6 +121,7 @@ class HouseWindowTest : public ::testing::Test {
         HouseJunctions.Append(j);
     }
 
+  protected:
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }
     std::string Folder() const { return folder_.string(); }
 
