@@ -151,10 +151,11 @@ EditorContext MakeHouseEditor() {
     };
     // Annotations, arrows and pen strokes are kept relative to the grid's first node.
     e.origin = [] { return Point{HouseGridLeft, HouseGridTop}; };
+    // A stroke's points are relative to the grid's first node.
     e.drawOverPicture = [](const List<Point>& points, int width, int32_t colour) {
         platform::Canvas& back = HouseBackCanvasRef();
         back.SetPenType(platform::PenSolid);
-        DrawPolyline(back, points, width, colour);
+        DrawPolyline(back, points, width, colour, HouseGridLeft, HouseGridTop);
         if (HouseFrontCanvas) HouseFrontCanvas->Show(back);
     };
     e.colourWireAt = ColourHouseWireAt;

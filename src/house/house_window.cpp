@@ -433,7 +433,15 @@ void OnHouseWindowCreated() {
 
     // The window manager learns the minimum too, so that a frame dragged smaller stops there.
     w->SetMinimumClientSize(kHouseMinimumWidth - FrameExtraWidth, kHouseMinimumHeight - FrameExtraHeight);
-    MeterTimer = std::make_unique<platform::Timer>(kMeterTickMs, OnMeterDiscTick);
+    MeterTimer = std::make_unique<platform::Timer>(kMeterTickMs, [] {
+        // A window taken down without its closing handler leaves no canvas to turn the discs on.
+        if (!HouseWindow()) {
+            HouseBackCanvas = nullptr;
+            HouseFrontCanvas = nullptr;
+            return;
+        }
+        OnMeterDiscTick();
+    });
     MeterTimer->Start();
     // Maximised last: the layout that the new size sets off reads everything set above.
     w->SetState(platform::StateMaximised);

@@ -2,6 +2,7 @@
 // buttons acting as one group, the colour bar and swatch, and the annotation kept on a change.
 #include <gtest/gtest.h>
 
+#include "editing/shared_tools.h"
 #include "house_window_fixture.h"
 
 using namespace platform;
@@ -135,4 +136,26 @@ TEST_F(HouseWindowTest, ABlankAnnotationIsDroppedAndATypedOneKeptBeforeAToolChan
     EXPECT_EQ(HouseAnnotations[1].left, 200 - grid.left + caret.x);
     EXPECT_EQ(HouseAnnotations[1].top, 100 - grid.top + caret.y);
     EXPECT_EQ(HouseUndoStack.Count(), undoBefore + 1);
+}
+
+TEST_F(HouseWindowTest, PenStrokesAndArrowsAreKeptRelativeToTheGrid) {
+    Open();
+    HouseGridLeft = 37;
+    HouseGridTop = 21;
+    EditorContext& editor = HouseEditor();
+    SelectHouseTool("画笔");
+    DispatchPress(editor, {100, 80});
+    DispatchGesture(editor, &CanvasTool::move, {110, 90});
+    DispatchGesture(editor, &CanvasTool::release, {110, 90});
+    ASSERT_EQ(HousePenDrawings.Count(), 1);
+    EXPECT_EQ(HousePenDrawings[1].strokes[1].points, (List<Point>{{63, 59}, {73, 69}}));
+
+    SelectHouseTool("箭头");
+    HouseGesture.arrowStart = {100, 80};
+    AppendArrow(editor, 150, 60);
+    ASSERT_EQ(HouseArrows.Count(), 1);
+    EXPECT_EQ(HouseArrows[1].startX, 63);
+    EXPECT_EQ(HouseArrows[1].startY, 59);
+    EXPECT_EQ(HouseArrows[1].dx, 50);
+    EXPECT_EQ(HouseArrows[1].dy, -20);
 }

@@ -108,3 +108,27 @@ TEST_F(HouseGlueTest, UndoShowsTheRestoredSelectionInThePropertyPanel) {
     EXPECT_EQ(HouseWindow()->Get(hc::kKindBox).Text(), "电灯");
     EXPECT_FALSE(HouseWindow()->Get(hc::kItemHelp).Text().empty());
 }
+
+TEST_F(HouseGlueTest, TheDropDownLabelsOpenTheirListsUnderTheTextLabelAndCloseThemAgain) {
+    Start();
+    Window& house = *OpenHouseWindow();
+    ProcessEvents();
+    const struct {
+        const char *pressed, *list, *under;
+    } cases[] = {
+        {hc::kLineModeLabel, hc::kLineModeList, hc::kLineModeLabel},
+        {"家电字大小下拉标签", hc::kFontSizeList, hc::kFontSizeLabel},
+        {"家电字体名下拉标签", hc::kFontList, hc::kFontNameLabel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pressed);
+        Control& list = house.Get(c.list);
+        house.Get(c.pressed).SimulateMouse(Control::SimPress, 2, 2);
+        ASSERT_TRUE(list.Visible());
+        const Rect under = house.Get(c.under).Bounds();
+        EXPECT_EQ(list.Bounds().left, under.left - 10);
+        EXPECT_EQ(list.Bounds().top, under.top + under.height);
+        house.Get(c.pressed).SimulateMouse(Control::SimPress, 2, 2);
+        EXPECT_FALSE(list.Visible());
+    }
+}
