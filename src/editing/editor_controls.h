@@ -18,6 +18,8 @@ enum CanvasPointer {
     PointerBrush = 101,       // paint brush, hot spot (11, 26)
     PointerEyedropper = 102,  // hot spot (9, 24)
     PointerEraser = 103,      // hot spot (6, 13)
+    // The household's eraser, hot spot (6, 16).
+    PointerHouseEraser = 104,
 };
 
 // A control's place in canvas pixels.

@@ -33,6 +33,7 @@
 #include "shell/arrow_settings.h"
 #include "shell/display_menus.h"
 #include "shell/help.h"
+#include "shell/house_glue.h"
 #include "shell/lab_menus.h"
 #include "shell/lab_pictures.h"
 #include "shell/lab_window.h"
@@ -216,6 +217,7 @@ void InstallShellPorts() {
     InstallLabInstruments();
     InstallLabAnalysisPort();
     InstallLabEditPort();
+    InstallHouseWindowGlue();
     ConnectLabControls(lab_controls::kWindow);
 
     EditorControls& p = TheLabControls;

@@ -72,6 +72,8 @@ class ShellTest : public ::testing::Test {
     // Destroys the main window without its handlers; the drawing forgets its canvases first, so
     // that no animation tick draws on them.
     static void Stop() {
+        // The household window, when a test opened it, closes as the user closes it.
+        if (platform::Window* house = platform::FindWindow("HouseWindow")) house->Close();
         LabBackCanvas = nullptr;
         LabFrontCanvas = nullptr;
         // A board window opened by the test goes the same way, without its closing handler.

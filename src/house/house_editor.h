@@ -1,0 +1,98 @@
+#pragma once
+// The household lab as an editor: its context with its tool table, its tool state (the current
+// tool and what shows it), its item palette, its undo, and the household window's commands.
+#include <string>
+
+#include "editing/canvas_tools.h"
+#include "model/house_state.h"
+#include "platform/controls.h"
+#include "platform/hook.h"
+#include "platform/list.h"
+#include "platform/picture.h"
+
+// The household window's controls that its tools act on; the window fills them when it is
+// created and empties them when it closes.
+extern EditorControls TheHouseControls;
+
+// The household's editor. Its tool rows are in the order the mouse-move dispatch serves gestures.
+EditorContext& HouseEditor();
+// The household's own gesture record, which its context's gesture points to.
+HouseGestureState& HouseGestureOf(EditorContext& editor);
+
+// The pointer 家电前画板 shows, as the tools set it: a standard pointer's number or one of the
+// carried pointers of CanvasPointer. Tools that depend on the pointer shown (the double click of
+// the select tool, the test pen's grip) read this rather than the pointer's picture.
+inline int HouseCanvasPointer = 0;
+
+// The current tool as the household names it: "" select, "导线", "删除元素", "染色", "注释",
+// "箭头", "画笔", "测电笔", or an item kind to place.
+std::string HouseToolText();
+
+// --- Tool state (house_tool_choice.cpp). ---
+// Makes `tool` the current tool and shows it: an annotation being typed is kept first, then the
+// side panel's page, the pointers of the canvas and of the page's colour bar, and the hint box
+// as the tool's row says. The checked buttons are left to the caller.
+void SelectHouseTool(const std::string& tool);
+// The select tool, with its radio checked and every item button unchecked. Answers the number of
+// item buttons.
+int ResetHouseTool();
+// The text typed in 家电注释编辑框 becomes an annotation (nothing while the box is hidden; an
+// all-blank text is dropped), then the box is emptied.
+void CommitHouseAnnotation();
+void PushHouseUndoSnapshot();
+// Gives every item button the face and the check of the palette entry it shows; answers their number.
+int RefreshHouseComponentButtons();
+
+void OnHouseSelectToolClicked();
+void OnHouseDeleteToolClicked();
+void OnHouseWireRadioClicked();
+void OnHouseWireLabelPressed();
+// Item button `tag` (1-based from the top) clicked.
+void OnHouseToolButtonClicked(int tag);
+void OnHousePaletteScrollPressed();
+
+// --- The item palette. ---
+// A button of the palette, by the names of its window and control.
+struct HouseButtonRef {
+    std::string window, control;
+    bool operator==(const HouseButtonRef&) const = default;
+};
+// The palette's entries in their order: the tool each stands for (the eleven item kinds, then
+// "注释", "箭头", "画笔") and its face, a carried 71 x 23 picture.
+struct HousePaletteEntry {
+    const char* tool;
+    const char* face;
+};
+inline constexpr HousePaletteEntry kHousePalette[14] = {
+    {"进户二线", "house/window/item-01-mains-two.svg"},
+    {"进户三线", "house/window/item-02-mains-three.svg"},
+    {"电能表", "house/window/item-03-meter.svg"},
+    {"空气开关", "house/window/item-04-air-breaker.svg"},
+    {"漏保开关", "house/window/item-05-rcd.svg"},
+    {"开关", "house/window/item-06-switch.svg"},
+    {"双掷", "house/window/item-07-double-throw.svg"},
+    {"电灯", "house/window/item-08-lamp.svg"},
+    {"二孔插座", "house/window/item-09-socket-two.svg"},
+    {"三孔插座", "house/window/item-10-socket-three.svg"},
+    {"接地", "house/window/item-11-earth.svg"},
+    {"注释", "house/window/item-12-annotation.svg"},
+    {"箭头", "house/window/item-13-arrow.svg"},
+    {"画笔", "house/window/item-14-pen.svg"},
+};
+TextList HouseToolBoxEntries();
+// Copied from the carried tables each time the window opens, released when it closes.
+inline TextList HouseToolNames;
+inline List<platform::Picture> HouseToolPictures;
+inline int HouseToolCount = 0;
+// Entries scrolled past: 0, or HouseToolCount - the number of buttons at the palette's end.
+inline int HouseToolScroll = 0;
+// The palette's buttons in the order of their tags 1, 2, …: 家电父按钮 and its copies.
+inline List<HouseButtonRef> HousePressedButtons;
+// 1 while the scroll label 家电上下标签 shows the up arrow (the palette is at its end).
+inline int HouseScrollPictureUp = 0;
+
+// --- Clearing (house_reset.cpp). ---
+// Empties the household: its lists, serials, selection, the analysis results, the gestures in
+// progress, the property panel and the hint box; shows the item page and redraws. The tool,
+// the undo history and the display switches stay.
+void ClearHouse();

@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include "editing/shared_tools.h"
+#include "house/house_editor.h"
+#include "house/house_window.h"
+
+namespace {
+
+void SetToolRadios(int select, int erase, int wire) {
+    TheHouseControls.setRadioChecked(house_controls::kSelectRadio, select);
+    TheHouseControls.setRadioChecked(house_controls::kDeleteRadio, erase);
+    TheHouseControls.setRadioChecked(house_controls::kWireRadio, wire);
+}
+
+void UncheckItemButtons() {
+    for (int i = 1; i <= HousePressedButtons.Count(); ++i) TheHouseControls.setToolButtonChecked(i, 0);
+}
+
+}  // namespace
+
+TextList HouseToolBoxEntries() {
+    TextList entries;
+    for (const HousePaletteEntry& e : kHousePalette) entries.Append(e.tool);
+    return entries;
+}
+
+void SelectHouseTool(const std::string& tool) {
+    EditorContext& editor = HouseEditor();
+    CommitHouseAnnotation();
+    ToolSettings chosen;
+    SetToolWord(chosen, tool);
+    // Typing goes on with the annotation tool and survives a turn to the pen; any other tool ends it.
+    GestureState& g = *editor.gesture;
+    if (chosen.tool != ToolId::Pen) g.annotationEditing = chosen.tool == ToolId::Annotate ? 1 : 0;
+    ChooseTool(editor, chosen.tool, chosen.placeKind);
+}
+
+int ResetHouseTool() {
+    HouseToolSettings.tool = ToolId::Select;
+    HouseToolSettings.placeKind.clear();
+    SetToolRadios(1, 0, 0);
+    CommitHouseAnnotation();
+    SelectHouseTool("");
+    UncheckItemButtons();
+    return HousePressedButtons.Count();
+}
+
+void CommitHouseAnnotation() {
+    CommitAnnotation(HouseEditor());
+}
+
+void PushHouseUndoSnapshot() {
+    HouseEditor().PushUndoSnapshot();
+}
+
+int RefreshHouseComponentButtons() {
+    const int n = HousePressedButtons.Count();
+    const std::string current = HouseToolText();
+    for (int i = 1; i <= n; ++i) {
+        const int position = i + HouseToolScroll;
+        // A button beyond the entries shows nothing checked.
+        const bool known = HouseToolNames.IsValidIndex(position) != 0;
+        if (known) TheHouseControls.setToolButtonPicture(i, position);
+        TheHouseControls.setToolButtonChecked(i, known && HouseToolNames[position] == current ? 1 : 0);
+    }
+    return n;
+}
+
+// The radios check themselves and uncheck the rest of their group.
+void OnHouseSelectToolClicked() {
+    SelectHouseTool("");
+}
+
+void OnHouseDeleteToolClicked() {
+    SelectHouseTool(ToolWord(ToolId::Delete));
+}
+
+void OnHouseWireRadioClicked() {
+    SelectHouseTool(ToolWord(ToolId::Wire));
+}
+
+// The swatch lies over the wire radio, whose group therefore does not see the press.
+void OnHouseWireLabelPressed() {
+    SelectHouseTool(ToolWord(ToolId::Wire));
+    SetToolRadios(0, 0, 1);
+    UncheckItemButtons();
+}
+
+void OnHouseToolButtonClicked(int tag) {
+    const int position = tag + HouseToolScroll;
+    if (!HouseToolNames.IsValidIndex(position)) return;
+    SelectHouseTool(HouseToolNames[position]);
+}
+
+void OnHousePaletteScrollPressed() {
+    TheHouseControls.focusCanvas();
+    if (HouseToolScroll != 0) {
+        HouseToolScroll = 0;
+        TheHouseControls.setScrollPicture(0);
+    } else {
+        // The layout shows the scroll label only while some entries do not fit.
+        HouseToolScroll = std::max(0, HouseToolCount - HousePressedButtons.Count());
+        TheHouseControls.setScrollPicture(1);
+    }
+    RefreshHouseComponentButtons();
+}

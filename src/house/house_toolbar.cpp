@@ -1,0 +1,136 @@
+#include "editing/shared_tools.h"
+#include "house/house_editor.h"
+#include "house/house_view.h"
+#include "house/house_window.h"
+#include "model/files.h"
+#include "model/picture_export.h"
+#include "model/undo.h"
+#include "platform/preferences.h"
+
+namespace hc = house_controls;
+
+namespace {
+
+// Typed text becomes an annotation, its own undo step, before a command acts on the scene.
+void CommitTyping() {
+    HouseEditor().gesture->annotationEditing = 0;
+    CommitHouseAnnotation();
+}
+
+void NewHousehold() {
+    ClearHouse();
+    HouseUndoStack.Clear();
+}
+
+// A file that was opened starts the history afresh; a cancelled or refused one leaves the
+// scene and all of its history as they were.
+void OpenHousehold() {
+    if (OpenExperimentFile(Editor::House) == 1) HouseEditor().RestartHistory();
+}
+
+void CloseHouseWindow() {
+    if (platform::Window* w = HouseWindow()) w->Close();
+    HouseUndoStack.Clear();
+}
+
+void ShowNamesChecks(platform::Window* w) {
+    if (!w) return;
+    w->SetMenuItemChecked(hc::kShowNamesItem, HouseShowNames == 1);
+    w->SetMenuItemChecked(hc::kHideNamesItem, HouseShowNames != 1);
+}
+
+}  // namespace
+
+void OnHouseToolbarButton(int index) {
+    CommitTyping();
+    switch (index) {
+        case HouseButtonNew:
+            NewHousehold();
+            break;
+        case HouseButtonOpen:
+            OpenHousehold();
+            break;
+        case HouseButtonSave:
+            SaveExperimentFile(Editor::House);
+            break;
+        case HouseButtonUndo:
+            HouseEditor().UndoStep();
+            break;
+        case HouseButtonPicture:
+            SaveCanvasPicture(3);
+            break;
+        case HouseButtonBoard:
+            HouseWindowPort.openBoardWindow();
+            break;
+        case HouseButtonLab:
+            HouseWindowPort.bringLabBack();
+            break;
+        case HouseButtonHelp:
+            HouseWindowPort.openHelp();
+            break;
+        case HouseButtonExit:
+            CloseHouseWindow();
+            break;
+        default:
+            break;
+    }
+}
+
+void OnHouseMenuToolbarButton(int index) {
+    CommitTyping();
+    platform::Window* w = HouseWindow();
+    platform::Control* bar = HouseControl(hc::kMenuToolbar);
+    if (!w || !bar) return;
+    const platform::Rect r = bar->ScreenBounds();
+    // Each menu opens under its own button.
+    if (index == 0) w->PopupMenu(hc::kFileMenu, r.left, r.top + r.height);
+    if (index == 1) w->PopupMenu(hc::kHelpMenu, r.left + 45, r.top + r.height);
+}
+
+void OnHouseNewMenu() {
+    NewHousehold();
+}
+
+void OnHouseOpenFileMenu() {
+    OpenHousehold();
+}
+
+void OnHouseSaveFileMenu() {
+    SaveExperimentFile(Editor::House);
+}
+
+void OnHouseHelpMenu() {
+    HouseWindowPort.openHelp();
+}
+
+void OnHouseShowNamesMenu() {
+    HouseShowNames = 1;
+    ShowNamesChecks(HouseWindow());
+    SetHouseShowNames(1);
+    RedrawHouse();
+}
+
+void OnHouseHideNamesMenu() {
+    HouseShowNames = 0;
+    ShowNamesChecks(HouseWindow());
+    SetHouseShowNames(0);
+    RedrawHouse();
+}
+
+void SetHouseShowNames(int show) {
+    platform::WriteStoreValue("XSJDM", show == 1 ? "Z" : "");
+}
+
+void BuildHouseMenus(platform::Window& w) {
+    w.AddMenu(hc::kFileMenu, hc::kFileMenu);
+    w.AddMenuItem(hc::kFileMenu, "开始新的电路", "开始新的电路", OnHouseNewMenu);
+    w.AddMenuItem(hc::kFileMenu, "打开家电文件", "打开家电文件", OnHouseOpenFileMenu);
+    w.AddMenuItem(hc::kFileMenu, "保存家电文件", "保存家电文件", OnHouseSaveFileMenu);
+    w.AddMenuSeparator(hc::kFileMenu);
+    w.AddMenuSeparator(hc::kFileMenu);
+    w.AddMenu("元件名标签显隐", "元件名标签显隐", hc::kFileMenu);
+    w.AddMenuItem("元件名标签显隐", hc::kShowNamesItem, hc::kShowNamesItem, OnHouseShowNamesMenu);
+    w.AddMenuItem("元件名标签显隐", hc::kHideNamesItem, hc::kHideNamesItem, OnHouseHideNamesMenu);
+    w.AddMenu(hc::kHelpMenu, hc::kHelpMenu);
+    w.AddMenuItem(hc::kHelpMenu, "使用帮助", "使用帮助", OnHouseHelpMenu);
+}

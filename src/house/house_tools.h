@@ -1,0 +1,39 @@
+#pragma once
+// The household's own canvas tools and the window handlers that drive them: the press of each
+// tool, the gestures that outlive a press (a wire, a drag, the test pen), and the mouse events of
+// 家电前画板. The editor's tool table (house_editor.cpp) registers the tools; the window binds the
+// canvas events and the side panel's controls.
+#include "editing/canvas_tools.h"
+#include "platform/window.h"
+
+// --- Canvas events of 家电前画板 (x, y in canvas pixels). ---
+void OnHouseCanvasLeftPressed(int x, int y, int keys);
+void OnHouseCanvasLeftReleased(int x, int y, int keys);
+void OnHouseCanvasMouseMoved(int x, int y, int keys);
+void OnHouseCanvasDoubleClicked(int x, int y, int keys);
+void OnHouseCanvasRightPressed(int x, int y, int keys);
+void OnHouseCanvasLostFocus();
+
+// --- The household's own tools, as its tool rows hold them. ---
+void PressHouseSelectTool(EditorContext& editor, const CanvasEvent& event);
+bool MoveHouseSelectGesture(EditorContext& editor, const CanvasEvent& event);
+bool ReleaseHouseSelectGesture(EditorContext& editor, const CanvasEvent& event);
+bool DoubleClickHouseSelectTool(EditorContext& editor, const CanvasEvent& event);
+void PressHouseWireTool(EditorContext& editor, const CanvasEvent& event);
+bool MoveHouseWireInProgress(EditorContext& editor, const CanvasEvent& event);
+bool RightPressHouseWireTool(EditorContext& editor, const CanvasEvent& event);
+bool DoubleClickHouseWireTool(EditorContext& editor, const CanvasEvent& event);
+void CancelHouseWire(EditorContext& editor);
+void PressHouseDeleteTool(EditorContext& editor, const CanvasEvent& event);
+bool DoubleClickHouseDeleteTool(EditorContext& editor, const CanvasEvent& event);
+void PressHouseTestPen(EditorContext& editor, const CanvasEvent& event);
+bool MoveHouseTestPen(EditorContext& editor, const CanvasEvent& event);
+void PlaceHouseItem(EditorContext& editor, const CanvasEvent& event);
+// Gives the current colour to the wire under (x, y); 1 when it coloured one.
+int ColourHouseWireAt(EditorContext& editor, int x, int y);
+
+// --- The side panel's own controls (flip and rotate, test pen and grid, annotation font, line,
+// arrow and colour settings): binds their handlers on the household window. ---
+void BindHousePanelHandlers(platform::Window& window);
+// The italic switch of the annotation page: flips it and measures the box again.
+void ToggleHouseAnnotationItalic();

@@ -1,0 +1,26 @@
+#include "shell/house_glue.h"
+
+#include "house/house_editor.h"
+#include "house/house_window.h"
+#include "platform/window.h"
+#include "shell/drop_downs.h"
+#include "shell/help.h"
+#include "shell/lab_window.h"
+#include "shell/shell_port.h"
+#include "shell/shell_state.h"
+
+void InstallHouseWindowGlue() {
+    LabShellPort.openHouseWindow = [] { return OpenHouseWindow() != nullptr; };
+    LabShellPort.pushHouseUndoSnapshot = PushHouseUndoSnapshot;
+    InstallHouseEditPort();
+    HouseWindowPort.openHelp = OpenHelp;
+    HouseWindowPort.toggleDropDownList = ToggleDropDownList;
+    // The board window is the main window's to open.
+    HouseWindowPort.openBoardWindow = [] { LabShellPort.openBoardWindow(); };
+    HouseWindowPort.bringLabBack = [] {
+        platform::Window* w = LabWindow();
+        if (!w) return;
+        if (w->State() == platform::StateMinimised) w->SetState(MainWindowLastPosition);
+        w->BringToFront();
+    };
+}

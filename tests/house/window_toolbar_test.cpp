@@ -1,0 +1,202 @@
+// The household toolbars and menus: new, open, save and undo with their effect on the history,
+// the names switch and its preference, and the buttons that lead to the other windows.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "house_window_fixture.h"
+#include "model/scene_text.h"
+#include "platform/files.h"
+
+using namespace platform;
+namespace hc = house_controls;
+
+namespace {
+
+// A mains entry with a lamp, one join and an annotation: every record kind of the file.
+void BuildHousehold() {
+    HouseWindowTest::Item("电源1", "进户二线", 2, 2);
+    HouseWindowTest::Item("电灯1", "电灯", 8, 2);
+    HouseWindowTest::Join({"电源1◇", "电灯1∧"});
+    Annotation a;
+    a.left = 40;
+    a.top = 50;
+    a.text = "客厅";
+    HouseAnnotations.Append(a);
+}
+
+}  // namespace
+
+TEST_F(HouseWindowTest, StartEmptiesTheHouseholdAndItsHistoryAndKeepsTheTool) {
+    Open();
+    SelectHouseTool("电灯");
+    BuildHousehold();
+    HouseSelectedComponent = 2;
+    PushHouseUndoSnapshot();
+    PushHouseUndoSnapshot();
+    C(hc::kNameBox).SetText("电灯1");
+    Toolbar(HouseButtonNew);
+    EXPECT_EQ(HouseScene, Scene{});
+    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+    EXPECT_EQ(HouseSelectedComponent, 0);
+    EXPECT_EQ(C(hc::kNameBox).Text(), "");
+    EXPECT_EQ(HouseToolText(), "电灯");
+    // Undo finds no history: the household stays empty.
+    Toolbar(HouseButtonUndo);
+    EXPECT_EQ(HouseScene, Scene{});
+    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+}
+
+TEST_F(HouseWindowTest, ASavedHouseholdOpensAgainAsTheSameSceneWithOneStep) {
+    Open();
+    BuildHousehold();
+    const std::string saved = SerialiseExperiment(Editor::House);
+    const std::string file = Path("客厅.aij");
+    dialogs.dialogs.fileAnswers.push_back({false, file});
+    Toolbar(HouseButtonSave);
+    ASSERT_TRUE(FileExists(file));
+
+    Toolbar(HouseButtonNew);
+    PushHouseUndoSnapshot();
+    PushHouseUndoSnapshot();
+    dialogs.dialogs.fileAnswers.push_back({false, file});
+    Toolbar(HouseButtonOpen);
+    EXPECT_EQ(SerialiseExperiment(Editor::House), saved);
+    ASSERT_EQ(HouseUndoStack.Count(), 1);
+    EXPECT_EQ(HouseUndoStack.Peek().GetText("操作文本"), saved);
+    EXPECT_EQ(HouseToolText(), "");  // opening resets the tool
+
+    // Undo pops the only step: the household is empty and so is the history.
+    Toolbar(HouseButtonUndo);
+    EXPECT_EQ(HouseScene, Scene{});
+    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+}
+
+TEST_F(HouseWindowTest, ACancelledOrRefusedOpenKeepsTheSceneAndTheWholeHistory) {
+    Open();
+    BuildHousehold();
+    PushHouseUndoSnapshot();
+    PushHouseUndoSnapshot();
+    const std::string before = SerialiseExperiment(Editor::House);
+    const std::string damaged = Path("坏.aij");
+    std::ofstream(damaged, std::ios::binary) << "not a household";
+
+    Toolbar(HouseButtonOpen);  // the dialog is cancelled
+    HouseWindow()->TriggerMenuItem("打开家电文件");
+    dialogs.dialogs.fileAnswers.push_back({false, damaged});
+    Toolbar(HouseButtonOpen);
+    EXPECT_EQ(SerialiseExperiment(Editor::House), before);
+    EXPECT_EQ(HouseUndoStack.Count(), 2);
+    EXPECT_EQ(dialogs.dialogs.fileRequests.size(), 3u);
+}
+
+TEST_F(HouseWindowTest, UndoAnalysesTheRestoredHouseholdAgain) {
+    Open();
+    Toolbar(HouseButtonNew);
+    // First edit: a mains entry whose live and neutral are joined.
+    Item("电源1", "进户二线");
+    Join({"电源1◇", "电源1□"});
+    AnalyseHousehold();
+    PushHouseUndoSnapshot();
+    const HouseNet liveWithShort = HouseLiveSet;
+    ASSERT_EQ(HouseShortCircuit, 1);
+    ASSERT_EQ(HouseMessage, kHouseShortMessage);
+    // Second edit: the join removed.
+    HouseJunctions.Clear();
+    AnalyseHousehold();
+    PushHouseUndoSnapshot();
+    ASSERT_EQ(HouseShortCircuit, 0);
+
+    Toolbar(HouseButtonUndo);
+    EXPECT_EQ(HouseJunctions.Count(), 1);
+    EXPECT_EQ(HouseShortCircuit, 1);
+    EXPECT_EQ(HouseLiveSet, liveWithShort);
+    EXPECT_EQ(C(hc::kHintBox).Text(), kHouseShortMessage);
+    EXPECT_EQ(HouseUndoStack.Count(), 1);
+
+    Toolbar(HouseButtonUndo);
+    EXPECT_EQ(HouseScene, Scene{});
+    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+    EXPECT_EQ(HouseShortCircuit, 0);
+    EXPECT_EQ(HouseLiveSet, HouseNet{});
+    EXPECT_EQ(C(hc::kHintBox).Text(), "");
+}
+
+TEST_F(HouseWindowTest, UndoBringsBackTheSelectionWithItsPanel) {
+    Open();
+    Item("电源1", "进户二线");
+    Item("开关1", "开关", 6, 2);
+    Item("电灯1", "电灯", 9, 2);
+    HouseSelectedComponent = 3;
+    PushHouseUndoSnapshot();
+    HouseSelectedComponent = 0;
+    PushHouseUndoSnapshot();
+    PushHouseUndoSnapshot();
+
+    Toolbar(HouseButtonUndo);
+    EXPECT_EQ(HouseSelectedComponent, 0);
+    EXPECT_TRUE(shownProperties.empty());
+    Toolbar(HouseButtonUndo);
+    EXPECT_EQ(HouseSelectedComponent, 3);
+    ASSERT_EQ(shownProperties.size(), 1u);
+    EXPECT_EQ(shownProperties[0], std::make_pair(Editor::House, 3));
+}
+
+TEST_F(HouseWindowTest, UndoFirstKeepsTheAnnotationBeingTypedThenTakesItBack) {
+    Open();
+    Item("电源1", "进户二线");
+    PushHouseUndoSnapshot();
+    TheHouseControls.openAnnotationBox({200, 100, 60, 24});
+    TheHouseControls.setAnnotationBoxText("注");
+    Toolbar(HouseButtonUndo);
+    EXPECT_TRUE(HouseAnnotations.IsEmpty());
+    EXPECT_EQ(HouseComponents.Count(), 1);
+    EXPECT_EQ(HouseUndoStack.Count(), 1);
+    EXPECT_FALSE(C(hc::kAnnotationBox).Visible());
+}
+
+TEST_F(HouseWindowTest, TheNamesSwitchRoundTripsItsPreferenceInBothStores) {
+    for (bool portable : {false, true}) {
+        ConfigurePreferenceStore(portable, Folder());
+        Window& w = Open();
+        w.TriggerMenuItem(hc::kHideNamesItem);
+        EXPECT_EQ(HouseShowNames, 0);
+        EXPECT_TRUE(w.MenuItemChecked(hc::kHideNamesItem));
+        EXPECT_FALSE(w.MenuItemChecked(hc::kShowNamesItem));
+        EXPECT_TRUE(StoreHasValue("XSJDM"));
+        EXPECT_EQ(ReadStoreValue("XSJDM", "Z"), "");
+        Close();
+
+        Window& again = Open();
+        EXPECT_EQ(HouseShowNames, 0) << portable;
+        EXPECT_TRUE(again.MenuItemChecked(hc::kHideNamesItem));
+        again.TriggerMenuItem(hc::kShowNamesItem);
+        EXPECT_EQ(HouseShowNames, 1);
+        EXPECT_EQ(ReadStoreValue("XSJDM", ""), "Z");
+        Close();
+    }
+}
+
+TEST_F(HouseWindowTest, TheWayOutButtonsGoThroughTheMainWindow) {
+    int board = 0, lab = 0, help = 0;
+    HouseWindowPort.openBoardWindow = [&] { ++board; };
+    HouseWindowPort.bringLabBack = [&] { ++lab; };
+    HouseWindowPort.openHelp = [&] { ++help; };
+    Window& w = Open();
+    Toolbar(HouseButtonBoard);
+    Toolbar(HouseButtonLab);
+    Toolbar(HouseButtonHelp);
+    w.TriggerMenuItem("使用帮助");
+    EXPECT_EQ(board, 1);
+    EXPECT_EQ(lab, 1);
+    EXPECT_EQ(help, 2);
+    EXPECT_EQ(HouseWindow(), &w);
+
+    // The menu toolbar's buttons open the two menus.
+    C(hc::kMenuToolbar).ClickToolButton(0);
+    EXPECT_TRUE(w.MenuShown(hc::kFileMenu));
+    w.ClosePopupMenus();
+    C(hc::kMenuToolbar).ClickToolButton(1);
+    EXPECT_TRUE(w.MenuShown(hc::kHelpMenu));
+    w.ClosePopupMenus();
+}
