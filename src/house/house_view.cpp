@@ -1,5 +1,9 @@
 #include "house/house_view.h"
 
+#include <string>
+
+#include "house/house_glyphs.h"
+
 namespace {
 
 constexpr int kMargin = 40;      // taken from the canvas size before counting cells
@@ -34,4 +38,20 @@ platform::Canvas& HouseBackCanvasRef() {
     if (HouseBackCanvas) return *HouseBackCanvas;
     static platform::Canvas own(kHouseFormWidth, kHouseFormHeight);
     return own;
+}
+
+void LoadHousePictures() {
+    ReleaseHousePictures();
+    for (const HouseGlyphRow& row : HouseGlyphTable())
+        HousePictures.Append(platform::LoadCarriedPicture(std::string("house/") + row.picture + ".svg"));
+    for (int digit = 1; digit <= 5; ++digit)
+        HouseMeterDigitPictures.Append(
+            platform::LoadCarriedPicture("house/meter-digit-" + std::to_string(digit) + ".svg"));
+    HouseMeterLampPicture = platform::LoadCarriedPicture("house/meter-pulse-lit.svg");
+}
+
+void ReleaseHousePictures() {
+    HousePictures.Clear();
+    HouseMeterDigitPictures.Clear();
+    HouseMeterLampPicture = platform::Picture();
 }

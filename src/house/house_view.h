@@ -80,3 +80,6 @@ void DrawHouseTerminalTicks(platform::Canvas& canvas, int index, int x, int y);
 // turns and digit, and redraws once when some meter's picture changed. Still while the analysis
 // runs or a wire, stroke or drag of the select tool is under way.
 void OnMeterDiscTick();
+// A meter's disc position as its display reads it: rounded to whole units, halves away from zero;
+// -1 for a value that is not a number.
+double RoundedDiscPosition(double position);

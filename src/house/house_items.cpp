@@ -1,0 +1,99 @@
+// One household item: its picture, a meter's counter digit and disc or pulse lamp, its name label
+// and its terminal ticks, or the mains entry's flames after a short between live and neutral.
+#include <cmath>
+#include <cstdint>
+
+#include "house/analysis/house_analysis.h"
+#include "house/house_glyphs.h"
+#include "house/house_view.h"
+#include "labview/labels.h"
+#include "labview/pictures.h"
+#include "model/scene.h"
+
+namespace {
+
+constexpr int32_t kWhite = 0x00FFFFFF;  // the pictures' ground, left out so the grid shows through
+constexpr int32_t kRed = 0x000000FF;
+constexpr double kTolerance = 1e-7;
+constexpr int kHouseCanvas = 3;  // the label rules of the household canvas
+constexpr int kFlameWidth = 35, kFlameHeight = 57;
+
+// The counter digit's window and the pulse lamp, offsets from the meter's corner.
+constexpr int kDigitX = 107, kDigitY = 40;
+constexpr int kLampX = 67, kLampY = 90;
+// The mechanical meter's disc window: the bar shows only where it crosses it.
+constexpr int kDiscLeft = 50, kDiscRight = 100, kDiscTop = 93, kDiscBottom = 96;
+
+void DrawMeterDisplay(platform::Canvas& canvas, const Component& meter, int x, int y) {
+    const double digit = meter.voltage;  // the counter digit
+    for (int k = 1; k <= 5 && std::fabs(digit) > kTolerance; ++k)
+        if (std::fabs(digit - k) <= kTolerance) {
+            if (HouseMeterDigitPictures.IsValidIndex(k))
+                canvas.DrawPicture(HouseMeterDigitPictures[k], x + kDigitX, y + kDigitY);
+            break;
+        }
+
+    const double c = RoundedDiscPosition(meter.ratedCurrent);
+    if (meter.glyph == 3 && c >= 26 && c <= 95) {
+        const int at = static_cast<int>(c);
+        canvas.SetPenColour(kRed);
+        canvas.SetBrush(platform::BrushSolid, kRed);
+        // A 20-pixel bar from C + 5, cut to the window.
+        const int left = at <= 44 ? kDiscLeft : at + 5;
+        const int right = at >= 76 ? kDiscRight : at + 25;
+        canvas.Rectangle(x + left, y + kDiscTop, x + right, y + kDiscBottom);
+    } else if (meter.glyph == 37 && meter.extra > kTolerance && c >= 25 && c <= 90) {
+        canvas.DrawPictureTransparent(HouseMeterLampPicture, x + kLampX, y + kLampY, kWhite);
+    }
+}
+
+}  // namespace
+
+double RoundedDiscPosition(double position) {
+    // Halves away from zero. A position the timer drove far out (a load figure barely above zero)
+    // stays far out of every window rather than wrapping round as an integer would.
+    if (!std::isfinite(position)) return -1;
+    return position < 0 ? -std::floor(-position + 0.5) : std::floor(position + 0.5);
+}
+
+void DrawHouseComponent(platform::Canvas& canvas, int index, int x, int y) {
+    if (!HouseComponents.IsValidIndex(index)) return;
+    const Component& item = HouseComponents[index];
+    const HouseGlyphRow* row = FindHouseGlyphRow(item.glyph);
+    if (!row) return;  // only a damaged file holds such a code
+    if (HousePictures.IsValidIndex(item.glyph))
+        canvas.DrawPictureTransparent(HousePictures[item.glyph], x + 1, y + 1, kWhite);
+    if (item.kind == "电能表") DrawMeterDisplay(canvas, item, x, y);
+    if (HouseShowNames == 1) DrawHouseComponentLabel(canvas, index, x, y);
+    DrawHouseTerminalTicks(canvas, index, x, y);
+}
+
+void DrawHouseComponentLabel(platform::Canvas& canvas, int index, int x, int y) {
+    if (!HouseComponents.IsValidIndex(index)) return;
+    const Component& item = HouseComponents[index];
+    const HouseGlyphRow* row = FindHouseGlyphRow(item.glyph);
+    if (!row || !row->labelled) return;
+    platform::CanvasFont font = canvas.Font();
+    font.italic = font.strikeOut = font.underline = 0;
+    font.face = "宋体";
+    canvas.SetFont(font);
+    canvas.SetTextColour(0);
+    DrawComponentLabel(canvas, kHouseCanvas, item.label, item.labelIsAscii, x + row->labelDx,
+                       y + row->labelDy);
+}
+
+void DrawHouseTerminalTicks(platform::Canvas& canvas, int index, int x, int y) {
+    canvas.SetPen(platform::PenSolid, 2, 0);
+    if (!HouseComponents.IsValidIndex(index)) return;
+    const HouseGlyphRow* row = FindHouseGlyphRow(HouseComponents[index].glyph);
+    if (!row) return;
+    for (const HouseTick& t : row->ticks) {
+        const int px = x + t.dx, py = y + t.dy;
+        if (t.flameOnShort && HouseShortCircuit != 0)
+            canvas.DrawPictureStretched(FlamePicture, px - 28, py - 55, kFlameWidth, kFlameHeight);
+        else if (t.shape == TickShape::Across)
+            canvas.Line(px, py, px + 2, py);
+        else
+            canvas.Line(px, py, px, py + 2);
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// A household on a recording canvas pair of the form's size: empty scene lists, gesture state and
+// display switches at rest, the pictures loaded, no window behind the drawing's port.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "house/analysis/house_analysis.h"
+#include "house/house_view.h"
+#include "model/house_kinds.h"
+#include "model/house_state.h"
+#include "model/scene.h"
+
+class HouseCanvasTest : public ::testing::Test {
+  protected:
+    platform::Canvas back{kHouseFormWidth, kHouseFormHeight};
+    platform::Canvas front{kHouseFormWidth, kHouseFormHeight};
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        Reset();
+        HouseBackCanvas = &back;
+        HouseFrontCanvas = &front;
+        LoadHousePictures();
+    }
+    void TearDown() override {
+        back.SetRecorder(nullptr);
+        HouseBackCanvas = HouseFrontCanvas = nullptr;
+        ReleaseHousePictures();
+        Reset();
+    }
+    static void Reset() {
+        HouseScene = Scene();
+        HouseSelectedComponent = 0;
+        ResetHouseEditorState();
+        HouseGridShown = 1;
+        HouseShowNames = 1;
+        HouseShortCircuit = 0;
+        HouseAnalysisBusy = 0;
+        HouseViewPort = HouseViewPortRecord();
+        TheHouseAnalysisPort = HouseAnalysisPort();
+    }
+
+    void Record() {
+        log.clear();
+        back.SetRecorder(&log);
+    }
+    void StopRecording() { back.SetRecorder(nullptr); }
+
+    // Index of the first op starting with `prefix` at or after `from`, -1 when none.
+    int Find(const std::string& prefix, int from = 0) const {
+        for (int i = from; i < static_cast<int>(log.size()); ++i)
+            if (log[static_cast<size_t>(i)].rfind(prefix, 0) == 0) return i;
+        return -1;
+    }
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (const std::string& op : log) n += op.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> Ops(const std::string& prefix, int from = 0) const {
+        std::vector<std::string> out;
+        for (int i = from; i < static_cast<int>(log.size()); ++i)
+            if (log[static_cast<size_t>(i)].rfind(prefix, 0) == 0) out.push_back(log[static_cast<size_t>(i)]);
+        return out;
+    }
+
+    // An item of `kind` drawn with `glyph` at grid node (x, y); its name follows the kind's rule.
+    static int AddItem(const std::string& kind, int glyph, int x = 0, int y = 0,
+                       const std::string& label = "") {
+        Component c;
+        const HouseKindRow* row = FindHouseKindRow(kind);
+        c.name = (row ? row->defaults.namePrefix : kind) + std::to_string(HouseComponents.Count() + 1);
+        c.kind = kind;
+        c.label = label;
+        c.labelIsAscii = 1;
+        for (unsigned char ch : label)
+            if (ch >= 0x80) c.labelIsAscii = 0;
+        c.glyph = glyph;
+        c.x = x;
+        c.y = y;
+        HouseComponents.Append(c);
+        return HouseComponents.Count();
+    }
+    static void AddWire(std::initializer_list<Point> points, int32_t colour = 0) {
+        Wire w;
+        w.number = HouseWires.Count() + 1;
+        for (const Point& p : points) w.path.Append(p);
+        w.colour = colour;
+        HouseWires.Append(w);
+    }
+};

@@ -1,0 +1,129 @@
+// The meters' timer: the disc's step, the turns, the counter digit every 251st turn, and one
+// redraw at most, only when some meter's picture changes and never during a gesture it would
+// disturb.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "house_canvas_fixture.h"
+
+namespace {
+
+class MeterDiscTest : public HouseCanvasTest {
+  protected:
+    int redraws = 0;
+    void SetUp() override {
+        HouseCanvasTest::SetUp();
+        HouseViewPort.annotationBoxShown = [this] {
+            ++redraws;  // asked once at the end of every redraw
+            return false;
+        };
+    }
+    int Meter(int glyph, double load, double position = 0) {
+        const int i = AddItem("电能表", glyph);
+        HouseComponents[i].MeterLoad() = load;
+        HouseComponents[i].DiscPosition() = position;
+        return i;
+    }
+    // Runs `ticks` ticks; answers the 1-based numbers of those that redrew.
+    std::vector<int> Ticks(int ticks) {
+        std::vector<int> drew;
+        for (int t = 1; t <= ticks; ++t) {
+            const int before = redraws;
+            OnMeterDiscTick();
+            if (redraws != before) drew.push_back(t);
+        }
+        return drew;
+    }
+};
+
+TEST_F(MeterDiscTest, LoadOnePinsTheDiscAndCountsATurnEachTick) {
+    const int m = Meter(3, 1);
+    EXPECT_EQ(Ticks(1).size(), 1u);                            // from 0 to 200, over the window
+    EXPECT_DOUBLE_EQ(HouseComponents[m].DiscPosition(), 200);  // 200 - 200 is not above the tolerance
+    EXPECT_DOUBLE_EQ(HouseComponents[m].TurnCount(), 0);
+    EXPECT_TRUE(Ticks(5).empty());
+    EXPECT_DOUBLE_EQ(HouseComponents[m].DiscPosition(), 200);
+    EXPECT_DOUBLE_EQ(HouseComponents[m].TurnCount(), 5);
+}
+
+TEST_F(MeterDiscTest, RedrawsOnlyWhileThePictureChanges) {
+    // The mechanical face: the bar shows for 26..95; two units a tick.
+    Meter(3, 100);
+    std::vector<int> expected;
+    for (int t = 13; t <= 48; ++t) expected.push_back(t);  // 24 -> 26 up to 94 -> 96
+    EXPECT_EQ(Ticks(101), expected);                       // and nothing over the wrap at 200
+    EXPECT_DOUBLE_EQ(HouseComponents[1].DiscPosition(), 2);
+    EXPECT_DOUBLE_EQ(HouseComponents[1].TurnCount(), 1);
+    // The next turn redraws the same ticks again.
+    EXPECT_EQ(Ticks(100).size(), expected.size());
+
+    // The electronic face: the lamp lights at 26 and goes out at 91; one unit a tick.
+    HouseComponents.Clear();
+    Meter(37, 200);
+    EXPECT_EQ(Ticks(150), (std::vector<int>{26, 91}));
+}
+
+TEST_F(MeterDiscTest, TheDigitStepsEvery251TurnsAndWrapsAfterFive) {
+    const int m = Meter(37, 1, 200);  // a turn every tick, the lamp never changing
+    EXPECT_TRUE(Ticks(250).empty());
+    EXPECT_DOUBLE_EQ(HouseComponents[m].TurnCount(), 250);
+    EXPECT_DOUBLE_EQ(HouseComponents[m].CounterDigit(), 0);
+    EXPECT_EQ(Ticks(1), std::vector<int>{1});  // the 251st turn
+    EXPECT_DOUBLE_EQ(HouseComponents[m].TurnCount(), 0);
+    EXPECT_DOUBLE_EQ(HouseComponents[m].CounterDigit(), 1);
+
+    HouseComponents[m].CounterDigit() = 5;
+    HouseComponents[m].TurnCount() = 250;
+    Ticks(1);
+    EXPECT_DOUBLE_EQ(HouseComponents[m].CounterDigit(), 0);
+}
+
+TEST_F(MeterDiscTest, StillDuringTheAnalysisAndTheGesturesItWouldDisturb) {
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool turns;
+    } cases[] = {
+        {"analysis", [] { HouseAnalysisBusy = 1; }, false},
+        {"wire", [] { HouseGesture.wiring = 1; }, false},
+        {"stroke", [] { HouseGesture.strokeInProgress = 1; }, false},
+        {"item drag", [] { HouseGesture.componentDragging = 1; }, false},
+        {"annotation drag", [] { HouseGesture.annotationDragging = 1; }, false},
+        {"arrow drag", [] { HouseGesture.arrowDragging = 1; }, false},
+        {"drawing drag", [] { HouseGesture.drawingDragging = 1; }, false},
+        {"new arrow", [] { HouseGesture.arrowInProgress = 1; }, true},
+        {"scene drag", [] { HouseGesture.sceneDragging = 1; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HouseComponents.Clear();
+        ResetHouseEditorState();
+        HouseAnalysisBusy = 0;
+        const int m = Meter(3, 100, 30);
+        c.set();
+        redraws = 0;
+        OnMeterDiscTick();
+        EXPECT_DOUBLE_EQ(HouseComponents[m].DiscPosition(), c.turns ? 32 : 30);
+        EXPECT_EQ(redraws, c.turns ? 1 : 0);
+    }
+    HouseAnalysisBusy = 0;
+}
+
+TEST_F(MeterDiscTest, ManyMetersOneRedrawAndOnlyLoadedMetersTurn) {
+    const int a = Meter(3, 100, 30), b = Meter(37, 50, 24), idle = Meter(3, 0, 40);
+    const int lamp = AddItem("电灯", 21);
+    HouseComponents[lamp].MeterLoad() = 100;
+    HouseComponents[lamp].DiscPosition() = 30;
+    EXPECT_EQ(Ticks(1), std::vector<int>{1});
+    EXPECT_DOUBLE_EQ(HouseComponents[a].DiscPosition(), 32);
+    EXPECT_DOUBLE_EQ(HouseComponents[b].DiscPosition(), 28);
+    EXPECT_DOUBLE_EQ(HouseComponents[idle].DiscPosition(), 40);
+    EXPECT_DOUBLE_EQ(HouseComponents[lamp].DiscPosition(), 30);
+
+    // A household without a loaded meter never redraws.
+    HouseComponents[a].MeterLoad() = HouseComponents[b].MeterLoad() = 0;
+    EXPECT_TRUE(Ticks(300).empty());
+}
+
+}  // namespace
