@@ -34,7 +34,8 @@ int BoardComponentAt(const List<Component>& components, const GridGeometry& grid
 int BoardAnnotationAt(const List<Annotation>& annotations, const GridGeometry& grid, int x, int y) {
     for (int i = annotations.Count(); i >= 1; --i) {
         const Annotation& a = annotations[i];
-        const int left = grid.left + a.left, top = grid.top + a.top;
+        // Wide enough for any box a scene file may hold.
+        const int64_t left = int64_t{grid.left} + a.left, top = int64_t{grid.top} + a.top;
         if (left < x && x < left + a.width && top < y && y < top + a.height) return i;
     }
     return 0;
