@@ -1,0 +1,110 @@
+// The household window as the main window opens it: the lab toolbar's button, an ".aij" file
+// named on the command line, the way back to the lab, and the property panel after an undo.
+#include <gtest/gtest.h>
+
+#include "house/analysis/house_analysis.h"
+#include "house/house_editor.h"
+#include "house/house_window.h"
+#include "model/house_kinds.h"
+#include "model/scene_text.h"
+#include "model/seal.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "shell/lab_toolbar.h"
+#include "shell_fixture.h"
+
+using namespace platform;
+namespace hc = house_controls;
+
+namespace {
+
+class HouseGlueTest : public ShellTest {
+  protected:
+    void TearDown() override {
+        if (Window* w = HouseWindow()) w->Close();
+        ProcessEvents();
+        HouseScene = Scene{};
+        HouseUndoStack.Clear();
+        HouseSelectedComponent = 0;
+        ShellTest::TearDown();
+    }
+
+    static void Item(const std::string& name, const std::string& kind, int x) {
+        const HouseKindRow* row = FindHouseKindRow(kind);
+        Component c;
+        c.name = name;
+        c.label = name;
+        c.kind = kind;
+        c.glyph = row->glyph;
+        c.aux1 = row->width;
+        c.aux2 = row->height;
+        c.x = x;
+        c.y = 2;
+        HouseComponents.Append(c);
+    }
+
+    // A household whose live and neutral are joined, written as a household file.
+    std::string WriteShortedHousehold() {
+        Item("电源1", "进户二线", 2);
+        Item("电灯1", "电灯", 9);
+        Junction j;
+        j.point = {10, 10};
+        j.names.Append("电源1◇");
+        j.names.Append("电源1□");
+        HouseJunctions.Append(j);
+        const std::string file = Path("短路.aij");
+        EXPECT_EQ(
+            WriteWholeFile(file, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(Editor::House)),
+                                                     DefaultFilePassword)),
+            1);
+        HouseScene = Scene{};
+        return file;
+    }
+};
+
+}  // namespace
+
+TEST_F(HouseGlueTest, TheLabToolbarOpensTheHouseholdWindowAndItsButtonLeadsBack) {
+    Window& lab = Start();
+    C(lab_controls::kToolbar).ClickToolButton(LabButtonHouse);
+    ProcessEvents();
+    Window* house = HouseWindow();
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(HouseToolText(), "进户二线");
+    EXPECT_EQ(house->State(), StateMaximised);
+
+    lab.SetState(StateMinimised);
+    ProcessEvents();
+    house->Get(hc::kToolbar).ClickToolButton(HouseButtonLab);
+    ProcessEvents();
+    EXPECT_NE(lab.State(), StateMinimised);
+    EXPECT_EQ(HouseWindow(), house);
+}
+
+TEST_F(HouseGlueTest, AnAijOnTheCommandLineOpensIntoTheWindowAnalysedWithOneStep) {
+    const std::string file = WriteShortedHousehold();
+    Window& lab = Start({file});
+    ASSERT_NE(HouseWindow(), nullptr);
+    EXPECT_EQ(lab.State(), StateMinimised);
+    EXPECT_EQ(HouseComponents.Count(), 2);
+    EXPECT_EQ(HouseShortCircuit, 1);
+    EXPECT_EQ(HouseMessage, kHouseShortMessage);
+    ASSERT_EQ(HouseUndoStack.Count(), 1);
+    EXPECT_EQ(HouseUndoStack.Peek().GetText("操作文本"), SerialiseExperiment(Editor::House));
+    EXPECT_EQ(HouseToolText(), "");
+}
+
+TEST_F(HouseGlueTest, UndoShowsTheRestoredSelectionInThePropertyPanel) {
+    const std::string file = WriteShortedHousehold();
+    Start({file});
+    ASSERT_NE(HouseWindow(), nullptr);
+    HouseSelectedComponent = 2;
+    PushHouseUndoSnapshot();
+    HouseSelectedComponent = 0;
+    PushHouseUndoSnapshot();
+    HouseWindow()->Get(hc::kToolbar).ClickToolButton(HouseButtonUndo);
+    EXPECT_EQ(HouseSelectedComponent, 2);
+    EXPECT_EQ(HouseWindow()->Get(hc::kNameBox).Text(), "电灯1");
+    EXPECT_EQ(HouseWindow()->Get(hc::kKindBox).Text(), "电灯");
+    EXPECT_FALSE(HouseWindow()->Get(hc::kItemHelp).Text().empty());
+}
