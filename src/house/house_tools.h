@@ -35,5 +35,7 @@ int ColourHouseWireAt(EditorContext& editor, int x, int y);
 // --- The side panel's own controls (flip and rotate, test pen and grid, annotation font, line,
 // arrow and colour settings): binds their handlers on the household window. ---
 void BindHousePanelHandlers(platform::Window& window);
+// The four flip and rotate labels of the item page.
+void BindHouseFlipLabels(platform::Window& window);
 // The italic switch of the annotation page: flips it and measures the box again.
 void ToggleHouseAnnotationItalic();

@@ -1,0 +1,6 @@
+#include "house/house_tools.h"
+
+void BindHousePanelHandlers(platform::Window& window) {
+    BindHouseFlipLabels(window);
+}
+void ToggleHouseAnnotationItalic() {}

@@ -1,0 +1,3 @@
+#include "house/house_tools.h"
+
+void PlaceHouseItem(EditorContext&, const CanvasEvent&) {}

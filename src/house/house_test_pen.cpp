@@ -1,0 +1,3 @@
+#include "house/house_tools.h"
+
+void PressHouseTestPen(EditorContext&, const CanvasEvent&) {}
