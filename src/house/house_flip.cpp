@@ -1,3 +1,111 @@
-#include "house/house_tools.h"
+// Mirroring and turning the selected household item by its glyph code.
+#include <array>
 
-void BindHouseFlipLabels(platform::Window&) {}
+#include "house/analysis/house_analysis.h"
+#include "house/house_attach.h"
+#include "house/house_editor.h"
+#include "house/house_tools.h"
+#include "junctions/glyph_table.h"
+#include "model/editor_port.h"
+#include "model/scene.h"
+#include "platform/window.h"
+
+namespace {
+
+// The code a glyph takes: mirrored left-right, mirrored up-down, turned a quarter clockwise,
+// turned a quarter counter-clockwise. Items of one orientation keep their code; a lamp always
+// turns to its unlit code, which the analysis that follows lights as the circuit decides.
+struct GlyphRemap {
+    int leftRight, upDown, clockwise, counterClockwise;
+};
+// clang-format off
+constexpr std::array<GlyphRemap, 37> kRemaps = {{
+    {1, 1, 1, 1},     {2, 2, 2, 2},     {3, 3, 3, 3},     {4, 4, 4, 4},
+    {5, 5, 7, 7},     {6, 6, 8, 8},     {7, 7, 5, 5},     {8, 8, 6, 6},
+    {9, 12, 18, 15},  {11, 13, 19, 17}, {10, 14, 20, 16}, {12, 9, 15, 18},
+    {14, 10, 16, 20}, {13, 11, 17, 19}, {18, 15, 9, 12},  {19, 17, 11, 13},
+    {20, 16, 10, 14}, {15, 18, 12, 9},  {16, 20, 14, 10}, {17, 19, 13, 11},
+    {21, 21, 23, 23}, {22, 22, 23, 23}, {23, 23, 21, 21}, {24, 24, 21, 21},
+    {25, 25, 27, 27}, {26, 26, 28, 28}, {27, 27, 25, 25}, {28, 28, 26, 26},
+    {29, 29, 31, 31}, {30, 30, 32, 32}, {31, 31, 29, 29}, {32, 32, 30, 30},
+    {33, 33, 33, 33}, {34, 34, 34, 34}, {35, 35, 23, 23}, {36, 36, 21, 21},
+    {37, 37, 37, 37},
+}};
+// clang-format on
+
+// A code outside the table comes only from a damaged file; it has no picture to turn and keeps
+// its code.
+const GlyphRemap* RemapOf(int code) {
+    return code >= 1 && code <= static_cast<int>(kRemaps.size()) ? &kRemaps[static_cast<size_t>(code - 1)]
+                                                                 : nullptr;
+}
+
+// The item keeps its place and size; its terminals leave their junctions and join what lies
+// where the new code puts them.
+void RemapSelectedItem(int (*remap)(int)) {
+    EditorContext& editor = HouseEditor();
+    ResetHouseTool();
+    const int index = HouseSelectedComponent;
+    if (!HouseComponents.IsValidIndex(index)) return;
+    ConnectionLists lists = HouseConnectionLists();
+    DetachHouseComponent(lists, index);
+    Component& c = HouseComponents[index];
+    c.glyph = remap(c.glyph);
+    c.setting = StateOfGlyph(c.glyph);
+    AttachHouseComponent(lists, index);
+    TheLabPort.showComponentProperties(Editor::House, index);
+    AnalyseHousehold();
+    editor.PushUndoSnapshot();
+}
+
+void OnLeftPress(platform::Window& window, const char* label, void (*handler)()) {
+    if (platform::Control* c = window.Find(label))
+        c->handlers.mouseDown = [handler](const platform::MouseEvent& e) {
+            if (e.button == platform::MouseLeft) handler();
+        };
+}
+
+}  // namespace
+
+int FlipHouseGlyphLeftRight(int code) {
+    const GlyphRemap* r = RemapOf(code);
+    return r ? r->leftRight : code;
+}
+
+int FlipHouseGlyphUpDown(int code) {
+    const GlyphRemap* r = RemapOf(code);
+    return r ? r->upDown : code;
+}
+
+int RotateHouseGlyphClockwise(int code) {
+    const GlyphRemap* r = RemapOf(code);
+    return r ? r->clockwise : code;
+}
+
+int RotateHouseGlyphCounterclockwise(int code) {
+    const GlyphRemap* r = RemapOf(code);
+    return r ? r->counterClockwise : code;
+}
+
+void OnHouseFlipLeftRightPressed() {
+    RemapSelectedItem(FlipHouseGlyphLeftRight);
+}
+
+void OnHouseFlipUpDownPressed() {
+    RemapSelectedItem(FlipHouseGlyphUpDown);
+}
+
+void OnHouseRotateClockwisePressed() {
+    RemapSelectedItem(RotateHouseGlyphClockwise);
+}
+
+void OnHouseRotateCounterclockwisePressed() {
+    RemapSelectedItem(RotateHouseGlyphCounterclockwise);
+}
+
+void BindHouseFlipLabels(platform::Window& window) {
+    OnLeftPress(window, "家电左右翻标签", OnHouseFlipLeftRightPressed);
+    OnLeftPress(window, "家电上下翻标签", OnHouseFlipUpDownPressed);
+    OnLeftPress(window, "家电顺时针标签", OnHouseRotateClockwisePressed);
+    OnLeftPress(window, "家电逆时针标签", OnHouseRotateCounterclockwisePressed);
+}

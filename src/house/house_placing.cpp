@@ -1,3 +1,112 @@
+// Placing a new household item where the item tool presses.
+#include "house/analysis/house_analysis.h"
+#include "house/house_attach.h"
+#include "house/house_editor.h"
+#include "house/house_footprints.h"
 #include "house/house_tools.h"
+#include "house/house_view.h"
+#include "model/catalogue.h"
+#include "model/editor_port.h"
+#include "model/house_kinds.h"
+#include "model/scene.h"
+#include "platform/dialogs.h"
 
-void PlaceHouseItem(EditorContext&, const CanvasEvent&) {}
+namespace {
+
+constexpr char kOneMainsNotice[] = "家电电路图目前只支持一个电源。";
+
+bool IsMains(HouseKind kind) {
+    return kind == HouseKind::MainsTwoWire || kind == HouseKind::MainsThreeWire;
+}
+
+// The other of the two mains entries, which a new entry replaces.
+HouseKind OtherMains(HouseKind kind) {
+    return kind == HouseKind::MainsTwoWire ? HouseKind::MainsThreeWire : HouseKind::MainsTwoWire;
+}
+
+// The serial of a new item of `row`'s kind, 0 when the household refuses it. Only one mains entry
+// may stand: a new entry of the other kind takes its place.
+int NextSerial(EditorContext& editor, const HouseKindRow& row) {
+    IntList& serials = *editor.kindSerials;
+    switch (row.kind) {
+        case HouseKind::MainsTwoWire:
+        case HouseKind::MainsThreeWire: {
+            const int otherSlot = HouseKindTable()[static_cast<int>(OtherMains(row.kind))].serialSlot;
+            if (serials[row.serialSlot] != 0) return 0;
+            if (serials[otherSlot] != 0) {
+                // The flag may have outlived its entry; then there is nothing to take away.
+                for (int i = 1; i <= HouseComponents.Count(); ++i) {
+                    if (HouseKindOf(HouseComponents[i].kind) != OtherMains(row.kind)) continue;
+                    ConnectionLists lists = HouseConnectionLists();
+                    DetachHouseComponent(lists, i);
+                    HouseComponents.RemoveAt(i);
+                    break;
+                }
+                serials[otherSlot] = 0;
+            }
+            serials[row.serialSlot] = 1;
+            return 1;
+        }
+        case HouseKind::Meter:
+        case HouseKind::Earth:
+        case HouseKind::Switch:
+        case HouseKind::DoubleThrow:
+        case HouseKind::Lamp:
+        case HouseKind::AirBreaker:
+        case HouseKind::ResidualCurrentDevice:
+        case HouseKind::TwoPinSocket:
+        case HouseKind::ThreePinSocket:
+        case HouseKind::Other:
+            serials[row.serialSlot] += 1;
+            return serials[row.serialSlot];
+    }
+    return 0;
+}
+
+}  // namespace
+
+void PlaceHouseItem(EditorContext& editor, const CanvasEvent& event) {
+    editor.controls->setPanelPage(0);
+    const std::string kind = editor.settings->placeKind;
+    const HouseKindRow* row = FindHouseKindRow(kind);
+    // The palette offers only the household's kinds.
+    if (!row) return;
+    const GridGeometry grid = HouseGrid();
+
+    // A press on an item picks it, except a new mains entry pressed onto the other kind of entry,
+    // which replaces it.
+    const int hit = HouseComponentAt(HouseComponents, grid, event.x, event.y);
+    if (hit > 0 && !(IsMains(row->kind) && HouseKindOf(HouseComponents[hit].kind) == OtherMains(row->kind))) {
+        *editor.selectedComponent = hit;
+        TheLabPort.showComponentProperties(Editor::House, hit);
+        ResetHouseTool();
+        return;
+    }
+
+    Point node;
+    if (HouseGridNodeAt(grid, event.x, event.y, node) == 0) return;
+    // The pressed node stays on the grid's inner nodes; the row is corrected only when the column
+    // needed no correction.
+    if (node.x > HouseGridColumns - 1)
+        node.x = HouseGridColumns - 1;
+    else if (node.y > HouseGridRows - 1)
+        node.y = HouseGridRows - 1;
+
+    const int serial = NextSerial(editor, *row);
+    if (serial == 0) {
+        platform::ShowMessage("提示：", kOneMainsNotice, platform::IconInformation, platform::ButtonsOk);
+        ResetHouseTool();
+        return;
+    }
+
+    Component c;
+    InitComponentDefaults(kind, HouseComponents, Editor::House, serial, node.x - row->anchorColumns,
+                          node.y - row->anchorRows, c);
+    HouseComponents.Append(c);
+    *editor.selectedComponent = HouseComponents.Count();
+    ConnectionLists lists = HouseConnectionLists();
+    AttachHouseComponent(lists, *editor.selectedComponent);
+    TheLabPort.showComponentProperties(Editor::House, *editor.selectedComponent);
+    AnalyseHousehold();
+    editor.PushUndoSnapshot();
+}

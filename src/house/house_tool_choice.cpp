@@ -2,6 +2,7 @@
 
 #include "editing/shared_tools.h"
 #include "house/house_editor.h"
+#include "house/house_tools.h"
 #include "house/house_window.h"
 
 namespace {
@@ -36,6 +37,9 @@ void SelectHouseTool(const std::string& tool) {
 }
 
 int ResetHouseTool() {
+    // A wire in progress ends first: the callers go on to change items and connections, and the
+    // draft would otherwise stand in the junctions under the select tool.
+    EndHouseWire();
     HouseToolSettings.tool = ToolId::Select;
     HouseToolSettings.placeKind.clear();
     SetToolRadios(1, 0, 0);

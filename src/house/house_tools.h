@@ -24,6 +24,10 @@ bool MoveHouseWireInProgress(EditorContext& editor, const CanvasEvent& event);
 bool RightPressHouseWireTool(EditorContext& editor, const CanvasEvent& event);
 bool DoubleClickHouseWireTool(EditorContext& editor, const CanvasEvent& event);
 void CancelHouseWire(EditorContext& editor);
+// Ends the wire in progress where it stands: kept with a free end when it has two points or more
+// (one undo step, then the analysis), else dropped with its start taken out of the junctions.
+// Nothing without a wire in progress.
+void EndHouseWire();
 void PressHouseDeleteTool(EditorContext& editor, const CanvasEvent& event);
 bool DoubleClickHouseDeleteTool(EditorContext& editor, const CanvasEvent& event);
 void PressHouseTestPen(EditorContext& editor, const CanvasEvent& event);
@@ -37,5 +41,16 @@ int ColourHouseWireAt(EditorContext& editor, int x, int y);
 void BindHousePanelHandlers(platform::Window& window);
 // The four flip and rotate labels of the item page.
 void BindHouseFlipLabels(platform::Window& window);
+// Their presses: the select tool, then the selected item mirrored or turned, joined again where
+// its terminals now lie, analysed and kept as one undo step.
+void OnHouseFlipLeftRightPressed();
+void OnHouseFlipUpDownPressed();
+void OnHouseRotateClockwisePressed();
+void OnHouseRotateCounterclockwisePressed();
+// The glyph code after each move; codes outside 1..37 stay as they are.
+int FlipHouseGlyphLeftRight(int code);
+int FlipHouseGlyphUpDown(int code);
+int RotateHouseGlyphClockwise(int code);
+int RotateHouseGlyphCounterclockwise(int code);
 // The italic switch of the annotation page: flips it and measures the box again.
 void ToggleHouseAnnotationItalic();

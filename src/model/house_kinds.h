@@ -28,6 +28,8 @@ struct HouseKindRow {
     int glyph;                     // the picture a new item is drawn with
     int width, height;             // a new item's size in pixels
     const char* const* terminals;  // suffixes, ended by nullptr
+    // The grid node a placing press lands on, in cells right of and below the new item's corner.
+    int anchorColumns, anchorRows;
 };
 
 // Every household kind, in the order of HouseKind (Other has no row).

@@ -1,0 +1,108 @@
+// Mirroring and turning household items: the code tables, the state word that follows the code,
+// and the connections rebuilt where the terminals now lie.
+#include "canvas1_fixture.h"
+
+namespace {
+
+bool IsLitLamp(int code) {
+    return code == 22 || code == 24 || code == 35 || code == 36;
+}
+// The unlit code of a lamp of the same orientation.
+int Unlit(int code) {
+    return code == 22 || code == 35 ? 21 : code == 24 || code == 36 ? 23 : code;
+}
+
+TEST(HouseGlyphMoves, TurnsAndMirrorsComeBackToEveryCode) {
+    for (int code = 1; code <= 37; ++code) {
+        SCOPED_TRACE(code);
+        int cw = code, ccw = code;
+        for (int k = 0; k < 4; ++k) {
+            cw = RotateHouseGlyphClockwise(cw);
+            ccw = RotateHouseGlyphCounterclockwise(ccw);
+        }
+        EXPECT_EQ(cw, Unlit(code));
+        EXPECT_EQ(ccw, Unlit(code));
+        EXPECT_EQ(RotateHouseGlyphCounterclockwise(RotateHouseGlyphClockwise(code)), Unlit(code));
+        EXPECT_EQ(FlipHouseGlyphLeftRight(FlipHouseGlyphLeftRight(code)), code);
+        EXPECT_EQ(FlipHouseGlyphUpDown(FlipHouseGlyphUpDown(code)), code);
+        if (IsLitLamp(code)) {
+            EXPECT_EQ(FlipHouseGlyphLeftRight(code), code);
+            EXPECT_EQ(FlipHouseGlyphUpDown(code), code);
+        }
+    }
+    EXPECT_EQ(RotateHouseGlyphClockwise(16), 11);
+    EXPECT_EQ(RotateHouseGlyphClockwise(19), 14);
+    EXPECT_EQ(FlipHouseGlyphUpDown(16), 17);
+    EXPECT_EQ(RotateHouseGlyphCounterclockwise(26), 28);
+    // A damaged file's code stays as it is.
+    EXPECT_EQ(RotateHouseGlyphClockwise(0), 0);
+    EXPECT_EQ(FlipHouseGlyphLeftRight(38), 38);
+}
+
+using HouseFlipTest = HouseCanvasPressTest;
+
+TEST_F(HouseFlipTest, TheStateWordFollowsTheNewCode) {
+    struct Case {
+        int code;
+        void (*press)();
+        int glyph, state;
+    } cases[] = {
+        {10, OnHouseFlipLeftRightPressed, 11, 3},          {16, OnHouseFlipUpDownPressed, 17, 3},
+        {16, OnHouseRotateClockwisePressed, 11, 3},        {6, OnHouseRotateClockwisePressed, 8, 1},
+        {26, OnHouseRotateCounterclockwisePressed, 28, 0}, {37, OnHouseFlipUpDownPressed, 37, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        HouseComponents.Clear();
+        const char* kind = c.code == 37   ? "电能表"
+                           : c.code >= 25 ? "空气开关"
+                           : c.code >= 9  ? "双掷"
+                                          : "开关";
+        HouseSelectedComponent = Put(kind, c.code, 4, 4);
+        HouseComponents[1].setting = 1;
+        c.press();
+        EXPECT_EQ(HouseComponents[1].glyph, c.glyph);
+        EXPECT_EQ(HouseComponents[1].setting, c.state);
+        EXPECT_EQ(HouseSelectedComponent, 1);
+    }
+}
+
+TEST_F(HouseFlipTest, ATurnedSwitchIsJoinedAtItsNewTerminalsOnly) {
+    // A closed switch at (4, 4): "∧" on (4, 5) and "∨" on (6, 5); turned, "∧" on (5, 4).
+    PutWire(1, {{1, 5}, {4, 5}});
+    PutWire(2, {{5, 1}, {5, 4}});
+    HouseSelectedComponent = Put("开关", 6, 4, 4);
+    ASSERT_NE(JunctionAt({4, 5}), nullptr);
+    ASSERT_EQ(JunctionAt({5, 4}), nullptr);
+
+    OnHouseRotateClockwisePressed();
+
+    EXPECT_EQ(HouseComponents[1].glyph, 8);
+    EXPECT_EQ(HouseComponents[1].setting, 1);
+    EXPECT_EQ(JunctionAt({4, 5}), nullptr);
+    const Junction* j = JunctionAt({5, 4});
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->names, TextList{"开关1∧"});
+    EXPECT_EQ(j->endWires, List<int32_t>{2});
+    EXPECT_EQ(HouseWires.Count(), 2);
+    EXPECT_EQ(shown, std::vector<int>{1});
+    EXPECT_EQ(undoDepthAtAnalysis, std::vector<int>{0});  // analysed, then pushed
+    EXPECT_EQ(Undos(), 1);
+}
+
+TEST_F(HouseFlipTest, AnItemOfOneOrientationStillTakesAStepAndNothingSelectedOnlyResetsTheTool) {
+    HouseSelectedComponent = Put("二孔插座", 33, 4, 4);
+    OnHouseRotateClockwisePressed();
+    EXPECT_EQ(HouseComponents[1].glyph, 33);
+    EXPECT_EQ(Analyses(), 1);
+    EXPECT_EQ(Undos(), 1);
+
+    HouseSelectedComponent = 0;
+    Choose("删除元素");
+    OnHouseFlipLeftRightPressed();
+    EXPECT_EQ(Tool(), "");
+    EXPECT_EQ(Analyses(), 1);
+    EXPECT_EQ(Undos(), 1);
+}
+
+}  // namespace
