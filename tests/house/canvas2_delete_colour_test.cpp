@@ -58,7 +58,15 @@ class HouseDeleteColourTest : public HouseCanvasTest {
         }
         HousePenDrawings.Append(d);
     }
-    static int Lamp(int c, int r) { return AddItem("电灯", FindHouseKindRow("电灯")->glyph, c, r); }
+    // An item as placing leaves it, with the size a scene text must hold.
+    static int Place(const char* kind, int c, int r) {
+        const HouseKindRow* row = FindHouseKindRow(kind);
+        const int index = AddItem(kind, row->glyph, c, r);
+        HouseComponents[index].aux1 = row->width;
+        HouseComponents[index].aux2 = row->height;
+        return index;
+    }
+    static int Lamp(int c, int r) { return Place("电灯", c, r); }
 };
 
 TEST_F(HouseDeleteColourTest, OnePressRemovesTheFirstKindFoundInTheFixedOrder) {
@@ -165,7 +173,7 @@ TEST_F(HouseDeleteColourTest, ADeletedMainsEntryFreesItsSlot) {
         SCOPED_TRACE(kind);
         HouseScene = Scene{};
         const HouseKindRow* row = FindHouseKindRow(kind);
-        AddItem(kind, row->glyph, 2, 2);
+        Place(kind, 2, 2);
         HouseKindSerials.Fill(1);
         Delete(X(3), Y(3));
         ASSERT_EQ(HouseComponents.Count(), 0);
