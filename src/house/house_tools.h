@@ -54,3 +54,36 @@ int RotateHouseGlyphClockwise(int code);
 int RotateHouseGlyphCounterclockwise(int code);
 // The italic switch of the annotation page: flips it and measures the box again.
 void ToggleHouseAnnotationItalic();
+
+// --- The test pen (house_test_pen.cpp). Its grip is held only in the pointer of 家电前画板:
+// held rightly with the lamp dark or lit, or held wrongly. ---
+enum HouseTestPenPointer {
+    TestPenOffCursor = 111,
+    TestPenLitCursor = 112,
+    TestPenWrongGripCursor = 113,
+};
+// 1 when the pen's tip at (x, y) touches a wire or a terminal stub of the live net: a wire
+// within 4 pixels, a stub within 4 pixels. With no live net nothing is live.
+int IsHousePointLive(int x, int y);
+// Shows the pen held that way: the canvas pointer and the large picture 大电笔图片框.
+void ShowHouseTestPen(int pointer);
+// Unchecks the tool radios and every item button: a tool chosen from the side panel.
+void ReleaseHouseToolButtons();
+void OnHouseCorrectGripPressed();
+void OnHouseWrongGripPressed();
+
+// --- The colour bars and the annotation font (house_panels.cpp). ---
+// The hint over a colour bar: what a press on it does with the current tool.
+void ShowHouseColourBarHint();
+// The colour of the palette at (x, y) of a bar becomes the current colour; a tool other than
+// the wire, annotation, arrow and pen becomes the colour brush.
+void PickHouseColour(int x, int y);
+void ToggleHouseAnnotationBold();
+void ToggleHouseAnnotationUnderline();
+void OnHouseGridIconDoubleClicked();
+
+// --- The arrow page's spinners (house_arrow_panel.cpp), each stepping by +1 or -1 and storing
+// its preference at once. ---
+void OnHouseArrowKindSpinnerPressed(int step);
+void OnHouseArrowHeadSpinnerPressed(int step);
+void OnHouseArrowShaftSpinnerPressed(int step);

@@ -67,10 +67,15 @@ struct CarriedPointer {
     int pointer;
     const char* path;
     int hotX, hotY;
+    int size = 32;
 };
+// The test pen's pointers point with the pen's tip.
 const CarriedPointer kPointers[] = {
     {PointerBrush, "house/window/cursor-brush.svg", 11, 26},
     {PointerHouseEraser, "house/window/cursor-eraser.svg", 6, 16},
+    {TestPenOffCursor, "house/window/pen-cursor-off.svg", 3, 118, 128},
+    {TestPenLitCursor, "house/window/pen-cursor-lit.svg", 3, 118, 128},
+    {TestPenWrongGripCursor, "house/window/pen-cursor-wrong.svg", 3, 118, 128},
 };
 
 std::unique_ptr<platform::Timer> MeterTimer;
@@ -111,7 +116,7 @@ void SetHousePointer(const std::string& name, int pointer) {
     if (!c) return;
     for (const CarriedPointer& p : kPointers)
         if (p.pointer == pointer) {
-            c->SetCursorPicture(Carried(p.path, 32, 32), p.hotX, p.hotY);
+            c->SetCursorPicture(Carried(p.path, p.size, p.size), p.hotX, p.hotY);
             return;
         }
     c->SetCursor(pointer);

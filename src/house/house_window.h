@@ -59,6 +59,8 @@ struct HouseWindowPortRecord {
     Hook<void()> bringLabBack;
     Hook<void()> openHelp;
     Hook<void(platform::Control& list, const platform::Control& label)> toggleDropDownList;
+    // The parameter dialog, modal, with a request word and the text it starts from.
+    Hook<void(const std::string& request, const std::string& text)> openParameterDialog;
 };
 inline HouseWindowPortRecord HouseWindowPort;
 

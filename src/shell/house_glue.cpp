@@ -6,6 +6,8 @@
 #include "shell/drop_downs.h"
 #include "shell/help.h"
 #include "shell/lab_window.h"
+#include "shell/parameter_apply.h"
+#include "shell/parameter_dialog.h"
 #include "shell/shell_port.h"
 #include "shell/shell_state.h"
 
@@ -15,6 +17,11 @@ void InstallHouseWindowGlue() {
     InstallHouseEditPort();
     HouseWindowPort.openHelp = OpenHelp;
     HouseWindowPort.toggleDropDownList = ToggleDropDownList;
+    HouseWindowPort.openParameterDialog = [](const std::string& request, const std::string& text) {
+        ParameterRequest = request;
+        ParameterText = text;
+        OpenParameterDialog();
+    };
     // The board window is the main window's to open.
     HouseWindowPort.openBoardWindow = [] { LabShellPort.openBoardWindow(); };
     HouseWindowPort.bringLabBack = [] {
