@@ -58,8 +58,6 @@ bool DoubleClickBoardDeleteTool(EditorContext& editor, const CanvasEvent& event)
 void EndBoardWire();
 // Which end post of rheostat `index` (1-based in the board's components) is free: 0 none, 1 or 2.
 int BoardRheostatFreeEnd(int index);
-// The state a glyph code stores in its component.
-int StateOfGlyph(int code);
 
 // --- Flip and rotate (board_flip.cpp): the four labels of the component page and their tables
 // (old glyph code to new; 0 for a code outside 1..48). ---

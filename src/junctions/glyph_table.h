@@ -76,10 +76,6 @@ const char* GlyphSuffix(int code, Side side);
 bool GlyphServesKind(int code, BoardKind kind);
 // The sides of the code's lead stubs in drawing order; none outside 1..48.
 List<Side> GlyphStubSides(int code);
-// The state word a code stands for: 1 a closed switch, a double-throw switch closed on its "左∧"
-// side, the rheostat 37; 3 a double-throw switch closed on its "右∨" side; 0 every other code,
-// also outside 1..48. The household's codes mean the same by these numbers.
-int StateOfGlyph(int code);
 // The letter that names a kind on the circle symbols; its text is nullptr for a kind without one.
 GlyphText KindLetter(BoardKind kind);
 // Where a circle symbol writes a one-letter label: at the place of the matching kind letter of the
