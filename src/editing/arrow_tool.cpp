@@ -52,8 +52,10 @@ void AppendArrow(EditorContext& editor, int x, int y) {
     a.colour = s.colour;
     a.headLength = s.arrowHeadLength;
     a.shaftWidth = s.arrowShaftWidth;
-    a.startX = g.arrowStart.x;
-    a.startY = g.arrowStart.y;
+    // Stored from the editor's origin (the lab: none); the press point is a canvas pixel.
+    const Point o = editor.origin();
+    a.startX = g.arrowStart.x - o.x;
+    a.startY = g.arrowStart.y - o.y;
     a.dx = x - g.arrowStart.x;
     a.dy = y - g.arrowStart.y;
     editor.scene->arrows.Append(a);

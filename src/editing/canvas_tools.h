@@ -92,7 +92,8 @@ struct EditorContext {
     Hook<void()> redraw;       // the picture only, without a new analysis
     std::string canvasName;    // the canvas control, whose pointer the tools change
     Hook<Point()> canvasSize;  // its width and height
-    // Added to every stored point, arrow and annotation box before a hit test (the lab: none).
+    // Added to every stored point, arrow and annotation box before a hit test (the lab: none),
+    // and taken from the canvas pixels of a new stroke, arrow or annotation when it is stored.
     Hook<Point()> origin;
     // Draws a line over the picture of the last full redraw and shows it, without a redraw: a
     // freehand stroke grows by one point a move and must stay smooth.

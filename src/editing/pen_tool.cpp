@@ -21,8 +21,10 @@ void PressPenTool(EditorContext& editor, const CanvasEvent& e) {
     g.leftButtonDown = 1;
     g.strokeInProgress = 1;
     g.strokePressTime = platform::UptimeMs();
+    // The stroke's points are stored from the editor's origin (the lab: none).
+    const Point o = editor.origin();
     g.strokeDraft.points.Clear();
-    g.strokeDraft.points.Append({e.x, e.y});
+    g.strokeDraft.points.Append({e.x - o.x, e.y - o.y});
     g.strokeDraft.colour = editor.settings->colour;
     g.strokeDraft.width = editor.settings->penWidth;
 }
@@ -32,20 +34,22 @@ bool MovePenStroke(EditorContext& editor, const CanvasEvent& e) {
     if (g.strokeInProgress != 1) return false;
     PenStroke& draft = g.strokeDraft;
     const std::string& mode = editor.settings->lineMode;
+    const Point o = editor.origin();
+    const int x = e.x - o.x, y = e.y - o.y;
     if (mode == "自由曲线") {
         // Drawn over the last picture: a long freehand stroke stays smooth without full redraws.
-        draft.points.Append({e.x, e.y});
+        draft.points.Append({x, y});
         editor.drawOverPicture(draft.points, draft.width, editor.settings->colour);
         return true;
     }
     // The straight modes move a line that must vanish from its previous place.
     const Point first = draft.points.IsEmpty() ? Point{} : draft.points[1];
     if (mode == "自由直线")
-        SetSecondPoint(draft, {e.x, e.y});
+        SetSecondPoint(draft, {x, y});
     else if (mode == "垂直线")
-        SetSecondPoint(draft, {first.x, e.y});
+        SetSecondPoint(draft, {first.x, y});
     else if (mode == "水平线")
-        SetSecondPoint(draft, {e.x, first.y});
+        SetSecondPoint(draft, {x, first.y});
     else
         return true;
     editor.redraw();

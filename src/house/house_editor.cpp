@@ -154,7 +154,8 @@ EditorContext MakeHouseEditor() {
     e.drawOverPicture = [](const List<Point>& points, int width, int32_t colour) {
         platform::Canvas& back = HouseBackCanvasRef();
         back.SetPenType(platform::PenSolid);
-        DrawPolyline(back, points, width, colour);
+        // The stroke's points are kept from the grid origin.
+        DrawPolyline(back, points, width, colour, HouseGridLeft, HouseGridTop);
         if (HouseFrontCanvas) HouseFrontCanvas->Show(back);
     };
     e.colourWireAt = ColourHouseWireAt;
