@@ -42,7 +42,6 @@ TEST_F(HouseDrag, AnItemSnapsToItsNodeAndIsUndoneOnlyWhenItMoved) {
 
 TEST_F(HouseDrag, ADroppedItemIsJoinedAtItsNewTerminals) {
     const int item = Add("开关", 5, 2, 2);
-    Add("电灯", 21, 10, 2);
     // A wire ending where the switch's first terminal lands after a drag of two columns.
     const TerminalPlace first = HouseComponentTerminals(HouseComponents, item)[0];
     ASSERT_FALSE(first.name.empty());

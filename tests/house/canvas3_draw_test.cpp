@@ -62,7 +62,13 @@ TEST_F(HouseDraw, AnArrowReachingTheMarginEndsThere) {
 TEST_F(HouseDraw, AStrokeJoinsTheLastDrawingWhenPressedWithin1500MsOfItsRelease) {
     Use(ToolId::Pen);
     Press(HouseGridLeft - 5, HouseGridTop - 5);
+    Record();
     Move(HouseGridLeft + 40, HouseGridTop + 40);
+    // A freehand stroke is drawn where the pointer went.
+    const std::string from = std::to_string(HouseGridLeft - 5) + " " + std::to_string(HouseGridTop - 5);
+    const std::string to = std::to_string(HouseGridLeft + 40) + " " + std::to_string(HouseGridTop + 40);
+    EXPECT_EQ(1, Count("Polyline(" + from + ";" + to + ")"));
+    StopRecording();
     Release(HouseGridLeft + 40, HouseGridTop + 40);
     ASSERT_EQ(1, HousePenDrawings.Count());
     EXPECT_EQ((Point{-5, -5}), HousePenDrawings[1].strokes[1].points[1]);
