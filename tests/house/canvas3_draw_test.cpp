@@ -59,6 +59,20 @@ TEST_F(HouseDraw, AnArrowReachingTheMarginEndsThere) {
     HouseFrontCanvas = &front;
 }
 
+TEST_F(HouseDraw, TheAnnotationBoxOpensHalfALineAboveThePress) {
+    BoxBounds opened;
+    TheHouseControls.openAnnotationBox = [&](const BoxBounds& b) { opened = b; };
+    HouseToolSettings.annotationLineHeight = 15;
+    HouseToolSettings.annotationCharWidth = 21;
+    Use(ToolId::Annotate);
+    Press(50, 100);
+    // 100 - 7.5, truncated: an integer halving first would give 93.
+    EXPECT_EQ(92, opened.top);
+    EXPECT_EQ(50, opened.left);
+    EXPECT_EQ(23, opened.height);
+    EXPECT_EQ(21, opened.width);
+}
+
 TEST_F(HouseDraw, AStrokeJoinsTheLastDrawingWhenPressedWithin1500MsOfItsRelease) {
     Use(ToolId::Pen);
     Press(HouseGridLeft - 5, HouseGridTop - 5);
