@@ -1,12 +1,65 @@
+// The double click on the household canvas: it ends a wire being drawn, operates the item under
+// the select tool's pointer, or, with the delete tool, clears everything drawn but the items.
+#include "house/analysis/house_analysis.h"
+#include "house/house_editor.h"
+#include "house/house_footprints.h"
+#include "house/house_operate.h"
 #include "house/house_tools.h"
+#include "house/house_view.h"
+#include "model/editor_port.h"
+#include "model/scene.h"
 
-void OnHouseCanvasDoubleClicked(int, int, int) {}
-bool DoubleClickHouseSelectTool(EditorContext&, const CanvasEvent&) {
-    return false;
+void OnHouseCanvasDoubleClicked(int x, int y, int keys) {
+    DispatchGesture(HouseEditor(), &CanvasTool::doubleClick, {x, y, keys, 0});
 }
-bool DoubleClickHouseWireTool(EditorContext&, const CanvasEvent&) {
-    return false;
+
+bool DoubleClickHouseSelectTool(EditorContext& editor, const CanvasEvent& e) {
+    // The select tool is known by its hand pointer, which no other tool shows.
+    if (HouseCanvasPointer != PointerHand) return false;
+    const GridGeometry grid = HouseGrid();
+    const int item = HouseComponentAt(HouseComponents, grid, e.x, e.y);
+    if (item == 0) return true;
+    *editor.selectedComponent = item;
+    Component& c = HouseComponents[item];
+    const int64_t dx = e.x - (int64_t{grid.left} + int64_t{30} * c.x);
+    const int64_t dy = e.y - (int64_t{grid.top} + int64_t{30} * c.y);
+    const int glyph = HouseGlyphAfterDoubleClick(c.glyph, static_cast<int>(dx), static_cast<int>(dy));
+    if (glyph == 0) return true;  // nothing to operate: the item is only selected
+    // Written even when unchanged: a double click on the test button is still an operation.
+    c.glyph = glyph;
+    c.setting = HouseStateOfGlyph(glyph);
+    TheLabPort.showComponentProperties(Editor::House, item);
+    AnalyseHousehold();
+    editor.PushUndoSnapshot();
+    return true;
 }
-bool DoubleClickHouseDeleteTool(EditorContext&, const CanvasEvent&) {
-    return false;
+
+bool DoubleClickHouseWireTool(EditorContext& editor, const CanvasEvent& e) {
+    if (!editor.ToolIs(ToolId::Wire) || HouseGestureOf(editor).wiring != 1) return false;
+    // The wire ends as at a right press while it is drawn.
+    RightPressHouseWireTool(editor, e);
+    return true;
+}
+
+bool DoubleClickHouseDeleteTool(EditorContext& editor, const CanvasEvent&) {
+    if (!editor.ToolIs(ToolId::Delete)) return false;
+    // The first click's press has deleted something: the double click was aimed at it.
+    if (editor.gesture->deleteHit != 0) return true;
+    Scene& s = *editor.scene;
+    if (s.wires.IsEmpty() && s.junctions.IsEmpty() && s.annotations.IsEmpty() && s.arrows.IsEmpty() &&
+        s.penDrawings.IsEmpty())
+        return true;
+    s.wires.Clear();
+    s.junctions.Clear();
+    s.annotations.Clear();
+    s.arrows.Clear();
+    s.penDrawings.Clear();
+    editor.gesture->lastDrawingIndex = 0;
+    AnalyseHousehold();
+    // With no item left there is nothing the history could bring back to.
+    if (IsHouseEmpty(s) == 1)
+        editor.undo->Clear();
+    else
+        editor.PushUndoSnapshot();
+    return true;
 }

@@ -155,6 +155,7 @@ EditorContext MakeHouseEditor() {
     e.drawOverPicture = [](const List<Point>& points, int width, int32_t colour) {
         platform::Canvas& back = HouseBackCanvasRef();
         back.SetPenType(platform::PenSolid);
+        // The stroke's points are kept from the grid origin.
         DrawPolyline(back, points, width, colour, HouseGridLeft, HouseGridTop);
         if (HouseFrontCanvas) HouseFrontCanvas->Show(back);
     };

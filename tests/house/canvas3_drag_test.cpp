@@ -1,0 +1,210 @@
+// The select tool's drags: an item dropped on the grid, what it removes, the whole scene moved
+// by cells, and the drawn items moved by pixels.
+#include "canvas3_fixture.h"
+#include "house/house_terminals.h"
+#include "model/scene.h"
+
+namespace {
+
+using HouseDrag = HouseGestureTest;
+
+TEST_F(HouseDrag, AnItemSnapsToItsNodeAndIsUndoneOnlyWhenItMoved) {
+    struct Case {
+        Point by;       // the drag, in pixels
+        Point node;     // where the switch lands
+        int snapshots;  // pushed by the drop
+    };
+    const Case cases[] = {
+        {{0, 0}, {4, 4}, 0},     // dropped at its start
+        {{10, -14}, {4, 4}, 1},  // snaps back, but it was moved
+        {{60, 30}, {6, 5}, 1},   //
+        {{15, 15}, {4, 5}, 1},   // halfway: the left column, the row below
+        {{-15, -15}, {3, 4}, 1},
+    };
+    for (const Case& c : cases) {
+        HouseScene = Scene{};
+        HouseJunctions.Clear();
+        HouseUndoStack.Clear();
+        const int item = Add("开关", 5, 4, 4);
+        analyses = 0;
+        Use(ToolId::Select);
+        Drag(Node(4, 4, 20, 20), c.by);
+        EXPECT_EQ(c.node, (Point{HouseComponents[item].x, HouseComponents[item].y}))
+            << c.by.x << "," << c.by.y;
+        EXPECT_EQ(c.snapshots, Steps()) << c.by.x << "," << c.by.y;
+        EXPECT_EQ(1, analyses);
+        EXPECT_EQ(item, HouseSelectedComponent);
+        EXPECT_EQ(0, g.grabbedComponent);
+        EXPECT_EQ(0, g.componentDragging);
+        EXPECT_EQ(0, g.dragDetached);
+    }
+}
+
+TEST_F(HouseDrag, ADroppedItemIsJoinedAtItsNewTerminals) {
+    const int item = Add("开关", 5, 2, 2);
+    // A wire ending where the switch's first terminal lands after a drag of two columns.
+    const TerminalPlace first = HouseComponentTerminals(HouseComponents, item)[0];
+    ASSERT_FALSE(first.name.empty());
+    AddWire({{first.node.x + 2, first.node.y}, {first.node.x + 2, first.node.y + 3}});
+    Use(ToolId::Select);
+    Press(Node(2, 2, 20, 20));
+    Move(Node(2, 2, 30, 20));
+    EXPECT_EQ(1, g.dragDetached);
+    EXPECT_EQ(Node(2, 2, 10, 0), g.dragPosition);
+    Move(Node(2, 2, 80, 20));
+    Release(Node(2, 2, 80, 20));
+    ASSERT_EQ(1, HouseJunctions.Count());
+    EXPECT_TRUE(HouseJunctions[1].names.Contains(first.name));
+    EXPECT_EQ(1, Steps());
+}
+
+TEST_F(HouseDrag, APressAndReleaseWithoutAMoveChangesNothing) {
+    const int item = Add("开关", 5, 4, 4);
+    Use(ToolId::Select);
+    Press(Node(4, 4, 20, 20));
+    Release(Node(4, 4, 20, 20));
+    EXPECT_EQ(0, analyses);
+    EXPECT_EQ(0, Steps());
+    EXPECT_EQ(item, HouseSelectedComponent);
+    EXPECT_EQ((std::vector<int>{item}), shown);
+}
+
+TEST_F(HouseDrag, TheDropRemovesAtMostOneItemItCoversOrThatCoversIt) {
+    using Item = std::tuple<std::string, int, int, int>;  // kind, glyph, column, row
+    struct Case {
+        const char* name;
+        std::vector<Item> items;        // item 1 is dragged from node (20, 20) to (10, 10)
+        std::vector<std::string> left;  // kind@column,row in list order after the drop
+    };
+    const Case cases[] = {
+        {"same size", {{"开关", 5, 20, 20}, {"开关", 5, 10, 10}}, {"开关@10,10"}},
+        {"two smaller",
+         {{"空气开关", 25, 20, 20}, {"开关", 5, 10, 10}, {"开关", 5, 11, 11}},
+         {"空气开关@10,10", "开关@11,11"}},
+        {"a larger one holding it", {{"电灯", 21, 20, 20}, {"空气开关", 25, 9, 9}}, {"电灯@10,10"}},
+        {"only overlapping",
+         {{"开关", 5, 20, 20}, {"开关", 5, 11, 11}, {"电灯", 21, 9, 9}},
+         {"开关@10,10", "开关@11,11", "电灯@9,9"}},
+    };
+    for (const Case& c : cases) {
+        HouseScene = Scene{};
+        for (const auto& [kind, glyph, col, row] : c.items) Add(kind, glyph, col, row);
+        const std::string dragged = HouseComponents[1].name;
+        Use(ToolId::Select);
+        Drag(Node(20, 20, 20, 20), {-300, -300});
+        std::vector<std::string> left;
+        for (const Component& item : HouseComponents)
+            left.push_back(item.kind + "@" + std::to_string(item.x) + "," + std::to_string(item.y));
+        EXPECT_EQ(c.left, left) << c.name;
+        EXPECT_EQ(dragged, HouseComponents[HouseSelectedComponent].name) << c.name;
+    }
+}
+
+TEST_F(HouseDrag, AnItemDroppedOnTheMainsEntryFreesItsPlace) {
+    Add("开关", 5, 20, 20);
+    Add("进户二线", 1, 10, 10);
+    HouseKindSerials[1] = 1;
+    Use(ToolId::Select);
+    Drag(Node(20, 20, 20, 20), {-300, -300});
+    ASSERT_EQ(1, HouseComponents.Count());
+    EXPECT_EQ("开关", HouseComponents[1].kind);
+    // Else a new mains entry would be refused although none is left.
+    EXPECT_EQ(0, HouseKindSerials[1]);
+}
+
+TEST_F(HouseDrag, TheWholeSceneMovesByWholeCellsHalvesAwayFromZero) {
+    struct Case {
+        int by, cells;
+    };
+    for (const Case& c : {Case{14, 0}, Case{15, 1}, Case{-15, -1}, Case{45, 2}, Case{-44, -1}}) {
+        HouseScene = Scene{};
+        HouseUndoStack.Clear();
+        Add("开关", 5, 4, 4);
+        AddWire({{8, 8}, {8, 12}});
+        Junction j;
+        j.point = {8, 8};
+        HouseJunctions.Append(j);
+        Annotation a;
+        a.left = 100;
+        a.top = 7;
+        a.text = "x";
+        HouseAnnotations.Append(a);
+        Arrow arrow;
+        arrow.startX = 200;
+        arrow.startY = 200;
+        arrow.dx = 30;
+        HouseArrows.Append(arrow);
+        PenDrawing d;
+        d.strokes.Append(PenStroke{});
+        d.strokes[1].points.Append({300, 300});
+        HousePenDrawings.Append(d);
+        Use(ToolId::Select);
+        const Point from = Node(14, 14, 5, 5);
+        Press(from);
+        Move(from.x + c.by, from.y);
+        EXPECT_EQ(c.by, g.sceneOffsetX);
+        EXPECT_EQ(4, HouseComponents[1].x) << "nothing stored moves during the drag";
+        Release(from.x + c.by, from.y + c.by);
+        const int px = 30 * c.cells;
+        EXPECT_EQ((Point{4 + c.cells, 4 + c.cells}), (Point{HouseComponents[1].x, HouseComponents[1].y}))
+            << c.by;
+        EXPECT_EQ((Point{8 + c.cells, 12 + c.cells}), HouseWires[1].path[2]) << c.by;
+        EXPECT_EQ((Point{8 + c.cells, 8 + c.cells}), HouseJunctions[1].point) << c.by;
+        EXPECT_EQ((Point{100 + px, 7 + px}), (Point{HouseAnnotations[1].left, HouseAnnotations[1].top}))
+            << c.by;
+        EXPECT_EQ((Point{200 + px, 200 + px}), (Point{HouseArrows[1].startX, HouseArrows[1].startY})) << c.by;
+        EXPECT_EQ((Point{300 + px, 300 + px}), HousePenDrawings[1].strokes[1].points[1]) << c.by;
+        EXPECT_EQ(c.cells != 0 ? 1 : 0, Steps()) << c.by;
+        EXPECT_EQ(0, g.sceneDragging);
+        EXPECT_EQ(0, g.sceneOffsetX);
+        EXPECT_EQ(0, analyses);
+    }
+}
+
+TEST_F(HouseDrag, DrawnItemsMoveByPixelsAndOnlyArrowsAndAnnotationsAreUndoSteps) {
+    Arrow arrow;
+    arrow.startX = 100;
+    arrow.startY = 100;
+    arrow.dx = 60;
+    HouseArrows.Append(arrow);
+    Annotation a;
+    a.left = 300;
+    a.top = 100;
+    a.width = 40;
+    a.height = 20;
+    a.text = "x";
+    HouseAnnotations.Append(a);
+    PenDrawing d;
+    d.strokes.Append(PenStroke{});
+    d.strokes[1].points.Append({100, 250});
+    d.strokes[1].points.Append({160, 250});
+    HousePenDrawings.Append(d);
+    // A switch lies under the stroke: the stroke is grabbed first.
+    Add("开关", 5, 3, 7);
+    const Point o{HouseGridLeft, HouseGridTop};
+    Use(ToolId::Select);
+
+    Drag({o.x + 130, o.y + 100}, {7, -3});
+    EXPECT_EQ((Point{107, 97}), (Point{HouseArrows[1].startX, HouseArrows[1].startY}));
+    EXPECT_EQ(1, Steps());
+
+    Drag({o.x + 310, o.y + 110}, {-5, 4});
+    EXPECT_EQ((Point{295, 104}), (Point{HouseAnnotations[1].left, HouseAnnotations[1].top}));
+    EXPECT_EQ(2, Steps());
+
+    // Moving back to the press point puts the stroke back exactly; the drop is no undo step.
+    Press(o.x + 130, o.y + 252);
+    Move(o.x + 150, o.y + 262);
+    EXPECT_EQ((Point{120, 260}), HousePenDrawings[1].strokes[1].points[1]);
+    Move(o.x + 130, o.y + 252);
+    Move(o.x + 140, o.y + 252);
+    Release(o.x + 140, o.y + 252);
+    EXPECT_EQ((Point{110, 250}), HousePenDrawings[1].strokes[1].points[1]);
+    EXPECT_EQ((Point{170, 250}), HousePenDrawings[1].strokes[1].points[2]);
+    EXPECT_EQ(2, Steps());
+    EXPECT_EQ(0, HouseSelectedComponent);
+    EXPECT_EQ(0, g.drawingDragging);
+    EXPECT_EQ(0, g.dragDrawingIndex);
+}
+
+}  // namespace
