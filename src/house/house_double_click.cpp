@@ -6,6 +6,7 @@
 #include "house/house_operate.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
+#include "junctions/glyph_table.h"
 #include "model/editor_port.h"
 #include "model/scene.h"
 
@@ -27,17 +28,16 @@ bool DoubleClickHouseSelectTool(EditorContext& editor, const CanvasEvent& e) {
     if (glyph == 0) return true;  // nothing to operate: the item is only selected
     // Written even when unchanged: a double click on the test button is still an operation.
     c.glyph = glyph;
-    c.setting = HouseStateOfGlyph(glyph);
+    c.setting = StateOfGlyph(glyph);
     TheLabPort.showComponentProperties(Editor::House, item);
     AnalyseHousehold();
     editor.PushUndoSnapshot();
     return true;
 }
 
-bool DoubleClickHouseWireTool(EditorContext& editor, const CanvasEvent& e) {
+bool DoubleClickHouseWireTool(EditorContext& editor, const CanvasEvent&) {
     if (!editor.ToolIs(ToolId::Wire) || HouseGestureOf(editor).wiring != 1) return false;
-    // The wire ends as at a right press while it is drawn.
-    RightPressHouseWireTool(editor, e);
+    EndHouseWire();
     return true;
 }
 

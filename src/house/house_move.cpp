@@ -17,8 +17,6 @@
 
 namespace {
 
-// The test pen's pointers held rightly, dark and lit, as the test pen's grip pictures set them.
-constexpr int kPenDark = 111, kPenLit = 112;
 constexpr char kLargePen[] = "大电笔图片框";
 constexpr char kRightGrip[] = "对电笔图片框";
 constexpr char kWrongGrip[] = "错电笔图片框";
@@ -61,22 +59,6 @@ void KeepHintInStep(EditorContext& editor) {
     const platform::Control* box = HouseControl(house_controls::kHintBox);
     if (box && box->Text() == text) return;
     editor.controls->setPrompt(text);
-}
-
-bool IsLivePoint(int x, int y) {
-    const GridGeometry grid = HouseGrid();
-    const int wire = FindHouseWireNear(HouseWires, grid, x, y, 4);
-    if (wire != 0 && HouseLiveSet.wires.Contains(wire)) return true;
-    const std::string terminal = HouseTerminalNameAt(HouseComponents, grid, x, y);
-    return !terminal.empty() && HouseLiveSet.terminals.Contains(terminal);
-}
-
-void ShowPenLamp(int pointer) {
-    TheHouseControls.setPointer(house_controls::kFrontCanvas, pointer);
-    if (platform::Control* c = HouseControl(kLargePen))
-        c->SetPicture(platform::LoadCarriedPicture(
-            pointer == kPenLit ? "house/window/pen-large-lit.svg" : "house/window/pen-large-off.svg", 124,
-            232));
 }
 
 }  // namespace
@@ -152,12 +134,12 @@ bool MoveHouseTestPen(EditorContext& editor, const CanvasEvent& e) {
     }
     // Held wrongly the pen never lights; with no live net the lamp keeps its state.
     const int pointer = HouseCanvasPointer;
-    if (pointer != kPenDark && pointer != kPenLit) return true;
+    if (pointer != TestPenOffCursor && pointer != TestPenLitCursor) return true;
     if (HouseLiveSet.wires.IsEmpty() && HouseLiveSet.terminals.IsEmpty()) return true;
-    const bool live = IsLivePoint(e.x, e.y);
-    if (live && pointer == kPenDark)
-        ShowPenLamp(kPenLit);
-    else if (!live && pointer == kPenLit)
-        ShowPenLamp(kPenDark);
+    const bool live = IsHousePointLive(e.x, e.y) == 1;
+    if (live && pointer == TestPenOffCursor)
+        ShowHouseTestPen(TestPenLitCursor);
+    else if (!live && pointer == TestPenLitCursor)
+        ShowHouseTestPen(TestPenOffCursor);
     return true;
 }

@@ -14,7 +14,3 @@ int HouseGlyphAfterTest(int glyph);
 // is not operated by a double click (mains entries, earth, lamps, sockets). The halves split at
 // 30 pixels, the middle line counting to the left or the upper half.
 int HouseGlyphAfterDoubleClick(int glyph, int dx, int dy);
-// The state word a household code stands for: 1 a closed switch, a double-throw switch closed on
-// its first side, the electronic meter; 3 a double-throw switch closed on its second side; 0
-// every other code.
-int HouseStateOfGlyph(int glyph);
