@@ -53,27 +53,9 @@ bool AdmitSource(EditorContext& editor, BoardKind k) {
 
 // The serial number of a new component of kind row `row`; 0 when it is refused.
 int NextSerial(EditorContext& editor, const BoardKindRow& row) {
-    switch (row.kind) {
-        case BoardKind::Source:
-        case BoardKind::AcSource:
-            return AdmitSource(editor, row.kind) ? 1 : 0;
-        // Every other kind counts on from the highest number given on this board.
-        case BoardKind::Other:
-        case BoardKind::Switch:
-        case BoardKind::DoubleThrow:
-        case BoardKind::Lamp:
-        case BoardKind::Bell:
-        case BoardKind::Resistor:
-        case BoardKind::ResistanceBox:
-        case BoardKind::Rheostat:
-        case BoardKind::Motor:
-        case BoardKind::Galvanometer:
-        case BoardKind::DualAmmeter:
-        case BoardKind::DualVoltmeter:
-        case BoardKind::Diode:
-            return ++(*editor.kindSerials)[row.serialSlot];
-    }
-    return 0;  // a number outside the kinds
+    if (IsBoardSourceKind(row.kind)) return AdmitSource(editor, row.kind) ? 1 : 0;
+    // Every other kind counts on from the highest number given on this board.
+    return ++(*editor.kindSerials)[row.serialSlot];
 }
 
 // The block's top-left node for a press on `node`: the node becomes its centre, and on the

@@ -11,6 +11,7 @@
 #include "board/board_tools.h"
 #include "board/board_window_controls.h"
 #include "editing/annotation_font.h"
+#include "editing/editor_toolbar.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "labview/primitives.h"
@@ -166,12 +167,7 @@ void ConnectBoardControls() {
 
 // The toolbar's entries in index order; an empty caption is a separator. Each button takes its
 // picture from the strip.
-struct ToolbarEntry {
-    const char* caption;
-    const char* tip;
-    int picture;
-};
-const ToolbarEntry kToolbar[] = {
+const ToolbarButton kToolbar[] = {
     {"", "", -1},
     {"开始", "清空并开始新的手绘", 4},
     {"打开", "打开手绘文件", 0},
@@ -188,19 +184,7 @@ const ToolbarEntry kToolbar[] = {
 
 void FillToolbar(platform::Window& w) {
     platform::Control& bar = w.Get(bc::kToolbar);
-    std::vector<platform::Picture> strip;
-    for (const char* path : kBoardToolbarPictures)
-        strip.push_back(
-            platform::LoadCarriedPicture(path, kBoardToolbarPictureSize, kBoardToolbarPictureSize));
-    bar.SetToolPictures(strip);
-    int index = 0;
-    for (const ToolbarEntry& e : kToolbar) {
-        if (*e.caption)
-            bar.InsertToolButton(index, e.caption, e.tip, e.picture);
-        else
-            bar.InsertToolSeparator(index);
-        ++index;
-    }
+    FillEditorToolbar(bar, kBoardToolbarPictures, kBoardToolbarPictureSize, kToolbar);
     bar.handlers.toolButton = OnBoardToolbarButton;
 }
 

@@ -163,12 +163,7 @@ EditorContext MakeHouseEditor() {
     e.setColourBarPointer = [](const std::string& bar, int pointer) {
         TheHouseControls.setPointer("家电" + bar + (bar == "画笔" ? "彩条框小" : "彩条框"), pointer);
     };
-    e.uncheckToolButtons = [] {
-        TheHouseControls.setRadioChecked(house_controls::kSelectRadio, 0);
-        TheHouseControls.setRadioChecked(house_controls::kDeleteRadio, 0);
-        TheHouseControls.setRadioChecked(house_controls::kWireRadio, 0);
-        for (int i = 1; i <= HousePressedButtons.Count(); ++i) TheHouseControls.setToolButtonChecked(i, 0);
-    };
+    e.uncheckToolButtons = ReleaseHouseToolButtons;
     e.canvasControl = [] { return HouseControl(house_controls::kFrontCanvas); };
     e.annotationBox = [] { return HouseControl(house_controls::kAnnotationBox); };
     return e;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editing/annotation_font.h"
+#include "editing/editor_toolbar.h"
 #include "editing/shared_tools.h"
 #include "house/analysis/house_analysis.h"
 #include "house/house_editor.h"
@@ -32,12 +33,7 @@ constexpr int32_t kHeadingColour = 0x9600DC;  // red 220, green 0, blue 150
 
 // The toolbar's entries as the platform numbers its clicks: caption, tip and picture; an empty
 // caption is a separator.
-struct ToolbarEntry {
-    const char* caption;
-    const char* tip;
-    int picture;
-};
-const ToolbarEntry kToolbar[] = {
+const ToolbarButton kToolbar[] = {
     {"", "", -1},
     {"开始", "清空并开始新的家庭电路", 0},
     {"打开", "打开家庭电路文件", 1},
@@ -217,18 +213,7 @@ void ConnectHouseControls() {
 }
 
 void FillToolbars(platform::Window& w) {
-    platform::Control& bar = w.Get(hc::kToolbar);
-    std::vector<platform::Picture> pictures;
-    for (const char* path : kToolbarPictures) pictures.push_back(Carried(path, 24, 24));
-    bar.SetToolPictures(pictures);
-    int index = 0;
-    for (const ToolbarEntry& b : kToolbar) {
-        if (*b.caption)
-            bar.InsertToolButton(index, b.caption, b.tip, b.picture);
-        else
-            bar.InsertToolSeparator(index);
-        ++index;
-    }
+    FillEditorToolbar(w.Get(hc::kToolbar), kToolbarPictures, 24, kToolbar);
     platform::Control& menus = w.Get(hc::kMenuToolbar);
     menus.InsertToolButton(0, hc::kFileMenu, "", -1);
     menus.InsertToolButton(1, hc::kHelpMenu, "", -1);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "editing/editor_toolbar.h"
 #include "labedit/colour_bars.h"
 #include "labedit/lab_annotation_font.h"
 #include "labedit/lab_editor.h"
@@ -23,11 +24,6 @@ namespace {
 
 // The lab toolbar's buttons of the form (the start-up adds "退出" as button 12): caption, tip
 // and picture; an empty caption is a separator.
-struct ToolbarButton {
-    const char* caption;
-    const char* tip;
-    int picture;
-};
 const ToolbarButton kLabToolbar[] = {
     {"", "", -1},
     {"开始", "清空并开始新的试验", 4},
@@ -56,21 +52,7 @@ const char* const LabToolbarPictures[11] = {
 namespace {
 
 void FillToolbars(platform::Window& w) {
-    platform::Control& bar = w.Get(lab_controls::kToolbar);
-    std::vector<platform::Picture> pictures;
-    for (const char* path : LabToolbarPictures)
-        pictures.push_back(
-            *path ? platform::LoadCarriedPicture(path, LabToolbarPictureSize, LabToolbarPictureSize)
-                  : platform::Picture());
-    bar.SetToolPictures(pictures);
-    int index = 0;
-    for (const ToolbarButton& b : kLabToolbar) {
-        if (*b.caption)
-            bar.InsertToolButton(index, b.caption, b.tip, b.picture);
-        else
-            bar.InsertToolSeparator(index);
-        ++index;
-    }
+    FillEditorToolbar(w.Get(lab_controls::kToolbar), LabToolbarPictures, LabToolbarPictureSize, kLabToolbar);
 }
 
 void OnMove(platform::Window& w, const std::string& name) {
