@@ -54,15 +54,6 @@ void DrawWirePath(platform::Canvas& canvas, const GridGeometry& g, const List<Po
     for (int p = 2; p <= path.Count(); ++p) DrawBoardWireSegmentOn(canvas, g, path[p - 1], path[p]);
 }
 
-void DrawStoredArrow(platform::Canvas& canvas, const Arrow& a, int64_t x, int64_t y) {
-    DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, CanvasCoordinate(x), CanvasCoordinate(y),
-              a.dx, a.dy);
-}
-
-int Difference(int32_t to, int32_t from) {
-    return static_cast<int>(std::clamp<int64_t>(int64_t{to} - from, INT32_MIN, INT32_MAX));
-}
-
 // The one item a drag shows at BoardGesture.dragPosition instead of its stored place; the others of the
 // same list stay in their pass.
 struct DraggedItem {
@@ -180,8 +171,8 @@ void RedrawBoard() {
         DrawArrow(canvas, BoardToolSettings.arrowKind, BoardToolSettings.colour,
                   BoardToolSettings.arrowHeadLength, BoardToolSettings.arrowShaftWidth,
                   BoardGesture.arrowStart.x, BoardGesture.arrowStart.y,
-                  Difference(BoardGesture.arrowEnd.x, BoardGesture.arrowStart.x),
-                  Difference(BoardGesture.arrowEnd.y, BoardGesture.arrowStart.y));
+                  ClampedDifference(BoardGesture.arrowEnd.x, BoardGesture.arrowStart.x),
+                  ClampedDifference(BoardGesture.arrowEnd.y, BoardGesture.arrowStart.y));
 
     canvas.SetPenType(platform::PenSolid);
     for (const PenDrawing& d : BoardPenDrawings)

@@ -5,6 +5,7 @@
 #include "house/house_editor.h"
 #include "house/house_finding.h"
 #include "house/house_footprints.h"
+#include "house/house_mains.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
@@ -26,10 +27,7 @@ void DeleteHouseItem(EditorContext& editor, int index) {
     ConnectionLists lists = HouseConnectionLists();
     DetachHouseComponent(lists, index);
     // A mains entry gone frees its slot, so that one can be placed again.
-    const HouseKind kind = HouseKindOf(scene.components[index].kind);
-    if (kind == HouseKind::MainsTwoWire || kind == HouseKind::MainsThreeWire)
-        if (const HouseKindRow* row = FindHouseKindRow(scene.components[index].kind))
-            if (editor.kindSerials->IsValidIndex(row->serialSlot)) (*editor.kindSerials)[row->serialSlot] = 0;
+    FreeHouseMainsSlot(*editor.kindSerials, scene.components[index]);
     scene.components.RemoveAt(index);
     int& selected = *editor.selectedComponent;
     if (index == selected) {

@@ -3,6 +3,7 @@
 #include "house/house_attach.h"
 #include "house/house_editor.h"
 #include "house/house_footprints.h"
+#include "house/house_mains.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
 #include "model/catalogue.h"
@@ -15,52 +16,27 @@ namespace {
 
 constexpr char kOneMainsNotice[] = "家电电路图目前只支持一个电源。";
 
-bool IsMains(HouseKind kind) {
-    return kind == HouseKind::MainsTwoWire || kind == HouseKind::MainsThreeWire;
-}
-
-// The other of the two mains entries, which a new entry replaces.
-HouseKind OtherMains(HouseKind kind) {
-    return kind == HouseKind::MainsTwoWire ? HouseKind::MainsThreeWire : HouseKind::MainsTwoWire;
-}
-
 // The serial of a new item of `row`'s kind, 0 when the household refuses it. Only one mains entry
 // may stand: a new entry of the other kind takes its place.
 int NextSerial(EditorContext& editor, const HouseKindRow& row) {
     IntList& serials = *editor.kindSerials;
-    switch (row.kind) {
-        case HouseKind::MainsTwoWire:
-        case HouseKind::MainsThreeWire: {
-            const int otherSlot = HouseKindTable()[static_cast<int>(OtherMains(row.kind))].serialSlot;
-            if (serials[row.serialSlot] != 0) return 0;
-            if (serials[otherSlot] != 0) {
-                // The flag may have outlived its entry; then there is nothing to take away.
-                for (int i = 1; i <= HouseComponents.Count(); ++i) {
-                    if (HouseKindOf(HouseComponents[i].kind) != OtherMains(row.kind)) continue;
-                    ConnectionLists lists = HouseConnectionLists();
-                    DetachHouseComponent(lists, i);
-                    HouseComponents.RemoveAt(i);
-                    break;
-                }
-                serials[otherSlot] = 0;
-            }
-            serials[row.serialSlot] = 1;
-            return 1;
+    if (!IsHouseMainsKind(row.kind)) return ++serials[row.serialSlot];
+    const HouseKind other = OtherHouseMains(row.kind);
+    const int otherSlot = HouseKindTable()[static_cast<int>(other)].serialSlot;
+    if (serials[row.serialSlot] != 0) return 0;
+    if (serials[otherSlot] != 0) {
+        // The flag may have outlived its entry; then there is nothing to take away.
+        for (int i = 1; i <= HouseComponents.Count(); ++i) {
+            if (HouseKindOf(HouseComponents[i].kind) != other) continue;
+            ConnectionLists lists = HouseConnectionLists();
+            DetachHouseComponent(lists, i);
+            HouseComponents.RemoveAt(i);
+            break;
         }
-        case HouseKind::Meter:
-        case HouseKind::Earth:
-        case HouseKind::Switch:
-        case HouseKind::DoubleThrow:
-        case HouseKind::Lamp:
-        case HouseKind::AirBreaker:
-        case HouseKind::ResidualCurrentDevice:
-        case HouseKind::TwoPinSocket:
-        case HouseKind::ThreePinSocket:
-        case HouseKind::Other:
-            serials[row.serialSlot] += 1;
-            return serials[row.serialSlot];
+        serials[otherSlot] = 0;
     }
-    return 0;
+    serials[row.serialSlot] = 1;
+    return 1;
 }
 
 }  // namespace
@@ -76,7 +52,8 @@ void PlaceHouseItem(EditorContext& editor, const CanvasEvent& event) {
     // A press on an item picks it, except a new mains entry pressed onto the other kind of entry,
     // which replaces it.
     const int hit = HouseComponentAt(HouseComponents, grid, event.x, event.y);
-    if (hit > 0 && !(IsMains(row->kind) && HouseKindOf(HouseComponents[hit].kind) == OtherMains(row->kind))) {
+    if (hit > 0 && !(IsHouseMainsKind(row->kind) &&
+                     HouseKindOf(HouseComponents[hit].kind) == OtherHouseMains(row->kind))) {
         *editor.selectedComponent = hit;
         TheLabPort.showComponentProperties(Editor::House, hit);
         ResetHouseTool();

@@ -41,15 +41,6 @@ void DrawWirePath(platform::Canvas& canvas, const List<Point>& path) {
     for (int p = 2; p <= path.Count(); ++p) DrawHouseGridLine(canvas, path[p - 1], path[p]);
 }
 
-void DrawStoredArrow(platform::Canvas& canvas, const Arrow& a, int64_t x, int64_t y) {
-    DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, CanvasCoordinate(x), CanvasCoordinate(y),
-              a.dx, a.dy);
-}
-
-int Difference(int32_t to, int32_t from) {
-    return static_cast<int>(std::clamp<int64_t>(int64_t{to} - from, INT32_MIN, INT32_MAX));
-}
-
 // The one thing a drag of the select tool shows at the drag position instead of its stored place.
 struct DraggedThing {
     int arrow = 0, annotation = 0, item = 0;  // 1-based; at most one is set
@@ -153,8 +144,8 @@ void RedrawHouse() {
     // The arrow being drawn lies in canvas pixels already.
     if (g.arrowInProgress == 1)
         DrawArrow(canvas, tools.arrowKind, tools.colour, tools.arrowHeadLength, tools.arrowShaftWidth,
-                  g.arrowStart.x, g.arrowStart.y, Difference(g.arrowEnd.x, g.arrowStart.x),
-                  Difference(g.arrowEnd.y, g.arrowStart.y));
+                  g.arrowStart.x, g.arrowStart.y, ClampedDifference(g.arrowEnd.x, g.arrowStart.x),
+                  ClampedDifference(g.arrowEnd.y, g.arrowStart.y));
 
     for (const PenDrawing& d : HousePenDrawings)
         for (const PenStroke& s : d.strokes)

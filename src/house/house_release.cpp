@@ -8,6 +8,7 @@
 #include "house/house_attach.h"
 #include "house/house_editor.h"
 #include "house/house_footprints.h"
+#include "house/house_mains.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
 #include "junctions/junction_records.h"
@@ -18,30 +19,6 @@ namespace {
 
 constexpr int kCell = 30;
 constexpr double kTolerance = 1e-7;
-
-// Taking a mains entry away frees its kind's presence slot, or no mains entry could be placed
-// again although none is left.
-void FreeMainsSlot(const Component& item) {
-    const HouseKindRow* row = FindHouseKindRow(item.kind);
-    if (!row) return;
-    switch (row->kind) {
-        case HouseKind::MainsTwoWire:
-        case HouseKind::MainsThreeWire:
-            if (HouseKindSerials.IsValidIndex(row->serialSlot)) HouseKindSerials[row->serialSlot] = 0;
-            break;
-        case HouseKind::Other:
-        case HouseKind::Meter:
-        case HouseKind::Earth:
-        case HouseKind::Switch:
-        case HouseKind::DoubleThrow:
-        case HouseKind::Lamp:
-        case HouseKind::AirBreaker:
-        case HouseKind::ResidualCurrentDevice:
-        case HouseKind::TwoPinSocket:
-        case HouseKind::ThreePinSocket:
-            break;
-    }
-}
 
 // The dropped block, in cells: its corner node and its size.
 struct DroppedBlock {
@@ -87,7 +64,7 @@ void DropItem(EditorContext& editor, HouseGestureState& g) {
         const Component& other = HouseComponents[i];
         if (other.name == name || !CoversOrIsCovered(other, block)) continue;
         DetachHouseComponent(lists, i);
-        FreeMainsSlot(other);
+        FreeHouseMainsSlot(HouseKindSerials, other);
         HouseComponents.RemoveAt(i);
         break;
     }

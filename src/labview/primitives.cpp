@@ -316,3 +316,12 @@ std::string MaskCircuitPrompt(int flag, const std::string& text) {
         return MaskedPromptText;
     return text;
 }
+
+void DrawStoredArrow(platform::Canvas& canvas, const Arrow& a, int64_t x, int64_t y) {
+    DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, CanvasCoordinate(x), CanvasCoordinate(y),
+              a.dx, a.dy);
+}
+
+int ClampedDifference(int32_t to, int32_t from) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{to} - from, INT32_MIN, INT32_MAX));
+}

@@ -36,6 +36,10 @@ int DrawWidePolyline(platform::Canvas& canvas, const std::vector<WidePoint>& poi
 // the colours. The canvas keeps the pen and brush left here.
 void DrawArrow(platform::Canvas& canvas, int kind, int32_t colour, int headLength, int shaftWidth, int startX,
                int startY, int dx, int dy);
+// A stored arrow with its start at (x, y), computed in 64 bits.
+void DrawStoredArrow(platform::Canvas& canvas, const Arrow& a, int64_t x, int64_t y);
+// to - from, held within the 32-bit range: the extent of an arrow being drawn between two points.
+int ClampedDifference(int32_t to, int32_t from);
 
 double PointDistance(const Point& a, const Point& b);
 
