@@ -10,6 +10,7 @@
 
 #include "board/board_pictures.h"
 #include "board/board_view.h"
+#include "drawn_items.h"
 #include "junctions/glyph_table.h"
 #include "model/board_kinds.h"
 #include "model/board_state.h"
@@ -62,30 +63,7 @@ void BuildCrowdedBoard() {
             j.dot = 1;
             BoardJunctions.Append(j);
         }
-    for (int i = 0; i < 6; ++i) {
-        Annotation a;
-        a.left = 20 + 80 * i;
-        a.top = 30 + 60 * i;
-        a.lineHeight = 14;
-        a.text = "注释第一行\r\n\r\nsecond line";
-        BoardAnnotations.Append(a);
-        Arrow arrow;
-        arrow.kind = i % 2;
-        arrow.colour = 0x0000FF;
-        arrow.headLength = 15;
-        arrow.shaftWidth = 3;
-        arrow.startX = 40 + 70 * i;
-        arrow.startY = 300;
-        arrow.dx = 50;
-        arrow.dy = -40;
-        BoardArrows.Append(arrow);
-        PenDrawing d;
-        PenStroke s;
-        s.width = 3;
-        for (int k = 0; k < 40; ++k) s.points.Append({30 + 80 * i + k * 2, 200 + (k % 7) * 3});
-        d.strokes.Append(s);
-        BoardPenDrawings.Append(d);
-    }
+    AddDrawnItems(BoardAnnotations, BoardArrows, BoardPenDrawings, 30, 60, 300, 200);
 }
 
 struct CanvasPair {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "drawn_items.h"
 #include "house/house_glyphs.h"
 #include "house/house_view.h"
 #include "labview/pictures.h"
@@ -80,30 +81,7 @@ void BuildCrowdedHousehold() {
             j.dot = 1;
             HouseJunctions.Append(j);
         }
-    for (int i = 0; i < 6; ++i) {
-        Annotation a;
-        a.left = 20 + 80 * i;
-        a.top = 200 + 20 * i;
-        a.lineHeight = 14;
-        a.text = "注释第一行\r\n\r\nsecond line";
-        HouseAnnotations.Append(a);
-        Arrow arrow;
-        arrow.kind = i % 2;
-        arrow.colour = 0x0000FF;
-        arrow.headLength = 15;
-        arrow.shaftWidth = 3;
-        arrow.startX = 40 + 70 * i;
-        arrow.startY = 240;
-        arrow.dx = 50;
-        arrow.dy = -40;
-        HouseArrows.Append(arrow);
-        PenDrawing d;
-        PenStroke s;
-        s.width = 3;
-        for (int k = 0; k < 40; ++k) s.points.Append({30 + 80 * i + k * 2, 190 + (k % 7) * 3});
-        d.strokes.Append(s);
-        HousePenDrawings.Append(d);
-    }
+    AddDrawnItems(HouseAnnotations, HouseArrows, HousePenDrawings, 200, 20, 240, 190);
 }
 
 struct CanvasPair {
