@@ -5,15 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "../common/scene_file.h"
 #include "board/board_pictures.h"
 #include "board/board_view.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
-#include "platform/files.h"
 #include "platform/picture_export.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -26,30 +25,7 @@ int Usage() {
 // way out, so that no Qt object outlives it into the program's static destruction.
 int Run(int argc, char** argv) {
     if (argc != 3) return Usage();
-    std::string bytes;
-    if (!platform::ReadWholeFile(argv[1], bytes)) {
-        std::fprintf(stderr, "boardrender: cannot read %s\n", argv[1]);
-        return 1;
-    }
-    // Scene texts are UTF-8 in memory and GB18030 in files; take either.
-    std::string sceneText;
-    if (text::SanitizeUtf8(bytes) == bytes)
-        sceneText = bytes;
-    else if (!text::FromGb18030(bytes, sceneText)) {
-        std::fprintf(stderr, "boardrender: %s is neither UTF-8 nor GB18030 text\n", argv[1]);
-        return 1;
-    }
-    const ParseResult parsed = ParseExperiment(sceneText, Editor::Board);
-    if (parsed.status == ParseStatus::Rejected) {
-        std::fprintf(stderr, "boardrender: %s is not a board scene text (%s)\n", argv[1],
-                     parsed.reason.c_str());
-        return 1;
-    }
-    if (parsed.status == ParseStatus::Partial) {
-        std::fprintf(stderr, "boardrender: %s: record %d cannot be read (%s)\n", argv[1],
-                     parsed.firstBadRecord, parsed.reason.c_str());
-        return 1;
-    }
+    if (!ReadToolScene("boardrender", argv[1], Editor::Board, "board")) return 1;
 
 #ifndef _WIN32
     setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no window is ever shown; run without a display
