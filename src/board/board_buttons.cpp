@@ -106,21 +106,7 @@ bool DoubleClickBoardDeleteTool(EditorContext& editor, const CanvasEvent&) {
     if (!editor.ToolIs(ToolId::Delete)) return false;
     // The press of this double click removed an item: that was all the user meant.
     if (editor.gesture->deleteHit != 0) return true;
-    Scene& s = *editor.scene;
-    // Junctions where only posts meet are the components' own and come back below; with nothing
-    // else on the board there is nothing to clear.
-    bool wireEnds = false;
-    for (const Junction& j : s.junctions)
-        wireEnds = wireEnds || !j.startWires.IsEmpty() || !j.endWires.IsEmpty();
-    if (s.wires.IsEmpty() && !wireEnds && s.annotations.IsEmpty() && s.arrows.IsEmpty() &&
-        s.penDrawings.IsEmpty())
-        return true;
-    s.wires.Clear();
-    s.junctions.Clear();
-    s.annotations.Clear();
-    s.arrows.Clear();
-    s.penDrawings.Clear();
-    editor.gesture->lastDrawingIndex = 0;
+    if (!ClearAllButParts(editor)) return true;
     // The junctions went with the wires, also those where posts of touching components meet:
     // the components stay, and so do their connections to each other.
     ConnectionLists lists = BoardConnectionLists();

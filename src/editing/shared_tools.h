@@ -60,3 +60,8 @@ int FindArrowAt(const List<Arrow>& arrows, int x, int y, int originX = 0, int or
 // list is searched from its last member, so the one drawn on top wins. Edges are outside.
 // 0 when none.
 int FindAnnotationAt(const List<Annotation>& annotations, int x, int y, Point origin = {});
+
+// The delete tool's double click: takes away every wire, junction, annotation, arrow and pen
+// drawing and keeps the parts, which the editor then attaches again so that touching posts stay
+// joined. False when there was nothing to take away.
+bool ClearAllButParts(EditorContext& editor);

@@ -1,6 +1,8 @@
 // The double click on the household canvas: it ends a wire being drawn, operates the item under
 // the select tool's pointer, or, with the delete tool, clears everything drawn but the items.
+#include "editing/shared_tools.h"
 #include "house/analysis/house_analysis.h"
+#include "house/house_attach.h"
 #include "house/house_editor.h"
 #include "house/house_footprints.h"
 #include "house/house_operate.h"
@@ -45,19 +47,14 @@ bool DoubleClickHouseDeleteTool(EditorContext& editor, const CanvasEvent&) {
     if (!editor.ToolIs(ToolId::Delete)) return false;
     // The first click's press has deleted something: the double click was aimed at it.
     if (editor.gesture->deleteHit != 0) return true;
-    Scene& s = *editor.scene;
-    if (s.wires.IsEmpty() && s.junctions.IsEmpty() && s.annotations.IsEmpty() && s.arrows.IsEmpty() &&
-        s.penDrawings.IsEmpty())
-        return true;
-    s.wires.Clear();
-    s.junctions.Clear();
-    s.annotations.Clear();
-    s.arrows.Clear();
-    s.penDrawings.Clear();
-    editor.gesture->lastDrawingIndex = 0;
+    if (!ClearAllButParts(editor)) return true;
+    // The junctions went with the wires, also those where terminals of touching items meet: the
+    // items stay, and so do their connections to each other.
+    ConnectionLists lists = HouseConnectionLists();
+    for (int i = 1; i <= HouseComponents.Count(); ++i) AttachHouseComponent(lists, i);
     AnalyseHousehold();
     // With no item left there is nothing the history could bring back to.
-    if (IsHouseEmpty(s) == 1)
+    if (IsHouseEmpty(*editor.scene) == 1)
         editor.undo->Clear();
     else
         editor.PushUndoSnapshot();

@@ -1,6 +1,7 @@
 // Operating items with the select tool's double click and its press on the test button, and the
 // delete tool's double click that clears the drawing.
 #include "canvas3_fixture.h"
+#include "house/house_attach.h"
 #include "model/scene.h"
 
 namespace {
@@ -133,6 +134,23 @@ TEST_F(HouseOperate, TheDeleteToolsDoubleClickClearsTheDrawingButTheItems) {
     EXPECT_EQ(1, HouseWires.Count());
     EXPECT_EQ(1, Steps());
     EXPECT_EQ(2, analyses);
+}
+
+TEST_F(HouseOperate, ItemsWhoseTerminalsTouchStayJoinedWhenTheDrawingIsCleared) {
+    Use(ToolId::Delete);
+    HouseCanvasPointer = PointerHouseEraser;
+    // Two lying lamps end to end: the first one's right terminal is the second one's left.
+    const int first = Add("电灯", 21, 2, 2);
+    const int second = Add("电灯", 21, 4, 2);
+    ConnectionLists lists = HouseConnectionLists();
+    AttachHouseComponent(lists, first);
+    AttachHouseComponent(lists, second);
+    AddWire({{1, 1}, {1, 4}});
+    DoubleClick(Node(20, 2));
+    EXPECT_TRUE(HouseWires.IsEmpty());
+    ASSERT_EQ(1, HouseJunctions.Count());
+    EXPECT_EQ((Point{4, 3}), HouseJunctions[1].point);
+    EXPECT_EQ(2, HouseJunctions[1].names.Count());
 }
 
 }  // namespace
