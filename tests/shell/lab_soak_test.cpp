@@ -1,5 +1,6 @@
-// The lab under random use. The run's size comes from the environment so that the same test
-// serves CI and the long run (`make soak`):
+// The three editors under random use, each run starting in one editor's window and moving between
+// them now and then. The run's size comes from the environment so that the same test serves CI and
+// the long run (`make soak`):
 //   QUORVANE_SOAK_EVENTS  events per seed (default 1000)
 //   QUORVANE_SOAK_SEEDS   seeds (default 10), starting at QUORVANE_SOAK_FIRST_SEED (default 1)
 // A failure prints its seed and the shortest sequence of events that still fails, ready to be
@@ -10,6 +11,12 @@
 
 #include <cstdlib>
 
+#include "board/board_window.h"
+#include "house/house_editor.h"
+#include "model/board_state.h"
+#include "model/house_state.h"
+#include "model/scene.h"
+#include "model/undo.h"
 #include "shell/parameter_dialog.h"
 #include "shell_fixture.h"
 
@@ -42,12 +49,26 @@ class LabSoakTest : public ShellTest {
         dialogs.dialogs.messages.clear();
         dialogs.dialogs.fileRequests.clear();
         ShellTest::TearDown();
+        // The board's and household's scenes outlive their windows; a run starts without them.
+        ClearHouse();
+        HouseUndoStack.Clear();
+        ResetHouseEditorState();
+        BoardScene = Scene{};
+        BoardUndoStack.Clear();
+        BoardSelectedComponent = 0;
+        BoardWireSerial = 0;
+        BoardKindSerials.Fill(0);
+        ResetBoardEditorState();
+        BoardWindowRestored = 0;
     }
+
+    void RunSeeds(SoakEditor home);
 
     LabSoak soak;
 };
 
-TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
+void LabSoakTest::RunSeeds(SoakEditor home) {
+    soak.home = home;
     const int events = FromEnvironment("QUORVANE_SOAK_EVENTS", 1000);
     const int seeds = FromEnvironment("QUORVANE_SOAK_SEEDS", 10);
     const int first = FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1);
@@ -56,9 +77,12 @@ TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
         const SoakStart start = starts[seed % 3];
         std::vector<SoakEvent> done;
         const auto failure = soak.RunRandom(static_cast<uint32_t>(seed), start, events, done);
-        std::printf("seed %d: %d parts, %d wires, %d annotations, %d arrows, %d drawings, undo depth %d\n",
-                    seed, LabComponents.Count(), LabWires.Count(), LabAnnotations.Count(), LabArrows.Count(),
-                    LabPenDrawings.Count(), LabUndoStack.Count());
+        std::printf(
+            "seed %d: lab %d parts, %d wires, %d annotations; board %d parts, %d wires, %d junctions; "
+            "household %d items, %d wires, %d junctions\n",
+            seed, LabComponents.Count(), LabWires.Count(), LabAnnotations.Count(), BoardComponents.Count(),
+            BoardWires.Count(), BoardJunctions.Count(), HouseComponents.Count(), HouseWires.Count(),
+            HouseJunctions.Count());
         if (failure) {
             // Said at once: shrinking a long run can take long.
             std::printf("seed %d failed at event %d: %s; shrinking\n", seed, failure->event,
@@ -66,15 +90,27 @@ TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
             std::fflush(stdout);
             const std::vector<SoakEvent> shortest = soak.Shrink(start, done, *failure);
             const auto again = soak.Replay(start, shortest);
-            FAIL() << "seed " << seed << " (start " << static_cast<int>(start) << "), event "
-                   << failure->event << ": " << failure->what << "\nshortest sequence (" << shortest.size()
-                   << " events" << (again ? ", fails with: " + again->what : ", no longer fails alone")
-                   << "):\n"
+            FAIL() << "seed " << seed << " (editor " << static_cast<int>(home) << ", start "
+                   << static_cast<int>(start) << "), event " << failure->event << ": " << failure->what
+                   << "\nshortest sequence (" << shortest.size() << " events"
+                   << (again ? ", fails with: " + again->what : ", no longer fails alone") << "):\n"
                    << LabSoak::Describe(shortest);
         }
     }
     RecordProperty("events", static_cast<int>(soak.eventsRun));
-    std::printf("lab soak: %lld events checked\n", soak.eventsRun);
+    std::printf("soak from editor %d: %lld events checked\n", static_cast<int>(home), soak.eventsRun);
+}
+
+TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
+    RunSeeds(SoakEditor::Lab);
+}
+
+TEST_F(LabSoakTest, RandomUseOfTheBoardKeepsItsConnectionsSound) {
+    RunSeeds(SoakEditor::Board);
+}
+
+TEST_F(LabSoakTest, RandomUseOfTheHouseholdKeepsItsConnectionsSound) {
+    RunSeeds(SoakEditor::House);
 }
 
 // Sequences the random runs found, kept as plain replays of what they broke.
