@@ -16,8 +16,11 @@
 #include "house/analysis/house_analysis.h"
 #include "house/analysis/mains_trace.h"
 #include "house/house_editor.h"
+#include "house/house_terminals.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
+#include "junctions/board_geometry.h"
+#include "junctions/component_attachment.h"
 #include "junctions/junction_records.h"
 #include "labedit/lab_editor.h"
 #include "labedit/terminal_hit.h"
@@ -395,7 +398,24 @@ class Chooser {
         const GridGeometry grid = GridOf(editor);
         const Scene& scene = *FaceOf(editor).scene;
         const int roll = Between(1, 100);
-        if (!scene.components.IsEmpty() && roll <= 30) {
+        if (!scene.components.IsEmpty() && roll <= 25) {
+            // A terminal's node: where wires begin and end.
+            const int index = Between(1, scene.components.Count());
+            std::vector<Point> nodes;
+            if (editor == SoakEditor::Board) {
+                for (const TerminalSide& side : BoardComponentTerminals(scene.components, index))
+                    if (!side.name.empty()) nodes.push_back(side.node);
+            } else {
+                for (const TerminalPlace& place : HouseComponentTerminals(scene.components, index))
+                    if (!place.name.empty()) nodes.push_back(place.node);
+            }
+            if (!nodes.empty()) {
+                const Point p = NodePixel(
+                    grid, nodes[static_cast<size_t>(Between(0, static_cast<int>(nodes.size()) - 1))]);
+                return Percent(80) ? p : Near(p, 12);
+            }
+        }
+        if (!scene.components.IsEmpty() && roll <= 40) {
             const Component& c = scene.components[Between(1, scene.components.Count())];
             const Point corner = NodePixel(grid, {c.x, c.y});
             // Its terminals lie on the middles of the block's sides and corners; the body between.
@@ -403,14 +423,14 @@ class Chooser {
                 return {corner.x + kGridCell * Between(0, 2), corner.y + kGridCell * Between(0, 2)};
             return Near({corner.x + kGridCell, corner.y + kGridCell}, 28);
         }
-        if (!scene.wires.IsEmpty() && roll <= 55) {
+        if (!scene.wires.IsEmpty() && roll <= 60) {
             const Wire& wire = scene.wires[Between(1, scene.wires.Count())];
             if (!wire.path.IsEmpty()) {
                 const Point p = NodePixel(grid, wire.path[Between(1, wire.path.Count())]);
                 return Percent(70) ? p : Near(p, 14);
             }
         }
-        if (!scene.junctions.IsEmpty() && roll <= 65)
+        if (!scene.junctions.IsEmpty() && roll <= 68)
             return NodePixel(grid, scene.junctions[Between(1, scene.junctions.Count())].point);
         if (roll <= 92 && grid.columns > 0 && grid.rows > 0)
             return NodePixel(grid, {Between(0, grid.columns), Between(0, grid.rows)});
