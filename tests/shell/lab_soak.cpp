@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -196,7 +197,8 @@ std::vector<int> ToolbarButtons(SoakEditor editor) {
     return b;
 }
 
-constexpr int kUndoButton = 4;  // 后退, at the same place on every editor's toolbar
+// New, open, save and undo (后退), at the same places on every editor's toolbar.
+constexpr int kNewButton = 1, kOpenButton = 2, kSaveButton = 3, kUndoButton = 4;
 
 // The board's and the household's display options.
 const std::vector<std::string> kBoardMenuItems = {"显示元件名", "隐藏元件名", "显示标识P", "隐藏标识P"};
@@ -644,6 +646,12 @@ void LabSoak::Perform(const SoakEvent& e) {
             w->Get(face.toolBox).SimulateMouse(C::SimMove, 3, 3);
             break;
         case SoakEvent::Toolbar:
+            // The board and household save into a file of the run's own and open what was saved.
+            if (shown_ != SoakEditor::Lab && (e.a == kSaveButton || e.a == kOpenButton) && filePath &&
+                answerFile) {
+                const std::string path = filePath(shown_ == SoakEditor::Board ? "soak.aip" : "soak.aij");
+                if (e.a == kSaveButton || std::filesystem::exists(path)) answerFile(path);
+            }
             w->Get(face.toolbar).ClickToolButton(e.a);
             break;
         case SoakEvent::Menu:
@@ -827,7 +835,13 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
     // Undo brings back the scene as it was before the undone action.
     const int count = face.undo->Count();
     const bool undo = e.kind == SoakEvent::Toolbar && acted_ == editor && e.a == kUndoButton;
-    if (undo && count < static_cast<int>(shadow.size())) {
+    const bool fresh = e.kind == SoakEvent::Toolbar && acted_ == editor && editor != SoakEditor::Lab &&
+                       (e.a == kNewButton || e.a == kOpenButton) && count <= 1;
+    if (fresh) {
+        // A file opened or a new scene: a history of its one snapshot (a cancelled dialog leaves
+        // the history as it was).
+        shadow.assign(static_cast<size_t>(count), text);
+    } else if (undo && count < static_cast<int>(shadow.size())) {
         shadow.resize(static_cast<size_t>(count));
         if (count > 0 && text != shadow.back())
             return prefix + "undo did not bring back the scene before the undone action: " +
@@ -839,7 +853,7 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
                    FirstDifference(taken, text);
         while (static_cast<int>(shadow.size()) < count) shadow.push_back(text);
     } else if (count < static_cast<int>(shadow.size())) {
-        // New and open start a new history; a closed window takes its own.
+        // A closed window takes its history with it; new and open start a new one.
         shadow.assign(static_cast<size_t>(count), text);
     }
     return std::nullopt;

@@ -56,6 +56,11 @@ class LabSoak {
     std::function<void()> restart;
     // The editor whose window a run starts in, opened from the lab's toolbar.
     SoakEditor home = SoakEditor::Lab;
+    // The file dialogs of the board's and household's open and save: `filePath` gives the path of
+    // a file of that name in a folder of the run's own, `answerFile` answers the next dialog with
+    // it. Unset, those dialogs are cancelled.
+    std::function<std::string(const std::string& name)> filePath;
+    std::function<void(const std::string& path)> answerFile;
 
     // Runs `count` events chosen from `seed`; `done` receives the events run.
     std::optional<SoakFailure> RunRandom(uint32_t seed, SoakStart start, int count,

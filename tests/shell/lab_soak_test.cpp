@@ -35,6 +35,10 @@ class LabSoakTest : public ShellTest {
             SetUp();
             Start();
         };
+        soak.filePath = [this](const std::string& name) { return Path(name); };
+        soak.answerFile = [this](const std::string& path) {
+            dialogs.dialogs.fileAnswers.push_back({false, path});
+        };
         // A pupil leaving a changed lab by new or open throws it away; other boxes answer as
         // the script's defaults do.
         dialogs.dialogs.answerer = [](const platform::MessageRequest& req) {
@@ -48,6 +52,7 @@ class LabSoakTest : public ShellTest {
         ParameterDialogScriptForTests = nullptr;
         dialogs.dialogs.messages.clear();
         dialogs.dialogs.fileRequests.clear();
+        dialogs.dialogs.fileAnswers.clear();
         ShellTest::TearDown();
         // The board's and household's scenes outlive their windows; a run starts without them.
         ClearHouse();
@@ -118,6 +123,7 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
     const struct {
         const char* what;
         std::vector<SoakEvent> events;
+        SoakEditor home = SoakEditor::Lab;
     } cases[] = {
         // A wire started on a meter, the meter made ideal from the panel while the wire follows
         // the mouse, and the wire finished: its start kept the meter's old name.
@@ -150,8 +156,30 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
           {SoakEvent::Click, -177, 844, 0, 0},
           {SoakEvent::ChooseTool, 3, 0, 0, 0},
           {SoakEvent::Drag, 40, 1016, 53, 1036}}},
+        // A household wire begun at a switch, the select tool chosen with the wire still drawn,
+        // two breakers placed and the last undone: the snapshot brought back the wire's start
+        // junction with the switch's terminal alone in it.
+        {"the select tool chosen while a household wire is drawn",
+         {{SoakEvent::ChooseTool, 4, 6, 0, 0},
+          {SoakEvent::Click, 497, 416, 0, 0},
+          {SoakEvent::RightClick, 313, 225, 0, 0},
+          {SoakEvent::Drag, 407, 506, 347, 236},
+          {SoakEvent::Drag, 377, 176, 257, 506},
+          {SoakEvent::Drag, 374, 457, 348, 452},
+          {SoakEvent::Drag, 437, 176, 195, 257},
+          {SoakEvent::Drag, 368, 124, 365, 169},
+          {SoakEvent::Drag, 522, 76, 537, 16},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0},
+          {SoakEvent::Click, 107, 566, 0, 0},
+          {SoakEvent::ChooseTool, 1, 0, 0, 0},
+          {SoakEvent::ChooseTool, 4, 4, 0, 0},
+          {SoakEvent::Drag, 256, 314, 220, 373},
+          {SoakEvent::Click, 105, 167, 0, 0},
+          {SoakEvent::Toolbar, 4, 0, 0, 0}},
+         SoakEditor::House},
     };
     for (const auto& c : cases) {
+        soak.home = c.home;
         const auto failure = soak.Replay(SoakStart::Empty, c.events);
         EXPECT_FALSE(failure) << c.what << ": event " << failure->event << ": " << failure->what;
     }
