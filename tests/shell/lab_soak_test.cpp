@@ -177,6 +177,19 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
           {SoakEvent::Click, 105, 167, 0, 0},
           {SoakEvent::Toolbar, 4, 0, 0, 0}},
          SoakEditor::House},
+        // The same on the board: a wire begun at the source, the select tool chosen, two parts
+        // placed and the last undone.
+        {"the select tool chosen while a board wire is drawn",
+         {{SoakEvent::Drag, 88, 389, 102, 351},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0},
+          {SoakEvent::Click, 127, 403, 0, 0},
+          {SoakEvent::ChooseTool, 1, 0, 0, 0},
+          {SoakEvent::ChooseTool, 4, 7, 0, 0},
+          {SoakEvent::Click, 500, 200, 0, 0},
+          {SoakEvent::ChooseTool, 4, 7, 0, 0},
+          {SoakEvent::Click, 380, 260, 0, 0},
+          {SoakEvent::Toolbar, 4, 0, 0, 0}},
+         SoakEditor::Board},
     };
     for (const auto& c : cases) {
         soak.home = c.home;
