@@ -748,6 +748,13 @@ std::optional<std::string> CheckJunctions(const Scene& scene, bool wiring, const
 // The household's analysis at rest, and a lamp lit only where the live set reaches it.
 std::optional<std::string> CheckHouseAnalysis() {
     if (HouseAnalysisBusy != 0) return "the household analysis is left busy";
+    for (int k = 1; k <= HouseTrippedBreakers.Count(); ++k) {
+        const int item = HouseTrippedBreakers[k];
+        if (!HouseComponents.IsValidIndex(item))
+            return "a tripped breaker " + std::to_string(item) + " is gone";
+        if (IsClosedBreaker(HouseComponents[item]))
+            return HouseComponents[item].name + " is tripped but closed";
+    }
     for (int i = 1; i <= HouseComponents.Count(); ++i) {
         const Component& c = HouseComponents[i];
         int32_t unlit = c.glyph;
