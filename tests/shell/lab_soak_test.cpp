@@ -190,6 +190,23 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
           {SoakEvent::Click, 380, 260, 0, 0},
           {SoakEvent::Toolbar, 4, 0, 0, 0}},
          SoakEditor::Board},
+        // A wire begun at a terminal, the scene saved and the file opened again: the file held the
+        // wire's start in its junctions, and the junction came back with the terminal alone.
+        {"a household saved while a wire is drawn",
+         {{SoakEvent::ChooseTool, 4, 5, 0, 0},
+          {SoakEvent::Click, 287, 206, 0, 0},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0},
+          {SoakEvent::Click, 227, 176, 0, 0},
+          {SoakEvent::Toolbar, 3, 0, 0, 0},
+          {SoakEvent::Toolbar, 2, 0, 0, 0}},
+         SoakEditor::House},
+        {"a board saved while a wire is drawn",
+         {{SoakEvent::Drag, 88, 389, 102, 351},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0},
+          {SoakEvent::Click, 127, 403, 0, 0},
+          {SoakEvent::Toolbar, 3, 0, 0, 0},
+          {SoakEvent::Toolbar, 2, 0, 0, 0}},
+         SoakEditor::Board},
     };
     for (const auto& c : cases) {
         soak.home = c.home;
