@@ -48,17 +48,24 @@ test: test-plain test-asan
 bench: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 
-# The lab under random use at length, in the sanitized build (not part of `make test`, which
-# runs 1,000 events for each of ten seeds): SOAK_EVENTS per seed, SOAK_SEEDS seeds from SOAK_FIRST_SEED.
+# The editors under random use at length, in the sanitized build (not part of `make test`, which
+# runs 1,000 events for each of ten seeds per editor): SOAK_EVENTS per seed, SOAK_SEEDS seeds from
+# SOAK_FIRST_SEED, starting in SOAK_EDITOR's window (lab, board, house, or all).
 SOAK_EVENTS ?= 100000
 SOAK_SEEDS ?= 10
 SOAK_FIRST_SEED ?= 1
+SOAK_EDITOR ?= all
+SOAK_FILTER_lab = LabSoakTest.RandomUseKeepsTheSceneSound:LabSoakTest.FoundFaultsStayMended
+SOAK_FILTER_board = LabSoakTest.RandomUseOfTheBoard*:LabSoakTest.FoundFaultsStayMended
+SOAK_FILTER_house = LabSoakTest.RandomUseOfTheHousehold*:LabSoakTest.FoundFaultsStayMended
+SOAK_FILTER_all = LabSoakTest.*
 soak: deps $(ASAN_BUILD)/CMakeCache.txt
+	@test -n "$(SOAK_FILTER_$(SOAK_EDITOR))" || { echo "SOAK_EDITOR is lab, board, house or all"; exit 2; }
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target test_shell
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  QUORVANE_SOAK_EVENTS=$(SOAK_EVENTS) QUORVANE_SOAK_SEEDS=$(SOAK_SEEDS) QUORVANE_SOAK_FIRST_SEED=$(SOAK_FIRST_SEED) \
-	  $(ASAN_BUILD)/bin/test_shell --gtest_filter='LabSoakTest.*'
+	  $(ASAN_BUILD)/bin/test_shell --gtest_filter='$(SOAK_FILTER_$(SOAK_EDITOR))'
 
 # The fuzz targets (libFuzzer, clang, AddressSanitizer and UBSan); not part of `make test`.
 $(FUZZ_BUILD)/CMakeCache.txt: | deps

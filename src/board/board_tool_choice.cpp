@@ -62,6 +62,10 @@ void SelectBoardTool(const std::string& word) {
 }
 
 void ChooseBoardTool(const std::string& word) {
+    // A wire in progress ends before another tool takes the canvas: left drawing, its start would
+    // stand in the junctions naming a wire that no snapshot holds, and an undo would bring that
+    // junction back with its other entry alone.
+    if (word != ToolWord(ToolId::Wire) && BoardGesture.wiringInProgress == 1) EndBoardWire();
     SetToolWord(*BoardEditor().settings, word);
     SelectBoardTool(word);
 }

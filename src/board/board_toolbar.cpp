@@ -90,6 +90,9 @@ void OnBoardToolbarButton(int index) {
     // A text being typed becomes part of the board, with its own step, before any entry acts.
     BoardEditor().gesture->annotationEditing = 0;
     CommitBoardAnnotation();
+    // A wire being drawn ends before any entry acts: saved half-made, its start would stand in the
+    // file's junctions naming a wire the file does not hold.
+    if (BoardGesture.wiringInProgress == 1) EndBoardWire();
     switch (index) {
         case kEntryNew:
             NewBoard();

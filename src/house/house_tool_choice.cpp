@@ -30,6 +30,10 @@ void SelectHouseTool(const std::string& tool) {
     CommitHouseAnnotation();
     ToolSettings chosen;
     SetToolWord(chosen, tool);
+    // A wire in progress ends before another tool takes the canvas: left drawing, its start would
+    // stand in the junctions naming a wire that no snapshot holds, and an undo would bring that
+    // junction back with its other entry alone.
+    if (chosen.tool != ToolId::Wire) EndHouseWire();
     // Typing goes on with the annotation tool and survives a turn to the pen; any other tool ends it.
     GestureState& g = *editor.gesture;
     if (chosen.tool != ToolId::Pen) g.annotationEditing = chosen.tool == ToolId::Annotate ? 1 : 0;

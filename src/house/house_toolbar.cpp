@@ -1,5 +1,6 @@
 #include "editing/shared_tools.h"
 #include "house/house_editor.h"
+#include "house/house_tools.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
 #include "model/files.h"
@@ -43,6 +44,9 @@ void ShowNamesChecks(platform::Window* w) {
 
 void OnHouseToolbarButton(int index) {
     CommitTyping();
+    // A wire being drawn ends before any entry acts: saved half-made, its start would stand in the
+    // file's junctions naming a wire the file does not hold.
+    EndHouseWire();
     switch (index) {
         case HouseButtonNew:
             NewHousehold();

@@ -1,13 +1,28 @@
 #include "lab_soak.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <utility>
 
 #include "analysis/lab_terminals.h"
+#include "board/board_editor.h"
+#include "board/board_view.h"
+#include "board/board_window.h"
+#include "board/board_window_controls.h"
+#include "house/analysis/house_analysis.h"
+#include "house/analysis/mains_trace.h"
+#include "house/house_editor.h"
+#include "house/house_terminals.h"
+#include "house/house_view.h"
+#include "house/house_window.h"
+#include "junctions/board_geometry.h"
+#include "junctions/component_attachment.h"
+#include "junctions/junction_records.h"
 #include "labedit/lab_editor.h"
 #include "labedit/terminal_hit.h"
 #include "labedit/tool_box.h"
@@ -24,6 +39,7 @@
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "shell/lab_toolbar.h"
 #include "shell/parameter_dialog.h"
 
 namespace {
@@ -34,15 +50,90 @@ platform::Window* Main() {
     return platform::FindWindow(lab_controls::kWindow);
 }
 
-Control* Canvas() {
-    platform::Window* w = Main();
-    return w ? w->Find(lab_controls::kFrontCanvas) : nullptr;
+// What the driver reaches of one editor: its window, its controls by name and its lists.
+struct Face {
+    const char* window;
+    const char* canvas;
+    const char* toolbar;
+    const char* selectRadio;
+    const char* deleteRadio;
+    const char* wireRadio;
+    const char* scroll;   // the component box's scroll control
+    const char* toolBox;  // a control off the canvas the mouse may move onto
+    Editor editor;
+    Scene* scene;
+    UndoStack* undo;
+    int* selected;
+};
+
+const Face& FaceOf(SoakEditor editor) {
+    static const Face faces[] = {
+        {lab_controls::kWindow, lab_controls::kFrontCanvas, lab_controls::kToolbar,
+         lab_controls::kSelectRadio, lab_controls::kDeleteRadio, lab_controls::kWireRadio,
+         lab_controls::kScrollButton, lab_controls::kToolBoxTop, Editor::Lab, &LabScene, &LabUndoStack,
+         &LabSelectedComponent},
+        {board_controls::kWindow, board_controls::kFrontCanvas, board_controls::kToolbar,
+         board_controls::kSelectRadio, board_controls::kDeleteRadio, board_controls::kWireRadio,
+         board_controls::kScrollLabel, board_controls::kToolBoxTop, Editor::Board, &BoardScene,
+         &BoardUndoStack, &BoardSelectedComponent},
+        {house_controls::kWindow, house_controls::kFrontCanvas, house_controls::kToolbar,
+         house_controls::kSelectRadio, house_controls::kDeleteRadio, house_controls::kWireRadio,
+         house_controls::kScrollLabel, house_controls::kComponentBoxBottom, Editor::House, &HouseScene,
+         &HouseUndoStack, &HouseSelectedComponent},
+    };
+    return faces[static_cast<int>(editor)];
+}
+
+platform::Window* WindowOf(SoakEditor editor) {
+    return platform::FindWindow(FaceOf(editor).window);
+}
+
+Control* Canvas(SoakEditor editor) {
+    platform::Window* w = WindowOf(editor);
+    return w ? w->Find(FaceOf(editor).canvas) : nullptr;
 }
 
 // The canvas's width and height in pixels.
-std::pair<int, int> CanvasSize() {
-    Control* canvas = Canvas();
+std::pair<int, int> CanvasSize(SoakEditor editor) {
+    Control* canvas = Canvas(editor);
     return canvas ? std::pair{canvas->Raster().Width(), canvas->Raster().Height()} : std::pair{800, 500};
+}
+
+// The component box's buttons as (window, control), in tag order.
+std::vector<std::pair<std::string, std::string>> PartButtons(SoakEditor editor) {
+    std::vector<std::pair<std::string, std::string>> b;
+    switch (editor) {
+        case SoakEditor::Lab:
+            for (int i = 1; i <= LabPressedButtons.Count(); ++i)
+                b.emplace_back(LabPressedButtons[i].window, LabPressedButtons[i].control);
+            break;
+        case SoakEditor::Board:
+            for (int i = 1; i <= BoardPressedButtons.Count(); ++i)
+                b.emplace_back(board_controls::kWindow, BoardPressedButtons[i]);
+            break;
+        case SoakEditor::House:
+            for (int i = 1; i <= HousePressedButtons.Count(); ++i)
+                b.emplace_back(HousePressedButtons[i].window, HousePressedButtons[i].control);
+            break;
+    }
+    return b;
+}
+
+// The grid of the board's or household's canvas; the lab has none.
+GridGeometry GridOf(SoakEditor editor) {
+    switch (editor) {
+        case SoakEditor::Lab:
+            return {};
+        case SoakEditor::Board:
+            return BoardGridNow();
+        case SoakEditor::House:
+            return HouseGrid();
+    }
+    return {};
+}
+
+Point NodePixel(const GridGeometry& grid, Point node) {
+    return {grid.left + kGridCell * node.x, grid.top + kGridCell * node.y};
 }
 
 // The scene text without what changes on its own: a heating flask's water warms while the clock
@@ -58,34 +149,68 @@ std::string Comparable(const Scene& scene) {
     return SerialiseScene(copy, Editor::Lab);
 }
 
-std::string Comparable(const std::string& text) {
+// The household's analysis lights lamps after the edit's snapshot; an undo analyses again.
+std::string HouseComparable(const Scene& scene) {
+    Scene copy = scene;
+    for (Component& c : copy.components) TurnLampOff(c.glyph);
+    return SerialiseScene(copy, Editor::House);
+}
+
+std::string Comparable(SoakEditor editor, const Scene& scene) {
+    switch (editor) {
+        case SoakEditor::Lab:
+            return Comparable(scene);
+        case SoakEditor::Board:
+            return SerialiseScene(scene, Editor::Board);
+        case SoakEditor::House:
+            return HouseComparable(scene);
+    }
+    return {};
+}
+
+std::string Comparable(SoakEditor editor, const std::string& text) {
     Scene scene;
-    ParseSceneText(text, Editor::Lab, scene);
-    return Comparable(scene);
+    ParseSceneText(text, FaceOf(editor).editor, scene);
+    return Comparable(editor, scene);
 }
 
-std::string SceneText() {
-    return Comparable(LabScene);
+// The toolbar buttons that move from one editor's window to another's; the GoTo event presses them.
+constexpr int kBoardEntryLab = 8, kHouseEntryBoard = 7, kHouseEntryLab = 8;
+
+// A toolbar's buttons a pupil may press without leaving the program or the window: new, open and
+// save (their dialogs are cancelled by the script), undo, picture, diagram. Help starts the
+// system's browser and exit ends the program or closes the window, so neither is pressed; the
+// buttons to the other windows are the GoTo event's.
+std::vector<int> ToolbarButtons(SoakEditor editor) {
+    std::vector<int> b;
+    platform::Window* w = WindowOf(editor);
+    Control* bar = w ? w->Find(FaceOf(editor).toolbar) : nullptr;
+    if (!bar) return b;
+    for (int i = 0; i < bar->ToolButtonCount(); ++i) {
+        const std::string caption = bar->ToolButtonCaption(i);
+        if (caption.empty() || caption == "帮助" || caption == "退出") continue;
+        if (editor == SoakEditor::Lab && (i == LabButtonBoard || i == LabButtonHouse)) continue;
+        if (editor == SoakEditor::Board && i == kBoardEntryLab) continue;
+        if (editor == SoakEditor::House && (i == kHouseEntryBoard || i == kHouseEntryLab)) continue;
+        b.push_back(i);
+    }
+    return b;
 }
 
-// The lab toolbar's buttons a pupil may press without leaving the program or the lab: new,
-// open and save (their dialogs are cancelled by the script), undo, picture, diagram, board,
-// household. Help starts the system's browser and exit ends the program, so neither is pressed.
-const std::vector<int>& ToolbarButtons() {
-    static const std::vector<int> buttons = [] {
-        std::vector<int> b;
-        platform::Window* w = Main();
-        Control* bar = w ? w->Find(lab_controls::kToolbar) : nullptr;
-        if (!bar) return b;
-        for (int i = 0; i < bar->ToolButtonCount(); ++i) {
-            const std::string caption = bar->ToolButtonCaption(i);
-            if (caption.empty() || caption == "帮助" || caption == "退出") continue;
-            b.push_back(i);
-        }
-        return b;
-    }();
-    return buttons;
-}
+// New, open, save and undo (后退), at the same places on every editor's toolbar.
+constexpr int kNewButton = 1, kOpenButton = 2, kSaveButton = 3, kUndoButton = 4;
+
+// The board's and the household's display options.
+const std::vector<std::string> kBoardMenuItems = {"显示元件名", "隐藏元件名", "显示标识P", "隐藏标识P"};
+const std::vector<std::string> kHouseMenuItems = {house_controls::kShowNamesItem,
+                                                  house_controls::kHideNamesItem};
+
+const std::vector<std::string>& MenuItems(SoakEditor editor);
+
+// The board's and the household's flip and turn labels.
+const char* const kBoardFlips[] = {board_controls::kFlipLeftRight, board_controls::kFlipUpDown,
+                                   board_controls::kRotateClockwise, board_controls::kRotateCounterClockwise};
+const char* const kHouseFlips[] = {"家电左右翻标签", "家电上下翻标签", "家电顺时针标签", "家电逆时针标签"};
 
 // The display menus' items and the file menu's items that keep the lab open (their dialogs are
 // cancelled by the script); help and About are left out, as on the toolbar.
@@ -120,6 +245,18 @@ const std::vector<std::string> kMenuItems = {"开始新的实验",
                                              "灯泡发黑（默认）",
                                              "灯泡外观无变化"};
 
+const std::vector<std::string>& MenuItems(SoakEditor editor) {
+    switch (editor) {
+        case SoakEditor::Lab:
+            return kMenuItems;
+        case SoakEditor::Board:
+            return kBoardMenuItems;
+        case SoakEditor::House:
+            return kHouseMenuItems;
+    }
+    return kMenuItems;
+}
+
 // The property panel's boxes that open the parameter dialog (or act at once) when pressed.
 const char* const kPanelBoxes[] = {lab_controls::kNameBox,           lab_controls::kKindBox,
                                    lab_controls::kVoltageBox,        lab_controls::kContactBox,
@@ -138,8 +275,9 @@ class Chooser {
     bool Percent(int p) { return Between(1, 100) <= p; }
 
     // A point of the canvas where something is likely to happen.
-    Point Target() {
-        const auto [w, h] = CanvasSize();
+    Point Target(SoakEditor editor) {
+        if (editor != SoakEditor::Lab) return GridTarget(editor);
+        const auto [w, h] = CanvasSize(editor);
         const int roll = Between(1, 100);
         if (!LabComponents.IsEmpty() && roll <= 35) {
             if (auto p = TerminalPoint()) return *p;
@@ -176,8 +314,8 @@ class Chooser {
 
     // A press lands on the canvas; while the button is held the pointer may leave it by a margin.
     // A target elsewhere (the scene may lie off the canvas) becomes a point of the canvas.
-    Point OnCanvas(Point p, int margin) {
-        const auto [w, h] = CanvasSize();
+    Point OnCanvas(SoakEditor editor, Point p, int margin) {
+        const auto [w, h] = CanvasSize(editor);
         if (p.x >= -margin && p.x < w + margin && p.y >= -margin && p.y < h + margin) return p;
         return {Between(0, w - 1), Between(0, h - 1)};
     }
@@ -185,35 +323,43 @@ class Chooser {
     // Jitter of a few pixels, as a hand that does not hold still.
     Point Near(Point p, int r) { return {p.x + Between(-r, r), p.y + Between(-r, r)}; }
 
-    SoakEvent Next() {
+    SoakEvent Next(SoakEditor editor) {
         SoakEvent e;
+        const Face& face = FaceOf(editor);
+        const List<Component>& components = face.scene->components;
         const int roll = Between(1, 100);
         auto at = [&](SoakEvent::Kind k) {
-            const Point p = OnCanvas(Target(), 0);
+            const Point p = OnCanvas(editor, Target(editor), 0);
             e.kind = k;
             e.a = p.x;
             e.b = p.y;
         };
-        if (roll <= 12) {
-            // Select and wire most often; a new part now and then, and seldom once the lab is full.
+        if (roll <= 2) {
+            // Another window to the front, now and then.
+            e.kind = SoakEvent::GoTo;
+            e.a = (static_cast<int>(editor) + Between(1, 2)) % 3;
+        } else if (roll <= 12) {
+            // Select and wire most often; a new part now and then, and seldom once the scene is full.
             e.kind = SoakEvent::ChooseTool;
             const int tool = Between(1, 100);
-            const int parts = LabComponents.Count() > 25 ? 3 : 25;
+            const int parts = components.Count() > 25 ? 3 : 25;
             e.a = tool <= 35 ? 1 : tool <= 45 ? 2 : tool <= 100 - parts - 5 ? 3 : tool <= 95 ? 4 : 5;
-            if (e.a == 4) e.b = Between(1, std::max(1, LabPressedButtons.Count()));
+            if (e.a == 4) e.b = Between(1, std::max(1, static_cast<int>(PartButtons(editor).size())));
         } else if (roll <= 37) {
             at(SoakEvent::Click);
         } else if (roll <= 45) {
             at(SoakEvent::Hover);
         } else if (roll <= 62) {
             at(SoakEvent::Drag);
-            const Point to = OnCanvas(Percent(40) ? Target() : Near({e.a, e.b}, 60), 200);
+            const Point to = OnCanvas(editor, Percent(40) ? Target(editor) : Near({e.a, e.b}, 60), 200);
             e.c = to.x;
             e.d = to.y;
         } else if (roll <= 72) {
             // With the delete tool a double click empties the lab; a pupil does that seldom.
-            at(LabToolSettings.tool == ToolId::Delete && !Percent(10) ? SoakEvent::Click
-                                                                      : SoakEvent::DoubleClick);
+            const bool deleting = editor == SoakEditor::Lab
+                                      ? LabToolSettings.tool == ToolId::Delete
+                                      : WindowOf(editor) && WindowOf(editor)->Get(face.deleteRadio).Checked();
+            at(deleting && !Percent(10) ? SoakEvent::Click : SoakEvent::DoubleClick);
         } else if (roll <= 79) {
             at(SoakEvent::RightClick);
         } else if (roll <= 84) {
@@ -223,14 +369,19 @@ class Chooser {
             e.kind = SoakEvent::LeaveCanvas;
         } else if (roll <= 89) {
             e.kind = SoakEvent::Menu;
-            e.a = Between(0, static_cast<int>(kMenuItems.size()) - 1);
-        } else if (roll <= 92 && LabSelectedComponent != 0) {
+            e.a = Between(0, static_cast<int>(MenuItems(editor).size()) - 1);
+        } else if (roll <= 92 && editor == SoakEditor::Lab && LabSelectedComponent != 0) {
             e.kind = SoakEvent::PanelText;
             e.a = Between(0, static_cast<int>(std::size(kPanelBoxes)) - 1);
-        } else if (roll <= 92 && !ToolbarButtons().empty()) {
+        } else if (roll <= 91 && editor != SoakEditor::Lab && Percent(70)) {
+            e.kind = SoakEvent::Flip;
+            e.a = Between(0, 3);
+        } else if (roll <= 91 && editor != SoakEditor::Lab) {
+            e.kind = SoakEvent::Colour;
+            e.a = Between(0, 160);
+        } else if (const std::vector<int> buttons = ToolbarButtons(editor); roll <= 92 && !buttons.empty()) {
             e.kind = SoakEvent::Toolbar;
-            e.a = ToolbarButtons()[static_cast<size_t>(
-                Between(0, static_cast<int>(ToolbarButtons().size()) - 1))];
+            e.a = buttons[static_cast<size_t>(Between(0, static_cast<int>(buttons.size()) - 1))];
         } else if (roll <= 95) {
             // Time passes: the animation's ticks warm the flasks, turn the motors, run the clock.
             e.kind = SoakEvent::Tick;
@@ -242,10 +393,56 @@ class Chooser {
     }
 
   private:
+    // A grid node, a component's block, a wire's point or a junction of the board or household,
+    // or any pixel.
+    Point GridTarget(SoakEditor editor) {
+        const auto [w, h] = CanvasSize(editor);
+        const GridGeometry grid = GridOf(editor);
+        const Scene& scene = *FaceOf(editor).scene;
+        const int roll = Between(1, 100);
+        if (!scene.components.IsEmpty() && roll <= 25) {
+            // A terminal's node: where wires begin and end.
+            const int index = Between(1, scene.components.Count());
+            std::vector<Point> nodes;
+            if (editor == SoakEditor::Board) {
+                for (const TerminalSide& side : BoardComponentTerminals(scene.components, index))
+                    if (!side.name.empty()) nodes.push_back(side.node);
+            } else {
+                for (const TerminalPlace& place : HouseComponentTerminals(scene.components, index))
+                    if (!place.name.empty()) nodes.push_back(place.node);
+            }
+            if (!nodes.empty()) {
+                const Point p = NodePixel(
+                    grid, nodes[static_cast<size_t>(Between(0, static_cast<int>(nodes.size()) - 1))]);
+                return Percent(80) ? p : Near(p, 12);
+            }
+        }
+        if (!scene.components.IsEmpty() && roll <= 40) {
+            const Component& c = scene.components[Between(1, scene.components.Count())];
+            const Point corner = NodePixel(grid, {c.x, c.y});
+            // Its terminals lie on the middles of the block's sides and corners; the body between.
+            if (Percent(50))
+                return {corner.x + kGridCell * Between(0, 2), corner.y + kGridCell * Between(0, 2)};
+            return Near({corner.x + kGridCell, corner.y + kGridCell}, 28);
+        }
+        if (!scene.wires.IsEmpty() && roll <= 60) {
+            const Wire& wire = scene.wires[Between(1, scene.wires.Count())];
+            if (!wire.path.IsEmpty()) {
+                const Point p = NodePixel(grid, wire.path[Between(1, wire.path.Count())]);
+                return Percent(70) ? p : Near(p, 14);
+            }
+        }
+        if (!scene.junctions.IsEmpty() && roll <= 68)
+            return NodePixel(grid, scene.junctions[Between(1, scene.junctions.Count())].point);
+        if (roll <= 92 && grid.columns > 0 && grid.rows > 0)
+            return NodePixel(grid, {Between(0, grid.columns), Between(0, grid.rows)});
+        return {Between(-40, w + 40), Between(-40, h + 40)};
+    }
+
     // A part that lies on the canvas, where the mouse can reach it, when one of a few picks finds
     // one; parts dragged off the canvas are left to the whole-scene drag.
     int ReachablePart() {
-        const auto [w, h] = CanvasSize();
+        const auto [w, h] = CanvasSize(SoakEditor::Lab);
         int index = Between(1, LabComponents.Count());
         for (int tries = 0; tries < 8; ++tries) {
             const Component& c = LabComponents[index];
@@ -335,28 +532,78 @@ void LabSoak::Begin(SoakStart start) {
         LabUndoStack.Clear();
         LabEditor().PushUndoSnapshot();
     }
-    shadow_.clear();
+    shown_ = acted_ = SoakEditor::Lab;
+    if (home != SoakEditor::Lab) Perform({SoakEvent::GoTo, static_cast<int>(home), 0, 0, 0});
     // The snapshots the start left are taken as they are; the driver checks what follows.
-    for (int i = 1; i <= LabUndoStack.Count(); ++i) shadow_.push_back(SceneText());
+    for (SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House}) {
+        const Face& face = FaceOf(editor);
+        shadow_[static_cast<int>(editor)].assign(static_cast<size_t>(face.undo->Count()),
+                                                 Comparable(editor, *face.scene));
+    }
 }
 
 void LabSoak::Perform(const SoakEvent& e) {
-    Control* canvas = Canvas();
+    // A window closed by the program (the household's own close, a new lab) leaves the lab in front.
+    if (!WindowOf(shown_)) shown_ = SoakEditor::Lab;
+    acted_ = shown_;
+    Control* canvas = Canvas(shown_);
     if (!canvas) return;
+    const Face& face = FaceOf(shown_);
+    platform::Window* w = WindowOf(shown_);
     clockMs_ += kEventMs;
     using C = Control;
+    auto press = [](C& c, int x, int y) {
+        c.SimulateMouse(C::SimPress, x, y);
+        c.SimulateMouse(C::SimRelease, x, y);
+    };
     switch (e.kind) {
         case SoakEvent::ChooseTool: {
-            platform::Window* w = Main();
-            if (e.a == 1) w->Get(lab_controls::kSelectRadio).Click();
-            if (e.a == 2) w->Get(lab_controls::kDeleteRadio).Click();
-            if (e.a == 3) w->Get(lab_controls::kWireRadio).Click();
-            if (e.a == 4 && LabPressedButtons.IsValidIndex(e.b)) {
-                const LabToolButtonRef& ref = LabPressedButtons[e.b];
-                if (platform::Window* owner = platform::FindWindow(ref.window))
-                    if (C* button = owner->Find(ref.control)) button->Click();
+            if (e.a == 1) w->Get(face.selectRadio).Click();
+            if (e.a == 2) w->Get(face.deleteRadio).Click();
+            if (e.a == 3) w->Get(face.wireRadio).Click();
+            const auto buttons = PartButtons(shown_);
+            if (e.a == 4 && e.b >= 1 && e.b <= static_cast<int>(buttons.size())) {
+                const auto& [window, control] = buttons[static_cast<size_t>(e.b - 1)];
+                if (platform::Window* owner = platform::FindWindow(window))
+                    if (C* button = owner->Find(control)) button->Click();
             }
-            if (e.a == 5) w->Get(lab_controls::kScrollButton).SimulateMouse(C::SimPress, 2, 2);
+            if (e.a == 5) {
+                C& scroll = w->Get(face.scroll);
+                scroll.SimulateMouse(C::SimPress, 2, 2);
+                if (shown_ != SoakEditor::Lab) scroll.SimulateMouse(C::SimRelease, 2, 2);
+            }
+            break;
+        }
+        case SoakEvent::GoTo: {
+            const auto to = static_cast<SoakEditor>(e.a);
+            auto entry = [](SoakEditor editor, int button) {
+                if (platform::Window* from = WindowOf(editor))
+                    from->Get(FaceOf(editor).toolbar).ClickToolButton(button);
+                platform::ProcessEvents();
+            };
+            if (to == shown_) break;
+            // The board has no way to the household but through the lab.
+            if (shown_ == SoakEditor::Board) entry(SoakEditor::Board, kBoardEntryLab);
+            if (shown_ == SoakEditor::House && to == SoakEditor::Board)
+                entry(SoakEditor::House, kHouseEntryBoard);
+            if (shown_ == SoakEditor::House && to == SoakEditor::Lab)
+                entry(SoakEditor::House, kHouseEntryLab);
+            if (to == SoakEditor::Board && shown_ == SoakEditor::Lab) entry(SoakEditor::Lab, LabButtonBoard);
+            if (to == SoakEditor::House) entry(SoakEditor::Lab, LabButtonHouse);
+            if (WindowOf(to)) shown_ = to;
+            break;
+        }
+        case SoakEvent::Flip:
+            if (C* label = w->Find(shown_ == SoakEditor::Board ? kBoardFlips[e.a] : kHouseFlips[e.a]);
+                label && label->Enabled() && label->Visible())
+                press(*label, 3, 3);
+            break;
+        case SoakEvent::Colour: {
+            const char* bar = shown_ == SoakEditor::Board ? board_controls::kComponentColourBar
+                                                          : house_controls::kColourBars[0];
+            if (C* c = w->Find(bar); c && c->Enabled() && c->Visible())
+                press(*c, std::min(e.a, std::max(0, c->Bounds().width - 1)),
+                      std::max(0, c->Bounds().height / 2));
             break;
         }
         case SoakEvent::Click:
@@ -396,13 +643,20 @@ void LabSoak::Perform(const SoakEvent& e) {
             break;
         case SoakEvent::LeaveCanvas:
             canvas->SimulateMouse(C::SimLeave, 0, 0);
-            Main()->Get(lab_controls::kToolBoxTop).SimulateMouse(C::SimMove, 3, 3);
+            w->Get(face.toolBox).SimulateMouse(C::SimMove, 3, 3);
             break;
         case SoakEvent::Toolbar:
-            Main()->Get(lab_controls::kToolbar).ClickToolButton(e.a);
+            // The board and household save into a file of the run's own and open what was saved.
+            if (shown_ != SoakEditor::Lab && (e.a == kSaveButton || e.a == kOpenButton) && filePath &&
+                answerFile) {
+                const std::string path = filePath(shown_ == SoakEditor::Board ? "soak.aip" : "soak.aij");
+                if (e.a == kSaveButton || std::filesystem::exists(path)) answerFile(path);
+            }
+            w->Get(face.toolbar).ClickToolButton(e.a);
             break;
         case SoakEvent::Menu:
-            Main()->TriggerMenuItem(kMenuItems[static_cast<size_t>(e.a)]);
+            if (e.a < static_cast<int>(MenuItems(shown_).size()))
+                w->TriggerMenuItem(MenuItems(shown_)[static_cast<size_t>(e.a)]);
             break;
         case SoakEvent::Tick:
             for (int i = 0; i < e.a; ++i) {
@@ -411,6 +665,7 @@ void LabSoak::Perform(const SoakEvent& e) {
             }
             break;
         case SoakEvent::PanelText: {
+            if (shown_ != SoakEditor::Lab) break;
             const std::string box =
                 std::string(kPanelBoxes[e.a]) + (LargePanel ? lab_controls::kLarge : lab_controls::kSmall);
             // A box the panel has locked cannot be pressed.
@@ -429,6 +684,93 @@ LabSoak::~LabSoak() {
     platform::SetUptimeSource(nullptr);
 }
 
+namespace {
+
+// The board's and household's connection bookkeeping: one junction per grid node, each entry
+// once, the dot exactly at three or more connections, every entry naming a live wire that starts
+// or ends there or a terminal of a live part, and every wire of at least two points. The wire
+// being drawn is in the junctions at its start before it is in the wires.
+std::optional<std::string> CheckJunctions(const Scene& scene, bool wiring, const Wire& draft) {
+    for (int i = 1; i <= scene.wires.Count(); ++i) {
+        const Wire& wire = scene.wires[i];
+        if (wire.path.Count() < 2)
+            return "wire " + std::to_string(wire.number) + " has fewer than two points";
+        if (wire.number < 1) return "a wire has number " + std::to_string(wire.number);
+        if (FindWireByNumber(scene.wires, wire.number) != i)
+            return "two wires have number " + std::to_string(wire.number);
+    }
+    auto at = [](Point p) { return " at (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; };
+    for (int j = 1; j <= scene.junctions.Count(); ++j) {
+        const Junction& junction = scene.junctions[j];
+        const std::string where = at(junction.point);
+        for (int k = 1; k < j; ++k)
+            if (scene.junctions[k].point == junction.point) return "two junctions" + where;
+        if (junction.dot != (ConnectionCount(junction) >= 3 ? 1 : 0))
+            return "the dot flag disagrees with the connections" + where;
+        if (ConnectionCount(junction) < 2) return "a junction of fewer than two connections" + where;
+        for (const List<int32_t>* ends : {&junction.startWires, &junction.endWires}) {
+            const bool starts = ends == &junction.startWires;
+            for (int k = 1; k <= ends->Count(); ++k) {
+                const int32_t number = (*ends)[k];
+                for (int m = 1; m < k; ++m)
+                    if ((*ends)[m] == number)
+                        return "a junction lists wire " + std::to_string(number) + " twice" + where;
+                const int w = FindWireByNumber(scene.wires, number);
+                if (w == 0 && wiring && number == draft.number && starts && !draft.path.IsEmpty() &&
+                    draft.path[1] == junction.point)
+                    continue;
+                if (w == 0)
+                    return "a junction names wire " + std::to_string(number) + ", which is gone" + where;
+                const List<Point>& path = scene.wires[w].path;
+                if ((starts ? path[1] : path[path.Count()]) != junction.point)
+                    return "a junction names wire " + std::to_string(number) + ", whose end lies elsewhere" +
+                           where;
+            }
+        }
+        for (int k = 1; k <= junction.names.Count(); ++k) {
+            const std::string& name = junction.names[k];
+            for (int m = 1; m < k; ++m)
+                if (junction.names[m] == name) return "a junction lists \"" + name + "\" twice" + where;
+            // A terminal is a part's name and a pole suffix (a household item's may be two
+            // characters); the suffix starts with no digit, so "灯1" is not a part of "灯10∧".
+            bool found = false;
+            for (int c = 1; c <= scene.components.Count() && !found; ++c) {
+                const std::string& part = scene.components[c].name;
+                found = name.size() > part.size() && name.starts_with(part) &&
+                        !std::isdigit(static_cast<unsigned char>(name[part.size()]));
+            }
+            if (!found) return "a junction names \"" + name + "\", which no part has" + where;
+        }
+    }
+    return std::nullopt;
+}
+
+// The household's analysis at rest, and a lamp lit only where the live set reaches it.
+std::optional<std::string> CheckHouseAnalysis() {
+    if (HouseAnalysisBusy != 0) return "the household analysis is left busy";
+    for (int k = 1; k <= HouseTrippedBreakers.Count(); ++k) {
+        const int item = HouseTrippedBreakers[k];
+        if (!HouseComponents.IsValidIndex(item))
+            return "a tripped breaker " + std::to_string(item) + " is gone";
+        if (IsClosedBreaker(HouseComponents[item]))
+            return HouseComponents[item].name + " is tripped but closed";
+    }
+    for (int i = 1; i <= HouseComponents.Count(); ++i) {
+        const Component& c = HouseComponents[i];
+        int32_t unlit = c.glyph;
+        TurnLampOff(unlit);
+        if (unlit == c.glyph || c.glyph == 35 || c.glyph == 36) continue;  // not a lit lamp
+        bool live = false;
+        for (int k = 1; k <= HouseLiveSet.terminals.Count() && !live; ++k)
+            live = HouseLiveSet.terminals[k].starts_with(c.name) &&
+                   HouseLiveSet.terminals[k].size() > c.name.size();
+        if (!live) return c.name + " is lit with no terminal in the live set";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
     ++eventsRun;
     if (!Main()) return "the main window is gone";
@@ -441,7 +783,7 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
             if (!end->empty() && !table.byName.contains(*end))
                 return "wire " + std::to_string(i) + " ends at \"" + *end + "\", which no part has";
 
-    // Indices the editor holds are valid or none.
+    // Indices the editors hold are valid or none.
     auto index = [](int i, int count) { return i == 0 || (i >= 1 && i <= count); };
     if (!index(LabSelectedComponent, LabComponents.Count()))
         return "selected component " + std::to_string(LabSelectedComponent);
@@ -455,36 +797,71 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
         return "dragged drawing " + std::to_string(g.dragDrawingIndex);
     if (!index(g.lastDrawingIndex, LabPenDrawings.Count()))
         return "last drawing " + std::to_string(g.lastDrawingIndex);
-
-    // The scene text read back is the same scene.
-    const std::string full = SerialiseScene(LabScene, Editor::Lab);
-    Scene back;
-    const ParseResult read = ParseSceneText(full, Editor::Lab, back);
-    if (read.status != ParseStatus::Complete) return "the scene text does not read back: " + read.reason;
-    if (SerialiseScene(back, Editor::Lab) != full) return "the scene text read back differs";
-    const std::string text = Comparable(back);
+    if (!index(BoardSelectedComponent, BoardComponents.Count()))
+        return "board: selected component " + std::to_string(BoardSelectedComponent);
+    if (!index(BoardGesture.dragComponent, BoardComponents.Count()))
+        return "board: dragged component " + std::to_string(BoardGesture.dragComponent);
+    if (!index(HouseSelectedComponent, HouseComponents.Count()))
+        return "household: selected item " + std::to_string(HouseSelectedComponent);
 
     for (int i = 1; i <= LabComponents.Count(); ++i)
         if (!Finite(LabComponents[i].results))
             return LabComponents[i].name + " has a result that is not finite";
 
+    if (auto f = CheckJunctions(BoardScene, BoardGesture.wiringInProgress == 1, BoardGesture.wireDraft))
+        return "board: " + *f;
+    if (auto f = CheckJunctions(HouseScene, HouseGesture.wiring == 1, HouseGesture.wireDraft))
+        return "household: " + *f;
+    if (auto f = CheckHouseAnalysis()) return "household: " + *f;
+
+    for (SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House})
+        if (auto f = CheckUndo(editor, e)) return *f;
+    return std::nullopt;
+}
+
+std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent& e) {
+    static const char* const prefixes[] = {"", "board: ", "household: "};
+    const std::string prefix = prefixes[static_cast<int>(editor)];
+    const Face& face = FaceOf(editor);
+    std::vector<std::string>& shadow = shadow_[static_cast<int>(editor)];
+
+    // The scene text read back is the same scene. While a wire is drawn the junction at its start
+    // names a wire the text does not hold yet, and reading drops that entry; the scene is then
+    // compared as read, the way an undo snapshot of it comes back.
+    const bool wiring = (editor == SoakEditor::Board && BoardGesture.wiringInProgress == 1) ||
+                        (editor == SoakEditor::House && HouseGesture.wiring == 1);
+    const std::string full = SerialiseScene(*face.scene, face.editor);
+    Scene back;
+    const ParseResult read = ParseSceneText(full, face.editor, back);
+    if (read.status != ParseStatus::Complete)
+        return prefix + "the scene text does not read back: " + read.reason;
+    if (const std::string again = SerialiseScene(back, face.editor); again != full && !wiring)
+        return prefix + "the scene text read back differs: " + FirstDifference(full, again);
+    const std::string text = Comparable(editor, back);
+
     // Undo brings back the scene as it was before the undone action.
-    const int count = LabUndoStack.Count();
-    const bool undo =
-        e.kind == SoakEvent::Toolbar && Main()->Get(lab_controls::kToolbar).ToolButtonCaption(e.a) == "后退";
-    if (undo && count < static_cast<int>(shadow_.size())) {
-        shadow_.resize(static_cast<size_t>(count));
-        if (count > 0 && text != shadow_.back())
-            return "undo did not bring back the scene before the undone action";
-    } else if (count > static_cast<int>(shadow_.size())) {
-        const std::string taken = Comparable(LabUndoStack.Peek().GetText("操作文本"));
+    const int count = face.undo->Count();
+    const bool undo = e.kind == SoakEvent::Toolbar && acted_ == editor && e.a == kUndoButton;
+    const bool fresh = e.kind == SoakEvent::Toolbar && acted_ == editor && editor != SoakEditor::Lab &&
+                       (e.a == kNewButton || e.a == kOpenButton) && count <= 1;
+    if (fresh) {
+        // A file opened or a new scene: a history of its one snapshot (a cancelled dialog leaves
+        // the history as it was).
+        shadow.assign(static_cast<size_t>(count), text);
+    } else if (undo && count < static_cast<int>(shadow.size())) {
+        shadow.resize(static_cast<size_t>(count));
+        if (count > 0 && text != shadow.back())
+            return prefix + "undo did not bring back the scene before the undone action: " +
+                   FirstDifference(shadow.back(), text);
+    } else if (count > static_cast<int>(shadow.size())) {
+        const std::string taken = Comparable(editor, face.undo->Peek().GetText("操作文本"));
         if (taken != text)
-            return "the undo snapshot differs from the scene it was taken of: " +
+            return prefix + "the undo snapshot differs from the scene it was taken of: " +
                    FirstDifference(taken, text);
-        while (static_cast<int>(shadow_.size()) < count) shadow_.push_back(text);
-    } else if (count < static_cast<int>(shadow_.size())) {
-        // New and open start a new history.
-        shadow_.assign(static_cast<size_t>(count), text);
+        while (static_cast<int>(shadow.size()) < count) shadow.push_back(text);
+    } else if (count < static_cast<int>(shadow.size())) {
+        // A closed window takes its history with it; new and open start a new one.
+        shadow.assign(static_cast<size_t>(count), text);
     }
     return std::nullopt;
 }
@@ -504,21 +881,22 @@ std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, in
         // Parts placed from the component box, then wired terminal to terminal.
         const int parts = choose.Between(2, 8);
         for (int i = 0; i < parts; ++i) {
-            const int button = choose.Between(1, std::max(1, LabPressedButtons.Count()));
+            const int button = choose.Between(1, std::max(1, static_cast<int>(PartButtons(shown_).size())));
             if (auto f = step({SoakEvent::ChooseTool, 4, button, 0, 0})) return f;
             if (auto f = step({SoakEvent::Click, choose.Between(20, 700), choose.Between(20, 420), 0, 0}))
                 return f;
         }
         if (auto f = step({SoakEvent::ChooseTool, 3, 0, 0, 0})) return f;
         for (int i = 0; i < parts * 2; ++i) {
-            const Point from = choose.OnCanvas(choose.Target(), 0), to = choose.OnCanvas(choose.Target(), 0);
+            const Point from = choose.OnCanvas(shown_, choose.Target(shown_), 0),
+                        to = choose.OnCanvas(shown_, choose.Target(shown_), 0);
             if (auto f = step({SoakEvent::Click, from.x, from.y, 0, 0})) return f;
             if (auto f = step({SoakEvent::Hover, (from.x + to.x) / 2, (from.y + to.y) / 2, 0, 0})) return f;
             if (auto f = step({SoakEvent::Click, to.x, to.y, 0, 0})) return f;
         }
     }
     while (static_cast<int>(done.size()) < count)
-        if (auto f = step(choose.Next())) return f;
+        if (auto f = step(choose.Next(WindowOf(shown_) ? shown_ : SoakEditor::Lab))) return f;
     return std::nullopt;
 }
 
@@ -562,9 +940,9 @@ std::vector<SoakEvent> LabSoak::Shrink(SoakStart start, std::vector<SoakEvent> e
 }
 
 std::string LabSoak::Describe(const std::vector<SoakEvent>& events) {
-    static const char* const names[] = {"ChooseTool",  "Click",      "Hover",     "Drag",
-                                        "DoubleClick", "RightClick", "Wheel",     "LeaveCanvas",
-                                        "Toolbar",     "Menu",       "PanelText", "Tick"};
+    static const char* const names[] = {"ChooseTool", "Click", "Hover",       "Drag",    "DoubleClick",
+                                        "RightClick", "Wheel", "LeaveCanvas", "Toolbar", "Menu",
+                                        "PanelText",  "Tick",  "GoTo",        "Flip",    "Colour"};
     std::ostringstream out;
     for (const SoakEvent& e : events) {
         out << "    {SoakEvent::" << names[e.kind] << ", " << e.a << ", " << e.b << ", " << e.c << ", "

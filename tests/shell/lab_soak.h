@@ -1,8 +1,10 @@
 #pragma once
-// A seeded random user of the lab: it clicks, drags, double clicks, right clicks and turns the
-// wheel on the real main window (headless), biased toward the places where things happen, and
-// checks after every event that the program still holds a sound scene. A failing run is cut
-// down to the shortest sequence of events that still fails, printed so it can be replayed.
+// A seeded random user of the three editors (the lab, the diagram board and the household): it
+// clicks, drags, double clicks, right clicks and turns the wheel on the real windows (headless),
+// moves between them, biased toward the places where things happen, and checks after every event
+// that the program still holds sound scenes. One event vocabulary serves every editor: the
+// canvas events land on the canvas of the window in front. A failing run is cut down to the
+// shortest sequence of events that still fails, printed so it can be replayed.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,10 +25,16 @@ struct SoakEvent {
         Menu,         // the menu item of the driver's list at a
         PanelText,    // presses the property panel's box a (the parameter dialog answers by script)
         Tick,         // a ticks of the animation timer
+        GoTo,         // the window of editor a (SoakEditor) to the front, by the toolbars' buttons
+        Flip,         // the board's or household's flip and turn label a (0..3)
+        Colour,       // a press at x = a on the colour bar of the board's or household's panel
     };
     Kind kind = Click;
     int a = 0, b = 0, c = 0, d = 0;
 };
+
+// The editors, in the order a run moves between them.
+enum class SoakEditor : int { Lab, Board, House };
 
 // Where a run starts: an empty lab or the showcase bench; a generated circuit is an empty lab
 // whose first events place and wire parts.
@@ -46,6 +54,13 @@ class LabSoak {
 
     // Starts a fresh main window (the previous one, if any, closed first).
     std::function<void()> restart;
+    // The editor whose window a run starts in, opened from the lab's toolbar.
+    SoakEditor home = SoakEditor::Lab;
+    // The file dialogs of the board's and household's open and save: `filePath` gives the path of
+    // a file of that name in a folder of the run's own, `answerFile` answers the next dialog with
+    // it. Unset, those dialogs are cancelled.
+    std::function<std::string(const std::string& name)> filePath;
+    std::function<void(const std::string& path)> answerFile;
 
     // Runs `count` events chosen from `seed`; `done` receives the events run.
     std::optional<SoakFailure> RunRandom(uint32_t seed, SoakStart start, int count,
@@ -66,8 +81,12 @@ class LabSoak {
     void Begin(SoakStart start);
     void Perform(const SoakEvent& e);
     std::optional<std::string> Check(const SoakEvent& e);
+    std::optional<std::string> CheckUndo(SoakEditor editor, const SoakEvent& e);
 
     static constexpr int64_t kEventMs = 150;  // how long each event takes, as the clock sees it
     int64_t clockMs_ = 0;
-    std::vector<std::string> shadow_;  // the scene text at each undo snapshot, oldest first
+    SoakEditor shown_ = SoakEditor::Lab;  // the editor whose window is in front
+    SoakEditor acted_ = SoakEditor::Lab;  // the editor the last event acted on
+    // By editor: the scene text at each undo snapshot, oldest first.
+    std::vector<std::string> shadow_[3];
 };

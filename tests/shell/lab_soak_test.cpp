@@ -1,5 +1,6 @@
-// The lab under random use. The run's size comes from the environment so that the same test
-// serves CI and the long run (`make soak`):
+// The three editors under random use, each run starting in one editor's window and moving between
+// them now and then. The run's size comes from the environment so that the same test serves CI and
+// the long run (`make soak`):
 //   QUORVANE_SOAK_EVENTS  events per seed (default 1000)
 //   QUORVANE_SOAK_SEEDS   seeds (default 10), starting at QUORVANE_SOAK_FIRST_SEED (default 1)
 // A failure prints its seed and the shortest sequence of events that still fails, ready to be
@@ -10,6 +11,12 @@
 
 #include <cstdlib>
 
+#include "board/board_window.h"
+#include "house/house_editor.h"
+#include "model/board_state.h"
+#include "model/house_state.h"
+#include "model/scene.h"
+#include "model/undo.h"
 #include "shell/parameter_dialog.h"
 #include "shell_fixture.h"
 
@@ -28,6 +35,10 @@ class LabSoakTest : public ShellTest {
             SetUp();
             Start();
         };
+        soak.filePath = [this](const std::string& name) { return Path(name); };
+        soak.answerFile = [this](const std::string& path) {
+            dialogs.dialogs.fileAnswers.push_back({false, path});
+        };
         // A pupil leaving a changed lab by new or open throws it away; other boxes answer as
         // the script's defaults do.
         dialogs.dialogs.answerer = [](const platform::MessageRequest& req) {
@@ -41,13 +52,28 @@ class LabSoakTest : public ShellTest {
         ParameterDialogScriptForTests = nullptr;
         dialogs.dialogs.messages.clear();
         dialogs.dialogs.fileRequests.clear();
+        dialogs.dialogs.fileAnswers.clear();
         ShellTest::TearDown();
+        // The board's and household's scenes outlive their windows; a run starts without them.
+        ClearHouse();
+        HouseUndoStack.Clear();
+        ResetHouseEditorState();
+        BoardScene = Scene{};
+        BoardUndoStack.Clear();
+        BoardSelectedComponent = 0;
+        BoardWireSerial = 0;
+        BoardKindSerials.Fill(0);
+        ResetBoardEditorState();
+        BoardWindowRestored = 0;
     }
+
+    void RunSeeds(SoakEditor home);
 
     LabSoak soak;
 };
 
-TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
+void LabSoakTest::RunSeeds(SoakEditor home) {
+    soak.home = home;
     const int events = FromEnvironment("QUORVANE_SOAK_EVENTS", 1000);
     const int seeds = FromEnvironment("QUORVANE_SOAK_SEEDS", 10);
     const int first = FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1);
@@ -56,9 +82,12 @@ TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
         const SoakStart start = starts[seed % 3];
         std::vector<SoakEvent> done;
         const auto failure = soak.RunRandom(static_cast<uint32_t>(seed), start, events, done);
-        std::printf("seed %d: %d parts, %d wires, %d annotations, %d arrows, %d drawings, undo depth %d\n",
-                    seed, LabComponents.Count(), LabWires.Count(), LabAnnotations.Count(), LabArrows.Count(),
-                    LabPenDrawings.Count(), LabUndoStack.Count());
+        std::printf(
+            "seed %d: lab %d parts, %d wires, %d annotations; board %d parts, %d wires, %d junctions; "
+            "household %d items, %d wires, %d junctions\n",
+            seed, LabComponents.Count(), LabWires.Count(), LabAnnotations.Count(), BoardComponents.Count(),
+            BoardWires.Count(), BoardJunctions.Count(), HouseComponents.Count(), HouseWires.Count(),
+            HouseJunctions.Count());
         if (failure) {
             // Said at once: shrinking a long run can take long.
             std::printf("seed %d failed at event %d: %s; shrinking\n", seed, failure->event,
@@ -66,15 +95,27 @@ TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
             std::fflush(stdout);
             const std::vector<SoakEvent> shortest = soak.Shrink(start, done, *failure);
             const auto again = soak.Replay(start, shortest);
-            FAIL() << "seed " << seed << " (start " << static_cast<int>(start) << "), event "
-                   << failure->event << ": " << failure->what << "\nshortest sequence (" << shortest.size()
-                   << " events" << (again ? ", fails with: " + again->what : ", no longer fails alone")
-                   << "):\n"
+            FAIL() << "seed " << seed << " (editor " << static_cast<int>(home) << ", start "
+                   << static_cast<int>(start) << "), event " << failure->event << ": " << failure->what
+                   << "\nshortest sequence (" << shortest.size() << " events"
+                   << (again ? ", fails with: " + again->what : ", no longer fails alone") << "):\n"
                    << LabSoak::Describe(shortest);
         }
     }
     RecordProperty("events", static_cast<int>(soak.eventsRun));
-    std::printf("lab soak: %lld events checked\n", soak.eventsRun);
+    std::printf("soak from editor %d: %lld events checked\n", static_cast<int>(home), soak.eventsRun);
+}
+
+TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
+    RunSeeds(SoakEditor::Lab);
+}
+
+TEST_F(LabSoakTest, RandomUseOfTheBoardKeepsItsConnectionsSound) {
+    RunSeeds(SoakEditor::Board);
+}
+
+TEST_F(LabSoakTest, RandomUseOfTheHouseholdKeepsItsConnectionsSound) {
+    RunSeeds(SoakEditor::House);
 }
 
 // Sequences the random runs found, kept as plain replays of what they broke.
@@ -82,6 +123,7 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
     const struct {
         const char* what;
         std::vector<SoakEvent> events;
+        SoakEditor home = SoakEditor::Lab;
     } cases[] = {
         // A wire started on a meter, the meter made ideal from the panel while the wire follows
         // the mouse, and the wire finished: its start kept the meter's old name.
@@ -114,8 +156,60 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
           {SoakEvent::Click, -177, 844, 0, 0},
           {SoakEvent::ChooseTool, 3, 0, 0, 0},
           {SoakEvent::Drag, 40, 1016, 53, 1036}}},
+        // A household wire begun at a switch, the select tool chosen with the wire still drawn,
+        // two breakers placed and the last undone: the snapshot brought back the wire's start
+        // junction with the switch's terminal alone in it.
+        {"the select tool chosen while a household wire is drawn",
+         {{SoakEvent::ChooseTool, 4, 6, 0, 0},
+          {SoakEvent::Click, 497, 416, 0, 0},
+          {SoakEvent::RightClick, 313, 225, 0, 0},
+          {SoakEvent::Drag, 407, 506, 347, 236},
+          {SoakEvent::Drag, 377, 176, 257, 506},
+          {SoakEvent::Drag, 374, 457, 348, 452},
+          {SoakEvent::Drag, 437, 176, 195, 257},
+          {SoakEvent::Drag, 368, 124, 365, 169},
+          {SoakEvent::Drag, 522, 76, 537, 16},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0},
+          {SoakEvent::Click, 107, 566, 0, 0},
+          {SoakEvent::ChooseTool, 1, 0, 0, 0},
+          {SoakEvent::ChooseTool, 4, 4, 0, 0},
+          {SoakEvent::Drag, 256, 314, 220, 373},
+          {SoakEvent::Click, 105, 167, 0, 0},
+          {SoakEvent::Toolbar, 4, 0, 0, 0}},
+         SoakEditor::House},
+        // The same on the board: a wire begun at the source, the select tool chosen, two parts
+        // placed and the last undone.
+        {"the select tool chosen while a board wire is drawn",
+         {{SoakEvent::Drag, 88, 389, 102, 351},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0},
+          {SoakEvent::Click, 127, 403, 0, 0},
+          {SoakEvent::ChooseTool, 1, 0, 0, 0},
+          {SoakEvent::ChooseTool, 4, 7, 0, 0},
+          {SoakEvent::Click, 500, 200, 0, 0},
+          {SoakEvent::ChooseTool, 4, 7, 0, 0},
+          {SoakEvent::Click, 380, 260, 0, 0},
+          {SoakEvent::Toolbar, 4, 0, 0, 0}},
+         SoakEditor::Board},
+        // A wire begun at a terminal, the scene saved and the file opened again: the file held the
+        // wire's start in its junctions, and the junction came back with the terminal alone.
+        {"a household saved while a wire is drawn",
+         {{SoakEvent::ChooseTool, 4, 5, 0, 0},
+          {SoakEvent::Click, 287, 206, 0, 0},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0},
+          {SoakEvent::Click, 227, 176, 0, 0},
+          {SoakEvent::Toolbar, 3, 0, 0, 0},
+          {SoakEvent::Toolbar, 2, 0, 0, 0}},
+         SoakEditor::House},
+        {"a board saved while a wire is drawn",
+         {{SoakEvent::Drag, 88, 389, 102, 351},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0},
+          {SoakEvent::Click, 127, 403, 0, 0},
+          {SoakEvent::Toolbar, 3, 0, 0, 0},
+          {SoakEvent::Toolbar, 2, 0, 0, 0}},
+         SoakEditor::Board},
     };
     for (const auto& c : cases) {
+        soak.home = c.home;
         const auto failure = soak.Replay(SoakStart::Empty, c.events);
         EXPECT_FALSE(failure) << c.what << ": event " << failure->event << ": " << failure->what;
     }
