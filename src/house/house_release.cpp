@@ -121,13 +121,10 @@ void OnHouseCanvasLeftReleased(int x, int y, int keys) {
 
 bool ReleaseHouseSelectGesture(EditorContext& editor, const CanvasEvent& e) {
     HouseGestureState& g = HouseGestureOf(editor);
-    if (g.drawingDragging == 1) {
-        // A moved pen drawing is no undo step of its own.
+    if (g.drawingDragging == 1 || g.arrowDragging == 1 || g.annotationDragging == 1) {
+        // The moves have stored the new place; one snapshot when it differs from the press's, a
+        // pen drawing's too, so that an undo takes back the move alone and not the change before it.
         g.drawingDragging = 0;
-        g.dragChanged = 0;
-        ReleaseDrawnItem(editor);
-    } else if (g.arrowDragging == 1 || g.annotationDragging == 1) {
-        // The moves have stored the new place; one snapshot when it differs from the press's.
         g.arrowDragging = 0;
         g.annotationDragging = 0;
         const int moved = g.dragChanged;

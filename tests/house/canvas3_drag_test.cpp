@@ -161,7 +161,7 @@ TEST_F(HouseDrag, TheWholeSceneMovesByWholeCellsHalvesAwayFromZero) {
     }
 }
 
-TEST_F(HouseDrag, DrawnItemsMoveByPixelsAndOnlyArrowsAndAnnotationsAreUndoSteps) {
+TEST_F(HouseDrag, DrawnItemsMoveByPixelsAndEachMoveIsOneUndoStep) {
     Arrow arrow;
     arrow.startX = 100;
     arrow.startY = 100;
@@ -192,16 +192,22 @@ TEST_F(HouseDrag, DrawnItemsMoveByPixelsAndOnlyArrowsAndAnnotationsAreUndoSteps)
     EXPECT_EQ((Point{295, 104}), (Point{HouseAnnotations[1].left, HouseAnnotations[1].top}));
     EXPECT_EQ(2, Steps());
 
-    // Moving back to the press point puts the stroke back exactly; the drop is no undo step.
+    // Dragged away and back to the press point, the stroke stands exactly where it stood and the
+    // drop is no undo step.
     Press(o.x + 130, o.y + 252);
     Move(o.x + 150, o.y + 262);
     EXPECT_EQ((Point{120, 260}), HousePenDrawings[1].strokes[1].points[1]);
     Move(o.x + 130, o.y + 252);
+    Release(o.x + 130, o.y + 252);
+    EXPECT_EQ((Point{100, 250}), HousePenDrawings[1].strokes[1].points[1]);
+    EXPECT_EQ(2, Steps());
+    // Dropped elsewhere, the move is one undo step of its own.
+    Press(o.x + 130, o.y + 252);
     Move(o.x + 140, o.y + 252);
     Release(o.x + 140, o.y + 252);
     EXPECT_EQ((Point{110, 250}), HousePenDrawings[1].strokes[1].points[1]);
     EXPECT_EQ((Point{170, 250}), HousePenDrawings[1].strokes[1].points[2]);
-    EXPECT_EQ(2, Steps());
+    EXPECT_EQ(3, Steps());
     EXPECT_EQ(0, HouseSelectedComponent);
     EXPECT_EQ(0, g.drawingDragging);
     EXPECT_EQ(0, g.dragDrawingIndex);
