@@ -150,7 +150,8 @@ BoardEditorContext MakeBoardEditor() {
         TheBoardControls.setRadioChecked(board_controls::kSelectRadio, 0);
         TheBoardControls.setRadioChecked(board_controls::kDeleteRadio, 0);
         TheBoardControls.setRadioChecked(board_controls::kWireRadio, 0);
-        for (int k = 1; k <= BoardPressedButtons.Count(); ++k) TheBoardControls.setToolButtonChecked(k, 0);
+        for (int k = 1; k <= BoardView().pressedButtons.Count(); ++k)
+            TheBoardControls.setToolButtonChecked(k, 0);
     };
     e.canvasControl = [] { return BoardControl(board_controls::kFrontCanvas); };
     e.annotationBox = [] { return BoardControl(board_controls::kAnnotationBox); };

@@ -79,7 +79,7 @@ void ResetBoardTool() {
     controls.setRadioChecked(board_controls::kWireRadio, 0);
     CommitBoardAnnotation();
     SelectBoardTool("");
-    for (int k = 1; k <= BoardPressedButtons.Count(); ++k) controls.setToolButtonChecked(k, 0);
+    for (int k = 1; k <= BoardView().pressedButtons.Count(); ++k) controls.setToolButtonChecked(k, 0);
 }
 
 void CommitBoardAnnotation() {

@@ -7,6 +7,8 @@
 #include "model/records.h"
 #include "platform/canvas.h"
 #include "platform/hook.h"
+#include "platform/list.h"
+#include "platform/picture.h"
 
 inline constexpr int kBoardFormWidth = 621, kBoardFormHeight = 502;
 
@@ -30,6 +32,19 @@ struct BoardViewRecord {
     // repainted after each copy so that the picture does not cover it.
     Hook<bool()> annotationBoxShown;
     Hook<void()> repaintAnnotationBox;
+
+    // The component box: the words behind its buttons and their faces (71 x 23), in the same
+    // order, set up when the window is created (the faces are released when it closes); every
+    // component button's control name in row order, the form's 手绘父按钮 first (the button of
+    // row k carries tag k); its scroll, 0 at its top; 1 while the scroll label shows its up
+    // picture, the box scrolled to its end.
+    TextList toolNames;
+    List<platform::Picture> toolPictures;
+    TextList pressedButtons;
+    int toolScroll = 0;
+    int scrollPictureUp = 0;
+    // 1 while the window's last reported state is not minimised; kept across closings.
+    int windowRestored = 0;
 };
 
 // The board's view record.

@@ -62,7 +62,8 @@ void SetPointer(const std::string& control, int pointer) {
 }
 
 platform::Control* ToolButton(int row) {
-    return BoardPressedButtons.IsValidIndex(row) ? BoardControl(BoardPressedButtons[row]) : nullptr;
+    return BoardView().pressedButtons.IsValidIndex(row) ? BoardControl(BoardView().pressedButtons[row])
+                                                        : nullptr;
 }
 
 void SetText(const char* control, const std::string& text) {
@@ -102,10 +103,10 @@ void ConnectBoardControls() {
     };
     p.setToolButtonPicture = [](int row, int entry) {
         platform::Control* c = ToolButton(row);
-        if (c && BoardToolPictures.IsValidIndex(entry)) c->SetPicture(BoardToolPictures[entry]);
+        if (c && BoardView().toolPictures.IsValidIndex(entry)) c->SetPicture(BoardView().toolPictures[entry]);
     };
     p.setScrollPicture = [](int up) {
-        BoardScrollPictureUp = up ? 1 : 0;
+        BoardView().scrollPictureUp = up ? 1 : 0;
         if (platform::Control* c = BoardControl(bc::kScrollLabel))
             c->SetPicture(Carried(up ? BoardScrollUpPicture : BoardScrollDownPicture));
     };
@@ -413,14 +414,14 @@ void OnBoardWindowCreated() {
     w->Get(bc::kFirstToolButton).SetTag(1);
     w->Get(bc::kFirstToolButton).SetChecked(true);
     view.gridShown = 1;
-    BoardToolNames = BoardToolWords();
-    BoardToolPictures.Clear();
+    BoardView().toolNames = BoardToolWords();
+    BoardView().toolPictures.Clear();
     for (const std::string& face : BoardToolFaces())
-        BoardToolPictures.Append(platform::LoadCarriedPicture(face, kBoardFaceWidth, kBoardFaceHeight));
-    BoardToolCount = BoardToolPictures.Count();
-    BoardPressedButtons = TextList{bc::kFirstToolButton};
+        BoardView().toolPictures.Append(
+            platform::LoadCarriedPicture(face, kBoardFaceWidth, kBoardFaceHeight));
+    BoardView().pressedButtons = TextList{bc::kFirstToolButton};
     TheBoardControls.setScrollPicture(0);
-    BoardToolScroll = 0;
+    BoardView().toolScroll = 0;
     TheBoardControls.setPanelPage(0);
     SetToolWord(BoardToolSettings, "电源");
     w->Get(bc::kGridBox).SetPicture(BoardGridBoxPicture(1));
@@ -455,12 +456,12 @@ void OnBoardWindowDestroyed() {
     BoardWindowOpen = 0;
     BoardSelectedComponent = 0;
     BoardWireSerial = 0;
-    BoardToolScroll = 0;
+    BoardView().toolScroll = 0;
     BoardGesture.lastDrawingIndex = 0;
     for (int32_t& serial : BoardKindSerials) serial = 0;
     BoardScene = Scene();
-    BoardPressedButtons.Clear();
-    BoardToolPictures.Clear();
+    BoardView().pressedButtons.Clear();
+    BoardView().toolPictures.Clear();
     ReleaseBoardPictures();
     // The canvases and the controls go with the window.
     BoardViewRecord& view = BoardView();
@@ -473,7 +474,7 @@ void OnBoardWindowDestroyed() {
 void OnBoardWindowMoved() {
     platform::Window* w = platform::FindWindow(bc::kWindow);
     if (!w) return;
-    BoardWindowRestored = w->State() != platform::StateMinimised ? 1 : 0;
+    BoardView().windowRestored = w->State() != platform::StateMinimised ? 1 : 0;
 }
 
 bool OpenBoardWindow() {

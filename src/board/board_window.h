@@ -4,6 +4,7 @@
 // an ".aip" named on the command line) and discards its scene when it closes.
 #include <string>
 
+#include "board/board_view.h"
 #include "platform/forms.h"
 #include "platform/list.h"
 #include "platform/picture.h"
@@ -57,20 +58,10 @@ List<BoardWindowPicture> BoardWindowPictures();
 // The grid switch's picture: the tick while the grid is shown, else the question mark.
 platform::Picture BoardGridBoxPicture(int gridShown);
 
-// The words behind the component box's buttons and their faces (71 x 23), in the same order,
-// set up when the window is created; the faces are released when it closes.
-inline TextList BoardToolNames;
-inline List<platform::Picture> BoardToolPictures;
-inline int BoardToolCount = 0;
-// Every component button's control name, in row order; the form's 手绘父按钮 first. The button
-// of row k carries tag k.
-inline TextList BoardPressedButtons;
-// The component box's scroll: 0 at its top, BoardToolCount minus the rows at its end.
-inline int BoardToolScroll = 0;
-// 1 while the scroll label shows its up picture: the box is scrolled to its end.
-inline int BoardScrollPictureUp = 0;
-// 1 while the window's last reported state is not minimised; kept across closings.
-inline int BoardWindowRestored = 0;
+// The number of entries of the component box, once the window has set it up.
+inline int BoardToolCount() {
+    return BoardView().toolPictures.Count();
+}
 
 // The window's form: every control of the board's panels at its form place.
 platform::WindowForm BoardWindowForm();

@@ -63,22 +63,22 @@ void OnBoardWireLabelPressed() {
     controls.setRadioChecked(bc::kWireRadio, 1);
     controls.setRadioChecked(bc::kSelectRadio, 0);
     controls.setRadioChecked(bc::kDeleteRadio, 0);
-    for (int k = 1; k <= BoardPressedButtons.Count(); ++k) controls.setToolButtonChecked(k, 0);
+    for (int k = 1; k <= BoardView().pressedButtons.Count(); ++k) controls.setToolButtonChecked(k, 0);
 }
 
 void OnBoardToolButtonClicked(int row) {
-    const int entry = row + BoardToolScroll;
-    if (!BoardToolNames.IsValidIndex(entry)) return;
-    ChooseBoardTool(BoardToolNames[entry]);
+    const int entry = row + BoardView().toolScroll;
+    if (!BoardView().toolNames.IsValidIndex(entry)) return;
+    ChooseBoardTool(BoardView().toolNames[entry]);
 }
 
 void OnBoardScrollLabelPressed() {
     TheBoardControls.focusCanvas();
-    if (BoardToolScroll != 0) {
-        BoardToolScroll = 0;
+    if (BoardView().toolScroll != 0) {
+        BoardView().toolScroll = 0;
         TheBoardControls.setScrollPicture(0);
     } else {
-        BoardToolScroll = BoardToolCount - BoardPressedButtons.Count();
+        BoardView().toolScroll = BoardToolCount() - BoardView().pressedButtons.Count();
         TheBoardControls.setScrollPicture(1);
     }
     RefreshBoardComponentButtons();
@@ -86,11 +86,11 @@ void OnBoardScrollLabelPressed() {
 
 void RefreshBoardComponentButtons() {
     const std::string tool = ToolWordOf(BoardToolSettings);
-    for (int k = 1; k <= BoardPressedButtons.Count(); ++k) {
-        const int entry = k + BoardToolScroll;
+    for (int k = 1; k <= BoardView().pressedButtons.Count(); ++k) {
+        const int entry = k + BoardView().toolScroll;
         TheBoardControls.setToolButtonPicture(k, entry);
         TheBoardControls.setToolButtonChecked(
-            k, BoardToolNames.IsValidIndex(entry) && BoardToolNames[entry] == tool);
+            k, BoardView().toolNames.IsValidIndex(entry) && BoardView().toolNames[entry] == tool);
     }
 }
 
@@ -98,13 +98,13 @@ void LayOutBoardComponentBox() {
     platform::Window* w = platform::FindWindow(bc::kWindow);
     platform::Control* canvas = BoardControl(bc::kFrontCanvas);
     if (!w || !canvas) return;
-    const int n = BoardPressedButtons.Count();
+    const int n = BoardView().pressedButtons.Count();
     // The form's first button is never destroyed, whatever the height.
-    const int rows = std::max(1, std::min((canvas->Bounds().height - 160) / 24, BoardToolCount));
+    const int rows = std::max(1, std::min((canvas->Bounds().height - 160) / 24, BoardToolCount()));
     SetHeight(bc::kComponentBoxBottom, rows * 24 + 36);
     for (int k = n; k > rows && k > 1; --k) {
-        w->DestroyControl(BoardPressedButtons[k]);
-        BoardPressedButtons.RemoveAt(k);
+        w->DestroyControl(BoardView().pressedButtons[k]);
+        BoardView().pressedButtons.RemoveAt(k);
     }
     for (int k = n + 1; k <= rows; ++k) {
         const std::string name = std::string(bc::kFirstToolButton) + std::to_string(k);
@@ -115,24 +115,24 @@ void LayOutBoardComponentBox() {
         copy->SetChecked(false);
         copy->handlers.click = [k] { OnBoardToolButtonClicked(k); };
         copy->SetVisible(true);
-        BoardPressedButtons.Append(name);
+        BoardView().pressedButtons.Append(name);
     }
-    const int m = BoardPressedButtons.Count();
+    const int m = BoardView().pressedButtons.Count();
     platform::Control* scroll = BoardControl(bc::kScrollLabel);
-    if (m < BoardToolCount) {
+    if (m < BoardToolCount()) {
         if (scroll) scroll->SetVisible(true);
         // A box scrolled to its end stays at its end for the new number of rows.
-        if (BoardScrollPictureUp == 1) BoardToolScroll = BoardToolCount - m;
+        if (BoardView().scrollPictureUp == 1) BoardView().toolScroll = BoardToolCount() - m;
     } else {
         if (scroll) scroll->SetVisible(false);
         TheBoardControls.setScrollPicture(0);
-        BoardToolScroll = 0;
+        BoardView().toolScroll = 0;
     }
     RefreshBoardComponentButtons();
 }
 
 void OnBoardWindowResized() {
-    if (BoardWindowRestored == 0) return;
+    if (BoardView().windowRestored == 0) return;
     platform::Window* w = platform::FindWindow(bc::kWindow);
     if (!w) return;
     // A correction the screen refuses must not raise the event again and again.

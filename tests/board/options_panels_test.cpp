@@ -300,7 +300,7 @@ TEST_F(BoardOptionsTest, AColourPickKeepsTheDrawingToolsAndTurnsTheOthersIntoThe
             EXPECT_EQ(canvasPointer, PointerBrush);
             for (const char* radio : {kSelectRadio, kDeleteRadio, kWireRadio})
                 EXPECT_FALSE(C(radio).Checked());
-            for (const std::string& button : BoardPressedButtons) EXPECT_FALSE(C(button).Checked());
+            for (const std::string& button : BoardView().pressedButtons) EXPECT_FALSE(C(button).Checked());
         }
     }
     // Every bar gives the palette's pixel under the press.

@@ -45,7 +45,7 @@ class BoardWindowTest : public ::testing::Test {
         BoardSelectedComponent = 0;
         BoardWireSerial = 0;
         ResetBoardEditorState();
-        BoardWindowRestored = 0;
+        BoardView().windowRestored = 0;
     }
 
     static platform::Window* Board() { return platform::FindWindow(board_controls::kWindow); }

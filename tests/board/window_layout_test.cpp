@@ -9,18 +9,18 @@ using platform::Rect;
 
 namespace {
 
-// The entry of BoardToolPictures the button of row k shows.
+// The entry of BoardView().toolPictures the button of row k shows.
 int FaceEntryOf(int row) {
-    const platform::Picture shown = BoardControl(BoardPressedButtons[row])->ShownPicture();
-    for (int e = 1; e <= BoardToolPictures.Count(); ++e)
-        if (BoardToolPictures[e].data_ == shown.data_) return e;
+    const platform::Picture shown = BoardControl(BoardView().pressedButtons[row])->ShownPicture();
+    for (int e = 1; e <= BoardView().toolPictures.Count(); ++e)
+        if (BoardView().toolPictures[e].data_ == shown.data_) return e;
     return 0;
 }
 
 std::vector<int> CheckedRows() {
     std::vector<int> rows;
-    for (int k = 1; k <= BoardPressedButtons.Count(); ++k)
-        if (BoardControl(BoardPressedButtons[k])->Checked()) rows.push_back(k);
+    for (int k = 1; k <= BoardView().pressedButtons.Count(); ++k)
+        if (BoardControl(BoardView().pressedButtons[k])->Checked()) rows.push_back(k);
     return rows;
 }
 
@@ -55,13 +55,13 @@ TEST_F(BoardWindowTest, ComponentRowsFollowTheCanvasHeight) {
         SCOPED_TRACE(c.canvas);
         Resize(w, 900, ClientHeightForCanvas(c.canvas));
         ASSERT_EQ(C(kFrontCanvas).Bounds().height, c.canvas);
-        ASSERT_EQ(BoardPressedButtons.Count(), c.rows);
+        ASSERT_EQ(BoardView().pressedButtons.Count(), c.rows);
         EXPECT_EQ(C(kComponentBoxBottom).Bounds().height, c.rows * 24 + 36);
         EXPECT_EQ(C(kScrollLabel).Visible(), c.scroll);
-        EXPECT_EQ(BoardToolScroll, 0);
+        EXPECT_EQ(BoardView().toolScroll, 0);
         for (int k = 1; k <= c.rows; ++k) {
-            EXPECT_EQ(C(BoardPressedButtons[k]).Bounds(), (Rect{5, 220 + 24 * (k - 1), 77, 24}));
-            EXPECT_EQ(C(BoardPressedButtons[k]).Tag(), k);
+            EXPECT_EQ(C(BoardView().pressedButtons[k]).Bounds(), (Rect{5, 220 + 24 * (k - 1), 77, 24}));
+            EXPECT_EQ(C(BoardView().pressedButtons[k]).Tag(), k);
             EXPECT_EQ(FaceEntryOf(k), k);
         }
     }
@@ -73,31 +73,31 @@ TEST_F(BoardWindowTest, ComponentRowsFollowTheCanvasHeight) {
 TEST_F(BoardWindowTest, TheScrollLabelJumpsBetweenTheEndsAndKeepsTheEndWhileGrowing) {
     platform::Window& w = Open();
     Resize(w, 900, ClientHeightForCanvas(502));
-    ASSERT_EQ(BoardPressedButtons.Count(), 14);
+    ASSERT_EQ(BoardView().pressedButtons.Count(), 14);
     // "二极管" from row 14, then the jump to the end: it stands in row 11.
-    C(BoardPressedButtons[14]).Click();
+    C(BoardView().pressedButtons[14]).Click();
     EXPECT_EQ(ToolWordOf(BoardToolSettings), "二极管");
     C(kScrollLabel).SimulateMouse(platform::Control::SimPress, 3, 3);
-    EXPECT_EQ(BoardToolScroll, 3);
-    EXPECT_EQ(BoardScrollPictureUp, 1);
+    EXPECT_EQ(BoardView().toolScroll, 3);
+    EXPECT_EQ(BoardView().scrollPictureUp, 1);
     EXPECT_EQ(FaceEntryOf(1), 4);
     EXPECT_EQ(FaceEntryOf(14), 17);
     EXPECT_EQ(CheckedRows(), std::vector<int>{11});
     // A button clicked now names its entry below the scroll.
-    C(BoardPressedButtons[14]).Click();
+    C(BoardView().pressedButtons[14]).Click();
     EXPECT_EQ(ToolWordOf(BoardToolSettings), "画笔");
     EXPECT_EQ(C(kPanelTabs).SelectedIndex(), 3);
     // One row more at the end: the last row still shows the pen.
     Resize(w, 900, ClientHeightForCanvas(502 + 24));
-    ASSERT_EQ(BoardPressedButtons.Count(), 15);
-    EXPECT_EQ(BoardToolScroll, 2);
+    ASSERT_EQ(BoardView().pressedButtons.Count(), 15);
+    EXPECT_EQ(BoardView().toolScroll, 2);
     EXPECT_EQ(FaceEntryOf(15), 17);
     // Back to the top: the same growth there keeps the scroll at 0.
     C(kScrollLabel).SimulateMouse(platform::Control::SimPress, 3, 3);
-    EXPECT_EQ(BoardToolScroll, 0);
-    EXPECT_EQ(BoardScrollPictureUp, 0);
+    EXPECT_EQ(BoardView().toolScroll, 0);
+    EXPECT_EQ(BoardView().scrollPictureUp, 0);
     Resize(w, 900, ClientHeightForCanvas(502 + 48));
-    EXPECT_EQ(BoardToolScroll, 0);
+    EXPECT_EQ(BoardView().toolScroll, 0);
     EXPECT_EQ(FaceEntryOf(16), 16);
     // A tool word outside the entries ("染色", or the select tool) checks no button.
     ChooseBoardTool("染色");
@@ -123,11 +123,11 @@ TEST_F(BoardWindowTest, ASmallWindowIsRaisedToTheMinimumHeightFirst) {
 TEST_F(BoardWindowTest, NothingMovesWhileTheWindowIsMinimised) {
     platform::Window& w = Open();
     Resize(w, 900, ClientHeightForCanvas(568));
-    ASSERT_EQ(BoardPressedButtons.Count(), 17);
-    BoardWindowRestored = 0;
+    ASSERT_EQ(BoardView().pressedButtons.Count(), 17);
+    BoardView().windowRestored = 0;
     w.SetClientSize(900, ClientHeightForCanvas(502));
     OnBoardWindowResized();
-    EXPECT_EQ(BoardPressedButtons.Count(), 17);
+    EXPECT_EQ(BoardView().pressedButtons.Count(), 17);
     EXPECT_EQ(C(kFrontCanvas).Bounds().height, 568);
 }
 
@@ -139,7 +139,7 @@ TEST_F(BoardWindowTest, TheToolBoxChoosesItsToolsAndTheWireStripChecksTheWireRad
     C(kSelectRadio).Click();
     EXPECT_EQ(ToolWordOf(BoardToolSettings), "");
     EXPECT_EQ(C(kPromptBox).Text(), kBoardSelectUsage);
-    C(BoardPressedButtons[2]).Click();
+    C(BoardView().pressedButtons[2]).Click();
     EXPECT_EQ(ToolWordOf(BoardToolSettings), "交流电源");
     C(kWireSwatch).SimulateMouse(platform::Control::SimPress, 1, 1);
     EXPECT_EQ(ToolWordOf(BoardToolSettings), "导线");

@@ -41,11 +41,11 @@ TEST_F(BoardWindowTest, OpenCloseOpenStartsFromTheSameState) {
         EXPECT_EQ(BoardWindowOpen, 1);
         EXPECT_EQ(w.Caption(), "电路图手绘板");
         EXPECT_EQ(BoardPictures.Count(), 48);
-        EXPECT_EQ(BoardToolNames.Count(), 17);
-        EXPECT_EQ(BoardToolCount, 17);
-        EXPECT_EQ(BoardToolNames[1], "电源");
-        EXPECT_EQ(BoardToolNames[14], "二极管");
-        EXPECT_EQ(BoardToolNames[17], "画笔");
+        EXPECT_EQ(BoardView().toolNames.Count(), 17);
+        EXPECT_EQ(BoardToolCount(), 17);
+        EXPECT_EQ(BoardView().toolNames[1], "电源");
+        EXPECT_EQ(BoardView().toolNames[14], "二极管");
+        EXPECT_EQ(BoardView().toolNames[17], "画笔");
         EXPECT_EQ(C(kFontNameList).ItemCount(), families);
         // The power source is the tool, with no snapshot and an empty board.
         EXPECT_EQ(ToolWordOf(BoardToolSettings), "电源");
@@ -54,7 +54,7 @@ TEST_F(BoardWindowTest, OpenCloseOpenStartsFromTheSameState) {
         EXPECT_TRUE(C(kFirstToolButton).Checked());
         // The layout after the creation gave the component box its rows, each button once.
         const int rows = std::min(17, (C(kFrontCanvas).Bounds().height - 160) / 24);
-        EXPECT_EQ(BoardPressedButtons.Count(), rows);
+        EXPECT_EQ(BoardView().pressedButtons.Count(), rows);
         EXPECT_EQ(C(kComponentBoxBottom).Bounds().height, rows * 24 + 36);
 
         FillBoard();
@@ -66,21 +66,21 @@ TEST_F(BoardWindowTest, OpenCloseOpenStartsFromTheSameState) {
         EXPECT_EQ(BoardWireSerial, 0);
         EXPECT_EQ(BoardKindSerials.Count(), 15);
         for (int s : BoardKindSerials) EXPECT_EQ(s, 0);
-        EXPECT_TRUE(BoardPressedButtons.IsEmpty());
-        EXPECT_TRUE(BoardToolPictures.IsEmpty());
+        EXPECT_TRUE(BoardView().pressedButtons.IsEmpty());
+        EXPECT_TRUE(BoardView().toolPictures.IsEmpty());
         EXPECT_TRUE(BoardPictures.IsEmpty());
         EXPECT_EQ(BoardView().frontCanvas, nullptr);
     }
 }
 
 TEST_F(BoardWindowTest, TheCreatedHandlerLeavesOneComponentButtonAndNoLayout) {
-    BoardPressedButtons = TextList{"a", "b"};
+    BoardView().pressedButtons = TextList{"a", "b"};
     platform::Window* w = platform::CreateFormWindow(BoardWindowForm());
-    BoardWindowRestored = 1;
+    BoardView().windowRestored = 1;
     OnBoardWindowCreated();
-    EXPECT_EQ(BoardPressedButtons, TextList{kFirstToolButton});
-    EXPECT_EQ(BoardToolScroll, 0);
-    EXPECT_EQ(BoardScrollPictureUp, 0);
+    EXPECT_EQ(BoardView().pressedButtons, TextList{kFirstToolButton});
+    EXPECT_EQ(BoardView().toolScroll, 0);
+    EXPECT_EQ(BoardView().scrollPictureUp, 0);
     EXPECT_EQ(C(kPanelTabs).SelectedIndex(), 0);
     // Nothing is drawn and no tool is shown: the prompt stays empty.
     EXPECT_EQ(C(kPromptBox).Text(), "");

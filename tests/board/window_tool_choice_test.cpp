@@ -57,7 +57,7 @@ class BoardToolChoiceTest : public BoardCanvasTest {
     void TearDown() override {
         TheBoardControls = EditorControls{};
         BoardUndoStack.Clear();
-        BoardPressedButtons.Clear();
+        BoardView().pressedButtons.Clear();
         BoardCanvasTest::TearDown();
     }
 };
@@ -106,7 +106,7 @@ TEST_F(BoardToolChoiceTest, EachToolWordShowsItsRowWithoutBecomingTheTool) {
 }
 
 TEST_F(BoardToolChoiceTest, ResetCommitsTheTypedTextThenShowsTheSelectTool) {
-    BoardPressedButtons = TextList{"手绘父按钮", "手绘父按钮2", "手绘父按钮3"};
+    BoardView().pressedButtons = TextList{"手绘父按钮", "手绘父按钮2", "手绘父按钮3"};
     SetToolWord(BoardToolSettings, "注释");
     win.boxShown = true;
     win.boxText = "甲";

@@ -26,7 +26,7 @@ class BoardOpeningTest : public ShellTest {
         TheBoardPort = BoardPort{};
         BoardScene = Scene{};
         BoardUndoStack.Clear();
-        BoardWindowRestored = 0;
+        BoardView().windowRestored = 0;
     }
     void TearDown() override {
         if (Window* w = FindWindow("BoardWindow")) w->Close();
@@ -48,7 +48,7 @@ TEST_F(BoardOpeningTest, ButtonEightOpensTheEmptyBoardLaidOut) {
     Window* board = FindWindow("BoardWindow");
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(BoardWindowOpen, 1);
-    EXPECT_GT(BoardPressedButtons.Count(), 1);
+    EXPECT_GT(BoardView().pressedButtons.Count(), 1);
     EXPECT_TRUE(BoardComponents.IsEmpty());
     EXPECT_TRUE(BoardUndoStack.IsEmpty());
     EXPECT_EQ(ToolWordOf(BoardToolSettings), "电源");

@@ -108,8 +108,8 @@ std::vector<std::pair<std::string, std::string>> PartButtons(SoakEditor editor) 
                 b.emplace_back(LabPressedButtons[i].window, LabPressedButtons[i].control);
             break;
         case SoakEditor::Board:
-            for (int i = 1; i <= BoardPressedButtons.Count(); ++i)
-                b.emplace_back(board_controls::kWindow, BoardPressedButtons[i]);
+            for (int i = 1; i <= BoardView().pressedButtons.Count(); ++i)
+                b.emplace_back(board_controls::kWindow, BoardView().pressedButtons[i]);
             break;
         case SoakEditor::House:
             for (int i = 1; i <= HousePressedButtons.Count(); ++i)

@@ -64,7 +64,7 @@ class LabSoakTest : public ShellTest {
         BoardWireSerial = 0;
         BoardKindSerials.Fill(0);
         ResetBoardEditorState();
-        BoardWindowRestored = 0;
+        BoardView().windowRestored = 0;
     }
 
     void RunSeeds(SoakEditor home);
