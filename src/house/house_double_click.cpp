@@ -18,7 +18,7 @@ void OnHouseCanvasDoubleClicked(int x, int y, int keys) {
 
 bool DoubleClickHouseSelectTool(EditorContext& editor, const CanvasEvent& e) {
     // The select tool is known by its hand pointer, which no other tool shows.
-    if (HouseCanvasPointer != PointerHand) return false;
+    if (HouseWindowState().canvasPointer != PointerHand) return false;
     const GridGeometry grid = HouseGrid();
     const int item = HouseComponentAt(HouseComponents, grid, e.x, e.y);
     if (item == 0) return true;

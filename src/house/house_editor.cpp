@@ -129,8 +129,13 @@ void RestoreHouseSnapshot(EditorContext& editor, const UndoSnapshot& s) {
     if (HouseSelectedComponent > 0) TheLabPort.showComponentProperties(Editor::House, HouseSelectedComponent);
 }
 
-EditorContext MakeHouseEditor() {
-    EditorContext e;
+// The household's context with its window record.
+struct HouseEditorContext : EditorContext {
+    HouseWindowRecord window;
+};
+
+HouseEditorContext MakeHouseEditor() {
+    HouseEditorContext e;
     e.editor = Editor::House;
     e.scene = &HouseScene;
     e.gesture = &HouseGesture;
@@ -172,8 +177,16 @@ EditorContext MakeHouseEditor() {
 }  // namespace
 
 EditorContext& HouseEditor() {
-    static EditorContext editor = MakeHouseEditor();
+    static HouseEditorContext editor = MakeHouseEditor();
     return editor;
+}
+
+HouseWindowRecord& HouseWindowState() {
+    return static_cast<HouseEditorContext&>(HouseEditor()).window;
+}
+
+int HouseToolCount() {
+    return HouseWindowState().toolPictures.Count();
 }
 
 HouseGestureState& HouseGestureOf(EditorContext& editor) {

@@ -19,11 +19,6 @@ EditorContext& HouseEditor();
 // The household's own gesture record, which its context's gesture points to.
 HouseGestureState& HouseGestureOf(EditorContext& editor);
 
-// The pointer 家电前画板 shows, as the tools set it: a standard pointer's number or one of the
-// carried pointers of CanvasPointer. Tools that depend on the pointer shown (the double click of
-// the select tool, the test pen's grip) read this rather than the pointer's picture.
-inline int HouseCanvasPointer = 0;
-
 // The current tool as the household names it: "" select, "导线", "删除元素", "染色", "注释",
 // "箭头", "画笔", "测电笔", or an item kind to place.
 std::string HouseToolText();
@@ -57,6 +52,28 @@ struct HouseButtonRef {
     std::string window, control;
     bool operator==(const HouseButtonRef&) const = default;
 };
+
+// What the household window keeps of its controls between events, reached from the household's
+// editor.
+struct HouseWindowRecord {
+    // The pointer 家电前画板 shows, as the tools set it: a standard pointer's number or one of
+    // the carried pointers of CanvasPointer. Tools that depend on the pointer shown (the double
+    // click of the select tool, the test pen's grip) read this rather than the pointer's picture.
+    int canvasPointer = 0;
+    // The palette: its words and faces, copied from the carried tables each time the window
+    // opens and released when it closes; entries scrolled past (0, or the count less the
+    // buttons at its end); its buttons in the order of their tags 1, 2, …: 家电父按钮 and its
+    // copies; 1 while the scroll label 家电上下标签 shows the up arrow (the palette at its end).
+    TextList toolNames;
+    List<platform::Picture> toolPictures;
+    int toolScroll = 0;
+    List<HouseButtonRef> pressedButtons;
+    int scrollPictureUp = 0;
+    // 1 while the window is not minimised; written only by the moved handler.
+    int windowRestored = 0;
+};
+// The household window's record.
+HouseWindowRecord& HouseWindowState();
 // The palette's entries in their order: the tool each stands for (the eleven item kinds, then
 // "注释", "箭头", "画笔") and its face, a carried 71 x 23 picture.
 struct HousePaletteEntry {
@@ -80,16 +97,8 @@ inline constexpr HousePaletteEntry kHousePalette[14] = {
     {"画笔", "house/window/item-14-pen.svg"},
 };
 TextList HouseToolBoxEntries();
-// Copied from the carried tables each time the window opens, released when it closes.
-inline TextList HouseToolNames;
-inline List<platform::Picture> HouseToolPictures;
-inline int HouseToolCount = 0;
-// Entries scrolled past: 0, or HouseToolCount - the number of buttons at the palette's end.
-inline int HouseToolScroll = 0;
-// The palette's buttons in the order of their tags 1, 2, …: 家电父按钮 and its copies.
-inline List<HouseButtonRef> HousePressedButtons;
-// 1 while the scroll label 家电上下标签 shows the up arrow (the palette is at its end).
-inline int HouseScrollPictureUp = 0;
+// The number of palette entries, once the window has set them up.
+int HouseToolCount();
 
 // --- Clearing (house_reset.cpp). ---
 // Empties the household: its lists, serials, selection, the analysis results, the gestures in

@@ -133,7 +133,7 @@ bool MoveHouseTestPen(EditorContext& editor, const CanvasEvent& e) {
             if (platform::Control* c = HouseControl(grip)) c->SetVisible(false);
     }
     // Held wrongly the pen never lights; with no live net the lamp keeps its state.
-    const int pointer = HouseCanvasPointer;
+    const int pointer = HouseWindowState().canvasPointer;
     if (pointer != TestPenOffCursor && pointer != TestPenLitCursor) return true;
     if (HouseLiveSet.wires.IsEmpty() && HouseLiveSet.terminals.IsEmpty()) return true;
     const bool live = IsHousePointLive(e.x, e.y) == 1;

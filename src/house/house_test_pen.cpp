@@ -54,7 +54,8 @@ void ReleaseHouseToolButtons() {
     TheHouseControls.setRadioChecked(house_controls::kSelectRadio, 0);
     TheHouseControls.setRadioChecked(house_controls::kDeleteRadio, 0);
     TheHouseControls.setRadioChecked(house_controls::kWireRadio, 0);
-    for (int i = 1; i <= HousePressedButtons.Count(); ++i) TheHouseControls.setToolButtonChecked(i, 0);
+    for (int i = 1; i <= HouseWindowState().pressedButtons.Count(); ++i)
+        TheHouseControls.setToolButtonChecked(i, 0);
 }
 
 void OnHouseCorrectGripPressed() {
@@ -66,7 +67,7 @@ void OnHouseWrongGripPressed() {
 }
 
 void PressHouseTestPen(EditorContext&, const CanvasEvent& e) {
-    switch (HouseCanvasPointer) {
+    switch (HouseWindowState().canvasPointer) {
         case TestPenOffCursor:
         case TestPenLitCursor:
             ShowHouseTestPen(TestPenWrongGripCursor);

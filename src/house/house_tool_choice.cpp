@@ -14,7 +14,8 @@ void SetToolRadios(int select, int erase, int wire) {
 }
 
 void UncheckItemButtons() {
-    for (int i = 1; i <= HousePressedButtons.Count(); ++i) TheHouseControls.setToolButtonChecked(i, 0);
+    for (int i = 1; i <= HouseWindowState().pressedButtons.Count(); ++i)
+        TheHouseControls.setToolButtonChecked(i, 0);
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ int ResetHouseTool() {
     CommitHouseAnnotation();
     SelectHouseTool("");
     UncheckItemButtons();
-    return HousePressedButtons.Count();
+    return HouseWindowState().pressedButtons.Count();
 }
 
 void CommitHouseAnnotation() {
@@ -62,14 +63,15 @@ void PushHouseUndoSnapshot() {
 }
 
 int RefreshHouseComponentButtons() {
-    const int n = HousePressedButtons.Count();
+    const int n = HouseWindowState().pressedButtons.Count();
     const std::string current = HouseToolText();
     for (int i = 1; i <= n; ++i) {
-        const int position = i + HouseToolScroll;
+        const int position = i + HouseWindowState().toolScroll;
         // A button beyond the entries shows nothing checked.
-        const bool known = HouseToolNames.IsValidIndex(position) != 0;
+        const bool known = HouseWindowState().toolNames.IsValidIndex(position) != 0;
         if (known) TheHouseControls.setToolButtonPicture(i, position);
-        TheHouseControls.setToolButtonChecked(i, known && HouseToolNames[position] == current ? 1 : 0);
+        TheHouseControls.setToolButtonChecked(
+            i, known && HouseWindowState().toolNames[position] == current ? 1 : 0);
     }
     return n;
 }
@@ -95,19 +97,20 @@ void OnHouseWireLabelPressed() {
 }
 
 void OnHouseToolButtonClicked(int tag) {
-    const int position = tag + HouseToolScroll;
-    if (!HouseToolNames.IsValidIndex(position)) return;
-    SelectHouseTool(HouseToolNames[position]);
+    const int position = tag + HouseWindowState().toolScroll;
+    if (!HouseWindowState().toolNames.IsValidIndex(position)) return;
+    SelectHouseTool(HouseWindowState().toolNames[position]);
 }
 
 void OnHousePaletteScrollPressed() {
     TheHouseControls.focusCanvas();
-    if (HouseToolScroll != 0) {
-        HouseToolScroll = 0;
+    if (HouseWindowState().toolScroll != 0) {
+        HouseWindowState().toolScroll = 0;
         TheHouseControls.setScrollPicture(0);
     } else {
         // The layout shows the scroll label only while some entries do not fit.
-        HouseToolScroll = std::max(0, HouseToolCount - HousePressedButtons.Count());
+        HouseWindowState().toolScroll =
+            std::max(0, HouseToolCount() - HouseWindowState().pressedButtons.Count());
         TheHouseControls.setScrollPicture(1);
     }
     RefreshHouseComponentButtons();

@@ -95,8 +95,8 @@ const platform::Picture& HousePalette() {
 }
 
 platform::Control* ItemButton(int tag) {
-    if (!HousePressedButtons.IsValidIndex(tag)) return nullptr;
-    const HouseButtonRef& ref = HousePressedButtons[tag];
+    if (!HouseWindowState().pressedButtons.IsValidIndex(tag)) return nullptr;
+    const HouseButtonRef& ref = HouseWindowState().pressedButtons[tag];
     platform::Window* w = platform::FindWindow(ref.window);
     return w ? w->Find(ref.control) : nullptr;
 }
@@ -106,7 +106,7 @@ void SetText(const std::string& name, const std::string& text) {
 }
 
 void SetHousePointer(const std::string& name, int pointer) {
-    if (name == hc::kFrontCanvas) HouseCanvasPointer = pointer;
+    if (name == hc::kFrontCanvas) HouseWindowState().canvasPointer = pointer;
     PointersShown[name] = pointer;
     platform::Control* c = HouseControl(name);
     if (!c) return;
@@ -147,10 +147,11 @@ void ConnectHouseControls() {
     };
     p.setToolButtonPicture = [](int tag, int position) {
         platform::Control* c = ItemButton(tag);
-        if (c && HouseToolPictures.IsValidIndex(position)) c->SetPicture(HouseToolPictures[position]);
+        if (c && HouseWindowState().toolPictures.IsValidIndex(position))
+            c->SetPicture(HouseWindowState().toolPictures[position]);
     };
     p.setScrollPicture = [](int up) {
-        HouseScrollPictureUp = up ? 1 : 0;
+        HouseWindowState().scrollPictureUp = up ? 1 : 0;
         if (platform::Control* c = HouseControl(hc::kScrollLabel)) c->SetPicture(ScrollPicture(up));
     };
     p.setPointer = SetHousePointer;
@@ -371,7 +372,7 @@ void OnHouseWindowCreated() {
     platform::Window* w = HouseWindow();
     if (!w) return;
     PointersShown.clear();
-    HouseCanvasPointer = 0;
+    HouseWindowState().canvasPointer = 0;
     ResetHouseEditorState();
     ConnectHouseControls();
     InstallHouseViewPorts();
@@ -385,17 +386,17 @@ void OnHouseWindowCreated() {
     first.SetTag(1);
     first.SetChecked(true);
     HouseGridShown = 1;
-    HouseToolNames = HouseToolBoxEntries();
-    HouseToolPictures.Clear();
-    for (const HousePaletteEntry& e : kHousePalette) HouseToolPictures.Append(Carried(e.face, 71, 23));
-    HouseToolCount = HouseToolPictures.Count();
-    HousePressedButtons.Append({hc::kWindow, hc::kFirstToolButton});
+    HouseWindowState().toolNames = HouseToolBoxEntries();
+    HouseWindowState().toolPictures.Clear();
+    for (const HousePaletteEntry& e : kHousePalette)
+        HouseWindowState().toolPictures.Append(Carried(e.face, 71, 23));
+    HouseWindowState().pressedButtons.Append({hc::kWindow, hc::kFirstToolButton});
     TheHouseControls.setScrollPicture(0);
-    HouseToolScroll = 0;
+    HouseWindowState().toolScroll = 0;
     ShowHousePanelPage(0);
     // The tool is set without being chosen: the hint box and the canvas pointer keep the form's.
     HouseToolSettings.tool = ToolId::Place;
-    HouseToolSettings.placeKind = HouseToolNames[1];
+    HouseToolSettings.placeKind = HouseWindowState().toolNames[1];
     if (platform::Control* c = w->Find(hc::kGridIcon))
         c->SetPicture(Carried("house/window/grid-tick.svg", 12, 12));
     LoadHousePictures();
@@ -442,8 +443,8 @@ void OnHouseWindowDestroyed() {
     HouseUndoStack.Clear();
     HouseSelectedComponent = 0;
     HouseWireSerial = 0;
-    HouseToolScroll = 0;
-    HouseScrollPictureUp = 0;
+    HouseWindowState().toolScroll = 0;
+    HouseWindowState().scrollPictureUp = 0;
     HouseGesture.lastDrawingIndex = 0;
     HouseKindSerials.Fill(0);
     HouseScene = Scene{};
@@ -456,8 +457,8 @@ void OnHouseWindowDestroyed() {
     HouseShortCircuit = 0;
     HouseIrregular = 0;
     HouseMessage.clear();
-    HousePressedButtons.Clear();
-    HouseToolPictures.Clear();
+    HouseWindowState().pressedButtons.Clear();
+    HouseWindowState().toolPictures.Clear();
     ReleaseHousePictures();
     // Nothing may draw on the canvases once they are gone.
     HouseBackCanvas = nullptr;

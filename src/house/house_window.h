@@ -78,8 +78,6 @@ void OnHouseWindowCreated();
 void OnHouseWindowDestroyed();
 
 // --- Layout (house_window_layout.cpp). ---
-// 1 while the window is not minimised; written only by the moved handler.
-inline int HouseWindowRestored = 0;
 // The least outer size the window keeps.
 inline constexpr int kHouseMinimumWidth = 840, kHouseMinimumHeight = 648;
 void OnHouseWindowMoved();

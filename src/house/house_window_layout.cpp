@@ -16,14 +16,14 @@ void SetHeight(const char* name, int h) {
 void OnHouseWindowMoved() {
     platform::Window* w = HouseWindow();
     if (!w) return;
-    const int wasRestored = HouseWindowRestored;
-    HouseWindowRestored = w->State() != platform::StateMinimised ? 1 : 0;
+    const int wasRestored = HouseWindowState().windowRestored;
+    HouseWindowState().windowRestored = w->State() != platform::StateMinimised ? 1 : 0;
     // The size of a restore may come before its state; the first event after it lays out either way.
-    if (wasRestored == 0 && HouseWindowRestored == 1) OnHouseWindowResized();
+    if (wasRestored == 0 && HouseWindowState().windowRestored == 1) OnHouseWindowResized();
 }
 
 void OnHouseWindowResized() {
-    if (HouseWindowRestored == 0) return;
+    if (HouseWindowState().windowRestored == 0) return;
     platform::Window* w = HouseWindow();
     if (!w) return;
     // One axis per event: the correction is itself a change of size. A maximised window has
@@ -66,17 +66,17 @@ void OnHouseWindowResized() {
 void LayoutHousePalette() {
     platform::Window* w = HouseWindow();
     if (!w) return;
-    const int b = HousePressedButtons.Count();
+    const int b = HouseWindowState().pressedButtons.Count();
     platform::Control* canvas = w->Find(hc::kFrontCanvas);
     int n = canvas ? (canvas->Bounds().height - 160) / 24 : 1;
-    if (n >= HouseToolCount) n = HouseToolCount;
+    if (n >= HouseToolCount()) n = HouseToolCount();
     // The form's own button is the template of every copy and is never destroyed.
     if (n < 1) n = 1;
     SetHeight(hc::kComponentBoxBottom, 24 * n + 36);
     if (n < b) {
         for (int k = b; k > n; --k) {
-            w->DestroyControl(HousePressedButtons[k].control);
-            HousePressedButtons.RemoveAt(k);
+            w->DestroyControl(HouseWindowState().pressedButtons[k].control);
+            HouseWindowState().pressedButtons.RemoveAt(k);
         }
     } else {
         for (int k = b + 1; k <= n; ++k) {
@@ -88,18 +88,19 @@ void LayoutHousePalette() {
             copy->SetChecked(false);
             copy->handlers.click = [k] { OnHouseToolButtonClicked(k); };
             copy->SetVisible(true);
-            HousePressedButtons.Append({hc::kWindow, name});
+            HouseWindowState().pressedButtons.Append({hc::kWindow, name});
         }
     }
     platform::Control* scroll = w->Find(hc::kScrollLabel);
-    if (HousePressedButtons.Count() < HouseToolCount) {
+    if (HouseWindowState().pressedButtons.Count() < HouseToolCount()) {
         if (scroll) scroll->SetVisible(true);
         // A palette scrolled to its end stays at its end with the new number of buttons.
-        if (HouseScrollPictureUp == 1) HouseToolScroll = HouseToolCount - HousePressedButtons.Count();
+        if (HouseWindowState().scrollPictureUp == 1)
+            HouseWindowState().toolScroll = HouseToolCount() - HouseWindowState().pressedButtons.Count();
     } else {
         if (scroll) scroll->SetVisible(false);
         TheHouseControls.setScrollPicture(0);
-        HouseToolScroll = 0;
+        HouseWindowState().toolScroll = 0;
     }
     RefreshHouseComponentButtons();
 }

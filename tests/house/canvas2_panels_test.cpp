@@ -131,7 +131,7 @@ TEST_F(HousePanelsTest, AColourBarKeepsADrawingToolAndTurnsAnyOtherIntoTheBrush)
     PressBar(4, 100, 12);
     EXPECT_EQ(HouseToolText(), "染色");
     EXPECT_EQ(HouseToolSettings.colour, other);
-    EXPECT_EQ(HouseCanvasPointer, PointerBrush);
+    EXPECT_EQ(HouseWindowState().canvasPointer, PointerBrush);
     EXPECT_FALSE(C(hc::kSelectRadio).Checked());
     EXPECT_TRUE(HouseUndoStack.IsEmpty());
 }

@@ -45,12 +45,12 @@ TEST_F(HouseTestPenTest, AGripChosenFromThePanelUnchecksTheToolsAndKeepsThePage)
     EXPECT_EQ(ShownPage(), 4);
     C("错电笔图片框").SimulateMouse(Control::SimPress, 5, 5);
     EXPECT_EQ(HouseToolText(), "测电笔");
-    EXPECT_EQ(HouseCanvasPointer, TestPenWrongGripCursor);
+    EXPECT_EQ(HouseWindowState().canvasPointer, TestPenWrongGripCursor);
     EXPECT_TRUE(LargeShows("house/window/pen-large-wrong.svg"));
     EXPECT_FALSE(C(hc::kFirstToolButton).Checked());
     EXPECT_EQ(ShownPage(), 4);
     C("对电笔图片框").SimulateMouse(Control::SimPress, 5, 5);
-    EXPECT_EQ(HouseCanvasPointer, TestPenOffCursor);
+    EXPECT_EQ(HouseWindowState().canvasPointer, TestPenOffCursor);
     EXPECT_TRUE(LargeShows("house/window/pen-large-off.svg"));
 
     // The title label puts the pen away and offers both grips again.
@@ -83,11 +83,11 @@ TEST_F(HouseTestPenTest, EachPressTogglesTheGripAndTheRightGripProbesTheLiveNet)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x - HouseGridLeft << "," << c.y - HouseGridTop);
         Press(c.x, c.y);
-        EXPECT_EQ(HouseCanvasPointer, c.lit ? TestPenLitCursor : TestPenOffCursor);
+        EXPECT_EQ(HouseWindowState().canvasPointer, c.lit ? TestPenLitCursor : TestPenOffCursor);
         EXPECT_TRUE(LargeShows(c.lit ? "house/window/pen-large-lit.svg" : "house/window/pen-large-off.svg"));
         // The next press, on the live wire too, only turns the pen to the wrong grip.
         Press(X(9), Y(8));
-        EXPECT_EQ(HouseCanvasPointer, TestPenWrongGripCursor);
+        EXPECT_EQ(HouseWindowState().canvasPointer, TestPenWrongGripCursor);
         EXPECT_TRUE(LargeShows("house/window/pen-large-wrong.svg"));
     }
     // The pen changes nothing of the household and pushes nothing.
@@ -96,7 +96,7 @@ TEST_F(HouseTestPenTest, EachPressTogglesTheGripAndTheRightGripProbesTheLiveNet)
     // Another pointer on the canvas: the press does nothing.
     TheHouseControls.setPointer(hc::kFrontCanvas, PointerArrow);
     Press(X(9), Y(8));
-    EXPECT_EQ(HouseCanvasPointer, PointerArrow);
+    EXPECT_EQ(HouseWindowState().canvasPointer, PointerArrow);
 }
 
 TEST_F(HouseTestPenTest, WithoutAMainsEntryNothingIsLive) {
@@ -107,7 +107,7 @@ TEST_F(HouseTestPenTest, WithoutAMainsEntryNothingIsLive) {
     ASSERT_TRUE(HouseLiveSet.wires.IsEmpty());
     C("错电笔图片框").SimulateMouse(Control::SimPress, 5, 5);
     Press(X(9), Y(8));
-    EXPECT_EQ(HouseCanvasPointer, TestPenOffCursor);
+    EXPECT_EQ(HouseWindowState().canvasPointer, TestPenOffCursor);
     EXPECT_EQ(IsHousePointLive(X(9), Y(8)), 0);
 }
 

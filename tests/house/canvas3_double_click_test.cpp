@@ -55,7 +55,7 @@ TEST_F(HouseOperate, ADoubleClickOnALampOnlySelectsIt) {
     DoubleClick(Node(20, 1));  // on nothing
     EXPECT_EQ(lamp, HouseSelectedComponent);
     // Another tool's pointer: nothing is operated.
-    HouseCanvasPointer = PointerArrow;
+    HouseWindowState().canvasPointer = PointerArrow;
     DoubleClick(Node(10, 10, 20, 20));
     EXPECT_EQ(5, HouseComponents[1].glyph);
 }
@@ -102,7 +102,7 @@ TEST_F(HouseOperate, TheDeleteToolsDoubleClickClearsTheDrawingButTheItems) {
         HousePenDrawings.Append(d);
     };
     Use(ToolId::Delete);
-    HouseCanvasPointer = PointerHouseEraser;
+    HouseWindowState().canvasPointer = PointerHouseEraser;
 
     // With an item left the clearing is one undo step.
     Add("开关", 5, 10, 10);
@@ -138,7 +138,7 @@ TEST_F(HouseOperate, TheDeleteToolsDoubleClickClearsTheDrawingButTheItems) {
 
 TEST_F(HouseOperate, ItemsWhoseTerminalsTouchStayJoinedWhenTheDrawingIsCleared) {
     Use(ToolId::Delete);
-    HouseCanvasPointer = PointerHouseEraser;
+    HouseWindowState().canvasPointer = PointerHouseEraser;
     // Two lying lamps end to end: the first one's right terminal is the second one's left.
     const int first = Add("电灯", 21, 2, 2);
     const int second = Add("电灯", 21, 4, 2);

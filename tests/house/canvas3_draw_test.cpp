@@ -180,24 +180,24 @@ TEST_F(HouseTestPenLamp, LightsOverALiveWireOrTerminalHeldRightlyOnly) {
             if (HouseTerminalNameAt(HouseComponents, HouseGrid(), x, y) == terminal) stub = {x, y};
     ASSERT_GE(stub.x, 0);
 
-    HouseCanvasPointer = 113;  // held wrongly
+    HouseWindowState().canvasPointer = 113;  // held wrongly
     Move(OnWire(10));
-    EXPECT_EQ(113, HouseCanvasPointer);
+    EXPECT_EQ(113, HouseWindowState().canvasPointer);
 
-    HouseCanvasPointer = 111;
+    HouseWindowState().canvasPointer = 111;
     Move(OnWire(14));
-    EXPECT_EQ(111, HouseCanvasPointer);
+    EXPECT_EQ(111, HouseWindowState().canvasPointer);
     Move(OnWire(10));
-    EXPECT_EQ(112, HouseCanvasPointer);
+    EXPECT_EQ(112, HouseWindowState().canvasPointer);
     Move(Node(20, 12));
-    EXPECT_EQ(111, HouseCanvasPointer);
+    EXPECT_EQ(111, HouseWindowState().canvasPointer);
     Move(stub);
-    EXPECT_EQ(112, HouseCanvasPointer);
+    EXPECT_EQ(112, HouseWindowState().canvasPointer);
 
     // With no live net the lamp keeps its state.
     HouseLiveSet = HouseNet{};
     Move(Node(20, 12));
-    EXPECT_EQ(112, HouseCanvasPointer);
+    EXPECT_EQ(112, HouseWindowState().canvasPointer);
 }
 
 // The hint box of the open window: the wiring hint while a wire is drawn, then the analysis

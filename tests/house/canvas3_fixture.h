@@ -27,11 +27,11 @@ class HouseGestureTest : public HouseCanvasTest {
         HouseCanvasTest::SetUp();
         HouseUndoStack.Clear();
         HouseKindSerials.Fill(0);
-        HouseCanvasPointer = 0;
+        HouseWindowState().canvasPointer = 0;
         HouseMessage.clear();
         TheHouseControls = EditorControls{};
         TheHouseControls.setPointer = [](const std::string& control, int pointer) {
-            if (control == house_controls::kFrontCanvas) HouseCanvasPointer = pointer;
+            if (control == house_controls::kFrontCanvas) HouseWindowState().canvasPointer = pointer;
         };
         TheLabPort.showComponentProperties = [this](Editor, int index) { shown.push_back(index); };
         TheHouseAnalysisPort.redrawHouse = [this] {
@@ -46,7 +46,7 @@ class HouseGestureTest : public HouseCanvasTest {
         TheLabPort = LabPort{};
         TheHouseControls = EditorControls{};
         HouseUndoStack.Clear();
-        HouseCanvasPointer = 0;
+        HouseWindowState().canvasPointer = 0;
         HouseMessage.clear();
         HouseLiveSet = HouseNet{};
         HouseCanvasTest::TearDown();
@@ -54,7 +54,7 @@ class HouseGestureTest : public HouseCanvasTest {
 
     void Use(ToolId tool) {
         HouseToolSettings.tool = tool;
-        if (tool == ToolId::Select) HouseCanvasPointer = PointerHand;
+        if (tool == ToolId::Select) HouseWindowState().canvasPointer = PointerHand;
     }
     void Press(int x, int y) {
         g.arrowStart = {x, y};

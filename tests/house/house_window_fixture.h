@@ -60,7 +60,7 @@ class HouseWindowTest : public ::testing::Test {
         HouseKindSerials.Fill(0);
         HouseSelectedComponent = 0;
         HouseWireSerial = 0;
-        HouseWindowRestored = 0;
+        HouseWindowState().windowRestored = 0;
         HouseLastFolder.clear();
         HouseLastFile.clear();
     }

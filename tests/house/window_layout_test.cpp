@@ -68,10 +68,10 @@ TEST_F(HouseLayoutTest, PanelCanvasesHintBoxAndPaletteFollowTheWindowSize) {
         EXPECT_EQ(Bounds(hc::kHintBox), (Rect{4, clientH - 77, clientW - 15, 40}));
         // At most 14 buttons, (canvas height - 160) div 24.
         EXPECT_EQ(std::min(14, (clientH - 148 - 160) / 24), c.buttons);
-        ASSERT_EQ(HousePressedButtons.Count(), c.buttons);
+        ASSERT_EQ(HouseWindowState().pressedButtons.Count(), c.buttons);
         EXPECT_EQ(Bounds(hc::kComponentBoxBottom).height, 24 * c.buttons + 36);
         EXPECT_EQ(C(hc::kScrollLabel).Visible(), c.buttons < 14);
-        const std::string last = HousePressedButtons.Last().control;
+        const std::string last = HouseWindowState().pressedButtons.Last().control;
         EXPECT_EQ(Bounds(last), (Rect{5, 220 + 24 * (c.buttons - 1), 77, 24}));
         EXPECT_EQ(C(last).Tag(), c.buttons);
     }
@@ -90,36 +90,37 @@ TEST_F(HouseLayoutTest, TheWindowIsHeldAtItsMinimumSize) {
 TEST_F(HouseLayoutTest, ThePaletteScrollsBetweenItsTwoEndsAndStaysAtTheEndWhenItShrinks) {
     OpenFramed();
     Resize(1000, 650 + 48);  // two buttons more than at 650: 14, all fit
-    ASSERT_EQ(HousePressedButtons.Count(), 14);
+    ASSERT_EQ(HouseWindowState().pressedButtons.Count(), 14);
     EXPECT_FALSE(C(hc::kScrollLabel).Visible());
     Resize(1000, 650);
-    ASSERT_EQ(HousePressedButtons.Count(), 12);
+    ASSERT_EQ(HouseWindowState().pressedButtons.Count(), 12);
     // Buttons 14 and 13 went, the last first; the palette still shows its first entries.
     EXPECT_EQ(HouseWindow()->Find(std::string(hc::kFirstToolButton) + "13"), nullptr);
-    EXPECT_EQ(HouseToolScroll, 0);
+    EXPECT_EQ(HouseWindowState().toolScroll, 0);
 
     SelectHouseTool("进户三线");  // entry 2, on button 2
     C(hc::kScrollLabel).SimulateMouse(Control::SimPress, 5, 5);
-    EXPECT_EQ(HouseToolScroll, 2);
-    EXPECT_EQ(HouseScrollPictureUp, 1);
+    EXPECT_EQ(HouseWindowState().toolScroll, 2);
+    EXPECT_EQ(HouseWindowState().scrollPictureUp, 1);
     // Button 1 now offers "电能表" and button 12 "画笔"; the tool's own entry is out of view.
     C(hc::kFirstToolButton).Click();
     EXPECT_EQ(HouseToolText(), "电能表");
     SelectHouseTool("进户三线");
     RefreshHouseComponentButtons();
-    for (const HouseButtonRef& b : HousePressedButtons) EXPECT_FALSE(C(b.control).Checked()) << b.control;
+    for (const HouseButtonRef& b : HouseWindowState().pressedButtons)
+        EXPECT_FALSE(C(b.control).Checked()) << b.control;
 
     // A palette at its end stays there as the number of buttons changes.
     Resize(1000, 655);
-    ASSERT_EQ(HousePressedButtons.Count(), 13);
-    EXPECT_EQ(HouseToolScroll, 1);
+    ASSERT_EQ(HouseWindowState().pressedButtons.Count(), 13);
+    EXPECT_EQ(HouseWindowState().toolScroll, 1);
     Resize(1000, 650);
-    ASSERT_EQ(HousePressedButtons.Count(), 12);
-    EXPECT_EQ(HouseToolScroll, 2);
+    ASSERT_EQ(HouseWindowState().pressedButtons.Count(), 12);
+    EXPECT_EQ(HouseWindowState().toolScroll, 2);
 
     C(hc::kScrollLabel).SimulateMouse(Control::SimPress, 5, 5);
-    EXPECT_EQ(HouseToolScroll, 0);
-    EXPECT_EQ(HouseScrollPictureUp, 0);
+    EXPECT_EQ(HouseWindowState().toolScroll, 0);
+    EXPECT_EQ(HouseWindowState().scrollPictureUp, 0);
     EXPECT_TRUE(C(std::string(hc::kFirstToolButton) + "2").Checked());
 
     // Minimised and restored to the same size: the same buttons, the same scroll.
@@ -127,6 +128,6 @@ TEST_F(HouseLayoutTest, ThePaletteScrollsBetweenItsTwoEndsAndStaysAtTheEndWhenIt
     ProcessEvents();
     HouseWindow()->SetState(StateNormal);
     ProcessEvents();
-    EXPECT_EQ(HousePressedButtons.Count(), 12);
-    EXPECT_EQ(HouseToolScroll, 0);
+    EXPECT_EQ(HouseWindowState().pressedButtons.Count(), 12);
+    EXPECT_EQ(HouseWindowState().toolScroll, 0);
 }

@@ -14,9 +14,9 @@ TEST_F(HouseWindowTest, OpensMaximisedOnTheTwoWireEntryWithTheDefaults) {
     EXPECT_EQ(HouseToolText(), "进户二线");
     EXPECT_TRUE(C(hc::kFirstToolButton).Checked());
     EXPECT_EQ(ShownPage(), 0);
-    EXPECT_EQ(HouseToolCount, 14);
-    EXPECT_EQ(HouseToolNames[1], "进户二线");
-    EXPECT_EQ(HouseToolNames[14], "画笔");
+    EXPECT_EQ(HouseToolCount(), 14);
+    EXPECT_EQ(HouseWindowState().toolNames[1], "进户二线");
+    EXPECT_EQ(HouseWindowState().toolNames[14], "画笔");
     // Nothing stored: arrow kind 0, head 15, shaft 3, names shown.
     EXPECT_EQ(HouseToolSettings.arrowKind, 0);
     EXPECT_EQ(C(hc::kArrowHeadBox).Text(), "15");
@@ -71,12 +71,12 @@ TEST_F(HouseWindowTest, EveryOpeningStartsFromTheStartUpValues) {
     HouseToolSettings.lineMode = "垂直线";
     HouseGridShown = 0;
     Close();
-    EXPECT_TRUE(HousePressedButtons.IsEmpty());
-    EXPECT_TRUE(HouseToolPictures.IsEmpty());
+    EXPECT_TRUE(HouseWindowState().pressedButtons.IsEmpty());
+    EXPECT_TRUE(HouseWindowState().toolPictures.IsEmpty());
 
     Open();
     EXPECT_EQ(HouseToolText(), "进户二线");
-    EXPECT_EQ(HouseToolScroll, 0);
+    EXPECT_EQ(HouseWindowState().toolScroll, 0);
     EXPECT_EQ(HouseToolSettings.colour, 0);
     EXPECT_EQ(HouseToolSettings.penWidth, 3);
     EXPECT_EQ(HouseToolSettings.lineMode, "自由曲线");
@@ -121,5 +121,5 @@ TEST_F(HouseWindowTest, ClosingAndReopeningGivesAnEmptyLabWithoutTheOldAnalysis)
     Open();
     EXPECT_EQ(C(hc::kHintBox).Text(), "");
     EXPECT_TRUE(HouseComponents.IsEmpty());
-    EXPECT_EQ(HousePressedButtons[1].control, hc::kFirstToolButton);
+    EXPECT_EQ(HouseWindowState().pressedButtons[1].control, hc::kFirstToolButton);
 }

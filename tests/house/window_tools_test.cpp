@@ -59,7 +59,7 @@ TEST_F(HouseWindowTest, EachToolShowsItsPagePointersAndHint) {
         c.choose();
         EXPECT_EQ(HouseToolText(), c.tool);
         EXPECT_EQ(ShownPage(), c.page) << c.tool;
-        EXPECT_EQ(HouseCanvasPointer, c.canvasPointer) << c.tool;
+        EXPECT_EQ(HouseWindowState().canvasPointer, c.canvasPointer) << c.tool;
         EXPECT_EQ(HousePointerOf(c.bar), c.barPointer) << c.tool;
         EXPECT_EQ(C(hc::kHintBox).Text().substr(0, c.hintStart.size()), c.hintStart) << c.tool;
         if (c.hintStart.empty()) {
@@ -75,7 +75,7 @@ TEST_F(HouseWindowTest, RadiosAndItemButtonsAreOneGroupAndTheSwatchChoosesTheWir
     C(hc::kDeleteRadio).Click();
     EXPECT_TRUE(C(hc::kDeleteRadio).Checked());
     EXPECT_FALSE(C(hc::kFirstToolButton).Checked());
-    const std::string second = HousePressedButtons[2].control;
+    const std::string second = HouseWindowState().pressedButtons[2].control;
     C(second).Click();
     EXPECT_EQ(HouseToolText(), "进户三线");
     EXPECT_FALSE(C(hc::kDeleteRadio).Checked());
@@ -84,7 +84,8 @@ TEST_F(HouseWindowTest, RadiosAndItemButtonsAreOneGroupAndTheSwatchChoosesTheWir
     C(hc::kWireSwatch).SimulateMouse(Control::SimPress, 3, 1);
     EXPECT_EQ(HouseToolText(), "导线");
     EXPECT_TRUE(C(hc::kWireRadio).Checked());
-    for (const HouseButtonRef& b : HousePressedButtons) EXPECT_FALSE(C(b.control).Checked()) << b.control;
+    for (const HouseButtonRef& b : HouseWindowState().pressedButtons)
+        EXPECT_FALSE(C(b.control).Checked()) << b.control;
 
     ResetHouseTool();
     EXPECT_EQ(HouseToolText(), "");
@@ -103,7 +104,7 @@ TEST_F(HouseWindowTest, TheItemColourBarPresetsTheWireColourOrTakesUpTheBrush) {
     C(hc::kSelectRadio).Click();
     C(hc::kColourBars[0]).SimulateMouse(Control::SimPress, 5, 12);
     EXPECT_EQ(HouseToolText(), "染色");
-    EXPECT_EQ(HouseCanvasPointer, PointerBrush);
+    EXPECT_EQ(HouseWindowState().canvasPointer, PointerBrush);
     EXPECT_FALSE(C(hc::kSelectRadio).Checked());
     EXPECT_EQ(ShownPage(), 0);
 }

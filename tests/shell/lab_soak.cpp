@@ -112,8 +112,9 @@ std::vector<std::pair<std::string, std::string>> PartButtons(SoakEditor editor) 
                 b.emplace_back(board_controls::kWindow, BoardView().pressedButtons[i]);
             break;
         case SoakEditor::House:
-            for (int i = 1; i <= HousePressedButtons.Count(); ++i)
-                b.emplace_back(HousePressedButtons[i].window, HousePressedButtons[i].control);
+            for (int i = 1; i <= HouseWindowState().pressedButtons.Count(); ++i)
+                b.emplace_back(HouseWindowState().pressedButtons[i].window,
+                               HouseWindowState().pressedButtons[i].control);
             break;
     }
     return b;
