@@ -4,6 +4,8 @@
 
 #include "analysis/text_lists.h"
 
+PlantedJunctionFault JunctionFaultForTests = PlantedJunctionFault::None;
+
 namespace {
 
 void SetDot(Junction& j) {

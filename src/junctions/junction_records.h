@@ -50,6 +50,11 @@ void AddToJunction(List<Junction>& junctions, Point point, const JunctionEntries
 // recounts and drops.
 void UpdateJunctions(List<Junction>& junctions, const JunctionChange& change = {});
 
+// Faults a test plants in the connection upkeep, to prove that the random user of the editors finds
+// and shrinks such faults; the program never sets it.
+enum class PlantedJunctionFault { None, DetachLeavesJunction, SplitKeepsNumber };
+extern PlantedJunctionFault JunctionFaultForTests;
+
 // 1-based index of the first component so named, 0 for none.
 int FindComponentByName(const List<Component>& components, const std::string& name);
 // 1-based index of the first wire with that number, 0 for none.

@@ -1,12 +1,12 @@
 #include "lab_soak.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <unordered_map>
 #include <utility>
 
 #include "analysis/lab_terminals.h"
@@ -687,11 +687,27 @@ LabSoak::~LabSoak() {
 
 namespace {
 
+// The posts of the board's or household's parts: each terminal's name and grid node.
+std::unordered_map<std::string, Point> PostsOf(SoakEditor editor, const Scene& scene) {
+    std::unordered_map<std::string, Point> posts;
+    for (int i = 1; i <= scene.components.Count(); ++i) {
+        if (editor == SoakEditor::Board) {
+            for (const TerminalSide& side : BoardComponentTerminals(scene.components, i))
+                if (!side.name.empty()) posts.emplace(side.name, side.node);
+        } else {
+            for (const TerminalPlace& place : HouseComponentTerminals(scene.components, i))
+                if (!place.name.empty()) posts.emplace(place.name, place.node);
+        }
+    }
+    return posts;
+}
+
 // The board's and household's connection bookkeeping: one junction per grid node, each entry
 // once, the dot exactly at three or more connections, every entry naming a live wire that starts
-// or ends there or a terminal of a live part, and every wire of at least two points. The wire
-// being drawn is in the junctions at its start before it is in the wires.
-std::optional<std::string> CheckJunctions(const Scene& scene, bool wiring, const Wire& draft) {
+// or ends there or a post of a live part standing there, and every wire of at least two points.
+// The wire being drawn is in the junctions at its start before it is in the wires.
+std::optional<std::string> CheckJunctions(SoakEditor editor, const Scene& scene, bool wiring,
+                                          const Wire& draft) {
     for (int i = 1; i <= scene.wires.Count(); ++i) {
         const Wire& wire = scene.wires[i];
         if (wire.path.Count() < 2)
@@ -701,6 +717,7 @@ std::optional<std::string> CheckJunctions(const Scene& scene, bool wiring, const
             return "two wires have number " + std::to_string(wire.number);
     }
     auto at = [](Point p) { return " at (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; };
+    const std::unordered_map<std::string, Point> posts = PostsOf(editor, scene);
     for (int j = 1; j <= scene.junctions.Count(); ++j) {
         const Junction& junction = scene.junctions[j];
         const std::string where = at(junction.point);
@@ -732,15 +749,10 @@ std::optional<std::string> CheckJunctions(const Scene& scene, bool wiring, const
             const std::string& name = junction.names[k];
             for (int m = 1; m < k; ++m)
                 if (junction.names[m] == name) return "a junction lists \"" + name + "\" twice" + where;
-            // A terminal is a part's name and a pole suffix (a household item's may be two
-            // characters); the suffix starts with no digit, so "灯1" is not a part of "灯10∧".
-            bool found = false;
-            for (int c = 1; c <= scene.components.Count() && !found; ++c) {
-                const std::string& part = scene.components[c].name;
-                found = name.size() > part.size() && name.starts_with(part) &&
-                        !std::isdigit(static_cast<unsigned char>(name[part.size()]));
-            }
-            if (!found) return "a junction names \"" + name + "\", which no part has" + where;
+            const auto post = posts.find(name);
+            if (post == posts.end()) return "a junction names \"" + name + "\", which no part has" + where;
+            if (post->second != junction.point)
+                return "a junction names \"" + name + "\", whose post stands elsewhere" + where;
         }
     }
     return std::nullopt;
@@ -809,9 +821,11 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
         if (!Finite(LabComponents[i].results))
             return LabComponents[i].name + " has a result that is not finite";
 
-    if (auto f = CheckJunctions(BoardScene, BoardGesture.wiringInProgress == 1, BoardGesture.wireDraft))
+    if (auto f = CheckJunctions(SoakEditor::Board, BoardScene, BoardGesture.wiringInProgress == 1,
+                                BoardGesture.wireDraft))
         return "board: " + *f;
-    if (auto f = CheckJunctions(HouseScene, HouseGesture.wiring == 1, HouseGesture.wireDraft))
+    if (auto f =
+            CheckJunctions(SoakEditor::House, HouseScene, HouseGesture.wiring == 1, HouseGesture.wireDraft))
         return "household: " + *f;
     if (auto f = CheckHouseAnalysis()) return "household: " + *f;
 

@@ -13,6 +13,7 @@
 
 #include "board/board_window.h"
 #include "house/house_editor.h"
+#include "junctions/junction_records.h"
 #include "model/board_state.h"
 #include "model/house_state.h"
 #include "model/scene.h"
@@ -116,6 +117,45 @@ TEST_F(LabSoakTest, RandomUseOfTheBoardKeepsItsConnectionsSound) {
 
 TEST_F(LabSoakTest, RandomUseOfTheHouseholdKeepsItsConnectionsSound) {
     RunSeeds(SoakEditor::House);
+}
+
+// The driver itself: a fault planted in the connection upkeep is found by a short random run and
+// cut down to a short replay, which passes again once the plant is taken out.
+TEST_F(LabSoakTest, FindsAndShrinksPlantedConnectionFaults) {
+    const struct {
+        const char* what;
+        PlantedJunctionFault plant;
+        SoakEditor home;
+    } plants[] = {
+        {"a junction left behind by a detach", PlantedJunctionFault::DetachLeavesJunction, SoakEditor::Board},
+        {"a cut wire whose second half keeps the first's number", PlantedJunctionFault::SplitKeepsNumber,
+         SoakEditor::House},
+    };
+    for (const auto& p : plants) {
+        soak.home = p.home;
+        JunctionFaultForTests = p.plant;
+        std::optional<SoakFailure> failure;
+        std::vector<SoakEvent> done;
+        SoakStart start = SoakStart::Empty;
+        int seed = 1;
+        for (; seed <= 10 && !failure; ++seed) {
+            start = seed % 2 ? SoakStart::Generated : SoakStart::Empty;
+            failure = soak.RunRandom(static_cast<uint32_t>(seed), start, 1000, done);
+        }
+        if (!failure) {
+            JunctionFaultForTests = PlantedJunctionFault::None;
+            ADD_FAILURE() << p.what << ": no seed of 1,000 events found it";
+            continue;
+        }
+        const std::vector<SoakEvent> shortest = soak.Shrink(start, done, *failure);
+        std::printf("%s: found by seed %d at event %d (%s), shrunk to %zu events\n", p.what, seed - 1,
+                    failure->event, failure->what.c_str(), shortest.size());
+        EXPECT_LE(shortest.size(), 50u) << p.what << "\n" << LabSoak::Describe(shortest);
+        EXPECT_TRUE(soak.Replay(start, shortest)) << p.what << ": the shortest replay no longer fails";
+        JunctionFaultForTests = PlantedJunctionFault::None;
+        const auto mended = soak.Replay(start, shortest);
+        EXPECT_FALSE(mended) << p.what << ": fails without the plant: " << mended->what;
+    }
 }
 
 // Sequences the random runs found, kept as plain replays of what they broke.
