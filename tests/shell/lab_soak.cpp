@@ -14,6 +14,7 @@
 #include "board/board_view.h"
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
+#include "diagram/diagram_generation.h"
 #include "house/analysis/house_analysis.h"
 #include "house/analysis/mains_trace.h"
 #include "house/house_editor.h"
@@ -118,6 +119,27 @@ std::vector<std::pair<std::string, std::string>> PartButtons(SoakEditor editor) 
             break;
     }
     return b;
+}
+
+// The board's or household's component-box entries and how far the box is scrolled: button i
+// chooses entry i + scroll.
+std::pair<const TextList&, int> ToolEntries(SoakEditor editor) {
+    static const TextList none;
+    switch (editor) {
+        case SoakEditor::Lab:
+            return {none, 0};
+        case SoakEditor::Board:
+            return {BoardView().toolNames, BoardView().toolScroll};
+        case SoakEditor::House:
+            return {HouseWindowState().toolNames, HouseWindowState().toolScroll};
+    }
+    return {none, 0};
+}
+
+bool IsDrawingTool(const std::string& entry) {
+    for (ToolId tool : {ToolId::Annotate, ToolId::Arrow, ToolId::Pen})
+        if (entry == ToolWord(tool)) return true;
+    return false;
 }
 
 // The grid of the board's or household's canvas; the lab has none.
@@ -258,6 +280,73 @@ const std::vector<std::string>& MenuItems(SoakEditor editor) {
     return kMenuItems;
 }
 
+// The controls of the board's or household's side panel, as its window's form lists them: every
+// control whose parents lead to the panel.
+const std::vector<platform::ControlForm>& PanelControls(SoakEditor editor) {
+    static const auto collect = [](const platform::WindowForm& form, const std::string& panel) {
+        std::unordered_map<std::string, std::string> parentOf;
+        for (const platform::ControlForm& c : form.controls) parentOf[c.name] = c.parent;
+        std::vector<platform::ControlForm> inside;
+        for (const platform::ControlForm& c : form.controls) {
+            std::string up = c.parent;
+            for (int depth = 0; depth < 8 && !up.empty() && up != panel; ++depth) up = parentOf[up];
+            if (up == panel) inside.push_back(c);
+        }
+        return inside;
+    };
+    static const std::vector<platform::ControlForm> board =
+        collect(BoardWindowForm(), board_controls::kPanelTabs);
+    static const std::vector<platform::ControlForm> house =
+        collect(HouseWindowForm(), house_controls::kPanel);
+    static const std::vector<platform::ControlForm> none;
+    switch (editor) {
+        case SoakEditor::Lab:
+            return none;
+        case SoakEditor::Board:
+            return board;
+        case SoakEditor::House:
+            return house;
+    }
+    return none;
+}
+
+// The control when a pupil can reach it: shown and enabled, on a shown page of a shown parent.
+Control* Reachable(platform::Window& w, SoakEditor editor, const std::string& name) {
+    Control* c = w.Find(name);
+    if (!c || !c->Visible() || !c->Enabled()) return nullptr;
+    const std::vector<platform::ControlForm>& forms = PanelControls(editor);
+    std::string at = name;
+    for (int depth = 0; depth < 8; ++depth) {
+        const auto form = std::find_if(forms.begin(), forms.end(),
+                                       [&](const platform::ControlForm& f) { return f.name == at; });
+        if (form == forms.end()) break;
+        Control* parent = w.Find(form->parent);
+        if (!parent || !parent->Visible()) return nullptr;
+        if (parent->Kind() == platform::ControlTab && parent->SelectedIndex() != form->page) return nullptr;
+        at = form->parent;
+    }
+    return c;
+}
+
+// The page of the side panel a control lies on: the panel's child that holds it.
+std::string PageOf(SoakEditor editor, const std::string& name) {
+    const std::vector<platform::ControlForm>& forms = PanelControls(editor);
+    const std::string panel =
+        editor == SoakEditor::Board ? board_controls::kPanelTabs : house_controls::kPanel;
+    std::string at = name;
+    for (int depth = 0; depth < 8; ++depth) {
+        const auto form = std::find_if(forms.begin(), forms.end(),
+                                       [&](const platform::ControlForm& f) { return f.name == at; });
+        if (form == forms.end()) return {};
+        if (form->parent == panel) return at;
+        at = form->parent;
+    }
+    return {};
+}
+
+// What a pupil types into an annotation box.
+const char* const kAnnotationTexts[] = {"", "R1", "电源", "A\r\nB", "很长的一段注释文字，超出方框的宽度"};
+
 // The property panel's boxes that open the parameter dialog (or act at once) when pressed.
 const char* const kPanelBoxes[] = {lab_controls::kNameBox,           lab_controls::kKindBox,
                                    lab_controls::kVoltageBox,        lab_controls::kContactBox,
@@ -346,6 +435,19 @@ class Chooser {
             const int parts = components.Count() > 25 ? 3 : 25;
             e.a = tool <= 35 ? 1 : tool <= 45 ? 2 : tool <= 100 - parts - 5 ? 3 : tool <= 95 ? 4 : 5;
             if (e.a == 4) e.b = Between(1, std::max(1, static_cast<int>(PartButtons(editor).size())));
+            // On the board and in the household the annotation, arrow and pen follow the parts in
+            // the box, below its scroll; a pupil scrolls to them, and their panel pages open.
+            if (e.a == 4 && editor != SoakEditor::Lab && Percent(35)) {
+                const auto [names, scroll] = ToolEntries(editor);
+                std::vector<int> drawing;
+                for (int i = 1; i <= static_cast<int>(PartButtons(editor).size()); ++i)
+                    if (names.IsValidIndex(i + scroll) && IsDrawingTool(names[i + scroll]))
+                        drawing.push_back(i);
+                if (drawing.empty())
+                    e.a = 5;
+                else
+                    e.b = drawing[static_cast<size_t>(Between(0, static_cast<int>(drawing.size()) - 1))];
+            }
         } else if (roll <= 37) {
             at(SoakEvent::Click);
         } else if (roll <= 45) {
@@ -374,13 +476,22 @@ class Chooser {
         } else if (roll <= 92 && editor == SoakEditor::Lab && LabSelectedComponent != 0) {
             e.kind = SoakEvent::PanelText;
             e.a = Between(0, static_cast<int>(std::size(kPanelBoxes)) - 1);
-        } else if (roll <= 91 && editor != SoakEditor::Lab && Percent(70)) {
-            e.kind = SoakEvent::Flip;
-            e.a = Between(0, 3);
-        } else if (roll <= 91 && editor != SoakEditor::Lab) {
-            e.kind = SoakEvent::Colour;
-            e.a = Between(0, 160);
-        } else if (const std::vector<int> buttons = ToolbarButtons(editor); roll <= 92 && !buttons.empty()) {
+        } else if (roll <= 93 && editor != SoakEditor::Lab) {
+            // The side panel: its controls, the flip and turn labels, the colour bar.
+            const int what = Between(1, 100);
+            if (what <= 50) {
+                e.kind = SoakEvent::Panel;
+                e.a = PanelTarget(editor);
+                e.b = Between(0, 40);
+            } else if (what <= 80) {
+                e.kind = SoakEvent::Flip;
+                e.a = Between(0, 3);
+            } else {
+                e.kind = SoakEvent::Colour;
+                e.a = Between(0, 160);
+            }
+        } else if (const std::vector<int> buttons = ToolbarButtons(editor);
+                   (roll <= 92 || (editor != SoakEditor::Lab && roll <= 94)) && !buttons.empty()) {
             e.kind = SoakEvent::Toolbar;
             e.a = buttons[static_cast<size_t>(Between(0, static_cast<int>(buttons.size()) - 1))];
         } else if (roll <= 95) {
@@ -394,6 +505,21 @@ class Chooser {
     }
 
   private:
+    // A control of the side panel that does something when pressed, as its index in the panel's
+    // form; any control when none does.
+    int PanelTarget(SoakEditor editor) {
+        const std::vector<platform::ControlForm>& forms = PanelControls(editor);
+        std::vector<int> live;
+        if (platform::Window* w = WindowOf(editor))
+            for (size_t i = 0; i < forms.size(); ++i)
+                if (Control* c = w->Find(forms[i].name);
+                    c && (c->handlers.mouseDown || c->handlers.spin || c->handlers.selected ||
+                          c->handlers.doubleClick || c->handlers.click))
+                    live.push_back(static_cast<int>(i));
+        if (live.empty()) return Between(0, static_cast<int>(forms.size()) - 1);
+        return live[static_cast<size_t>(Between(0, static_cast<int>(live.size()) - 1))];
+    }
+
     // A grid node, a component's block, a wire's point or a junction of the board or household,
     // or any pixel.
     Point GridTarget(SoakEditor editor) {
@@ -543,6 +669,40 @@ void LabSoak::Begin(SoakStart start) {
     }
 }
 
+bool LabSoak::OpenPageOf(platform::Window& w, const std::string& control) {
+    const std::string page = PageOf(shown_, control);
+    const bool board = shown_ == SoakEditor::Board;
+    ToolId tool = ToolId::Select;
+    if (page == (board ? board_controls::kAnnotationPanel : house_controls::kPages[1]))
+        tool = ToolId::Annotate;
+    if (page == (board ? board_controls::kArrowPanel : house_controls::kPages[2])) tool = ToolId::Arrow;
+    if (page == (board ? board_controls::kPenPanel : house_controls::kPages[3])) tool = ToolId::Pen;
+    // The test pen's page opens from the title of the item page.
+    if (!board && page == house_controls::kPages[4]) {
+        Control* title = Reachable(w, shown_, "家电元件设置标签");
+        if (!title) return false;
+        title->SimulateMouse(Control::SimPress, 3, 3);
+        title->SimulateMouse(Control::SimRelease, 3, 3);
+        return true;
+    }
+    if (tool == ToolId::Select) return false;
+    for (int tries = 0; tries < 2; ++tries) {
+        const auto [names, scroll] = ToolEntries(shown_);
+        const auto buttons = PartButtons(shown_);
+        for (int i = 1; i <= static_cast<int>(buttons.size()); ++i) {
+            if (!names.IsValidIndex(i + scroll) || names[i + scroll] != ToolWord(tool)) continue;
+            const auto& [window, name] = buttons[static_cast<size_t>(i - 1)];
+            if (platform::Window* owner = platform::FindWindow(window))
+                if (Control* button = owner->Find(name)) button->Click();
+            return true;
+        }
+        Control& scrollControl = w.Get(FaceOf(shown_).scroll);
+        scrollControl.SimulateMouse(Control::SimPress, 2, 2);
+        scrollControl.SimulateMouse(Control::SimRelease, 2, 2);
+    }
+    return false;
+}
+
 void LabSoak::Perform(const SoakEvent& e) {
     // A window closed by the program (the household's own close, a new lab) leaves the lab in front.
     if (!WindowOf(shown_)) shown_ = SoakEditor::Lab;
@@ -599,6 +759,33 @@ void LabSoak::Perform(const SoakEvent& e) {
                 label && label->Enabled() && label->Visible())
                 press(*label, 3, 3);
             break;
+        case SoakEvent::Panel: {
+            // An annotation box standing open on the canvas is typed into now and then.
+            const char* box =
+                shown_ == SoakEditor::Board ? board_controls::kAnnotationBox : house_controls::kAnnotationBox;
+            if (C* typed = w->Find(box); typed && typed->Visible() && e.b % 3 == 0) {
+                typed->SetText(kAnnotationTexts[static_cast<size_t>(e.b) % std::size(kAnnotationTexts)]);
+                break;
+            }
+            const std::vector<platform::ControlForm>& forms = PanelControls(shown_);
+            if (e.a < 0 || e.a >= static_cast<int>(forms.size())) break;
+            const std::string& name = forms[static_cast<size_t>(e.a)].name;
+            C* c = Reachable(*w, shown_, name);
+            // A control on the page of the annotation, arrow or pen: the pupil first chooses
+            // that tool from the component box, scrolling to it when it is out of sight.
+            if (!c && OpenPageOf(*w, name)) c = Reachable(*w, shown_, name);
+            if (!c) break;
+            if (c->handlers.spin)
+                c->Spin(e.b % 2 ? 1 : -1);
+            else if (c->handlers.selected && c->ItemCount() > 0)
+                c->ChooseItem(e.b % c->ItemCount());
+            else if (c->handlers.doubleClick)
+                c->SimulateMouse(C::SimDoubleClick, 3, 3);
+            else
+                press(*c, std::min(3 + e.b * 3, std::max(0, c->Bounds().width - 1)),
+                      std::max(0, c->Bounds().height / 2));
+            break;
+        }
         case SoakEvent::Colour: {
             const char* bar = shown_ == SoakEditor::Board ? board_controls::kComponentColourBar
                                                           : house_controls::kColourBars[0];
@@ -663,6 +850,7 @@ void LabSoak::Perform(const SoakEvent& e) {
             for (int i = 0; i < e.a; ++i) {
                 clockMs_ += AnimationIntervalMs;
                 OnAnimationTick();
+                if (WindowOf(SoakEditor::House)) OnMeterDiscTick();
             }
             break;
         case SoakEvent::PanelText: {
@@ -829,6 +1017,19 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
         return "household: " + *f;
     if (auto f = CheckHouseAnalysis()) return "household: " + *f;
 
+    // The board's simplified diagram draws, or refuses with one of its messages; planned again
+    // whenever the board changed. The window's own list of three-terminal parts is left as it was.
+    if (std::string board = SerialiseScene(BoardScene, Editor::Board); board != diagramChecked_) {
+        diagramChecked_ = std::move(board);
+        const List<ThreeTerminalEntry> shown = ThreeTerminalList;
+        const DiagramPlan plan = PlanDiagram(CopyDiagramSource(2), DiagramSettings{});
+        ThreeTerminalList = shown;
+        if (plan.result == 0 && plan.steps.IsEmpty()) return "board: the simplified diagram draws nothing";
+        if (plan.result != 0 && plan.refusalMessage != kNoSourceMessage &&
+            plan.refusalMessage != kBeyondDrawingMessage && plan.refusalMessage != kTooLargeMessage)
+            return "board: the simplified diagram refuses with \"" + plan.refusalMessage + "\"";
+    }
+
     for (SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House})
         if (auto f = CheckUndo(editor, e)) return *f;
     return std::nullopt;
@@ -955,9 +1156,9 @@ std::vector<SoakEvent> LabSoak::Shrink(SoakStart start, std::vector<SoakEvent> e
 }
 
 std::string LabSoak::Describe(const std::vector<SoakEvent>& events) {
-    static const char* const names[] = {"ChooseTool", "Click", "Hover",       "Drag",    "DoubleClick",
-                                        "RightClick", "Wheel", "LeaveCanvas", "Toolbar", "Menu",
-                                        "PanelText",  "Tick",  "GoTo",        "Flip",    "Colour"};
+    static const char* const names[] = {
+        "ChooseTool", "Click", "Hover",     "Drag", "DoubleClick", "RightClick", "Wheel",  "LeaveCanvas",
+        "Toolbar",    "Menu",  "PanelText", "Tick", "GoTo",        "Flip",       "Colour", "Panel"};
     std::ostringstream out;
     for (const SoakEvent& e : events) {
         out << "    {SoakEvent::" << names[e.kind] << ", " << e.a << ", " << e.b << ", " << e.c << ", "

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Window;
+}
+
 struct SoakEvent {
     enum Kind : int {
         ChooseTool,   // a: 1 select, 2 delete, 3 wire, 4 the component-box button b, 5 scroll
@@ -28,6 +32,7 @@ struct SoakEvent {
         GoTo,         // the window of editor a (SoakEditor) to the front, by the toolbars' buttons
         Flip,         // the board's or household's flip and turn label a (0..3)
         Colour,       // a press at x = a on the colour bar of the board's or household's panel
+        Panel,        // the board's or household's side-panel control a of its form, acted on with b
     };
     Kind kind = Click;
     int a = 0, b = 0, c = 0, d = 0;
@@ -81,6 +86,10 @@ class LabSoak {
     void Begin(SoakStart start);
     void Perform(const SoakEvent& e);
     std::optional<std::string> Check(const SoakEvent& e);
+    // Opens the side-panel page that holds the control as a pupil would: the drawing tool of that
+    // page chosen from the component box, or the test pen's page from the item page's title;
+    // false when nothing reachable opens it.
+    bool OpenPageOf(platform::Window& w, const std::string& control);
     std::optional<std::string> CheckUndo(SoakEditor editor, const SoakEvent& e);
 
     static constexpr int64_t kEventMs = 150;  // how long each event takes, as the clock sees it
@@ -89,4 +98,6 @@ class LabSoak {
     SoakEditor acted_ = SoakEditor::Lab;  // the editor the last event acted on
     // By editor: the scene text at each undo snapshot, oldest first.
     std::vector<std::string> shadow_[3];
+    // The board's scene text whose simplified diagram was last planned.
+    std::string diagramChecked_;
 };
