@@ -70,6 +70,9 @@ void SetBoardShowMarks(int show) {
 
 void OnBoardNameBoxPressed() {
     if (BoardSelectedComponent <= 0) return;
+    // The rename takes a snapshot: a wire in progress ends first, or the snapshot would keep its
+    // start in the junctions without the wire.
+    if (BoardGesture.wiringInProgress == 1) EndBoardWire();
     BoardShellPort.openParameterDialog("修改手绘元件名称", 0);
 }
 

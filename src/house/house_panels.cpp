@@ -107,6 +107,9 @@ void OnSettingsTitlePressed() {
 // The rename goes through the parameter dialog, which starts from the item's current label.
 void OnNameBoxPressed() {
     if (!HouseComponents.IsValidIndex(HouseSelectedComponent)) return;
+    // The rename takes a snapshot: a wire in progress ends first, or the snapshot would keep its
+    // start in the junctions without the wire.
+    EndHouseWire();
     HouseWindowPort.openParameterDialog("修改家庭电路元件名称",
                                         HouseComponents[HouseSelectedComponent].label);
 }

@@ -164,6 +164,7 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
         const char* what;
         std::vector<SoakEvent> events;
         SoakEditor home = SoakEditor::Lab;
+        SoakStart start = SoakStart::Empty;
     } cases[] = {
         // A wire started on a meter, the meter made ideal from the panel while the wire follows
         // the mouse, and the wire finished: its start kept the meter's old name.
@@ -247,10 +248,31 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
           {SoakEvent::Toolbar, 3, 0, 0, 0},
           {SoakEvent::Toolbar, 2, 0, 0, 0}},
          SoakEditor::Board},
+        // A board wire begun at a rheostat and the component renamed from the name box: the
+        // rename's snapshot held the wire's start in the junctions without the wire.
+        {"a board part renamed while a wire is drawn",
+         {{SoakEvent::GoTo, 0, 0, 0, 0},
+          {SoakEvent::Click, 354, 426, 0, 0},
+          {SoakEvent::Drag, 483, 472, 126, 84},
+          {SoakEvent::GoTo, 1, 0, 0, 0},
+          {SoakEvent::ChooseTool, 4, 9, 0, 0},
+          {SoakEvent::Drag, 384, 373, 419, 342},
+          {SoakEvent::Click, 427, 343, 0, 0},
+          {SoakEvent::GoTo, 0, 0, 0, 0},
+          {SoakEvent::Click, 94, 107, 0, 0},
+          {SoakEvent::PanelText, 4, 0, 0, 0},
+          {SoakEvent::GoTo, 1, 0, 0, 0},
+          {SoakEvent::Click, 427, 343, 0, 0},
+          {SoakEvent::Drag, 517, 283, 427, 343},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0},
+          {SoakEvent::Click, 337, 433, 0, 0},
+          {SoakEvent::Panel, 6, 20, 0, 0}},
+         SoakEditor::House,
+         SoakStart::Showcase},
     };
     for (const auto& c : cases) {
         soak.home = c.home;
-        const auto failure = soak.Replay(SoakStart::Empty, c.events);
+        const auto failure = soak.Replay(c.start, c.events);
         EXPECT_FALSE(failure) << c.what << ": event " << failure->event << ": " << failure->what;
     }
 }
