@@ -1066,7 +1066,7 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
         shadow.assign(static_cast<size_t>(count), text);
     } else if (undo && count < static_cast<int>(shadow.size())) {
         shadow.resize(static_cast<size_t>(count));
-        if (count > 0 && text != shadow.back())
+        if (count > 0 && !shadow.back().empty() && text != shadow.back())
             return prefix + "undo did not bring back the scene before the undone action: " +
                    FirstDifference(shadow.back(), text);
     } else if (count > static_cast<int>(shadow.size())) {
@@ -1074,7 +1074,10 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
         if (taken != text)
             return prefix + "the undo snapshot differs from the scene it was taken of: " +
                    FirstDifference(taken, text);
-        while (static_cast<int>(shadow.size()) < count) shadow.push_back(text);
+        // One event may take several snapshots (a flip ends the wire in progress first, then
+        // turns): only the last is seen here, the ones between are not checked ("").
+        while (static_cast<int>(shadow.size()) < count - 1) shadow.push_back("");
+        shadow.push_back(text);
     } else if (count < static_cast<int>(shadow.size())) {
         // A closed window takes its history with it; new and open start a new one.
         shadow.assign(static_cast<size_t>(count), text);

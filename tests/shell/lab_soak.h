@@ -96,7 +96,7 @@ class LabSoak {
     int64_t clockMs_ = 0;
     SoakEditor shown_ = SoakEditor::Lab;  // the editor whose window is in front
     SoakEditor acted_ = SoakEditor::Lab;  // the editor the last event acted on
-    // By editor: the scene text at each undo snapshot, oldest first.
+    // By editor: the scene text at each undo snapshot, oldest first ("" where not known).
     std::vector<std::string> shadow_[3];
     // The board's scene text whose simplified diagram was last planned.
     std::string diagramChecked_;

@@ -269,6 +269,19 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
           {SoakEvent::Panel, 6, 20, 0, 0}},
          SoakEditor::House,
          SoakStart::Showcase},
+        // A flip while a wire is drawn ends the wire (one snapshot) and turns the part (another);
+        // an undo brings back the scene between the two.
+        {"a flip that ends a wire, undone",
+         {{SoakEvent::Panel, 29, 15, 0, 0},
+          {SoakEvent::ChooseTool, 4, 9, 0, 0},
+          {SoakEvent::Click, 487, 313, 0, 0},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0},
+          {SoakEvent::Drag, 517, 313, 512, 277},
+          {SoakEvent::Drag, 397, 133, 442, 159},
+          {SoakEvent::Flip, 2, 0, 0, 0},
+          {SoakEvent::Toolbar, 4, 0, 0, 0}},
+         SoakEditor::Board,
+         SoakStart::Showcase},
     };
     for (const auto& c : cases) {
         soak.home = c.home;
