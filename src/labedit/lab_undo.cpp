@@ -52,6 +52,9 @@ void RestoreLabSnapshot(EditorContext& editor, const UndoSnapshot& s) {
     editor.controls->setBurntLampLook(s.GetBool("灯坏效果") ? 1 : 0);
     SetZeroMode(s.GetBool("是否调零") ? 1 : 0);
     ParseExperiment(s.GetText("操作文本"), Editor::Lab);
+    // A snapshot taken while a wire was being drawn from a dual-range meter holds the range its
+    // start chose; with no wire on that post now, the meter goes back to its largest range.
+    editor.controls->updatePanelLocks();
     editor.gesture->lastDrawingIndex = 0;  // the next pen stroke starts a drawing of its own
 
     const int selected = s.GetInt("当前实物元件号");

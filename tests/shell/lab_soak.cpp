@@ -168,6 +168,18 @@ std::string Comparable(const Scene& scene) {
         // The analysis writes these resistances from the other values (a motor's U²/P, a
         // temperature lamp's hot resistance), after the edit's snapshot; an undo analyses again.
         if (LabKindOf(c) == kKindMotor || LabKindOf(c) == kKindTemperatureLamp) c.resistance = 0;
+        // A wire being drawn from a dual-range meter's range post chooses that range until the
+        // wire is finished or dropped; a snapshot taken meanwhile holds it, and undo sets the
+        // range again from the posts' wires.
+        if (LabKindOf(c) == kKindDualAmmeter || LabKindOf(c) == kKindDualVoltmeter) {
+            bool wired = false;
+            for (const Wire& w : copy.wires)
+                wired = wired || w.endA == c.name + "∧" || w.endB == c.name + "∧";
+            if (!wired) {
+                c.setting = 0;
+                c.ratedVoltage = c.ratedCurrent = 0;
+            }
+        }
     }
     return SerialiseScene(copy, Editor::Lab);
 }

@@ -282,6 +282,24 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
           {SoakEvent::Toolbar, 4, 0, 0, 0}},
          SoakEditor::Board,
          SoakStart::Showcase},
+        // A wire begun at a dual-range meter's range post and a part placed before it is
+        // finished: the placing's snapshot holds the range the unfinished wire chose.
+        {"a part placed while a wire from a range post is drawn",
+         {{SoakEvent::GoTo, 0, 0, 0, 0},
+          {SoakEvent::Click, 178, 387, 0, 0},
+          {SoakEvent::Drag, 291, 298, 254, 264},
+          {SoakEvent::Menu, 4, 0, 0, 0},
+          {SoakEvent::ChooseTool, 4, 12, 0, 0},
+          {SoakEvent::Drag, 225, 374, 451, 112},
+          {SoakEvent::RightClick, 289, 399, 0, 0},
+          {SoakEvent::Drag, 127, 561, 357, 397},
+          {SoakEvent::ChooseTool, 3, 0, 0, 0},
+          {SoakEvent::Click, 485, 242, 0, 0},
+          {SoakEvent::ChooseTool, 4, 4, 0, 0},
+          {SoakEvent::Drag, 566, 64, 617, 14},
+          {SoakEvent::Toolbar, 4, 0, 0, 0}},
+         SoakEditor::House,
+         SoakStart::Showcase},
     };
     for (const auto& c : cases) {
         soak.home = c.home;

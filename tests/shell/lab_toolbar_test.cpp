@@ -115,6 +115,24 @@ TEST_F(ShellTest, UndoWalksBackThroughEveryEarlierSceneExactly) {
     }
 }
 
+// A snapshot taken while a wire was drawn from a dual-range meter's small-range post holds that
+// range; brought back by undo with no wire on the post, the meter is on its largest range again.
+TEST_F(ShellTest, UndoPutsAnUnwiredDualRangeMeterBackOnItsLargestRange) {
+    Start();
+    Press(1);
+    AddComponent("压表双", "理想电压表1", 100);
+    LabComponents[1].setting = 1;
+    LabComponents[1].ratedVoltage = 3.0;
+    LabEditor().PushUndoSnapshot();
+    AddComponent("电阻", "电阻1", 300);
+    LabEditor().PushUndoSnapshot();
+
+    Press(4);
+    ASSERT_EQ(LabComponents.Count(), 1);
+    EXPECT_EQ(LabComponents[1].setting, 0);
+    EXPECT_EQ(LabComponents[1].ratedVoltage, 15.0);
+}
+
 TEST_F(ShellTest, UndoRestoresTheLampLookZeroingAndSelectionOfItsStep) {
     Start();
     Press(1);
