@@ -252,10 +252,6 @@ CanvasFont DefaultControlFont() {
 
 }  // namespace
 
-QFont DefaultControlQFont() {
-    return QtFontFor(DefaultControlFont());
-}
-
 int KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
     int k = 0;
     if (buttons & Qt::LeftButton) k |= KeyLeftButton;

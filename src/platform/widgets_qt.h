@@ -51,8 +51,6 @@ struct ControlImpl {
 
 // Builds the widget of a control form under `parent`.
 std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& form, QWidget* parent);
-// The font every control starts with.
-QFont DefaultControlQFont();
 // The mouse key state of the program from Qt's buttons and modifiers.
 int KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
 

@@ -752,9 +752,6 @@ Window* CreateFormWindow(const WindowForm& form) {
             widget->setWindowFlags(flags);
     }
     widget->setWindowTitle(Q(form.caption));
-    // The controls inherit their own font as they are made: a text box lays out its text when it
-    // is made, which in the application's font would open and match a font no control shows.
-    widget->setFont(DefaultControlQFont());
     widget->setGeometry(form.x, form.y, std::max(form.w, 1), std::max(form.h, 1));
     if (HasOption(form.options, "fixed") || HasOption(form.options, "dialog"))
         widget->setFixedSize(std::max(form.w, 1), std::max(form.h, 1));
