@@ -2,9 +2,11 @@
 // run (preferences, fonts, the lab's picture tables), maximised, laid out and painted once, then
 // destroyed. In one process the second and later start-ups find Qt's fonts and the pictures
 // already decoded; the first start-up of a process is measured from outside (the whole program
-// under /usr/bin/time -v). The pictures the first paint does not show are decoded only when drawn:
-// BM_DrawEveryLabPicture is their cost on first use. With QUORVANE_STARTUP_FILE set, each start-up
-// opens that experiment file as if it were named on the command line. The comparison for a whole
+// under /usr/bin/time -v). The lab's pictures are drawn from the pixels baked into the program, and
+// only those a paint shows are touched: BM_DrawEveryLabPicture is the cost of showing each once (a
+// knob's turned pictures are rendered on first use). With QUORVANE_STARTUP_FILE set, each start-up
+// opens that experiment file as if it were named on the command line (the showcase bench as a file:
+// scenetool seal < tests/labview/data/showcase.lab.txt > showcase.aie). The comparison for a whole
 // process is bench_qt_window, the smallest Qt program that shows a window:
 //   bench_startup --benchmark_filter=StartUp --benchmark_min_time=0   (one start-up)
 //   bench_qt_window --benchmark_min_time=0

@@ -94,11 +94,12 @@ foreach(dir IN LISTS tool_dirs)
   endif()
 endforeach()
 
-# The lab's fixed-size SVG pictures rasterised at build time (tools/picturebake), carried by the
-# program and the start-up benchmark, so that starting renders none of them and opens none of the
-# fonts of their captions. Other programs render the SVGs when first drawn, to the same pixels.
+# The lab's fixed-size SVG pictures rasterised at build time (tools/picturebake) into a source of
+# arrays, carried by the program and the start-up benchmark, so that starting renders none of them,
+# opens none of the fonts of their captions and draws them from where they lie in the program's data.
+# Other programs render the SVGs when first drawn, to the same pixels.
 set(baked_dir ${CMAKE_BINARY_DIR}/baked)
-add_custom_command(OUTPUT ${baked_dir}/baked.qrc
+add_custom_command(OUTPUT ${baked_dir}/baked_pictures.cpp
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${baked_dir}
                    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
                            LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0
@@ -106,12 +107,12 @@ add_custom_command(OUTPUT ${baked_dir}/baked.qrc
                    DEPENDS picturebake
                    COMMENT "Rasterising the lab's pictures"
                    VERBATIM)
-add_custom_command(OUTPUT ${baked_dir}/qrc_baked.cpp
-                   COMMAND Qt6::rcc --name baked --output ${baked_dir}/qrc_baked.cpp ${baked_dir}/baked.qrc
-                   DEPENDS ${baked_dir}/baked.qrc Qt6::rcc
-                   VERBATIM)
-add_library(q_baked OBJECT ${baked_dir}/qrc_baked.cpp)
-target_link_libraries(q_baked PRIVATE Qt6::Core)
+add_library(q_baked OBJECT ${baked_dir}/baked_pictures.cpp)
+target_include_directories(q_baked PRIVATE ${CMAKE_SOURCE_DIR}/src)
+if(NOT MSVC)
+  # The debugger has nothing to show in the pixels; their debug information would double the file.
+  target_compile_options(q_baked PRIVATE -g0)
+endif()
 target_link_libraries(quorvane PRIVATE q_baked)
 
 # One program per file of a folder, FOLDER/NAME.cpp -> bin/PREFIX_NAME, all built by the target

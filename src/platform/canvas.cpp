@@ -94,16 +94,19 @@ namespace {
 // The smallest box holding every pixel of an ARGB32 image that is not fully transparent; empty
 // when there is none.
 QRect OpaqueBox(const QImage& image) {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    const int w = image.width(), h = image.height();
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(row[x]) != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+        int first = 0;
+        while (first < w && qAlpha(row[first]) == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (qAlpha(row[last]) == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -120,7 +123,10 @@ struct TextCache {
         QList<QGlyphRun> runs;  // glyph positions relative to the start of the baseline
         int ascent = 0;         // where drawing the text puts the baseline below its top
         int width = 0;
-        QRect ink;  // every pixel drawing may touch, relative to the text's top left; empty: none
+        // Every pixel drawing may touch, relative to the text's top left; empty: none. Found when
+        // the line is first drawn: a line that is only measured never needs it.
+        mutable QRect ink;
+        mutable bool inkKnown = false;
         // A line far longer than any canvas is kept as the widths of its pieces and shaped piece
         // by piece where it is drawn: shaping it whole, and finding its ink on an image as wide as
         // the text, cost memory in proportion to its length.
@@ -172,7 +178,6 @@ struct TextCache {
         } else {
             shaped.runs = ShapedRuns(font, Q(text));
             shaped.width = metrics.horizontalAdvance(Q(text));
-            shaped.ink = InkOf(shaped, metrics);
         }
         return lines.emplace(h, std::move(shaped)).first->second;
     }
@@ -211,6 +216,15 @@ struct TextCache {
         shaped.width = static_cast<int>(std::min<int64_t>(width, INT32_MAX / 2));
         const int m = metrics.height() + 8;
         shaped.ink = QRect(-m, -m, shaped.width + 2 * m, metrics.height() + 2 * m);
+        shaped.inkKnown = true;
+    }
+
+    const QRect& Ink(const Shaped& shaped) {
+        if (!shaped.inkKnown) {
+            shaped.ink = InkOf(shaped, QFontMetrics(Font(shaped.font)));
+            shaped.inkKnown = true;
+        }
+        return shaped.ink;
     }
 
     // The box of the pixels the glyphs cover, found by drawing them once on a transparent image
@@ -352,8 +366,14 @@ QString MapFaceName(const std::string& face) {
 QFont QtFontFor(const CanvasFont& f) {
     QFont font;
     QString family = MapFaceName(f.face);
-    // The CJK face stands behind every Latin face so that Chinese text never shows boxes.
-    font.setFamilies({family, MapFaceName("宋体")});
+    // The CJK face stands behind every Latin face so that Chinese text never shows boxes. Behind
+    // itself it adds nothing but a search for fallback faces whenever Qt loads the font, which Qt
+    // otherwise makes only on the first character the face lacks.
+    const QString cjk = MapFaceName("宋体");
+    if (family == cjk)
+        font.setFamily(family);
+    else
+        font.setFamilies({family, cjk});
     font.setPixelSize(PixelSizeOf(f.size));
     font.setBold(f.bold != 0);
     font.setItalic(f.italic != 0);
@@ -1069,7 +1089,7 @@ void WritePieces(CanvasData& d, int x, int y, const TextCache::Shaped& shaped, c
 // Writes a shaped line with its top left at (x, y), or copies what the same line wrote last time
 // onto the same pixels.
 void WriteShapedLine(CanvasData& d, int x, int y, const TextCache::Shaped& shaped) {
-    const QRect box = shaped.ink.translated(x, y) & DrawableBox(d);
+    const QRect box = Texts().Ink(shaped).translated(x, y) & DrawableBox(d);
     if (box.isEmpty()) return;  // nothing of it falls on the canvas
     if (!shaped.pieceEnds.empty()) {
         WritePieces(d, x, y, shaped, box);

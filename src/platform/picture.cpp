@@ -7,9 +7,12 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/files.h"
 #include "platform/qt_bridge.h"
@@ -25,7 +28,13 @@ const QImage& PictureData::Image() const {
         const std::function<Picture()> decode = std::move(pending);
         pending = nullptr;
         const Picture made = decode();
-        if (made.data_) image = made.data_->Image();
+        if (made.data_) {
+            image = made.data_->Image();
+            if (made.data_->visibleKnown) {
+                visibleKnown = true;
+                visible = made.data_->visible;
+            }
+        }
     }
     return image;
 }
@@ -108,36 +117,125 @@ QString ResourcePath(const std::string& path) {
     return Q(":/" + p);
 }
 
+// A picture baked at ratio 1: this header, then its premultiplied pixels row by row without
+// padding, in the byte order of the machine that built the program (the program it is built into).
+struct PixelsHeader {
+    char magic[4];
+    int32_t width, height;
+    int32_t visibleX, visibleY, visibleWidth, visibleHeight;  // the box Visible() finds
+    int32_t spare;                                            // keeps the pixels on a 16-byte step
+};
+static_assert(sizeof(PixelsHeader) == 32);
+constexpr char kPixelsMagic[4] = {'Q', 'V', 'P', 'X'};
+
+bool StartsWithPixelsMagic(const char* bytes, size_t size) {
+    return size >= sizeof kPixelsMagic && std::memcmp(bytes, kPixelsMagic, sizeof kPixelsMagic) == 0;
+}
+
+// The header when `bytes` are a whole, consistent picture baked at ratio 1.
+bool ReadPixelsHeader(const char* bytes, size_t size, PixelsHeader& h) {
+    if (size < sizeof h || !StartsWithPixelsMagic(bytes, size)) return false;
+    std::memcpy(&h, bytes, sizeof h);
+    constexpr int32_t kLargestSide = 32767;
+    if (h.width <= 0 || h.height <= 0 || h.width > kLargestSide || h.height > kLargestSide) return false;
+    if (size - sizeof h != static_cast<size_t>(h.width) * static_cast<size_t>(h.height) * 4) return false;
+    const QRect visible(h.visibleX, h.visibleY, h.visibleWidth, h.visibleHeight);
+    if (h.visibleWidth < 0 || h.visibleHeight < 0) return false;
+    return visible.isEmpty() || QRect(0, 0, h.width, h.height).contains(visible);
+}
+
+std::unordered_map<std::string_view, std::string_view>& BakedTable() {
+    static std::unordered_map<std::string_view, std::string_view> table;
+    return table;
+}
+
+std::string_view BakedBytesOf(const std::string& name) {
+    const auto& table = BakedTable();
+    const auto it = table.find(name);
+    return it == table.end() ? std::string_view() : it->second;
+}
+
 }  // namespace
+
+bool CarryBakedPictures(const BakedBytes* table, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        BakedTable()[table[i].name] = std::string_view(table[i].bytes, table[i].size);
+    return true;
+}
 
 std::string BakedPictureName(const std::string& path, int w, int h, int ratio) {
     std::string name = path;  // one folder holds them all
     for (char& c : name)
         if (c == '/') c = '+';
-    const std::string scale = ratio == 1 ? "" : "@" + std::to_string(ratio) + "x";
-    return "baked/" + name + "@" + std::to_string(w) + "x" + std::to_string(h) + scale + ".png";
+    const std::string size = "@" + std::to_string(w) + "x" + std::to_string(h);
+    if (ratio == 1) return "baked/" + name + size + ".argb";
+    return "baked/" + name + size + "@" + std::to_string(ratio) + "x.png";
 }
 
-// The premultiplied pixels go into the PNG's channels as they are (read as straight ARGB): the
-// program takes them back without a conversion, and the round trip is exact by construction.
-// The bake reads its file back and fails unless every pixel came back the same.
-int BakeCarriedPicture(const std::string& path, int w, int h, const std::string& file, int ratio) {
+Picture BakedPictureInPlace(const char* bytes, size_t size) {
+    PixelsHeader h;
+    if (!ReadPixelsHeader(bytes, size, h)) return {};
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes + sizeof h);
+    // Qt reads the pixels as 32-bit words: off that boundary they are copied to where it can.
+    QImage img(pixels, h.width, h.height, static_cast<qsizetype>(h.width) * 4,
+               QImage::Format_ARGB32_Premultiplied);
+    if (reinterpret_cast<uintptr_t>(pixels) % alignof(QRgb) != 0) img = img.copy();
+    Picture p = PictureFromImage(img);
+    p.data_->visibleKnown = true;
+    p.data_->visible = QRect(h.visibleX, h.visibleY, h.visibleWidth, h.visibleHeight);
+    return p;
+}
+
+// At ratio 2 the premultiplied pixels go into the PNG's channels as they are (read as straight
+// ARGB): the program takes them back without a conversion, and the round trip is exact by
+// construction. Either form is read back, and refused unless every pixel came back the same.
+std::string BakePicture(const std::string& path, int w, int h, int ratio) {
     const Picture pic = DecodePicture(CarriedBytes(path), w * ratio, h * ratio);
-    if (pic.IsEmpty()) return 0;
+    if (pic.IsEmpty()) return {};
     const QImage& img = pic.data_->Image();
-    const QImage straight(img.constBits(), img.width(), img.height(), img.bytesPerLine(),
-                          QImage::Format_ARGB32);
-    QByteArray png;
-    QBuffer buf(&png);
-    buf.open(QIODevice::WriteOnly);
-    if (!straight.save(&buf, "PNG")) return 0;
-    const std::string bytes(png.constData(), static_cast<size_t>(png.size()));
+    std::string bytes;
+    if (ratio == 1) {
+        const QRect& visible = pic.data_->Visible();
+        const PixelsHeader header{{kPixelsMagic[0], kPixelsMagic[1], kPixelsMagic[2], kPixelsMagic[3]},
+                                  img.width(),
+                                  img.height(),
+                                  visible.x(),
+                                  visible.y(),
+                                  visible.width(),
+                                  visible.height(),
+                                  0};
+        const size_t row = static_cast<size_t>(img.width()) * 4;
+        bytes.resize(sizeof header + row * static_cast<size_t>(img.height()));
+        std::memcpy(bytes.data(), &header, sizeof header);
+        for (int y = 0; y < img.height(); ++y)
+            std::memcpy(bytes.data() + sizeof header + row * static_cast<size_t>(y), img.constScanLine(y),
+                        row);
+    } else {
+        const QImage straight(img.constBits(), img.width(), img.height(), img.bytesPerLine(),
+                              QImage::Format_ARGB32);
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        if (!straight.save(&buf, "PNG")) return {};
+        bytes.assign(png.constData(), static_cast<size_t>(png.size()));
+    }
     const Picture back = DecodeBakedPicture(bytes);
-    if (back.IsEmpty() || back.data_->Image() != img) return 0;
-    return WriteWholeFile(file, bytes);
+    if (back.IsEmpty() || back.data_->Image() != img) return {};
+    return bytes;
+}
+
+int BakeCarriedPicture(const std::string& path, int w, int h, const std::string& file, int ratio) {
+    const std::string bytes = BakePicture(path, w, h, ratio);
+    return !bytes.empty() && WriteWholeFile(file, bytes);
 }
 
 Picture DecodeBakedPicture(const std::string& bytes) {
+    if (StartsWithPixelsMagic(bytes.data(), bytes.size())) {
+        // A picture of its own: the bytes may go once this returns.
+        Picture p = BakedPictureInPlace(bytes.data(), bytes.size());
+        if (!p.IsEmpty()) p.data_->image = p.data_->image.copy();
+        return p;
+    }
     QImage img;
     if (!img.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
                           "PNG"))
@@ -178,17 +276,20 @@ Picture LoadCarriedPicture(const std::string& path, int w, int h) {
     // resource added later in a test.
     if (!CarriedExists(path)) return {};
     Picture pic = LazyPicture([path, w, h] {
-        const std::string baked = CarriedBytes(BakedPictureName(path, w, h));
-        if (!baked.empty()) return DecodeBakedPicture(baked);
+        const std::string_view baked = BakedBytesOf(BakedPictureName(path, w, h));
+        if (!baked.empty()) {
+            Picture in = BakedPictureInPlace(baked.data(), baked.size());
+            if (!in.IsEmpty()) return in;
+        }
         return DecodePicture(CarriedBytes(path), w, h);
     });
     // On a finer raster: the raster baked at twice the size, else the SVG rendered at the ratio.
     // A raster format has no more pixels to give; it is drawn scaled.
     pic.data_->render = [path, w, h, data = pic.data_.get()](double ratio) -> QImage {
         if (ratio == 2) {
-            const std::string baked = CarriedBytes(BakedPictureName(path, w, h, 2));
+            const std::string_view baked = BakedBytesOf(BakedPictureName(path, w, h, 2));
             if (!baked.empty()) {
-                const Picture sharp = DecodeBakedPicture(baked);
+                const Picture sharp = DecodeBakedPicture(std::string(baked));
                 if (!sharp.IsEmpty()) return sharp.data_->Image();
             }
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/files.h"
 #include "platform/qt_bridge.h"
 
@@ -82,28 +84,95 @@ TEST(Picture, MissingOrDamagedGivesTheEmptyPicture) {
 }
 
 // A picture rasterised at build time must show what rendering its SVG shows, to the last bit of
-// every faint antialiased edge pixel (the caption's text has many), and a bad bake must say so.
+// every faint antialiased edge pixel (the caption's text has many), in both forms, and a bad bake
+// must say so.
 TEST(Picture, BakedPictureIsTheRenderedOneBitForBit) {
     const std::string dir = testing::TempDir();
-    const std::string file = dir + "/tool-01.png";
-    EXPECT_EQ(BakedPictureName("lab/tool-01-source.svg", 71, 23), "baked/lab+tool-01-source.svg@71x23.png");
-    ASSERT_EQ(BakeCarriedPicture("lab/tool-01-source.svg", 71, 23, file), 1);
-    std::string bytes;
-    ASSERT_EQ(ReadWholeFile(file, bytes), 1);
-    const Picture baked = DecodeBakedPicture(bytes);
-    const Picture rendered = DecodePicture(CarriedBytes("lab/tool-01-source.svg"), 71, 23);
-    ASSERT_FALSE(baked.IsEmpty());
-    ASSERT_FALSE(rendered.IsEmpty());
-    const QImage& a = baked.data_->Image();
-    const QImage& b = rendered.data_->Image();
-    EXPECT_EQ(a.format(), QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(a, b);
-    int faint = 0;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) faint += qAlpha(b.pixel(x, y)) > 0 && qAlpha(b.pixel(x, y)) < 64;
-    EXPECT_GT(faint, 10);
+    EXPECT_EQ(BakedPictureName("lab/tool-01-source.svg", 71, 23), "baked/lab+tool-01-source.svg@71x23.argb");
+    EXPECT_EQ(BakedPictureName("lab/tool-01-source.svg", 71, 23, 2),
+              "baked/lab+tool-01-source.svg@71x23@2x.png");
+    for (int ratio : {1, 2}) {
+        SCOPED_TRACE(ratio);
+        const std::string file = dir + "/tool-01-x" + std::to_string(ratio);
+        ASSERT_EQ(BakeCarriedPicture("lab/tool-01-source.svg", 71, 23, file, ratio), 1);
+        std::string bytes;
+        ASSERT_EQ(ReadWholeFile(file, bytes), 1);
+        const Picture baked = DecodeBakedPicture(bytes);
+        const Picture rendered =
+            DecodePicture(CarriedBytes("lab/tool-01-source.svg"), 71 * ratio, 23 * ratio);
+        ASSERT_FALSE(baked.IsEmpty());
+        ASSERT_FALSE(rendered.IsEmpty());
+        const QImage& a = baked.data_->Image();
+        const QImage& b = rendered.data_->Image();
+        EXPECT_EQ(a.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(baked.data_->Visible(), rendered.data_->Visible());
+        int faint = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                faint += qAlpha(b.pixel(x, y)) > 0 && qAlpha(b.pixel(x, y)) < 64;
+        EXPECT_GT(faint, 10);
+    }
 
     EXPECT_EQ(BakeCarriedPicture("lab/no-such-picture.svg", 71, 23, dir + "/none.png"), 0);
     EXPECT_EQ(BakeCarriedPicture("lab/tool-01-source.svg", 71, 23, dir + "/no/such/folder/x.png"), 0);
     EXPECT_TRUE(DecodeBakedPicture("not a png").IsEmpty());
+}
+
+// A picture baked at ratio 1 is drawn from its bytes where they lie, on the 4-byte boundary Qt
+// reads words on, and from a copy off it; bytes that are not a whole baked picture give none.
+TEST(Picture, BakedPixelsAreUsedWhereTheyLie) {
+    const std::string bytes = BakePicture("lab/tool-01-source.svg", 71, 23);
+    ASSERT_EQ(bytes.size(), 32u + 71 * 23 * 4);
+    const Picture in = BakedPictureInPlace(bytes.data(), bytes.size());
+    ASSERT_FALSE(in.IsEmpty());
+    EXPECT_EQ(in.data_->Image().constBits(), reinterpret_cast<const uchar*>(bytes.data()) + 32);
+    const Picture rendered = DecodePicture(CarriedBytes("lab/tool-01-source.svg"), 71, 23);
+    EXPECT_EQ(in.data_->Image(), rendered.data_->Image());
+    EXPECT_EQ(in.data_->Visible(), rendered.data_->Visible());
+    // The copy DecodeBakedPicture makes does not lean on the bytes it was given.
+    EXPECT_NE(DecodeBakedPicture(bytes).data_->Image().constBits(), in.data_->Image().constBits());
+
+    const std::string shifted = " " + bytes;
+    const Picture moved = BakedPictureInPlace(shifted.data() + 1, bytes.size());
+    ASSERT_FALSE(moved.IsEmpty());
+    EXPECT_NE(moved.data_->Image().constBits(), reinterpret_cast<const uchar*>(shifted.data()) + 33);
+    EXPECT_EQ(moved.data_->Image(), in.data_->Image());
+
+    auto withField = [&](int index, int32_t value) {
+        std::string b = bytes;
+        std::memcpy(b.data() + 4 + 4 * index, &value, sizeof value);
+        return b;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damaged[] = {
+        {"one byte short", bytes.substr(0, bytes.size() - 1)},
+        {"one pixel long", bytes + "abcd"},
+        {"header only", bytes.substr(0, 32)},
+        {"no width", withField(0, 0)},
+        {"height past its pixels", withField(1, 24)},
+        {"visible box outside", withField(2, 70)},
+        {"negative visible width", withField(4, -1)},
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.what);
+        EXPECT_TRUE(BakedPictureInPlace(d.bytes.data(), d.bytes.size()).IsEmpty());
+        EXPECT_TRUE(DecodeBakedPicture(d.bytes).IsEmpty());
+    }
+}
+
+// A program that carries a baked picture draws it at that size without rendering its SVG.
+TEST(Picture, CarriedPictureTakesItsBakedPixels) {
+    static const std::string bytes = BakePicture("test/pattern.svg", 20, 15);
+    ASSERT_FALSE(bytes.empty());
+    static const std::string name = BakedPictureName("test/pattern.svg", 20, 15);
+    const BakedBytes table[] = {{name.c_str(), bytes.data(), bytes.size()}};
+    ASSERT_TRUE(CarryBakedPictures(table, 1));
+    const Picture p = LoadCarriedPicture("test/pattern.svg", 20, 15);
+    ASSERT_FALSE(p.IsEmpty());
+    EXPECT_EQ(p.data_->Image().constBits(), reinterpret_cast<const uchar*>(bytes.data()) + 32);
+    EXPECT_EQ(p.PixelAt(5, 10), Red);
+    EXPECT_EQ(p.PixelAt(15, 10), Blue);
 }
