@@ -190,8 +190,9 @@ inline const char* BoardKindOfGlyph(int glyph) {
 }
 
 // A board of `tiles` tiles of 63 components, each filling a 2 x 2 block of the grid, with a wire
-// along every grid line between the blocks; the components are attached after the wires, so every
-// terminal is joined to the wire through it (and to its neighbour's terminal on the same node).
+// along every row of nodes between the blocks; the components are attached after the wires, so
+// every terminal on a row is joined to the wire through it and to the terminal of the component
+// across the row.
 inline void BuildCrowdedBoard(int tiles) {
     BoardScene = Scene();
     BoardWireSerial = 0;
@@ -199,7 +200,6 @@ inline void BuildCrowdedBoard(int tiles) {
     ConnectionLists lists = BoardConnectionLists();
     for (int y = 0; y <= kTileRows; y += 2)
         LayWire(lists, {{first, y}, {right, y}}, (y / 2) % 2 ? 0 : 0x0000FF);
-    for (int x = first; x <= right; x += 2) LayWire(lists, {{x, 0}, {x, kTileRows}}, 0);
     int n = 0;
     bool source = false;  // a board holds one source; the codes of later ones draw a resistor
     std::map<std::string, int> serials;
