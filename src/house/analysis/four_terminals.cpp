@@ -247,6 +247,10 @@ int BreakerShortTest::Test(int item) const {
         for (size_t b = a + 1; b < node.size(); ++b)
             if (node[a] != -1 && node[a] == node[b])
                 PairOf(c, static_cast<Terminal>(a), static_cast<Terminal>(b)) = 1;
+    return ClosingJoinsLiveToNeutral(c);
+}
+
+int ClosingJoinsLiveToNeutral(FourTerminalConnections c) {
     for (const TripCase& row : kTripCases)
         if (Trips(c, row)) return 1;
     return 0;

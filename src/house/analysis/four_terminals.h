@@ -29,6 +29,10 @@ struct FourTerminalConnections {
 // of which only the name is read. With `skipEarth` non-zero the earth values stay 0.
 void ClassifyFourTerminals(const NodeList& nodes, int item, int skipEarth, FourTerminalConnections& out);
 
+// 1 when the classified terminals of a breaker (its earth values unread) show a way from the live
+// to the neutral node through its own contacts that closing it would open.
+int ClosingJoinsLiveToNeutral(FourTerminalConnections c);
+
 // 1 when closing the breaker `item` would join the live to the neutral node through its own
 // contacts, with every other closed breaker conducting. Reads `nets` and changes nothing.
 int TestBreakerShort(const HouseNetList& nets, int item);
