@@ -5,6 +5,10 @@
 // AnalyseHousehold, so the p50 and p99 statistics are those of single calls.
 // Also the crowded households of crowded_scenes.h at each size (tiles of the form's grid: 1 is the
 // 621 x 502 window filled, 10 ten times that), every lamp lit.
+//
+// The analysis and redraw figures from outside, one process per probe and size (the scenes
+// written by benchscenes, timed by houseprobe, houserender and boardrender --time N FILE):
+//   bench/time_sizes.sh build/bin [CALLS]
 #include "house/analysis/house_analysis.h"
 
 #include <benchmark/benchmark.h>

@@ -4,10 +4,14 @@
 // move of a drag, so one redraw must fit well inside a frame. Also the same board while a
 // component is dragged, and while the whole drawing is panned.
 // Then the crowded boards of crowded_scenes.h at each size (tiles of the form's grid, the window
-// showing the last, every terminal joined to the wire through it): the redraw, and one step of a
+// showing the last, a wire along every row of nodes, joined at its terminals): the redraw, and one step of a
 // symbol's drag as the user makes it (press on a symbol, move one cell, release: the drop attaches
 // it, redraws and keeps the undo step; the next step moves it back). Each repetition is one call,
 // so the p50 and p99 statistics are those of single calls.
+//
+// The analysis and redraw figures from outside, one process per probe and size (the scenes
+// written by benchscenes, timed by houseprobe, houserender and boardrender --time N FILE):
+//   bench/time_sizes.sh build/bin [CALLS]
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

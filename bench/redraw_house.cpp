@@ -8,6 +8,10 @@
 // the user makes it (press on a lamp, move one cell, release: the drop attaches it, analyses,
 // redraws and keeps the undo step; the next step moves it back). Each repetition is one call, so
 // the p50 and p99 statistics are those of single calls.
+//
+// The analysis and redraw figures from outside, one process per probe and size (the scenes
+// written by benchscenes, timed by houseprobe, houserender and boardrender --time N FILE):
+//   bench/time_sizes.sh build/bin [CALLS]
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
