@@ -220,21 +220,16 @@ int BreakerShortTest::Test(int item) const {
 
     // The breaker's own terminals: where each lies, and what its node holds besides it.
     const std::string& name = HouseComponents.At(item).name;
-    constexpr std::array<const char*, 4> kSuffix = {"入∧", "入∨", "出∧", "出∨"};
-    std::array<int, 4> node{};
+    std::array<int, 4> node{};  // by Terminal: the joined node, -1 where no net holds it
     FourTerminalConnections c;
     for (size_t t = 0; t < kSuffix.size(); ++t) {
         const int group = GroupOf(name + kSuffix[t]);
         node[t] = -1;
         if (group < 0) continue;
         const auto at = placeOfGroup.find(group);
-        const Joined& j = at == placeOfGroup.end() ? Joined{0,
-                                                            groups_[static_cast<size_t>(group)].nets,
-                                                            groups_[static_cast<size_t>(group)].names,
-                                                            groups_[static_cast<size_t>(group)].rawNames,
-                                                            groups_[static_cast<size_t>(group)].live,
-                                                            groups_[static_cast<size_t>(group)].neutral}
-                                                   : joined[static_cast<size_t>(root(at->second))];
+        const Group& g = groups_[static_cast<size_t>(group)];
+        const Joined j = at == placeOfGroup.end() ? Joined{0, g.nets, g.names, g.rawNames, g.live, g.neutral}
+                                                  : joined[static_cast<size_t>(root(at->second))];
         // A node of one net keeps that net's names as they were, repeats included.
         const int size = j.nets == 1 ? j.rawNames : j.names;
         node[t] = at == placeOfGroup.end() ? -2 - group : root(at->second);
