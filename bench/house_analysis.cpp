@@ -3,6 +3,12 @@
 // behind a residual-current device, one behind a second meter), with a switch, lamps side by
 // side and in series, and a three-pin socket with its earth. Every repetition is one call of
 // AnalyseHousehold, so the p50 and p99 statistics are those of single calls.
+// Also the crowded households of crowded_scenes.h at each size (tiles of the form's grid: 1 is the
+// 621 x 502 window filled, 10 ten times that), every lamp lit.
+//
+// The analysis and redraw figures from outside, one process per probe and size (the scenes
+// written by benchscenes, timed by houseprobe, houserender and boardrender --time N FILE):
+//   bench/time_sizes.sh build/bin [CALLS]
 #include "house/analysis/house_analysis.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "crowded_scenes.h"
 #include "model/house_kinds.h"
 #include "model/scene.h"
 
@@ -121,6 +128,29 @@ void AnalyseGeneratedHouse(benchmark::State& state) {
 }
 
 BENCHMARK(AnalyseGeneratedHouse)
+    ->Iterations(1)
+    ->Repetitions(300)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("p50", [](const std::vector<double>& v) { return Percentile(v, 0.5); })
+    ->ComputeStatistics("p99", [](const std::vector<double>& v) { return Percentile(v, 0.99); });
+
+// Argument: the size in tiles. The household is built at the first repetition of its size.
+void AnalyseCrowdedHousehold(benchmark::State& state) {
+    static int64_t built = 0;
+    if (built != state.range(0)) {
+        crowded::BuildCrowdedHousehold(static_cast<int>(state.range(0)));
+        built = state.range(0);
+    }
+    for (auto _ : state) AnalyseHousehold();
+    state.counters["items"] = HouseComponents.Count();
+    state.counters["short"] = HouseShortCircuit;
+}
+
+BENCHMARK(AnalyseCrowdedHousehold)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int tiles : crowded::kSizes) b->Arg(tiles);
+    })
     ->Iterations(1)
     ->Repetitions(300)
     ->ReportAggregatesOnly(true)

@@ -3,18 +3,33 @@
 // every crossing, annotations, arrows and pen drawings). The board redraws whole on every mouse
 // move of a drag, so one redraw must fit well inside a frame. Also the same board while a
 // component is dragged, and while the whole drawing is panned.
+// Then the crowded boards of crowded_scenes.h at each size (tiles of the form's grid, the window
+// showing the last, a wire along every row of nodes, joined at its terminals): the redraw, and one step of a
+// symbol's drag as the user makes it (press on a symbol, move one cell, release: the drop attaches
+// it, redraws and keeps the undo step; the next step moves it back). Each repetition is one call,
+// so the p50 and p99 statistics are those of single calls.
+//
+// The analysis and redraw figures from outside, one process per probe and size (the scenes
+// written by benchscenes, timed by houseprobe, houserender and boardrender --time N FILE):
+//   bench/time_sizes.sh build/bin [CALLS]
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "board/board_editor.h"
 #include "board/board_pictures.h"
+#include "board/board_tools.h"
 #include "board/board_view.h"
+#include "crowded_scenes.h"
 #include "drawn_items.h"
 #include "junctions/glyph_table.h"
 #include "model/board_kinds.h"
 #include "model/board_state.h"
 #include "model/scene.h"
+#include "model/undo.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
 
@@ -117,6 +132,77 @@ void BM_RedrawCrowdedBoardPanned(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawCrowdedBoardPanned)->Unit(benchmark::kMicrosecond);
 
+double Percentile(const std::vector<double>& v, double q) {
+    std::vector<double> s = v;
+    std::sort(s.begin(), s.end());
+    return s[std::min(s.size() - 1, static_cast<size_t>(q * static_cast<double>(s.size())))];
+}
+
+// The crowded board of `tiles` tiles on the form's canvas pair, drawn once, built again only when
+// the size changes.
+struct SizedBoard {
+    int64_t tiles = 0;
+    platform::Canvas back{kBoardFormWidth, kBoardFormHeight};
+    platform::Canvas front{kBoardFormWidth, kBoardFormHeight};
+    void Use(int64_t size) {
+        BoardView().backCanvas = &back;
+        BoardView().frontCanvas = &front;
+        if (tiles == size) return;
+        crowded::BuildCrowdedBoard(static_cast<int>(size));
+        ResetBoardEditorState();
+        BoardUndoStack.Clear();
+        BoardSelectedComponent = 0;
+        RedrawBoard();
+        tiles = size;
+    }
+};
+
+SizedBoard& Board() {
+    static SizedBoard board;
+    return board;
+}
+
+void BM_RedrawBoardAtSize(benchmark::State& state) {
+    Board().Use(state.range(0));
+    for (auto _ : state) RedrawBoard();
+    state.counters["components"] = BoardComponents.Count();
+}
+
+void BM_BoardDragStep(benchmark::State& state) {
+    static int64_t steps = 0;
+    if (Board().tiles != state.range(0)) steps = 0;
+    Board().Use(state.range(0));
+    BoardToolSettings.tool = ToolId::Select;
+    const int components = BoardComponents.Count();
+    // A symbol of the lowest row in the window, clear of the drawn items: right by one cell on
+    // even steps, back on odd ones.
+    const GridGeometry grid = BoardGridNow();
+    const int dx = steps % 2 == 0 ? 30 : -30;
+    const Point from{grid.left + 30 * 8 + 30 + (steps % 2 == 0 ? 0 : 30), grid.top + 30 * 12 + 30};
+    for (auto _ : state) {
+        OnBoardCanvasLeftPressed(from.x, from.y, 0);
+        OnBoardCanvasMouseMoved(from.x + dx, from.y, 0);
+        OnBoardCanvasLeftReleased(from.x + dx, from.y, 0);
+    }
+    ++steps;
+    if (BoardComponents.Count() != components || BoardSelectedComponent == 0)
+        state.SkipWithError("the drag changed more than the symbol's place");
+    state.counters["components"] = components;
+    state.counters["wires"] = BoardWires.Count();
+}
+
+void SizeSeries(benchmark::internal::Benchmark* b) {
+    for (int tiles : crowded::kSizes) b->Arg(tiles);
+    b->Iterations(1)
+        ->Repetitions(200)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("p50", [](const std::vector<double>& v) { return Percentile(v, 0.5); })
+        ->ComputeStatistics("p99", [](const std::vector<double>& v) { return Percentile(v, 0.99); });
+}
+BENCHMARK(BM_RedrawBoardAtSize)->Apply(SizeSeries);
+BENCHMARK(BM_BoardDragStep)->Apply(SizeSeries);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,6 +215,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    BoardView().backCanvas = BoardView().frontCanvas = nullptr;
     ReleaseBoardPictures();
     BoardScene = Scene();
     platform::ShutdownApplication();

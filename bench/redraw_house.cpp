@@ -3,18 +3,34 @@
 // row of terminals, junction dots, annotations, arrows and pen drawings). The household redraws
 // whole on every mouse move of a drag and on the meters' timer, so one redraw must fit well inside
 // a frame. Also the same household while an item is dragged, and while the whole scene is dragged.
+// Then the crowded, wired households of crowded_scenes.h at each size (tiles of the form's grid,
+// the window showing the last): the redraw after an analysis, and one step of an item's drag as
+// the user makes it (press on a lamp, move one cell, release: the drop attaches it, analyses,
+// redraws and keeps the undo step; the next step moves it back). Each repetition is one call, so
+// the p50 and p99 statistics are those of single calls.
+//
+// The analysis and redraw figures from outside, one process per probe and size (the scenes
+// written by benchscenes, timed by houseprobe, houserender and boardrender --time N FILE):
+//   bench/time_sizes.sh build/bin [CALLS]
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "crowded_scenes.h"
 #include "drawn_items.h"
+#include "house/analysis/house_analysis.h"
+#include "house/house_editor.h"
 #include "house/house_glyphs.h"
+#include "house/house_tools.h"
 #include "house/house_view.h"
 #include "labview/pictures.h"
 #include "model/house_kinds.h"
 #include "model/house_state.h"
 #include "model/scene.h"
+#include "model/undo.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
 
@@ -136,6 +152,83 @@ void BM_RedrawCrowdedHouseholdSceneDragged(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawCrowdedHouseholdSceneDragged)->Unit(benchmark::kMicrosecond);
 
+double Percentile(const std::vector<double>& v, double q) {
+    std::vector<double> s = v;
+    std::sort(s.begin(), s.end());
+    return s[std::min(s.size() - 1, static_cast<size_t>(q * static_cast<double>(s.size())))];
+}
+
+// The crowded household of `tiles` tiles on the form's canvas pair, analysed (which redraws),
+// built again only when the size changes.
+struct SizedHousehold {
+    int64_t tiles = 0;
+    platform::Canvas back{kHouseFormWidth, kHouseFormHeight};
+    platform::Canvas front{kHouseFormWidth, kHouseFormHeight};
+    void Use(int64_t size) {
+        HouseBackCanvas = &back;
+        HouseFrontCanvas = &front;
+        if (tiles == size) return;
+        crowded::BuildCrowdedHousehold(static_cast<int>(size));
+        ResetHouseEditorState();
+        HouseUndoStack.Clear();
+        HouseSelectedComponent = 0;
+        ConnectHouseRedraw();
+        AnalyseHousehold();
+        tiles = size;
+    }
+};
+
+SizedHousehold& Household() {
+    static SizedHousehold household;
+    return household;
+}
+
+void BM_RedrawHouseholdAtSize(benchmark::State& state) {
+    Household().Use(state.range(0));
+    for (auto _ : state) RedrawHouse();
+    state.counters["items"] = HouseComponents.Count();
+}
+
+// The lamp in the middle of the lowest row of lamps in the window, clear of the drawn items.
+Point DraggedLampCentre() {
+    const int row = Household().tiles == 1 ? 11 : 12;
+    return {HouseGridLeft + 30 * 12 + 30, HouseGridTop + 30 * row + 30};
+}
+
+void BM_HouseholdDragStep(benchmark::State& state) {
+    static int64_t steps = 0;
+    if (Household().tiles != state.range(0)) steps = 0;
+    Household().Use(state.range(0));
+    HouseToolSettings.tool = ToolId::Select;
+    const int items = HouseComponents.Count();
+    // Right by one cell on even steps, back on odd ones.
+    const int dx = steps % 2 == 0 ? 30 : -30;
+    const Point at = DraggedLampCentre();
+    const Point from{at.x + (steps % 2 == 0 ? 0 : 30), at.y};
+    for (auto _ : state) {
+        OnHouseCanvasLeftPressed(from.x, from.y, 0);
+        OnHouseCanvasMouseMoved(from.x + dx, from.y, 0);
+        OnHouseCanvasLeftReleased(from.x + dx, from.y, 0);
+    }
+    ++steps;
+    if (HouseComponents.Count() != items || HouseShortCircuit != 0 || HouseSelectedComponent == 0)
+        state.SkipWithError("the drag changed more than the lamp's place");
+    state.counters["items"] = items;
+    state.counters["wires"] = HouseWires.Count();
+}
+
+void SizeSeries(benchmark::internal::Benchmark* b) {
+    for (int tiles : crowded::kSizes) b->Arg(tiles);
+    b->Iterations(1)
+        ->Repetitions(200)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("p50", [](const std::vector<double>& v) { return Percentile(v, 0.5); })
+        ->ComputeStatistics("p99", [](const std::vector<double>& v) { return Percentile(v, 0.99); });
+}
+BENCHMARK(BM_RedrawHouseholdAtSize)->Apply(SizeSeries);
+BENCHMARK(BM_HouseholdDragStep)->Apply(SizeSeries);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +242,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    HouseBackCanvas = HouseFrontCanvas = nullptr;
     ReleaseHousePictures();
     HouseScene = Scene();
     platform::ShutdownApplication();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "board/board_labels.h"
@@ -9,6 +10,7 @@
 #include "labview/primitives.h"
 #include "model/board_state.h"
 #include "model/scene.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -50,8 +52,33 @@ WidePoint NodePixel(const GridGeometry& g, const Point& p) {
             int64_t{g.top} + int64_t{kGridCell} * p.y + BoardGesture.panOffset.y};
 }
 
+// What lies wholly off the canvas is not drawn: a board panned far, or one of many times the
+// window's size, costs what the window shows. The margins hold everything a symbol draws around
+// its corner node (its picture, leads, letter and marks) and a label at most kLabelPixelsPerByte
+// per GBK byte wide.
+constexpr int64_t kSymbolMarginBefore = 100, kSymbolMarginAfter = 200, kLabelPixelsPerByte = 16;
+constexpr int64_t kLineMargin = 4;  // the pen's width and the piece's extra pixel, with room
+
+bool SymbolOffCanvas(const platform::Canvas& canvas, const WidePoint& at, const std::string& label) {
+    if (at.x - kSymbolMarginBefore > canvas.Width() || at.y - kSymbolMarginBefore > canvas.Height())
+        return true;
+    if (at.y + kSymbolMarginAfter < 0) return true;
+    return at.x + kSymbolMarginAfter < 0 &&
+           at.x + kSymbolMarginAfter + kLabelPixelsPerByte * text::GbkWidth(label) < 0;
+}
+
+bool SpanOffCanvas(const platform::Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
+                   int64_t margin) {
+    return std::max(x1, x2) + margin < 0 || std::max(y1, y2) + margin < 0 ||
+           std::min(x1, x2) - margin > canvas.Width() || std::min(y1, y2) - margin > canvas.Height();
+}
+
 void DrawWirePath(platform::Canvas& canvas, const GridGeometry& g, const List<Point>& path) {
-    for (int p = 2; p <= path.Count(); ++p) DrawBoardWireSegmentOn(canvas, g, path[p - 1], path[p]);
+    for (int p = 2; p <= path.Count(); ++p) {
+        const WidePoint a = NodePixel(g, path[p - 1]), b = NodePixel(g, path[p]);
+        if (SpanOffCanvas(canvas, a.x, a.y, b.x, b.y, kLineMargin)) continue;
+        DrawBoardWireSegmentOn(canvas, g, path[p - 1], path[p]);
+    }
 }
 
 // The one item a drag shows at BoardGesture.dragPosition instead of its stored place; the others of the
@@ -138,6 +165,7 @@ void RedrawBoard() {
     for (int i = 1; i <= BoardComponents.Count(); ++i) {
         if (i == dragged.component) continue;
         const WidePoint at = NodePixel(g, {BoardComponents[i].x, BoardComponents[i].y});
+        if (SymbolOffCanvas(canvas, at, BoardComponents[i].label)) continue;
         DrawBoardComponent(canvas, i, CanvasCoordinate(at.x), CanvasCoordinate(at.y));
     }
 
@@ -153,6 +181,7 @@ void RedrawBoard() {
     for (const Junction& j : BoardJunctions) {
         if (j.dot != 1) continue;
         const WidePoint c = NodePixel(g, j.point);
+        if (SpanOffCanvas(canvas, c.x, c.y, c.x, c.y, kDotRadius + kLineMargin)) continue;
         canvas.Ellipse(CanvasCoordinate(c.x - kDotRadius), CanvasCoordinate(c.y - kDotRadius),
                        CanvasCoordinate(c.x + kDotRadius), CanvasCoordinate(c.y + kDotRadius));
     }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "house/analysis/house_analysis.h"
@@ -9,6 +10,7 @@
 #include "labview/primitives.h"
 #include "model/house_state.h"
 #include "model/scene.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -37,8 +39,32 @@ WidePoint OriginPixel(int32_t x, int32_t y) {
             int64_t{HouseGridTop} + y + HouseGesture.sceneOffsetY};
 }
 
+// What lies wholly off the canvas is not drawn: a household panned far, or one of many times the
+// window's size, costs what the window shows. The margins hold everything an item draws around its
+// corner node: the flames of a short above and left of the mains entry, the largest picture, and
+// a label at most kLabelPixelsPerByte per GBK byte wide.
+constexpr int64_t kItemMarginBefore = 100, kItemMarginAfter = 300, kLabelPixelsPerByte = 16;
+constexpr int64_t kLineMargin = 4;  // the pen's width and the piece's extra pixel, with room
+
+bool ItemOffCanvas(const platform::Canvas& canvas, const WidePoint& at, const std::string& label) {
+    if (at.x - kItemMarginBefore > canvas.Width() || at.y - kItemMarginBefore > canvas.Height()) return true;
+    if (at.y + kItemMarginAfter < 0) return true;
+    return at.x + kItemMarginAfter < 0 &&
+           at.x + kItemMarginAfter + kLabelPixelsPerByte * text::GbkWidth(label) < 0;
+}
+
+bool SpanOffCanvas(const platform::Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
+                   int64_t margin) {
+    return std::max(x1, x2) + margin < 0 || std::max(y1, y2) + margin < 0 ||
+           std::min(x1, x2) - margin > canvas.Width() || std::min(y1, y2) - margin > canvas.Height();
+}
+
 void DrawWirePath(platform::Canvas& canvas, const List<Point>& path) {
-    for (int p = 2; p <= path.Count(); ++p) DrawHouseGridLine(canvas, path[p - 1], path[p]);
+    for (int p = 2; p <= path.Count(); ++p) {
+        const WidePoint a = NodePixel(path[p - 1]), b = NodePixel(path[p]);
+        if (SpanOffCanvas(canvas, a.x, a.y, b.x, b.y, kLineMargin)) continue;
+        DrawHouseGridLine(canvas, path[p - 1], path[p]);
+    }
 }
 
 // The one thing a drag of the select tool shows at the drag position instead of its stored place.
@@ -113,6 +139,7 @@ void RedrawHouse() {
     for (int i = 1; i <= HouseComponents.Count(); ++i) {
         if (i == dragged.item) continue;
         const WidePoint at = NodePixel({HouseComponents[i].x, HouseComponents[i].y});
+        if (ItemOffCanvas(canvas, at, HouseComponents[i].label)) continue;
         DrawHouseComponent(canvas, i, CanvasCoordinate(at.x), CanvasCoordinate(at.y));
     }
 
@@ -128,6 +155,7 @@ void RedrawHouse() {
     for (const Junction& j : HouseJunctions) {
         if (j.dot != 1) continue;
         const WidePoint c = NodePixel(j.point);
+        if (SpanOffCanvas(canvas, c.x, c.y, c.x, c.y, kDotRadius + kLineMargin)) continue;
         canvas.Ellipse(CanvasCoordinate(c.x - kDotRadius), CanvasCoordinate(c.y - kDotRadius),
                        CanvasCoordinate(c.x + kDotRadius), CanvasCoordinate(c.y + kDotRadius));
     }

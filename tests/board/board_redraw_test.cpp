@@ -299,4 +299,35 @@ TEST_F(BoardRedrawTest, FarPositions) {
     EXPECT_EQ(front.GetPixel(300, 300), 0x00FFFFFF);
 }
 
+// What lies wholly off the canvas is left out, but a symbol whose corner lies off it still shows
+// the part that reaches in: a long label from the left, the symbol itself from above or from
+// past the right edge of the grid.
+TEST_F(BoardRedrawTest, PartsReachingInFromOffTheCanvasStillShow) {
+    BoardView().gridShown = 0;
+    RedrawBoard();
+    std::vector<int32_t> empty;
+    for (int y = 0; y < kBoardFormHeight; ++y)
+        for (int x = 0; x < kBoardFormWidth; ++x) empty.push_back(front.GetPixel(x, y));
+    const struct {
+        const char* what;
+        int x, y;
+        std::string label;
+    } cases[] = {
+        {"a long label from far left", -40, 4, std::string(80, 'W')},
+        {"a symbol from above", 6, -1, "R1"},
+        {"a symbol past the grid's right edge", 19, 4, "R1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardScene = Scene();
+        AddComponent("电阻", 25, c.x, c.y, c.label);
+        RedrawBoard();
+        int changed = 0;
+        for (int y = 0; y < kBoardFormHeight; ++y)
+            for (int x = 0; x < kBoardFormWidth; ++x)
+                changed += front.GetPixel(x, y) != empty[static_cast<size_t>(y * kBoardFormWidth + x)];
+        EXPECT_GT(changed, 20);
+    }
+}
+
 }  // namespace

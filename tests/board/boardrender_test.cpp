@@ -108,4 +108,23 @@ TEST_F(BoardRenderTest, ExitCodes) {
     EXPECT_TRUE(std::filesystem::exists(Path("out.png")));
 }
 
+// Timing the redraw: one JSON line of the calls and two percentiles, no picture written; a count
+// that is not one is refused.
+TEST_F(BoardRenderTest, TimesTheRedraw) {
+    const std::string out = Path("timing.json");
+    ASSERT_EQ(Run("--time 20 '" + kShowcase + "' >'" + out + "'"), 0) << Err();
+    std::string timed;
+    ASSERT_TRUE(platform::ReadWholeFile(out, timed));
+    ASSERT_EQ(0u, timed.find("{\"calls\": 20, \"p50_us\": ")) << timed;
+    const size_t p50 = timed.find("\"p50_us\": "), p99 = timed.find("\"p99_us\": ");
+    ASSERT_NE(std::string::npos, p99);
+    EXPECT_GT(std::strtod(timed.c_str() + p50 + 10, nullptr), 0);
+    EXPECT_LE(std::strtod(timed.c_str() + p50 + 10, nullptr), std::strtod(timed.c_str() + p99 + 10, nullptr));
+    for (const char* bad : {"0", "x", "-3"}) {
+        EXPECT_EQ(Run(std::string("--time '") + bad + "' '" + kShowcase + "'"), 1) << bad;
+        EXPECT_NE(Err().find("not a number of calls"), std::string::npos) << bad;
+    }
+    EXPECT_EQ(Run("--time 5 '" + Path("missing.txt") + "'"), 1);
+}
+
 }  // namespace

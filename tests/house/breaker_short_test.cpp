@@ -1,6 +1,10 @@
 // The breaker short test and the classification of a four-terminal item's terminals.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "house/analysis/four_terminals.h"
 #include "house_fixture.h"
 
@@ -125,6 +129,56 @@ TEST_F(BreakerShort, ClassificationSetsEveryValueButThePresetNodeNumbers) {
     ClassifyFourTerminals({}, item, 0, none);
     EXPECT_EQ(9, none.InBNode);
     EXPECT_EQ(0, none.InBSize);
+}
+
+// The test of every breaker against nets grouped once answers as merging the nets with the other
+// closed breakers' poles and classifying the breaker's terminals does, on random wiring of a few
+// breakers (some open), the mains' conductors and spare names, with repeated entries and shared
+// wire numbers, merged or not.
+TEST_F(BreakerShort, GroupedOnceAnswersAsMergingForEachBreaker) {
+    std::mt19937 rng(20261214);
+    const std::vector<std::string> suffixes = {"入∧", "入∨", "出∧", "出∨"};
+    int trips = 0;
+    for (int round = 0; round < 1000; ++round) {
+        HouseComponents.Clear();
+        const int breakers = std::uniform_int_distribution<int>(2, 4)(rng);
+        std::vector<std::string> names = {"电源1◇", "电源1□", "电源1◇", "电源1□", "电源1⊥", "灯1∧"};
+        for (int b = 1; b <= breakers; ++b) {
+            const bool closed = std::uniform_int_distribution<int>(0, 3)(rng) != 0;
+            const int glyph =
+                std::uniform_int_distribution<int>(0, 1)(rng) ? (closed ? 25 : 26) : (closed ? 29 : 30);
+            Breaker("B" + std::to_string(b), glyph);
+            for (const std::string& s : suffixes) names.push_back("B" + std::to_string(b) + s);
+        }
+        std::uniform_int_distribution<size_t> pick(0, names.size() - 1);
+        std::uniform_int_distribution<int> netCount(3, 8), size(1, 3), wire(0, 6);
+        HouseNetList nets;
+        for (int n = netCount(rng); n > 0; --n) {
+            HouseNet net;
+            for (int e = size(rng); e > 0; --e) net.terminals.Append(names[pick(rng)]);
+            if (size(rng) == 1) net.wires.Append(wire(rng));
+            nets.Append(net);
+        }
+        if (round % 2 == 0) MergeHouseNets(nets, nets);
+        const BreakerShortTest grouped(nets);
+        for (int k = 1; k <= breakers; ++k) {
+            HouseNetList work = nets;
+            for (int other = 1; other <= breakers; ++other) {
+                const Component& c = HouseComponents.At(other);
+                if (other == k || !IsClosedBreaker(c)) continue;
+                work.Append(Names({c.name + "入∧", c.name + "出∧"}));
+                work.Append(Names({c.name + "入∨", c.name + "出∨"}));
+            }
+            MergeHouseNets(work, work);
+            FourTerminalConnections c;
+            ClassifyFourTerminals(NodesOfNets(work), k, 1, c);
+            const int expected = ClosingJoinsLiveToNeutral(c);
+            trips += expected;
+            ASSERT_EQ(expected, grouped.Test(k)) << "round " << round << ", breaker " << k;
+            ASSERT_EQ(expected, TestBreakerShort(nets, k)) << "round " << round << ", breaker " << k;
+        }
+    }
+    EXPECT_GT(trips, 10);  // the rounds reach the tripping cases, not only the quiet ones
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "house_fixture.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -203,9 +205,75 @@ TEST(HouseProbe, TheToolPrintsTheReportAndRefusesATextNotReadWhole) {
               expected.find("{\"name\":\"电灯1\",\"kind\":\"电灯\",\"glyph\":21,\"state\":0,"
                             "\"lamp\":\"off\",\"live\":[\"电灯1∧\",\"电灯1∨\"]}"));
 
+    // Timing the analysis: the calls and two percentiles in microseconds; a count that is not one
+    // is refused.
+    auto runWith = [&](const std::string& args, int& status) {
+        const std::string cmd = "'" + probe + "' " + args + " '" + file + "' 2>/dev/null";
+        std::string out;
+        FILE* p = popen(cmd.c_str(), "r");
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        status = pclose(p);
+        return out;
+    };
+    const std::string timed = runWith("--time 30", status);
+    EXPECT_EQ(0, status);
+    ASSERT_EQ(0u, timed.find("{\"calls\": 30, \"p50_us\": ")) << timed;
+    const size_t p50 = timed.find("\"p50_us\": "), p99 = timed.find("\"p99_us\": ");
+    ASSERT_NE(std::string::npos, p99);
+    EXPECT_GT(std::strtod(timed.c_str() + p50 + 10, nullptr), 0);
+    EXPECT_LE(std::strtod(timed.c_str() + p50 + 10, nullptr), std::strtod(timed.c_str() + p99 + 10, nullptr));
+    for (const char* bad : {"0", "x", "-3", "5x"}) {
+        EXPECT_EQ("", runWith(std::string("--time '") + bad + "'", status)) << bad;
+        EXPECT_NE(0, status) << bad;
+    }
+
     std::ofstream(file, std::ios::binary) << "SCENE|1|3‖\n■电灯1|L|1|电灯|0‖\n";
     EXPECT_EQ("", run(status));
     EXPECT_NE(0, status);
+    EXPECT_EQ("", runWith("--time 3", status));
+    EXPECT_NE(0, status);
+    std::filesystem::remove_all(folder);
+}
+
+// The generated households the benchmarks and the timing probes use are wired for the analysis to
+// do its whole work: read back, every lamp lights, with no short and nothing irregular; and the
+// generator refuses what it cannot make.
+TEST(HouseProbe, TheBenchmarkHouseholdsLightEveryLamp) {
+    const std::string tool = std::string(QUORVANE_BIN_DIR) + "/benchscenes";
+    if (!std::filesystem::exists(tool)) GTEST_SKIP() << "benchscenes not built";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("bench_scenes_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "house.txt").string();
+    auto generate = [&](const std::string& args) {
+        const int status = std::system(("'" + tool + "' " + args + " 2>/dev/null").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    for (int tiles : {1, 3}) {
+        SCOPED_TRACE(tiles);
+        ASSERT_EQ(0, generate("house " + std::to_string(tiles) + " '" + file + "'"));
+        std::string text;
+        ASSERT_TRUE(platform::ReadWholeFile(file, text));
+        HouseBench h;
+        ASSERT_EQ(ParseStatus::Complete, ParseExperiment(text, Editor::House).status);
+        AnalyseHousehold();
+        int lamps = 0, lit = 0;
+        for (const Component& c : HouseComponents)
+            if (HouseKindOf(c.kind) == HouseKind::Lamp) {
+                ++lamps;
+                lit += c.glyph == 22 || c.glyph == 24;
+            }
+        EXPECT_EQ(tiles == 1 ? 12 : 12 + 42 * (tiles - 1), lamps);
+        EXPECT_EQ(lamps, lit);
+        EXPECT_EQ(0, HouseShortCircuit);
+        EXPECT_EQ(0, HouseIrregular);
+    }
+    const std::string unwritable = (folder / "no" / "such.txt").string();
+    for (const std::string& bad : {"house 0 '" + file + "'", "house x '" + file + "'", "lab 1 '" + file + "'",
+                                   "house 1 '" + unwritable + "'", std::string("house 1")})
+        EXPECT_EQ(1, generate(bad)) << bad;
     std::filesystem::remove_all(folder);
 }
 

@@ -229,4 +229,42 @@ TEST_F(HouseRedrawTest, FrontCanvasAnnotationBoxAndTheAnalysis) {
     EXPECT_EQ(repaints, 1);
 }
 
+// What lies wholly off the canvas is left out, but an item whose corner lies off it still shows
+// the part that reaches in: a long label from the left, a meter from above, flames below the
+// top edge, a wire crossing the canvas from far away.
+TEST_F(HouseRedrawTest, PartsReachingInFromOffTheCanvasStillShow) {
+    HouseGridShown = 0;
+    RedrawHouse();
+    std::vector<int32_t> empty;
+    for (int y = 0; y < kHouseFormHeight; ++y)
+        for (int x = 0; x < kHouseFormWidth; ++x) empty.push_back(front.GetPixel(x, y));
+    const std::string longLabel(60, 'W');
+    struct Case {
+        const char* what;
+        std::string kind;
+        int glyph, x, y;
+        std::string label;
+        int32_t shorted;
+    } cases[] = {
+        {"a long label from far left", "电灯", 21, -30, 2, longLabel, 0},
+        {"a meter from above", "电能表", 3, 4, -7, "", 0},
+        {"the flames of a short from below the top", "进户三线", 2, 6, -4, "", 1},
+        {"a lamp from the right margin's far side", "电灯", 21, 19, 3, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HouseScene = Scene();
+        HouseShortCircuit = c.shorted;
+        const int item = AddItem(c.kind, c.glyph, c.x, c.y, c.label);
+        HouseComponents[item].labelIsAscii = 1;
+        RedrawHouse();
+        int changed = 0;
+        for (int y = 0; y < kHouseFormHeight; ++y)
+            for (int x = 0; x < kHouseFormWidth; ++x)
+                changed += front.GetPixel(x, y) != empty[static_cast<size_t>(y * kHouseFormWidth + x)];
+        EXPECT_GT(changed, 20);
+    }
+    HouseShortCircuit = 0;
+}
+
 }  // namespace

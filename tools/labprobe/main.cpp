@@ -11,16 +11,13 @@
 //                           factorises new numbers (as a simulator's operating point does)
 // Exit 0; exit 1 with a message on stderr when the text cannot be read, N is not a count or the
 // output cannot be written.
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
+#include "../common/timing.h"
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_results.h"
 #include "labview/lab_view_state.h"
@@ -47,26 +44,16 @@ class JsonLine {
     std::string body_ = "{";
 };
 
-// The warm calls' times: one call first (it analyses the structure), then `calls` timed ones;
-// `typed`, when given, changes its value before each of them (outside the timing).
+// The warm calls' times; `typed`, when given, changes its value before each timed call (outside
+// the timing): the first resistor's value alternates between 1.5 times its own and its own.
 void TimeCalls(long calls, double* typed) {
-    RunLabAnalysis();
-    std::vector<double> micros;
-    micros.reserve(static_cast<size_t>(calls));
     const double value = typed ? *typed : 0;
-    for (long i = 0; i < calls; ++i) {
-        if (typed) *typed = i % 2 == 0 ? value * 1.5 : value;
-        const auto start = std::chrono::steady_clock::now();
-        RunLabAnalysis();
-        const auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::sort(micros.begin(), micros.end());
-    auto at = [&](double q) {
-        return micros[std::min(micros.size() - 1,
-                               static_cast<size_t>(q * static_cast<double>(micros.size())))];
-    };
-    std::printf("{\"calls\": %ld, \"p50_us\": %.3f, \"p99_us\": %.3f}\n", calls, at(0.5), at(0.99));
+    const CallTimes t = TimeWarmCalls(
+        calls, [] { RunLabAnalysis(); },
+        [&](long i) {
+            if (typed) *typed = i % 2 == 0 ? value * 1.5 : value;
+        });
+    PrintCallTimes(calls, t);
 }
 
 void PrintResults() {
@@ -110,9 +97,7 @@ int main(int argc, char** argv) {
     const char* file = argc == 2 ? argv[1] : nullptr;
     if (argc == 4 && (std::string(argv[1]) == "--time" || std::string(argv[1]) == "--time-typed")) {
         typed = std::string(argv[1]) == "--time-typed";
-        char* end = nullptr;
-        calls = std::strtol(argv[2], &end, 10);
-        if (end == argv[2] || *end != '\0' || calls < 1 || calls > 100000000) {
+        if (!ParseCallCount(argv[2], calls)) {
             std::fprintf(stderr, "labprobe: not a number of calls: %s\n", argv[2]);
             return 1;
         }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "analysis/text_lists.h"
 #include "house/analysis/house_analysis.h"
@@ -117,18 +119,138 @@ NodeList NodesOfNets(const HouseNetList& nets) {
     return nodes;
 }
 
-int TestBreakerShort(const HouseNetList& nets, int item) {
-    HouseNetList work = nets;
-    for (int k = 1; k <= HouseComponents.Count(); ++k) {
-        const Component& other = HouseComponents.At(k);
-        if (k == item || !IsClosedBreaker(other)) continue;
-        work.Append(HouseNet{{}, {other.name + "入∧", other.name + "出∧"}});
-        work.Append(HouseNet{{}, {other.name + "入∨", other.name + "出∨"}});
+// The breaker test asks, for each closed breaker, how the nets join with every other closed
+// breaker conducting. The nets are grouped once; each breaker's question then joins only the
+// groups the other breakers' poles touch, so testing every breaker costs the nets once and the
+// breakers twice over, not the nets once per breaker. The answers are those of merging the nets
+// with the other breakers' poles and classifying the breaker's terminals in the merged nodes.
+BreakerShortTest::BreakerShortTest(const HouseNetList& nets) {
+    // Groups of the nets: nets sharing a name or a wire number, directly or through others.
+    const int count = nets.Count();
+    std::vector<int> parent(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) parent[static_cast<size_t>(i)] = i;
+    auto root = [&](int a) {
+        while (parent[static_cast<size_t>(a)] != a)
+            a = parent[static_cast<size_t>(a)] = parent[static_cast<size_t>(parent[static_cast<size_t>(a)])];
+        return a;
+    };
+    std::unordered_map<std::string, int> firstWithName;
+    std::unordered_map<int32_t, int> firstWithWire;
+    for (int i = 0; i < count; ++i) {
+        for (const std::string& name : nets[i + 1].terminals) {
+            const auto [at, added] = firstWithName.emplace(name, i);
+            if (!added) parent[static_cast<size_t>(root(i))] = root(at->second);
+        }
+        for (int32_t wire : nets[i + 1].wires) {
+            const auto [at, added] = firstWithWire.emplace(wire, i);
+            if (!added) parent[static_cast<size_t>(root(i))] = root(at->second);
+        }
     }
-    MergeHouseNets(work, work);
+    std::unordered_map<int, int> groupOfRoot;
+    for (int i = 0; i < count; ++i) {
+        const int r = root(i);
+        auto [at, added] = groupOfRoot.emplace(r, static_cast<int>(groups_.size()));
+        if (added) groups_.push_back(Group{});
+        Group& g = groups_[static_cast<size_t>(at->second)];
+        g.nets += 1;
+        g.rawNames = nets[i + 1].terminals.Count();
+    }
+    for (const auto& [name, net] : firstWithName) {
+        const int group = groupOfRoot.at(root(net));
+        Group& g = groups_[static_cast<size_t>(group)];
+        g.names += 1;
+        if (name == kHouseLive) g.live = true;
+        if (name == kHouseNeutral) g.neutral = true;
+        groupOfName_.emplace(name, group);
+    }
+    for (int k = 1; k <= HouseComponents.Count(); ++k)
+        if (IsClosedBreaker(HouseComponents.At(k))) closed_.push_back(k);
+}
+
+int BreakerShortTest::GroupOf(const std::string& name) const {
+    const auto at = groupOfName_.find(name);
+    return at == groupOfName_.end() ? -1 : at->second;
+}
+
+int BreakerShortTest::Test(int item) const {
+    // The groups joined by the other closed breakers' poles, each pole a net of two names; a name no
+    // net holds is the pole's own.
+    struct Joined {
+        int parent;
+        int nets, names, rawNames;
+        bool live, neutral;
+    };
+    std::vector<Joined> joined;
+    std::unordered_map<int, int> placeOfGroup;
+    auto placeOf = [&](int group) {
+        const auto [at, added] = placeOfGroup.emplace(group, static_cast<int>(joined.size()));
+        if (added) {
+            const Group& g = groups_[static_cast<size_t>(group)];
+            joined.push_back({at->second, g.nets, g.names, g.rawNames, g.live, g.neutral});
+        }
+        return at->second;
+    };
+    auto root = [&](int a) {
+        while (joined[static_cast<size_t>(a)].parent != a) a = joined[static_cast<size_t>(a)].parent;
+        return a;
+    };
+    auto join = [&](int a, int b) {
+        a = root(a);
+        b = root(b);
+        if (a == b) return;
+        Joined& into = joined[static_cast<size_t>(a)];
+        const Joined& from = joined[static_cast<size_t>(b)];
+        into.nets += from.nets;
+        into.names += from.names;
+        into.live = into.live || from.live;
+        into.neutral = into.neutral || from.neutral;
+        joined[static_cast<size_t>(b)].parent = a;
+    };
+    for (int other : closed_) {
+        if (other == item) continue;
+        const std::string& name = HouseComponents.At(other).name;
+        for (const auto& [from, to] : {std::pair<const char*, const char*>{"入∧", "出∧"}, {"入∨", "出∨"}}) {
+            const int pole = static_cast<int>(joined.size());
+            const int a = GroupOf(name + from), b = GroupOf(name + to);
+            joined.push_back({pole, 1, (a < 0 ? 1 : 0) + (b < 0 ? 1 : 0), 2, false, false});
+            if (a >= 0) join(pole, placeOf(a));
+            if (b >= 0) join(pole, placeOf(b));
+        }
+    }
+
+    // The breaker's own terminals: where each lies, and what its node holds besides it.
+    const std::string& name = HouseComponents.At(item).name;
+    std::array<int, 4> node{};  // by Terminal: the joined node, -1 where no net holds it
     FourTerminalConnections c;
-    ClassifyFourTerminals(NodesOfNets(work), item, 1, c);
+    for (size_t t = 0; t < kSuffix.size(); ++t) {
+        const int group = GroupOf(name + kSuffix[t]);
+        node[t] = -1;
+        if (group < 0) continue;
+        const auto at = placeOfGroup.find(group);
+        const Group& g = groups_[static_cast<size_t>(group)];
+        const Joined j = at == placeOfGroup.end() ? Joined{0, g.nets, g.names, g.rawNames, g.live, g.neutral}
+                                                  : joined[static_cast<size_t>(root(at->second))];
+        // A node of one net keeps that net's names as they were, repeats included.
+        const int size = j.nets == 1 ? j.rawNames : j.names;
+        node[t] = at == placeOfGroup.end() ? -2 - group : root(at->second);
+        if (size <= 1) continue;
+        const Slots s = SlotsOf(c, static_cast<Terminal>(t));
+        if (j.live) *s.live = 1;
+        if (j.neutral) *s.neutral = 1;
+    }
+    for (size_t a = 0; a < node.size(); ++a)
+        for (size_t b = a + 1; b < node.size(); ++b)
+            if (node[a] != -1 && node[a] == node[b])
+                PairOf(c, static_cast<Terminal>(a), static_cast<Terminal>(b)) = 1;
+    return ClosingJoinsLiveToNeutral(c);
+}
+
+int ClosingJoinsLiveToNeutral(FourTerminalConnections c) {
     for (const TripCase& row : kTripCases)
         if (Trips(c, row)) return 1;
     return 0;
+}
+
+int TestBreakerShort(const HouseNetList& nets, int item) {
+    return BreakerShortTest(nets).Test(item);
 }

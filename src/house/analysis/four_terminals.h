@@ -3,6 +3,9 @@
 // "漏保开关") lie among the nodes of a node list, and the breaker short test built on it.
 // A pole runs from "入∧" to "出∧" (A) and from "入∨" to "出∨" (B).
 #include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "analysis/nodes.h"
 #include "house/analysis/house_nets.h"
@@ -26,9 +29,35 @@ struct FourTerminalConnections {
 // of which only the name is read. With `skipEarth` non-zero the earth values stay 0.
 void ClassifyFourTerminals(const NodeList& nodes, int item, int skipEarth, FourTerminalConnections& out);
 
+// 1 when the classified terminals of a breaker (its earth values unread) show a way from the live
+// to the neutral node through its own contacts that closing it would open.
+int ClosingJoinsLiveToNeutral(FourTerminalConnections c);
+
 // 1 when closing the breaker `item` would join the live to the neutral node through its own
 // contacts, with every other closed breaker conducting. Reads `nets` and changes nothing.
 int TestBreakerShort(const HouseNetList& nets, int item);
+
+// The same question for many breakers of one household: the nets are grouped once, each breaker's
+// test then costs about the number of closed breakers. Holds what it needs of `nets` and of the
+// closed breakers as they stand when it is made.
+class BreakerShortTest {
+  public:
+    explicit BreakerShortTest(const HouseNetList& nets);
+    int Test(int item) const;
+
+  private:
+    // Nets joined by a shared name or wire number: how many nets, how many distinct names (and the
+    // names of its only net, repeats counted), whether the mains' live or neutral is among them.
+    struct Group {
+        int nets = 0, names = 0, rawNames = 0;
+        bool live = false, neutral = false;
+    };
+    int GroupOf(const std::string& name) const;  // -1 for a name no net holds
+
+    std::vector<Group> groups_;
+    std::unordered_map<std::string, int> groupOfName_;
+    std::vector<int> closed_;  // the closed breakers, 1-based item indices in list order
+};
 
 // One node per net, holding a copy of its terminal names in order.
 NodeList NodesOfNets(const HouseNetList& nets);

@@ -92,9 +92,9 @@ void AnalyseMains(int items) {
     }
 
     // Every breaker is judged against the same nets before any of them trips.
+    const BreakerShortTest breakers(HouseNets);
     for (int k = 1; k <= items; ++k)
-        if (IsClosedBreaker(HouseComponents.At(k)) && TestBreakerShort(HouseNets, k) == 1)
-            HouseTrippedBreakers.Append(k);
+        if (IsClosedBreaker(HouseComponents.At(k)) && breakers.Test(k) == 1) HouseTrippedBreakers.Append(k);
     TripListedBreakers();
     HouseTrippedBreakers.Clear();
 

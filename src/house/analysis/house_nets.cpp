@@ -1,5 +1,9 @@
 #include "house/analysis/house_nets.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -36,50 +40,6 @@ int ListsOverlap(const List<T>& a, const List<T>& b) {
     return 0;
 }
 
-// One list of the head net during a pass. A long list keeps a set of its entries, so that the
-// touch test and the growth cost a look-up per entry of the other net; a short one is searched.
-// Growing a head makes its list distinct first, as the merge promises for every net that
-// absorbed another.
-template <typename T>
-class HeadList {
-  public:
-    explicit HeadList(List<T>& list) : list_(list) {
-        if (list_.Count() > kShort) MakeSet();
-    }
-
-    bool Touches(const List<T>& other) const {
-        for (const T& x : other)
-            if (Holds(x)) return true;
-        return false;
-    }
-
-    void Absorb(const List<T>& other) {
-        if (!distinct_) {
-            CopyDistinct(list_, list_);
-            distinct_ = true;
-            if (setBuilt_) seen_ = std::unordered_set<T>(list_.begin(), list_.end());
-        }
-        for (const T& x : other) {
-            if (Holds(x)) continue;
-            list_.Append(x);
-            if (setBuilt_) seen_.insert(x);
-            if (!setBuilt_ && list_.Count() > kShort) MakeSet();
-        }
-    }
-
-  private:
-    static constexpr int kShort = 12;
-    bool Holds(const T& x) const { return setBuilt_ ? seen_.count(x) != 0 : list_.Contains(x); }
-    void MakeSet() {
-        seen_ = std::unordered_set<T>(list_.begin(), list_.end());
-        setBuilt_ = true;
-    }
-    List<T>& list_;
-    std::unordered_set<T> seen_;
-    bool setBuilt_ = false;
-    bool distinct_ = false;
-};
-
 }  // namespace
 
 void CopyDistinctInts(const IntList& values, IntList& distinct) {
@@ -98,33 +58,103 @@ int IntListsOverlap(const IntList& a, const IntList& b) {
     return ListsOverlap(a, b);
 }
 
+// The passes are simulated without rescanning: every name and wire number knows the nets that hold
+// it, so when the head takes in an entry, the nets holding it become due, in this pass when they
+// stand after the net the pass has reached, else in the next. Each pass takes its due nets in list
+// order, as a scan would; the work grows with the number of entries, not with entries times passes.
 void MergeHouseNets(const HouseNetList& nets, HouseNetList& merged) {
-    std::vector<HouseNet> work(nets.begin(), nets.end());
-    HouseNetList result;
-    // Each pass finishes its head or absorbs at least one net, so the working list shrinks.
-    while (work.size() >= 2) {
-        HouseNet head = std::move(work.front());
-        HeadList<std::string> names(head.terminals);
-        HeadList<int32_t> wires(head.wires);
-        bool absorbed = false;
-        std::vector<HouseNet> rest;
-        rest.reserve(work.size());
-        for (size_t k = 1; k < work.size(); ++k) {
-            HouseNet& x = work[k];
-            if (names.Touches(x.terminals) || wires.Touches(x.wires)) {
-                absorbed = true;
-                names.Absorb(x.terminals);
-                wires.Absorb(x.wires);
-            } else {
-                rest.push_back(std::move(x));
+    const int count = nets.Count();
+    // Every distinct name and wire number becomes a key. Each net lists the keys of its entries in
+    // its own order, repeats kept; each key lists its nets in list order.
+    struct NetKeys {
+        std::vector<int> names, wires;
+    };
+    std::unordered_map<std::string, int> nameKeys;
+    std::unordered_map<int32_t, int> wireKeys;
+    std::vector<NetKeys> keysOf(static_cast<size_t>(count));
+    std::vector<std::vector<int>> netsOf;
+    auto keyOf = [&](auto& keys, const auto& value) {
+        const auto [at, added] = keys.emplace(value, static_cast<int>(netsOf.size()));
+        if (added) netsOf.emplace_back();
+        return at->second;
+    };
+    for (int i = 0; i < count; ++i) {
+        NetKeys& own = keysOf[static_cast<size_t>(i)];
+        for (const std::string& name : nets[i + 1].terminals) own.names.push_back(keyOf(nameKeys, name));
+        for (int32_t wire : nets[i + 1].wires) own.wires.push_back(keyOf(wireKeys, wire));
+        for (const std::vector<int>* list : {&own.names, &own.wires})
+            for (int key : *list) {
+                std::vector<int>& holders = netsOf[static_cast<size_t>(key)];
+                if (holders.empty() || holders.back() != i) holders.push_back(i);
             }
-        }
-        if (absorbed)
-            rest.insert(rest.begin(), std::move(head));  // tested again against what it left
-        else
-            result.Append(std::move(head));
-        work = std::move(rest);
     }
-    if (work.size() == 1) result.Append(std::move(work.front()));
+
+    std::vector<char> taken(static_cast<size_t>(count), 0), held(netsOf.size(), 0);
+    HouseNetList result;
+    for (int head = 0; head < count; ++head) {
+        if (taken[static_cast<size_t>(head)]) continue;
+        taken[static_cast<size_t>(head)] = 1;
+        HouseNet grown = nets[head + 1];
+        // Due nets of this pass (a min-heap of list places) and of the next.
+        std::vector<int> due, later;
+        int reached = head;
+        auto reach = [&](int key) {
+            for (int other : netsOf[static_cast<size_t>(key)]) {
+                if (taken[static_cast<size_t>(other)]) continue;
+                if (other > reached) {
+                    due.push_back(other);
+                    std::push_heap(due.begin(), due.end(), std::greater<int>());
+                } else {
+                    later.push_back(other);
+                }
+            }
+        };
+        std::vector<int> fresh;
+        for (const std::vector<int>* list :
+             {&keysOf[static_cast<size_t>(head)].names, &keysOf[static_cast<size_t>(head)].wires})
+            for (int key : *list)
+                if (!held[static_cast<size_t>(key)]) {
+                    held[static_cast<size_t>(key)] = 1;
+                    fresh.push_back(key);
+                }
+        for (int key : fresh) reach(key);
+        bool absorbed = false;
+        while (!due.empty() || !later.empty()) {
+            if (due.empty()) {  // the next pass starts again after the head
+                reached = head;
+                due.swap(later);
+                std::make_heap(due.begin(), due.end(), std::greater<int>());
+            }
+            std::pop_heap(due.begin(), due.end(), std::greater<int>());
+            const int net = due.back();
+            due.pop_back();
+            if (taken[static_cast<size_t>(net)]) continue;
+            taken[static_cast<size_t>(net)] = 1;
+            reached = net;
+            if (!absorbed) {  // a head that grows lists each entry once
+                CopyDistinct(grown.terminals, grown.terminals);
+                CopyDistinct(grown.wires, grown.wires);
+                absorbed = true;
+            }
+            // The entries not yet held, in the order the net lists them.
+            const HouseNet& x = nets[net + 1];
+            const NetKeys& keys = keysOf[static_cast<size_t>(net)];
+            fresh.clear();
+            for (size_t e = 0; e < keys.names.size(); ++e)
+                if (!held[static_cast<size_t>(keys.names[e])]) {
+                    held[static_cast<size_t>(keys.names[e])] = 1;
+                    grown.terminals.Append(x.terminals[static_cast<int>(e) + 1]);
+                    fresh.push_back(keys.names[e]);
+                }
+            for (size_t e = 0; e < keys.wires.size(); ++e)
+                if (!held[static_cast<size_t>(keys.wires[e])]) {
+                    held[static_cast<size_t>(keys.wires[e])] = 1;
+                    grown.wires.Append(x.wires[static_cast<int>(e) + 1]);
+                    fresh.push_back(keys.wires[e]);
+                }
+            for (int key : fresh) reach(key);
+        }
+        result.Append(std::move(grown));
+    }
     merged = std::move(result);
 }

@@ -39,13 +39,20 @@ LampOutcome OutcomeOf(const LampReach& r) {
 
 }  // namespace
 
-LampReach ScanLamp(const std::string& name, const HouseNetList& nets, int count) {
+LampReach ScanLamp(const std::string& name, const NetNames& names) {
     const std::string wedge = name + "∧", vee = name + "∨";
+    const std::vector<int32_t>& wedges = names.Holding(wedge);
+    const std::vector<int32_t>& vees = names.Holding(vee);
     LampReach r;
-    for (int j = 1; j <= count; ++j) {
-        const TextList& t = nets.At(j).terminals;
-        const bool hasWedge = TextListContains(t, wedge), hasVee = TextListContains(t, vee);
-        const bool live = TextListContains(t, kHouseLive), neutral = TextListContains(t, kHouseNeutral);
+    // The nets holding either end, in list order; no other net changes the reach.
+    size_t w = 0, v = 0;
+    while (w < wedges.size() || v < vees.size()) {
+        const int32_t j =
+            v == vees.size() || (w < wedges.size() && wedges[w] <= vees[v]) ? wedges[w] : vees[v];
+        const bool hasWedge = w < wedges.size() && wedges[w] == j, hasVee = v < vees.size() && vees[v] == j;
+        if (hasWedge) ++w;
+        if (hasVee) ++v;
+        const bool live = names.Live(j), neutral = names.Neutral(j);
         if (hasWedge) {
             r.wedgeNet = j;
             if (hasVee) {
@@ -68,15 +75,16 @@ LampReach ScanLamp(const std::string& name, const HouseNetList& nets, int count)
     return r;
 }
 
-void TraceHouseLamp(int item, HouseNetList& nets, int count, IntList& lamps) {
+void TraceHouseLamp(int item, const NetNames& names, IntList& lamps,
+                    std::unordered_set<std::string>& dropped) {
     Component& lamp = HouseComponents.At(item);
-    const LampReach r = ScanLamp(lamp.name, nets, count);
+    const LampReach r = ScanLamp(lamp.name, names);
     const LampOutcome outcome = OutcomeOf(r);
     for (const LampOutcomeRow& row : kLampOutcomes) {
         if (row.outcome != outcome) continue;
         if (row.look) row.look(lamp.glyph);
-        if (row.dropWedge) RemoveFromTextList(nets.At(r.wedgeNet).terminals, lamp.name + "∧");
-        if (row.dropVee) RemoveFromTextList(nets.At(r.veeNet).terminals, lamp.name + "∨");
+        if (row.dropWedge) dropped.insert(lamp.name + "∧");
+        if (row.dropVee) dropped.insert(lamp.name + "∨");
         if (row.listed) lamps.Append(item);
         return;
     }

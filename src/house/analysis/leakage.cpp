@@ -286,6 +286,7 @@ void TestResidualCurrentDevice(const HouseNetList& nets, int item) {
     MergeHouseNets(work, work);
     const int count = work.Count();
     // What only passes current on leaves the nets: meters, breakers, switches and sockets.
+    IntList dropped;
     for (int k = 1; k <= items; ++k) {
         if (k == item) continue;
         switch (HouseKindOf(HouseComponents.At(k).kind)) {
@@ -296,7 +297,7 @@ void TestResidualCurrentDevice(const HouseNetList& nets, int item) {
             case HouseKind::DoubleThrow:
             case HouseKind::TwoPinSocket:
             case HouseKind::ThreePinSocket:
-                DropItemTerminals(k, work, count);
+                dropped.Append(k);
                 break;
             case HouseKind::MainsTwoWire:
             case HouseKind::MainsThreeWire:
@@ -306,6 +307,7 @@ void TestResidualCurrentDevice(const HouseNetList& nets, int item) {
                 break;
         }
     }
+    DropItemsTerminals(dropped, work, count);
     HouseNetList examined;
     for (int j = 1; j <= count; ++j)
         if (!work.At(j).terminals.IsEmpty()) examined.Append(work.At(j));

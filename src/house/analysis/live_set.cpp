@@ -1,5 +1,8 @@
+#include <string>
+
 #include "analysis/text_lists.h"
 #include "house/analysis/house_analysis.h"
+#include "house/analysis/mains_trace.h"
 #include "model/house_kinds.h"
 #include "model/scene.h"
 
@@ -14,14 +17,12 @@ void BuildHouseLiveSet(const HouseNetList& nets, HouseNet& live) {
 
     // A lamp that touches no neutral net passes the live potential from one pole to the other.
     const int merged = work.Count();
+    const NetNames names(work, merged);
     for (const Component& c : HouseComponents) {
         if (HouseKindOf(c.kind) != HouseKind::Lamp) continue;
         bool onNeutral = false;
-        for (int j = 1; j <= merged && !onNeutral; ++j) {
-            const TextList& t = work.At(j).terminals;
-            onNeutral = TextListContains(t, kHouseNeutral) &&
-                        (TextListContains(t, c.name + "∧") || TextListContains(t, c.name + "∨"));
-        }
+        for (const std::string& end : {c.name + "∧", c.name + "∨"})
+            for (int32_t j : names.Holding(end)) onNeutral = onNeutral || names.Neutral(j);
         if (!onNeutral) work.Append(HouseNet{{}, {c.name + "∧", c.name + "∨"}});
     }
     MergeHouseNets(work, work);

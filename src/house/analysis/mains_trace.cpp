@@ -1,5 +1,8 @@
 #include "house/analysis/mains_trace.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "house/analysis/house_analysis.h"
 #include "house/analysis/house_text_lists.h"
 #include "model/house_kinds.h"
@@ -43,11 +46,37 @@ void ReplaceEntriesEqual(TextList& list, const std::string& from, const std::str
 }
 
 void DropItemTerminals(int item, HouseNetList& nets, int count) {
-    const Component& c = HouseComponents.At(item);
-    const char* const* suffixes = DroppedSuffixes(HouseKindOf(c.kind));
-    if (!suffixes) return;
+    DropItemsTerminals({item}, nets, count);
+}
+
+void DropItemsTerminals(const IntList& items, HouseNetList& nets, int count) {
+    std::unordered_set<std::string> names;
+    for (int32_t item : items) {
+        const Component& c = HouseComponents.At(item);
+        if (const char* const* suffixes = DroppedSuffixes(HouseKindOf(c.kind)))
+            for (const char* const* s = suffixes; *s; ++s) names.insert(c.name + *s);
+    }
+    if (names.empty()) return;
     for (int j = 1; j <= count; ++j)
-        for (const char* const* s = suffixes; *s; ++s) RemoveFromTextList(nets.At(j).terminals, c.name + *s);
+        std::erase_if(nets.At(j).terminals.Items(),
+                      [&](const std::string& t) { return names.count(t) != 0; });
+}
+
+NetNames::NetNames(const HouseNetList& nets, int count)
+    : live_(static_cast<size_t>(count) + 1, 0), neutral_(static_cast<size_t>(count) + 1, 0) {
+    for (int j = 1; j <= count; ++j)
+        for (const std::string& t : nets.At(j).terminals) {
+            std::vector<int32_t>& at = holding_[t];
+            if (at.empty() || at.back() != j) at.push_back(j);
+            if (t == kHouseLive) live_[static_cast<size_t>(j)] = 1;
+            if (t == kHouseNeutral) neutral_[static_cast<size_t>(j)] = 1;
+        }
+}
+
+const std::vector<int32_t>& NetNames::Holding(const std::string& name) const {
+    static const std::vector<int32_t> none;
+    const auto at = holding_.find(name);
+    return at == holding_.end() ? none : at->second;
 }
 
 void TraceHouseMains(const HouseNetList& nets) {
@@ -64,7 +93,11 @@ void TraceHouseMains(const HouseNetList& nets) {
     MergeHouseNets(trace, trace);
     const int count = trace.Count();
 
-    IntList lamps;
+    // The lamps are settled against the merged trace; what the rules take out of it goes after
+    // the last lamp, since no lamp's scan looks at another item's names.
+    const NetNames names(trace, count);
+    std::unordered_set<std::string> droppedEnds;
+    IntList lamps, dropped;
     const int items = HouseComponents.Count();
     for (int i = 1; i <= items; ++i) {
         const HouseKind kind = HouseKindOf(HouseComponents.At(i).kind);
@@ -76,10 +109,10 @@ void TraceHouseMains(const HouseNetList& nets) {
             case HouseKind::DoubleThrow:
             case HouseKind::TwoPinSocket:
             case HouseKind::ThreePinSocket:
-                DropItemTerminals(i, trace, count);
+                dropped.Append(i);
                 break;
             case HouseKind::Lamp:
-                TraceHouseLamp(i, trace, count, lamps);
+                TraceHouseLamp(i, names, lamps, droppedEnds);
                 break;
             case HouseKind::MainsTwoWire:
             case HouseKind::MainsThreeWire:
@@ -88,6 +121,11 @@ void TraceHouseMains(const HouseNetList& nets) {
                 break;
         }
     }
+    DropItemsTerminals(dropped, trace, count);
+    if (!droppedEnds.empty())
+        for (int j = 1; j <= count; ++j)
+            std::erase_if(trace.At(j).terminals.Items(),
+                          [&](const std::string& t) { return droppedEnds.count(t) != 0; });
     if (lamps.IsEmpty()) return;
 
     for (int32_t k : lamps) TurnLampOff(HouseComponents.At(k).glyph);

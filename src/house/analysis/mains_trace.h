@@ -4,6 +4,9 @@
 // the reduction between live and neutral that settles every lamp as lit, dim or off.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "analysis/pseudo_components.h"
 #include "house/analysis/house_nets.h"
@@ -16,6 +19,24 @@ void ReplaceEntriesEqual(TextList& list, const std::string& from, const std::str
 // of a meter or breaker, the contacts of a switch, double throw, socket or lamp. Reads neither
 // state nor glyph, so an open contact loses its names like a closed one.
 void DropItemTerminals(int item, HouseNetList& nets, int count);
+// The same for several items at once, in one pass over the nets.
+void DropItemsTerminals(const IntList& items, HouseNetList& nets, int count);
+
+// Where names stand among the first `count` nets of a list whose nets share no name (a merged
+// list), and which of those nets hold the mains' live or neutral terminal, so that a scan for one
+// name looks only at the nets holding it.
+class NetNames {
+  public:
+    NetNames(const HouseNetList& nets, int count);
+    // The nets holding the name, 1-based and ascending.
+    const std::vector<int32_t>& Holding(const std::string& name) const;
+    bool Live(int net) const { return live_[static_cast<size_t>(net)] != 0; }
+    bool Neutral(int net) const { return neutral_[static_cast<size_t>(net)] != 0; }
+
+  private:
+    std::unordered_map<std::string, std::vector<int32_t>> holding_;
+    std::vector<char> live_, neutral_;
+};
 
 // What one lamp's scan finds among the trace's nets.
 struct LampReach {
@@ -24,9 +45,12 @@ struct LampReach {
     int32_t wedgeLive = 0, wedgeNeutral = 0, veeLive = 0, veeNeutral = 0;
 };
 
-LampReach ScanLamp(const std::string& name, const HouseNetList& nets, int count);
-// Settles the lamp `item` at once when its wiring decides it, else appends it to `lamps`.
-void TraceHouseLamp(int item, HouseNetList& nets, int count, IntList& lamps);
+LampReach ScanLamp(const std::string& name, const NetNames& names);
+// Settles the lamp `item` at once when its wiring decides it, else appends it to `lamps`. The ends
+// that leave the trace are added to `dropped`, which the caller takes out of the nets after the
+// last lamp: no lamp's scan looks at another lamp's names.
+void TraceHouseLamp(int item, const NetNames& names, IntList& lamps,
+                    std::unordered_set<std::string>& dropped);
 
 // Reduces the nets between "电源1◇" and "电源1□" and dims every listed lamp inside the element
 // left between the last two nodes. Answers 1 when more than two nodes remain that no pass

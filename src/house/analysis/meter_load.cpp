@@ -100,6 +100,7 @@ void AnalyseHouseMeter(const HouseNetList& nets, int item) {
     MergeHouseNets(work, work);
     const int count = work.Count();
     // Everything but the meter, the mains, earth items and lit lamps leaves the nets.
+    IntList dropped;
     for (int k = 1; k <= items; ++k) {
         if (k == item) continue;
         const Component& c = HouseComponents.At(k);
@@ -111,10 +112,10 @@ void AnalyseHouseMeter(const HouseNetList& nets, int item) {
             case HouseKind::DoubleThrow:
             case HouseKind::TwoPinSocket:
             case HouseKind::ThreePinSocket:
-                DropItemTerminals(k, work, count);
+                dropped.Append(k);
                 break;
             case HouseKind::Lamp:
-                if (IsUnlitLamp(c)) DropItemTerminals(k, work, count);
+                if (IsUnlitLamp(c)) dropped.Append(k);
                 break;
             case HouseKind::MainsTwoWire:
             case HouseKind::MainsThreeWire:
@@ -123,6 +124,7 @@ void AnalyseHouseMeter(const HouseNetList& nets, int item) {
                 break;
         }
     }
+    DropItemsTerminals(dropped, work, count);
     HouseNetList load;
     for (int j = 1; j <= count; ++j)
         if (!work.At(j).terminals.IsEmpty()) load.Append(work.At(j));

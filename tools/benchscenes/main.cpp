@@ -1,0 +1,65 @@
+// benchscenes house|board TILES OUT: writes the crowded household or board of the size benchmarks
+// (bench/crowded_scenes.h) as a plain scene text, for the --time probes: TILES (1 to 100) tiles of
+// the form's 18 x 14 grid side by side, the window showing the last. A household is analysed
+// once before it is written: it must light every lamp without a short, or nothing is written.
+// Exit 0; exit 1 with a message on stderr.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "../../bench/crowded_scenes.h"
+#include "house/analysis/house_analysis.h"
+#include "model/house_kinds.h"
+#include "model/scene_text.h"
+#include "platform/files.h"
+
+namespace {
+
+int Usage() {
+    std::fputs("usage: benchscenes house|board TILES OUT\n", stderr);
+    return 1;
+}
+
+// The lamps the analysis left unlit, or -1 after a short.
+int UnlitLamps() {
+    AnalyseHousehold();
+    if (HouseShortCircuit == 1) return -1;
+    int unlit = 0;
+    for (const Component& c : HouseComponents)
+        if (HouseKindOf(c.kind) == HouseKind::Lamp && c.glyph != 22 && c.glyph != 24) ++unlit;
+    return unlit;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) return Usage();
+    const std::string what = argv[1];
+    char* end = nullptr;
+    const long tiles = std::strtol(argv[2], &end, 10);
+    if (end == argv[2] || *end != '\0' || tiles < 1 || tiles > 100) {
+        std::fprintf(stderr, "benchscenes: not a number of tiles: %s\n", argv[2]);
+        return 1;
+    }
+    std::string text;
+    if (what == "house") {
+        crowded::BuildCrowdedHousehold(static_cast<int>(tiles));
+        text = SerialiseExperiment(Editor::House);
+        const int unlit = UnlitLamps();
+        if (unlit != 0 || HouseIrregular == 1) {
+            std::fprintf(stderr, "benchscenes: the household %s (%d lamps unlit)\n",
+                         unlit < 0 ? "has a short" : "is not lit whole", unlit);
+            return 1;
+        }
+    } else if (what == "board") {
+        crowded::BuildCrowdedBoard(static_cast<int>(tiles));
+        text = SerialiseExperiment(Editor::Board);
+    } else {
+        return Usage();
+    }
+    if (!platform::WriteWholeFile(argv[3], text)) {
+        std::fprintf(stderr, "benchscenes: cannot write %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
+}
