@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/qt_bridge.h"
@@ -405,6 +408,31 @@ const QRect& PictureData::Visible() const {
     return visible;
 }
 
+const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::KeyedRows(QRgb key) const {
+    if (keyedKnown && keyedKey == key) return keyedRows;
+    keyedKnown = true;
+    keyedKey = key;
+    keyedRows.assign(static_cast<size_t>(image.height()), {});
+    const bool premul = image.format() == QImage::Format_ARGB32_Premultiplied;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        std::vector<KeyedRun>& runs = keyedRows[static_cast<size_t>(y)];
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = row[x];
+            const int a = qAlpha(c);
+            if (a == 0) continue;
+            const QRgb plain = a == 255 || !premul ? c : qUnpremultiply(c);
+            if ((plain & 0x00FFFFFF) == key) continue;
+            const bool opaque = a == 255;
+            if (!runs.empty() && runs.back().opaque == opaque && runs.back().start + runs.back().length == x)
+                ++runs.back().length;
+            else
+                runs.push_back({x, 1, opaque});
+        }
+    }
+    return keyedRows;
+}
+
 Picture PictureFromImage(const QImage& img) {
     Picture p;
     if (img.isNull()) return p;
@@ -746,11 +774,118 @@ int32_t Canvas::GetPixel(int x, int y) const {
     return FromQRgb(reinterpret_cast<const QRgb*>(shown.constScanLine(y))[x]);
 }
 
+namespace {
+
+// What the painter's stroker covers of a solid, not antialiased, horizontal or vertical line of a
+// pen width (0: one pixel) at a ratio of 1: the line's box from (x1, y1) to (x2, y2) widened by these amounts
+// on each side, when the stroke is exactly that solid rectangle.
+struct StrokeBox {
+    bool solid = false;
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The box of the opaque pixels of a probe stroke, when every pixel of it is opaque and nothing
+// outside it is.
+std::optional<QRect> SolidBoxOf(const QImage& image) {
+    QRect box;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0) continue;
+            if (qAlpha(row[x]) != 255) return std::nullopt;
+            box |= QRect(x, y, 1, 1);
+            ++count;
+        }
+    }
+    if (count == 0 || count != box.width() * box.height()) return std::nullopt;
+    return box;
+}
+
+// Found once per width and direction by stroking two probes of different lengths on a scratch
+// raster with the pen the shapes use: the rectangle is trusted only when both probes give the
+// same widening, so the fast path writes exactly the pixels the stroker writes.
+const StrokeBox& StrokeBoxOf(int width, bool vertical, bool reversed) {
+    static std::map<std::tuple<int, bool, bool>, StrokeBox> known;
+    const auto key = std::make_tuple(width, vertical, reversed);
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+    std::optional<StrokeBox> found;
+    bool agree = true;
+    for (int length : {7, 12}) {
+        QImage scratch(128, 128, QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(Qt::transparent);
+        {
+            QPainter p(&scratch);
+            QPen pen(Qt::black);
+            pen.setWidth(width);
+            pen.setStyle(Qt::SolidLine);
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            p.setPen(pen);
+            const int a = 50, b = 50 + (reversed ? -length : length);
+            if (vertical)
+                p.drawLine(64, a, 64, b);
+            else
+                p.drawLine(a, 64, b, 64);
+        }
+        const std::optional<QRect> box = SolidBoxOf(scratch);
+        if (!box) {
+            agree = false;
+            break;
+        }
+        const int lo = std::min(50, 50 + (reversed ? -length : length));
+        const int hi = std::max(50, 50 + (reversed ? -length : length));
+        StrokeBox widening{true, 0, 0, 0, 0};
+        widening.left = (vertical ? 64 : lo) - box->left();
+        widening.right = box->right() - (vertical ? 64 : hi);
+        widening.top = (vertical ? lo : 64) - box->top();
+        widening.bottom = box->bottom() - (vertical ? hi : 64);
+        if (found && (found->left != widening.left || found->right != widening.right ||
+                      found->top != widening.top || found->bottom != widening.bottom))
+            agree = false;
+        found = widening;
+    }
+    return known.emplace(key, agree && found ? *found : StrokeBox{}).first->second;
+}
+
+// A solid horizontal or vertical line lying wholly inside the canvas and its clip, written
+// straight into the raster as the rectangle the stroker would fill; the stroker costs tens of
+// thousands of instructions per line. Other lines are left to the painter.
+bool WroteStraightLine(CanvasData& d, int x1, int y1, int x2, int y2) {
+    if (d.penType != PenSolid || d.antialias || d.ratio != 1) return false;
+    if ((x1 != x2) == (y1 != y2)) return false;  // a point, or a slanted line
+    const bool vertical = x1 == x2;
+    // Widths 0 and 1 are the painter's one-pixel pen (width 0).
+    const StrokeBox& widen =
+        StrokeBoxOf(d.penWidth > 1 ? d.penWidth : 0, vertical, vertical ? y2 < y1 : x2 < x1);
+    if (!widen.solid) return false;
+    const int64_t left = int64_t{std::min(x1, x2)} - widen.left,
+                  right = int64_t{std::max(x1, x2)} + widen.right;
+    const int64_t top = int64_t{std::min(y1, y2)} - widen.top,
+                  bottom = int64_t{std::max(y1, y2)} + widen.bottom;
+    QImage& image = d.Image();
+    const QRect inside = d.clipped ? image.rect() & d.clip : image.rect();
+    if (left < inside.left() || top < inside.top() || right > inside.right() || bottom > inside.bottom())
+        return false;
+    const QRgb colour = ToQRgb(d.penColour) | 0xFF000000;
+    for (int64_t y = top; y <= bottom; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+        std::fill(row + left, row + right + 1, colour);
+    }
+    return true;
+}
+
+}  // namespace
+
 void Canvas::Line(int x1, int y1, int x2, int y2) {
     if (d_->recorder) Record("Line(" + Join({x1, y1, x2, y2}) + ")");
     if (d_->penType == PenNull) return;
     if (MissesClip(*d_, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)))
         return Untouched(*d_);
+    if (WroteStraightLine(*d_, x1, y1, x2, y2)) {
+        d_->Changed();
+        return;
+    }
     QPainter& p = ShapePainter(*d_, false);
     ThinPenOffset offset(*d_, p);
     if (x1 == x2 && y1 == y2)
@@ -976,27 +1111,36 @@ void Canvas::DrawPictureTransparent(const Picture& pic, int x, int y, int32_t tr
     const QRgb key = ToQRgb(transparentColour) & 0x00FFFFFF;
     const bool premul = src.format() == QImage::Format_ARGB32_Premultiplied;
     const QRect box = d_->clipped ? dst.rect() & d_->clip : dst.rect();
-    for (int sy = 0; sy < src.height(); ++sy) {
-        int dy = y + sy;
-        if (dy < box.top() || dy > box.bottom()) continue;
+    // Only the runs of pixels the key leaves that land inside the box are visited; the bounds
+    // are worked out in 64 bits, so a picture placed far off the canvas cannot wrap them.
+    const std::vector<std::vector<PictureData::KeyedRun>>& rows = pic.data_->KeyedRows(key);
+    const int64_t px = x, py = y;
+    const int64_t x0 = std::max<int64_t>(0, box.left() - px),
+                  x1 = std::min<int64_t>(src.width() - 1, box.right() - px);
+    const int y0 = static_cast<int>(std::max<int64_t>(0, box.top() - py));
+    const int y1 = static_cast<int>(std::min<int64_t>(src.height() - 1, box.bottom() - py));
+    for (int sy = y0; sy <= y1 && x0 <= x1; ++sy) {
         const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-        QRgb* o = reinterpret_cast<QRgb*>(dst.scanLine(dy));
-        for (int sx = 0; sx < src.width(); ++sx) {
-            int dx = x + sx;
-            if (dx < box.left() || dx > box.right()) continue;
-            QRgb c = s[sx];
-            int a = qAlpha(c);
-            if (a == 0) continue;
-            QRgb plain = premul ? qUnpremultiply(c) : c;
-            if ((plain & 0x00FFFFFF) == key) continue;
-            if (a == 255) {
-                o[dx] = plain | 0xFF000000;
-            } else {
-                QRgb b = o[dx];
-                int r = (qRed(plain) * a + qRed(b) * (255 - a)) / 255;
-                int g = (qGreen(plain) * a + qGreen(b) * (255 - a)) / 255;
-                int bl = (qBlue(plain) * a + qBlue(b) * (255 - a)) / 255;
-                o[dx] = qRgb(r, g, bl);
+        QRgb* o = reinterpret_cast<QRgb*>(dst.scanLine(y + sy));
+        for (const PictureData::KeyedRun& run : rows[static_cast<size_t>(sy)]) {
+            const int from = static_cast<int>(std::max<int64_t>(run.start, x0));
+            const int to = static_cast<int>(std::min<int64_t>(run.start + run.length - 1, x1));
+            if (from > to) continue;
+            if (run.opaque) {
+                // An opaque pixel is the same premultiplied or not.
+                std::copy(s + from, s + to + 1, o + (x + from));
+                continue;
+            }
+            for (int sx = from; sx <= to; ++sx) {
+                const QRgb c = s[sx];
+                const int a = qAlpha(c);
+                const QRgb plain = premul ? qUnpremultiply(c) : c;
+                QRgb& out = o[x + sx];
+                const QRgb b = out;
+                const int r = (qRed(plain) * a + qRed(b) * (255 - a)) / 255;
+                const int g = (qGreen(plain) * a + qGreen(b) * (255 - a)) / 255;
+                const int bl = (qBlue(plain) * a + qBlue(b) * (255 - a)) / 255;
+                out = qRgb(r, g, bl);
             }
         }
     }

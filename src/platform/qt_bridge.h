@@ -30,6 +30,16 @@ struct PictureData {
     mutable bool visibleKnown = false;
     mutable QRect visible;
     const QRect& Visible() const;
+    // The pixels a colour-keyed drawing writes, row by row, for the one key it was last drawn with:
+    // runs of opaque pixels, copied whole, and runs of partly transparent ones, blended.
+    struct KeyedRun {
+        int start = 0, length = 0;
+        bool opaque = true;
+    };
+    mutable bool keyedKnown = false;
+    mutable QRgb keyedKey = 0;
+    mutable std::vector<std::vector<KeyedRun>> keyedRows;
+    const std::vector<std::vector<KeyedRun>>& KeyedRows(QRgb key) const;
     // Sharper rasters of the same picture, for screens with more than one device pixel per
     // pixel: made by `render` (a carried picture renders its source again) or kept by the canvas
     // the picture was taken from. Each has its device pixel ratio set.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -389,6 +390,40 @@ TEST(Canvas, ThinSquarePolylinesCoverWhatThePainterCovers) {
                 c.Polyline(points);
                 EXPECT_EQ(expected, CanvasImage(c))
                     << type << " " << width << " " << points[0].x << "," << points[0].y;
+            }
+}
+
+// Straight lines are written as the rectangle the stroker fills: every width, direction and
+// length, near the edges and across a clip, gives the painter's own pixels.
+TEST(Canvas, StraightLinesCoverWhatThePainterCovers) {
+    const std::vector<std::array<int, 4>> lines = {
+        {10, 20, 50, 20}, {50, 20, 10, 20}, {30, 5, 30, 35}, {30, 35, 30, 5}, {12, 9, 13, 9},
+        {12, 9, 12, 10},  {0, 0, 63, 0},    {63, 39, 63, 0}, {2, 38, 60, 38}, {-5, 17, 20, 17},
+        {41, 30, 41, 60}, {10, 20, 40, 22},  // slanting: the painter's own
+    };
+    for (int width : {0, 1, 2, 3, 4, 5, 8})
+        for (const auto& [x1, y1, x2, y2] : lines)
+            for (bool clipped : {false, true}) {
+                QImage expected(64, 40, QImage::Format_RGB32);
+                expected.fill(Qt::white);
+                {
+                    QPainter p(&expected);
+                    if (clipped) p.setClipRect(QRect(QPoint(11, 6), QPoint(44, 21)));
+                    QPen pen(ToQColor(Blue));
+                    pen.setWidth(width <= 1 ? 0 : width);
+                    pen.setCapStyle(Qt::RoundCap);
+                    pen.setJoinStyle(Qt::RoundJoin);
+                    p.setPen(pen);
+                    p.drawLine(x1, y1, x2, y2);
+                }
+                Canvas c(64, 40);
+                if (clipped) c.SetClip(11, 6, 45, 22);
+                c.SetPen(PenSolid, width, Blue);
+                c.Line(x1, y1, x2, y2);
+                c.ClearClip();
+                EXPECT_EQ(expected, CanvasImage(c))
+                    << "width " << width << " from " << x1 << "," << y1 << " to " << x2 << "," << y2
+                    << (clipped ? " clipped" : "");
             }
 }
 
