@@ -10,7 +10,6 @@
 #include "labview/primitives.h"
 #include "model/board_state.h"
 #include "model/scene.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -58,20 +57,6 @@ WidePoint NodePixel(const GridGeometry& g, const Point& p) {
 // per GBK byte wide.
 constexpr int64_t kSymbolMarginBefore = 100, kSymbolMarginAfter = 200, kLabelPixelsPerByte = 16;
 constexpr int64_t kLineMargin = 4;  // the pen's width and the piece's extra pixel, with room
-
-bool SymbolOffCanvas(const platform::Canvas& canvas, const WidePoint& at, const std::string& label) {
-    if (at.x - kSymbolMarginBefore > canvas.Width() || at.y - kSymbolMarginBefore > canvas.Height())
-        return true;
-    if (at.y + kSymbolMarginAfter < 0) return true;
-    return at.x + kSymbolMarginAfter < 0 &&
-           at.x + kSymbolMarginAfter + kLabelPixelsPerByte * text::GbkWidth(label) < 0;
-}
-
-bool SpanOffCanvas(const platform::Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
-                   int64_t margin) {
-    return std::max(x1, x2) + margin < 0 || std::max(y1, y2) + margin < 0 ||
-           std::min(x1, x2) - margin > canvas.Width() || std::min(y1, y2) - margin > canvas.Height();
-}
 
 void DrawWirePath(platform::Canvas& canvas, const GridGeometry& g, const List<Point>& path) {
     for (int p = 2; p <= path.Count(); ++p) {
@@ -165,7 +150,9 @@ void RedrawBoard() {
     for (int i = 1; i <= BoardComponents.Count(); ++i) {
         if (i == dragged.component) continue;
         const WidePoint at = NodePixel(g, {BoardComponents[i].x, BoardComponents[i].y});
-        if (SymbolOffCanvas(canvas, at, BoardComponents[i].label)) continue;
+        if (PlacedOffCanvas(canvas, at, kSymbolMarginBefore, kSymbolMarginAfter, BoardComponents[i].label,
+                            kLabelPixelsPerByte))
+            continue;
         DrawBoardComponent(canvas, i, CanvasCoordinate(at.x), CanvasCoordinate(at.y));
     }
 

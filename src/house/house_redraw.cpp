@@ -10,7 +10,6 @@
 #include "labview/primitives.h"
 #include "model/house_state.h"
 #include "model/scene.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -45,19 +44,6 @@ WidePoint OriginPixel(int32_t x, int32_t y) {
 // a label at most kLabelPixelsPerByte per GBK byte wide.
 constexpr int64_t kItemMarginBefore = 100, kItemMarginAfter = 300, kLabelPixelsPerByte = 16;
 constexpr int64_t kLineMargin = 4;  // the pen's width and the piece's extra pixel, with room
-
-bool ItemOffCanvas(const platform::Canvas& canvas, const WidePoint& at, const std::string& label) {
-    if (at.x - kItemMarginBefore > canvas.Width() || at.y - kItemMarginBefore > canvas.Height()) return true;
-    if (at.y + kItemMarginAfter < 0) return true;
-    return at.x + kItemMarginAfter < 0 &&
-           at.x + kItemMarginAfter + kLabelPixelsPerByte * text::GbkWidth(label) < 0;
-}
-
-bool SpanOffCanvas(const platform::Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
-                   int64_t margin) {
-    return std::max(x1, x2) + margin < 0 || std::max(y1, y2) + margin < 0 ||
-           std::min(x1, x2) - margin > canvas.Width() || std::min(y1, y2) - margin > canvas.Height();
-}
 
 void DrawWirePath(platform::Canvas& canvas, const List<Point>& path) {
     for (int p = 2; p <= path.Count(); ++p) {
@@ -139,7 +125,9 @@ void RedrawHouse() {
     for (int i = 1; i <= HouseComponents.Count(); ++i) {
         if (i == dragged.item) continue;
         const WidePoint at = NodePixel({HouseComponents[i].x, HouseComponents[i].y});
-        if (ItemOffCanvas(canvas, at, HouseComponents[i].label)) continue;
+        if (PlacedOffCanvas(canvas, at, kItemMarginBefore, kItemMarginAfter, HouseComponents[i].label,
+                            kLabelPixelsPerByte))
+            continue;
         DrawHouseComponent(canvas, i, CanvasCoordinate(at.x), CanvasCoordinate(at.y));
     }
 

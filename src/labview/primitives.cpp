@@ -325,3 +325,16 @@ void DrawStoredArrow(platform::Canvas& canvas, const Arrow& a, int64_t x, int64_
 int ClampedDifference(int32_t to, int32_t from) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{to} - from, INT32_MIN, INT32_MAX));
 }
+
+bool SpanOffCanvas(const platform::Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
+                   int64_t margin) {
+    return std::max(x1, x2) + margin < 0 || std::max(y1, y2) + margin < 0 ||
+           std::min(x1, x2) - margin > canvas.Width() || std::min(y1, y2) - margin > canvas.Height();
+}
+
+bool PlacedOffCanvas(const platform::Canvas& canvas, const WidePoint& at, int64_t before, int64_t after,
+                     const std::string& label, int64_t pixelsPerByte) {
+    if (at.x - before > canvas.Width() || at.y - before > canvas.Height()) return true;
+    if (at.y + after < 0) return true;
+    return at.x + after < 0 && at.x + after + pixelsPerByte * text::GbkWidth(label) < 0;
+}

@@ -21,6 +21,16 @@ struct WidePoint {
     int64_t x = 0, y = 0;
 };
 
+// Whether a shape from (x1, y1) to (x2, y2), widened by `margin` on every side, lies wholly off
+// the canvas: what a redraw need not draw.
+bool SpanOffCanvas(const platform::Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
+                   int64_t margin);
+// Whether what is drawn around a corner at `at` (reaching `before` pixels up and left of it and
+// `after` right and down) and its label (at most `pixelsPerByte` per GBK byte of `label`, to the
+// right) lies wholly off the canvas.
+bool PlacedOffCanvas(const platform::Canvas& canvas, const WidePoint& at, int64_t before, int64_t after,
+                     const std::string& label, int64_t pixelsPerByte);
+
 // Sets the canvas pen width (0 draws one pixel) and colour, leaves its pen type, and draws the
 // points as one connected line shifted by (dx + dx2, dy + dy2). Fewer than two points draw
 // nothing. Returns the number of points.
