@@ -1,5 +1,6 @@
 #include "board/board_editor.h"
 
+#include "board/board_shell_port.h"
 #include "board/board_tools.h"
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
@@ -19,9 +20,10 @@ const char kBrushHint[] =
     "用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头、画笔画的线可更改其颜色。\r\n取消颜料刷子："
     " 在绘图区右击鼠标可切换到选择工具。";
 
-// The board's context with what only the board has: its view.
+// The board's context with what only the board has: its view and its way to the main window.
 struct BoardEditorContext : EditorContext {
     BoardViewRecord view;
+    BoardShellPortRecord shell;
 };
 
 // A row that shows its word's look when chosen: the canvas pointer, the page, the colour bar's
@@ -175,6 +177,10 @@ BoardViewRecord& BoardViewOf(EditorContext& editor) {
 
 BoardViewRecord& BoardView() {
     return BoardViewOf(BoardEditor());
+}
+
+BoardShellPortRecord& BoardShellPortOf(EditorContext& editor) {
+    return static_cast<BoardEditorContext&>(editor).shell;
 }
 
 std::string BoardColourBarName(const std::string& bar) {

@@ -73,7 +73,7 @@ void OnBoardNameBoxPressed() {
     // The rename takes a snapshot: a wire in progress ends first, or the snapshot would keep its
     // start in the junctions without the wire.
     if (BoardGesture.wiringInProgress == 1) EndBoardWire();
-    BoardShellPort.openParameterDialog("修改手绘元件名称", 0);
+    BoardShellPortOf(BoardEditor()).openParameterDialog("修改手绘元件名称", 0);
 }
 
 void OnBoardGridIconDoubleClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 // What the board window reaches of the main window above it: the manual, the parameter dialog
-// and the lab window's last state. The main window fills them at start-up; unset, they do
+// and the lab window's last state. The record is part of the board's editor
+// (BoardShellPortOf(BoardEditor())); the main window fills it at start-up. Unset, its hooks do
 // nothing, so the board runs (and is tested) without it.
 #include <string>
 
@@ -15,4 +16,5 @@ struct BoardShellPortRecord {
     Hook<int()> labWindowLastState;
 };
 
-inline BoardShellPortRecord BoardShellPort;
+struct EditorContext;
+BoardShellPortRecord& BoardShellPortOf(EditorContext& editor);

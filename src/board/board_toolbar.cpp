@@ -53,7 +53,8 @@ void SaveBoard() {
 void BackToLab() {
     platform::Window* lab = platform::FindWindow(lab_controls::kWindow);
     if (!lab) return;
-    if (lab->State() == platform::StateMinimised) lab->SetState(BoardShellPort.labWindowLastState());
+    if (lab->State() == platform::StateMinimised)
+        lab->SetState(BoardShellPortOf(BoardEditor()).labWindowLastState());
     lab->BringToFront();
 }
 
@@ -116,7 +117,7 @@ void OnBoardToolbarButton(int index) {
             BackToLab();
             break;
         case kEntryHelp:
-            BoardShellPort.openHelp();
+            BoardShellPortOf(BoardEditor()).openHelp();
             break;
         case kEntryExit:
             CloseBoard();
@@ -161,7 +162,7 @@ void OnBoardHideMarksSelected() {
 }
 
 void OnBoardHelpSelected() {
-    BoardShellPort.openHelp();
+    BoardShellPortOf(BoardEditor()).openHelp();
 }
 
 void RestoreBoardSnapshot(EditorContext& editor, const UndoSnapshot& snapshot) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
+#include "board/board_editor.h"
 #include "board/board_shell_port.h"
 #include "board/board_tools.h"
 #include "board/board_window.h"
@@ -210,9 +211,9 @@ void InstallShellPorts() {
     if (!LabShellPort.openBoardWindow) LabShellPort.openBoardWindow = OpenBoardWindow;
     if (!LabShellPort.pushBoardUndoSnapshot) LabShellPort.pushBoardUndoSnapshot = PushBoardUndoSnapshot;
     if (!TheBoardPort.redraw) InstallBoardPorts();
-    BoardShellPort.openHelp = OpenHelp;
-    BoardShellPort.openParameterDialog = OpenParameterDialogFor;
-    BoardShellPort.labWindowLastState = [] { return MainWindowLastPosition; };
+    BoardShellPortOf(BoardEditor()).openHelp = OpenHelp;
+    BoardShellPortOf(BoardEditor()).openParameterDialog = OpenParameterDialogFor;
+    BoardShellPortOf(BoardEditor()).labWindowLastState = [] { return MainWindowLastPosition; };
     InstallLabViewPort();
     InstallLabInstruments();
     InstallLabAnalysisPort();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_editor.h"
 #include "board/board_shell_port.h"
 #include "editing/annotation_font.h"
 #include "labview/pictures.h"
@@ -20,7 +21,7 @@ class BoardOptionsTest : public BoardWindowTest {
   protected:
     void SetUp() override {
         BoardWindowTest::SetUp();
-        savedShellPort_ = BoardShellPort;
+        savedShellPort_ = BoardShellPortOf(BoardEditor());
         if (PaletteBitmap.Width() == 0) PaletteBitmap = LoadManifestTable("PaletteBitmap")[1];
         Open();
         // The pointers the tools give the canvas, as the window's port is asked for them.
@@ -31,7 +32,7 @@ class BoardOptionsTest : public BoardWindowTest {
         };
     }
     void TearDown() override {
-        BoardShellPort = savedShellPort_;
+        BoardShellPortOf(BoardEditor()) = savedShellPort_;
         BoardWindowTest::TearDown();
     }
 
@@ -140,7 +141,9 @@ TEST_F(BoardOptionsTest, TheGridBoxSwitchesTheGridAndItsPictureAndExplainsItself
 
 TEST_F(BoardOptionsTest, TheNameBoxRenamesOnlyASelectedComponent) {
     std::vector<std::string> requests;
-    BoardShellPort.openParameterDialog = [&](const std::string& r, double) { requests.push_back(r); };
+    BoardShellPortOf(BoardEditor()).openParameterDialog = [&](const std::string& r, double) {
+        requests.push_back(r);
+    };
     Press(kNameBox);
     EXPECT_TRUE(requests.empty());
     ASSERT_EQ(ParseExperiment(kLampAndRheostat, Editor::Board).status, ParseStatus::Complete);

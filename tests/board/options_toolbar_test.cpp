@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_editor.h"
 #include "board/board_shell_port.h"
 #include "diagram/diagram_window.h"
 #include "labview/lab_controls.h"
@@ -69,11 +70,11 @@ class BoardToolbarTest : public BoardWindowTest {
         BoardWindowTest::SetUp();
         savedLabPort_ = TheLabPort;
         savedBoardPort_ = TheBoardPort;
-        savedShellPort_ = BoardShellPort;
+        savedShellPort_ = BoardShellPortOf(BoardEditor());
         // What the main window installs: the open dialog empties the board through it.
         InstallBoardPorts();
         TheLabPort.showComponentProperties = [this](Editor e, int index) { shown.push_back({e, index}); };
-        BoardShellPort.openHelp = [this] { ++helps; };
+        BoardShellPortOf(BoardEditor()).openHelp = [this] { ++helps; };
         Open();
     }
     void TearDown() override {
@@ -81,7 +82,7 @@ class BoardToolbarTest : public BoardWindowTest {
         if (platform::Window* lab = platform::FindWindow(lab_controls::kWindow)) lab->Close();
         TheLabPort = savedLabPort_;
         TheBoardPort = savedBoardPort_;
-        BoardShellPort = savedShellPort_;
+        BoardShellPortOf(BoardEditor()) = savedShellPort_;
         DiagramShown = 0;
         BoardWindowTest::TearDown();
     }
@@ -271,7 +272,9 @@ TEST_F(BoardToolbarTest, TheLabEntryRestoresAMinimisedLabWindowToItsLastState) {
     lab->Show();
     lab->SetState(platform::StateMinimised);
     platform::ProcessEvents();
-    BoardShellPort.labWindowLastState = [] { return static_cast<int>(platform::StateMaximised); };
+    BoardShellPortOf(BoardEditor()).labWindowLastState = [] {
+        return static_cast<int>(platform::StateMaximised);
+    };
     Click(kLab);
     EXPECT_EQ(lab->State(), platform::StateMaximised);
     EXPECT_NE(Board(), nullptr);
