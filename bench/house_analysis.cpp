@@ -20,6 +20,7 @@
 #include "crowded_scenes.h"
 #include "model/house_kinds.h"
 #include "model/scene.h"
+#include "single_calls.h"
 
 namespace {
 
@@ -110,12 +111,6 @@ void BuildHouse() {
     h.Point(earth);
 }
 
-double Percentile(const std::vector<double>& v, double q) {
-    std::vector<double> s = v;
-    std::sort(s.begin(), s.end());
-    return s[std::min(s.size() - 1, static_cast<size_t>(q * static_cast<double>(s.size())))];
-}
-
 void AnalyseGeneratedHouse(benchmark::State& state) {
     if (HouseComponents.IsEmpty()) BuildHouse();
     for (auto _ : state) AnalyseHousehold();
@@ -127,13 +122,9 @@ void AnalyseGeneratedHouse(benchmark::State& state) {
     state.counters["meter1Load"] = HouseComponents.At(2).MeterLoad();
 }
 
-BENCHMARK(AnalyseGeneratedHouse)
-    ->Iterations(1)
-    ->Repetitions(300)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("p50", [](const std::vector<double>& v) { return Percentile(v, 0.5); })
-    ->ComputeStatistics("p99", [](const std::vector<double>& v) { return Percentile(v, 0.99); });
+BENCHMARK(AnalyseGeneratedHouse)->Apply([](benchmark::internal::Benchmark* b) {
+    SingleCalls(b, 300, benchmark::kMicrosecond);
+});
 
 // Argument: the size in tiles. The household is built at the first repetition of its size.
 void AnalyseCrowdedHousehold(benchmark::State& state) {
@@ -151,12 +142,7 @@ BENCHMARK(AnalyseCrowdedHousehold)
     ->Apply([](benchmark::internal::Benchmark* b) {
         for (int tiles : crowded::kSizes) b->Arg(tiles);
     })
-    ->Iterations(1)
-    ->Repetitions(300)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("p50", [](const std::vector<double>& v) { return Percentile(v, 0.5); })
-    ->ComputeStatistics("p99", [](const std::vector<double>& v) { return Percentile(v, 0.99); });
+    ->Apply([](benchmark::internal::Benchmark* b) { SingleCalls(b, 300, benchmark::kMicrosecond); });
 
 }  // namespace
 

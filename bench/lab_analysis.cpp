@@ -16,6 +16,7 @@
 #include "model/lab_state.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
+#include "single_calls.h"
 
 namespace {
 
@@ -280,19 +281,8 @@ void Drag(Component& rheostat) {
     rheostat.setting += step;
 }
 
-double Percentile(const std::vector<double>& v, double q) {
-    std::vector<double> s = v;
-    std::sort(s.begin(), s.end());
-    return s[std::min(s.size() - 1, static_cast<size_t>(q * static_cast<double>(s.size())))];
-}
-
 void SingleCallStatistics(benchmark::internal::Benchmark* b, int repetitions) {
-    b->Iterations(1)
-        ->Repetitions(repetitions)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMillisecond)
-        ->ComputeStatistics("p50", [](const std::vector<double>& v) { return Percentile(v, 0.5); })
-        ->ComputeStatistics("p99", [](const std::vector<double>& v) { return Percentile(v, 0.99); });
+    SingleCalls(b, repetitions, benchmark::kMillisecond);
 }
 
 // Builds the scene on first use; a fixture that burns between calls is reported as an error.

@@ -32,6 +32,7 @@
 #include "model/undo.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
+#include "single_calls.h"
 
 namespace {
 
@@ -132,12 +133,6 @@ void BM_RedrawCrowdedBoardPanned(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawCrowdedBoardPanned)->Unit(benchmark::kMicrosecond);
 
-double Percentile(const std::vector<double>& v, double q) {
-    std::vector<double> s = v;
-    std::sort(s.begin(), s.end());
-    return s[std::min(s.size() - 1, static_cast<size_t>(q * static_cast<double>(s.size())))];
-}
-
 // The crowded board of `tiles` tiles on the form's canvas pair, drawn once, built again only when
 // the size changes.
 struct SizedBoard {
@@ -193,12 +188,7 @@ void BM_BoardDragStep(benchmark::State& state) {
 
 void SizeSeries(benchmark::internal::Benchmark* b) {
     for (int tiles : crowded::kSizes) b->Arg(tiles);
-    b->Iterations(1)
-        ->Repetitions(200)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond)
-        ->ComputeStatistics("p50", [](const std::vector<double>& v) { return Percentile(v, 0.5); })
-        ->ComputeStatistics("p99", [](const std::vector<double>& v) { return Percentile(v, 0.99); });
+    SingleCalls(b, 200, benchmark::kMicrosecond);
 }
 BENCHMARK(BM_RedrawBoardAtSize)->Apply(SizeSeries);
 BENCHMARK(BM_BoardDragStep)->Apply(SizeSeries);

@@ -33,6 +33,7 @@
 #include "model/undo.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
+#include "single_calls.h"
 
 namespace {
 
@@ -152,12 +153,6 @@ void BM_RedrawCrowdedHouseholdSceneDragged(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawCrowdedHouseholdSceneDragged)->Unit(benchmark::kMicrosecond);
 
-double Percentile(const std::vector<double>& v, double q) {
-    std::vector<double> s = v;
-    std::sort(s.begin(), s.end());
-    return s[std::min(s.size() - 1, static_cast<size_t>(q * static_cast<double>(s.size())))];
-}
-
 // The crowded household of `tiles` tiles on the form's canvas pair, analysed (which redraws),
 // built again only when the size changes.
 struct SizedHousehold {
@@ -219,12 +214,7 @@ void BM_HouseholdDragStep(benchmark::State& state) {
 
 void SizeSeries(benchmark::internal::Benchmark* b) {
     for (int tiles : crowded::kSizes) b->Arg(tiles);
-    b->Iterations(1)
-        ->Repetitions(200)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond)
-        ->ComputeStatistics("p50", [](const std::vector<double>& v) { return Percentile(v, 0.5); })
-        ->ComputeStatistics("p99", [](const std::vector<double>& v) { return Percentile(v, 0.99); });
+    SingleCalls(b, 200, benchmark::kMicrosecond);
 }
 BENCHMARK(BM_RedrawHouseholdAtSize)->Apply(SizeSeries);
 BENCHMARK(BM_HouseholdDragStep)->Apply(SizeSeries);

@@ -26,6 +26,7 @@
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/canvas.h"
+#include "single_calls.h"
 
 namespace {
 
@@ -210,12 +211,6 @@ std::string BuildLab(int copies, bool packed) {
     return first;
 }
 
-double Percentile(const std::vector<double>& v, double p) {
-    std::vector<double> s = v;
-    std::sort(s.begin(), s.end());
-    return s[std::min(s.size() - 1, static_cast<size_t>(p * static_cast<double>(s.size())))];
-}
-
 // Arguments: copies of the circuit (1 or 10), packed (1) or spread (0). Each case builds its lab
 // and grabs the slider once, at its first repetition; every repetition then moves it one step.
 void BM_SliderDragStep(benchmark::State& state) {
@@ -262,12 +257,7 @@ BENCHMARK(BM_SliderDragStep)
     ->Args({1, 1})
     ->Args({10, 1})
     ->Args({10, 0})
-    ->Iterations(1)
-    ->Repetitions(400)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("p50", [](const std::vector<double>& v) { return Percentile(v, 0.5); })
-    ->ComputeStatistics("p99", [](const std::vector<double>& v) { return Percentile(v, 0.99); });
+    ->Apply([](benchmark::internal::Benchmark* b) { SingleCalls(b, 400, benchmark::kMillisecond); });
 
 }  // namespace
 
