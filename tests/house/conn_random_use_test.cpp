@@ -3,12 +3,13 @@
 // free nodes, ended or dropped, and wires deleted, as the household editor calls the routines.
 #include <gtest/gtest.h>
 
-#include <random>
+#include <vector>
 
 #include "conn_fixture.h"
 #include "house/house_attach.h"
 #include "house/house_finding.h"
 #include "house/house_terminals.h"
+#include "junctions/random_wiring.h"
 #include "model/house_kinds.h"
 
 namespace {
@@ -24,11 +25,18 @@ int Toggled(int code) {
     return code;
 }
 
-class RandomHouseholder {
-  public:
-    RandomHouseholder(ConnectionLists& lists, unsigned seed) : l_(lists), rng_(seed) {}
+std::vector<Point> HousePosts(const List<Component>& items, int index) {
+    std::vector<Point> nodes;
+    for (const TerminalPlace& place : HouseComponentTerminals(items, index))
+        if (!place.name.empty()) nodes.push_back(place.node);
+    return nodes;
+}
 
-    int Draft() const { return drawing_ ? draft_.number : 0; }
+class RandomHouseholder : public RandomWiring {
+  public:
+    RandomHouseholder(ConnectionLists& lists, unsigned seed)
+        : RandomWiring(lists, seed, {FindHouseWireAtPoint, HouseTerminalAtPoint, JoinHouseWireAt, HousePosts},
+                       kSpan) {}
 
     const char* Step() {
         const int pick = Below(100);
@@ -43,8 +51,6 @@ class RandomHouseholder {
     }
 
   private:
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-
     int GlyphOf(const std::string& kind) {
         List<int> codes;
         for (int code = 1; code <= kHouseGlyphCount; ++code)
@@ -96,92 +102,7 @@ class RandomHouseholder {
         return "delete item";
     }
 
-    // A node worth pressing: a post, a point on a wire, or any node.
-    Point Target() {
-        const int kind = Below(10);
-        if (kind < 4) {
-            const TerminalPlaces places =
-                HouseComponentTerminals(l_.components, 1 + Below(l_.components.Count()));
-            const TerminalPlace& p = places[static_cast<size_t>(Below(4))];
-            if (!p.name.empty()) return p.node;
-        }
-        if (kind < 7 && !l_.wires.IsEmpty()) {
-            const List<Point>& path = l_.wires[1 + Below(l_.wires.Count())].path;
-            const int k = 1 + Below(path.Count());
-            if (k == 1 || Below(2) == 0) return path[k];
-            const Point a = path[k - 1], b = path[k];  // somewhere along the segment
-            const int step = Below(1 + std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)));
-            return {a.x + (b.x > a.x   ? step
-                           : b.x < a.x ? -step
-                                       : 0),
-                    a.y + (b.y > a.y   ? step
-                           : b.y < a.y ? -step
-                                       : 0)};
-        }
-        return {Below(kSpan + 1), Below(kSpan + 1)};
-    }
-
-    // The wire tool's press, in grid units: a wire starts and ends on a wire or a post, and bends
-    // at free nodes, straight across or down from its last point.
-    const char* WirePress() {
-        Point p = Target();
-        if (drawing_ && p.x != anchor_.x && p.y != anchor_.y) {
-            if (std::abs(p.x - anchor_.x) >= std::abs(p.y - anchor_.y))
-                p.y = anchor_.y;
-            else
-                p.x = anchor_.x;
-        }
-        if (drawing_ && p == anchor_) return "wire press on its last point";
-        const WireAtPoint hit = FindHouseWireAtPoint(l_.wires, p);
-        const std::string terminal = hit.index ? std::string() : HouseTerminalAtPoint(l_.components, p);
-        const bool connects = hit.index > 0 || !terminal.empty();
-        if (!drawing_) {
-            if (!connects) return "wire press on a free node";
-            drawing_ = true;
-            draft_ = Wire{++l_.wireSerial, PathOf({p}), 0, "", ""};
-            if (hit.index)
-                JoinHouseWireAt(l_, {draft_.number, 0, ""}, hit, p);
-            else
-                AddToJunction(l_.junctions, p, {draft_.number, 0, 0, 0, terminal, {}});
-            anchor_ = p;
-            return "wire begun";
-        }
-        draft_.path.Append(p);
-        anchor_ = p;
-        if (!connects) return "wire bend";
-        drawing_ = false;
-        if (hit.index)
-            JoinHouseWireAt(l_, {0, draft_.number, ""}, hit, p);
-        else
-            AddToJunction(l_.junctions, p, {0, 0, draft_.number, 0, terminal, {}});
-        l_.wires.Append(draft_);
-        return "wire ended";
-    }
-
-    const char* EndWire() {
-        if (!drawing_) return "nothing to end";
-        drawing_ = false;
-        if (draft_.path.Count() < 2)
-            UpdateJunctions(l_.junctions, StartRemoved(draft_.number));
-        else
-            l_.wires.Append(draft_);
-        return "wire ended where it is";
-    }
-
-    const char* DeleteWire() {
-        if (l_.wires.IsEmpty()) return "no wire to delete";
-        const int i = 1 + Below(l_.wires.Count());
-        UpdateJunctions(l_.junctions, WireRemoved(l_.wires[i].number));
-        l_.wires.RemoveAt(i);
-        return "delete wire";
-    }
-
-    ConnectionLists& l_;
-    std::mt19937 rng_;
     int serial_ = 0;
-    bool drawing_ = false;
-    Wire draft_;
-    Point anchor_;
 };
 
 // Every name in a junction is a terminal of an item lying at that junction's node.

@@ -3,25 +3,32 @@
 // deleted, as the editors call the routines. The connection rules hold after every step.
 #include <gtest/gtest.h>
 
-#include <random>
+#include <vector>
 
 #include "junctions/board_geometry.h"
 #include "junctions/component_attachment.h"
 #include "junctions/glyph_table.h"
-#include "junctions/wire_joining.h"
 #include "junctions_fixture.h"
 #include "model/board_kinds.h"
 #include "model/scene.h"
+#include "random_wiring.h"
 
 namespace {
 
 constexpr int kSpan = 12;  // nodes 0..kSpan each way
 
-class RandomUser {
-  public:
-    RandomUser(ConnectionLists& lists, unsigned seed) : l_(lists), rng_(seed) {}
+std::vector<Point> BoardPosts(const List<Component>& components, int index) {
+    std::vector<Point> nodes;
+    for (const TerminalSide& side : BoardComponentTerminals(components, index))
+        if (!side.name.empty()) nodes.push_back(side.node);
+    return nodes;
+}
 
-    int Draft() const { return drawing_ ? draft_.number : 0; }
+class RandomUser : public RandomWiring {
+  public:
+    RandomUser(ConnectionLists& lists, unsigned seed)
+        : RandomWiring(lists, seed, {FindBoardWireAtPoint, BoardTerminalAtPoint, JoinBoardWireAt, BoardPosts},
+                       kSpan) {}
 
     // One step; returns its name for the failure message.
     const char* Step() {
@@ -36,8 +43,6 @@ class RandomUser {
     }
 
   private:
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-
     int GlyphOf(BoardKind kind) {
         List<int> codes;
         for (int code = 1; code <= kGlyphCount; ++code)
@@ -97,93 +102,7 @@ class RandomUser {
         return "delete component";
     }
 
-    // A node worth pressing: a post, a point on a wire, or any node.
-    Point Target() {
-        const int kind = Below(10);
-        if (kind < 4 && !l_.components.IsEmpty()) {
-            const ComponentTerminals sides =
-                BoardComponentTerminals(l_.components, 1 + Below(l_.components.Count()));
-            return sides[static_cast<size_t>(Below(4))].node;
-        }
-        if (kind < 7 && !l_.wires.IsEmpty()) {
-            const List<Point>& path = l_.wires[1 + Below(l_.wires.Count())].path;
-            const int k = 1 + Below(path.Count());
-            if (k == 1 || Below(2) == 0) return path[k];
-            const Point a = path[k - 1], b = path[k];  // somewhere along the segment
-            const int step = Below(1 + std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)));
-            return {a.x + (b.x > a.x   ? step
-                           : b.x < a.x ? -step
-                                       : 0),
-                    a.y + (b.y > a.y   ? step
-                           : b.y < a.y ? -step
-                                       : 0)};
-        }
-        return {Below(kSpan + 1), Below(kSpan + 1)};
-    }
-
-    // The wire tool's press, in grid units.
-    const char* WirePress() {
-        if (l_.components.IsEmpty()) return "wire press on an empty board";
-        Point p = Target();
-        if (!draft_.path.IsEmpty() && p.x != anchor_.x && p.y != anchor_.y) {
-            if (std::abs(p.x - anchor_.x) >= std::abs(p.y - anchor_.y))
-                p.y = anchor_.y;
-            else
-                p.x = anchor_.x;
-        }
-        if (drawing_ && p == anchor_) return "wire press on the anchor";
-        const WireAtPoint hit = FindBoardWireAtPoint(l_.wires, p);
-        const std::string terminal = hit.index ? std::string() : BoardTerminalAtPoint(l_.components, p);
-        const bool connects = hit.index > 0 || !terminal.empty();
-        if (!drawing_) {
-            if (!connects) return "wire press on a free node";
-            drawing_ = true;
-            draft_ = Wire{++l_.wireSerial, PathOf({p}), 0, "", ""};
-            if (hit.index)
-                JoinBoardWireAt(l_, {draft_.number, 0, ""}, hit, p);
-            else
-                AddToJunction(l_.junctions, p, {draft_.number, 0, 0, 0, terminal, {}});
-            anchor_ = p;
-            return "wire begun";
-        }
-        draft_.path.Append(p);
-        anchor_ = p;
-        if (!connects) return "wire bend";
-        drawing_ = false;
-        if (hit.index)
-            JoinBoardWireAt(l_, {0, draft_.number, ""}, hit, p);
-        else
-            AddToJunction(l_.junctions, p, {0, 0, draft_.number, 0, terminal, {}});
-        l_.wires.Append(draft_);
-        draft_.path.Clear();
-        return "wire ended";
-    }
-
-    const char* EndWire() {
-        if (!drawing_) return "nothing to end";
-        drawing_ = false;
-        if (draft_.path.Count() < 2)
-            UpdateJunctions(l_.junctions, StartRemoved(draft_.number));
-        else
-            l_.wires.Append(draft_);
-        draft_.path.Clear();
-        return "wire ended where it is";
-    }
-
-    const char* DeleteWire() {
-        if (l_.wires.IsEmpty()) return "no wire to delete";
-        const int i = 1 + Below(l_.wires.Count());
-        UpdateJunctions(l_.junctions, WireRemoved(l_.wires[i].number));
-        l_.wires.RemoveAt(i);
-        return "delete wire";
-    }
-
-    ConnectionLists& l_;
-    std::mt19937 rng_;
     int serial_ = 0;
-    bool drawing_ = false;
-    Wire draft_;
-    Point anchor_;
 };
 
 void RunRandomUse(ConnectionLists& lists, unsigned seed, int steps) {
