@@ -10,12 +10,12 @@
 #include "board/board_view.h"
 #include "model/board_state.h"
 #include "model/scene.h"
+#include "support/drawing_log.h"
 
-class BoardCanvasTest : public ::testing::Test {
+class BoardCanvasTest : public ::testing::Test, public DrawingLog {
   protected:
     platform::Canvas back{kBoardFormWidth, kBoardFormHeight};
     platform::Canvas front{kBoardFormWidth, kBoardFormHeight};
-    std::vector<std::string> log;
 
     void SetUp() override {
         BoardScene = Scene();
@@ -45,25 +45,6 @@ class BoardCanvasTest : public ::testing::Test {
         back.SetRecorder(&log);
     }
     void StopRecording() { back.SetRecorder(nullptr); }
-
-    // Index of the first op starting with `prefix` at or after `from`, -1 when none.
-    int Find(const std::string& prefix, int from = 0) const {
-        for (int i = from; i < static_cast<int>(log.size()); ++i)
-            if (log[static_cast<size_t>(i)].rfind(prefix, 0) == 0) return i;
-        return -1;
-    }
-    int Count(const std::string& prefix) const {
-        int n = 0;
-        for (const std::string& op : log) n += op.rfind(prefix, 0) == 0 ? 1 : 0;
-        return n;
-    }
-    // The recorded ops from `from` on that start with `prefix`.
-    std::vector<std::string> Ops(const std::string& prefix, int from = 0) const {
-        std::vector<std::string> out;
-        for (int i = from; i < static_cast<int>(log.size()); ++i)
-            if (log[static_cast<size_t>(i)].rfind(prefix, 0) == 0) out.push_back(log[static_cast<size_t>(i)]);
-        return out;
-    }
 
     static int AddComponent(const std::string& kind, int glyph, int x, int y, const std::string& label = "") {
         Component c;

@@ -1,8 +1,6 @@
 // The boardrender probe as a program: its exit codes, and the showcase scene as it draws it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -13,35 +11,16 @@
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/picture.h"
+#include "support/tool_run.h"
 
 namespace {
 
 const std::string kTool = QUORVANE_BIN_DIR "/boardrender";
 const std::string kShowcase = QUORVANE_SOURCE_DIR "/tests/board/data/showcase.board.txt";
 
-class BoardRenderTest : public ::testing::Test {
+class BoardRenderTest : public ToolRunTest {
   protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(kTool)) GTEST_SKIP() << "boardrender is not built";
-        folder_ = std::filesystem::temp_directory_path() / ("boardrender-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        if (!folder_.empty()) std::filesystem::remove_all(folder_);
-    }
-    int Run(const std::string& args) {
-        const std::string command = "'" + kTool + "' " + args + " 2>'" + (folder_ / "err").string() + "'";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Err() {
-        std::string err;
-        platform::ReadWholeFile((folder_ / "err").string(), err);
-        return err;
-    }
-    std::string Path(const std::string& name) { return (folder_ / name).string(); }
-
-    std::filesystem::path folder_;
+    BoardRenderTest() : ToolRunTest(kTool) {}
 };
 
 TEST_F(BoardRenderTest, TheShowcase) {

@@ -11,12 +11,12 @@
 #include "model/house_kinds.h"
 #include "model/house_state.h"
 #include "model/scene.h"
+#include "support/drawing_log.h"
 
-class HouseCanvasTest : public ::testing::Test {
+class HouseCanvasTest : public ::testing::Test, public DrawingLog {
   protected:
     platform::Canvas back{kHouseFormWidth, kHouseFormHeight};
     platform::Canvas front{kHouseFormWidth, kHouseFormHeight};
-    std::vector<std::string> log;
 
     void SetUp() override {
         Reset();
@@ -47,24 +47,6 @@ class HouseCanvasTest : public ::testing::Test {
         back.SetRecorder(&log);
     }
     void StopRecording() { back.SetRecorder(nullptr); }
-
-    // Index of the first op starting with `prefix` at or after `from`, -1 when none.
-    int Find(const std::string& prefix, int from = 0) const {
-        for (int i = from; i < static_cast<int>(log.size()); ++i)
-            if (log[static_cast<size_t>(i)].rfind(prefix, 0) == 0) return i;
-        return -1;
-    }
-    int Count(const std::string& prefix) const {
-        int n = 0;
-        for (const std::string& op : log) n += op.rfind(prefix, 0) == 0 ? 1 : 0;
-        return n;
-    }
-    std::vector<std::string> Ops(const std::string& prefix, int from = 0) const {
-        std::vector<std::string> out;
-        for (int i = from; i < static_cast<int>(log.size()); ++i)
-            if (log[static_cast<size_t>(i)].rfind(prefix, 0) == 0) out.push_back(log[static_cast<size_t>(i)]);
-        return out;
-    }
 
     // An item of `kind` drawn with `glyph` at grid node (x, y); its name follows the kind's rule.
     static int AddItem(const std::string& kind, int glyph, int x = 0, int y = 0,

@@ -1,9 +1,7 @@
 // The houserender probe as a program: its exit codes, and the three sample households as it
 // draws them after one analysis.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,33 +10,16 @@
 #include "model/scene_text.h"
 #include "platform/files.h"
 #include "platform/picture.h"
+#include "support/tool_run.h"
 
 namespace {
 
 const std::string kTool = QUORVANE_BIN_DIR "/houserender";
 const std::string kData = QUORVANE_SOURCE_DIR "/tests/house/data/";
 
-class HouseRenderTest : public ::testing::Test {
+class HouseRenderTest : public ToolRunTest {
   protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(kTool)) GTEST_SKIP() << "houserender is not built";
-        folder_ = std::filesystem::temp_directory_path() / ("houserender-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        if (!folder_.empty()) std::filesystem::remove_all(folder_);
-    }
-    int Run(const std::string& args) {
-        const std::string command = "'" + kTool + "' " + args + " 2>'" + (folder_ / "err").string() + "'";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Err() {
-        std::string err;
-        platform::ReadWholeFile((folder_ / "err").string(), err);
-        return err;
-    }
-    std::string Path(const std::string& name) { return (folder_ / name).string(); }
+    HouseRenderTest() : ToolRunTest(kTool) {}
     // Draws a sample household and answers its picture and its scene as read.
     platform::Picture Render(const std::string& name, Scene& scene) {
         std::string text;
@@ -50,8 +31,6 @@ class HouseRenderTest : public ::testing::Test {
         EXPECT_TRUE(platform::ReadWholeFile(png, bytes));
         return platform::DecodePicture(bytes);
     }
-
-    std::filesystem::path folder_;
 };
 
 bool Reddish(int32_t p) {

@@ -13,11 +13,11 @@
 #include "labview/pictures.h"
 #include "model/editor_state.h"
 #include "model/scene.h"
+#include "support/drawing_log.h"
 
-class LabCanvasTest : public ::testing::Test {
+class LabCanvasTest : public ::testing::Test, public DrawingLog {
   protected:
     platform::Canvas canvas{1200, 800};
-    std::vector<std::string> log;
 
     void SetUp() override {
         LabScene = Scene();
@@ -50,24 +50,6 @@ class LabCanvasTest : public ::testing::Test {
         canvas.SetRecorder(&log);
     }
     void StopRecording() { canvas.SetRecorder(nullptr); }
-
-    // Index of the first op starting with `prefix` at or after `from`, -1 when none.
-    int Find(const std::string& prefix, int from = 0) const {
-        for (int i = from; i < static_cast<int>(log.size()); ++i)
-            if (log[static_cast<size_t>(i)].rfind(prefix, 0) == 0) return i;
-        return -1;
-    }
-    int FindLast(const std::string& prefix) const {
-        for (int i = static_cast<int>(log.size()) - 1; i >= 0; --i)
-            if (log[static_cast<size_t>(i)].rfind(prefix, 0) == 0) return i;
-        return -1;
-    }
-    std::vector<std::string> Ops(const std::string& prefix) const {
-        std::vector<std::string> out;
-        for (const auto& op : log)
-            if (op.rfind(prefix, 0) == 0) out.push_back(op);
-        return out;
-    }
 
     static Component Make(const std::string& kind, int x, int y, int setting = 0, int direction = 0) {
         Component c;
