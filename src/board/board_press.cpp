@@ -3,18 +3,13 @@
 #include "board/board_tools.h"
 #include "board/board_view.h"
 #include "editing/item_drag.h"
+#include "editing/shared_tools.h"
 #include "junctions/board_geometry.h"
 #include "model/editor_port.h"
 #include "model/scene.h"
 
 void OnBoardCanvasLeftPressed(int x, int y, int keys) {
-    EditorContext& editor = BoardEditor();
-    GestureState& g = *editor.gesture;
-    g.annotationEditing = 0;
-    // Text still open in the annotation box becomes an annotation before the new press acts.
-    CommitBoardAnnotation();
-    g.arrowStart = {x, y};
-    DispatchPress(editor, CanvasEvent{x, y, keys, 0});
+    PressCanvas(BoardEditor(), x, y, keys);
 }
 
 void PressBoardSelectTool(EditorContext& editor, const CanvasEvent& e) {

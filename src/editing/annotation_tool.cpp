@@ -66,3 +66,11 @@ void CommitAnnotation(EditorContext& editor) {
     }
     box.setAnnotationBoxText("");
 }
+
+void PressCanvas(EditorContext& editor, int x, int y, int keys) {
+    GestureState& g = *editor.gesture;
+    g.annotationEditing = 0;
+    CommitAnnotation(editor);
+    g.arrowStart = {x, y};
+    DispatchPress(editor, CanvasEvent{x, y, keys, 0});
+}

@@ -35,6 +35,9 @@ bool RightPressAnnotationTool(EditorContext& editor, const CanvasEvent& event);
 void CommitAnnotation(EditorContext& editor);
 // Blanks are the ASCII and the full-width space; line breaks and tabs are content.
 bool IsAllBlank(const std::string& s);
+// A left press on an editor's canvas: text still being typed becomes an annotation, the press is
+// kept as where an arrow would start, then the current tool acts on it.
+void PressCanvas(EditorContext& editor, int x, int y, int keys);
 
 // --- The colour brush, the eyedropper and the colour bars (colour_tool.cpp). ---
 void PressColourTool(EditorContext& editor, const CanvasEvent& event);

@@ -158,13 +158,8 @@ LabGestureState& LabGestureOf(EditorContext& editor) {
 
 void OnLabCanvasLeftPressed(int x, int y, int keys) {
     EditorContext& editor = LabEditor();
-    GestureState& g = *editor.gesture;
-    g.arrowStart = {x, y};
-    g.leftButtonDown = 0;
-    g.annotationEditing = 0;
-    // Text still being typed becomes an annotation before the tool acts.
-    CommitAnnotation(editor);
-    DispatchPress(editor, CanvasEvent{x, y, keys, 0});
+    editor.gesture->leftButtonDown = 0;
+    PressCanvas(editor, x, y, keys);
 }
 
 bool InLabClockCorner(int x, int y) {
