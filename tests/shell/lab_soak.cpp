@@ -322,38 +322,38 @@ const std::vector<platform::ControlForm>& PanelControls(SoakEditor editor) {
     return none;
 }
 
-// The control when a pupil can reach it: shown and enabled, on a shown page of a shown parent.
-Control* Reachable(platform::Window& w, SoakEditor editor, const std::string& name) {
-    Control* c = w.Find(name);
-    if (!c || !c->Visible() || !c->Enabled()) return nullptr;
+// The forms of a side-panel control and of its parents in turn, up to the page the panel holds it
+// on; empty for a control outside the panel.
+std::vector<const platform::ControlForm*> FormChain(SoakEditor editor, const std::string& name) {
     const std::vector<platform::ControlForm>& forms = PanelControls(editor);
+    std::vector<const platform::ControlForm*> chain;
     std::string at = name;
     for (int depth = 0; depth < 8; ++depth) {
         const auto form = std::find_if(forms.begin(), forms.end(),
                                        [&](const platform::ControlForm& f) { return f.name == at; });
         if (form == forms.end()) break;
+        chain.push_back(&*form);
+        at = form->parent;
+    }
+    return chain;
+}
+
+// The control when a pupil can reach it: shown and enabled, on a shown page of a shown parent.
+Control* Reachable(platform::Window& w, SoakEditor editor, const std::string& name) {
+    Control* c = w.Find(name);
+    if (!c || !c->Visible() || !c->Enabled()) return nullptr;
+    for (const platform::ControlForm* form : FormChain(editor, name)) {
         Control* parent = w.Find(form->parent);
         if (!parent || !parent->Visible()) return nullptr;
         if (parent->Kind() == platform::ControlTab && parent->SelectedIndex() != form->page) return nullptr;
-        at = form->parent;
     }
     return c;
 }
 
 // The page of the side panel a control lies on: the panel's child that holds it.
 std::string PageOf(SoakEditor editor, const std::string& name) {
-    const std::vector<platform::ControlForm>& forms = PanelControls(editor);
-    const std::string panel =
-        editor == SoakEditor::Board ? board_controls::kPanelTabs : house_controls::kPanel;
-    std::string at = name;
-    for (int depth = 0; depth < 8; ++depth) {
-        const auto form = std::find_if(forms.begin(), forms.end(),
-                                       [&](const platform::ControlForm& f) { return f.name == at; });
-        if (form == forms.end()) return {};
-        if (form->parent == panel) return at;
-        at = form->parent;
-    }
-    return {};
+    const std::vector<const platform::ControlForm*> chain = FormChain(editor, name);
+    return chain.empty() ? std::string() : chain.back()->name;
 }
 
 // What a pupil types into an annotation box.
