@@ -6,10 +6,12 @@
 // only those a paint shows are touched: BM_DrawEveryLabPicture is the cost of showing each once (a
 // knob's turned pictures are rendered on first use). With QUORVANE_STARTUP_FILE set, each start-up
 // opens that experiment file as if it were named on the command line (the showcase bench as a file:
-// scenetool seal < tests/labview/data/showcase.lab.txt > showcase.aie). The comparison for a whole
-// process is bench_qt_window, the smallest Qt program that shows a window:
+// scenetool seal < tests/labview/data/showcase.lab.txt > showcase.aie). The comparisons for a whole
+// process are in bench_qt_window: the smallest Qt program that shows a window, and the same window
+// showing one line of Chinese text:
 //   bench_startup --benchmark_filter=StartUp --benchmark_min_time=0   (one start-up)
-//   bench_qt_window --benchmark_min_time=0
+//   bench_qt_window --benchmark_filter='MinimalQtWindow$' --benchmark_min_time=0
+//   bench_qt_window --benchmark_filter=ChineseText --benchmark_min_time=0
 #include "shell/startup.h"
 
 #include <benchmark/benchmark.h>
