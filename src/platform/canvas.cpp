@@ -789,9 +789,10 @@ struct StrokeBox {
 std::optional<QRect> SolidBoxOf(const QImage& image) {
     QRect box;
     int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(row[x]) == 0) continue;
             if (qAlpha(row[x]) != 255) return std::nullopt;
             box |= QRect(x, y, 1, 1);
