@@ -132,6 +132,7 @@ void RestoreHouseSnapshot(EditorContext& editor, const UndoSnapshot& s) {
 // The household's context with its window record.
 struct HouseEditorContext : EditorContext {
     HouseWindowRecord window;
+    HouseWindowPortRecord port;
 };
 
 HouseEditorContext MakeHouseEditor() {
@@ -183,6 +184,10 @@ EditorContext& HouseEditor() {
 
 HouseWindowRecord& HouseWindowState() {
     return static_cast<HouseEditorContext&>(HouseEditor()).window;
+}
+
+HouseWindowPortRecord& HouseWindowPortOf(EditorContext& editor) {
+    return static_cast<HouseEditorContext&>(editor).port;
 }
 
 int HouseToolCount() {

@@ -37,7 +37,7 @@ void SetVisible(const char* name, bool on) {
 void ToggleList(const char* list, const char* label) {
     platform::Control* l = HouseControl(list);
     platform::Control* b = HouseControl(label);
-    if (l && b) HouseWindowPort.toggleDropDownList(*l, *b);
+    if (l && b) HouseWindowPortOf(HouseEditor()).toggleDropDownList(*l, *b);
 }
 
 // The caption decides, not the font: exactly "否" turns the style on, anything else off.
@@ -110,8 +110,8 @@ void OnNameBoxPressed() {
     // The rename takes a snapshot: a wire in progress ends first, or the snapshot would keep its
     // start in the junctions without the wire.
     EndHouseWire();
-    HouseWindowPort.openParameterDialog("修改家庭电路元件名称",
-                                        HouseComponents[HouseSelectedComponent].label);
+    HouseWindowPortOf(HouseEditor())
+        .openParameterDialog("修改家庭电路元件名称", HouseComponents[HouseSelectedComponent].label);
 }
 
 void LeftPress(platform::Window& w, const char* name, std::function<void(int x, int y)> act) {

@@ -64,13 +64,13 @@ void OnHouseToolbarButton(int index) {
             SaveCanvasPicture(3);
             break;
         case HouseButtonBoard:
-            HouseWindowPort.openBoardWindow();
+            HouseWindowPortOf(HouseEditor()).openBoardWindow();
             break;
         case HouseButtonLab:
-            HouseWindowPort.bringLabBack();
+            HouseWindowPortOf(HouseEditor()).bringLabBack();
             break;
         case HouseButtonHelp:
-            HouseWindowPort.openHelp();
+            HouseWindowPortOf(HouseEditor()).openHelp();
             break;
         case HouseButtonExit:
             CloseHouseWindow();
@@ -104,7 +104,7 @@ void OnHouseSaveFileMenu() {
 }
 
 void OnHouseHelpMenu() {
-    HouseWindowPort.openHelp();
+    HouseWindowPortOf(HouseEditor()).openHelp();
 }
 
 void OnHouseShowNamesMenu() {

@@ -468,7 +468,7 @@ void OnHouseWindowDestroyed() {
 void OnHouseLineStyleLabelPressed() {
     platform::Control* list = HouseControl(hc::kLineModeList);
     platform::Control* label = HouseControl(hc::kLineModeLabel);
-    if (list && label) HouseWindowPort.toggleDropDownList(*list, *label);
+    if (list && label) HouseWindowPortOf(HouseEditor()).toggleDropDownList(*list, *label);
 }
 
 void OnHouseItalicRowLabelPressed() {
@@ -482,11 +482,11 @@ void OnHouseItemColourBarPressed(int x, int y) {
 void OnHouseFontSizeDropLabelPressed() {
     platform::Control* list = HouseControl(hc::kFontSizeList);
     platform::Control* label = HouseControl(hc::kFontSizeLabel);
-    if (list && label) HouseWindowPort.toggleDropDownList(*list, *label);
+    if (list && label) HouseWindowPortOf(HouseEditor()).toggleDropDownList(*list, *label);
 }
 
 void OnHouseFontNameDropLabelPressed() {
     platform::Control* list = HouseControl(hc::kFontList);
     platform::Control* label = HouseControl(hc::kFontNameLabel);
-    if (list && label) HouseWindowPort.toggleDropDownList(*list, *label);
+    if (list && label) HouseWindowPortOf(HouseEditor()).toggleDropDownList(*list, *label);
 }

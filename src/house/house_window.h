@@ -52,7 +52,9 @@ constexpr char kShowNamesItem[] = "显示元件名";
 constexpr char kHideNamesItem[] = "隐藏元件名";
 }  // namespace house_controls
 
-// What the household window reaches of the windows above it; the main window fills it.
+// What the household window reaches of the windows above it. The record is part of the
+// household's editor (HouseWindowPortOf(HouseEditor())); the main window fills it at start-up.
+// Unset, its hooks do nothing.
 struct HouseWindowPortRecord {
     Hook<void()> openBoardWindow;
     // The main window back in front, restored to its last state when it was minimised.
@@ -62,7 +64,8 @@ struct HouseWindowPortRecord {
     // The parameter dialog, modal, with a request word and the text it starts from.
     Hook<void(const std::string& request, const std::string& text)> openParameterDialog;
 };
-inline HouseWindowPortRecord HouseWindowPort;
+struct EditorContext;
+HouseWindowPortRecord& HouseWindowPortOf(EditorContext& editor);
 
 platform::WindowForm HouseWindowForm();
 // Fills the model's household port (clear, reset the tool, analyse, redraw, the canvas picture).

@@ -15,16 +15,17 @@ void InstallHouseWindowGlue() {
     LabShellPort.openHouseWindow = [] { return OpenHouseWindow() != nullptr; };
     LabShellPort.pushHouseUndoSnapshot = PushHouseUndoSnapshot;
     InstallHouseEditPort();
-    HouseWindowPort.openHelp = OpenHelp;
-    HouseWindowPort.toggleDropDownList = ToggleDropDownList;
-    HouseWindowPort.openParameterDialog = [](const std::string& request, const std::string& text) {
+    HouseWindowPortRecord& port = HouseWindowPortOf(HouseEditor());
+    port.openHelp = OpenHelp;
+    port.toggleDropDownList = ToggleDropDownList;
+    port.openParameterDialog = [](const std::string& request, const std::string& text) {
         ParameterRequest = request;
         ParameterText = text;
         OpenParameterDialog();
     };
     // The board window is the main window's to open.
-    HouseWindowPort.openBoardWindow = [] { LabShellPort.openBoardWindow(); };
-    HouseWindowPort.bringLabBack = [] {
+    port.openBoardWindow = [] { LabShellPort.openBoardWindow(); };
+    port.bringLabBack = [] {
         platform::Window* w = LabWindow();
         if (!w) return;
         if (w->State() == platform::StateMinimised) w->SetState(MainWindowLastPosition);

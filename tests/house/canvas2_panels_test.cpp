@@ -138,7 +138,7 @@ TEST_F(HousePanelsTest, AColourBarKeepsADrawingToolAndTurnsAnyOtherIntoTheBrush)
 
 TEST_F(HousePanelsTest, ThePenListsSetWidthAndLineMode) {
     std::vector<std::string> toggled;
-    HouseWindowPort.toggleDropDownList = [&](Control& list, const Control& label) {
+    HouseWindowPortOf(HouseEditor()).toggleDropDownList = [&](Control& list, const Control& label) {
         toggled.push_back(list.Name() + "<" + label.Name());
         list.SetVisible(!list.Visible());
     };
@@ -173,9 +173,8 @@ TEST_F(HousePanelsTest, ThePenListsSetWidthAndLineMode) {
 
 TEST_F(HousePanelsTest, TheGridIconAndTheNameBox) {
     std::vector<std::string> asked;
-    HouseWindowPort.openParameterDialog = [&](const std::string& request, const std::string& text) {
-        asked.push_back(request + ":" + text);
-    };
+    HouseWindowPortOf(HouseEditor()).openParameterDialog =
+        [&](const std::string& request, const std::string& text) { asked.push_back(request + ":" + text); };
     Open();
     C(hc::kGridIcon).SimulateMouse(Control::SimMove, 3, 3);
     EXPECT_EQ(C(hc::kHintBox).Text().substr(0, 3), "√");

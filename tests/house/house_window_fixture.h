@@ -48,7 +48,7 @@ class HouseWindowTest : public ::testing::Test {
         platform::ProcessEvents();
         ResetHousehold();
         TheLabPort = LabPort{};
-        HouseWindowPort = HouseWindowPortRecord{};
+        HouseWindowPortOf(HouseEditor()) = HouseWindowPortRecord{};
         platform::ConfigurePreferenceStore(false, folder_.string());
         platform::UsePreferenceFolderForTests("");
         std::filesystem::remove_all(folder_);

@@ -179,9 +179,9 @@ TEST_F(HouseWindowTest, TheNamesSwitchRoundTripsItsPreferenceInBothStores) {
 
 TEST_F(HouseWindowTest, TheWayOutButtonsGoThroughTheMainWindow) {
     int board = 0, lab = 0, help = 0;
-    HouseWindowPort.openBoardWindow = [&] { ++board; };
-    HouseWindowPort.bringLabBack = [&] { ++lab; };
-    HouseWindowPort.openHelp = [&] { ++help; };
+    HouseWindowPortOf(HouseEditor()).openBoardWindow = [&] { ++board; };
+    HouseWindowPortOf(HouseEditor()).bringLabBack = [&] { ++lab; };
+    HouseWindowPortOf(HouseEditor()).openHelp = [&] { ++help; };
     Window& w = Open();
     Toolbar(HouseButtonBoard);
     Toolbar(HouseButtonLab);
