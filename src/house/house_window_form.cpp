@@ -9,14 +9,7 @@ using platform::ControlForm;
 
 namespace {
 
-constexpr int Label = platform::ControlLabel;
-constexpr int Edit = platform::ControlEdit;
-constexpr int ListBox = platform::ControlListBox;
-constexpr int Spinner = platform::ControlSpinner;
-constexpr int PictureBox = platform::ControlPictureBox;
-constexpr int Canvas = platform::ControlCanvas;
-constexpr int GroupBox = platform::ControlGroupBox;
-constexpr int Radio = platform::ControlRadio;
+using namespace platform::form_kinds;
 
 constexpr int kPageWidth = 132, kPageHeight = 506, kBarTop = 482;
 

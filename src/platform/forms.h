@@ -28,6 +28,19 @@ enum ControlKind {
     ControlStatusBar,
 };
 
+// The kinds under short names, for the windows' form tables (`using namespace
+// platform::form_kinds;` inside a form file), so that a row stays one line.
+namespace form_kinds {
+inline constexpr int Label = ControlLabel;
+inline constexpr int Edit = ControlEdit;
+inline constexpr int ListBox = ControlListBox;
+inline constexpr int Spinner = ControlSpinner;
+inline constexpr int PictureBox = ControlPictureBox;
+inline constexpr int Canvas = ControlCanvas;
+inline constexpr int GroupBox = ControlGroupBox;
+inline constexpr int Radio = ControlRadio;
+}  // namespace form_kinds
+
 // One control of a form. Rectangles are in pixels of the parent's client area; a control
 // inside a group box or tab control names it as `parent` (and its tab `page`, from 0), and
 // its rectangle is then relative to that container's top-left corner.

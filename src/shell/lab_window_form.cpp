@@ -11,13 +11,7 @@ using platform::ControlForm;
 
 namespace {
 
-constexpr int Label = platform::ControlLabel;
-constexpr int Edit = platform::ControlEdit;
-constexpr int ListBox = platform::ControlListBox;
-constexpr int Spinner = platform::ControlSpinner;
-constexpr int PictureBox = platform::ControlPictureBox;
-constexpr int Canvas = platform::ControlCanvas;
-constexpr int GroupBox = platform::ControlGroupBox;
+using namespace platform::form_kinds;
 
 const char kAnnotationUsage[] =
     "  单击实验区可在相应位置输入注释文字。\r\n  "
