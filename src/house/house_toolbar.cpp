@@ -1,4 +1,5 @@
 #include "editing/shared_tools.h"
+#include "editing/unsaved_work.h"
 #include "house/house_editor.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
@@ -14,24 +15,33 @@ namespace {
 
 // Typed text becomes an annotation, its own undo step, before a command acts on the scene.
 void CommitTyping() {
-    HouseEditor().gesture->annotationEditing = 0;
-    CommitHouseAnnotation();
+    CommitTypedText(HouseEditor());
 }
 
+// The household emptied; its history starts afresh with the empty household, once a changed one
+// was kept or let go.
 void NewHousehold() {
+    EditorContext& editor = HouseEditor();
+    if (!ConfirmDiscard(editor)) return;
     ClearHouse();
-    HouseUndoStack.Clear();
+    StartHistoryHere(editor);
 }
 
-// A file that was opened starts the history afresh; a cancelled or refused one leaves the
-// scene and all of its history as they were.
+// A file that was opened starts the history afresh; a cancelled question or dialog, or a refused
+// file, leaves the scene and all of its history as they were.
 void OpenHousehold() {
-    if (OpenExperimentFile(Editor::House) == 1) HouseEditor().RestartHistory();
+    EditorContext& editor = HouseEditor();
+    if (!ConfirmDiscard(editor)) return;
+    if (OpenExperimentFile(Editor::House) == 1) StartHistoryHere(editor);
 }
 
+void SaveHousehold() {
+    SaveEditorScene(HouseEditor());
+}
+
+// The household's scene goes with its window, once a changed one was kept or let go.
 void CloseHouseWindow() {
-    if (platform::Window* w = HouseWindow()) w->Close();
-    HouseUndoStack.Clear();
+    if (platform::Window* w = HouseWindow()) w->RequestClose();
 }
 
 void ShowNamesChecks(platform::Window* w) {
@@ -43,10 +53,8 @@ void ShowNamesChecks(platform::Window* w) {
 }  // namespace
 
 void OnHouseToolbarButton(int index) {
-    CommitTyping();
-    // A wire being drawn ends before any entry acts: saved half-made, its start would stand in the
-    // file's junctions naming a wire the file does not hold.
-    EndHouseWire();
+    // Typed text is kept and a wire being drawn ends before any entry acts.
+    HouseEditor().finishInput(HouseEditor());
     switch (index) {
         case HouseButtonNew:
             NewHousehold();
@@ -55,7 +63,7 @@ void OnHouseToolbarButton(int index) {
             OpenHousehold();
             break;
         case HouseButtonSave:
-            SaveExperimentFile(Editor::House);
+            SaveHousehold();
             break;
         case HouseButtonUndo:
             HouseEditor().UndoStep();
@@ -100,7 +108,7 @@ void OnHouseOpenFileMenu() {
 }
 
 void OnHouseSaveFileMenu() {
-    SaveExperimentFile(Editor::House);
+    SaveHousehold();
 }
 
 void OnHouseHelpMenu() {

@@ -8,6 +8,7 @@
 #include "editing/annotation_font.h"
 #include "editing/editor_toolbar.h"
 #include "editing/shared_tools.h"
+#include "editing/unsaved_work.h"
 #include "house/analysis/house_analysis.h"
 #include "house/house_editor.h"
 #include "house/house_tools.h"
@@ -230,6 +231,8 @@ void LeftPress(platform::Window& w, const char* name, std::function<void(const p
 void BindHandlers(platform::Window& w) {
     w.handlers.created = OnHouseWindowCreated;
     w.handlers.closing = OnHouseWindowDestroyed;
+    // The household's scene goes with the window: a changed one is kept or let go first.
+    w.handlers.closeRequested = [] { return ConfirmDiscard(HouseEditor()); };
     w.handlers.moved = OnHouseWindowMoved;
     w.handlers.resized = OnHouseWindowResized;
     w.Get(hc::kToolbar).handlers.toolButton = OnHouseToolbarButton;
@@ -434,6 +437,9 @@ void OnHouseWindowCreated() {
         OnMeterDiscTick();
     });
     MeterTimer->Start();
+    // The household as the window starts is where its history begins and the work kept (a file
+    // named on the command line starts its history again once it has been analysed).
+    StartHistoryHere(HouseEditor());
     // Maximised last: the layout that the new size sets off reads everything set above.
     w->SetState(platform::StateMaximised);
 }
@@ -441,6 +447,8 @@ void OnHouseWindowCreated() {
 void OnHouseWindowDestroyed() {
     MeterTimer.reset();
     HouseUndoStack.Clear();
+    // The next window starts from an empty household, which is nothing to ask about.
+    HouseEditor().keptSceneText.reset();
     HouseSelectedComponent = 0;
     HouseWireSerial = 0;
     HouseWindowState().toolScroll = 0;

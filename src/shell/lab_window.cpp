@@ -9,6 +9,7 @@
 #include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
+#include "platform/app.h"
 #include "platform/picture.h"
 #include "shell/arrow_settings.h"
 #include "shell/drop_downs.h"
@@ -183,6 +184,8 @@ platform::Window* OpenLabWindow() {
     BindLabDropDowns(*w);
     w->handlers.created = OnLabWindowCreated;
     w->handlers.closeRequested = LabMayClose;
+    // The end of the desktop session asks as the main window's close button does.
+    platform::SetSessionEndQuestion(MayLeaveProgram);
     w->handlers.closing = OnLabWindowDestroyed;
     w->handlers.resized = OnLabWindowResized;
     w->handlers.moved = OnLabWindowMoved;

@@ -37,14 +37,15 @@ TEST_F(HouseWindowTest, StartEmptiesTheHouseholdAndItsHistoryAndKeepsTheTool) {
     C(hc::kNameBox).SetText("电灯1");
     Toolbar(HouseButtonNew);
     EXPECT_EQ(HouseScene, Scene{});
-    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+    // The empty household is where the history begins again.
+    EXPECT_EQ(HouseUndoStack.Count(), 1);
     EXPECT_EQ(HouseSelectedComponent, 0);
     EXPECT_EQ(C(hc::kNameBox).Text(), "");
     EXPECT_EQ(HouseToolText(), "电灯");
-    // Undo finds no history: the household stays empty.
+    // Undo finds nothing before it: the household stays empty.
     Toolbar(HouseButtonUndo);
     EXPECT_EQ(HouseScene, Scene{});
-    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+    EXPECT_EQ(HouseUndoStack.Count(), 1);
 }
 
 TEST_F(HouseWindowTest, ASavedHouseholdOpensAgainAsTheSameSceneWithOneStep) {
@@ -66,10 +67,10 @@ TEST_F(HouseWindowTest, ASavedHouseholdOpensAgainAsTheSameSceneWithOneStep) {
     EXPECT_EQ(HouseUndoStack.Peek().GetText("操作文本"), saved);
     EXPECT_EQ(HouseToolText(), "");  // opening resets the tool
 
-    // Undo pops the only step: the household is empty and so is the history.
+    // The opened household is where its history begins: undo leaves it as it is.
     Toolbar(HouseButtonUndo);
-    EXPECT_EQ(HouseScene, Scene{});
-    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+    EXPECT_EQ(SerialiseExperiment(Editor::House), saved);
+    EXPECT_EQ(HouseUndoStack.Count(), 1);
 }
 
 TEST_F(HouseWindowTest, ACancelledOrRefusedOpenKeepsTheSceneAndTheWholeHistory) {
@@ -78,6 +79,7 @@ TEST_F(HouseWindowTest, ACancelledOrRefusedOpenKeepsTheSceneAndTheWholeHistory) 
     PushHouseUndoSnapshot();
     PushHouseUndoSnapshot();
     const std::string before = SerialiseExperiment(Editor::House);
+    const int depth = HouseUndoStack.Count();
     const std::string damaged = Path("坏.aij");
     std::ofstream(damaged, std::ios::binary) << "not a household";
 
@@ -86,7 +88,7 @@ TEST_F(HouseWindowTest, ACancelledOrRefusedOpenKeepsTheSceneAndTheWholeHistory) 
     dialogs.dialogs.fileAnswers.push_back({false, damaged});
     Toolbar(HouseButtonOpen);
     EXPECT_EQ(SerialiseExperiment(Editor::House), before);
-    EXPECT_EQ(HouseUndoStack.Count(), 2);
+    EXPECT_EQ(HouseUndoStack.Count(), depth);
     EXPECT_EQ(dialogs.dialogs.fileRequests.size(), 3u);
 }
 
@@ -112,11 +114,11 @@ TEST_F(HouseWindowTest, UndoAnalysesTheRestoredHouseholdAgain) {
     EXPECT_EQ(HouseShortCircuit, 1);
     EXPECT_EQ(HouseLiveSet, liveWithShort);
     EXPECT_EQ(C(hc::kHintBox).Text(), kHouseShortMessage);
-    EXPECT_EQ(HouseUndoStack.Count(), 1);
+    EXPECT_EQ(HouseUndoStack.Count(), 2);
 
     Toolbar(HouseButtonUndo);
     EXPECT_EQ(HouseScene, Scene{});
-    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+    EXPECT_EQ(HouseUndoStack.Count(), 1);
     EXPECT_EQ(HouseShortCircuit, 0);
     EXPECT_EQ(HouseLiveSet, HouseNet{});
     EXPECT_EQ(C(hc::kHintBox).Text(), "");
@@ -151,7 +153,7 @@ TEST_F(HouseWindowTest, UndoFirstKeepsTheAnnotationBeingTypedThenTakesItBack) {
     Toolbar(HouseButtonUndo);
     EXPECT_TRUE(HouseAnnotations.IsEmpty());
     EXPECT_EQ(HouseComponents.Count(), 1);
-    EXPECT_EQ(HouseUndoStack.Count(), 1);
+    EXPECT_EQ(HouseUndoStack.Count(), 2);
     EXPECT_FALSE(C(hc::kAnnotationBox).Visible());
 }
 
