@@ -210,7 +210,8 @@ void InstallShellPorts() {
     // A port a caller has set already is left to it.
     if (!LabShellPort.openBoardWindow) LabShellPort.openBoardWindow = OpenBoardWindow;
     if (!LabShellPort.pushBoardUndoSnapshot) LabShellPort.pushBoardUndoSnapshot = PushBoardUndoSnapshot;
-    if (!LabShellPort.startBoardHistory) LabShellPort.startBoardHistory = [] { StartHistoryHere(BoardEditor()); };
+    if (!LabShellPort.startBoardHistory)
+        LabShellPort.startBoardHistory = [] { StartHistoryHere(BoardEditor()); };
     if (!TheBoardPort.redraw) InstallBoardPorts();
     BoardShellPortOf(BoardEditor()).openHelp = OpenHelp;
     BoardShellPortOf(BoardEditor()).openParameterDialog = OpenParameterDialogFor;

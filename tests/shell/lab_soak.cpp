@@ -225,7 +225,8 @@ std::vector<int> ToolbarButtons(SoakEditor editor) {
     if (!bar) return b;
     for (int i = 0; i < bar->ToolButtonCount(); ++i) {
         const std::string caption = bar->ToolButtonCaption(i);
-        if (caption.empty() || caption == "帮助" || (caption == "退出" && editor == SoakEditor::Lab)) continue;
+        if (caption.empty() || caption == "帮助" || (caption == "退出" && editor == SoakEditor::Lab))
+            continue;
         if (editor == SoakEditor::Lab && (i == LabButtonBoard || i == LabButtonHouse)) continue;
         if (editor == SoakEditor::Board && i == kBoardEntryLab) continue;
         if (editor == SoakEditor::House && (i == kHouseEntryBoard || i == kHouseEntryLab)) continue;

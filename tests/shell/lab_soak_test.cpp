@@ -43,7 +43,8 @@ class LabSoakTest : public ShellTest {
         // A pupil asked whether to keep a changed scene answers anything; other boxes answer as
         // the script's defaults do.
         dialogs.dialogs.answerer = [this](const platform::MessageRequest& req) {
-            if (req.buttons == platform::ButtonsSaveDiscardCancel) return soak.AnswerUnsavedQuestion(req.text);
+            if (req.buttons == platform::ButtonsSaveDiscardCancel)
+                return soak.AnswerUnsavedQuestion(req.text);
             return req.buttons == platform::ButtonsOk || req.buttons == platform::ButtonsOkCancel
                        ? int{platform::AnswerOk}
                        : int{platform::AnswerYes};

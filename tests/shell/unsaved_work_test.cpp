@@ -246,7 +246,6 @@ TEST_F(UnsavedWorkTest, NewAndOpenTakeThePromptOfTheirOwnLab) {
     }
 }
 
-
 // The board's and the household's side of the rule, a row each.
 struct GridEditor {
     const char* name;
@@ -289,7 +288,8 @@ void AddPart(Editor editor, int x) {
             break;
         case Editor::Board: {
             Component c;
-            InitComponentDefaults("电阻", BoardComponents, Editor::Board, BoardComponents.Count() + 1, x, 3, c);
+            InitComponentDefaults("电阻", BoardComponents, Editor::Board, BoardComponents.Count() + 1, x, 3,
+                                  c);
             BoardComponents.Append(c);
             break;
         }
@@ -376,8 +376,10 @@ TEST_F(UnsavedGridWorkTest, TheBoardAndTheHouseholdAskBeforeTheyDiscardAChangedS
         Reply reply;
         bool goesOn;
     } replies[] = {
-        {"unchanged", Reply::None, true},          {"save", Reply::Save, true},
-        {"save cancelled", Reply::SaveCancelled, false}, {"discard", Reply::Discard, true},
+        {"unchanged", Reply::None, true},
+        {"save", Reply::Save, true},
+        {"save cancelled", Reply::SaveCancelled, false},
+        {"discard", Reply::Discard, true},
         {"cancel", Reply::Cancel, false},
     };
     for (const GridEditor& e : kGridEditors) {
@@ -517,8 +519,7 @@ TEST_F(UnsavedGridWorkTest, LeavingTheProgramAsksAboutEachChangedEditorInTurn) {
                           house = SerialiseExperiment(Editor::House);
         dialogs.dialogs.messageAnswers = {AnswerNo, AnswerNo, AnswerCancel};
         auto leave = [&] {
-            if (bySession)
-                return AskSessionEnd();
+            if (bySession) return AskSessionEnd();
             Press(LabButtonExit);
             return !ends.empty();
         };
@@ -574,7 +575,8 @@ TEST_F(UnsavedGridWorkTest, UndoStopsAtTheSceneItsHistoryBeganWith) {
             ASSERT_NE(w, nullptr);
             EditorContext& context = ContextOf(ed.editor);
             if (std::string(start) == "open") {
-                dialogs.dialogs.fileAnswers.push_back({false, ed.editor == Editor::Lab ? labFile : files[ed.editor]});
+                dialogs.dialogs.fileAnswers.push_back(
+                    {false, ed.editor == Editor::Lab ? labFile : files[ed.editor]});
                 w->Get(ed.toolbar).ClickToolButton(2);
             } else if (std::string(start) == "new") {
                 AddPart(ed.editor, 30);
