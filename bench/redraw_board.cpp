@@ -105,7 +105,7 @@ BENCHMARK(BM_RedrawCrowdedBoard)->Unit(benchmark::kMicrosecond);
 void BM_RedrawCrowdedBoardDraggingAComponent(benchmark::State& state) {
     BuildCrowdedBoard();
     ResetBoardEditorState();
-    BoardSelectedComponent = BoardGesture.dragComponent = 20;
+    BoardSelectedComponent = BoardGesture.grabbedComponent = 20;
     BoardGesture.componentMoved = 1;
     CanvasPair canvases;
     RedrawBoard();

@@ -125,7 +125,7 @@ void BM_RedrawCrowdedHouseholdDraggingAnItem(benchmark::State& state) {
     BuildCrowdedHousehold();
     ResetHouseEditorState();
     HouseSelectedComponent = HouseGesture.grabbedComponent = 12;
-    HouseGesture.componentDragging = 1;
+    HouseGesture.componentMoved = 1;
     CanvasPair canvases;
     RedrawHouse();
     int step = 0;
@@ -140,13 +140,13 @@ BENCHMARK(BM_RedrawCrowdedHouseholdDraggingAnItem)->Unit(benchmark::kMicrosecond
 void BM_RedrawCrowdedHouseholdSceneDragged(benchmark::State& state) {
     BuildCrowdedHousehold();
     ResetHouseEditorState();
-    HouseGesture.sceneDragging = 1;
+    HouseGesture.panning = 1;
     CanvasPair canvases;
     RedrawHouse();
     int step = 0;
     for (auto _ : state) {
-        HouseGesture.sceneOffsetX = step % 50;
-        HouseGesture.sceneOffsetY = -(step % 30);
+        HouseGesture.panOffset.x = step % 50;
+        HouseGesture.panOffset.y = -(step % 30);
         ++step;
         RedrawHouse();
     }

@@ -1,11 +1,16 @@
 #include "board/board_editor.h"
 
 #include "board/board_shell_port.h"
+#include "board/board_sources.h"
 #include "board/board_tools.h"
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
 #include "editing/item_drag.h"
 #include "editing/shared_tools.h"
+#include "junctions/board_geometry.h"
+#include "junctions/component_attachment.h"
+#include "junctions/grid_editor.h"
+#include "junctions/wire_joining.h"
 #include "labview/primitives.h"
 #include "model/scene.h"
 #include "model/undo.h"
@@ -14,101 +19,75 @@ EditorControls TheBoardControls;
 
 namespace {
 
-// What a press on a colour bar does with each tool, as the prompt box says over the bars.
+// What a press on a colour bar does with a tool that gives way to the colour brush.
 const char kBrushHint[] =
     "颜料刷子用法： "
     "用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头、画笔画的线可更改其颜色。\r\n取消颜料刷子："
     " 在绘图区右击鼠标可切换到选择工具。";
 
 // The board's context with what only the board has: its view and its way to the main window.
-struct BoardEditorContext : EditorContext {
+struct BoardEditorContext : GridEditorContext {
     BoardViewRecord view;
     BoardShellPortRecord shell;
 };
 
-// A row that shows its word's look when chosen: the canvas pointer, the page, the colour bar's
-// pointer and the usage text, as choosing the tool by its word shows them.
-CanvasTool Row(ToolId id, const std::string& word) {
-    const BoardToolLook& look = BoardToolLookOf(word);
-    CanvasTool t;
-    t.id = id;
-    t.word = ToolWord(id);
-    t.pointer = look.canvasPointer;
-    t.panelPage = look.page;
-    t.colourBar = look.colourBar;
-    t.colourBarPointer = look.colourBarPointer;
-    t.prompt = [text = std::string(look.usage)](EditorContext&) { return text; };
-    t.colourBarHint = kBrushHint;
-    if (look.annotationEditing >= 0)
-        t.chosen = [editing = look.annotationEditing](EditorContext& e) {
-            e.gesture->annotationEditing = editing;
-        };
-    return t;
+// Whether a code shows a post on a side where the old code showed none: a rheostat's end post
+// that a double click brought back, which must join what lies at its node.
+bool ShowsAnotherPost(int before, int after) {
+    for (Side side : kSides)
+        if (*GlyphSuffix(before, side) == '\0' && *GlyphSuffix(after, side) != '\0') return true;
+    return false;
 }
 
-// A drawing tool keeps a colour picked from the bars for its next item, and says so over them.
-void KeepsPickedColour(CanvasTool& t, const char* hint) {
-    t.keepsToolOnColourPick = true;
-    t.colourBarHint = hint;
+// A double click operates a switch by the half of the block it lands on (the middle lines count
+// to the left and the upper halves), and hides or shows a rheostat's free end post.
+bool OperateBoardPart(EditorContext& editor, int index, int dx, int dy) {
+    Component& c = editor.scene->components[index];
+    const int before = c.glyph;
+    const int after =
+        GlyphAfterDoubleClick(before, dx > kGridCell, dy > kGridCell, BoardRheostatFreeEnd(index));
+    if (after == 0) return false;
+    c.glyph = after;
+    c.setting = StateOfGlyph(after);
+    if (ShowsAnotherPost(before, after)) {
+        ConnectionLists lists = GridListsOf(editor);
+        AttachBoardComponent(lists, index);
+    }
+    return true;
 }
 
-// In the order the move and the release serve gestures: the wire in progress, the pen stroke,
-// the select tool's grabs and pan, the arrow; then the tools whose gestures end with their press.
-List<CanvasTool> BoardTools() {
-    CanvasTool wire = Row(ToolId::Wire, ToolWord(ToolId::Wire));
-    KeepsPickedColour(wire, "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。");
-    wire.press = PressBoardWireTool;
-    wire.move = MoveBoardWireInProgress;
-    wire.cancel = [](EditorContext& e) {
-        if (BoardGestureOf(e).wiringInProgress == 1) EndBoardWire();
+// The property panel shows nothing once its component is gone.
+void EmptyBoardPropertyPanel(EditorContext&) {
+    for (const char* name :
+         {board_controls::kComponentHelp, board_controls::kNameBox, board_controls::kKindBox})
+        if (platform::Control* c = BoardControl(name)) c->SetText("");
+}
+
+GridRules BoardRules() {
+    GridRules r;
+    r.grid = BoardGridNow;
+    r.frontCanvas = [] { return BoardView().frontCanvas; };
+    // Every symbol covers a block of 2 x 2 cells.
+    r.footprint = [](const Component&) { return Point{2, 2}; };
+    r.dropBlock = [](const Component&) { return Point{2 * kGridCell, 2 * kGridCell}; };
+    r.terminalAt = BoardTerminalAtPoint;
+    // The delete tool takes the wire through the grid node under the press.
+    r.wireToDelete = [](const Scene& scene, const GridGeometry& grid, int x, int y) {
+        Point node;
+        if (BoardGridNodeAt(grid, x, y, node) == 0) return 0;
+        return FindBoardWireAtPoint(scene.wires, node).index;
     };
-
-    CanvasTool pen = Row(ToolId::Pen, ToolWord(ToolId::Pen));
-    KeepsPickedColour(pen, "当画笔按钮处于按下状态时，点击右下角彩条可画相应色彩的线。");
-    pen.press = PressPenTool;
-    pen.move = MovePenStroke;
-    pen.release = ReleasePenStroke;
-
-    CanvasTool select = Row(ToolId::Select, ToolWord(ToolId::Select));
-    select.press = PressBoardSelectTool;
-    select.move = MoveBoardSelectGesture;
-    select.release = ReleaseBoardSelectGesture;
-    select.doubleClick = DoubleClickBoardSelectTool;
-
-    CanvasTool arrow = Row(ToolId::Arrow, ToolWord(ToolId::Arrow));
-    KeepsPickedColour(arrow, "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。");
-    arrow.chosen = [](EditorContext& e) {
-        e.gesture->annotationEditing = 0;
-        e.controls->drawArrowPreviews();
-    };
-    arrow.press = PressArrowTool;
-    arrow.move = MoveArrowInProgress;
-    arrow.release = ReleaseArrow;
-
-    CanvasTool annotate = Row(ToolId::Annotate, ToolWord(ToolId::Annotate));
-    KeepsPickedColour(annotate, "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。");
-    annotate.press = PressAnnotationTool;
-    annotate.rightPress = RightPressAnnotationTool;
-
-    CanvasTool erase = Row(ToolId::Delete, ToolWord(ToolId::Delete));
-    erase.press = PressBoardDeleteTool;
-    erase.doubleClick = DoubleClickBoardDeleteTool;
-
-    // The colour brush is chosen by the colour bars, which set the pointers themselves.
-    CanvasTool colour;
-    colour.id = ToolId::Colour;
-    colour.word = ToolWord(ToolId::Colour);
-    colour.pointer = PointerBrush;
-    colour.panelPage = -1;
-    colour.colourBar.clear();
-    colour.colourBarHint = kBrushHint;
-    colour.press = PressColourTool;
-
-    CanvasTool placing = Row(ToolId::Place, "");
-    placing.prompt = [](EditorContext&) { return std::string(kBoardPlacingUsage); };
-    placing.press = PressBoardPlaceTool;
-
-    return {wire, pen, select, arrow, annotate, erase, colour, placing};
+    r.attach = AttachBoardComponent;
+    r.detach = DetachBoardComponent;
+    // A rheostat shows both its end posts again while it is dragged.
+    r.glyphAtDragStart = GlyphAtDragStart;
+    r.glyphAfterMove = GlyphAfterMove;
+    r.doubleClickOperates = OperateBoardPart;
+    r.freeSlot = FreeBoardSourceSlot;
+    r.emptyPropertyPanel = EmptyBoardPropertyPanel;
+    r.afterChange = [](EditorContext& e) { e.redraw(); };
+    r.resetTool = [](EditorContext&) { ResetBoardTool(); };
+    return r;
 }
 
 BoardEditorContext MakeBoardEditor() {
@@ -121,7 +100,17 @@ BoardEditorContext MakeBoardEditor() {
     e.undo = &BoardUndoStack;
     e.kindSerials = &BoardKindSerials;
     e.selectedComponent = &BoardSelectedComponent;
-    e.tools = BoardTools();
+    e.wireSerial = &BoardWireSerial;
+    e.rules = BoardRules();
+    GridToolLooks looks;
+    looks.selectUsage = kBoardSelectUsage;
+    looks.wireUsage = kBoardWireUsage;
+    looks.deleteUsage = kBoardDeleteUsage;
+    looks.placingUsage = kBoardPlacingUsage;
+    looks.brushHint = kBrushHint;
+    looks.eraserPointer = PointerEraser;
+    looks.place = PressBoardPlaceTool;
+    e.tools = GridTools(looks);
     e.takeSnapshot = TakeBoardUndoSnapshot;
     e.clearForUndo = ClearBoard;
     e.restoreSnapshot = RestoreBoardSnapshot;
@@ -130,7 +119,7 @@ BoardEditorContext MakeBoardEditor() {
     // does not hold.
     e.finishInput = [](EditorContext& ed) {
         CommitTypedText(ed);
-        if (BoardGestureOf(ed).wiringInProgress == 1) EndBoardWire();
+        EndGridWire(ed);
     };
     e.canvasName = board_controls::kFrontCanvas;
     e.canvasSize = [] {
@@ -150,7 +139,7 @@ BoardEditorContext MakeBoardEditor() {
         DrawPolyline(back, points, width, colour, g.left, g.top);
         if (platform::Canvas* front = BoardView().frontCanvas; front && front != &back) front->Show(back);
     };
-    e.colourWireAt = ColourBoardWireAt;
+    e.colourWireAt = ColourGridWireAt;
     e.setColourBarPointer = [](const std::string& bar, int pointer) {
         TheBoardControls.setPointer(BoardColourBarName(bar), pointer);
     };
@@ -171,10 +160,6 @@ BoardEditorContext MakeBoardEditor() {
 EditorContext& BoardEditor() {
     static BoardEditorContext editor = MakeBoardEditor();
     return editor;
-}
-
-BoardGestureState& BoardGestureOf(EditorContext& editor) {
-    return static_cast<BoardGestureState&>(*editor.gesture);
 }
 
 BoardViewRecord& BoardViewOf(EditorContext& editor) {

@@ -2,7 +2,7 @@
 // The diagram board as an editor: its context with its tool table, its view record, and the
 // controls its tools act on.
 #include "board/board_view.h"
-#include "editing/canvas_tools.h"
+#include "junctions/grid_editor.h"
 #include "model/board_state.h"
 
 // The board window's controls that the board's tools act on; the window fills them when it is
@@ -14,8 +14,7 @@ extern EditorControls TheBoardControls;
 // then the tools whose gestures end with their press.
 EditorContext& BoardEditor();
 
-// The board's own gesture record and view record, which its context reaches.
-BoardGestureState& BoardGestureOf(EditorContext& editor);
+// The board's view record, which its context holds (its gesture record is GridGestureOf it).
 BoardViewRecord& BoardViewOf(EditorContext& editor);
 
 // The colour bar of a pair ("元件", "注释", "箭头", "画笔") on the board's tab pages.

@@ -7,6 +7,7 @@
 #include "board/board_window_controls.h"
 #include "editing/drop_down_list.h"
 #include "editing/shared_tools.h"
+#include "junctions/grid_editor.h"
 #include "labview/pictures.h"
 #include "model/scene.h"
 #include "platform/preferences.h"
@@ -19,33 +20,6 @@ namespace {
 // A display switch's preference: "Z" shows, the empty text hides.
 void StoreDisplaySwitch(const char* key, int show) {
     platform::WriteStoreValue(key, show == 1 ? "Z" : "");
-}
-
-const char kBrushHint[] =
-    "颜料刷子用法： 用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头、画笔画的线可更改其颜色。\r\n"
-    "取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。";
-
-// What a press on a colour bar does with this tool.
-const char* ColourBarHint(ToolId tool) {
-    switch (tool) {
-        case ToolId::Arrow:
-            return "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。";
-        case ToolId::Annotate:
-            return "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。";
-        case ToolId::Wire:
-            return "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。";
-        case ToolId::Pen:
-            return "当画笔按钮处于按下状态时，点击右下角彩条可画相应色彩的线。";
-        // Every other tool gives way to the colour brush.
-        case ToolId::Select:
-        case ToolId::Delete:
-        case ToolId::Colour:
-        case ToolId::Eyedropper:
-        case ToolId::TestPen:
-        case ToolId::Place:
-            return kBrushHint;
-    }
-    return kBrushHint;
 }
 
 }  // namespace
@@ -72,7 +46,7 @@ void OnBoardNameBoxPressed() {
     if (BoardSelectedComponent <= 0) return;
     // The rename takes a snapshot: a wire in progress ends first, or the snapshot would keep its
     // start in the junctions without the wire.
-    if (BoardGesture.wiringInProgress == 1) EndBoardWire();
+    EndGridWire(BoardEditor());
     BoardShellPortOf(BoardEditor()).openParameterDialog("修改手绘元件名称", 0);
 }
 
@@ -152,6 +126,5 @@ void PickBoardColour(int x, int y) {
 }
 
 void ShowBoardColourBarHint() {
-    EditorContext& editor = BoardEditor();
-    editor.controls->setPrompt(ColourBarHint(editor.settings->tool));
+    ShowColourBarHint(BoardEditor());
 }

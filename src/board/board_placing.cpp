@@ -24,7 +24,7 @@ void RemoveSource(EditorContext& editor, BoardKind source) {
     List<Component>& components = editor.scene->components;
     for (int i = 1; i <= components.Count(); ++i) {
         if (BoardKindOf(components[i].kind) != source) continue;
-        ConnectionLists lists = BoardConnectionLists();
+        ConnectionLists lists = GridListsOf(editor);
         DetachBoardComponent(lists, i);
         components.RemoveAt(i);
         BoardSourceSlotOf(editor, source) = 0;
@@ -103,7 +103,7 @@ void PressBoardPlaceTool(EditorContext& editor, const CanvasEvent& e) {
     InitComponentDefaults(kind, scene.components, Editor::Board, serial, at.x, at.y, c);
     scene.components.Append(c);
     *editor.selectedComponent = scene.components.Count();
-    ConnectionLists lists = BoardConnectionLists();
+    ConnectionLists lists = GridListsOf(editor);
     AttachBoardComponent(lists, *editor.selectedComponent);
     TheLabPort.showComponentProperties(Editor::Board, *editor.selectedComponent);
     editor.redraw();

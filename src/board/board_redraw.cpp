@@ -80,7 +80,7 @@ DraggedItem DraggedNow() {
              BoardAnnotations.IsValidIndex(BoardGesture.dragAnnotationIndex))
         d.annotation = BoardGesture.dragAnnotationIndex;
     // The press that grabs a component also selects it, so the selected one is the one dragged.
-    else if (BoardGesture.componentMoved == 1 && BoardGesture.dragComponent > 0 &&
+    else if (BoardGesture.componentMoved == 1 && BoardGesture.grabbedComponent > 0 &&
              BoardComponents.IsValidIndex(BoardSelectedComponent))
         d.component = BoardSelectedComponent;
     return d;

@@ -9,7 +9,7 @@
 void ClearBoard() {
     EditorContext& editor = BoardEditor();
     EditorControls& controls = *editor.controls;
-    BoardGestureState& g = BoardGestureOf(editor);
+    GridGestureState& g = GridGestureOf(editor);
     for (const char* name : {board_controls::kComponentHelp, board_controls::kAnnotationBox,
                              board_controls::kNameBox, board_controls::kKindBox})
         if (platform::Control* c = BoardControl(name)) c->SetText("");

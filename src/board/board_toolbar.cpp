@@ -166,7 +166,7 @@ void OnBoardHelpSelected() {
 void RestoreBoardSnapshot(EditorContext& editor, const UndoSnapshot& snapshot) {
     const int selected = snapshot.GetInt("当前手绘元件号");
     // The next pen stroke starts a drawing of its own, however soon it follows.
-    BoardGestureOf(editor).lastDrawingIndex = 0;
+    GridGestureOf(editor).lastDrawingIndex = 0;
     ParseExperiment(snapshot.GetText("操作文本"), Editor::Board);
     int& selection = *editor.selectedComponent;
     selection = editor.scene->components.IsValidIndex(selected) ? selected : 0;

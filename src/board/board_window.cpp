@@ -406,7 +406,7 @@ void OnBoardWindowCreated() {
     // A window closed in the middle of a gesture (a wire half drawn, an item grabbed, the
     // drawing panned) must not leave that gesture to the next one: its stale wire number and
     // one-point path would be stored by the next wire press.
-    BoardGesture = BoardGestureState{};
+    BoardGesture = GridGestureState{};
 
     const platform::Rect outer = w->OuterBounds();
     const double left = platform::ScreenWidth() / 2.0 - outer.width / 2.0 + 50;

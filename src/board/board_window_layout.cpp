@@ -6,6 +6,7 @@
 #include "board/board_tools.h"
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
+#include "junctions/grid_editor.h"
 #include "labview/lab_view_state.h"
 #include "platform/window.h"
 
@@ -46,19 +47,19 @@ int LayoutDepth = 0;
 }  // namespace
 
 void OnBoardSelectToolClicked() {
-    ChooseBoardTool("");
+    ChooseBoardTool(ToolId::Select);
 }
 
 void OnBoardDeleteToolClicked() {
-    ChooseBoardTool(ToolWord(ToolId::Delete));
+    ChooseBoardTool(ToolId::Delete);
 }
 
 void OnBoardWireToolClicked() {
-    ChooseBoardTool(ToolWord(ToolId::Wire));
+    ChooseBoardTool(ToolId::Wire);
 }
 
 void OnBoardWireLabelPressed() {
-    ChooseBoardTool(ToolWord(ToolId::Wire));
+    ChooseBoardTool(ToolId::Wire);
     EditorControls& controls = TheBoardControls;
     controls.setRadioChecked(bc::kWireRadio, 1);
     controls.setRadioChecked(bc::kSelectRadio, 0);
@@ -69,7 +70,7 @@ void OnBoardWireLabelPressed() {
 void OnBoardToolButtonClicked(int row) {
     const int entry = row + BoardView().toolScroll;
     if (!BoardView().toolNames.IsValidIndex(entry)) return;
-    ChooseBoardTool(BoardView().toolNames[entry]);
+    ChooseGridToolEntry(BoardEditor(), BoardView().toolNames[entry]);
 }
 
 void OnBoardScrollLabelPressed() {

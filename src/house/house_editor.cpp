@@ -2,9 +2,15 @@
 
 #include "editing/shared_tools.h"
 #include "house/analysis/house_analysis.h"
+#include "house/house_attach.h"
+#include "house/house_finding.h"
+#include "house/house_footprints.h"
+#include "house/house_mains.h"
+#include "house/house_operate.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
+#include "junctions/grid_editor.h"
 #include "labview/primitives.h"
 #include "model/editor_port.h"
 #include "model/scene.h"
@@ -36,81 +42,6 @@ const char kBrushHint[] =
     "颜料刷子用法： 用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头、画笔画的线可更改其颜色。\r\n"
     "取消颜料刷子： 在作图区右击鼠标可切换到选择工具。";
 
-// A tool's row: the canvas pointer, the page of 家电选择夹, the colour bar of that page with its
-// pointer, and the hint written into the hint box (unset: the box keeps its text).
-CanvasTool Row(ToolId id, int pointer, int page, const char* bar, int barPointer, const char* prompt) {
-    CanvasTool t;
-    t.id = id;
-    t.word = ToolWord(id);
-    t.pointer = pointer;
-    t.panelPage = page;
-    t.colourBar = bar;
-    t.colourBarPointer = barPointer;
-    t.colourBarHint = kBrushHint;
-    if (prompt) t.prompt = [text = std::string(prompt)](EditorContext&) { return text; };
-    return t;
-}
-
-// A drawing tool keeps a colour picked from a bar for its next item.
-void KeepsPickedColour(CanvasTool& t, const char* hint) {
-    t.keepsToolOnColourPick = true;
-    t.colourBarHint = hint;
-}
-
-// In the order the move and the release serve gestures: the wire in progress, the pen stroke,
-// the select tool's grabs, the arrow; then the tools whose gestures end with their press.
-List<CanvasTool> HouseTools() {
-    CanvasTool wire = Row(ToolId::Wire, PointerArrow, 0, "元件", PointerArrow, kWireHint);
-    KeepsPickedColour(wire, "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。");
-    wire.press = PressHouseWireTool;
-    wire.move = MoveHouseWireInProgress;
-    wire.rightPress = RightPressHouseWireTool;
-    wire.doubleClick = DoubleClickHouseWireTool;
-    wire.cancel = CancelHouseWire;
-
-    CanvasTool pen = Row(ToolId::Pen, PointerCross, 3, "画笔", PointerCross, "");
-    KeepsPickedColour(pen, "当画笔按钮处于按下状态时，点击右下角彩条可画相应色彩的线。");
-    pen.press = PressPenTool;
-    pen.move = MovePenStroke;
-    pen.release = ReleasePenStroke;
-
-    CanvasTool select = Row(ToolId::Select, PointerHand, 0, "元件", PointerBrush, kSelectHint);
-    select.press = PressHouseSelectTool;
-    select.move = MoveHouseSelectGesture;
-    select.release = ReleaseHouseSelectGesture;
-    select.doubleClick = DoubleClickHouseSelectTool;
-
-    CanvasTool arrow = Row(ToolId::Arrow, PointerArrow, 2, "箭头", PointerArrow, "");
-    KeepsPickedColour(arrow, "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。");
-    arrow.chosen = [](EditorContext& e) { e.controls->drawArrowPreviews(); };
-    arrow.press = PressArrowTool;
-    arrow.move = MoveArrowInProgress;
-    arrow.release = ReleaseArrow;
-
-    CanvasTool annotate = Row(ToolId::Annotate, PointerIBeam, 1, "注释", PointerArrow, "");
-    KeepsPickedColour(annotate, "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。");
-    annotate.press = PressAnnotationTool;
-    annotate.rightPress = RightPressAnnotationTool;
-
-    CanvasTool erase = Row(ToolId::Delete, PointerHouseEraser, 0, "元件", PointerBrush, kDeleteHint);
-    erase.press = PressHouseDeleteTool;
-    erase.doubleClick = DoubleClickHouseDeleteTool;
-
-    // The colour brush and the test pen are chosen from the side panel, which stays on its page;
-    // they leave the bars' pointers and the hint box alone.
-    CanvasTool colour = Row(ToolId::Colour, PointerBrush, -1, "", PointerBrush, nullptr);
-    colour.press = PressColourTool;
-
-    CanvasTool testPen = Row(ToolId::TestPen, PointerArrow, -1, "", PointerArrow, nullptr);
-    testPen.press = PressHouseTestPen;
-    testPen.move = MoveHouseTestPen;
-
-    CanvasTool placing = Row(ToolId::Place, PointerArrow, 0, "元件", PointerBrush, kPlacingHint);
-    placing.press = PlaceHouseItem;
-
-    return {wire, pen, select, arrow, annotate, erase, colour, testPen, placing};
-}
-
 UndoSnapshot TakeHouseUndoSnapshot() {
     UndoSnapshot s;
     s.AddText("操作文本", SerialiseExperiment(Editor::House));
@@ -129,11 +60,48 @@ void RestoreHouseSnapshot(EditorContext& editor, const UndoSnapshot& s) {
     if (HouseSelectedComponent > 0) TheLabPort.showComponentProperties(Editor::House, HouseSelectedComponent);
 }
 
-// The household's context with its window record.
-struct HouseEditorContext : EditorContext {
+// The household's context with its window record and its way up to the other windows.
+struct HouseEditorContext : GridEditorContext {
     HouseWindowRecord window;
     HouseWindowPortRecord port;
 };
+
+// The property panel shows nothing once its item is gone.
+void EmptyHousePropertyPanel(EditorContext& editor) {
+    editor.controls->setTwinText(house_controls::kItemHelp, "");
+    editor.controls->setTwinText(house_controls::kNameBox, "");
+    editor.controls->setTwinText(house_controls::kKindBox, "");
+}
+
+GridRules HouseRules() {
+    GridRules r;
+    r.grid = HouseGrid;
+    r.frontCanvas = [] { return HouseFrontCanvas; };
+    // An item covers the block of its kind, whatever way it is turned.
+    r.footprint = [](const Component& item) {
+        const HouseFootprint f = HouseFootprintOf(HouseKindOf(item.kind));
+        return Point{f.columns, f.rows};
+    };
+    r.dropBlock = [](const Component& item) { return Point{item.aux1, item.aux2}; };
+    r.terminalAt = HouseTerminalAtPoint;
+    // The delete tool takes a wire whose line passes within 5 pixels of the press.
+    r.wireToDelete = [](const Scene& scene, const GridGeometry& grid, int x, int y) {
+        int index = 0;
+        FindHouseWireNear(scene.wires, grid, x, y, 5, &index);
+        return index;
+    };
+    r.attach = AttachHouseComponent;
+    r.detach = DetachHouseComponent;
+    r.glyphAfterMove = HouseGlyphAfterMove;
+    r.pressOperates = PressHouseTestButton;
+    r.doubleClickOperates = OperateHouseItem;
+    r.freeSlot = [](EditorContext& e, const Component& item) { FreeHouseMainsSlot(*e.kindSerials, item); };
+    r.emptyPropertyPanel = EmptyHousePropertyPanel;
+    r.afterChange = [](EditorContext&) { AnalyseHousehold(); };
+    r.noEndOnStart = true;
+    r.resetTool = [](EditorContext&) { ResetHouseTool(); };
+    return r;
+}
 
 HouseEditorContext MakeHouseEditor() {
     HouseEditorContext e;
@@ -145,7 +113,29 @@ HouseEditorContext MakeHouseEditor() {
     e.undo = &HouseUndoStack;
     e.kindSerials = &HouseKindSerials;
     e.selectedComponent = &HouseSelectedComponent;
-    e.tools = HouseTools();
+    e.wireSerial = &HouseWireSerial;
+    e.rules = HouseRules();
+    // The test pen and its move go before placing.
+    CanvasTool testPen;
+    testPen.id = ToolId::TestPen;
+    testPen.word = ToolWord(ToolId::TestPen);
+    testPen.pointer = PointerArrow;
+    testPen.panelPage = -1;
+    testPen.colourBar.clear();
+    testPen.colourBarPointer = PointerArrow;
+    testPen.colourBarHint = kBrushHint;
+    testPen.press = PressHouseTestPen;
+    testPen.move = MoveHouseTestPen;
+    GridToolLooks looks;
+    looks.selectUsage = kSelectHint;
+    looks.wireUsage = kWireHint;
+    looks.deleteUsage = kDeleteHint;
+    looks.placingUsage = kPlacingHint;
+    looks.brushHint = kBrushHint;
+    looks.eraserPointer = PointerHouseEraser;
+    looks.place = PlaceHouseItem;
+    looks.ownTools = {testPen};
+    e.tools = GridTools(looks);
     e.takeSnapshot = TakeHouseUndoSnapshot;
     e.clearForUndo = ClearHouse;
     e.restoreSnapshot = RestoreHouseSnapshot;
@@ -154,7 +144,7 @@ HouseEditorContext MakeHouseEditor() {
     // does not hold.
     e.finishInput = [](EditorContext& ed) {
         CommitTypedText(ed);
-        EndHouseWire();
+        EndGridWire(ed);
     };
     e.canvasName = house_controls::kFrontCanvas;
     e.canvasSize = [] {
@@ -163,15 +153,13 @@ HouseEditorContext MakeHouseEditor() {
     };
     // Annotations, arrows and pen strokes are kept relative to the grid's first node.
     e.origin = [] { return Point{HouseGridLeft, HouseGridTop}; };
-    // A stroke's points are relative to the grid's first node.
     e.drawOverPicture = [](const List<Point>& points, int width, int32_t colour) {
         platform::Canvas& back = HouseBackCanvasRef();
         back.SetPenType(platform::PenSolid);
-        // The stroke's points are kept from the grid origin.
         DrawPolyline(back, points, width, colour, HouseGridLeft, HouseGridTop);
         if (HouseFrontCanvas) HouseFrontCanvas->Show(back);
     };
-    e.colourWireAt = ColourHouseWireAt;
+    e.colourWireAt = ColourGridWireAt;
     e.setColourBarPointer = [](const std::string& bar, int pointer) {
         TheHouseControls.setPointer("家电" + bar + (bar == "画笔" ? "彩条框小" : "彩条框"), pointer);
     };
@@ -198,10 +186,6 @@ HouseWindowPortRecord& HouseWindowPortOf(EditorContext& editor) {
 
 int HouseToolCount() {
     return HouseWindowState().toolPictures.Count();
-}
-
-HouseGestureState& HouseGestureOf(EditorContext& editor) {
-    return static_cast<HouseGestureState&>(*editor.gesture);
 }
 
 std::string HouseToolText() {

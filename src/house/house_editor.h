@@ -3,7 +3,7 @@
 // tool and what shows it), its item palette, its undo, and the household window's commands.
 #include <string>
 
-#include "editing/canvas_tools.h"
+#include "junctions/grid_editor.h"
 #include "model/house_state.h"
 #include "platform/controls.h"
 #include "platform/hook.h"
@@ -16,18 +16,17 @@ extern EditorControls TheHouseControls;
 
 // The household's editor. Its tool rows are in the order the mouse-move dispatch serves gestures.
 EditorContext& HouseEditor();
-// The household's own gesture record, which its context's gesture points to.
-HouseGestureState& HouseGestureOf(EditorContext& editor);
 
 // The current tool as the household names it: "" select, "导线", "删除元素", "染色", "注释",
 // "箭头", "画笔", "测电笔", or an item kind to place.
 std::string HouseToolText();
 
 // --- Tool state (house_tool_choice.cpp). ---
-// Makes `tool` the current tool and shows it: an annotation being typed is kept first, then the
-// side panel's page, the pointers of the canvas and of the page's colour bar, and the hint box
-// as the tool's row says. The checked buttons are left to the caller.
-void SelectHouseTool(const std::string& tool);
+// Makes `id` the tool (with `kind` the kind to place) and shows it, as every tool choice of the
+// grid editors does (ChooseGridTool): the side panel's page, the pointers of the canvas and of the
+// page's colour bar, and the hint box as the tool's row says. The checked buttons are left to
+// the caller.
+void ChooseHouseTool(ToolId id, const std::string& kind = "");
 // The select tool, with its radio checked and every item button unchecked. Answers the number of
 // item buttons.
 int ResetHouseTool();

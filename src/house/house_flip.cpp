@@ -1,13 +1,9 @@
 // Mirroring and turning the selected household item by its glyph code.
 #include <array>
 
-#include "house/analysis/house_analysis.h"
-#include "house/house_attach.h"
 #include "house/house_editor.h"
 #include "house/house_tools.h"
-#include "junctions/glyph_table.h"
-#include "model/editor_port.h"
-#include "model/scene.h"
+#include "junctions/grid_editor.h"
 #include "platform/window.h"
 
 namespace {
@@ -33,29 +29,10 @@ constexpr std::array<GlyphRemap, 37> kRemaps = {{
 }};
 // clang-format on
 
-// A code outside the table comes only from a damaged file; it has no picture to turn and keeps
-// its code.
+// A code outside the table comes only from a damaged file; it has no picture to turn.
 const GlyphRemap* RemapOf(int code) {
     return code >= 1 && code <= static_cast<int>(kRemaps.size()) ? &kRemaps[static_cast<size_t>(code - 1)]
                                                                  : nullptr;
-}
-
-// The item keeps its place and size; its terminals leave their junctions and join what lies
-// where the new code puts them.
-void RemapSelectedItem(int (*remap)(int)) {
-    EditorContext& editor = HouseEditor();
-    ResetHouseTool();
-    const int index = HouseSelectedComponent;
-    if (!HouseComponents.IsValidIndex(index)) return;
-    ConnectionLists lists = HouseConnectionLists();
-    DetachHouseComponent(lists, index);
-    Component& c = HouseComponents[index];
-    c.glyph = remap(c.glyph);
-    c.setting = StateOfGlyph(c.glyph);
-    AttachHouseComponent(lists, index);
-    TheLabPort.showComponentProperties(Editor::House, index);
-    AnalyseHousehold();
-    editor.PushUndoSnapshot();
 }
 
 void OnLeftPress(platform::Window& window, const char* label, void (*handler)()) {
@@ -67,40 +44,36 @@ void OnLeftPress(platform::Window& window, const char* label, void (*handler)())
 
 }  // namespace
 
-int FlipHouseGlyphLeftRight(int code) {
+int HouseGlyphAfterMove(int code, GlyphMove move) {
     const GlyphRemap* r = RemapOf(code);
-    return r ? r->leftRight : code;
-}
-
-int FlipHouseGlyphUpDown(int code) {
-    const GlyphRemap* r = RemapOf(code);
-    return r ? r->upDown : code;
-}
-
-int RotateHouseGlyphClockwise(int code) {
-    const GlyphRemap* r = RemapOf(code);
-    return r ? r->clockwise : code;
-}
-
-int RotateHouseGlyphCounterclockwise(int code) {
-    const GlyphRemap* r = RemapOf(code);
-    return r ? r->counterClockwise : code;
+    if (!r) return 0;
+    switch (move) {
+        case GlyphMove::FlipLeftRight:
+            return r->leftRight;
+        case GlyphMove::FlipUpDown:
+            return r->upDown;
+        case GlyphMove::TurnClockwise:
+            return r->clockwise;
+        case GlyphMove::TurnCounterClockwise:
+            return r->counterClockwise;
+    }
+    return 0;
 }
 
 void OnHouseFlipLeftRightPressed() {
-    RemapSelectedItem(FlipHouseGlyphLeftRight);
+    TurnSelectedGridPart(HouseEditor(), GlyphMove::FlipLeftRight);
 }
 
 void OnHouseFlipUpDownPressed() {
-    RemapSelectedItem(FlipHouseGlyphUpDown);
+    TurnSelectedGridPart(HouseEditor(), GlyphMove::FlipUpDown);
 }
 
 void OnHouseRotateClockwisePressed() {
-    RemapSelectedItem(RotateHouseGlyphClockwise);
+    TurnSelectedGridPart(HouseEditor(), GlyphMove::TurnClockwise);
 }
 
 void OnHouseRotateCounterclockwisePressed() {
-    RemapSelectedItem(RotateHouseGlyphCounterclockwise);
+    TurnSelectedGridPart(HouseEditor(), GlyphMove::TurnCounterClockwise);
 }
 
 void BindHouseFlipLabels(platform::Window& window) {

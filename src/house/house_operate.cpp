@@ -1,5 +1,8 @@
 #include "house/house_operate.h"
 
+#include "editing/canvas_tools.h"
+#include "junctions/glyph_table.h"
+
 namespace {
 
 // The test button's box, measured from the item's corner node: the same 12 columns on both
@@ -67,4 +70,22 @@ int HouseGlyphAfterDoubleClick(int glyph, int dx, int dy) {
         }
     }
     return 0;
+}
+
+bool PressHouseTestButton(EditorContext& editor, int index, int dx, int dy) {
+    Component& c = editor.scene->components[index];
+    // The test button trips only a device the analysis found powered; the device stays put.
+    const int tripped = HouseGlyphAfterTest(c.glyph);
+    if (tripped == 0 || c.TestButtonArmed() != 1 || IsOnHouseTestButton(c.glyph, dx, dy) != 1) return false;
+    c.glyph = tripped;
+    return true;
+}
+
+bool OperateHouseItem(EditorContext& editor, int index, int dx, int dy) {
+    Component& c = editor.scene->components[index];
+    const int glyph = HouseGlyphAfterDoubleClick(c.glyph, dx, dy);
+    if (glyph == 0) return false;
+    c.glyph = glyph;
+    c.setting = StateOfGlyph(glyph);
+    return true;
 }

@@ -3,6 +3,8 @@
 // and the code a double click gives each switching item. The glyph code holds both the picture
 // and the switching position, so operating an item is a change of code.
 
+struct EditorContext;
+
 // 1 when the pixel (dx, dy) from the item's top-left grid node lies on the test button "T" of a
 // residual-current device drawn with `glyph` (29, 30 horizontal; 31, 32 vertical), bounds
 // included; 0 for every other code.
@@ -14,3 +16,11 @@ int HouseGlyphAfterTest(int glyph);
 // is not operated by a double click (mains entries, earth, lamps, sockets). The halves split at
 // 30 pixels, the middle line counting to the left or the upper half.
 int HouseGlyphAfterDoubleClick(int glyph, int dx, int dy);
+
+// The household's select press on item `index` at (dx, dy) from its corner: a powered
+// residual-current device pressed on its test button trips (true; the item is not grabbed).
+bool PressHouseTestButton(EditorContext& editor, int index, int dx, int dy);
+// The household's double click on item `index` at (dx, dy) from its corner: its code and state
+// change (true), also when the code stays, since a double click on the test button is still an
+// operation; false for an item nothing operates.
+bool OperateHouseItem(EditorContext& editor, int index, int dx, int dy);

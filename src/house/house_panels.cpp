@@ -109,7 +109,7 @@ void OnNameBoxPressed() {
     if (!HouseComponents.IsValidIndex(HouseSelectedComponent)) return;
     // The rename takes a snapshot: a wire in progress ends first, or the snapshot would keep its
     // start in the junctions without the wire.
-    EndHouseWire();
+    EndGridWire(HouseEditor());
     HouseWindowPortOf(HouseEditor())
         .openParameterDialog("修改家庭电路元件名称", HouseComponents[HouseSelectedComponent].label);
 }

@@ -28,7 +28,7 @@ int NextSerial(EditorContext& editor, const HouseKindRow& row) {
         // The flag may have outlived its entry; then there is nothing to take away.
         for (int i = 1; i <= HouseComponents.Count(); ++i) {
             if (HouseKindOf(HouseComponents[i].kind) != other) continue;
-            ConnectionLists lists = HouseConnectionLists();
+            ConnectionLists lists = GridListsOf(editor);
             DetachHouseComponent(lists, i);
             HouseComponents.RemoveAt(i);
             break;
@@ -81,7 +81,7 @@ void PlaceHouseItem(EditorContext& editor, const CanvasEvent& event) {
                           node.y - row->anchorRows, c);
     HouseComponents.Append(c);
     *editor.selectedComponent = HouseComponents.Count();
-    ConnectionLists lists = HouseConnectionLists();
+    ConnectionLists lists = GridListsOf(editor);
     AttachHouseComponent(lists, *editor.selectedComponent);
     TheLabPort.showComponentProperties(Editor::House, *editor.selectedComponent);
     AnalyseHousehold();

@@ -30,12 +30,12 @@ void DrawGridLines(platform::Canvas& canvas) {
 // The canvas pixel of a stored position: a grid node, or pixels from the grid origin, the drag
 // of the whole scene included. Computed wide: a file may hold positions anywhere in 32 bits.
 WidePoint NodePixel(const Point& p) {
-    return {int64_t{HouseGridLeft} + int64_t{kGridCell} * p.x + HouseGesture.sceneOffsetX,
-            int64_t{HouseGridTop} + int64_t{kGridCell} * p.y + HouseGesture.sceneOffsetY};
+    return {int64_t{HouseGridLeft} + int64_t{kGridCell} * p.x + HouseGesture.panOffset.x,
+            int64_t{HouseGridTop} + int64_t{kGridCell} * p.y + HouseGesture.panOffset.y};
 }
 WidePoint OriginPixel(int32_t x, int32_t y) {
-    return {int64_t{HouseGridLeft} + x + HouseGesture.sceneOffsetX,
-            int64_t{HouseGridTop} + y + HouseGesture.sceneOffsetY};
+    return {int64_t{HouseGridLeft} + x + HouseGesture.panOffset.x,
+            int64_t{HouseGridTop} + y + HouseGesture.panOffset.y};
 }
 
 // What lies wholly off the canvas is not drawn: a household panned far, or one of many times the
@@ -59,13 +59,13 @@ struct DraggedThing {
 };
 
 DraggedThing DraggedNow() {
-    const HouseGestureState& g = HouseGesture;
+    const GridGestureState& g = HouseGesture;
     DraggedThing d;
-    if (g.arrowDragging == 1 && HouseArrows.IsValidIndex(g.dragArrowIndex))
+    if (g.arrowMoved == 1 && HouseArrows.IsValidIndex(g.dragArrowIndex))
         d.arrow = g.dragArrowIndex;
-    else if (g.annotationDragging == 1 && HouseAnnotations.IsValidIndex(g.dragAnnotationIndex))
+    else if (g.annotationMoved == 1 && HouseAnnotations.IsValidIndex(g.dragAnnotationIndex))
         d.annotation = g.dragAnnotationIndex;
-    else if (g.componentDragging == 1 && HouseComponents.IsValidIndex(g.grabbedComponent))
+    else if (g.componentMoved == 1 && HouseComponents.IsValidIndex(g.grabbedComponent))
         d.item = g.grabbedComponent;
     return d;
 }
@@ -107,7 +107,7 @@ void DrawHouseAnnotation(platform::Canvas& canvas, const Annotation& annotation,
 
 void RedrawHouse() {
     platform::Canvas& canvas = HouseBackCanvasRef();
-    const HouseGestureState& g = HouseGesture;
+    const GridGestureState& g = HouseGesture;
     const ToolSettings& tools = HouseToolSettings;
     canvas.Clear(kWhite);
     canvas.SetTextColour(0);
@@ -165,8 +165,8 @@ void RedrawHouse() {
 
     for (const PenDrawing& d : HousePenDrawings)
         for (const PenStroke& s : d.strokes)
-            DrawPolyline(canvas, s.points, s.width, s.colour, HouseGridLeft, HouseGridTop, g.sceneOffsetX,
-                         g.sceneOffsetY);
+            DrawPolyline(canvas, s.points, s.width, s.colour, HouseGridLeft, HouseGridTop, g.panOffset.x,
+                         g.panOffset.y);
     if (g.strokeInProgress == 1)
         DrawPolyline(canvas, g.strokeDraft.points, g.strokeDraft.width, g.strokeDraft.colour, HouseGridLeft,
                      HouseGridTop);

@@ -26,10 +26,10 @@ void ClearHouse() {
     HouseGesture.wireDraft.path.Clear();
     HouseShortCircuit = 0;
     HouseIrregular = 0;
-    HouseGesture.wiring = 0;
+    HouseGesture.wiringInProgress = 0;
     HouseGesture.leftButtonDown = 0;
-    HouseGesture.componentDragging = 0;
-    HouseGesture.sceneDragging = 0;
+    HouseGesture.componentMoved = 0;
+    HouseGesture.panning = 0;
     HouseGesture.dragDetached = 0;
     c.hideAnnotationBox();
     RedrawHouse();

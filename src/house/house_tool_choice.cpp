@@ -4,6 +4,7 @@
 #include "house/house_editor.h"
 #include "house/house_tools.h"
 #include "house/house_window.h"
+#include "junctions/grid_editor.h"
 
 namespace {
 
@@ -26,30 +27,14 @@ TextList HouseToolBoxEntries() {
     return entries;
 }
 
-void SelectHouseTool(const std::string& tool) {
-    EditorContext& editor = HouseEditor();
-    CommitHouseAnnotation();
-    ToolSettings chosen;
-    SetToolWord(chosen, tool);
-    // A wire in progress ends before another tool takes the canvas: left drawing, its start would
-    // stand in the junctions naming a wire that no snapshot holds, and an undo would bring that
-    // junction back with its other entry alone.
-    if (chosen.tool != ToolId::Wire) EndHouseWire();
-    // Typing goes on with the annotation tool and survives a turn to the pen; any other tool ends it.
-    GestureState& g = *editor.gesture;
-    if (chosen.tool != ToolId::Pen) g.annotationEditing = chosen.tool == ToolId::Annotate ? 1 : 0;
-    ChooseTool(editor, chosen.tool, chosen.placeKind);
+void ChooseHouseTool(ToolId id, const std::string& kind) {
+    ChooseGridTool(HouseEditor(), id, kind);
 }
 
 int ResetHouseTool() {
-    // A wire in progress ends first: the callers go on to change items and connections, and the
-    // draft would otherwise stand in the junctions under the select tool.
-    EndHouseWire();
-    HouseToolSettings.tool = ToolId::Select;
-    HouseToolSettings.placeKind.clear();
+    EditorContext& editor = HouseEditor();
+    ChooseGridTool(editor, ToolId::Select);
     SetToolRadios(1, 0, 0);
-    CommitHouseAnnotation();
-    SelectHouseTool("");
     UncheckItemButtons();
     return HouseWindowState().pressedButtons.Count();
 }
@@ -78,20 +63,20 @@ int RefreshHouseComponentButtons() {
 
 // The radios check themselves and uncheck the rest of their group.
 void OnHouseSelectToolClicked() {
-    SelectHouseTool("");
+    ChooseHouseTool(ToolId::Select);
 }
 
 void OnHouseDeleteToolClicked() {
-    SelectHouseTool(ToolWord(ToolId::Delete));
+    ChooseHouseTool(ToolId::Delete);
 }
 
 void OnHouseWireRadioClicked() {
-    SelectHouseTool(ToolWord(ToolId::Wire));
+    ChooseHouseTool(ToolId::Wire);
 }
 
 // The swatch lies over the wire radio, whose group therefore does not see the press.
 void OnHouseWireLabelPressed() {
-    SelectHouseTool(ToolWord(ToolId::Wire));
+    ChooseHouseTool(ToolId::Wire);
     SetToolRadios(0, 0, 1);
     UncheckItemButtons();
 }
@@ -99,7 +84,7 @@ void OnHouseWireLabelPressed() {
 void OnHouseToolButtonClicked(int tag) {
     const int position = tag + HouseWindowState().toolScroll;
     if (!HouseWindowState().toolNames.IsValidIndex(position)) return;
-    SelectHouseTool(HouseWindowState().toolNames[position]);
+    ChooseGridToolEntry(HouseEditor(), HouseWindowState().toolNames[position]);
 }
 
 void OnHousePaletteScrollPressed() {

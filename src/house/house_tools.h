@@ -4,6 +4,7 @@
 // 家电前画板. The editor's tool table (house_editor.cpp) registers the tools; the window binds the
 // canvas events and the side panel's controls.
 #include "editing/canvas_tools.h"
+#include "junctions/glyph_table.h"
 #include "platform/window.h"
 
 // --- Canvas events of 家电前画板 (x, y in canvas pixels). ---
@@ -14,27 +15,11 @@ void OnHouseCanvasDoubleClicked(int x, int y, int keys);
 void OnHouseCanvasRightPressed(int x, int y, int keys);
 void OnHouseCanvasLostFocus();
 
-// --- The household's own tools, as its tool rows hold them. ---
-void PressHouseSelectTool(EditorContext& editor, const CanvasEvent& event);
-bool MoveHouseSelectGesture(EditorContext& editor, const CanvasEvent& event);
-bool ReleaseHouseSelectGesture(EditorContext& editor, const CanvasEvent& event);
-bool DoubleClickHouseSelectTool(EditorContext& editor, const CanvasEvent& event);
-void PressHouseWireTool(EditorContext& editor, const CanvasEvent& event);
-bool MoveHouseWireInProgress(EditorContext& editor, const CanvasEvent& event);
-bool RightPressHouseWireTool(EditorContext& editor, const CanvasEvent& event);
-bool DoubleClickHouseWireTool(EditorContext& editor, const CanvasEvent& event);
-void CancelHouseWire(EditorContext& editor);
-// Ends the wire in progress where it stands: kept with a free end when it has two points or more
-// (one undo step, then the analysis), else dropped with its start taken out of the junctions.
-// Nothing without a wire in progress.
-void EndHouseWire();
-void PressHouseDeleteTool(EditorContext& editor, const CanvasEvent& event);
-bool DoubleClickHouseDeleteTool(EditorContext& editor, const CanvasEvent& event);
+// --- The household's own tools besides those of every grid editor (junctions/grid_editor.h),
+// as its tool rows hold them. ---
 void PressHouseTestPen(EditorContext& editor, const CanvasEvent& event);
 bool MoveHouseTestPen(EditorContext& editor, const CanvasEvent& event);
 void PlaceHouseItem(EditorContext& editor, const CanvasEvent& event);
-// Gives the current colour to the wire under (x, y); 1 when it coloured one.
-int ColourHouseWireAt(EditorContext& editor, int x, int y);
 
 // --- The side panel's own controls (flip and rotate, test pen and grid, annotation font, line,
 // arrow and colour settings): binds their handlers on the household window. ---
@@ -47,11 +32,9 @@ void OnHouseFlipLeftRightPressed();
 void OnHouseFlipUpDownPressed();
 void OnHouseRotateClockwisePressed();
 void OnHouseRotateCounterclockwisePressed();
-// The glyph code after each move; codes outside 1..37 stay as they are.
-int FlipHouseGlyphLeftRight(int code);
-int FlipHouseGlyphUpDown(int code);
-int RotateHouseGlyphClockwise(int code);
-int RotateHouseGlyphCounterclockwise(int code);
+// The glyph code after a flip or quarter turn; 0 for a code outside 1..37, which has no picture
+// to turn.
+int HouseGlyphAfterMove(int code, GlyphMove move);
 // The italic switch of the annotation page: flips it and measures the box again.
 void ToggleHouseAnnotationItalic();
 

@@ -16,9 +16,9 @@ constexpr double kLastDigit = 5;
 // A gesture whose drawing the tick must not disturb. A new arrow and a drag of the whole scene
 // are left out: the meters keep turning under them.
 bool GestureUnderWay() {
-    const HouseGestureState& g = HouseGesture;
-    return g.wiring == 1 || g.strokeInProgress == 1 || g.componentDragging == 1 ||
-           g.annotationDragging == 1 || g.arrowDragging == 1 || g.drawingDragging == 1;
+    const GridGestureState& g = HouseGesture;
+    return g.wiringInProgress == 1 || g.strokeInProgress == 1 || g.componentMoved == 1 ||
+           g.annotationMoved == 1 || g.arrowMoved == 1 || g.drawingMoved == 1;
 }
 
 // Whether the disc's move from `old` to `cur` (rounded positions) changes the meter's picture.

@@ -216,7 +216,7 @@ TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
     BoardAnnotations.Append(a);
 
     // Grabbed but not yet moved: drawn in its place in the list pass.
-    BoardSelectedComponent = BoardGesture.dragComponent = 2;
+    BoardSelectedComponent = BoardGesture.grabbedComponent = 2;
     BoardGesture.dragPosition = {300, 300};
     Record();
     RedrawBoard();

@@ -25,7 +25,7 @@ class BoardGestureTest : public BoardCanvasTest {
     static Point Node(int c, int r) { return {kLeft + 30 * c, kTop + 30 * r}; }
 
     EditorContext& editor = BoardEditor();
-    BoardGestureState& g = BoardGesture;
+    GridGestureState& g = BoardGesture;
     int64_t now = 1000000;
     int panelRefreshes = 0;
 
@@ -63,7 +63,7 @@ class BoardGestureTest : public BoardCanvasTest {
         if (GrabDrawnItem(editor, p.x, p.y, annotationAt, editor.origin())) return;
         const int i = BoardComponentAt(BoardComponents, grid, p.x, p.y);
         if (i == 0) return;
-        g.dragComponent = i;
+        g.grabbedComponent = i;
         BoardSelectedComponent = i;
         g.dragOrigin = {grid.left + 30 * BoardComponents[i].x, grid.top + 30 * BoardComponents[i].y};
     }
@@ -89,7 +89,7 @@ class BoardGestureTest : public BoardCanvasTest {
         g.wireDraft = Wire{};
         g.wireDraft.number = ++BoardWireSerial;
         for (const Point& n : nodes) g.wireDraft.path.Append(n);
-        g.wireLastPoint = g.wireDraft.path[g.wireDraft.path.Count()];
+        g.wireAnchor = g.wireDraft.path[g.wireDraft.path.Count()];
         JunctionEntries entries;
         entries.startWire = g.wireDraft.number;
         entries.name = startName;

@@ -118,7 +118,7 @@ TEST_F(BoardGestureTest, ComponentLandsOnTheNearestNodeWithItsBlockOnTheGrid) {
         EXPECT_EQ(Snapshots(), 1);
         EXPECT_EQ(BoardSelectedComponent, 1);
         EXPECT_EQ(g.componentMoved, 0);
-        EXPECT_EQ(g.dragComponent, 0);
+        EXPECT_EQ(g.grabbedComponent, 0);
     }
 }
 

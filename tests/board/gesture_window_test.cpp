@@ -49,11 +49,11 @@ TEST_F(BoardGestureWindowTest, LossOfFocusEndsTheWireBeforeTheOtherControlActs) 
     C(kFrontCanvas).SetFocus();
     platform::ProcessEvents();
     // A wire with a bend, as the wire tool's presses leave it.
-    BoardGestureState& g = BoardGesture;
+    GridGestureState& g = BoardGesture;
     g.wiringInProgress = 1;
     g.wireDraft.number = ++BoardWireSerial;
     g.wireDraft.path = List<Point>{{2, 2}, {6, 2}, {6, 5}};
-    g.wireLastPoint = {6, 5};
+    g.wireAnchor = {6, 5};
     // The delete radio takes the focus, then its click makes it the tool.
     C(kDeleteRadio).SetFocus();
     platform::ProcessEvents();

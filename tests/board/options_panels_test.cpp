@@ -279,7 +279,7 @@ TEST_F(BoardOptionsTest, AColourPickKeepsTheDrawingToolsAndTurnsTheOthersIntoThe
     ASSERT_GE(picked, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        ChooseBoardTool(c.word);
+        ChooseGridToolEntry(BoardEditor(), c.word);
         if (std::string(c.word) == "电灯") C(kFirstToolButton).SetChecked(true);
         if (std::string(c.word) == "") C(kSelectRadio).SetChecked(true);
         const int page = C(kPanelTabs).SelectedIndex();
@@ -328,7 +328,7 @@ TEST_F(BoardOptionsTest, TheColourBarHintFollowsTheTool) {
     };
     for (const auto& [word, hint] : cases) {
         SCOPED_TRACE(word);
-        ChooseBoardTool(word);
+        ChooseGridToolEntry(BoardEditor(), word);
         for (const char* bar : {kComponentColourBar, kAnnotationColourBar, kArrowColourBar, kPenColourBar}) {
             C(kPromptBox).SetText("");
             C(bar).SimulateMouse(platform::Control::SimMove, 10, 10);
@@ -364,7 +364,7 @@ TEST_F(BoardOptionsTest, EachFontControlRefitsTheTypedAnnotation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ChooseBoardTool("注释");
+        ChooseGridToolEntry(BoardEditor(), "注释");
         TheBoardControls.openAnnotationBox({120, 90, 30, 20});
         platform::Control& box = C(kAnnotationBox);
         box.SetText(text);

@@ -313,7 +313,7 @@ TEST_F(BoardToolbarTest, EveryClickKeepsATypedAnnotationFirst) {
     for (const int entry : {int{kSeparator}, 5, 9, -1, int{kNew}}) {
         SCOPED_TRACE(entry);
         Click(kNew);
-        ChooseBoardTool("注释");
+        ChooseGridToolEntry(BoardEditor(), "注释");
         TheBoardControls.openAnnotationBox({100, 100, 60, 24});
         TheBoardControls.setAnnotationBoxText("R1");
         ASSERT_TRUE(C(kAnnotationBox).Visible());

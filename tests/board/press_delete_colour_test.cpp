@@ -179,16 +179,16 @@ TEST_F(BoardPressTest, AnEmptiedBoardStartsItsHistoryAfreshFromTheEmptyBoard) {
     BoardPenDrawings.Append(DrawingThrough(Node(10, 8), g));
     BoardUndoStack.Push(UndoSnapshot{});
     BoardUndoStack.Push(UndoSnapshot{});
-    EXPECT_EQ(IsBoardEmpty(), 0);
+    EXPECT_FALSE(GridSceneEmpty(BoardScene));
 
     PressWith("删除元素", {g.left + 60, g.top + 30});
     EXPECT_TRUE(BoardArrows.IsEmpty());
-    EXPECT_EQ(IsBoardEmpty(), 0);
+    EXPECT_FALSE(GridSceneEmpty(BoardScene));
     EXPECT_EQ(BoardUndoStack.Count(), 3);
 
     // The last stroke: the history restarts with the empty board as its one step.
     Press(Node(10, 8));
-    EXPECT_EQ(IsBoardEmpty(), 1);
+    EXPECT_TRUE(GridSceneEmpty(BoardScene));
     EXPECT_EQ(BoardUndoStack.Count(), 1);
 
     // So does any other last item.

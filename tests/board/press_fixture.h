@@ -62,7 +62,7 @@ class BoardPressTest : public BoardCanvasTest {
     }
 
     static GestureState& G() { return *BoardEditor().gesture; }
-    static BoardGestureState& BG() { return BoardGestureOf(BoardEditor()); }
+    static GridGestureState& BG() { return GridGestureOf(BoardEditor()); }
     static GridGeometry Grid() { return BoardGridNow(); }
     // Canvas pixel of grid node (c, r).
     static Point Node(int c, int r) {
@@ -80,9 +80,9 @@ class BoardPressTest : public BoardCanvasTest {
     }
     // A release that reached the canvas: no grab stays recorded.
     static void LetGo() {
-        BoardGestureState& g = BG();
+        GridGestureState& g = BG();
         g.leftButtonDown = 0;
-        g.dragDrawingIndex = g.dragArrowIndex = g.dragAnnotationIndex = g.dragComponent = 0;
+        g.dragDrawingIndex = g.dragArrowIndex = g.dragAnnotationIndex = g.grabbedComponent = 0;
     }
     const std::vector<platform::MessageRequest>& Messages() const { return dialogs->dialogs.messages; }
 };

@@ -52,7 +52,7 @@ TEST_F(BoardPressTest, SelectGrabsDrawingThenArrowThenAnnotationThenComponent) {
         Press(p);
         EXPECT_EQ(G().dragArrowIndex, std::string(item) == "arrow" ? 1 : 0);
         EXPECT_EQ(G().dragAnnotationIndex, std::string(item) == "annotation" ? 1 : 0);
-        EXPECT_EQ(BG().dragComponent, std::string(item) == "component" ? 1 : 0);
+        EXPECT_EQ(BG().grabbedComponent, std::string(item) == "component" ? 1 : 0);
     }
     // Arrows and annotations keep their press-time place as they are stored, which the shared
     // drags shift; a component's is the canvas pixel of its block's top-left corner.
@@ -68,7 +68,7 @@ TEST_F(BoardPressTest, SelectWithAGrabStillRecordedOrOnNothingSelectsNothing) {
     Tool("");
     G().dragArrowIndex = 1;  // its release never reached the canvas
     Press(BlockCentre(3, 4));
-    EXPECT_EQ(BG().dragComponent, 0);
+    EXPECT_EQ(BG().grabbedComponent, 0);
     EXPECT_EQ(BoardSelectedComponent, 0);
     EXPECT_EQ(G().leftButtonDown, 1);
     EXPECT_EQ(page, 0);
@@ -80,7 +80,7 @@ TEST_F(BoardPressTest, SelectWithAGrabStillRecordedOrOnNothingSelectsNothing) {
     Record();
     Press(Node(12, 10));
     EXPECT_EQ(BoardSelectedComponent, 1);
-    EXPECT_EQ(G().dragArrowIndex + G().dragAnnotationIndex + BG().dragComponent, 0);
+    EXPECT_EQ(G().dragArrowIndex + G().dragAnnotationIndex + BG().grabbedComponent, 0);
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(shown.empty());
 }

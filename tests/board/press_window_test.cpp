@@ -22,7 +22,7 @@ void PressCanvas(Point p) {
 
 TEST_F(BoardWindowTest, PressesOnTheCanvasPlaceAnnotateAndDelete) {
     Open();
-    ChooseBoardTool("电阻");
+    ChooseGridToolEntry(BoardEditor(), "电阻");
     PressCanvas(NodePixel(4, 4));
     ASSERT_EQ(BoardComponents.Count(), 1);
     EXPECT_EQ(BoardComponents[1].x, 3);
@@ -30,7 +30,7 @@ TEST_F(BoardWindowTest, PressesOnTheCanvasPlaceAnnotateAndDelete) {
     // One step over the empty board the window started with.
     EXPECT_EQ(BoardUndoStack.Count(), 2);
 
-    ChooseBoardTool("注释");
+    ChooseGridToolEntry(BoardEditor(), "注释");
     const int lineHeight = BoardToolSettings.annotationLineHeight;
     ASSERT_GT(lineHeight, 0);
     PressCanvas({200, 101});
@@ -41,7 +41,7 @@ TEST_F(BoardWindowTest, PressesOnTheCanvasPlaceAnnotateAndDelete) {
     EXPECT_EQ(C(kPanelTabs).SelectedIndex(), 1);
 
     for (const char* name : {kKindBox, kNameBox, kComponentHelp}) C(name).SetText("电阻");
-    ChooseBoardTool("删除元素");
+    ChooseGridToolEntry(BoardEditor(), "删除元素");
     PressCanvas(NodePixel(4, 4));
     EXPECT_FALSE(box.Visible());
     EXPECT_TRUE(BoardComponents.IsEmpty());

@@ -27,7 +27,7 @@ TEST_F(BoardPressTest, AWireBeginsAndEndsOnTerminals) {
     EXPECT_EQ(JunctionAt({4, 3})->names, List<std::string>{"电阻1∨"});
 
     Press(Node(7, 6));  // a tie from the anchor: the bend goes across, to (7, 3)
-    EXPECT_EQ(BG().wireLastPoint, (Point{7, 3}));
+    EXPECT_EQ(BG().wireAnchor, (Point{7, 3}));
     EXPECT_TRUE(BoardWires.IsEmpty());
     EXPECT_EQ(BoardUndoStack.Count(), snapshots);
 
@@ -54,7 +54,7 @@ TEST_F(BoardPressTest, AWireBeginsAndEndsOnTerminals) {
     EXPECT_EQ(shown, std::vector<int>{2});
     EXPECT_EQ(ToolWordOf(BoardToolSettings), "");
     EXPECT_EQ(BG().wiringInProgress, 0);
-    EXPECT_EQ(BG().wireLastPoint, (Point{10, 3}));
+    EXPECT_EQ(BG().wireAnchor, (Point{10, 3}));
 }
 
 TEST_F(BoardPressTest, ABendFromTheAnchorGoesAcrossOrDown) {
@@ -68,10 +68,10 @@ TEST_F(BoardPressTest, ABendFromTheAnchorGoesAcrossOrDown) {
         BG().wiringInProgress = 1;
         BG().wireDraft.number = 1;
         BG().wireDraft.path = List<Point>{{2, 3}};
-        BG().wireLastPoint = {2, 3};
+        BG().wireAnchor = {2, 3};
         Press(Node(c.pressed.x, c.pressed.y));
         EXPECT_EQ(BG().wireDraft.path, (List<Point>{{2, 3}, c.bend}));
-        EXPECT_EQ(BG().wireLastPoint, c.bend);
+        EXPECT_EQ(BG().wireAnchor, c.bend);
         EXPECT_EQ(BG().wiringInProgress, 1);
     }
 }
@@ -94,7 +94,7 @@ TEST_F(BoardPressTest, PressesThatChangeNothing) {
     AddComponent("电阻", 25, 14, 10);
     BG().wiringInProgress = 1;
     BG().wireDraft.path = List<Point>{{2, 3}, {6, 3}};
-    BG().wireLastPoint = {6, 3};
+    BG().wireAnchor = {6, 3};
     Press(Node(6, 3));
     EXPECT_EQ(BG().wireDraft.path.Count(), 2);
     EXPECT_TRUE(log.empty());

@@ -100,7 +100,7 @@ TEST_F(BoardWindowTest, TheScrollLabelJumpsBetweenTheEndsAndKeepsTheEndWhileGrow
     EXPECT_EQ(BoardView().toolScroll, 0);
     EXPECT_EQ(FaceEntryOf(16), 16);
     // A tool word outside the entries ("染色", or the select tool) checks no button.
-    ChooseBoardTool("染色");
+    ChooseGridToolEntry(BoardEditor(), "染色");
     RefreshBoardComponentButtons();
     EXPECT_TRUE(CheckedRows().empty());
 }

@@ -161,16 +161,16 @@ TEST_F(BoardWindowTest, TheOpeningSetsTheToolDefaultsAndTheAnnotationFont) {
 
 TEST_F(BoardWindowTest, AWindowClosedInTheMiddleOfAGestureReopensAtRest) {
     Open();
-    BoardGestureState& g = BoardGesture;
+    GridGestureState& g = BoardGesture;
     g.wiringInProgress = 1;
     g.wireDraft.number = 7;
     g.wireDraft.path = List<Point>{{3, 3}};
-    g.wireLastPoint = {3, 3};
+    g.wireAnchor = {3, 3};
     g.leftButtonDown = 1;
     g.arrowInProgress = 1;
     g.strokeInProgress = 1;
     g.strokeDraft.points = List<Point>{{1, 1}};
-    g.dragComponent = 1;
+    g.grabbedComponent = 1;
     g.componentMoved = 1;
     g.dragArrowIndex = 2;
     g.arrowMoved = 1;
@@ -183,7 +183,7 @@ TEST_F(BoardWindowTest, AWindowClosedInTheMiddleOfAGestureReopensAtRest) {
     EXPECT_EQ(g.leftButtonDown, 0);
     EXPECT_EQ(g.arrowInProgress, 0);
     EXPECT_EQ(g.strokeInProgress, 0);
-    EXPECT_EQ(g.dragComponent, 0);
+    EXPECT_EQ(g.grabbedComponent, 0);
     EXPECT_EQ(g.componentMoved, 0);
     EXPECT_EQ(g.dragArrowIndex, 0);
     EXPECT_EQ(g.arrowMoved, 0);

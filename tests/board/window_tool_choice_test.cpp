@@ -64,24 +64,28 @@ class BoardToolChoiceTest : public BoardCanvasTest {
 
 }  // namespace
 
-TEST_F(BoardToolChoiceTest, EachToolWordShowsItsRowWithoutBecomingTheTool) {
+TEST_F(BoardToolChoiceTest, EachToolBecomesTheToolAndShowsItsRow) {
     const struct {
+        ToolId tool;
+        const char* kind;
         const char* word;
         int editing, page, canvasPointer;
-        const char* bar;
+        const char* bar;  // nullptr: no colour bar's pointer is set
         int barPointer;
         const char* prompt;
         int previews;
     } rows[] = {
-        {"箭头", 0, 2, PointerArrow, "手绘箭头彩条框", PointerArrow, "", 1},
-        {"注释", 1, 1, PointerIBeam, "手绘注释彩条框", PointerArrow, "", 0},
-        {"画笔", 7, 3, PointerCross, "手绘画笔彩条框小", PointerCross, "", 0},
-        {"", 0, 0, PointerHand, "手绘元件彩条框", PointerBrush, kBoardSelectUsage, 0},
-        {"导线", 0, 0, PointerArrow, "手绘元件彩条框", PointerArrow, kBoardWireUsage, 0},
-        {"删除元素", 0, 0, PointerEraser, "手绘元件彩条框", PointerBrush, kBoardDeleteUsage, 0},
-        {"电阻箱", 0, 0, PointerArrow, "手绘元件彩条框", PointerBrush, kBoardPlacingUsage, 0},
-        // The colour bars' tool is no row of its own: it shows as a kind to place.
-        {"染色", 0, 0, PointerArrow, "手绘元件彩条框", PointerBrush, kBoardPlacingUsage, 0},
+        {ToolId::Arrow, "", "箭头", 0, 2, PointerArrow, "手绘箭头彩条框", PointerArrow, "", 1},
+        {ToolId::Annotate, "", "注释", 1, 1, PointerIBeam, "手绘注释彩条框", PointerArrow, "", 0},
+        {ToolId::Pen, "", "画笔", 7, 3, PointerCross, "手绘画笔彩条框小", PointerCross, "", 0},
+        {ToolId::Select, "", "", 0, 0, PointerHand, "手绘元件彩条框", PointerBrush, kBoardSelectUsage, 0},
+        {ToolId::Wire, "", "导线", 0, 0, PointerArrow, "手绘元件彩条框", PointerArrow, kBoardWireUsage, 0},
+        {ToolId::Delete, "", "删除元素", 0, 0, PointerEraser, "手绘元件彩条框", PointerBrush,
+         kBoardDeleteUsage, 0},
+        {ToolId::Place, "电阻箱", "电阻箱", 0, 0, PointerArrow, "手绘元件彩条框", PointerBrush,
+         kBoardPlacingUsage, 0},
+        // The colour brush leaves the page, the bars and the prompt as they are.
+        {ToolId::Colour, "", "染色", 0, -1, PointerBrush, nullptr, 0, "untouched", 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.word);
@@ -89,15 +93,15 @@ TEST_F(BoardToolChoiceTest, EachToolWordShowsItsRowWithoutBecomingTheTool) {
         win.Connect();
         BoardGesture.annotationEditing = 7;  // the pen leaves it as it was
         SetToolWord(BoardToolSettings, "电源");
-        SelectBoardTool(r.word);
+        ChooseBoardTool(r.tool, r.kind);
         EXPECT_EQ(BoardGesture.annotationEditing, r.editing);
         EXPECT_EQ(win.page, r.page);
-        const std::vector<std::pair<std::string, int>> pointers = {{"手绘前画板", r.canvasPointer},
-                                                                   {r.bar, r.barPointer}};
+        std::vector<std::pair<std::string, int>> pointers = {{"手绘前画板", r.canvasPointer}};
+        if (r.bar) pointers.emplace_back(r.bar, r.barPointer);
         EXPECT_EQ(win.pointers, pointers);
         EXPECT_EQ(win.prompt, r.prompt);
         EXPECT_EQ(win.previews, r.previews);
-        EXPECT_EQ(ToolWordOf(BoardToolSettings), "电源");
+        EXPECT_EQ(ToolWordOf(BoardToolSettings), r.word);
         EXPECT_TRUE(win.radios.empty());
     }
     const std::string wire = kBoardWireUsage;
@@ -180,7 +184,7 @@ TEST_F(BoardToolChoiceTest, ClearEmptiesTheBoardButKeepsHistoryAndTool) {
     BoardSelectedComponent = 1;
     BoardWireSerial = 4;
     BoardKindSerials.Fill(3);
-    BoardGestureState& g = BoardGesture;
+    GridGestureState& g = BoardGesture;
     g.lastDrawingIndex = 1;
     g.wiringInProgress = g.leftButtonDown = g.componentMoved = g.panning = g.dragDetached = 1;
     g.wireDraft.number = 5;

@@ -55,9 +55,9 @@ class HouseCanvasPressTest : public HouseCanvasTest {
     static int PixelX(int column) { return HouseGridLeft + kGridCell * column; }
     static int PixelY(int row) { return HouseGridTop + kGridCell * row; }
     static void Press(int column, int row) { OnHouseCanvasLeftPressed(PixelX(column), PixelY(row), 0); }
-    static void Choose(const std::string& tool) { SelectHouseTool(tool); }
+    static void Choose(const std::string& entry) { ChooseGridToolEntry(HouseEditor(), entry); }
     static std::string Tool() { return HouseToolText(); }
-    static HouseGestureState& Gesture() { return HouseGesture; }
+    static GridGestureState& Gesture() { return HouseGesture; }
     static int Undos() { return HouseUndoStack.Count(); }
     int Analyses() const { return static_cast<int>(undoDepthAtAnalysis.size()); }
 

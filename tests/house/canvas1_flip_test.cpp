@@ -7,6 +7,9 @@ namespace {
 bool IsLitLamp(int code) {
     return code == 22 || code == 24 || code == 35 || code == 36;
 }
+int Turn(GlyphMove move, int code) {
+    return HouseGlyphAfterMove(code, move);
+}
 // The unlit code of a lamp of the same orientation.
 int Unlit(int code) {
     return code == 22 || code == 35 ? 21 : code == 24 || code == 36 ? 23 : code;
@@ -17,26 +20,26 @@ TEST(HouseGlyphMoves, TurnsAndMirrorsComeBackToEveryCode) {
         SCOPED_TRACE(code);
         int cw = code, ccw = code;
         for (int k = 0; k < 4; ++k) {
-            cw = RotateHouseGlyphClockwise(cw);
-            ccw = RotateHouseGlyphCounterclockwise(ccw);
+            cw = Turn(GlyphMove::TurnClockwise, cw);
+            ccw = Turn(GlyphMove::TurnCounterClockwise, ccw);
         }
         EXPECT_EQ(cw, Unlit(code));
         EXPECT_EQ(ccw, Unlit(code));
-        EXPECT_EQ(RotateHouseGlyphCounterclockwise(RotateHouseGlyphClockwise(code)), Unlit(code));
-        EXPECT_EQ(FlipHouseGlyphLeftRight(FlipHouseGlyphLeftRight(code)), code);
-        EXPECT_EQ(FlipHouseGlyphUpDown(FlipHouseGlyphUpDown(code)), code);
+        EXPECT_EQ(Turn(GlyphMove::TurnCounterClockwise, Turn(GlyphMove::TurnClockwise, code)), Unlit(code));
+        EXPECT_EQ(Turn(GlyphMove::FlipLeftRight, Turn(GlyphMove::FlipLeftRight, code)), code);
+        EXPECT_EQ(Turn(GlyphMove::FlipUpDown, Turn(GlyphMove::FlipUpDown, code)), code);
         if (IsLitLamp(code)) {
-            EXPECT_EQ(FlipHouseGlyphLeftRight(code), code);
-            EXPECT_EQ(FlipHouseGlyphUpDown(code), code);
+            EXPECT_EQ(Turn(GlyphMove::FlipLeftRight, code), code);
+            EXPECT_EQ(Turn(GlyphMove::FlipUpDown, code), code);
         }
     }
-    EXPECT_EQ(RotateHouseGlyphClockwise(16), 11);
-    EXPECT_EQ(RotateHouseGlyphClockwise(19), 14);
-    EXPECT_EQ(FlipHouseGlyphUpDown(16), 17);
-    EXPECT_EQ(RotateHouseGlyphCounterclockwise(26), 28);
-    // A damaged file's code stays as it is.
-    EXPECT_EQ(RotateHouseGlyphClockwise(0), 0);
-    EXPECT_EQ(FlipHouseGlyphLeftRight(38), 38);
+    EXPECT_EQ(Turn(GlyphMove::TurnClockwise, 16), 11);
+    EXPECT_EQ(Turn(GlyphMove::TurnClockwise, 19), 14);
+    EXPECT_EQ(Turn(GlyphMove::FlipUpDown, 16), 17);
+    EXPECT_EQ(Turn(GlyphMove::TurnCounterClockwise, 26), 28);
+    // A damaged file's code has no picture to turn.
+    EXPECT_EQ(Turn(GlyphMove::TurnClockwise, 0), 0);
+    EXPECT_EQ(Turn(GlyphMove::FlipLeftRight, 38), 0);
 }
 
 using HouseFlipTest = HouseCanvasPressTest;

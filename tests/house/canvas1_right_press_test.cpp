@@ -15,7 +15,7 @@ TEST_F(HouseWindowTest, ARightPressLeavesEachToolForTheSelectTool) {
     } cases[] = {{"测电笔", true}, {"删除元素", true}, {"画笔", true}, {"开关", true}, {"导线", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
-        SelectHouseTool(c.tool);
+        ChooseGridToolEntry(HouseEditor(), c.tool);
         C(hc::kFirstToolButton).SetChecked(true);
         C("大电笔图片框").SetVisible(true);
         C("对电笔图片框").SetVisible(false);
@@ -33,7 +33,7 @@ TEST_F(HouseWindowTest, ARightPressLeavesEachToolForTheSelectTool) {
 
 TEST_F(HouseWindowTest, WithTheSelectToolARightPressLeavesOnlyTheTestPensPage) {
     Open();
-    SelectHouseTool("");
+    ChooseHouseTool(ToolId::Select);
     TheHouseControls.setPanelPage(2);
     OnHouseCanvasRightPressed(10, 10, 0);
     EXPECT_EQ(ShownPage(), 2);

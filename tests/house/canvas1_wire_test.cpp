@@ -1,11 +1,19 @@
 // Laying household wires press by press: the start on a terminal or a wire, bends along the grid,
 // the end on a wire or a terminal, and the ways a wire in progress ends without one.
 #include "canvas1_fixture.h"
+#include "junctions/junction_records.h"
 
 namespace {
 
 class HouseWireTest : public HouseCanvasPressTest {
   protected:
+    // The draft dropped whole: its start leaves the junctions.
+    static void Abandon() {
+        GridGestureState& g = Gesture();
+        g.wiringInProgress = 0;
+        UpdateJunctions(HouseJunctions, StartRemoved(g.wireDraft.number));
+        g.wireDraft.path.Clear();
+    }
     void SetUp() override {
         HouseCanvasPressTest::SetUp();
         // An earth whose terminal lies on node (2, 3), its body below it.
@@ -21,12 +29,12 @@ TEST_F(HouseWireTest, EachBendRunsAlongTheLargerDistanceATieHorizontally) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.press.x << "," << c.press.y);
         Press(2, 3);
-        ASSERT_EQ(Gesture().wiring, 1);
+        ASSERT_EQ(Gesture().wiringInProgress, 1);
         Press(c.press.x, c.press.y);
         EXPECT_EQ(Path(Gesture().wireDraft.path), (std::vector<Point>{{2, 3}, c.bend}));
-        EXPECT_EQ(Gesture().wireStart, c.bend);
-        EXPECT_EQ(Gesture().wiring, 1);
-        CancelHouseWire(HouseEditor());
+        EXPECT_EQ(Gesture().wireAnchor, c.bend);
+        EXPECT_EQ(Gesture().wiringInProgress, 1);
+        Abandon();
     }
     // Starting and bending keep no step and run no analysis.
     EXPECT_EQ(Undos(), 0);
@@ -59,7 +67,7 @@ TEST_F(HouseWireTest, AWireEndsOnATerminalWhereAnotherWireEnds) {
     AttachHouseComponent(lists, lamp);
     Press(2, 3);
     Press(10, 3);
-    EXPECT_EQ(Gesture().wiring, 0);
+    EXPECT_EQ(Gesture().wiringInProgress, 0);
     ASSERT_EQ(HouseWires.Count(), 2);
     EXPECT_EQ(HouseWires[2].number, 2);
     EXPECT_EQ(Path(HouseWires[2].path), (std::vector<Point>{{2, 3}, {10, 3}}));
@@ -78,11 +86,11 @@ TEST_F(HouseWireTest, AWireMayNotReturnToItsStartTerminalButMayEndAtItsItemsOthe
     Press(8, 9);
     Press(8, 12);
     Press(8, 9);  // back at the start terminal, refused
-    EXPECT_EQ(Gesture().wiring, 1);
+    EXPECT_EQ(Gesture().wiringInProgress, 1);
     EXPECT_EQ(Path(Gesture().wireDraft.path), (std::vector<Point>{{8, 9}, {8, 12}}));
     Press(10, 12);
     Press(10, 9);
-    EXPECT_EQ(Gesture().wiring, 0);
+    EXPECT_EQ(Gesture().wiringInProgress, 0);
     ASSERT_EQ(HouseWires.Count(), 1);
     EXPECT_EQ(Path(HouseWires[1].path), (std::vector<Point>{{8, 9}, {8, 12}, {10, 12}, {10, 9}}));
     EXPECT_EQ(Undos(), 1);
@@ -90,10 +98,10 @@ TEST_F(HouseWireTest, AWireMayNotReturnToItsStartTerminalButMayEndAtItsItemsOthe
 
 TEST_F(HouseWireTest, APressThatStartsNothingPicksTheItemUnderItOrDoesNothing) {
     Press(6, 8);  // an empty node
-    EXPECT_EQ(Gesture().wiring, 0);
+    EXPECT_EQ(Gesture().wiringInProgress, 0);
     EXPECT_EQ(Tool(), "导线");
     Press(2, 4);  // inside the earth, on no terminal
-    EXPECT_EQ(Gesture().wiring, 0);
+    EXPECT_EQ(Gesture().wiringInProgress, 0);
     EXPECT_EQ(HouseSelectedComponent, 1);
     EXPECT_EQ(shown, std::vector<int>{1});
     EXPECT_EQ(Tool(), "");
@@ -103,7 +111,7 @@ TEST_F(HouseWireTest, APressThatStartsNothingPicksTheItemUnderItOrDoesNothing) {
     PutWire(1, {{2, 3}, {6, 3}});
     Choose("导线");
     Press(2, 3);  // the wire tool does nothing in a household without items
-    EXPECT_EQ(Gesture().wiring, 0);
+    EXPECT_EQ(Gesture().wiringInProgress, 0);
     EXPECT_EQ(HouseJunctions.Count(), 0);
 }
 
@@ -111,7 +119,7 @@ TEST_F(HouseWireTest, ARightPressDropsAOnePointWireAndTheNextLeavesTheTool) {
     Press(2, 3);
     ASSERT_NE(JunctionAt({2, 3}), nullptr);
     OnHouseCanvasRightPressed(0, 0, 0);
-    EXPECT_EQ(Gesture().wiring, 0);
+    EXPECT_EQ(Gesture().wiringInProgress, 0);
     EXPECT_EQ(Gesture().wireDraft.path.Count(), 0);
     EXPECT_EQ(HouseWires.Count(), 0);
     EXPECT_EQ(JunctionAt({2, 3}), nullptr);
@@ -126,7 +134,7 @@ TEST_F(HouseWireTest, ARightPressDropsAOnePointWireAndTheNextLeavesTheTool) {
     EXPECT_EQ(Gesture().wireDraft.number, 2);
 }
 
-TEST_F(HouseWireTest, ALongerWireEndedWithoutATerminalIsKeptWithOneStepBeforeTheAnalysis) {
+TEST_F(HouseWireTest, ALongerWireEndedWithoutATerminalIsKeptAnalysedThenOneStep) {
     struct Case {
         const char* how;
         void (*end)();
@@ -146,12 +154,12 @@ TEST_F(HouseWireTest, ALongerWireEndedWithoutATerminalIsKeptWithOneStepBeforeThe
         Press(6, 3);
         Press(6, 7);
         c.end();
-        EXPECT_EQ(Gesture().wiring, 0);
+        EXPECT_EQ(Gesture().wiringInProgress, 0);
         EXPECT_EQ(Gesture().wireDraft.path.Count(), 0);
         ASSERT_EQ(HouseWires.Count(), 1);
         EXPECT_EQ(Path(HouseWires[1].path), (std::vector<Point>{{2, 3}, {6, 3}, {6, 7}}));
         EXPECT_EQ(Undos(), 1);
-        EXPECT_EQ(undoDepthAtAnalysis, std::vector<int>{1});  // pushed, then analysed
+        EXPECT_EQ(undoDepthAtAnalysis, std::vector<int>{0});  // analysed, then pushed
     }
     // Without a wire in progress losing the focus changes nothing.
     Choose("导线");

@@ -81,7 +81,7 @@ TEST_F(HousePanelsTest, TheShaftIsHeldToItsLimitAndEveryPressStoresItsPreference
 
 TEST_F(HousePanelsTest, TwoBoldPressesRestoreTheCaptionFontAndBox) {
     Open();
-    SelectHouseTool("注释");
+    ChooseHouseTool(ToolId::Annotate);
     TheHouseControls.openAnnotationBox({200, 100, 60, 24});
     C(hc::kAnnotationBox).SetText("WWWW Wide");
     const Rect before = C(hc::kAnnotationBox).Bounds();
@@ -112,7 +112,7 @@ TEST_F(HousePanelsTest, TwoBoldPressesRestoreTheCaptionFontAndBox) {
 
 TEST_F(HousePanelsTest, AColourBarKeepsADrawingToolAndTurnsAnyOtherIntoTheBrush) {
     Open();
-    SelectHouseTool("画笔");
+    ChooseHouseTool(ToolId::Pen);
     C(hc::kHintBox).SetText("分析信息");
     C(hc::kColourBars[3]).SimulateMouse(Control::SimMove, 5, 5);
     EXPECT_EQ(C(hc::kHintBox).Text(), kPenHint);

@@ -54,8 +54,8 @@ TEST_F(HouseOperate, ADoubleClickOnALampOnlySelectsIt) {
     EXPECT_EQ(0, analyses);
     DoubleClick(Node(20, 1));  // on nothing
     EXPECT_EQ(lamp, HouseSelectedComponent);
-    // Another tool's pointer: nothing is operated.
-    HouseWindowState().canvasPointer = PointerArrow;
+    // Another tool: nothing is operated.
+    Use(ToolId::Wire);
     DoubleClick(Node(10, 10, 20, 20));
     EXPECT_EQ(5, HouseComponents[1].glyph);
 }

@@ -35,7 +35,7 @@ TEST_F(HouseDrag, AnItemSnapsToItsNodeAndIsUndoneOnlyWhenItMoved) {
         EXPECT_EQ(1, analyses);
         EXPECT_EQ(item, HouseSelectedComponent);
         EXPECT_EQ(0, g.grabbedComponent);
-        EXPECT_EQ(0, g.componentDragging);
+        EXPECT_EQ(0, g.componentMoved);
         EXPECT_EQ(0, g.dragDetached);
     }
 }
@@ -142,7 +142,7 @@ TEST_F(HouseDrag, TheWholeSceneMovesByWholeCellsHalvesAwayFromZero) {
         const Point from = Node(14, 14, 5, 5);
         Press(from);
         Move(from.x + c.by, from.y);
-        EXPECT_EQ(c.by, g.sceneOffsetX);
+        EXPECT_EQ(c.by, g.panOffset.x);
         EXPECT_EQ(4, HouseComponents[1].x) << "nothing stored moves during the drag";
         Release(from.x + c.by, from.y + c.by);
         const int px = 30 * c.cells;
@@ -155,8 +155,8 @@ TEST_F(HouseDrag, TheWholeSceneMovesByWholeCellsHalvesAwayFromZero) {
         EXPECT_EQ((Point{200 + px, 200 + px}), (Point{HouseArrows[1].startX, HouseArrows[1].startY})) << c.by;
         EXPECT_EQ((Point{300 + px, 300 + px}), HousePenDrawings[1].strokes[1].points[1]) << c.by;
         EXPECT_EQ(c.cells != 0 ? 1 : 0, Steps()) << c.by;
-        EXPECT_EQ(0, g.sceneDragging);
-        EXPECT_EQ(0, g.sceneOffsetX);
+        EXPECT_EQ(0, g.panning);
+        EXPECT_EQ(0, g.panOffset.x);
         EXPECT_EQ(0, analyses);
     }
 }
@@ -209,7 +209,7 @@ TEST_F(HouseDrag, DrawnItemsMoveByPixelsAndEachMoveIsOneUndoStep) {
     EXPECT_EQ((Point{170, 250}), HousePenDrawings[1].strokes[1].points[2]);
     EXPECT_EQ(3, Steps());
     EXPECT_EQ(0, HouseSelectedComponent);
-    EXPECT_EQ(0, g.drawingDragging);
+    EXPECT_EQ(0, g.drawingMoved);
     EXPECT_EQ(0, g.dragDrawingIndex);
 }
 

@@ -124,9 +124,9 @@ TEST_F(HouseDraw, TheStraightLineModesKeepTwoPoints) {
 }
 
 TEST_F(HouseDraw, TheRubberBandRunsAlongTheLongerAxisOnTheVisibleCanvasOnly) {
-    HouseGestureState& w = HouseGesture;
-    w.wiring = 1;
-    w.wireStart = {3, 2};
+    GridGestureState& w = HouseGesture;
+    w.wiringInProgress = 1;
+    w.wireAnchor = {3, 2};
     w.wireDraft.path.Append({3, 2});
     w.wireDraft.colour = 255;
     const Point q = Node(3, 2);
@@ -217,12 +217,12 @@ TEST_F(HouseHintBox, FollowsTheWireThenTheAnalysis) {
     const std::string wireHint = editor.Row(ToolId::Wire)->prompt(editor);
     HouseMessage = "电路正常";
     HouseToolSettings.tool = ToolId::Wire;
-    HouseGesture.wiring = 1;
+    HouseGesture.wiringInProgress = 1;
     OnHouseCanvasMouseMoved(100, 100, 0);
     OnHouseCanvasMouseMoved(110, 100, 0);
     EXPECT_EQ(wireHint, shown());
     EXPECT_EQ(1, writes);
-    HouseGesture.wiring = 0;
+    HouseGesture.wiringInProgress = 0;
     OnHouseCanvasMouseMoved(120, 100, 0);
     EXPECT_EQ("电路正常", shown());
     HouseMessage.clear();

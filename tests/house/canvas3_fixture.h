@@ -18,7 +18,7 @@
 class HouseGestureTest : public HouseCanvasTest {
   protected:
     EditorContext& editor = HouseEditor();
-    HouseGestureState& g = HouseGesture;
+    GridGestureState& g = HouseGesture;
     std::vector<int> shown;  // the items the property panel was asked to show
     int analyses = 0;
     int64_t now = 1000;

@@ -147,9 +147,9 @@ TEST_F(HouseRedrawTest, TheSceneDragMovesWhatIsStoredOnly) {
     const int arrowsBefore = Count("Polygon(");
     for (const Shown& s : shown) EXPECT_GE(Find(s.still), 0) << s.still;
 
-    HouseGesture.sceneDragging = 1;
-    HouseGesture.sceneOffsetX = 17;
-    HouseGesture.sceneOffsetY = -5;
+    HouseGesture.panning = 1;
+    HouseGesture.panOffset.x = 17;
+    HouseGesture.panOffset.y = -5;
     Record();
     RedrawHouse();
     for (const Shown& s : shown) {
@@ -180,7 +180,7 @@ TEST_F(HouseRedrawTest, TheDraggedThingIsDrawnOnceLastAtTheDragPosition) {
     HouseAnnotations.Append(note);
 
     HouseGesture.grabbedComponent = HouseSelectedComponent = 2;
-    HouseGesture.componentDragging = 1;
+    HouseGesture.componentMoved = 1;
     HouseGesture.dragPosition = {300, 200};
     Record();
     RedrawHouse();
@@ -191,16 +191,16 @@ TEST_F(HouseRedrawTest, TheDraggedThingIsDrawnOnceLastAtTheDragPosition) {
     EXPECT_GT(Find("DrawPictureTransparent(301,201"), Find("Text(50,61,ab)"));  // over the annotations
 
     // An annotation being moved: its lines from the drag position, not from its place.
-    HouseGesture.componentDragging = 0;
+    HouseGesture.componentMoved = 0;
     HouseGesture.dragAnnotationIndex = 1;
-    HouseGesture.annotationDragging = 1;
+    HouseGesture.annotationMoved = 1;
     HouseGesture.dragPosition = {200, 100};
     Record();
     RedrawHouse();
     EXPECT_EQ(Ops("Text("), (std::vector<std::string>{"Text(200,100,ab)", "Text(200,112,cd)"}));
     EXPECT_EQ(Count("DrawPictureTransparent("), 2);
 
-    HouseGesture.annotationDragging = 0;
+    HouseGesture.annotationMoved = 0;
     Record();
     RedrawHouse();
     EXPECT_EQ(Ops("Text("), (std::vector<std::string>{"Text(50,61,ab)", "Text(50,73,cd)"}));

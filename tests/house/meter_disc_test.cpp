@@ -86,14 +86,14 @@ TEST_F(MeterDiscTest, StillDuringTheAnalysisAndTheGesturesItWouldDisturb) {
         bool turns;
     } cases[] = {
         {"analysis", [] { HouseAnalysisBusy = 1; }, false},
-        {"wire", [] { HouseGesture.wiring = 1; }, false},
+        {"wire", [] { HouseGesture.wiringInProgress = 1; }, false},
         {"stroke", [] { HouseGesture.strokeInProgress = 1; }, false},
-        {"item drag", [] { HouseGesture.componentDragging = 1; }, false},
-        {"annotation drag", [] { HouseGesture.annotationDragging = 1; }, false},
-        {"arrow drag", [] { HouseGesture.arrowDragging = 1; }, false},
-        {"drawing drag", [] { HouseGesture.drawingDragging = 1; }, false},
+        {"item drag", [] { HouseGesture.componentMoved = 1; }, false},
+        {"annotation drag", [] { HouseGesture.annotationMoved = 1; }, false},
+        {"arrow drag", [] { HouseGesture.arrowMoved = 1; }, false},
+        {"drawing drag", [] { HouseGesture.drawingMoved = 1; }, false},
         {"new arrow", [] { HouseGesture.arrowInProgress = 1; }, true},
-        {"scene drag", [] { HouseGesture.sceneDragging = 1; }, true},
+        {"scene drag", [] { HouseGesture.panning = 1; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -98,14 +98,14 @@ TEST_F(HouseLayoutTest, ThePaletteScrollsBetweenItsTwoEndsAndStaysAtTheEndWhenIt
     EXPECT_EQ(HouseWindow()->Find(std::string(hc::kFirstToolButton) + "13"), nullptr);
     EXPECT_EQ(HouseWindowState().toolScroll, 0);
 
-    SelectHouseTool("进户三线");  // entry 2, on button 2
+    ChooseHouseTool(ToolId::Place, "进户三线");  // entry 2, on button 2
     C(hc::kScrollLabel).SimulateMouse(Control::SimPress, 5, 5);
     EXPECT_EQ(HouseWindowState().toolScroll, 2);
     EXPECT_EQ(HouseWindowState().scrollPictureUp, 1);
     // Button 1 now offers "电能表" and button 12 "画笔"; the tool's own entry is out of view.
     C(hc::kFirstToolButton).Click();
     EXPECT_EQ(HouseToolText(), "电能表");
-    SelectHouseTool("进户三线");
+    ChooseHouseTool(ToolId::Place, "进户三线");
     RefreshHouseComponentButtons();
     for (const HouseButtonRef& b : HouseWindowState().pressedButtons)
         EXPECT_FALSE(C(b.control).Checked()) << b.control;

@@ -65,7 +65,7 @@ TEST_F(HouseWindowTest, EveryOpeningStartsFromTheStartUpValues) {
     Open();
     Resize(1000, 600);  // twelve or so buttons: the palette can scroll
     OnHousePaletteScrollPressed();
-    SelectHouseTool("画笔");
+    ChooseHouseTool(ToolId::Pen);
     HouseToolSettings.colour = 0x00FF00;
     HouseToolSettings.penWidth = 7;
     HouseToolSettings.lineMode = "垂直线";

@@ -29,7 +29,7 @@ void BuildHousehold() {
 
 TEST_F(HouseWindowTest, StartEmptiesTheHouseholdAndItsHistoryAndKeepsTheTool) {
     Open();
-    SelectHouseTool("电灯");
+    ChooseHouseTool(ToolId::Place, "电灯");
     BuildHousehold();
     HouseSelectedComponent = 2;
     PushHouseUndoSnapshot();

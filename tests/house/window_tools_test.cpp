@@ -44,14 +44,17 @@ TEST_F(HouseWindowTest, EachToolShowsItsPagePointersAndHint) {
          kWireHint, 0},
         {[] { C(hc::kFirstToolButton).Click(); }, "进户二线", 0, PointerArrow, hc::kColourBars[0],
          PointerBrush, "放置元件：点击元件按钮", 0},
-        {[] { SelectHouseTool("注释"); }, "注释", 1, PointerIBeam, hc::kColourBars[1], PointerArrow, "", 1},
-        {[] { SelectHouseTool("箭头"); }, "箭头", 2, PointerArrow, hc::kColourBars[2], PointerArrow, "", 0},
-        {[] { SelectHouseTool("画笔"); }, "画笔", 3, PointerCross, hc::kColourBars[3], PointerCross, "", -1},
+        {[] { ChooseHouseTool(ToolId::Annotate); }, "注释", 1, PointerIBeam, hc::kColourBars[1], PointerArrow,
+         "", 1},
+        {[] { ChooseHouseTool(ToolId::Arrow); }, "箭头", 2, PointerArrow, hc::kColourBars[2], PointerArrow,
+         "", 0},
+        {[] { ChooseHouseTool(ToolId::Pen); }, "画笔", 3, PointerCross, hc::kColourBars[3], PointerCross, "",
+         -1},
         {[] { C(hc::kSelectRadio).Click(); }, "", 0, PointerHand, hc::kColourBars[0], PointerBrush,
          kSelectHint, 0},
         // Any other text is an item to place.
-        {[] { SelectHouseTool("三孔插座"); }, "三孔插座", 0, PointerArrow, hc::kColourBars[0], PointerBrush,
-         "放置元件：", 0},
+        {[] { ChooseHouseTool(ToolId::Place, "三孔插座"); }, "三孔插座", 0, PointerArrow, hc::kColourBars[0],
+         PointerBrush, "放置元件：", 0},
     };
     for (const Case& c : cases) {
         C(hc::kHintBox).SetText("earlier text");
@@ -131,7 +134,7 @@ TEST_F(HouseWindowTest, ABlankAnnotationIsDroppedAndATypedOneKeptBeforeAToolChan
     HouseGridTop = grid.top;
     // As the press that opens the box reads it.
     const Point caret = HouseGesture.annotationOffset = TheHouseControls.annotationBoxStartCaret();
-    SelectHouseTool("箭头");
+    ChooseHouseTool(ToolId::Arrow);
     ASSERT_EQ(HouseAnnotations.Count(), 1);
     EXPECT_EQ(HouseAnnotations[1].text, " 插座\r\n");
     EXPECT_EQ(HouseAnnotations[1].left, 200 - grid.left + caret.x);
@@ -144,14 +147,14 @@ TEST_F(HouseWindowTest, PenStrokesAndArrowsAreKeptRelativeToTheGrid) {
     HouseGridLeft = 37;
     HouseGridTop = 21;
     EditorContext& editor = HouseEditor();
-    SelectHouseTool("画笔");
+    ChooseHouseTool(ToolId::Pen);
     DispatchPress(editor, {100, 80});
     DispatchGesture(editor, &CanvasTool::move, {110, 90});
     DispatchGesture(editor, &CanvasTool::release, {110, 90});
     ASSERT_EQ(HousePenDrawings.Count(), 1);
     EXPECT_EQ(HousePenDrawings[1].strokes[1].points, (List<Point>{{63, 59}, {73, 69}}));
 
-    SelectHouseTool("箭头");
+    ChooseHouseTool(ToolId::Arrow);
     HouseGesture.arrowStart = {100, 80};
     AppendArrow(editor, 150, 60);
     ASSERT_EQ(HouseArrows.Count(), 1);

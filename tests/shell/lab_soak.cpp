@@ -1016,8 +1016,8 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
         return "last drawing " + std::to_string(g.lastDrawingIndex);
     if (!index(BoardSelectedComponent, BoardComponents.Count()))
         return "board: selected component " + std::to_string(BoardSelectedComponent);
-    if (!index(BoardGesture.dragComponent, BoardComponents.Count()))
-        return "board: dragged component " + std::to_string(BoardGesture.dragComponent);
+    if (!index(BoardGesture.grabbedComponent, BoardComponents.Count()))
+        return "board: dragged component " + std::to_string(BoardGesture.grabbedComponent);
     if (!index(HouseSelectedComponent, HouseComponents.Count()))
         return "household: selected item " + std::to_string(HouseSelectedComponent);
 
@@ -1028,8 +1028,8 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
     if (auto f = CheckJunctions(SoakEditor::Board, BoardScene, BoardGesture.wiringInProgress == 1,
                                 BoardGesture.wireDraft))
         return "board: " + *f;
-    if (auto f =
-            CheckJunctions(SoakEditor::House, HouseScene, HouseGesture.wiring == 1, HouseGesture.wireDraft))
+    if (auto f = CheckJunctions(SoakEditor::House, HouseScene, HouseGesture.wiringInProgress == 1,
+                                HouseGesture.wireDraft))
         return "household: " + *f;
     if (auto f = CheckHouseAnalysis()) return "household: " + *f;
 
@@ -1061,7 +1061,7 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
     // names a wire the text does not hold yet, and reading drops that entry; the scene is then
     // compared as read, the way an undo snapshot of it comes back.
     const bool wiring = (editor == SoakEditor::Board && BoardGesture.wiringInProgress == 1) ||
-                        (editor == SoakEditor::House && HouseGesture.wiring == 1);
+                        (editor == SoakEditor::House && HouseGesture.wiringInProgress == 1);
     const std::string full = SerialiseScene(*face.scene, face.editor);
     Scene back;
     const ParseResult read = ParseSceneText(full, face.editor, back);

@@ -1,0 +1,74 @@
+#include "junctions/grid_editor.h"
+
+#include <cstdint>
+
+#include "editing/shared_tools.h"
+
+GridGestureState& GridGestureOf(EditorContext& editor) {
+    return static_cast<GridGestureState&>(*editor.gesture);
+}
+
+const GridRules& GridRulesOf(EditorContext& editor) {
+    return static_cast<GridEditorContext&>(editor).rules;
+}
+
+ConnectionLists GridListsOf(EditorContext& editor) {
+    Scene& s = *editor.scene;
+    return {s.components, s.wires, s.junctions, *static_cast<GridEditorContext&>(editor).wireSerial};
+}
+
+int GridPartAt(EditorContext& editor, int x, int y) {
+    const GridRules& rules = GridRulesOf(editor);
+    const GridGeometry grid = rules.grid();
+    const List<Component>& parts = editor.scene->components;
+    for (int i = 1; i <= parts.Count(); ++i) {
+        const Point f = rules.footprint(parts[i]);
+        if (f.x == 0 || f.y == 0) continue;
+        // Wide enough for any position a scene file may hold.
+        const int64_t left = grid.left + int64_t{kGridCell} * parts[i].x;
+        const int64_t top = grid.top + int64_t{kGridCell} * parts[i].y;
+        if (left + 2 <= x && x <= left + int64_t{kGridCell} * f.x - 3 && top + 2 <= y &&
+            y <= top + int64_t{kGridCell} * f.y - 3)
+            return i;
+    }
+    return 0;
+}
+
+void EndGridChange(EditorContext& editor) {
+    GridRulesOf(editor).afterChange(editor);
+    editor.PushUndoSnapshot();
+}
+
+void ChooseGridTool(EditorContext& editor, ToolId id, const std::string& kind) {
+    CommitAnnotation(editor);
+    // Left drawing, a wire's start would stand in the junctions naming a wire that no snapshot
+    // holds, and an undo would bring that junction back with its other entry alone.
+    if (id != ToolId::Wire) EndGridWire(editor);
+    // Typing goes on with the annotation tool and survives a turn to the pen; any other tool ends it.
+    if (id != ToolId::Pen) editor.gesture->annotationEditing = id == ToolId::Annotate ? 1 : 0;
+    ChooseTool(editor, id, kind);
+}
+
+void ChooseGridToolEntry(EditorContext& editor, const std::string& entry) {
+    ToolSettings chosen;
+    SetToolWord(chosen, entry);
+    ChooseGridTool(editor, chosen.tool, chosen.placeKind);
+}
+
+void ReleaseGridCanvas(EditorContext& editor, const CanvasEvent& event) {
+    GridGestureState& g = GridGestureOf(editor);
+    g.leftButtonDown = 0;
+    DispatchGesture(editor, &CanvasTool::release, event);
+    g.grabbedComponent = 0;
+    g.dragAnnotationIndex = 0;
+    g.dragArrowIndex = 0;
+    g.dragDrawingIndex = 0;
+}
+
+void DoubleClickGridCanvas(EditorContext& editor, const CanvasEvent& event) {
+    DispatchGesture(editor, &CanvasTool::doubleClick, event);
+}
+
+bool RightPressGridCanvas(EditorContext& editor, const CanvasEvent& event) {
+    return DispatchGesture(editor, &CanvasTool::rightPress, event);
+}

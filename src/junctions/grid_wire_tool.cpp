@@ -1,0 +1,167 @@
+// The wire tool of the grid editors: a wire laid press by press along the grid, from a terminal
+// or a wire to a terminal or a wire. A wire connects only where a press was made: on a terminal,
+// or on a wire, which is cut there when the press lands inside it. And the ways a wire being
+// drawn ends without reaching one.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "junctions/board_geometry.h"
+#include "junctions/grid_editor.h"
+#include "junctions/junction_records.h"
+#include "junctions/wire_joining.h"
+#include "model/editor_port.h"
+
+namespace {
+
+// A wire runs only across and down: a pressed node off both lines through the anchor moves
+// onto the nearer one; at equal distances the wire goes across.
+Point Straightened(Point node, Point anchor) {
+    if (node.x == anchor.x || node.y == anchor.y) return node;
+    const long long dx = std::llabs(static_cast<long long>(node.x) - anchor.x);
+    const long long dy = std::llabs(static_cast<long long>(node.y) - anchor.y);
+    if (dx >= dy)
+        node.y = anchor.y;
+    else
+        node.x = anchor.x;
+    return node;
+}
+
+int Narrow(int64_t v) {
+    return static_cast<int>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+}
+
+// Whether the draft, once bent, would end on a terminal of the junction where it started.
+bool EndsWhereItStarted(const Scene& scene, const Wire& draft, const std::string& terminal) {
+    if (draft.path.Count() < 2) return false;
+    for (const Junction& j : scene.junctions)
+        if (j.names.Contains(terminal) && j.startWires.Contains(draft.number)) return true;
+    return false;
+}
+
+}  // namespace
+
+void PressGridWireTool(EditorContext& editor, const CanvasEvent& e) {
+    GridGestureState& g = GridGestureOf(editor);
+    const GridRules& rules = GridRulesOf(editor);
+    Scene& scene = *editor.scene;
+    editor.controls->setPanelPage(0);
+    // A wire has nothing to connect to before the first part stands.
+    if (scene.components.IsEmpty()) return;
+    const GridGeometry grid = rules.grid();
+    Point node;
+    if (BoardGridNodeAt(grid, e.x, e.y, node) == 0) return;
+    if (!g.wireDraft.path.IsEmpty()) node = Straightened(node, g.wireAnchor);
+    if (g.wiringInProgress == 1 && node == g.wireAnchor) return;
+
+    // What lies at the node: a wire, else a terminal. Where both meet the wire is joined; the
+    // terminal's own junction is the part's business.
+    const WireAtPoint hit = FindBoardWireAtPoint(scene.wires, node);
+    const std::string terminal = hit.index == 0 ? rules.terminalAt(scene.components, node) : std::string();
+    const bool connects = hit.index > 0 || !terminal.empty();
+    ConnectionLists lists = GridListsOf(editor);
+    Wire& draft = g.wireDraft;
+
+    if (g.wiringInProgress == 0) {
+        if (!connects) {
+            // Nothing to begin at: a press inside a part's block selects it instead.
+            if (const int c = GridPartAt(editor, e.x, e.y); c != 0) {
+                *editor.selectedComponent = c;
+                rules.resetTool(editor);
+                TheLabPort.showComponentProperties(editor.editor, c);
+                return;
+            }
+        } else {
+            g.wiringInProgress = 1;
+            draft.path.Clear();
+            // The number is taken now and never given back, even if the wire is dropped.
+            draft.number = ++lists.wireSerial;
+            draft.colour = editor.settings->colour;
+            draft.path.Append(node);
+            if (hit.index > 0)
+                JoinBoardWireAt(lists, JoiningEnd{draft.number, 0, {}}, hit, node);
+            else
+                AddToJunction(scene.junctions, node, JunctionEntries{draft.number, 0, 0, 0, terminal, {}});
+        }
+    } else if (connects) {
+        // The press is refused, and the wire goes on from where it was.
+        if (hit.index == 0 && rules.noEndOnStart && EndsWhereItStarted(scene, draft, terminal)) {
+            editor.redraw();
+            return;
+        }
+        draft.path.Append(node);
+        g.wiringInProgress = 0;
+        if (hit.index > 0)
+            JoinBoardWireAt(lists, JoiningEnd{0, draft.number, {}}, hit, node);
+        else
+            AddToJunction(scene.junctions, node, JunctionEntries{0, 0, draft.number, 0, terminal, {}});
+        scene.wires.Append(draft);
+        draft.path.Clear();
+        g.wireAnchor = node;
+        EndGridChange(editor);
+        return;
+    } else {
+        draft.path.Append(node);
+    }
+    g.wireAnchor = node;
+    editor.redraw();
+}
+
+bool MoveGridWireInProgress(EditorContext& editor, const CanvasEvent& e) {
+    GridGestureState& g = GridGestureOf(editor);
+    if (g.wiringInProgress != 1) return false;
+    editor.redraw();  // takes the previous band away
+    const GridGeometry grid = GridRulesOf(editor).grid();
+    const int64_t anchorX = int64_t{grid.left} + int64_t{kGridCell} * g.wireAnchor.x;
+    const int64_t anchorY = int64_t{grid.top} + int64_t{kGridCell} * g.wireAnchor.y;
+    int64_t endX = e.x, endY = e.y;
+    // The band runs along the row or the column of its anchor, the longer way; a tie goes
+    // across, as the next press straightens the wire.
+    if (!g.wireDraft.path.IsEmpty() && endX != anchorX && endY != anchorY) {
+        if (std::llabs(endX - anchorX) >= std::llabs(endY - anchorY))
+            endY = anchorY;
+        else
+            endX = anchorX;
+    }
+    // On the visible canvas only: the next redraw wipes it.
+    platform::Canvas* front = GridRulesOf(editor).frontCanvas();
+    if (!front) return true;
+    front->SetPen(platform::PenSolid, 2, g.wireDraft.colour);
+    front->Line(Narrow(anchorX), Narrow(anchorY), Narrow(endX), Narrow(endY));
+    return true;
+}
+
+void EndGridWire(EditorContext& editor) {
+    GridGestureState& g = GridGestureOf(editor);
+    // Without a wire in progress the draft's number belongs to a finished wire, whose junctions
+    // must stay.
+    if (g.wiringInProgress != 1) return;
+    g.wiringInProgress = 0;
+    g.leftButtonDown = 0;
+    if (g.wireDraft.path.Count() < 2) {
+        // A wire of its start point alone is no wire: its number leaves the junction there; a
+        // wire cut at that start stays cut.
+        UpdateJunctions(editor.scene->junctions, StartRemoved(g.wireDraft.number));
+        g.wireDraft.path.Clear();
+        editor.redraw();
+        return;
+    }
+    editor.scene->wires.Append(g.wireDraft);
+    g.wireDraft.path.Clear();
+    EndGridChange(editor);
+}
+
+bool RightPressGridWireTool(EditorContext& editor, const CanvasEvent&) {
+    if (!editor.ToolIs(ToolId::Wire) || GridGestureOf(editor).wiringInProgress != 1) return false;
+    EndGridWire(editor);
+    return true;
+}
+
+bool DoubleClickGridWireTool(EditorContext& editor, const CanvasEvent& event) {
+    // The press of the first click may have placed the wire's point; the double click ends it.
+    return RightPressGridWireTool(editor, event);
+}
+
+void CancelGridWire(EditorContext& editor) {
+    if (editor.ToolIs(ToolId::Wire)) EndGridWire(editor);
+}
