@@ -97,10 +97,10 @@ class HouseholdBuilder {
     void Place() {
         ConnectionLists lists = HouseConnectionLists();
         for (const Component& c : pending_) {
-            HouseComponents.Append(c);
-            AttachHouseComponent(lists, HouseComponents.Count());
+            HouseScene.components.Append(c);
+            AttachHouseComponent(lists, HouseScene.components.Count());
         }
-        UpdateJunctions(HouseJunctions);
+        UpdateJunctions(HouseScene.junctions);
         RestoreDerivedState(Editor::House);
     }
 
@@ -177,7 +177,7 @@ inline void BuildCrowdedHousehold(int tiles) {
     HouseSupplyTile(h, first, tiles > 1, lastOx + 2 - first, lastOx + 1 - first);
     for (int t = 1; t < tiles; ++t) HouseBranchTile(h, first + kTileColumns * t);
     h.Place();
-    AddDrawnItems(HouseAnnotations, HouseArrows, HousePenDrawings, 200, 20, 240, 190);
+    AddDrawnItems(HouseScene.annotations, HouseScene.arrows, HouseScene.penDrawings, 200, 20, 240, 190);
 }
 
 // ---- The board ----
@@ -223,12 +223,12 @@ inline void BuildCrowdedBoard(int tiles) {
                 c.labelIsAscii = n % 5 == 0 ? 0 : 1;
                 c.x = first + kTileColumns * t + x;
                 c.y = y;
-                BoardComponents.Append(c);
-                AttachBoardComponent(lists, BoardComponents.Count());
+                BoardScene.components.Append(c);
+                AttachBoardComponent(lists, BoardScene.components.Count());
             }
-    UpdateJunctions(BoardJunctions);
+    UpdateJunctions(BoardScene.junctions);
     RestoreDerivedState(Editor::Board);
-    AddDrawnItems(BoardAnnotations, BoardArrows, BoardPenDrawings, 30, 60, 300, 200);
+    AddDrawnItems(BoardScene.annotations, BoardScene.arrows, BoardScene.penDrawings, 30, 60, 300, 200);
 }
 
 }  // namespace crowded

@@ -34,19 +34,19 @@ class House {
         const HouseKindRow* row = FindHouseKindRow(kind);
         c.glyph = row->glyph;
         c.resistance = kind == "电灯" ? 10.0 : 0.0;
-        HouseComponents.Append(c);
+        HouseScene.components.Append(c);
     }
     void Point(std::initializer_list<std::string> names) {
         Junction j;
-        j.point = {static_cast<int32_t>(HouseJunctions.Count()), 0};
+        j.point = {static_cast<int32_t>(HouseScene.junctions.Count()), 0};
         for (const std::string& n : names) j.names.Append(n);
-        HouseJunctions.Append(j);
+        HouseScene.junctions.Append(j);
     }
     void Point(const std::vector<std::string>& names) {
         Junction j;
-        j.point = {static_cast<int32_t>(HouseJunctions.Count()), 0};
+        j.point = {static_cast<int32_t>(HouseScene.junctions.Count()), 0};
         for (const std::string& n : names) j.names.Append(n);
-        HouseJunctions.Append(j);
+        HouseScene.junctions.Append(j);
     }
 };
 
@@ -112,14 +112,14 @@ void BuildHouse() {
 }
 
 void AnalyseGeneratedHouse(benchmark::State& state) {
-    if (HouseComponents.IsEmpty()) BuildHouse();
+    if (HouseScene.components.IsEmpty()) BuildHouse();
     for (auto _ : state) AnalyseHousehold();
-    state.counters["items"] = HouseComponents.Count();
+    state.counters["items"] = HouseScene.components.Count();
     state.counters["irregular"] = HouseIrregular;
     int32_t closed = 0;
-    for (const Component& c : HouseComponents) closed += IsClosedBreaker(c) ? 1 : 0;
+    for (const Component& c : HouseScene.components) closed += IsClosedBreaker(c) ? 1 : 0;
     state.counters["closedBreakers"] = closed;
-    state.counters["meter1Load"] = HouseComponents.At(2).MeterLoad();
+    state.counters["meter1Load"] = HouseScene.components.At(2).MeterLoad();
 }
 
 BENCHMARK(AnalyseGeneratedHouse)->Apply([](benchmark::internal::Benchmark* b) {
@@ -134,7 +134,7 @@ void AnalyseCrowdedHousehold(benchmark::State& state) {
         built = state.range(0);
     }
     for (auto _ : state) AnalyseHousehold();
-    state.counters["items"] = HouseComponents.Count();
+    state.counters["items"] = HouseScene.components.Count();
     state.counters["short"] = HouseShortCircuit;
 }
 

@@ -32,8 +32,8 @@ class SceneBuilder {
         c.resistance = r;
         c.setting = setting;
         if (kind == "流计单" || kind == "流表单" || kind == "压表单") c.voltage = 230.8;
-        LabComponents.Append(c);
-        return LabComponents.Last();
+        LabScene.components.Append(c);
+        return LabScene.components.Last();
     }
     std::string Unique(const std::string& prefix) { return prefix + tag_ + std::to_string(++serial_); }
     static void Wire(const std::string& a, const std::string& b) {
@@ -41,7 +41,7 @@ class SceneBuilder {
         w.endA = a;
         w.endB = b;
         w.path = {Point{0, 0}, Point{10, 10}};
-        LabWires.Append(w);
+        LabScene.wires.Append(w);
     }
     std::string Post() { return Add("接线柱", Unique("接线柱")).name + "∧"; }
     // A two-terminal part between two points ("" leaves its "∨" for the next part to use).
@@ -50,7 +50,7 @@ class SceneBuilder {
         Component& c = Add(kind, Unique(prefix.empty() ? kind : prefix), r);
         Wire(a, c.name + "∧");
         if (!b.empty()) Wire(c.name + "∨", b);
-        return LabComponents.Last();
+        return LabScene.components.Last();
     }
     static std::string Minus(const Component& c) { return c.name + "∨"; }
 
@@ -124,8 +124,8 @@ std::string Source(SceneBuilder& f, std::string& plus, std::string& minus) {
 }
 
 std::string BuildF100(bool burnable) {
-    LabComponents.Clear();
-    LabWires.Clear();
+    LabScene.components.Clear();
+    LabScene.wires.Clear();
     SceneBuilder f("_");
     std::string plus, minus;
     Source(f, plus, minus);
@@ -147,8 +147,8 @@ std::string BuildF100(bool burnable) {
 // Ten copies of F100's passive part on one source; with `burnable`, the first copy's ten lamps
 // burn in one call.
 std::string BuildF1000Lab(bool burnable) {
-    LabComponents.Clear();
-    LabWires.Clear();
+    LabScene.components.Clear();
+    LabScene.wires.Clear();
     SceneBuilder f("_");
     std::string plus, minus, first;
     Source(f, plus, minus);
@@ -168,14 +168,14 @@ std::string BuildF1000() {
 }
 
 Component* Find(const std::string& name) {
-    for (Component& c : LabComponents)
+    for (Component& c : LabScene.components)
         if (c.name == name) return &c;
     return nullptr;
 }
 
 int BurntLamps() {
     int n = 0;
-    for (const Component& c : LabComponents) n += (c.kind == "电灯" && c.setting == 7) ? 1 : 0;
+    for (const Component& c : LabScene.components) n += (c.kind == "电灯" && c.setting == 7) ? 1 : 0;
     return n;
 }
 
@@ -184,8 +184,8 @@ int BurntLamps() {
 class Network {
   public:
     explicit Network(int points) : points_(static_cast<size_t>(points)) {
-        LabComponents.Clear();
-        LabWires.Clear();
+        LabScene.components.Clear();
+        LabScene.wires.Clear();
         Component& s = builder_.Add("电源", "电源1", 0.5);
         s.voltage = 6;
         points_[0].push_back("电源1∧");
@@ -299,8 +299,8 @@ void DragBenchmark(benchmark::State& state) {
         RunLabAnalysis();
     }
     if (BurntLamps() != 0) state.SkipWithError("a lamp burnt during the drag");
-    state.counters["components"] = LabComponents.Count();
-    state.counters["wires"] = LabWires.Count();
+    state.counters["components"] = LabScene.components.Count();
+    state.counters["wires"] = LabScene.wires.Count();
 }
 
 std::string BuildF100Plain() {
@@ -322,7 +322,7 @@ void BM_FBurn(benchmark::State& state) {
     static const std::string name = BuildF100(true);
     for (auto _ : state) {
         state.PauseTiming();
-        for (Component& c : LabComponents)
+        for (Component& c : LabScene.components)
             if (c.kind == "电灯") c.setting = 0;
         state.ResumeTiming();
         RunLabAnalysis();
@@ -334,7 +334,7 @@ BENCHMARK(BM_FBurn)->Apply([](benchmark::internal::Benchmark* b) { SingleCallSta
 // A typed value: the first resistor of the lab changes between two values at every call.
 void TypeValue() {
     static int flip = 0;
-    for (Component& c : LabComponents)
+    for (Component& c : LabScene.components)
         if (c.kind == "电阻") {
             c.resistance = (flip ^= 1) ? c.resistance * 1.5 : c.resistance / 1.5;
             return;
@@ -349,7 +349,7 @@ void NetworkBenchmark(benchmark::State& state, void (*build)(int)) {
         TypeValue();
         RunLabAnalysis();
     }
-    state.counters["components"] = LabComponents.Count();
+    state.counters["components"] = LabScene.components.Count();
     if (LabPromptText.find("电路畅通") == std::string::npos) state.SkipWithError("no current flows");
 }
 
@@ -389,7 +389,7 @@ BENCHMARK(BM_AmmeterChain)->Apply([](benchmark::internal::Benchmark* b) {
 
 // Lamps mended before every call (not timed), so that every call burns them again.
 void MendLamps() {
-    for (Component& c : LabComponents)
+    for (Component& c : LabScene.components)
         if (c.kind == "电灯") c.setting = 0;
 }
 

@@ -56,7 +56,7 @@ void BuildCrowdedBoard() {
             c.labelIsAscii = n % 5 == 0 ? 0 : 1;
             c.x = x;
             c.y = y;
-            BoardComponents.Append(c);
+            BoardScene.components.Append(c);
         }
     int number = 0;
     for (int y = 1; y < 14; y += 2) {  // a wire along every row of terminals, in pieces
@@ -64,22 +64,22 @@ void BuildCrowdedBoard() {
         w.number = ++number;
         w.colour = number % 2 ? 0 : 0x0000FF;
         for (int x = 0; x <= 18; x += 2) w.path.Append({x, y});
-        BoardWires.Append(w);
+        BoardScene.wires.Append(w);
     }
     for (int x = 1; x < 18; x += 2) {  // and along every column of terminals
         Wire w;
         w.number = ++number;
         for (int y = 14; y >= 0; y -= 2) w.path.Append({x, y});
-        BoardWires.Append(w);
+        BoardScene.wires.Append(w);
     }
     for (int y = 1; y < 14; y += 2)
         for (int x = 1; x < 18; x += 2) {
             Junction j;
             j.point = {x, y};
             j.dot = 1;
-            BoardJunctions.Append(j);
+            BoardScene.junctions.Append(j);
         }
-    AddDrawnItems(BoardAnnotations, BoardArrows, BoardPenDrawings, 30, 60, 300, 200);
+    AddDrawnItems(BoardScene.annotations, BoardScene.arrows, BoardScene.penDrawings, 30, 60, 300, 200);
 }
 
 struct CanvasPair {
@@ -98,7 +98,7 @@ void BM_RedrawCrowdedBoard(benchmark::State& state) {
     CanvasPair canvases;
     RedrawBoard();  // decodes the pictures
     for (auto _ : state) RedrawBoard();
-    state.counters["components"] = BoardComponents.Count();
+    state.counters["components"] = BoardScene.components.Count();
 }
 BENCHMARK(BM_RedrawCrowdedBoard)->Unit(benchmark::kMicrosecond);
 
@@ -160,7 +160,7 @@ SizedBoard& Board() {
 void BM_RedrawBoardAtSize(benchmark::State& state) {
     Board().Use(state.range(0));
     for (auto _ : state) RedrawBoard();
-    state.counters["components"] = BoardComponents.Count();
+    state.counters["components"] = BoardScene.components.Count();
 }
 
 void BM_BoardDragStep(benchmark::State& state) {
@@ -168,7 +168,7 @@ void BM_BoardDragStep(benchmark::State& state) {
     if (Board().tiles != state.range(0)) steps = 0;
     Board().Use(state.range(0));
     BoardToolSettings.tool = ToolId::Select;
-    const int components = BoardComponents.Count();
+    const int components = BoardScene.components.Count();
     // A symbol of the lowest row in the window, clear of the drawn items: right by one cell on
     // even steps, back on odd ones.
     const GridGeometry grid = BoardGridNow();
@@ -180,10 +180,10 @@ void BM_BoardDragStep(benchmark::State& state) {
         OnBoardCanvasLeftReleased(from.x + dx, from.y, 0);
     }
     ++steps;
-    if (BoardComponents.Count() != components || BoardSelectedComponent == 0)
+    if (BoardScene.components.Count() != components || BoardSelectedComponent == 0)
         state.SkipWithError("the drag changed more than the symbol's place");
     state.counters["components"] = components;
-    state.counters["wires"] = BoardWires.Count();
+    state.counters["wires"] = BoardScene.wires.Count();
 }
 
 void SizeSeries(benchmark::internal::Benchmark* b) {

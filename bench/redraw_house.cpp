@@ -57,7 +57,7 @@ void AddItem(int glyph, int x, int y, int n) {
         c.DiscPosition() = 60;
         c.MeterLoad() = 20;
     }
-    HouseComponents.Append(c);
+    HouseScene.components.Append(c);
 }
 
 // The codes of the 60-pixel items.
@@ -83,32 +83,32 @@ void BuildCrowdedHousehold() {
         w.number = ++number;
         w.colour = number % 2 ? 0x0000FF : 0xC00000;
         for (int x = 0; x <= 18; x += 3) w.path.Append({x, y});
-        HouseWires.Append(w);
+        HouseScene.wires.Append(w);
     }
     for (int x = 1; x < 18; x += 2) {  // and down every column of terminals
         Wire w;
         w.number = ++number;
         for (int y = 14; y >= 7; y -= 2) w.path.Append({x, y});
-        HouseWires.Append(w);
+        HouseScene.wires.Append(w);
     }
     for (int y = 8; y <= 13; ++y)
         for (int x = 0; x <= 18; x += 3) {
             Junction j;
             j.point = {x, y};
             j.dot = 1;
-            HouseJunctions.Append(j);
+            HouseScene.junctions.Append(j);
         }
-    AddDrawnItems(HouseAnnotations, HouseArrows, HousePenDrawings, 200, 20, 240, 190);
+    AddDrawnItems(HouseScene.annotations, HouseScene.arrows, HouseScene.penDrawings, 200, 20, 240, 190);
 }
 
 struct CanvasPair {
     platform::Canvas back{kHouseFormWidth, kHouseFormHeight};
     platform::Canvas front{kHouseFormWidth, kHouseFormHeight};
     CanvasPair() {
-        HouseBackCanvas = &back;
-        HouseFrontCanvas = &front;
+        HouseView().backCanvas = &back;
+        HouseView().frontCanvas = &front;
     }
-    ~CanvasPair() { HouseBackCanvas = HouseFrontCanvas = nullptr; }
+    ~CanvasPair() { HouseView().backCanvas = HouseView().frontCanvas = nullptr; }
 };
 
 void BM_RedrawCrowdedHousehold(benchmark::State& state) {
@@ -117,7 +117,7 @@ void BM_RedrawCrowdedHousehold(benchmark::State& state) {
     CanvasPair canvases;
     RedrawHouse();  // decodes the pictures
     for (auto _ : state) RedrawHouse();
-    state.counters["items"] = HouseComponents.Count();
+    state.counters["items"] = HouseScene.components.Count();
 }
 BENCHMARK(BM_RedrawCrowdedHousehold)->Unit(benchmark::kMicrosecond);
 
@@ -160,8 +160,8 @@ struct SizedHousehold {
     platform::Canvas back{kHouseFormWidth, kHouseFormHeight};
     platform::Canvas front{kHouseFormWidth, kHouseFormHeight};
     void Use(int64_t size) {
-        HouseBackCanvas = &back;
-        HouseFrontCanvas = &front;
+        HouseView().backCanvas = &back;
+        HouseView().frontCanvas = &front;
         if (tiles == size) return;
         crowded::BuildCrowdedHousehold(static_cast<int>(size));
         ResetHouseEditorState();
@@ -181,13 +181,13 @@ SizedHousehold& Household() {
 void BM_RedrawHouseholdAtSize(benchmark::State& state) {
     Household().Use(state.range(0));
     for (auto _ : state) RedrawHouse();
-    state.counters["items"] = HouseComponents.Count();
+    state.counters["items"] = HouseScene.components.Count();
 }
 
 // The lamp in the middle of the lowest row of lamps in the window, clear of the drawn items.
 Point DraggedLampCentre() {
     const int row = Household().tiles == 1 ? 11 : 12;
-    return {HouseGridLeft + 30 * 12 + 30, HouseGridTop + 30 * row + 30};
+    return {HouseView().grid.left + 30 * 12 + 30, HouseView().grid.top + 30 * row + 30};
 }
 
 void BM_HouseholdDragStep(benchmark::State& state) {
@@ -195,7 +195,7 @@ void BM_HouseholdDragStep(benchmark::State& state) {
     if (Household().tiles != state.range(0)) steps = 0;
     Household().Use(state.range(0));
     HouseToolSettings.tool = ToolId::Select;
-    const int items = HouseComponents.Count();
+    const int items = HouseScene.components.Count();
     // Right by one cell on even steps, back on odd ones.
     const int dx = steps % 2 == 0 ? 30 : -30;
     const Point at = DraggedLampCentre();
@@ -206,10 +206,10 @@ void BM_HouseholdDragStep(benchmark::State& state) {
         OnHouseCanvasLeftReleased(from.x + dx, from.y, 0);
     }
     ++steps;
-    if (HouseComponents.Count() != items || HouseShortCircuit != 0 || HouseSelectedComponent == 0)
+    if (HouseScene.components.Count() != items || HouseShortCircuit != 0 || HouseSelectedComponent == 0)
         state.SkipWithError("the drag changed more than the lamp's place");
     state.counters["items"] = items;
-    state.counters["wires"] = HouseWires.Count();
+    state.counters["wires"] = HouseScene.wires.Count();
 }
 
 void SizeSeries(benchmark::internal::Benchmark* b) {
@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    HouseBackCanvas = HouseFrontCanvas = nullptr;
+    HouseView().backCanvas = HouseView().frontCanvas = nullptr;
     ReleaseHousePictures();
     HouseScene = Scene();
     platform::ShutdownApplication();

@@ -74,7 +74,7 @@ void BuildBusyLab(int copies = 1, bool packed = false) {
                 c.resistance = 10;
                 c.ratedCurrent = 0.6;
                 c.ratedVoltage = 3.8;
-                LabComponents.Append(c);
+                LabScene.components.Append(c);
                 placed.push_back({c.name,
                                   {c.x + k.plus.x, c.y + k.plus.y},
                                   {c.x + k.minus.x, c.y + k.minus.y},
@@ -84,7 +84,7 @@ void BuildBusyLab(int copies = 1, bool packed = false) {
     Component mm;
     mm.kind = "多用表", mm.name = "多用表1", mm.label = "多用表", mm.setting = 9, mm.direction = 6;
     mm.x = 1000, mm.y = 300, mm.aux1 = 999, mm.aux2 = 648, mm.aux3 = 1077, mm.aux4 = 648;
-    LabComponents.Append(mm);
+    LabScene.components.Append(mm);
 
     auto wire = [](const Placed& a, bool aPlus, const Placed& b, bool bPlus, int32_t colour) {
         Wire w;
@@ -93,7 +93,7 @@ void BuildBusyLab(int copies = 1, bool packed = false) {
         w.endA = a.name + (aPlus ? a.spec->plusSuffix : a.spec->minusSuffix);
         w.endB = b.name + (bPlus ? b.spec->plusSuffix : b.spec->minusSuffix);
         w.colour = colour;
-        LabWires.Append(w);
+        LabScene.wires.Append(w);
     };
     for (size_t i = 0; i + 1 < placed.size(); ++i) wire(placed[i], false, placed[i + 1], true, 0x00FF0000);
     for (size_t i = 2; i + 2 < placed.size(); i += 2) wire(placed[i], true, placed[i + 2], true, 0x000000FF);
@@ -102,7 +102,7 @@ void BuildBusyLab(int copies = 1, bool packed = false) {
     Annotation note;
     note.left = 30, note.top = 740, note.lineHeight = 14,
     note.text = "串并联混合电路\r\n调节滑动变阻器观察电表示数";
-    LabAnnotations.Append(note);
+    LabScene.annotations.Append(note);
     RestoreDerivedState(Editor::Lab);
 }
 
@@ -115,8 +115,8 @@ void TimeRedraws(benchmark::State& state, platform::Canvas& back, platform::Canv
         RedrawLab(1);
         benchmark::DoNotOptimize(front.GetPixel(600, 400));
     }
-    state.counters["components"] = LabComponents.Count();
-    state.counters["wires"] = LabWires.Count();
+    state.counters["components"] = LabScene.components.Count();
+    state.counters["wires"] = LabScene.wires.Count();
     LabBackCanvas = LabFrontCanvas = nullptr;
 }
 

@@ -61,7 +61,7 @@ class Layout {
         c.y = dy_ + 20 + (cell_ / 10) * 70;
         ++cell_;
         if (kind == "流表单" || kind == "压表单" || kind == "流计单") c.voltage = 230.8;
-        LabComponents.Append(c);
+        LabScene.components.Append(c);
         return c.name;
     }
     std::string Post() { return Part("接线柱", "接线柱", 0) + "∧"; }
@@ -75,7 +75,7 @@ class Layout {
     }
     void Join(const std::string& a, const std::string& b) { pairs_.emplace_back(a, b); }
     static Component& Named(const std::string& name) {
-        for (Component& c : LabComponents)
+        for (Component& c : LabScene.components)
             if (c.name == name) return c;
         std::abort();
     }
@@ -90,12 +90,12 @@ class Layout {
                 const Point p = PointOf(a), q = PointOf(b);
                 w.path = {p, {p.x, (p.y + q.y) / 2}, {q.x, (p.y + q.y) / 2}, q};
             }
-            LabWires.Append(w);
+            LabScene.wires.Append(w);
         }
     }
     static Point PointOf(const std::string& terminal) {
         // The owner is the component whose name the terminal name extends by a known suffix.
-        for (const Component& c : LabComponents) {
+        for (const Component& c : LabScene.components) {
             if (terminal.rfind(c.name, 0) != 0) continue;
             const auto at = TerminalOffsets().find(c.kind + terminal.substr(c.name.size()));
             if (at != TerminalOffsets().end()) return {c.x + at->second.x, c.y + at->second.y};
@@ -191,7 +191,7 @@ std::string BuildF100Copy(int copy, int dx, int dy) {
     meter.y = 300;
     const Point tip1 = Layout::PointOf(d), tip2 = Layout::PointOf(minus);
     meter.aux1 = tip1.x, meter.aux2 = tip1.y, meter.aux3 = tip2.x, meter.aux4 = tip2.y;
-    LabComponents.Append(meter);
+    LabScene.components.Append(meter);
     lab.Join("多用表1∧", d);
     lab.Join("多用表1∨", minus);
     lab.LayWires();
@@ -250,8 +250,8 @@ void BM_SliderDragStep(benchmark::State& state) {
         OnLabCanvasMouseMoved(drag.grab.x + drag.offset, drag.grab.y, 0);
     }
     state.counters["drawn in part"] = static_cast<double>(LabPartialRedraws - partial);
-    state.counters["components"] = LabComponents.Count();
-    state.counters["wires"] = LabWires.Count();
+    state.counters["components"] = LabScene.components.Count();
+    state.counters["wires"] = LabScene.wires.Count();
 }
 BENCHMARK(BM_SliderDragStep)
     ->Args({1, 1})

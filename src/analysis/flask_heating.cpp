@@ -25,7 +25,7 @@ void SettleLabFlasks(List<Component>& components, const std::vector<int>& flasks
 int HeatLabFlasks(int elapsedMs) {
     if (AnalysisBusy == 1 || LabPowered == 0 || ClockFrozen == 1) return 0;
     FlaskHeatingTimeMs += elapsedMs;
-    for (Component& c : LabComponents) {
+    for (Component& c : LabScene.components) {
         if (LabKindOf(c) != kKindFlask || !c.results.Powered) continue;
         const double power = std::isfinite(c.results.Power) ? std::abs(c.results.Power) : 0.0;
         const double t = std::isfinite(c.extra) ? c.extra : RoomTemperature;

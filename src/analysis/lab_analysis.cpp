@@ -433,11 +433,11 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
 }
 
 void RunLabAnalysis() {
-    List<Component>& comps = LabComponents;
+    List<Component>& comps = LabScene.components;
     const int n = comps.Count();
     const size_t slots = static_cast<size_t>(n) + 1;
     RunState& run = Run();
-    BeginRun(run, comps, LabWires);
+    BeginRun(run, comps, LabScene.wires);
     run.temperatureLamp = run.firstTemperatureLamp;
     LabHasTemperatureLamp = run.temperatureLamp ? 1 : 0;
     const int diodes = run.diodes;
@@ -602,10 +602,10 @@ void AnalyseCircuit() {
     if (AnalysisBusy == 1) return;
     AnalysisBusy = 1;
     const int selected = LabSelectedComponent;
-    const int before = LabComponents.IsValidIndex(selected) ? LabComponents[selected].setting : 0;
+    const int before = LabScene.components.IsValidIndex(selected) ? LabScene.components[selected].setting : 0;
     RunLabAnalysis();
     // A lamp the analysis has just burnt shows "断路" in the panel at once.
-    if (LabComponents.IsValidIndex(selected) && LabComponents[selected].setting != before &&
+    if (LabScene.components.IsValidIndex(selected) && LabScene.components[selected].setting != before &&
         TheLabPort.showComponentProperties)
         TheLabPort.showComponentProperties(Editor::Lab, selected);
     TheLabPort.redrawLab(1);

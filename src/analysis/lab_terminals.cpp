@@ -45,14 +45,14 @@ int IsTerminalWired(const std::string& componentName) {
                end.compare(0, componentName.size(), componentName) == 0 &&
                text::DropLastChar(end) == componentName;
     };
-    for (const Wire& w : LabWires)
+    for (const Wire& w : LabScene.wires)
         if (names(w.endA) || names(w.endB)) return 1;
     return 0;
 }
 
 int TerminalHasWire(const std::string& terminalName) {
     if (terminalName.empty()) return 0;  // a free end is no terminal
-    for (const Wire& w : LabWires)
+    for (const Wire& w : LabScene.wires)
         if (w.endA == terminalName || w.endB == terminalName) return 1;
     return 0;
 }

@@ -24,7 +24,7 @@ void WriteText(platform::Canvas& canvas, int x, int y, const GlyphText& t) {
 }  // namespace
 
 void DrawBoardComponentLabel(platform::Canvas& canvas, int index, int x, int y) {
-    const Component& c = BoardComponents[index];
+    const Component& c = BoardScene.components[index];
     platform::CanvasFont font = canvas.Font();
     font.italic = font.strikeOut = font.underline = 0;
     font.face = "宋体";

@@ -3,7 +3,7 @@
 #include "model/records.h"
 #include "platform/canvas.h"
 
-// The display label of component `index` (1-based in BoardComponents) at the place its glyph code
+// The display label of component `index` (1-based in BoardScene.components) at the place its glyph code
 // gives, relative to the top-left corner (x, y) of its block. The circle symbols go by the label's
 // GBK width: none for 0, the letter itself for 1, the label inside the circle for 2 (one Chinese
 // character), the kind's letter inside and the label beside it for more.

@@ -43,19 +43,21 @@ void SetBoardShowMarks(int show) {
 }
 
 void OnBoardNameBoxPressed() {
-    if (BoardSelectedComponent <= 0) return;
+    EditorContext& editor = BoardEditor();
+    if (*editor.selectedComponent <= 0) return;
     // The rename takes a snapshot: a wire in progress ends first, or the snapshot would keep its
     // start in the junctions without the wire.
-    EndGridWire(BoardEditor());
-    BoardShellPortOf(BoardEditor()).openParameterDialog("修改手绘元件名称", 0);
+    EndGridWire(editor);
+    BoardShellPortOf(editor).openParameterDialog("修改手绘元件名称", 0);
 }
 
 void OnBoardGridIconDoubleClicked() {
-    BoardViewRecord& view = BoardView();
+    EditorContext& editor = BoardEditor();
+    BoardViewRecord& view = BoardViewOf(editor);
     view.gridShown = view.gridShown == 1 ? 0 : 1;
     if (platform::Control* box = BoardControl(bc::kGridBox))
         box->SetPicture(BoardGridBoxPicture(view.gridShown));
-    RedrawBoard();
+    editor.redraw();
 }
 
 void OnBoardGridBoxMouseMoved() {

@@ -80,7 +80,7 @@ void PressBoardPlaceTool(EditorContext& editor, const CanvasEvent& e) {
 
     // A press on a component picks it up for the select tool, except a source pressed with the
     // other kind of source, which replaces it.
-    if (const int hit = BoardComponentAt(scene.components, grid, e.x, e.y); hit > 0) {
+    if (const int hit = GridPartAt(editor, e.x, e.y); hit > 0) {
         const BoardKind under = BoardKindOf(scene.components[hit].kind);
         const bool replaces =
             row && IsBoardSourceKind(row->kind) && IsBoardSourceKind(under) && under != row->kind;
@@ -106,7 +106,6 @@ void PressBoardPlaceTool(EditorContext& editor, const CanvasEvent& e) {
     ConnectionLists lists = GridListsOf(editor);
     AttachBoardComponent(lists, *editor.selectedComponent);
     TheLabPort.showComponentProperties(Editor::Board, *editor.selectedComponent);
-    editor.redraw();
     // The replaced source, the new component and the wires cut to reach it are one step.
-    editor.PushUndoSnapshot();
+    EndGridChange(editor);
 }

@@ -74,14 +74,14 @@ struct DraggedItem {
 
 DraggedItem DraggedNow() {
     DraggedItem d;
-    if (BoardGesture.arrowMoved == 1 && BoardArrows.IsValidIndex(BoardGesture.dragArrowIndex))
+    if (BoardGesture.arrowMoved == 1 && BoardScene.arrows.IsValidIndex(BoardGesture.dragArrowIndex))
         d.arrow = BoardGesture.dragArrowIndex;
     else if (BoardGesture.annotationMoved == 1 &&
-             BoardAnnotations.IsValidIndex(BoardGesture.dragAnnotationIndex))
+             BoardScene.annotations.IsValidIndex(BoardGesture.dragAnnotationIndex))
         d.annotation = BoardGesture.dragAnnotationIndex;
     // The press that grabs a component also selects it, so the selected one is the one dragged.
     else if (BoardGesture.componentMoved == 1 && BoardGesture.grabbedComponent > 0 &&
-             BoardComponents.IsValidIndex(BoardSelectedComponent))
+             BoardScene.components.IsValidIndex(BoardSelectedComponent))
         d.component = BoardSelectedComponent;
     return d;
 }
@@ -147,16 +147,16 @@ void RedrawBoard() {
 
     canvas.SetPen(platform::PenSolid, 2, 0);
     const DraggedItem dragged = DraggedNow();
-    for (int i = 1; i <= BoardComponents.Count(); ++i) {
+    for (int i = 1; i <= BoardScene.components.Count(); ++i) {
         if (i == dragged.component) continue;
-        const WidePoint at = NodePixel(g, {BoardComponents[i].x, BoardComponents[i].y});
-        if (PlacedOffCanvas(canvas, at, kSymbolMarginBefore, kSymbolMarginAfter, BoardComponents[i].label,
-                            kLabelPixelsPerByte))
+        const WidePoint at = NodePixel(g, {BoardScene.components[i].x, BoardScene.components[i].y});
+        if (PlacedOffCanvas(canvas, at, kSymbolMarginBefore, kSymbolMarginAfter,
+                            BoardScene.components[i].label, kLabelPixelsPerByte))
             continue;
         DrawBoardComponent(canvas, i, CanvasCoordinate(at.x), CanvasCoordinate(at.y));
     }
 
-    for (const Wire& w : BoardWires) {
+    for (const Wire& w : BoardScene.wires) {
         canvas.SetPenColour(w.colour);
         DrawWirePath(canvas, g, w.path);
     }
@@ -165,7 +165,7 @@ void RedrawBoard() {
 
     canvas.SetPenColour(0);
     canvas.SetBrush(platform::BrushSolid, 0);
-    for (const Junction& j : BoardJunctions) {
+    for (const Junction& j : BoardScene.junctions) {
         if (j.dot != 1) continue;
         const WidePoint c = NodePixel(g, j.point);
         if (SpanOffCanvas(canvas, c.x, c.y, c.x, c.y, kDotRadius + kLineMargin)) continue;
@@ -173,12 +173,12 @@ void RedrawBoard() {
                        CanvasCoordinate(c.x + kDotRadius), CanvasCoordinate(c.y + kDotRadius));
     }
 
-    for (int a = 1; a <= BoardAnnotations.Count(); ++a)
-        if (a != dragged.annotation) DrawBoardAnnotation(canvas, BoardAnnotations[a]);
+    for (int a = 1; a <= BoardScene.annotations.Count(); ++a)
+        if (a != dragged.annotation) DrawBoardAnnotation(canvas, BoardScene.annotations[a]);
 
-    for (int a = 1; a <= BoardArrows.Count(); ++a) {
+    for (int a = 1; a <= BoardScene.arrows.Count(); ++a) {
         if (a == dragged.arrow) continue;
-        const Arrow& arrow = BoardArrows[a];
+        const Arrow& arrow = BoardScene.arrows[a];
         DrawStoredArrow(canvas, arrow, int64_t{g.left} + arrow.startX + BoardGesture.panOffset.x,
                         int64_t{g.top} + arrow.startY + BoardGesture.panOffset.y);
     }
@@ -191,7 +191,7 @@ void RedrawBoard() {
                   ClampedDifference(BoardGesture.arrowEnd.y, BoardGesture.arrowStart.y));
 
     canvas.SetPenType(platform::PenSolid);
-    for (const PenDrawing& d : BoardPenDrawings)
+    for (const PenDrawing& d : BoardScene.penDrawings)
         for (const PenStroke& s : d.strokes)
             DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, BoardGesture.panOffset.x,
                          BoardGesture.panOffset.y);
@@ -201,11 +201,11 @@ void RedrawBoard() {
 
     // The dragged item lies over everything else.
     if (dragged.arrow)
-        DrawStoredArrow(canvas, BoardArrows[dragged.arrow], BoardGesture.dragPosition.x,
+        DrawStoredArrow(canvas, BoardScene.arrows[dragged.arrow], BoardGesture.dragPosition.x,
                         BoardGesture.dragPosition.y);
     else if (dragged.annotation)
-        DrawBoardAnnotation(canvas, BoardAnnotations[dragged.annotation], 1, BoardGesture.dragPosition.x,
-                            BoardGesture.dragPosition.y);
+        DrawBoardAnnotation(canvas, BoardScene.annotations[dragged.annotation], 1,
+                            BoardGesture.dragPosition.x, BoardGesture.dragPosition.y);
     else if (dragged.component)
         DrawBoardComponent(canvas, dragged.component, BoardGesture.dragPosition.x,
                            BoardGesture.dragPosition.y);

@@ -9,31 +9,20 @@
 void ClearBoard() {
     EditorContext& editor = BoardEditor();
     EditorControls& controls = *editor.controls;
-    GridGestureState& g = GridGestureOf(editor);
     for (const char* name : {board_controls::kComponentHelp, board_controls::kAnnotationBox,
                              board_controls::kNameBox, board_controls::kKindBox})
         if (platform::Control* c = BoardControl(name)) c->SetText("");
-    BoardSelectedComponent = 0;
-    BoardWireSerial = 0;
-    g.lastDrawingIndex = 0;
     controls.setPanelPage(0);
-    for (int& serial : BoardKindSerials) serial = 0;
-    BoardScene = Scene();
-    g.wireDraft.path.Clear();
-    g.wiringInProgress = 0;
-    g.leftButtonDown = 0;
-    g.componentMoved = 0;
-    g.panning = 0;
-    g.dragDetached = 0;
+    EmptyGridScene(editor);
     // A pending annotation is dropped with its text.
     controls.hideAnnotationBox();
-    RedrawBoard();
+    editor.redraw();
 }
 
 UndoSnapshot TakeBoardUndoSnapshot() {
     UndoSnapshot s;
     s.AddText("操作文本", SerialiseExperiment(Editor::Board));
-    s.AddInt("当前手绘元件号", BoardSelectedComponent);
+    s.AddInt("当前手绘元件号", *BoardEditor().selectedComponent);
     return s;
 }
 

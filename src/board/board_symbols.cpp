@@ -28,7 +28,7 @@ void SetBoardLetterFont(platform::Canvas& canvas) {
 }
 
 void DrawBoardComponent(platform::Canvas& canvas, int index, int x, int y) {
-    const Component& c = BoardComponents[index];
+    const Component& c = BoardScene.components[index];
     const GlyphRow* row = FindGlyphRow(c.glyph);
     if (!row) return;  // only a file the board did not write holds such a code
     if (BoardPictures.IsValidIndex(c.glyph))
@@ -57,7 +57,7 @@ void DrawBoardComponentLeads(platform::Canvas& canvas, int index, int x, int y) 
     canvas.SetPen(platform::PenSolid, 2, 0);
     // Each stub bridges the gap between the picture's lead, which ends a pixel inside the block,
     // and the terminal node on the block's edge.
-    for (Side side : GlyphStubSides(BoardComponents[index].glyph)) {
+    for (Side side : GlyphStubSides(BoardScene.components[index].glyph)) {
         switch (side) {
             case Side::Left:
                 canvas.Line(x - 1, y + 30, x + 1, y + 30);

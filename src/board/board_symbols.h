@@ -4,7 +4,7 @@
 // terminal grid nodes. (x, y) is the canvas pixel of the top-left corner of its 2 x 2-cell block.
 #include "platform/canvas.h"
 
-// `index` is 1-based in BoardComponents. A glyph code outside 1..48 draws nothing.
+// `index` is 1-based in BoardScene.components. A glyph code outside 1..48 draws nothing.
 void DrawBoardComponent(platform::Canvas& canvas, int index, int x, int y);
 void DrawBoardComponentLeads(platform::Canvas& canvas, int index, int x, int y);
 

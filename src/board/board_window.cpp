@@ -424,7 +424,7 @@ void OnBoardWindowCreated() {
     TheBoardControls.setScrollPicture(0);
     BoardView().toolScroll = 0;
     TheBoardControls.setPanelPage(0);
-    SetToolWord(BoardToolSettings, "电源");
+    ChooseTool(editor, ToolId::Place, "电源", ToolShown::No);
     w->Get(bc::kGridBox).SetPicture(BoardGridBoxPicture(1));
     LoadBoardPictures();
     BoardToolSettings.colour = 0;

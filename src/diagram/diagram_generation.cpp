@@ -51,12 +51,12 @@ DiagramSource CopyDiagramSource(int mode) {
     DiagramSource source;
     source.mode = mode;
     if (mode == 1) {
-        source.parts = LabComponents;
-        source.wires = LabWires;
+        source.parts = LabScene.components;
+        source.wires = LabScene.wires;
     } else if (mode == 2) {
-        source.parts = BoardComponents;
-        source.wires = BoardWires;
-        source.junctions = BoardJunctions;
+        source.parts = BoardScene.components;
+        source.wires = BoardScene.wires;
+        source.junctions = BoardScene.junctions;
     }
     return source;
 }

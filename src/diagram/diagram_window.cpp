@@ -120,7 +120,7 @@ void SetDiagramSource(int mode) {
     platform::Window* w = DiagramWindow();
     if (mode == 1) {
         if (w) w->SetCaption("实物图生成简化电路图");
-        for (const Component& part : LabComponents) {
+        for (const Component& part : LabScene.components) {
             if (LabKindOf(part) != kKindSource) continue;
             // Accumulators mark their positive pole the other way round from the battery and
             // the dry cells.
@@ -132,7 +132,7 @@ void SetDiagramSource(int mode) {
         }
     } else if (mode == 2) {
         if (w) w->SetCaption("手绘图生成简化电路图");
-        for (const Component& part : BoardComponents)
+        for (const Component& part : BoardScene.components)
             if (BoardKindOf(part.kind) == BoardKind::Source)
                 PowerDirection = part.glyph == 1 || part.glyph == 3 ? 0 : 1;
     }

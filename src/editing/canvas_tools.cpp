@@ -33,11 +33,11 @@ CanvasTool* EditorContext::Row(ToolId id) {
     return nullptr;
 }
 
-void ChooseTool(EditorContext& editor, ToolId id, const std::string& kind) {
+void ChooseTool(EditorContext& editor, ToolId id, const std::string& kind, ToolShown shown) {
     editor.settings->tool = id;
     editor.settings->placeKind = id == ToolId::Place ? kind : std::string();
     CanvasTool* row = editor.CurrentTool();
-    if (!row) return;
+    if (!row || shown == ToolShown::No) return;
     editor.controls->setPointer(editor.canvasName, row->pointer);
     if (row->panelPage >= 0) editor.controls->setPanelPage(row->panelPage);
     if (!row->colourBar.empty()) editor.setColourBarPointer(row->colourBar, row->colourBarPointer);

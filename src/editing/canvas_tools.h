@@ -119,9 +119,14 @@ struct EditorContext {
     bool ToolIs(ToolId id) const { return settings->tool == id; }
 };
 
+// Whether choosing a tool shows its row. A window's start makes its first tool current without
+// showing it: the form's own pointer and prompt stand until the user chooses.
+enum class ToolShown { Yes, No };
 // Makes `id` the tool (with `kind` the kind to place, for ToolId::Place) and shows what its row
-// says: pointer, panel page, colour bar, prompt, and the row's own steps.
-void ChooseTool(EditorContext& editor, ToolId id, const std::string& kind = "");
+// says: pointer, panel page, colour bar, prompt, and the row's own steps. The one routine that
+// makes a tool current.
+void ChooseTool(EditorContext& editor, ToolId id, const std::string& kind = "",
+                ToolShown shown = ToolShown::Yes);
 // The current tool's press, after turning the tool panels to its page.
 void DispatchPress(EditorContext& editor, const CanvasEvent& event);
 // Offers the event to the tools in table order; true when one served it.

@@ -47,7 +47,7 @@ void ShowLimitHint(int limit) {
 }  // namespace
 
 void OnHouseArrowKindSpinnerPressed(int step) {
-    int& kind = HouseToolSettings.arrowKind;
+    int& kind = HouseEditor().settings->arrowKind;
     kind += step;
     if (kind > 1)
         kind = 0;
@@ -63,7 +63,7 @@ void OnHouseArrowHeadSpinnerPressed(int step) {
         head = kHeadMin;
     else if (head > kHeadMax)
         head = kHeadMax;
-    HouseToolSettings.arrowHeadLength = head;
+    HouseEditor().settings->arrowHeadLength = head;
     SetBoxText(house_controls::kArrowHeadBox, head);
     platform::WriteStoreValue("JDJRC", std::to_string(head));
     // A shorter head narrows the shaft shown and used; the stored shaft stays what its own
@@ -71,7 +71,7 @@ void OnHouseArrowHeadSpinnerPressed(int step) {
     const int limit = ShaftLimit(head);
     if (text::LeadingNumber(BoxText(house_controls::kArrowShaftBox)) - limit > 1e-7) {
         SetBoxText(house_controls::kArrowShaftBox, limit);
-        HouseToolSettings.arrowShaftWidth = limit;
+        HouseEditor().settings->arrowShaftWidth = limit;
     }
     RedrawPreview();
     ShowLimitHint(limit);
@@ -79,12 +79,12 @@ void OnHouseArrowHeadSpinnerPressed(int step) {
 
 void OnHouseArrowShaftSpinnerPressed(int step) {
     int shaft = Stepped(house_controls::kArrowShaftBox, step);
-    const int limit = ShaftLimit(HouseToolSettings.arrowHeadLength);
+    const int limit = ShaftLimit(HouseEditor().settings->arrowHeadLength);
     if (shaft < 1)
         shaft = 1;
     else if (shaft > limit)
         shaft = limit;
-    HouseToolSettings.arrowShaftWidth = shaft;
+    HouseEditor().settings->arrowShaftWidth = shaft;
     SetBoxText(house_controls::kArrowShaftBox, shaft);
     platform::WriteStoreValue("JDJBC", std::to_string(shaft));
     RedrawPreview();

@@ -55,13 +55,14 @@ void RestoreHouseSnapshot(EditorContext& editor, const UndoSnapshot& s) {
     const int selected = s.GetInt("当前家电元件号");
     ParseExperiment(s.GetText("操作文本"), Editor::House);
     editor.gesture->lastDrawingIndex = 0;
-    HouseSelectedComponent = HouseComponents.IsValidIndex(selected) ? selected : 0;
+    HouseSelectedComponent = HouseScene.components.IsValidIndex(selected) ? selected : 0;
     AnalyseHousehold();
     if (HouseSelectedComponent > 0) TheLabPort.showComponentProperties(Editor::House, HouseSelectedComponent);
 }
 
 // The household's context with its window record and its way up to the other windows.
 struct HouseEditorContext : GridEditorContext {
+    HouseViewRecord view;
     HouseWindowRecord window;
     HouseWindowPortRecord port;
 };
@@ -76,12 +77,9 @@ void EmptyHousePropertyPanel(EditorContext& editor) {
 GridRules HouseRules() {
     GridRules r;
     r.grid = HouseGrid;
-    r.frontCanvas = [] { return HouseFrontCanvas; };
+    r.frontCanvas = [] { return HouseView().frontCanvas; };
     // An item covers the block of its kind, whatever way it is turned.
-    r.footprint = [](const Component& item) {
-        const HouseFootprint f = HouseFootprintOf(HouseKindOf(item.kind));
-        return Point{f.columns, f.rows};
-    };
+    r.footprint = HouseItemFootprint;
     r.dropBlock = [](const Component& item) { return Point{item.aux1, item.aux2}; };
     r.terminalAt = HouseTerminalAtPoint;
     // The delete tool takes a wire whose line passes within 5 pixels of the press.
@@ -148,16 +146,16 @@ HouseEditorContext MakeHouseEditor() {
     };
     e.canvasName = house_controls::kFrontCanvas;
     e.canvasSize = [] {
-        const platform::Canvas& c = HouseFrontCanvas ? *HouseFrontCanvas : HouseBackCanvasRef();
+        const platform::Canvas& c = HouseView().frontCanvas ? *HouseView().frontCanvas : HouseBackCanvasRef();
         return Point{c.Width(), c.Height()};
     };
     // Annotations, arrows and pen strokes are kept relative to the grid's first node.
-    e.origin = [] { return Point{HouseGridLeft, HouseGridTop}; };
+    e.origin = [] { return Point{HouseView().grid.left, HouseView().grid.top}; };
     e.drawOverPicture = [](const List<Point>& points, int width, int32_t colour) {
         platform::Canvas& back = HouseBackCanvasRef();
         back.SetPenType(platform::PenSolid);
-        DrawPolyline(back, points, width, colour, HouseGridLeft, HouseGridTop);
-        if (HouseFrontCanvas) HouseFrontCanvas->Show(back);
+        DrawPolyline(back, points, width, colour, HouseView().grid.left, HouseView().grid.top);
+        if (HouseView().frontCanvas) HouseView().frontCanvas->Show(back);
     };
     e.colourWireAt = ColourGridWireAt;
     e.setColourBarPointer = [](const std::string& bar, int pointer) {
@@ -174,6 +172,14 @@ HouseEditorContext MakeHouseEditor() {
 EditorContext& HouseEditor() {
     static HouseEditorContext editor = MakeHouseEditor();
     return editor;
+}
+
+HouseViewRecord& HouseViewOf(EditorContext& editor) {
+    return static_cast<HouseEditorContext&>(editor).view;
+}
+
+HouseViewRecord& HouseView() {
+    return HouseViewOf(HouseEditor());
 }
 
 HouseWindowRecord& HouseWindowState() {

@@ -3,6 +3,7 @@
 // tool and what shows it), its item palette, its undo, and the household window's commands.
 #include <string>
 
+#include "house/house_view.h"
 #include "junctions/grid_editor.h"
 #include "model/house_state.h"
 #include "platform/controls.h"
@@ -16,6 +17,8 @@ extern EditorControls TheHouseControls;
 
 // The household's editor. Its tool rows are in the order the mouse-move dispatch serves gestures.
 EditorContext& HouseEditor();
+// The household's view record, which its context holds (its gesture record is GridGestureOf it).
+HouseViewRecord& HouseViewOf(EditorContext& editor);
 
 // The current tool as the household names it: "" select, "导线", "删除元素", "染色", "注释",
 // "箭头", "画笔", "测电笔", or an item kind to place.
@@ -73,28 +76,15 @@ struct HouseWindowRecord {
 };
 // The household window's record.
 HouseWindowRecord& HouseWindowState();
-// The palette's entries in their order: the tool each stands for (the eleven item kinds, then
-// "注释", "箭头", "画笔") and its face, a carried 71 x 23 picture.
-struct HousePaletteEntry {
-    const char* tool;
-    const char* face;
+// The palette's entries in their order: the item kinds of the kind table by their palette places,
+// then "注释", "箭头", "画笔"; and their faces, carried 71 x 23 pictures, in the same order (the
+// kinds' faces from the table, then those of the three drawing tools).
+inline constexpr const char* kHouseSharedToolFaces[3] = {
+    "house/window/item-12-annotation.svg",
+    "house/window/item-13-arrow.svg",
+    "house/window/item-14-pen.svg",
 };
-inline constexpr HousePaletteEntry kHousePalette[14] = {
-    {"进户二线", "house/window/item-01-mains-two.svg"},
-    {"进户三线", "house/window/item-02-mains-three.svg"},
-    {"电能表", "house/window/item-03-meter.svg"},
-    {"空气开关", "house/window/item-04-air-breaker.svg"},
-    {"漏保开关", "house/window/item-05-rcd.svg"},
-    {"开关", "house/window/item-06-switch.svg"},
-    {"双掷", "house/window/item-07-double-throw.svg"},
-    {"电灯", "house/window/item-08-lamp.svg"},
-    {"二孔插座", "house/window/item-09-socket-two.svg"},
-    {"三孔插座", "house/window/item-10-socket-three.svg"},
-    {"接地", "house/window/item-11-earth.svg"},
-    {"注释", "house/window/item-12-annotation.svg"},
-    {"箭头", "house/window/item-13-arrow.svg"},
-    {"画笔", "house/window/item-14-pen.svg"},
-};
+TextList HouseToolBoxFaces();
 TextList HouseToolBoxEntries();
 // The number of palette entries, once the window has set them up.
 int HouseToolCount();

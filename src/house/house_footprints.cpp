@@ -11,18 +11,13 @@ HouseFootprint HouseFootprintOf(HouseKind kind) {
     return {};
 }
 
+Point HouseItemFootprint(const Component& item) {
+    const HouseFootprint f = HouseFootprintOf(HouseKindOf(item.kind));
+    return {f.columns, f.rows};
+}
+
 int HouseComponentAt(const List<Component>& items, const GridGeometry& grid, int x, int y) {
-    for (int i = 1; i <= items.Count(); ++i) {
-        const HouseFootprint f = HouseFootprintOf(HouseKindOf(items[i].kind));
-        if (f.columns == 0) continue;
-        // Wide enough for any position a scene file may hold.
-        const int64_t left = grid.left + int64_t{kGridCell} * items[i].x;
-        const int64_t top = grid.top + int64_t{kGridCell} * items[i].y;
-        if (left + 2 <= x && x <= left + kGridCell * f.columns - 3 && top + 2 <= y &&
-            y <= top + kGridCell * f.rows - 3)
-            return i;
-    }
-    return 0;
+    return ComponentAtPixel(items, grid, x, y, HouseItemFootprint);
 }
 
 int HouseGridNodeAt(const GridGeometry& grid, int x, int y, Point& node) {

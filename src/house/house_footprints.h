@@ -11,6 +11,8 @@ struct HouseFootprint {
     int columns = 0, rows = 0;
 };
 HouseFootprint HouseFootprintOf(HouseKind kind);
+// An item's footprint as columns and rows.
+Point HouseItemFootprint(const Component& item);
 
 // 1-based index of the first item whose body holds the pixel, 0 for none. The body runs from 2
 // pixels inside the footprint's left and top edges to 3 pixels inside its right and bottom edges.

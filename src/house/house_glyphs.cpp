@@ -1,5 +1,9 @@
 #include "house/house_glyphs.h"
 
+#include <string>
+
+#include "platform/fatal.h"
+
 namespace {
 
 using K = HouseKind;
@@ -71,11 +75,21 @@ constexpr ProbeStub kThrowLeftStubs[]  = {{"∧", 30, 0, 30, 17}, {"◎", 0, 30,
 constexpr ProbeStub kThrowRightStubs[] = {{"∧", 30, 0, 30, 17}, {"◎", 60, 30, 45, 30}, {"∨", 30, 60, 30, 43}};
 // clang-format on
 
+// A new item is drawn with its kind's `glyph`: a kind whose code is not a row of its own would be
+// drawn as nothing and joined nowhere, so the table is refused as it is built, with the kind named.
+List<HouseGlyphRow> WithEveryKindsGlyph(List<HouseGlyphRow> table) {
+    for (const HouseKindRow& kind : HouseKindTable())
+        if (!table.IsValidIndex(kind.glyph) || table[kind.glyph].kind != kind.kind)
+            platform::FatalError(std::string("家庭电路的元件种类“") + kind.text +
+                                 "”在图形表中没有它的图形。");
+    return table;
+}
+
 }  // namespace
 
 const List<HouseGlyphRow>& HouseGlyphTable() {
     // clang-format off
-    static const List<HouseGlyphRow> table = {
+    static const List<HouseGlyphRow> table = WithEveryKindsGlyph({
         // code, kind, picture, width, height, labelled, label dx, dy, ticks, terminal places, probe stubs
         {1, K::MainsTwoWire, "h01-mains-two-wire", 88, 88, false, 0, 0, kMainsTicks, &kMainsTwo, kMainsTwoStubs},
         {2, K::MainsThreeWire, "h02-mains-three-wire", 88, 118, false, 0, 0, kMainsEarthTicks, &kMainsThree, kMainsThreeStubs},
@@ -114,7 +128,7 @@ const List<HouseGlyphRow>& HouseGlyphTable() {
         {35, K::Lamp, "h35-lamp-dim", 58, 58, true, 21, 46, kAcross, &kLying, kLyingStubs},
         {36, K::Lamp, "h36-lamp-dim-upright", 58, 58, true, 41, 1, kUpright, &kStanding, kStandingStubs},
         {37, K::Meter, "h37-meter-electronic", 148, 178, false, 0, 0, kMeterTicks, &kMeter, kMeterStubs},
-    };
+    });
     // clang-format on
     return table;
 }

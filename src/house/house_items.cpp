@@ -8,6 +8,7 @@
 #include "house/house_view.h"
 #include "labview/labels.h"
 #include "labview/pictures.h"
+#include "model/house_states.h"
 #include "model/scene.h"
 
 namespace {
@@ -34,7 +35,7 @@ void DrawMeterDisplay(platform::Canvas& canvas, const Component& meter, int x, i
         }
 
     const double c = RoundedDiscPosition(meter.ratedCurrent);
-    if (meter.glyph == 3 && c >= 26 && c <= 95) {
+    if (meter.glyph == kHouseMeterDisc && c >= 26 && c <= 95) {
         const int at = static_cast<int>(c);
         canvas.SetPenColour(kRed);
         canvas.SetBrush(platform::BrushSolid, kRed);
@@ -42,7 +43,7 @@ void DrawMeterDisplay(platform::Canvas& canvas, const Component& meter, int x, i
         const int left = at <= 44 ? kDiscLeft : at + 5;
         const int right = at >= 76 ? kDiscRight : at + 25;
         canvas.Rectangle(x + left, y + kDiscTop, x + right, y + kDiscBottom);
-    } else if (meter.glyph == 37 && meter.extra > kTolerance && c >= 25 && c <= 90) {
+    } else if (meter.glyph == kHouseMeterElectronic && meter.extra > kTolerance && c >= 25 && c <= 90) {
         canvas.DrawPictureTransparent(HouseMeterLampPicture, x + kLampX, y + kLampY, kWhite);
     }
 }
@@ -57,20 +58,20 @@ double RoundedDiscPosition(double position) {
 }
 
 void DrawHouseComponent(platform::Canvas& canvas, int index, int x, int y) {
-    if (!HouseComponents.IsValidIndex(index)) return;
-    const Component& item = HouseComponents[index];
+    if (!HouseScene.components.IsValidIndex(index)) return;
+    const Component& item = HouseScene.components[index];
     const HouseGlyphRow* row = FindHouseGlyphRow(item.glyph);
     if (!row) return;  // only a damaged file holds such a code
     if (HousePictures.IsValidIndex(item.glyph))
         canvas.DrawPictureTransparent(HousePictures[item.glyph], x + 1, y + 1, kWhite);
-    if (item.kind == "电能表") DrawMeterDisplay(canvas, item, x, y);
-    if (HouseShowNames == 1) DrawHouseComponentLabel(canvas, index, x, y);
+    if (HouseKindOf(item.kind) == HouseKind::Meter) DrawMeterDisplay(canvas, item, x, y);
+    if (HouseView().namesShown == 1) DrawHouseComponentLabel(canvas, index, x, y);
     DrawHouseTerminalTicks(canvas, index, x, y);
 }
 
 void DrawHouseComponentLabel(platform::Canvas& canvas, int index, int x, int y) {
-    if (!HouseComponents.IsValidIndex(index)) return;
-    const Component& item = HouseComponents[index];
+    if (!HouseScene.components.IsValidIndex(index)) return;
+    const Component& item = HouseScene.components[index];
     const HouseGlyphRow* row = FindHouseGlyphRow(item.glyph);
     if (!row || !row->labelled) return;
     platform::CanvasFont font = canvas.Font();
@@ -84,8 +85,8 @@ void DrawHouseComponentLabel(platform::Canvas& canvas, int index, int x, int y) 
 
 void DrawHouseTerminalTicks(platform::Canvas& canvas, int index, int x, int y) {
     canvas.SetPen(platform::PenSolid, 2, 0);
-    if (!HouseComponents.IsValidIndex(index)) return;
-    const HouseGlyphRow* row = FindHouseGlyphRow(HouseComponents[index].glyph);
+    if (!HouseScene.components.IsValidIndex(index)) return;
+    const HouseGlyphRow* row = FindHouseGlyphRow(HouseScene.components[index].glyph);
     if (!row) return;
     for (const HouseTick& t : row->ticks) {
         const int px = x + t.dx, py = y + t.dy;

@@ -54,16 +54,16 @@ void OnPenWidthSelected() {
     const std::string item = list->ItemText(list->SelectedIndex());
     if (platform::Control* label = HouseControl(hc::kLineWidthLabel)) label->SetText(item);
     // Each item's value is its number; the list stays down until it loses the focus.
-    HouseToolSettings.penWidth = static_cast<int>(text::LeadingNumber(item));
+    HouseEditor().settings->penWidth = static_cast<int>(text::LeadingNumber(item));
 }
 
 void OnLineModeSelected() {
     platform::Control* list = HouseControl(hc::kLineModeList);
     if (!list || list->SelectedIndex() < 0) return;
     list->SetVisible(false);
-    HouseToolSettings.lineMode = list->ItemText(list->SelectedIndex());
-    if (platform::Control* label = HouseControl(hc::kLineModeLabel))
-        label->SetText(HouseToolSettings.lineMode);
+    std::string& mode = HouseEditor().settings->lineMode;
+    mode = list->ItemText(list->SelectedIndex());
+    if (platform::Control* label = HouseControl(hc::kLineModeLabel)) label->SetText(mode);
 }
 
 void OnFontFaceSelected() {
@@ -86,8 +86,7 @@ void OnFontSizeSelected() {
 
 // Pressing outside the box on the hint box, or right-pressing the box, ends the typing.
 void EndHouseAnnotationTyping() {
-    HouseGesture.annotationEditing = 0;
-    CommitHouseAnnotation();
+    CommitTypedText(HouseEditor());
 }
 
 // The pen is put away: the item page and the select tool, and the two grips offered again.
@@ -106,12 +105,14 @@ void OnSettingsTitlePressed() {
 
 // The rename goes through the parameter dialog, which starts from the item's current label.
 void OnNameBoxPressed() {
-    if (!HouseComponents.IsValidIndex(HouseSelectedComponent)) return;
+    EditorContext& editor = HouseEditor();
+    const List<Component>& items = editor.scene->components;
+    const int selected = *editor.selectedComponent;
+    if (!items.IsValidIndex(selected)) return;
     // The rename takes a snapshot: a wire in progress ends first, or the snapshot would keep its
     // start in the junctions without the wire.
-    EndGridWire(HouseEditor());
-    HouseWindowPortOf(HouseEditor())
-        .openParameterDialog("修改家庭电路元件名称", HouseComponents[HouseSelectedComponent].label);
+    EndGridWire(editor);
+    HouseWindowPortOf(editor).openParameterDialog("修改家庭电路元件名称", items[selected].label);
 }
 
 void LeftPress(platform::Window& w, const char* name, std::function<void(int x, int y)> act) {
@@ -218,9 +219,11 @@ void ToggleHouseAnnotationUnderline() {
 }
 
 void OnHouseGridIconDoubleClicked() {
-    HouseGridShown = HouseGridShown == 1 ? 0 : 1;
+    EditorContext& editor = HouseEditor();
+    HouseViewRecord& view = HouseViewOf(editor);
+    view.gridShown = view.gridShown == 1 ? 0 : 1;
     if (platform::Control* c = HouseControl(hc::kGridIcon))
         c->SetPicture(platform::LoadCarriedPicture(
-            HouseGridShown == 1 ? "house/window/grid-tick.svg" : "house/window/grid-query.svg", 12, 12));
-    RedrawHouse();
+            view.gridShown == 1 ? "house/window/grid-tick.svg" : "house/window/grid-query.svg", 12, 12));
+    editor.redraw();
 }

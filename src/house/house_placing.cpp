@@ -22,15 +22,16 @@ int NextSerial(EditorContext& editor, const HouseKindRow& row) {
     IntList& serials = *editor.kindSerials;
     if (!IsHouseMainsKind(row.kind)) return ++serials[row.serialSlot];
     const HouseKind other = OtherHouseMains(row.kind);
-    const int otherSlot = HouseKindTable()[static_cast<int>(other)].serialSlot;
+    const int otherSlot = HouseKindRowOf(other).serialSlot;
     if (serials[row.serialSlot] != 0) return 0;
     if (serials[otherSlot] != 0) {
         // The flag may have outlived its entry; then there is nothing to take away.
-        for (int i = 1; i <= HouseComponents.Count(); ++i) {
-            if (HouseKindOf(HouseComponents[i].kind) != other) continue;
+        List<Component>& items = editor.scene->components;
+        for (int i = 1; i <= items.Count(); ++i) {
+            if (HouseKindOf(items[i].kind) != other) continue;
             ConnectionLists lists = GridListsOf(editor);
             DetachHouseComponent(lists, i);
-            HouseComponents.RemoveAt(i);
+            items.RemoveAt(i);
             break;
         }
         serials[otherSlot] = 0;
@@ -47,13 +48,14 @@ void PlaceHouseItem(EditorContext& editor, const CanvasEvent& event) {
     const HouseKindRow* row = FindHouseKindRow(kind);
     // The palette offers only the household's kinds.
     if (!row) return;
-    const GridGeometry grid = HouseGrid();
+    List<Component>& items = editor.scene->components;
+    const GridGeometry grid = GridRulesOf(editor).grid();
 
     // A press on an item picks it, except a new mains entry pressed onto the other kind of entry,
     // which replaces it.
-    const int hit = HouseComponentAt(HouseComponents, grid, event.x, event.y);
-    if (hit > 0 && !(IsHouseMainsKind(row->kind) &&
-                     HouseKindOf(HouseComponents[hit].kind) == OtherHouseMains(row->kind))) {
+    const int hit = GridPartAt(editor, event.x, event.y);
+    if (hit > 0 &&
+        !(IsHouseMainsKind(row->kind) && HouseKindOf(items[hit].kind) == OtherHouseMains(row->kind))) {
         *editor.selectedComponent = hit;
         TheLabPort.showComponentProperties(Editor::House, hit);
         ResetHouseTool();
@@ -64,10 +66,10 @@ void PlaceHouseItem(EditorContext& editor, const CanvasEvent& event) {
     if (HouseGridNodeAt(grid, event.x, event.y, node) == 0) return;
     // The pressed node stays on the grid's inner nodes; the row is corrected only when the column
     // needed no correction.
-    if (node.x > HouseGridColumns - 1)
-        node.x = HouseGridColumns - 1;
-    else if (node.y > HouseGridRows - 1)
-        node.y = HouseGridRows - 1;
+    if (node.x > grid.columns - 1)
+        node.x = grid.columns - 1;
+    else if (node.y > grid.rows - 1)
+        node.y = grid.rows - 1;
 
     const int serial = NextSerial(editor, *row);
     if (serial == 0) {
@@ -77,13 +79,12 @@ void PlaceHouseItem(EditorContext& editor, const CanvasEvent& event) {
     }
 
     Component c;
-    InitComponentDefaults(kind, HouseComponents, Editor::House, serial, node.x - row->anchorColumns,
+    InitComponentDefaults(kind, items, Editor::House, serial, node.x - row->anchorColumns,
                           node.y - row->anchorRows, c);
-    HouseComponents.Append(c);
-    *editor.selectedComponent = HouseComponents.Count();
+    items.Append(c);
+    *editor.selectedComponent = items.Count();
     ConnectionLists lists = GridListsOf(editor);
     AttachHouseComponent(lists, *editor.selectedComponent);
     TheLabPort.showComponentProperties(Editor::House, *editor.selectedComponent);
-    AnalyseHousehold();
-    editor.PushUndoSnapshot();
+    EndGridChange(editor);
 }

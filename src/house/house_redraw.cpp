@@ -17,25 +17,24 @@ constexpr int32_t kWhite = 0x00FFFFFF;
 constexpr int32_t kGridColour = 0x00ECECEC;
 constexpr int kDotRadius = 3;
 
-void DrawGridLines(platform::Canvas& canvas) {
+void DrawGridLines(platform::Canvas& canvas, const GridGeometry& g) {
     canvas.SetPen(platform::PenDot, 1, kGridColour);
-    const int right = HouseGridLeft + kGridCell * HouseGridColumns;
-    const int bottom = HouseGridTop + kGridCell * HouseGridRows;
-    for (int i = 0; i <= HouseGridRows; ++i)
-        canvas.Line(HouseGridLeft, HouseGridTop + kGridCell * i, right, HouseGridTop + kGridCell * i);
-    for (int j = 0; j <= HouseGridColumns; ++j)
-        canvas.Line(HouseGridLeft + kGridCell * j, HouseGridTop, HouseGridLeft + kGridCell * j, bottom);
+    const int right = g.left + kGridCell * g.columns;
+    const int bottom = g.top + kGridCell * g.rows;
+    for (int i = 0; i <= g.rows; ++i)
+        canvas.Line(g.left, g.top + kGridCell * i, right, g.top + kGridCell * i);
+    for (int j = 0; j <= g.columns; ++j)
+        canvas.Line(g.left + kGridCell * j, g.top, g.left + kGridCell * j, bottom);
 }
 
 // The canvas pixel of a stored position: a grid node, or pixels from the grid origin, the drag
 // of the whole scene included. Computed wide: a file may hold positions anywhere in 32 bits.
-WidePoint NodePixel(const Point& p) {
-    return {int64_t{HouseGridLeft} + int64_t{kGridCell} * p.x + HouseGesture.panOffset.x,
-            int64_t{HouseGridTop} + int64_t{kGridCell} * p.y + HouseGesture.panOffset.y};
+WidePoint NodePixel(const GridGeometry& g, const Point& p) {
+    return {int64_t{g.left} + int64_t{kGridCell} * p.x + HouseGesture.panOffset.x,
+            int64_t{g.top} + int64_t{kGridCell} * p.y + HouseGesture.panOffset.y};
 }
-WidePoint OriginPixel(int32_t x, int32_t y) {
-    return {int64_t{HouseGridLeft} + x + HouseGesture.panOffset.x,
-            int64_t{HouseGridTop} + y + HouseGesture.panOffset.y};
+WidePoint OriginPixel(const GridGeometry& g, int32_t x, int32_t y) {
+    return {int64_t{g.left} + x + HouseGesture.panOffset.x, int64_t{g.top} + y + HouseGesture.panOffset.y};
 }
 
 // What lies wholly off the canvas is not drawn: a household panned far, or one of many times the
@@ -45,35 +44,9 @@ WidePoint OriginPixel(int32_t x, int32_t y) {
 constexpr int64_t kItemMarginBefore = 100, kItemMarginAfter = 300, kLabelPixelsPerByte = 16;
 constexpr int64_t kLineMargin = 4;  // the pen's width and the piece's extra pixel, with room
 
-void DrawWirePath(platform::Canvas& canvas, const List<Point>& path) {
-    for (int p = 2; p <= path.Count(); ++p) {
-        const WidePoint a = NodePixel(path[p - 1]), b = NodePixel(path[p]);
-        if (SpanOffCanvas(canvas, a.x, a.y, b.x, b.y, kLineMargin)) continue;
-        DrawHouseGridLine(canvas, path[p - 1], path[p]);
-    }
-}
-
-// The one thing a drag of the select tool shows at the drag position instead of its stored place.
-struct DraggedThing {
-    int arrow = 0, annotation = 0, item = 0;  // 1-based; at most one is set
-};
-
-DraggedThing DraggedNow() {
-    const GridGestureState& g = HouseGesture;
-    DraggedThing d;
-    if (g.arrowMoved == 1 && HouseArrows.IsValidIndex(g.dragArrowIndex))
-        d.arrow = g.dragArrowIndex;
-    else if (g.annotationMoved == 1 && HouseAnnotations.IsValidIndex(g.dragAnnotationIndex))
-        d.annotation = g.dragAnnotationIndex;
-    else if (g.componentMoved == 1 && HouseComponents.IsValidIndex(g.grabbedComponent))
-        d.item = g.grabbedComponent;
-    return d;
-}
-
-}  // namespace
-
-void DrawHouseGridLine(platform::Canvas& canvas, const Point& from, const Point& to) {
-    WidePoint a = NodePixel(from), b = NodePixel(to);
+// One straight piece of a wire in the canvas's current pen.
+void DrawGridLine(platform::Canvas& canvas, const GridGeometry& g, const Point& from, const Point& to) {
+    WidePoint a = NodePixel(g, from), b = NodePixel(g, to);
     // A straight piece reaches one pixel past its upper or left end, whichever way it runs, so
     // that the corners of a path close.
     if (from.x == to.x && to.y > from.y)
@@ -93,20 +66,58 @@ void DrawHouseGridLine(platform::Canvas& canvas, const Point& from, const Point&
         DrawWidePolyline(canvas, {a, b}, canvas.PenWidth(), canvas.PenColour());
 }
 
-void DrawHouseAnnotation(platform::Canvas& canvas, const Annotation& annotation, int at, int x, int y) {
+void DrawWirePath(platform::Canvas& canvas, const GridGeometry& g, const List<Point>& path) {
+    for (int p = 2; p <= path.Count(); ++p) {
+        const WidePoint a = NodePixel(g, path[p - 1]), b = NodePixel(g, path[p]);
+        if (SpanOffCanvas(canvas, a.x, a.y, b.x, b.y, kLineMargin)) continue;
+        DrawGridLine(canvas, g, path[p - 1], path[p]);
+    }
+}
+
+void DrawAnnotationOn(platform::Canvas& canvas, const GridGeometry& g, const Annotation& annotation, int at,
+                      int x, int y) {
     const TextList lines = AnnotationLines(annotation.text);
     canvas.SetFont(CanvasFontOf(annotation.font));
     canvas.SetTextColour(annotation.colour);
     WidePoint corner{x, y};
-    if (at != 1) corner = OriginPixel(annotation.left, annotation.top);
+    if (at != 1) corner = OriginPixel(g, annotation.left, annotation.top);
     for (int i = 1; i <= lines.Count(); ++i)
         if (!lines[i].empty())
             canvas.Text(CanvasCoordinate(corner.x),
                         CanvasCoordinate(corner.y + int64_t{annotation.lineHeight} * (i - 1)), lines[i]);
 }
 
+// The one thing a drag of the select tool shows at the drag position instead of its stored place.
+struct DraggedThing {
+    int arrow = 0, annotation = 0, item = 0;  // 1-based; at most one is set
+};
+
+DraggedThing DraggedNow() {
+    const GridGestureState& g = HouseGesture;
+    DraggedThing d;
+    if (g.arrowMoved == 1 && HouseScene.arrows.IsValidIndex(g.dragArrowIndex))
+        d.arrow = g.dragArrowIndex;
+    else if (g.annotationMoved == 1 && HouseScene.annotations.IsValidIndex(g.dragAnnotationIndex))
+        d.annotation = g.dragAnnotationIndex;
+    else if (g.componentMoved == 1 && HouseScene.components.IsValidIndex(g.grabbedComponent))
+        d.item = g.grabbedComponent;
+    return d;
+}
+
+}  // namespace
+
+void DrawHouseGridLine(platform::Canvas& canvas, const Point& from, const Point& to) {
+    DrawGridLine(canvas, HouseGrid(), from, to);
+}
+
+void DrawHouseAnnotation(platform::Canvas& canvas, const Annotation& annotation, int at, int x, int y) {
+    DrawAnnotationOn(canvas, HouseGrid(), annotation, at, x, y);
+}
+
 void RedrawHouse() {
     platform::Canvas& canvas = HouseBackCanvasRef();
+    HouseViewRecord& view = HouseView();
+    const Scene& scene = HouseScene;
     const GridGestureState& g = HouseGesture;
     const ToolSettings& tools = HouseToolSettings;
     canvas.Clear(kWhite);
@@ -114,47 +125,44 @@ void RedrawHouse() {
     canvas.SetFont(CanvasFontOf(LabelFont));
 
     const GridGeometry grid = HouseGridFor(canvas.Width(), canvas.Height());
-    HouseGridLeft = grid.left;
-    HouseGridTop = grid.top;
-    HouseGridColumns = grid.columns;
-    HouseGridRows = grid.rows;
-    if (HouseGridShown == 1) DrawGridLines(canvas);
+    view.grid = grid;
+    if (view.gridShown == 1) DrawGridLines(canvas, grid);
 
     canvas.SetPen(platform::PenSolid, 2, 0);
     const DraggedThing dragged = DraggedNow();
-    for (int i = 1; i <= HouseComponents.Count(); ++i) {
+    for (int i = 1; i <= scene.components.Count(); ++i) {
         if (i == dragged.item) continue;
-        const WidePoint at = NodePixel({HouseComponents[i].x, HouseComponents[i].y});
-        if (PlacedOffCanvas(canvas, at, kItemMarginBefore, kItemMarginAfter, HouseComponents[i].label,
-                            kLabelPixelsPerByte))
+        const Component& item = scene.components[i];
+        const WidePoint at = NodePixel(grid, {item.x, item.y});
+        if (PlacedOffCanvas(canvas, at, kItemMarginBefore, kItemMarginAfter, item.label, kLabelPixelsPerByte))
             continue;
         DrawHouseComponent(canvas, i, CanvasCoordinate(at.x), CanvasCoordinate(at.y));
     }
 
-    for (const Wire& w : HouseWires) {
+    for (const Wire& w : scene.wires) {
         canvas.SetPenColour(w.colour);
-        DrawWirePath(canvas, w.path);
+        DrawWirePath(canvas, grid, w.path);
     }
     canvas.SetPenColour(g.wireDraft.colour);
-    DrawWirePath(canvas, g.wireDraft.path);
+    DrawWirePath(canvas, grid, g.wireDraft.path);
 
     canvas.SetPenColour(0);
     canvas.SetBrush(platform::BrushSolid, 0);
-    for (const Junction& j : HouseJunctions) {
+    for (const Junction& j : scene.junctions) {
         if (j.dot != 1) continue;
-        const WidePoint c = NodePixel(j.point);
+        const WidePoint c = NodePixel(grid, j.point);
         if (SpanOffCanvas(canvas, c.x, c.y, c.x, c.y, kDotRadius + kLineMargin)) continue;
         canvas.Ellipse(CanvasCoordinate(c.x - kDotRadius), CanvasCoordinate(c.y - kDotRadius),
                        CanvasCoordinate(c.x + kDotRadius), CanvasCoordinate(c.y + kDotRadius));
     }
 
-    for (int a = 1; a <= HouseAnnotations.Count(); ++a)
-        if (a != dragged.annotation) DrawHouseAnnotation(canvas, HouseAnnotations[a]);
+    for (int a = 1; a <= scene.annotations.Count(); ++a)
+        if (a != dragged.annotation) DrawAnnotationOn(canvas, grid, scene.annotations[a], 0, 0, 0);
 
-    for (int a = 1; a <= HouseArrows.Count(); ++a) {
+    for (int a = 1; a <= scene.arrows.Count(); ++a) {
         if (a == dragged.arrow) continue;
-        const Arrow& arrow = HouseArrows[a];
-        const WidePoint start = OriginPixel(arrow.startX, arrow.startY);
+        const Arrow& arrow = scene.arrows[a];
+        const WidePoint start = OriginPixel(grid, arrow.startX, arrow.startY);
         DrawStoredArrow(canvas, arrow, start.x, start.y);
     }
     // The arrow being drawn lies in canvas pixels already.
@@ -163,25 +171,25 @@ void RedrawHouse() {
                   g.arrowStart.x, g.arrowStart.y, ClampedDifference(g.arrowEnd.x, g.arrowStart.x),
                   ClampedDifference(g.arrowEnd.y, g.arrowStart.y));
 
-    for (const PenDrawing& d : HousePenDrawings)
+    for (const PenDrawing& d : scene.penDrawings)
         for (const PenStroke& s : d.strokes)
-            DrawPolyline(canvas, s.points, s.width, s.colour, HouseGridLeft, HouseGridTop, g.panOffset.x,
+            DrawPolyline(canvas, s.points, s.width, s.colour, grid.left, grid.top, g.panOffset.x,
                          g.panOffset.y);
     if (g.strokeInProgress == 1)
-        DrawPolyline(canvas, g.strokeDraft.points, g.strokeDraft.width, g.strokeDraft.colour, HouseGridLeft,
-                     HouseGridTop);
+        DrawPolyline(canvas, g.strokeDraft.points, g.strokeDraft.width, g.strokeDraft.colour, grid.left,
+                     grid.top);
 
     // The dragged thing follows the pointer over everything else.
     if (dragged.arrow)
-        DrawStoredArrow(canvas, HouseArrows[dragged.arrow], g.dragPosition.x, g.dragPosition.y);
+        DrawStoredArrow(canvas, scene.arrows[dragged.arrow], g.dragPosition.x, g.dragPosition.y);
     else if (dragged.annotation)
-        DrawHouseAnnotation(canvas, HouseAnnotations[dragged.annotation], 1, g.dragPosition.x,
-                            g.dragPosition.y);
+        DrawAnnotationOn(canvas, grid, scene.annotations[dragged.annotation], 1, g.dragPosition.x,
+                         g.dragPosition.y);
     else if (dragged.item)
         DrawHouseComponent(canvas, dragged.item, g.dragPosition.x, g.dragPosition.y);
 
-    if (HouseFrontCanvas && HouseFrontCanvas != &canvas) HouseFrontCanvas->Show(canvas);
-    if (HouseViewPort.annotationBoxShown()) HouseViewPort.repaintAnnotationBox();
+    if (view.frontCanvas && view.frontCanvas != &canvas) view.frontCanvas->Show(canvas);
+    if (view.annotationBoxShown()) view.repaintAnnotationBox();
 }
 
 void ConnectHouseRedraw() {

@@ -2,10 +2,10 @@
 #include "house/house_editor.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
-#include "model/scene.h"
 
 void ClearHouse() {
-    EditorControls& c = TheHouseControls;
+    EditorContext& editor = HouseEditor();
+    EditorControls& c = *editor.controls;
     HouseMessage.clear();
     c.setPrompt("");
     c.setTwinText(house_controls::kItemHelp, "");
@@ -13,24 +13,14 @@ void ClearHouse() {
     c.setTwinText(house_controls::kKindBox, "");
     // A text still being typed goes with the household, uncommitted.
     c.setAnnotationBoxText("");
-    HouseSelectedComponent = 0;
-    HouseWireSerial = 0;
-    HouseGesture.lastDrawingIndex = 0;
     c.setPanelPage(0);
-    HouseKindSerials.Fill(0);
-    HouseScene = Scene{};
+    EmptyGridScene(editor);
 
     HouseNets.Clear();
     HouseTrippedBreakers.Clear();
     HouseLiveSet = HouseNet{};
-    HouseGesture.wireDraft.path.Clear();
     HouseShortCircuit = 0;
     HouseIrregular = 0;
-    HouseGesture.wiringInProgress = 0;
-    HouseGesture.leftButtonDown = 0;
-    HouseGesture.componentMoved = 0;
-    HouseGesture.panning = 0;
-    HouseGesture.dragDetached = 0;
     c.hideAnnotationBox();
-    RedrawHouse();
+    editor.redraw();
 }

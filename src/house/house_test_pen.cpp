@@ -25,11 +25,11 @@ const char* LargePenPicture(int pointer) {
     }
 }
 
+// The test pen's row leaves the panel on its page, the bars and the hint box as they are; the
+// grip decides the pointer.
 void ChooseGrip(int pointer) {
     ReleaseHouseToolButtons();
-    HouseToolSettings.tool = ToolId::TestPen;
-    HouseToolSettings.placeKind.clear();
-    // The panel stays on the test pen's page: the tool is not chosen through its row.
+    ChooseHouseTool(ToolId::TestPen);
     ShowHouseTestPen(pointer);
 }
 
@@ -38,9 +38,10 @@ void ChooseGrip(int pointer) {
 int IsHousePointLive(int x, int y) {
     if (HouseLiveSet.wires.IsEmpty() && HouseLiveSet.terminals.IsEmpty()) return 0;
     const GridGeometry grid = HouseGrid();
-    const int number = FindHouseWireNear(HouseWires, grid, x, y, 4);
+    const Scene& scene = *HouseEditor().scene;
+    const int number = FindHouseWireNear(scene.wires, grid, x, y, 4);
     if (number != 0 && HouseLiveSet.wires.Contains(number)) return 1;
-    const std::string name = HouseTerminalNameAt(HouseComponents, grid, x, y);
+    const std::string name = HouseTerminalNameAt(scene.components, grid, x, y);
     return !name.empty() && HouseLiveSet.terminals.Contains(name) ? 1 : 0;
 }
 

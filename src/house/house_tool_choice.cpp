@@ -5,6 +5,7 @@
 #include "house/house_tools.h"
 #include "house/house_window.h"
 #include "junctions/grid_editor.h"
+#include "model/house_kinds.h"
 
 namespace {
 
@@ -23,8 +24,16 @@ void UncheckItemButtons() {
 
 TextList HouseToolBoxEntries() {
     TextList entries;
-    for (const HousePaletteEntry& e : kHousePalette) entries.Append(e.tool);
+    for (HouseKind kind : HousePaletteKinds()) entries.Append(HouseKindRowOf(kind).text);
+    for (ToolId tool : {ToolId::Annotate, ToolId::Arrow, ToolId::Pen}) entries.Append(ToolWord(tool));
     return entries;
+}
+
+TextList HouseToolBoxFaces() {
+    TextList faces;
+    for (HouseKind kind : HousePaletteKinds()) faces.Append(HouseKindRowOf(kind).paletteFace);
+    for (const char* face : kHouseSharedToolFaces) faces.Append(face);
+    return faces;
 }
 
 void ChooseHouseTool(ToolId id, const std::string& kind) {

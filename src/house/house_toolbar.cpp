@@ -46,8 +46,8 @@ void CloseHouseWindow() {
 
 void ShowNamesChecks(platform::Window* w) {
     if (!w) return;
-    w->SetMenuItemChecked(hc::kShowNamesItem, HouseShowNames == 1);
-    w->SetMenuItemChecked(hc::kHideNamesItem, HouseShowNames != 1);
+    w->SetMenuItemChecked(hc::kShowNamesItem, HouseView().namesShown == 1);
+    w->SetMenuItemChecked(hc::kHideNamesItem, HouseView().namesShown != 1);
 }
 
 }  // namespace
@@ -116,14 +116,14 @@ void OnHouseHelpMenu() {
 }
 
 void OnHouseShowNamesMenu() {
-    HouseShowNames = 1;
+    HouseView().namesShown = 1;
     ShowNamesChecks(HouseWindow());
     SetHouseShowNames(1);
     RedrawHouse();
 }
 
 void OnHouseHideNamesMenu() {
-    HouseShowNames = 0;
+    HouseView().namesShown = 0;
     ShowNamesChecks(HouseWindow());
     SetHouseShowNames(0);
     RedrawHouse();

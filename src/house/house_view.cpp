@@ -19,12 +19,7 @@ void FitCells(int size, int& count, int& start) {
 }  // namespace
 
 GridGeometry HouseGrid() {
-    GridGeometry g;
-    g.left = HouseGridLeft;
-    g.top = HouseGridTop;
-    g.columns = HouseGridColumns;
-    g.rows = HouseGridRows;
-    return g;
+    return HouseView().grid;
 }
 
 GridGeometry HouseGridFor(int width, int height) {
@@ -35,7 +30,7 @@ GridGeometry HouseGridFor(int width, int height) {
 }
 
 platform::Canvas& HouseBackCanvasRef() {
-    if (HouseBackCanvas) return *HouseBackCanvas;
+    if (HouseView().backCanvas) return *HouseView().backCanvas;
     static platform::Canvas own(kHouseFormWidth, kHouseFormHeight);
     return own;
 }

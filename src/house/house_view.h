@@ -10,31 +10,40 @@
 #include "platform/list.h"
 #include "platform/picture.h"
 
-// The grid as the last redraw laid it on the back canvas: node (c, r) lies at canvas pixel
-// (HouseGridLeft + 30c, HouseGridTop + 30r) for c = 0..HouseGridColumns, r = 0..HouseGridRows.
-// Every household routine converts between grid nodes and canvas pixels through these.
-inline int HouseGridLeft = 0;
-inline int HouseGridTop = 0;
-inline int HouseGridColumns = 0;
-inline int HouseGridRows = 0;
-// The same four as one value, for the connection model's routines.
+inline constexpr int kHouseFormWidth = 621, kHouseFormHeight = 502;
+
+// What the household's drawing and window keep besides the scene and the gesture: the grid as the
+// last redraw laid it, the display switches, the two canvases, and what the drawing needs of the
+// window. One value, part of the household's editor (HouseViewOf(HouseEditor()) is the same
+// record).
+struct HouseViewRecord {
+    // Node (c, r) lies at canvas pixel (grid.left + 30c, grid.top + 30r) for c = 0..grid.columns,
+    // r = 0..grid.rows. Every household routine converts between grid nodes and canvas pixels
+    // through it.
+    GridGeometry grid;
+    // The grid lines (the box 家电问对框 toggles them) and the items' name labels (the menu items
+    // "显示元件名" and "隐藏元件名").
+    int gridShown = 1;
+    int namesShown = 1;
+    // 家电后画板 and 家电前画板, set by the household window (or by a headless caller). Without a
+    // back canvas the drawing uses one of its own, of the form's size; without a front canvas
+    // nothing is shown.
+    platform::Canvas* backCanvas = nullptr;
+    platform::Canvas* frontCanvas = nullptr;
+    // The annotation edit box 家电注释编辑框 that lies over the front canvas while an annotation
+    // is typed, repainted after each copy so that the picture does not cover it.
+    Hook<bool()> annotationBoxShown;
+    Hook<void()> repaintAnnotationBox;
+};
+// The household's view record.
+HouseViewRecord& HouseView();
+
+// The grid as the last redraw laid it (HouseView().grid).
 GridGeometry HouseGrid();
 // The grid of a canvas of this size: as many 30-pixel cells as fit inside a 20-pixel margin on
 // every side, an even number each way (an odd cell goes into the margins), centred.
 GridGeometry HouseGridFor(int width, int height);
-
-// The display switches of the window: the grid lines (the box 家电问对框 toggles them) and the
-// items' name labels (the menu items "显示元件名" and "隐藏元件名").
-inline int HouseGridShown = 1;
-inline int HouseShowNames = 1;
-
-// 家电后画板 and 家电前画板, set by the household window (or by a headless caller). Without a
-// back canvas the drawing uses one of its own, of the form's size; without a front canvas nothing
-// is shown.
-inline platform::Canvas* HouseBackCanvas = nullptr;
-inline platform::Canvas* HouseFrontCanvas = nullptr;
 platform::Canvas& HouseBackCanvasRef();
-inline constexpr int kHouseFormWidth = 621, kHouseFormHeight = 502;
 
 // The pictures the drawing needs, held while the household window is open: member n of
 // HousePictures is the picture of glyph code n; the meters' counter digits 1..5 (19 x 19) and
@@ -45,15 +54,6 @@ inline platform::Picture HouseMeterLampPicture;
 // Fills the three in glyph order (emptying them first). The pictures decode when first drawn.
 void LoadHousePictures();
 void ReleaseHousePictures();
-
-// What the redraw needs of the household window: the annotation edit box 家电注释编辑框 that
-// lies over the front canvas while an annotation is typed, repainted after each copy so that the
-// picture does not cover it.
-struct HouseViewPortRecord {
-    Hook<bool()> annotationBoxShown;
-    Hook<void()> repaintAnnotationBox;
-};
-inline HouseViewPortRecord HouseViewPort;
 
 // Paints the whole household on the back canvas from the household lists, gesture state and
 // display switches, recomputing the grid from the canvas size, and shows it on the front canvas.
@@ -69,8 +69,8 @@ void DrawHouseGridLine(platform::Canvas& canvas, const Point& from, const Point&
 void DrawHouseAnnotation(platform::Canvas& canvas, const Annotation& annotation, int at = 0, int x = 0,
                          int y = 0);
 
-// Item `index` (1-based in HouseComponents) with its top-left grid node at canvas pixel (x, y):
-// its picture, a meter's display, its label while HouseShowNames is 1, its terminal ticks (or the
+// Item `index` (1-based in the household's items) with its top-left grid node at canvas pixel
+// (x, y): its picture, a meter's display, its label while the names are shown, its terminal ticks (or the
 // mains entry's flames after a short).
 void DrawHouseComponent(platform::Canvas& canvas, int index, int x, int y);
 void DrawHouseComponentLabel(platform::Canvas& canvas, int index, int x, int y);

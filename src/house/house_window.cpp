@@ -321,9 +321,9 @@ int PreferenceNumberOf(const std::string& key, const std::string& def) {
 void InstallHouseViewPorts() {
     platform::Control* back = HouseControl(hc::kBackCanvas);
     platform::Control* front = HouseControl(hc::kFrontCanvas);
-    HouseBackCanvas = back ? &back->Raster() : nullptr;
-    HouseFrontCanvas = front ? &front->Raster() : nullptr;
-    HouseViewPort.annotationBoxShown = [] { return TheHouseControls.annotationBoxVisible(); };
+    HouseView().backCanvas = back ? &back->Raster() : nullptr;
+    HouseView().frontCanvas = front ? &front->Raster() : nullptr;
+    HouseView().annotationBoxShown = [] { return TheHouseControls.annotationBoxVisible(); };
     ConnectHouseRedraw();
     TheHouseAnalysisPort.showHint = [](const std::string& text) { SetText(hc::kHintBox, text); };
 }
@@ -336,7 +336,7 @@ void InstallHouseEditPort() {
     TheHousePort.analyse = AnalyseHousehold;
     TheHousePort.redraw = RedrawHouse;
     TheHousePort.focusCanvas = [] { TheHouseControls.focusCanvas(); };
-    TheHousePort.canvasImage = []() -> const platform::Canvas* { return HouseFrontCanvas; };
+    TheHousePort.canvasImage = []() -> const platform::Canvas* { return HouseView().frontCanvas; };
 }
 
 int HousePointerOf(const std::string& control) {
@@ -388,18 +388,17 @@ void OnHouseWindowCreated() {
     platform::Control& first = w->Get(hc::kFirstToolButton);
     first.SetTag(1);
     first.SetChecked(true);
-    HouseGridShown = 1;
+    HouseView().gridShown = 1;
     HouseWindowState().toolNames = HouseToolBoxEntries();
     HouseWindowState().toolPictures.Clear();
-    for (const HousePaletteEntry& e : kHousePalette)
-        HouseWindowState().toolPictures.Append(Carried(e.face, 71, 23));
+    for (const std::string& face : HouseToolBoxFaces())
+        HouseWindowState().toolPictures.Append(Carried(face, 71, 23));
     HouseWindowState().pressedButtons.Append({hc::kWindow, hc::kFirstToolButton});
     TheHouseControls.setScrollPicture(0);
     HouseWindowState().toolScroll = 0;
     ShowHousePanelPage(0);
     // The tool is set without being chosen: the hint box and the canvas pointer keep the form's.
-    HouseToolSettings.tool = ToolId::Place;
-    HouseToolSettings.placeKind = HouseWindowState().toolNames[1];
+    ChooseTool(HouseEditor(), ToolId::Place, HouseWindowState().toolNames[1], ToolShown::No);
     if (platform::Control* c = w->Find(hc::kGridIcon))
         c->SetPicture(Carried("house/window/grid-tick.svg", 12, 12));
     LoadHousePictures();
@@ -421,17 +420,17 @@ void OnHouseWindowCreated() {
     HouseToolSettings.arrowShaftWidth = PreferenceNumberOf("JDJBC", "3");
     SetText(hc::kArrowHeadBox, std::to_string(HouseToolSettings.arrowHeadLength));
     SetText(hc::kArrowShaftBox, std::to_string(HouseToolSettings.arrowShaftWidth));
-    HouseShowNames = showNames.empty() ? 0 : 1;
-    w->SetMenuItemChecked(hc::kShowNamesItem, HouseShowNames == 1);
-    w->SetMenuItemChecked(hc::kHideNamesItem, HouseShowNames != 1);
+    HouseView().namesShown = showNames.empty() ? 0 : 1;
+    w->SetMenuItemChecked(hc::kShowNamesItem, HouseView().namesShown == 1);
+    w->SetMenuItemChecked(hc::kHideNamesItem, HouseView().namesShown != 1);
 
     // The window manager learns the minimum too, so that a frame dragged smaller stops there.
     w->SetMinimumClientSize(kHouseMinimumWidth - FrameExtraWidth, kHouseMinimumHeight - FrameExtraHeight);
     MeterTimer = std::make_unique<platform::Timer>(kMeterTickMs, [] {
         // A window taken down without its closing handler leaves no canvas to turn the discs on.
         if (!HouseWindow()) {
-            HouseBackCanvas = nullptr;
-            HouseFrontCanvas = nullptr;
+            HouseView().backCanvas = nullptr;
+            HouseView().frontCanvas = nullptr;
             return;
         }
         OnMeterDiscTick();
@@ -469,8 +468,8 @@ void OnHouseWindowDestroyed() {
     HouseWindowState().toolPictures.Clear();
     ReleaseHousePictures();
     // Nothing may draw on the canvases once they are gone.
-    HouseBackCanvas = nullptr;
-    HouseFrontCanvas = nullptr;
+    HouseView().backCanvas = nullptr;
+    HouseView().frontCanvas = nullptr;
 }
 
 void OnHouseLineStyleLabelPressed() {

@@ -21,14 +21,23 @@ int BoardGridNodeAt(const GridGeometry& grid, int x, int y, Point& node) {
     return 1;
 }
 
-int BoardComponentAt(const List<Component>& components, const GridGeometry& grid, int x, int y) {
+int ComponentAtPixel(const List<Component>& components, const GridGeometry& grid, int x, int y,
+                     const std::function<Point(const Component&)>& footprint) {
     for (int i = 1; i <= components.Count(); ++i) {
+        const Point f = footprint(components[i]);
+        if (f.x == 0 || f.y == 0) continue;
         // Wide enough for any position a scene file may hold.
         const int64_t left = grid.left + int64_t{kGridCell} * components[i].x;
         const int64_t top = grid.top + int64_t{kGridCell} * components[i].y;
-        if (left + 2 <= x && x <= left + 57 && top + 2 <= y && y <= top + 57) return i;
+        if (left + 2 <= x && x <= left + int64_t{kGridCell} * f.x - 3 && top + 2 <= y &&
+            y <= top + int64_t{kGridCell} * f.y - 3)
+            return i;
     }
     return 0;
+}
+
+int BoardComponentAt(const List<Component>& components, const GridGeometry& grid, int x, int y) {
+    return ComponentAtPixel(components, grid, x, y, [](const Component&) { return Point{2, 2}; });
 }
 
 int BoardAnnotationAt(const List<Annotation>& annotations, const GridGeometry& grid, int x, int y) {

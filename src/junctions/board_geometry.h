@@ -4,6 +4,7 @@
 // (x, y) to node (x + 2, y + 2); its terminals lie on the midpoints of the block's sides, and its
 // glyph code says which sides carry which suffix.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "junctions/connection_lists.h"
@@ -13,8 +14,12 @@
 // the pixel lies outside the grid's catch area. Halfway between two columns the left one takes the
 // pixel, halfway between two rows the lower one on the screen.
 int BoardGridNodeAt(const GridGeometry& grid, int x, int y, Point& node);
-// 1-based index of the first component whose block holds the pixel (2 pixels inside its left and
-// top edges, 3 inside its right and bottom ones), 0 for none.
+// 1-based index of the first component whose footprint (the cells it covers right of and below its
+// corner node; none when either is 0) holds the pixel 2 pixels inside its left and top edges and
+// 3 inside its right and bottom ones; 0 for none.
+int ComponentAtPixel(const List<Component>& components, const GridGeometry& grid, int x, int y,
+                     const std::function<Point(const Component&)>& footprint);
+// The same for the board, whose every symbol covers 2 x 2 cells.
 int BoardComponentAt(const List<Component>& components, const GridGeometry& grid, int x, int y);
 // 1-based index of the last annotation whose box holds the pixel strictly inside, 0 for none.
 int BoardAnnotationAt(const List<Annotation>& annotations, const GridGeometry& grid, int x, int y);

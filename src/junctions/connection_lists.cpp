@@ -3,9 +3,9 @@
 #include "model/scene.h"
 
 ConnectionLists BoardConnectionLists() {
-    return {BoardComponents, BoardWires, BoardJunctions, BoardWireSerial};
+    return {BoardScene.components, BoardScene.wires, BoardScene.junctions, BoardWireSerial};
 }
 
 ConnectionLists HouseConnectionLists() {
-    return {HouseComponents, HouseWires, HouseJunctions, HouseWireSerial};
+    return {HouseScene.components, HouseScene.wires, HouseScene.junctions, HouseWireSerial};
 }

@@ -1,7 +1,10 @@
 #include "junctions/glyph_table.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "platform/fatal.h"
 
 namespace {
 constexpr const char *U = "∧", *D = "∨", *LU = "左∧", *RU = "右∧", *RD = "右∨", *X = "";
@@ -37,11 +40,25 @@ constexpr GlyphClick FreeEnd(int leftFree, int rightFree) {
 constexpr GlyphMoves Mv(int state, int lr, int ud, int cw, int ccw, GlyphClick click = {}, int dragTo = 0) {
     return {state, lr, ud, cw, ccw, click, dragTo};
 }
+// A new component is drawn with its kind's `glyph`: a kind whose code does not draw it would be
+// placed as a symbol of another kind, so the table is refused as it is built, with the kind named.
+List<GlyphRow> WithEveryKindsSymbol(List<GlyphRow> table) {
+    for (const BoardKindRow& kind : BoardKindTable()) {
+        bool drawn = false;
+        if (table.IsValidIndex(kind.glyph))
+            for (BoardKind k : table[kind.glyph].kinds) drawn = drawn || k == kind.kind;
+        if (!drawn)
+            platform::FatalError(std::string("电路图手绘板的元件种类“") + kind.text +
+                                 "”在符号表中没有它的符号。");
+    }
+    return table;
+}
+
 }  // namespace
 
 const List<GlyphRow>& BoardGlyphTable() {
     // clang-format off
-    static const List<GlyphRow> table = {
+    static const List<GlyphRow> table = WithEveryKindsSymbol({
         // code, kinds, terminal suffixes {left, right, top, bottom}, picture, lead stubs, label, "P" mark,
         //   moves: Mv(state, left-right, up-down, clockwise, counter-clockwise, double click, drag)
         //   (the circle symbols' letters last)
@@ -93,7 +110,7 @@ const List<GlyphRow>& BoardGlyphTable() {
         {46, kMeters,            {X,  X,  U,  D }, "g46-circle-upright",           "TB",  Circle,     kNoMark, Mv(0, 46, 46, 45, 45), kMeterLetters},
         {47, {K::AcSource},      {U,  D,  X,  X }, "g47-ac-source",                "LR",  kNoLabel,   kNoMark, Mv(0, 47, 47, 48, 48)},
         {48, {K::AcSource},      {X,  X,  U,  D }, "g48-ac-source-upright",        "TB",  kNoLabel,   kNoMark, Mv(0, 48, 48, 47, 47)},
-    };
+    });
     // clang-format on
     return table;
 }

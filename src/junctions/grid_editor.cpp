@@ -1,8 +1,7 @@
 #include "junctions/grid_editor.h"
 
-#include <cstdint>
-
 #include "editing/shared_tools.h"
+#include "junctions/board_geometry.h"
 
 GridGestureState& GridGestureOf(EditorContext& editor) {
     return static_cast<GridGestureState&>(*editor.gesture);
@@ -19,19 +18,23 @@ ConnectionLists GridListsOf(EditorContext& editor) {
 
 int GridPartAt(EditorContext& editor, int x, int y) {
     const GridRules& rules = GridRulesOf(editor);
-    const GridGeometry grid = rules.grid();
-    const List<Component>& parts = editor.scene->components;
-    for (int i = 1; i <= parts.Count(); ++i) {
-        const Point f = rules.footprint(parts[i]);
-        if (f.x == 0 || f.y == 0) continue;
-        // Wide enough for any position a scene file may hold.
-        const int64_t left = grid.left + int64_t{kGridCell} * parts[i].x;
-        const int64_t top = grid.top + int64_t{kGridCell} * parts[i].y;
-        if (left + 2 <= x && x <= left + int64_t{kGridCell} * f.x - 3 && top + 2 <= y &&
-            y <= top + int64_t{kGridCell} * f.y - 3)
-            return i;
-    }
-    return 0;
+    return ComponentAtPixel(editor.scene->components, rules.grid(), x, y,
+                            [&rules](const Component& part) { return rules.footprint(part); });
+}
+
+void EmptyGridScene(EditorContext& editor) {
+    GridGestureState& g = GridGestureOf(editor);
+    *editor.selectedComponent = 0;
+    *static_cast<GridEditorContext&>(editor).wireSerial = 0;
+    g.lastDrawingIndex = 0;
+    editor.kindSerials->Fill(0);
+    *editor.scene = Scene{};
+    g.wireDraft.path.Clear();
+    g.wiringInProgress = 0;
+    g.leftButtonDown = 0;
+    g.componentMoved = 0;
+    g.panning = 0;
+    g.dragDetached = 0;
 }
 
 void EndGridChange(EditorContext& editor) {

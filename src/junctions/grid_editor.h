@@ -71,6 +71,10 @@ ConnectionLists GridListsOf(EditorContext& editor);
 // and top edges, 3 inside its right and bottom ones), 0 for none.
 int GridPartAt(EditorContext& editor, int x, int y);
 
+// Empties the scene and what belongs to it: the selection, the wire and kind counters, the wire
+// being drawn and the flags of a gesture. The undo history and the tool stay.
+void EmptyGridScene(EditorContext& editor);
+
 // A change of the circuit ends here: the editor's step after a change, then one undo snapshot.
 void EndGridChange(EditorContext& editor);
 

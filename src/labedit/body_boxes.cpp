@@ -21,7 +21,7 @@ int InBody(const Component& c, int X, int Y, int w, int t, int h) {
 }  // namespace
 
 int IsPointOnLabComponent(int index, int X, int Y) {
-    const Component& c = LabComponents[index];
+    const Component& c = LabScene.components[index];
     const LabKind kind = LabKindOf(c);
     if (kind == kKindOther) return 0;
     if (kind == kKindSource) {

@@ -2,7 +2,7 @@
 // Where a lab component's picture lies, and which component a terminal name belongs to.
 #include <string>
 
-// 1 when (X, Y) lies on the picture of the component at that 1-based index of LabComponents,
+// 1 when (X, Y) lies on the picture of the component at that 1-based index of LabScene.components,
 // edges included; 0 for a point elsewhere or a kind without a body. An index outside the list
 // is the fatal report.
 int IsPointOnLabComponent(int index, int X, int Y);

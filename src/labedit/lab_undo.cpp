@@ -29,16 +29,16 @@ void ReopenDialWindows() {
 
 void ReopenMultimeterWindow() {
     // The flag is set only while the scene holds the multimeter; a snapshot without it opens nothing.
-    if (!LabComponents.IsValidIndex(LabMultimeter)) return;
+    if (!LabScene.components.IsValidIndex(LabMultimeter)) return;
     OpenMultimeterWindow();
     PlaceMultimeterWindow();
-    SetMultimeterWindowCaption(LabComponents[LabMultimeter].label + "设置面板");
+    SetMultimeterWindowCaption(LabScene.components[LabMultimeter].label + "设置面板");
 }
 
 void ReopenResistanceBoxWindow() {
     OpenResistanceBoxWindow();
     PlaceResistanceBoxWindow();
-    for (const Component& c : LabComponents)
+    for (const Component& c : LabScene.components)
         if (c.name == ResistanceBoxName) {
             SetResistanceBoxWindowCaption("电阻箱设置面板—" + c.label);
             DrawResistanceBox(c.resistance);

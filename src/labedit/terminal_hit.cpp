@@ -192,7 +192,7 @@ bool FindTerminal(const Component& c, double dx, double dy, Hit& hit) {
 }  // namespace
 
 int LabTerminalAtPoint(int index, int X, int Y, std::string& terminal, int& tx, int& ty, int* post) {
-    const Component& c = LabComponents[index];
+    const Component& c = LabScene.components[index];
     Hit hit;
     if (!FindTerminal(c, static_cast<double>(X) - c.x, static_cast<double>(Y) - c.y, hit)) return 0;
     terminal = c.name + hit.suffix;

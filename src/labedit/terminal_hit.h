@@ -2,7 +2,7 @@
 // Which terminal of a lab component a canvas point is on, and where a wire end attaches to it.
 #include <string>
 
-// For the component at that 1-based index of LabComponents: 1 when (X, Y) lies in one of its
+// For the component at that 1-based index of LabScene.components: 1 when (X, Y) lies in one of its
 // terminal boxes. On a hit `terminal` becomes the component's name plus the terminal's suffix
 // ("∧", "∨", "左∧", "左∨", "右∧", "右∨"), (tx, ty) the terminal point, and for a dual-range
 // meter `*post` the post hit (0 the "∨" post, 1 the low-range and 2 the high-range "∧" post).

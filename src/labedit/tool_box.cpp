@@ -144,8 +144,9 @@ void ResetLabComponentBox() {
 void ShowLabSourceTool() {
     EditorContext& editor = LabEditor();
     const std::string source = LabKindRowOf(kKindSource).text;
-    editor.settings->tool = ToolId::Place;
-    editor.settings->placeKind = source;
+    // The box's buttons are checked from the current tool, so the tool is set before the box is
+    // refreshed, and shown once the radios are cleared.
+    ChooseTool(editor, ToolId::Place, source, ToolShown::No);
     ResetLabComponentBox();
     SetToolRadios(0, 0, 0);
     ChooseTool(editor, ToolId::Place, source);

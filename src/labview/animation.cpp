@@ -34,7 +34,7 @@ void BringToFront(const std::string& name) {
 int TurnMotors() {
     int changed = 0;
     MotorTickCount = (MotorTickCount + 1) % 12;
-    for (Component& c : LabComponents) {
+    for (Component& c : LabScene.components) {
         if (LabKindOf(c) != kKindMotor) continue;
         const int s = c.results.MotorSpeed, r = c.results.MotorDirection;
         if (s < 1 || r == 0) continue;

@@ -170,7 +170,7 @@ void RedrawMeterDial(int n) {
         w->SetCaption("放大表盘");
         return;
     }
-    const Component& meter = LabComponents[m];
+    const Component& meter = LabScene.components[m];
 
     canvas.Clear(0x00FFFFFF);
     canvas.DrawPicture(DialFacePictures[FaceIndex(meter)], 0, 0);
@@ -228,7 +228,7 @@ void OnDialCanvasLeftPressed(int n, int x, int y) {
     if (half == 0) return;
     const int m = DialMeterIndex(n);
     if (m == 0) return;
-    Component& meter = LabComponents[m];
+    Component& meter = LabScene.components[m];
     long k = std::lround((MeterRestAngle(meter) - kDialZero) / kKnobStep);
     k += half == 1 ? -1 : 1;
     // The knob stops at ±5.4°: beyond every zero error a meter is given, inside the range in

@@ -437,13 +437,13 @@ void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, st
 
 void DrawLabComponent(int index) {
     platform::Canvas& canvas = LabBackCanvasRef();
-    const LabKind kind = LabKindOf(LabComponents[index]);
+    const LabKind kind = LabKindOf(LabScene.components[index]);
     // The entry does not depend on the position.
-    const int entry = PictureEntryOfKind(LabComponents[index], kind);
-    if (!MayShowWithEntry(LabComponents[index], kind, entry, canvas)) return;
+    const int entry = PictureEntryOfKind(LabScene.components[index], kind);
+    if (!MayShowWithEntry(LabScene.components[index], kind, entry, canvas)) return;
     // Drawn at its position held within drawing range, where its pictures' offsets cannot
     // overflow: a component far outside the canvas stays far outside.
-    Component c = LabComponents[index];
+    Component c = LabScene.components[index];
     c.x = CanvasCoordinate(c.x);
     c.y = CanvasCoordinate(c.y);
     if (kind == kKindMultimeter) {
@@ -513,7 +513,7 @@ void DrawLabComponent(int index) {
 }
 
 void DrawLabComponentLabel(int index) {
-    const Component& c = LabComponents[index];
+    const Component& c = LabScene.components[index];
     if (c.label.empty() || ComponentLabelMode == "全部隐藏") return;
     const LabKind kind = LabKindOf(c);
     if (ComponentLabelMode == "隐藏电源" && kind == kKindSource) return;

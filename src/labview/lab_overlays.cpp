@@ -54,7 +54,7 @@ bool WireMayShow(const Wire& w, int64_t boxLeft, int64_t boxTop, int64_t boxRigh
 }  // namespace
 
 void DrawLabWires(platform::Canvas& canvas) {
-    for (const Wire& w : LabWires)
+    for (const Wire& w : LabScene.wires)
         if (!w.path.IsEmpty() && WireMayShow(w, 0, 0, canvas.Width(), canvas.Height()))
             DrawLabWire(canvas, w);
 }
@@ -76,7 +76,7 @@ TextList AnnotationLines(const std::string& text) {
 }
 
 void DrawLabAnnotations(platform::Canvas& canvas) {
-    for (const Annotation& a : LabAnnotations) {
+    for (const Annotation& a : LabScene.annotations) {
         canvas.SetFont(CanvasFontOf(a.font));
         canvas.SetTextColour(a.colour);
         TextList lines = AnnotationLines(a.text);
@@ -88,13 +88,13 @@ void DrawLabAnnotations(platform::Canvas& canvas) {
 }
 
 void DrawLabArrows(platform::Canvas& canvas) {
-    for (const Arrow& a : LabArrows)
+    for (const Arrow& a : LabScene.arrows)
         DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, a.startX, a.startY, a.dx, a.dy);
 }
 
 void DrawLabPenDrawings(platform::Canvas& canvas) {
     canvas.SetPenType(platform::PenSolid);
-    for (const PenDrawing& d : LabPenDrawings)
+    for (const PenDrawing& d : LabScene.penDrawings)
         for (const PenStroke& s : d.strokes) DrawPolyline(canvas, s.points, s.width, s.colour);
 }
 
@@ -124,7 +124,7 @@ void DrawZeroModeMark(platform::Canvas& canvas) {
 
 void DrawSourceFlames(platform::Canvas& canvas) {
     if (TextOnlyWarning != 0) return;
-    for (const Component& c : LabComponents) {
+    for (const Component& c : LabScene.components) {
         if (c.results.SourceShorted != 1 || LabKindOf(c) != kKindSource) continue;
         for (const Point& p : SourceTerminalOffsets(c))
             canvas.DrawPicture(FlamePicture, CanvasCoordinate(int64_t{c.x} + p.x - 17),

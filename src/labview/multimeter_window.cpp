@@ -39,8 +39,8 @@ platform::Window* MeterWindow() {
 }
 
 int FirstMultimeter() {
-    for (int i = 1; i <= LabComponents.Count(); ++i)
-        if (LabKindOf(LabComponents[i]) == kKindMultimeter) return i;
+    for (int i = 1; i <= LabScene.components.Count(); ++i)
+        if (LabKindOf(LabScene.components[i]) == kKindMultimeter) return i;
     return 0;
 }
 
@@ -146,7 +146,7 @@ void OnMultimeterWindowCreated() {
     // The reading is composed only while the window is open; one left from an earlier opening
     // would show a state the lab no longer has.
     const int m = FirstMultimeter();
-    MultimeterReadingText = m ? MeterReadingText(LabComponents[m]) : std::string();
+    MultimeterReadingText = m ? MeterReadingText(LabScene.components[m]) : std::string();
     DrawMultimeterWindow();
 }
 
@@ -190,7 +190,7 @@ void DrawMultimeterWindow() {
     const int m = FirstMultimeter();
     canvas.Clear(kPanelGrey);
     if (m == 0) return;
-    const Component& meter = LabComponents[m];
+    const Component& meter = LabScene.components[m];
     const int p = SelectorSetting(meter), q = AdjustSetting(meter);
 
     canvas.DrawPicture(FacePicture, 0, 0);
@@ -224,7 +224,7 @@ void DrawMultimeterWindow() {
 void OnMultimeterCanvasLeftPressed(int x, int y) {
     const int m = FirstMultimeter();
     if (m == 0) return;
-    Component& meter = LabComponents[m];
+    Component& meter = LabScene.components[m];
 
     if (const int p = SelectorPositionAt(x, y)) {
         if (p == meter.setting) return;

@@ -18,7 +18,7 @@ bool IsProbeEnd(const std::string& end) {
 }
 
 Component* FirstMultimeter() {
-    for (Component& c : LabComponents)
+    for (Component& c : LabScene.components)
         if (LabKindOf(c) == kKindMultimeter) return &c;
     return nullptr;
 }
@@ -64,8 +64,8 @@ void RelayList(const List<TestLead>& list, Follow how, int dx, int dy) {
     for (const TestLead& e : list) {
         // An entry left over from an earlier gesture, or re-pointed at another wire, is skipped:
         // rewriting it would bend a wire that never moved.
-        if (!LabWires.IsValidIndex(e.wireIndex)) continue;
-        Wire& w = LabWires[e.wireIndex];
+        if (!LabScene.wires.IsValidIndex(e.wireIndex)) continue;
+        Wire& w = LabScene.wires[e.wireIndex];
         if (w.endA != e.endA || w.endB != e.endB) continue;
         const int n = e.path.Count();
         if (n == 0) continue;
@@ -94,8 +94,8 @@ void RelayList(const List<TestLead>& list, Follow how, int dx, int dy) {
 void MoveProbeLeadsAtTerminal(const std::string& terminal, int dx) {
     if (LabGesture.leadsStale == 1 && FirstMultimeter()) {
         int up = 0, down = 0;
-        for (int i = 1; i <= LabWires.Count(); ++i) {
-            const Wire& w = LabWires[i];
+        for (int i = 1; i <= LabScene.wires.Count(); ++i) {
+            const Wire& w = LabScene.wires[i];
             if ((w.endA == terminal && IsProbeEnd(w.endB)) || (w.endB == terminal && IsProbeEnd(w.endA)))
                 MarkProbeLeadWire(i, up, down);
         }
@@ -106,10 +106,10 @@ void MoveProbeLeadsAtTerminal(const std::string& terminal, int dx) {
 }
 
 void MarkProbeLeadWire(int wireIndex, int& up, int& down) {
-    if (!LabWires.IsValidIndex(wireIndex)) return;
+    if (!LabScene.wires.IsValidIndex(wireIndex)) return;
     Component* mm = FirstMultimeter();
     if (!mm) return;
-    const Wire& w = LabWires[wireIndex];
+    const Wire& w = LabScene.wires[wireIndex];
     if (w.endA == kUpProbe || w.endB == kUpProbe) {
         LiftTip(*mm, true);
         up = 1;
@@ -120,17 +120,17 @@ void MarkProbeLeadWire(int wireIndex, int& up, int& down) {
 }
 
 void RemoveProbeLeadWires(int up, int down) {
-    std::vector<int> newIndex(static_cast<size_t>(LabWires.Count()) + 1, 0);
+    std::vector<int> newIndex(static_cast<size_t>(LabScene.wires.Count()) + 1, 0);
     List<Wire> kept;
-    for (int i = 1; i <= LabWires.Count(); ++i) {
-        const Wire& w = LabWires[i];
+    for (int i = 1; i <= LabScene.wires.Count(); ++i) {
+        const Wire& w = LabScene.wires[i];
         const bool removed = (up == 1 && (w.endA == kUpProbe || w.endB == kUpProbe)) ||
                              (down == 1 && (w.endA == kDownProbe || w.endB == kDownProbe));
         if (removed) continue;
         kept.Append(w);
         newIndex[static_cast<size_t>(i)] = kept.Count();
     }
-    LabWires = std::move(kept);
+    LabScene.wires = std::move(kept);
 
     RematchList(LabGesture.leadWiresA, newIndex);
     RematchList(LabGesture.leadWiresB, newIndex);

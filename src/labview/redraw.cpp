@@ -22,8 +22,8 @@
 namespace {
 
 int FirstOfKind(LabKind kind) {
-    for (int i = 1; i <= LabComponents.Count(); ++i)
-        if (LabKindOf(LabComponents[i]) == kind) return i;
+    for (int i = 1; i <= LabScene.components.Count(); ++i)
+        if (LabKindOf(LabScene.components[i]) == kind) return i;
     return 0;
 }
 
@@ -33,12 +33,12 @@ void ComposeReadingTexts() {
         std::string& text = n == 1 ? DialReadingText1 : DialReadingText2;
         std::string& name = n == 1 ? DialReadingName1 : DialReadingName2;
         int m = DialMeterIndex(n);
-        text = m ? MeterReadingText(LabComponents[m]) : std::string();
-        name = m ? LabComponents[m].name : std::string();
+        text = m ? MeterReadingText(LabScene.components[m]) : std::string();
+        name = m ? LabScene.components[m].name : std::string();
     }
     if (MultimeterWindowOpen == 1) {
         int m = FirstOfKind(kKindMultimeter);
-        MultimeterReadingText = m ? MeterReadingText(LabComponents[m]) : std::string();
+        MultimeterReadingText = m ? MeterReadingText(LabScene.components[m]) : std::string();
     }
 }
 
@@ -93,14 +93,14 @@ struct DrawnLists {
     List<Arrow> arrows;
     List<PenDrawing> drawings;
     bool Same() const {
-        return wires == LabWires && annotations == LabAnnotations && arrows == LabArrows &&
-               drawings == LabPenDrawings;
+        return wires == LabScene.wires && annotations == LabScene.annotations && arrows == LabScene.arrows &&
+               drawings == LabScene.penDrawings;
     }
     void Keep() {
-        wires = LabWires;
-        annotations = LabAnnotations;
-        arrows = LabArrows;
-        drawings = LabPenDrawings;
+        wires = LabScene.wires;
+        annotations = LabScene.annotations;
+        arrows = LabScene.arrows;
+        drawings = LabScene.penDrawings;
     }
 };
 
@@ -108,7 +108,7 @@ struct DrawnLists {
 std::vector<LabBox> FlameBoxes() {
     std::vector<LabBox> out;
     if (TextOnlyWarning != 0 || FlamePicture.IsEmpty()) return out;
-    for (const Component& c : LabComponents) {
+    for (const Component& c : LabScene.components) {
         if (c.results.SourceShorted != 1 || LabKindOf(c) != kKindSource) continue;
         for (const Point& p : SourceTerminalOffsets(c)) {
             const int64_t x = CanvasCoordinate(int64_t{c.x} + p.x - 17),
@@ -139,13 +139,13 @@ DrawnLab& Drawn() {
 void DrawWholeLab(platform::Canvas& canvas) {
     SetUpCanvas(canvas);
     DrawZeroModeMark(canvas);
-    for (int i = 1; i <= LabComponents.Count(); ++i) DrawLabComponent(i);
+    for (int i = 1; i <= LabScene.components.Count(); ++i) DrawLabComponent(i);
     DrawSourceFlames(canvas);
     DrawLabWires(canvas);
-    for (int i = 1; i <= LabComponents.Count(); ++i) DrawLabComponentLabel(i);
+    for (int i = 1; i <= LabScene.components.Count(); ++i) DrawLabComponentLabel(i);
     // The first multimeter, not LabMultimeter: an index left stale by an edit must not reach
     // past the list.
-    if (int m = FirstOfKind(kKindMultimeter)) DrawLabMultimeterLeads(canvas, LabComponents[m]);
+    if (int m = FirstOfKind(kKindMultimeter)) DrawLabMultimeterLeads(canvas, LabScene.components[m]);
     DrawLabAnnotations(canvas);
     DrawLabArrows(canvas);
     DrawLabPenDrawings(canvas);
@@ -182,14 +182,14 @@ void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
         labels.push_back(LabComponentLabelBox(look));
     }
     std::vector<LabBox> wires;
-    wires.reserve(static_cast<size_t>(LabWires.Count()));
-    for (const Wire& w : LabWires) {
+    wires.reserve(static_cast<size_t>(LabScene.wires.Count()));
+    for (const Wire& w : LabScene.wires) {
         LabBox b;
         if (!w.path.IsEmpty()) LabWireReach(w, b.left, b.top, b.right, b.bottom), ++b.right, ++b.bottom;
         wires.push_back(b);
     }
     const int multimeter = FirstOfKind(kKindMultimeter);
-    const LabBox leads = multimeter ? LeadsBox(LabComponents[multimeter]) : LabBox{};
+    const LabBox leads = multimeter ? LeadsBox(LabScene.components[multimeter]) : LabBox{};
     for (const LabBox& box : boxes) {
         canvas.SetClip(static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.right),
                        static_cast<int>(box.bottom));
@@ -199,10 +199,10 @@ void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
             if (bodies[i].Meets(box)) DrawLabComponent(static_cast<int>(i) + 1);
         DrawSourceFlames(canvas);
         for (size_t i = 0; i < wires.size(); ++i)
-            if (wires[i].Meets(box)) DrawLabWire(canvas, LabWires[static_cast<int>(i) + 1]);
+            if (wires[i].Meets(box)) DrawLabWire(canvas, LabScene.wires[static_cast<int>(i) + 1]);
         for (size_t i = 0; i < looks.size(); ++i)
             if (labels[i].Meets(box)) DrawLabComponentLabel(static_cast<int>(i) + 1);
-        if (multimeter && leads.Meets(box)) DrawLabMultimeterLeads(canvas, LabComponents[multimeter]);
+        if (multimeter && leads.Meets(box)) DrawLabMultimeterLeads(canvas, LabScene.components[multimeter]);
         DrawLabAnnotations(canvas);
         DrawLabArrows(canvas);
         DrawLabPenDrawings(canvas);
@@ -286,8 +286,9 @@ void WritePromptIfDifferent(const std::string& text) {
 int DialMeterIndex(int window) {
     const std::string& name = window == 1 ? DialMeterName1 : DialMeterName2;
     if (name.empty()) return 0;
-    for (int i = 1; i <= LabComponents.Count(); ++i)
-        if (LabComponents[i].name == name && IsDialMeterKind(LabKindOf(LabComponents[i]))) return i;
+    for (int i = 1; i <= LabScene.components.Count(); ++i)
+        if (LabScene.components[i].name == name && IsDialMeterKind(LabKindOf(LabScene.components[i])))
+            return i;
     return 0;
 }
 
@@ -300,8 +301,8 @@ void RedrawLab(int readings) {
 
     platform::Canvas& canvas = LabBackCanvasRef();
     std::vector<ComponentLook> looks;
-    looks.reserve(static_cast<size_t>(LabComponents.Count()));
-    for (const Component& c : LabComponents) looks.push_back(LookOf(c));
+    looks.reserve(static_cast<size_t>(LabScene.components.Count()));
+    for (const Component& c : LabScene.components) looks.push_back(LookOf(c));
     auto surroundings = Surroundings();
     std::vector<LabBox> flames = FlameBoxes();
     DrawnLab& drawn = Drawn();
@@ -334,7 +335,7 @@ void UpdateLabPrompt() {
         WritePromptIfDifferent(WiringHintText);
     else if (LabToolSettings.tool == ToolId::Delete)
         WritePromptIfDifferent(DeleteHintText);
-    else if (LabWires.IsEmpty())
+    else if (LabScene.wires.IsEmpty())
         WritePromptIfDifferent(LabViewPort.placingHint());
     else if (!LabPromptText.empty())
         WritePromptIfDifferent(MaskCircuitPrompt(PromptHidden, LabPromptText));

@@ -38,8 +38,9 @@ void UseFont(platform::Canvas& canvas, double size, int bold) {
 
 int FirstBoxNamed(const std::string& name) {
     if (name.empty()) return 0;
-    for (int i = 1; i <= LabComponents.Count(); ++i)
-        if (LabComponents[i].name == name && LabKindOf(LabComponents[i]) == kKindResistanceBox) return i;
+    for (int i = 1; i <= LabScene.components.Count(); ++i)
+        if (LabScene.components[i].name == name && LabKindOf(LabScene.components[i]) == kKindResistanceBox)
+            return i;
     return 0;
 }
 
@@ -139,13 +140,13 @@ void OnResistanceBoxCanvasLeftPressed(int x, int y) {
     if (c == 0) return;
 
     int d[5];
-    ResistanceBoxDigits(LabComponents[c].resistance, d);
+    ResistanceBoxDigits(LabScene.components[c].resistance, d);
     // A decade knob turns round without a carry, as on a real box.
     d[knob] = x < 56 + 78 * knob ? (d[knob] + 9) % 10 : (d[knob] + 1) % 10;
     const int t = d[0] * 10000 + d[1] * 1000 + d[2] * 100 + d[3] * 10 + d[4];
-    LabComponents[c].resistance = t / 10.0;
+    LabScene.components[c].resistance = t / 10.0;
 
-    DrawResistanceBox(LabComponents[c].resistance);
+    DrawResistanceBox(LabScene.components[c].resistance);
     if (LabSelectedComponent == c && TheLabPort.showComponentProperties)
         TheLabPort.showComponentProperties(Editor::Lab, c);
     AnalyseCircuit();

@@ -15,7 +15,7 @@ namespace {
 // The ohm ranges read the "欧姆调零" knob only under manual zeroing, so a knob off its middle
 // changes the multimeter's reading with the mode.
 bool MultimeterReadsKnob() {
-    for (const Component& c : LabComponents)
+    for (const Component& c : LabScene.components)
         if (LabKindOf(c) == kKindMultimeter) return c.setting >= 2 && c.setting <= 6 && c.direction != 6;
     return false;
 }
@@ -27,7 +27,7 @@ void SetZeroMode(int manual) {
     LabViewPort.setMenuCheck("需手动调零", ManualZeroing == 1);
     LabViewPort.setMenuCheck("已调零免操作", ManualZeroing == 0);
     if (ManualZeroing == 0)
-        for (Component& c : LabComponents)
+        for (Component& c : LabScene.components)
             if (IsDialMeterKind(LabKindOf(c))) c.voltage = 230.8;
     LabViewPort.writePreference("SDTL", ManualZeroing == 1 ? "Z" : "");
 
@@ -44,7 +44,7 @@ void SetZeroMode(int manual) {
         if ((n == 1 ? DialWindow1Open : DialWindow2Open) != 1) continue;
         const int m = DialMeterIndex(n);
         (n == 1 ? DialReadingText1 : DialReadingText2) =
-            m ? MeterReadingText(LabComponents[m]) : std::string();
+            m ? MeterReadingText(LabScene.components[m]) : std::string();
         RedrawMeterDial(n);
     }
 }

@@ -48,18 +48,9 @@ TextList BoardTerminalSuffixes(const std::string& kindText) {
 }
 
 int BoardKindSerialSlotCount() {
-    int most = 0;
-    for (const BoardKindRow& row : BoardKindTable()) most = std::max(most, row.serialSlot);
-    return most;
+    return SerialSlotCountOf(BoardKindTable());
 }
 
 BoardKind BoardKindOfName(std::string_view name) {
-    BoardKind best = BoardKind::Other;
-    size_t longest = 0;
-    for (const BoardKindRow& row : BoardKindTable())
-        if (const size_t n = NamePrefixMatch(name, row.defaults.namePrefix); n > longest) {
-            best = row.kind;
-            longest = n;
-        }
-    return best;
+    return KindOfNameIn(BoardKindTable(), name, BoardKind::Other);
 }

@@ -71,7 +71,7 @@ struct LabGestureState : GestureState {
     int rheostatSliding = 0;
     int benchSlider1Sliding = 0, benchSlider2Sliding = 0;
     int sliderStartValue = 0;
-    int selectedWire = 0;  // 1-based in LabWires, 0 none
+    int selectedWire = 0;  // 1-based in LabScene.wires, 0 none
     int wireEndDragging = 0;
     int wirePointDragging = 0;  // 1-based bend point index, 0 none
     int wirePointMoved = 0;

@@ -18,11 +18,11 @@ void ClearLab() {
     Call(TheLabPort.closeInstrumentWindows);
     // Before the lists go: drag indices and follow lists must not outlive what they point at.
     Call(TheLabPort.resetGestureState);
-    LabComponents.Clear();
-    LabWires.Clear();
-    LabAnnotations.Clear();
-    LabArrows.Clear();
-    LabPenDrawings.Clear();
+    LabScene.components.Clear();
+    LabScene.wires.Clear();
+    LabScene.annotations.Clear();
+    LabScene.arrows.Clear();
+    LabScene.penDrawings.Clear();
     LabKindSerials.Fill(0);
     LabSelectedComponent = 0;
     LabMultimeter = 0;

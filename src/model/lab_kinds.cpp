@@ -128,33 +128,14 @@ TextList LabTerminalSuffixes(const std::string& kindText) {
 }
 
 LabKind LabKindOfName(std::string_view name) {
-    LabKind best = kKindOther;
-    size_t longest = 0;
-    for (const LabKindRow& row : LabKindTable())
-        if (const size_t n = NamePrefixMatch(name, row.defaults.namePrefix); n > longest) {
-            best = row.kind;
-            longest = n;
-        }
-    return best;
+    return KindOfNameIn(LabKindTable(), name, kKindOther);
 }
 
 const List<LabKind>& LabToolBoxKinds() {
-    static const List<LabKind> kinds = [] {
-        List<LabKind> l;
-        for (int place = 1;; ++place) {
-            const LabKindRow* at = nullptr;
-            for (const LabKindRow& row : LabKindTable())
-                if (row.toolBoxPlace == place) at = &row;
-            if (!at) break;
-            l.Append(at->kind);
-        }
-        return l;
-    }();
+    static const List<LabKind> kinds = KindsByPlace(LabKindTable(), &LabKindRow::toolBoxPlace);
     return kinds;
 }
 
 int LabKindSerialSlotCount() {
-    int most = 0;
-    for (const LabKindRow& row : LabKindTable()) most = std::max(most, row.serialSlot);
-    return most;
+    return SerialSlotCountOf(LabKindTable());
 }

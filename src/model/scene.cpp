@@ -7,24 +7,6 @@
 
 Scene LabScene, BoardScene, HouseScene;
 
-List<Component>& LabComponents = LabScene.components;
-List<Wire>& LabWires = LabScene.wires;
-List<Annotation>& LabAnnotations = LabScene.annotations;
-List<Arrow>& LabArrows = LabScene.arrows;
-List<PenDrawing>& LabPenDrawings = LabScene.penDrawings;
-List<Component>& BoardComponents = BoardScene.components;
-List<Wire>& BoardWires = BoardScene.wires;
-List<Junction>& BoardJunctions = BoardScene.junctions;
-List<Annotation>& BoardAnnotations = BoardScene.annotations;
-List<Arrow>& BoardArrows = BoardScene.arrows;
-List<PenDrawing>& BoardPenDrawings = BoardScene.penDrawings;
-List<Component>& HouseComponents = HouseScene.components;
-List<Wire>& HouseWires = HouseScene.wires;
-List<Junction>& HouseJunctions = HouseScene.junctions;
-List<Annotation>& HouseAnnotations = HouseScene.annotations;
-List<Arrow>& HouseArrows = HouseScene.arrows;
-List<PenDrawing>& HousePenDrawings = HouseScene.penDrawings;
-
 int LabSelectedComponent = 0, BoardSelectedComponent = 0, HouseSelectedComponent = 0;
 
 namespace {
@@ -35,10 +17,10 @@ IntList Zeros(int n) {
 }
 }  // namespace
 
-// One slot per serialSlot of the lab's and the board's kind tables. The household's list has 15
-// slots, four of them beyond its table's and never placed into.
+// One slot per serialSlot of each editor's kind table.
 IntList LabKindSerials = Zeros(LabKindSerialSlotCount()),
-        BoardKindSerials = Zeros(BoardKindSerialSlotCount()), HouseKindSerials = Zeros(15);
+        BoardKindSerials = Zeros(BoardKindSerialSlotCount()),
+        HouseKindSerials = Zeros(HouseKindSerialSlotCount());
 
 int LabMultimeter = 0;
 int LabHasTemperatureLamp = 0;

@@ -8,29 +8,10 @@
 
 extern Scene LabScene, BoardScene, HouseScene;
 
-// The lists by their editors' names.
-extern List<Component>& LabComponents;
-extern List<Wire>& LabWires;
-extern List<Annotation>& LabAnnotations;
-extern List<Arrow>& LabArrows;
-extern List<PenDrawing>& LabPenDrawings;
-extern List<Component>& BoardComponents;
-extern List<Wire>& BoardWires;
-extern List<Junction>& BoardJunctions;
-extern List<Annotation>& BoardAnnotations;
-extern List<Arrow>& BoardArrows;
-extern List<PenDrawing>& BoardPenDrawings;
-extern List<Component>& HouseComponents;
-extern List<Wire>& HouseWires;
-extern List<Junction>& HouseJunctions;
-extern List<Annotation>& HouseAnnotations;
-extern List<Arrow>& HouseArrows;
-extern List<PenDrawing>& HousePenDrawings;
-
 // 1-based index of the selected component, 0 for none.
 extern int LabSelectedComponent, BoardSelectedComponent, HouseSelectedComponent;
 
-// Highest serial per kind slot (18 lab, 15 board, 15 household members; counts never change).
+// Highest serial per kind slot: one member per serialSlot of the editor's kind table.
 extern IntList LabKindSerials, BoardKindSerials, HouseKindSerials;
 
 extern int LabMultimeter;          // index of the lab's "多用表1", 0 none

@@ -875,8 +875,8 @@ void RestoreDerivedState(Editor mode) {
         LabKindSerials.Fill(0);
         LabMultimeter = 0;
         LabHasTemperatureLamp = 0;
-        for (int i = 1; i <= LabComponents.Count(); ++i) {
-            const Component& c = LabComponents.At(i);
+        for (int i = 1; i <= LabScene.components.Count(); ++i) {
+            const Component& c = LabScene.components.At(i);
             RaiseSlot(LabKindSerials, KindSerialSlot(c.kind, Editor::Lab), TrailingSerial(c.name));
             if (c.kind == "多用表" && LabMultimeter == 0) LabMultimeter = i;
             if (c.kind == "温变电灯") LabHasTemperatureLamp = 1;
@@ -884,19 +884,19 @@ void RestoreDerivedState(Editor mode) {
     } else if (mode == Editor::Board) {
         BoardKindSerials.Fill(0);
         BoardSourceIsAc = 0;
-        for (const Component& c : BoardComponents) {
+        for (const Component& c : BoardScene.components) {
             RaiseSlot(BoardKindSerials, KindSerialSlot(c.kind, Editor::Board), TrailingSerial(c.name));
             if (c.kind == "交流电源") BoardSourceIsAc = 1;
         }
-        for (const Wire& w : BoardWires)
+        for (const Wire& w : BoardScene.wires)
             if (w.number > BoardWireSerial) BoardWireSerial = w.number;
     } else if (mode == Editor::House) {
         HouseKindSerials.Fill(0);
-        for (const Component& c : HouseComponents) {
+        for (const Component& c : HouseScene.components) {
             int slot = KindSerialSlot(c.kind, Editor::House);
             RaiseSlot(HouseKindSerials, slot, slot <= 2 ? 1 : TrailingSerial(c.name));
         }
-        for (const Wire& w : HouseWires)
+        for (const Wire& w : HouseScene.wires)
             if (w.number > HouseWireSerial) HouseWireSerial = w.number;
     }
 }

@@ -13,7 +13,8 @@ UndoSnapshot TakeLabUndoSnapshot() {
     s.AddBool("灯坏效果", d.burntLampUnchanged != 0);
     s.AddBool("是否调零", d.manualZeroing != 0);
     // A selection that points nowhere would reach the panel with an index outside the list.
-    s.AddInt("当前实物元件号", LabComponents.IsValidIndex(LabSelectedComponent) ? LabSelectedComponent : 0);
+    s.AddInt("当前实物元件号",
+             LabScene.components.IsValidIndex(LabSelectedComponent) ? LabSelectedComponent : 0);
     s.AddText("右击电表名1", d.dialMeterName1);
     s.AddText("右击电表名2", d.dialMeterName2);
     s.AddInt("当前表盘窗号", d.currentDialWindow);

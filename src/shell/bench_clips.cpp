@@ -25,24 +25,24 @@ void MoveClipWires(const std::string& terminal, int dx) {
 }  // namespace
 
 void ApplyBenchWireLength(int index, double length) {
-    const std::string name = LabComponents[index].name;
+    const std::string name = LabScene.components[index].name;
     const bool someLength = length > 1e-7;
     const int whole = static_cast<int>(length);
-    LabComponents[index].ratedVoltage = someLength ? length : 0;
-    int second = ClipXForWireLength(whole, LabComponents[index].setting);
+    LabScene.components[index].ratedVoltage = someLength ? length : 0;
+    int second = ClipXForWireLength(whole, LabScene.components[index].setting);
     if (someLength && second > BenchLastClipOffset) {
         second = BenchLastClipOffset;
         const int first = FirstClipXForWireLength(whole, BenchLastClipOffset);
-        MoveClipWires(name + "∧", first - LabComponents[index].setting);
-        LabComponents[index].setting = first;
+        MoveClipWires(name + "∧", first - LabScene.components[index].setting);
+        LabScene.components[index].setting = first;
     }
-    MoveClipWires(name + "∨", second - LabComponents[index].direction);
-    LabComponents[index].direction = second;
+    MoveClipWires(name + "∨", second - LabScene.components[index].direction);
+    LabScene.components[index].direction = second;
     LabGesture.leadWiresA.Clear();
     LabGesture.leadWiresB.Clear();
     LabGesture.leadWiresC.Clear();
 
-    Component& bench = LabComponents[index];
+    Component& bench = LabScene.components[index];
     bench.resistance =
         someLength ? WireResistance(static_cast<int>(bench.voltage), bench.ratedVoltage, bench.ratedCurrent)
                    : 0;

@@ -24,8 +24,7 @@ void LoadLabPictures() {
         first->SetTag(1);
         first->SetChecked(true);
     }
-    LabToolSettings.tool = ToolId::Place;
-    LabToolSettings.placeKind = LabKindRowOf(kKindSource).text;
+    ChooseTool(LabEditor(), ToolId::Place, LabKindRowOf(kKindSource).text, ToolShown::No);
     TheLabControls.setScrollPicture(0);
     LabToolScroll = 0;
 

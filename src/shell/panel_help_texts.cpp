@@ -1,5 +1,6 @@
 #include "shell/panel_help_texts.h"
 
+#include "model/house_states.h"
 #include "model/lab_states.h"
 
 namespace {
@@ -288,12 +289,13 @@ HouseHelp HouseHelpText(HouseKind kind, int glyph) {
             return {kHouseLamp, true};
         // A breaker's text follows its picture: lying across or standing upright.
         case HouseKind::AirBreaker:
-            if (glyph == 25 || glyph == 26) return {kHouseAirBreakerAcross, true};
-            if (glyph == 27 || glyph == 28) return {kHouseAirBreakerUpright, true};
+            if (glyph == kHouseBreakerOn || glyph == kHouseBreakerOff) return {kHouseAirBreakerAcross, true};
+            if (glyph == kHouseBreakerOnUpright || glyph == kHouseBreakerOffUpright)
+                return {kHouseAirBreakerUpright, true};
             return {kNone, true};
         case HouseKind::ResidualCurrentDevice:
-            if (glyph == 29 || glyph == 30) return {kHouseRcdAcross, true};
-            if (glyph == 31 || glyph == 32) return {kHouseRcdUpright, true};
+            if (glyph == kHouseRcdOn || glyph == kHouseRcdOff) return {kHouseRcdAcross, true};
+            if (glyph == kHouseRcdOnUpright || glyph == kHouseRcdOffUpright) return {kHouseRcdUpright, true};
             return {kNone, true};
         case HouseKind::MainsTwoWire:
             return {kHouseMainsTwoWire, false};

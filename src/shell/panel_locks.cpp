@@ -37,14 +37,15 @@ void FallBackToLargestRange(Component& c, LabKind kind, bool selected) {
 
 // The selected component at LabSelectedComponent, nullptr when none (or the index is stale).
 Component* SelectedLabComponent() {
-    return LabComponents.IsValidIndex(LabSelectedComponent) ? &LabComponents[LabSelectedComponent] : nullptr;
+    return LabScene.components.IsValidIndex(LabSelectedComponent) ? &LabScene.components[LabSelectedComponent]
+                                                                  : nullptr;
 }
 
 }  // namespace
 
 void UpdateLabPanelLocks() {
-    for (int i = 1; i <= LabComponents.Count(); ++i) {
-        Component& c = LabComponents[i];
+    for (int i = 1; i <= LabScene.components.Count(); ++i) {
+        Component& c = LabScene.components[i];
         const bool selected = i == LabSelectedComponent;
         const LabKind kind = LabKindOf(c);
         switch (kind) {

@@ -442,10 +442,10 @@ void RenameWireEnds(const std::string& oldName, const std::string& newName) {
         else if (end == oldName + "∨")
             end = newName + "∨";
     };
-    const int count = LabWires.Count();
+    const int count = LabScene.wires.Count();
     for (int i = 1; i <= count; ++i) {
-        rename(LabWires[i].endA);
-        rename(LabWires[i].endB);
+        rename(LabScene.wires[i].endA);
+        rename(LabScene.wires[i].endB);
     }
     // A wire being drawn from the renamed part ends on its new name, not on a part that is gone.
     rename(LabGesture.wireStart);

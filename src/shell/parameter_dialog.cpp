@@ -36,8 +36,9 @@ void PlaceButtons(platform::Window& w, int top) {
 }
 
 void FillList(platform::Control& list) {
-    const Component* selected =
-        LabComponents.IsValidIndex(LabSelectedComponent) ? &LabComponents[LabSelectedComponent] : nullptr;
+    const Component* selected = LabScene.components.IsValidIndex(LabSelectedComponent)
+                                    ? &LabScene.components[LabSelectedComponent]
+                                    : nullptr;
     list.SetItems(ParameterChoicesOf(ParameterRequest, selected));
 }
 

@@ -17,7 +17,8 @@
 namespace {
 
 Component* Selected() {
-    return LabComponents.IsValidIndex(LabSelectedComponent) ? &LabComponents[LabSelectedComponent] : nullptr;
+    return LabScene.components.IsValidIndex(LabSelectedComponent) ? &LabScene.components[LabSelectedComponent]
+                                                                  : nullptr;
 }
 
 platform::Control* SmallTwin(const char* stem) {

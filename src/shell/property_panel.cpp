@@ -399,20 +399,20 @@ EditorPanelView HousePanelViewOf(const Component& c, const std::string& note) {
 void ShowComponentProperties(Editor mode, int index) {
     switch (mode) {
         case Editor::Lab: {
-            const Component& c = LabComponents[index];
+            const Component& c = LabScene.components[index];
             LabSelectedComponent = index;
             WriteLabPanel(LabPanelViewOf(c, IsTerminalWired(c.name) == 1, LabHasTemperatureLamp == 1));
             break;
         }
         case Editor::Board: {
-            const Component& c = BoardComponents[index];
+            const Component& c = BoardScene.components[index];
             BoardSelectedComponent = index;
             WriteEditorPanel(kBoardWindow, kBoardKindBox, kBoardNameBox, kBoardHelp,
                              BoardPanelViewOf(c, BoardComponentNote));
             break;
         }
         case Editor::House: {
-            const Component& c = HouseComponents[index];
+            const Component& c = HouseScene.components[index];
             HouseSelectedComponent = index;
             WriteEditorPanel(kHouseWindow, kHouseKindBox, kHouseNameBox, kHouseHelp,
                              HousePanelViewOf(c, HouseComponentNote));

@@ -10,6 +10,8 @@
 #include "board/board_window.h"
 #include "diagram/render/first_diagram.h"
 #include "editing/unsaved_work.h"
+#include "house/house_glyphs.h"
+#include "junctions/glyph_table.h"
 #include "labedit/control_wiring.h"
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
@@ -319,6 +321,10 @@ void OnLabWindowCreated() {
     platform::Window* w = LabWindow();
     if (!w) return;
     InstallShellPorts();
+    // The symbol tables check as they are built that every kind has its symbol: a kind added
+    // without one stops the start with its name rather than anything later.
+    BoardGlyphTable();
+    HouseGlyphTable();
     BuildLabMenus();
 
     const platform::Rect client = w->ClientBounds();

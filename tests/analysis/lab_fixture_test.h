@@ -19,8 +19,8 @@
 class LabBench {
   public:
     LabBench() {
-        LabComponents.Clear();
-        LabWires.Clear();
+        LabScene.components.Clear();
+        LabScene.wires.Clear();
         LabSelectedComponent = 0;
         LabHasTemperatureLamp = 0;
         LabPowered = 0;
@@ -30,8 +30,8 @@ class LabBench {
         LabPromptText.clear();
     }
     ~LabBench() {
-        LabComponents.Clear();
-        LabWires.Clear();
+        LabScene.components.Clear();
+        LabScene.wires.Clear();
         ManualZeroing = 0;
         ClockFrozen = 0;
     }
@@ -42,8 +42,8 @@ class LabBench {
         c.name = name;
         if (kind == "流计单" || kind == "流表单" || kind == "流表双" || kind == "压表单" || kind == "压表双")
             c.voltage = 230.8;
-        LabComponents.Append(c);
-        return LabComponents.Last();
+        LabScene.components.Append(c);
+        return LabScene.components.Last();
     }
     // A high-energy battery of the given EMF and internal resistance.
     void Source(const std::string& name, double emf, double r, int setting = 0) {
@@ -85,7 +85,7 @@ class LabBench {
         w.endA = a;
         w.endB = b;
         w.path = {Point{0, 0}, Point{10, 10}};  // a drawn wire; only probe joints have no path
-        LabWires.Append(w);
+        LabScene.wires.Append(w);
     }
     // One wire per pair of terminal names: Wires({"a∨", "b∧", "b∨", "c∧"}) lays a∨–b∧ and b∨–c∧.
     void Wires(std::initializer_list<const char*> pairs) {
@@ -101,7 +101,7 @@ class LabBench {
     }
 
     static Component& C(const std::string& name) {
-        for (Component& c : LabComponents)
+        for (Component& c : LabScene.components)
             if (c.name == name) return c;
         ADD_FAILURE() << "no component " << name;
         static Component none;

@@ -92,12 +92,12 @@ TEST(LabTerminals, ProbeJointsPutTheMultimeterAcrossAPart) {
     s.Run();
     EXPECT_NEAR(3.0, LabBench::R("多用表1").MeterValue, 1e-12);
     // The joint between the two probes joins them.
-    LabWires.Clear();
+    LabScene.wires.Clear();
     s.Wires({"电源1∧", "电灯1∧", "电灯1∨", "电源1∨", "多用表1∧", "多用表1∨"});
     s.Run();
     EXPECT_EQ(0.0, LabBench::R("多用表1").MeterValue);
     LabTerminalTable table;
-    BuildLabTerminalTable(LabComponents, LabWires, table);
+    BuildLabTerminalTable(LabScene.components, LabScene.wires, table);
     EXPECT_EQ(6, table.Size());
     EXPECT_EQ(3, table.wireJoins.size());
     EXPECT_EQ(std::make_pair(table.Terminal(3, 0), table.Terminal(3, 1)), table.wireJoins.back());

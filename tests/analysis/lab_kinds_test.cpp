@@ -87,7 +87,7 @@ TEST(LabKinds, ValuesAndStatesByKind) {
         s.Source("电源1", 3, 0);
         s.Resistor("R0", 10);
         k.build(s);
-        const std::string p = LabComponents.Last().name;
+        const std::string p = LabScene.components.Last().name;
         s.Wires({"电源1∧", "R0∧", "R0∨"});
         s.Wire("R0∨", p + "∧");
         s.Wire(p + "∨", "电源1∨");
@@ -223,7 +223,7 @@ TEST(LabKinds, RobustAgainstDamagedValues) {
                  "电灯1∨",     ""});
         s.Run();
         SCOPED_TRACE(bad);
-        for (const Component& c : LabComponents) {
+        for (const Component& c : LabScene.components) {
             const AnalysisResult& r = c.results;
             for (double v :
                  {r.TermVoltage, r.Current, r.Power, r.Deflection, r.MeterValue, r.FilamentTemperature})
@@ -272,7 +272,7 @@ TEST(LabKinds, OverflowingDerivedValuesAreANumericalFailure) {
          "电阻测试1", failure},
         {"a 1e200 V source whose power overflows",
          [](LabBench& s) {
-             LabComponents[1].voltage = 1e200;
+             LabScene.components[1].voltage = 1e200;
              s.Resistor("电阻1", 10);
          },
          "电阻1", failure},
@@ -294,7 +294,7 @@ TEST(LabKinds, OverflowingDerivedValuesAreANumericalFailure) {
         s.Run();
         EXPECT_EQ(k.prompt, LabPromptText);
         EXPECT_EQ(0, LabBench::R("电源1").SourceShorted);
-        for (const Component& c : LabComponents)
+        for (const Component& c : LabScene.components)
             for (double v : ResultValues(c.results)) {
                 EXPECT_TRUE(std::isfinite(v)) << c.name;
                 if (k.prompt == failure) {

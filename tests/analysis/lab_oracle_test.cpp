@@ -25,12 +25,12 @@ struct SolvedLab {
 };
 
 void SolveLab(SolvedLab& m) {
-    const int n = LabComponents.Count();
+    const int n = LabScene.components.Count();
     m.kinds.assign(static_cast<size_t>(n) + 1, kKindOther);
-    for (int i = 1; i <= n; ++i) m.kinds[static_cast<size_t>(i)] = LabKindOf(LabComponents[i].kind);
-    BuildLabTerminalTable(LabComponents, LabWires, m.table);
-    BuildLabElements(LabComponents, m.kinds, m.table, std::vector<int>(static_cast<size_t>(n) + 1, 0), 0,
-                     m.circuit);
+    for (int i = 1; i <= n; ++i) m.kinds[static_cast<size_t>(i)] = LabKindOf(LabScene.components[i].kind);
+    BuildLabTerminalTable(LabScene.components, LabScene.wires, m.table);
+    BuildLabElements(LabScene.components, m.kinds, m.table, std::vector<int>(static_cast<size_t>(n) + 1, 0),
+                     0, m.circuit);
     SolveLabRound(m.table, m.circuit, m.s);
     std::map<int, int> dense;
     m.mergedIndex.assign(static_cast<size_t>(m.table.Size()), 0);
@@ -296,8 +296,8 @@ TEST(LabOracle, GeneratedCircuitsAgreeWithTheSimulator) {
                     return std::nan("");
             }
         };
-        for (int i = 1; i <= LabComponents.Count(); ++i) {
-            const Component& c = LabComponents[i];
+        for (int i = 1; i <= LabScene.components.Count(); ++i) {
+            const Component& c = LabScene.components[i];
             const LabKind k = m.kinds[static_cast<size_t>(i)];
             if (k == kKindBindingPost || k == kKindSwitch) continue;
             const int t0 = m.table.Terminal(i, 0), t1 = m.table.Terminal(i, 1);
@@ -358,9 +358,9 @@ TEST(LabOracle, InvariantsOfGeneratedCircuits) {
 
         // Reversed polarity negates, a doubled EMF doubles every current.
         std::vector<double> before;
-        for (const Component& c : LabComponents)
+        for (const Component& c : LabScene.components)
             before.push_back(c.results.Current), before.push_back(c.results.Current2);
-        for (::Wire& w : LabWires)
+        for (::Wire& w : LabScene.wires)
             for (std::string* end : {&w.endA, &w.endB}) {
                 if (*end == "电源1∧")
                     *end = "电源1∨";
@@ -369,13 +369,13 @@ TEST(LabOracle, InvariantsOfGeneratedCircuits) {
             }
         LabBench::C("电源1").voltage *= 2;
         s.Run();
-        for (int i = 1; i <= LabComponents.Count(); ++i) {
+        for (int i = 1; i <= LabScene.components.Count(); ++i) {
             if (m.kinds[static_cast<size_t>(i)] == kKindSource) continue;
-            const AnalysisResult& r = LabComponents[i].results;
+            const AnalysisResult& r = LabScene.components[i].results;
             const double b0 = before[static_cast<size_t>(2 * (i - 1))],
                          b1 = before[static_cast<size_t>(2 * i - 1)];
-            EXPECT_NEAR(-2 * b0, r.Current, 1e-9 * std::abs(b0) + 2 * noise) << LabComponents[i].name;
-            EXPECT_NEAR(-2 * b1, r.Current2, 1e-9 * std::abs(b1) + 2 * noise) << LabComponents[i].name;
+            EXPECT_NEAR(-2 * b0, r.Current, 1e-9 * std::abs(b0) + 2 * noise) << LabScene.components[i].name;
+            EXPECT_NEAR(-2 * b1, r.Current2, 1e-9 * std::abs(b1) + 2 * noise) << LabScene.components[i].name;
         }
     }
     EXPECT_GE(checked, 100);

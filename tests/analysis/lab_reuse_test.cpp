@@ -74,7 +74,7 @@ void GenerateScene(std::mt19937& rng, LabBench& s) {
 std::vector<uint64_t> Outcome() {
     std::vector<uint64_t> out;
     auto bits = [&](double v) { out.push_back(std::bit_cast<uint64_t>(v)); };
-    for (const Component& c : LabComponents) {
+    for (const Component& c : LabScene.components) {
         const AnalysisResult& r = c.results;
         for (double v : {r.TermVoltage, r.Current, r.TermVoltage2, r.Current2, r.Power, r.FilamentTemperature,
                          r.Deflection, r.MeterValue, c.resistance, c.extra})
@@ -93,23 +93,23 @@ TEST(LabReuse, AReusedSolverGivesAFreshRunsResultsToTheLastBit) {
     for (int scene = 0; scene < 80; ++scene) {
         LabBench s;
         GenerateScene(rng, s);
-        const List<Component> original = LabComponents;
+        const List<Component> original = LabScene.components;
 
         ForgetLabAnalysisState();
         s.Run();
         const std::vector<uint64_t> fresh = Outcome();
-        for (const Component& c : LabComponents) burnt += c.setting == 7 ? 1 : 0;
+        for (const Component& c : LabScene.components) burnt += c.setting == 7 ? 1 : 0;
 
         // The same structure with other numbers first, then the scene itself, twice.
         ForgetLabAnalysisState();
-        LabComponents = original;
-        for (Component& c : LabComponents) {
+        LabScene.components = original;
+        for (Component& c : LabScene.components) {
             c.resistance *= 1.37;
             if (c.kind == "变阻器") c.setting = (c.setting + 37) % 101;
         }
         s.Run();
         for (int again = 0; again < 2; ++again) {
-            LabComponents = original;
+            LabScene.components = original;
             s.Run();
             ASSERT_EQ(fresh, Outcome()) << "scene " << scene << ", run " << again;
         }
@@ -124,11 +124,11 @@ TEST(LabReuse, AReusedSolverGivesAFreshRunsResultsToTheLastBit) {
 TEST(LabReuse, TextsEditedInPlaceAreNoticed) {
     const std::string longName = "电阻长长短长长长3";
     const std::vector<std::function<void()>> edits = {
-        [] { LabWires[2].endA = "电阻2∨"; },
-        [] { LabComponents[2].kind = "开关"; },
-        [] { LabComponents[3].kind = "电源"; },  // a source shorted by its own wire
-        [] { LabComponents[4].name = "电阻长长长长长长3"; },
-        [] { LabWires[5].endA = "电阻长长长长长长3∧"; },
+        [] { LabScene.wires[2].endA = "电阻2∨"; },
+        [] { LabScene.components[2].kind = "开关"; },
+        [] { LabScene.components[3].kind = "电源"; },  // a source shorted by its own wire
+        [] { LabScene.components[4].name = "电阻长长长长长长3"; },
+        [] { LabScene.wires[5].endA = "电阻长长长长长长3∧"; },
     };
     for (size_t k = 0; k < edits.size(); ++k) {
         LabBench s;
@@ -464,7 +464,7 @@ TEST(LabReuse, ResultsAreThoseFrozenToTheLastBit) {
         GenerateScene(rng, s);
         for (int drag = 0; drag < 3; ++drag) {
             if (drag > 0)
-                for (Component& c : LabComponents)
+                for (Component& c : LabScene.components)
                     if (c.kind == "变阻器") c.setting = (c.setting + 13 * drag) % 101;
             s.Run();
             h = Digest(Outcome(), h);

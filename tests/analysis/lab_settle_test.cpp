@@ -72,8 +72,8 @@ TEST(LabSettle, EqualLampsTiedForBurningOutBurnTheFirstInListOrder) {
                 else
                     s.Wires({"电源1∧", "电灯1∧", "电灯1∨", "电灯2∧", "电灯2∨", "电源1∨"});
                 s.Run();
-                EXPECT_EQ(7, LabComponents[2].setting);
-                EXPECT_EQ(0, LabComponents[3].setting);
+                EXPECT_EQ(7, LabScene.components[2].setting);
+                EXPECT_EQ(0, LabScene.components[3].setting);
             }
 }
 
@@ -178,7 +178,7 @@ TEST(LabSettle, IdealSourceShortPinsTheMeterAndZeroesTheRest) {
     EXPECT_EQ(0.0, LabBench::R("电灯1").Current);
     EXPECT_EQ("超出量程", MeterReadingText(LabBench::C("理想电流表1")));
     // Reversed through the meter: pinned at the left stop.
-    LabWires.Clear();
+    LabScene.wires.Clear();
     s.Wires({"电源1∧", "理想电流表1∨", "理想电流表1∧", "电源1∨"});
     s.Run();
     EXPECT_EQ(-PinnedDeflection, LabBench::R("理想电流表1").Deflection);

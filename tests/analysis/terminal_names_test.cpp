@@ -138,7 +138,7 @@ TEST(TerminalHasWire, MatchesWholeTerminalNames) {
         Wire w;
         w.endA = a;
         w.endB = b;
-        LabWires.Append(w);
+        LabScene.wires.Append(w);
     };
     wire("电灯12∧", "");
     wire("多用表1∧", "流表双1∨");  // a probe joint

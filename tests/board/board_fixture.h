@@ -48,7 +48,7 @@ class BoardCanvasTest : public ::testing::Test, public DrawingLog {
 
     static int AddComponent(const std::string& kind, int glyph, int x, int y, const std::string& label = "") {
         Component c;
-        c.name = kind + std::to_string(BoardComponents.Count() + 1);
+        c.name = kind + std::to_string(BoardScene.components.Count() + 1);
         c.kind = kind;
         c.label = label;
         c.labelIsAscii = 1;
@@ -57,14 +57,14 @@ class BoardCanvasTest : public ::testing::Test, public DrawingLog {
         c.glyph = glyph;
         c.x = x;
         c.y = y;
-        BoardComponents.Append(c);
-        return BoardComponents.Count();
+        BoardScene.components.Append(c);
+        return BoardScene.components.Count();
     }
     static void AddWire(std::initializer_list<Point> points, int32_t colour = 0) {
         Wire w;
-        w.number = BoardWires.Count() + 1;
+        w.number = BoardScene.wires.Count() + 1;
         for (const Point& p : points) w.path.Append(p);
         w.colour = colour;
-        BoardWires.Append(w);
+        BoardScene.wires.Append(w);
     }
 };

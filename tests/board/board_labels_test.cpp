@@ -55,7 +55,7 @@ TEST_F(BoardLabelsTest, LabelsByCode) {
     for (const Case& c : cases)
         for (int glyph : c.glyphs) {
             SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(glyph));
-            BoardComponents.Clear();
+            BoardScene.components.Clear();
             AddComponent(c.kind, glyph, 0, 0, "Q");
             back.SetFont(platform::FontOf("黑体", 30, 1));
             back.SetTextColour(0xFF);
@@ -95,7 +95,7 @@ TEST_F(BoardLabelsTest, CircleLabelsByGbkWidth) {
     for (const Case& c : cases)
         for (int glyph : {45, 46}) {
             SCOPED_TRACE(std::string(c.kind) + " '" + c.label + "' " + std::to_string(glyph));
-            BoardComponents.Clear();
+            BoardScene.components.Clear();
             AddComponent(c.kind, glyph, 0, 0, c.label);
             Record();
             DrawBoardComponentLabel(back, 1, 0, 0);

@@ -84,7 +84,7 @@ TEST_F(BoardRedrawTest, WirePiecesByDirection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        BoardWires.Clear();
+        BoardScene.wires.Clear();
         AddWire({c.a, c.b}, 0x0000FF);
         Record();
         RedrawBoard();
@@ -96,7 +96,7 @@ TEST_F(BoardRedrawTest, WirePiecesByDirection) {
     }
     // Pixels: the piece to the right covers its two rows, the piece down its two columns.
     StopRecording();
-    BoardWires.Clear();
+    BoardScene.wires.Clear();
     AddWire({{2, 3}, {5, 3}});
     AddWire({{4, 5}, {4, 8}});
     RedrawBoard();
@@ -115,8 +115,8 @@ TEST_F(BoardRedrawTest, WiresDraftsAndDots) {
     dot.point = {4, 3};
     dot.dot = 1;
     plain.point = {6, 6};
-    BoardJunctions.Append(plain);
-    BoardJunctions.Append(dot);
+    BoardScene.junctions.Append(plain);
+    BoardScene.junctions.Append(dot);
     Record();
     RedrawBoard();
     EXPECT_EQ(Count("Line("), 3);
@@ -138,25 +138,25 @@ TEST_F(BoardRedrawTest, ThePanMovesStoredItemsButNotTheGridOrTheDrafts) {
     Junction j;
     j.point = {4, 3};
     j.dot = 1;
-    BoardJunctions.Append(j);
+    BoardScene.junctions.Append(j);
     Annotation a;
     a.left = 100;
     a.top = 200;
     a.lineHeight = 12;
     a.text = "note";
-    BoardAnnotations.Append(a);
+    BoardScene.annotations.Append(a);
     Arrow arrow;
     arrow.headLength = 10;
     arrow.shaftWidth = 2;
     arrow.startX = 10;
     arrow.startY = 20;
     arrow.dx = 30;
-    BoardArrows.Append(arrow);
+    BoardScene.arrows.Append(arrow);
     PenDrawing d;
     PenStroke s;
     s.points = List<Point>{{5, 5}, {25, 5}};
     d.strokes.Append(s);
-    BoardPenDrawings.Append(d);
+    BoardScene.penDrawings.Append(d);
     BoardGesture.arrowInProgress = 1;
     BoardGesture.arrowStart = {400, 300};
     BoardGesture.arrowEnd = {450, 300};
@@ -210,10 +210,10 @@ TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
     arrow.headLength = 10;
     arrow.shaftWidth = 2;
     arrow.dx = 40;
-    BoardArrows.Append(arrow);
+    BoardScene.arrows.Append(arrow);
     Annotation a;
     a.text = "x";
-    BoardAnnotations.Append(a);
+    BoardScene.annotations.Append(a);
 
     // Grabbed but not yet moved: drawn in its place in the list pass.
     BoardSelectedComponent = BoardGesture.grabbedComponent = 2;
@@ -288,11 +288,11 @@ TEST_F(BoardRedrawTest, FarPositions) {
     a.top = -2147483647;
     a.lineHeight = 2147483647;
     a.text = "far\r\naway";
-    BoardAnnotations.Append(a);
+    BoardScene.annotations.Append(a);
     Arrow arrow;
     arrow.startX = 2147483647;
     arrow.dx = 10;
-    BoardArrows.Append(arrow);
+    BoardScene.arrows.Append(arrow);
     RedrawBoard();
     EXPECT_EQ(front.GetPixel(100, 130), 0);
     EXPECT_EQ(front.GetPixel(160, 300), 0);

@@ -67,7 +67,7 @@ TEST_F(BoardSymbolsTest, EveryStubEndsOnItsTerminalNode) {
     BoardView().namesShown = 0;
     for (int code = 1; code <= kGlyphCount; ++code) {
         SCOPED_TRACE(code);
-        BoardComponents.Clear();
+        BoardScene.components.Clear();
         AddComponent("电阻", code, 3, 3);
         back.Clear();
         const int x = 130, y = 131;  // the block's top-left node on the form's grid
@@ -102,13 +102,13 @@ TEST_F(BoardSymbolsTest, PartsInOrderAndNothingOutsideTheCodes) {
     EXPECT_EQ(back.Font().size, 17);
 
     // A rheostat at code 37 has only its left and top stubs.
-    BoardComponents[1].glyph = 37;
+    BoardScene.components[1].glyph = 37;
     Record();
     DrawBoardComponent(back, 1, 100, 50);
     EXPECT_EQ(Ops("Line("), (std::vector<std::string>{"Line(99,80,101,80)", "Line(130,49,130,51)"}));
 
     for (int code : {0, 49, -1}) {
-        BoardComponents[1].glyph = code;
+        BoardScene.components[1].glyph = code;
         Record();
         DrawBoardComponent(back, 1, 100, 50);
         EXPECT_TRUE(log.empty()) << code;
@@ -132,7 +132,7 @@ TEST_F(BoardSymbolsTest, KindLettersWithNamesHidden) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.glyph));
-        BoardComponents.Clear();
+        BoardScene.components.Clear();
         AddComponent(c.kind, c.glyph, 0, 0, "Label1");
         Record();
         DrawBoardComponent(back, 1, 0, 0);
@@ -144,7 +144,7 @@ TEST_F(BoardSymbolsTest, KindLettersWithNamesHidden) {
     }
     // With names shown, an ammeter's letter comes from its label, not from here.
     BoardView().namesShown = 1;
-    BoardComponents.Clear();
+    BoardScene.components.Clear();
     AddComponent("流表双", 45, 0, 0, "A1");
     Record();
     DrawBoardComponent(back, 1, 0, 0);
@@ -175,7 +175,7 @@ TEST_F(BoardSymbolsTest, SliderMarksAndTheFontTheyLeave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.glyph) + " names " + std::to_string(c.names));
         BoardView().namesShown = c.names;
-        BoardComponents.Clear();
+        BoardScene.components.Clear();
         AddComponent(c.glyph == 21 ? "电灯" : "变阻器", c.glyph, 0, 0, "R1");
         Record();
         DrawBoardComponent(back, 1, 100, 100);

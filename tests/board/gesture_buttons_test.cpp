@@ -7,9 +7,9 @@ namespace {
 
 // Every wire number a junction names belongs to a stored wire.
 void ExpectJunctionsNameStoredWires() {
-    for (const Junction& j : BoardJunctions) {
-        for (int32_t n : j.startWires) EXPECT_NE(FindWireByNumber(BoardWires, n), 0) << n;
-        for (int32_t n : j.endWires) EXPECT_NE(FindWireByNumber(BoardWires, n), 0) << n;
+    for (const Junction& j : BoardScene.junctions) {
+        for (int32_t n : j.startWires) EXPECT_NE(FindWireByNumber(BoardScene.wires, n), 0) << n;
+        for (int32_t n : j.endWires) EXPECT_NE(FindWireByNumber(BoardScene.wires, n), 0) << n;
     }
 }
 
@@ -42,8 +42,8 @@ TEST_F(BoardGestureTest, DoubleClickOperatesSwitchesByTheHalfClicked) {
         Record();
         DoubleClick(s.at);
         EXPECT_EQ(BoardSelectedComponent, s.index);
-        EXPECT_EQ(BoardComponents[s.index].glyph, s.glyph);
-        EXPECT_EQ(BoardComponents[s.index].setting, s.state);
+        EXPECT_EQ(BoardScene.components[s.index].glyph, s.glyph);
+        EXPECT_EQ(BoardScene.components[s.index].setting, s.state);
         EXPECT_EQ(panelRefreshes, n);
         EXPECT_EQ(Snapshots(), n);
         EXPECT_EQ(Count("Clear("), 1);
@@ -55,7 +55,7 @@ TEST_F(BoardGestureTest, DoubleClickOperatesSwitchesByTheHalfClicked) {
     EXPECT_EQ(BoardSelectedComponent, 4);
     DoubleClick(Node(16, 12));
     EXPECT_EQ(BoardSelectedComponent, 4);
-    EXPECT_EQ(BoardComponents[4].glyph, 21);
+    EXPECT_EQ(BoardScene.components[4].glyph, 21);
     EXPECT_EQ(Snapshots(), n);
     EXPECT_TRUE(log.empty());
 }
@@ -77,24 +77,24 @@ TEST_F(BoardGestureTest, DoubleClickHidesARheostatsFreeEndAndShowsItAgain) {
         Attach(1);
         Record();
         DoubleClick(Node(5, 5));
-        EXPECT_EQ(BoardComponents[1].glyph, c.glyph);
-        EXPECT_EQ(BoardComponents[1].setting, c.state);
+        EXPECT_EQ(BoardScene.components[1].glyph, c.glyph);
+        EXPECT_EQ(BoardScene.components[1].setting, c.state);
         const bool changed = c.glyph != 29;
         EXPECT_EQ(Snapshots(), changed ? 1 : 0);
         EXPECT_EQ(Count("Clear("), changed ? 1 : 0);
     }
     // Back from 38 ("左∧" hidden): the end shows again and joins a wire crossing its node.
-    BoardWires.Clear();
-    BoardJunctions.Clear();
+    BoardScene.wires.Clear();
+    BoardScene.junctions.Clear();
     BoardWireSerial = 2;
     AddWire({{6, 5}, {9, 5}});
     AddWire({{2, 3}, {4, 3}, {4, 8}});  // passes the "左∧" node (4, 5)
-    BoardComponents[1].glyph = 38;
+    BoardScene.components[1].glyph = 38;
     Attach(1);
     ASSERT_FALSE(Joined({4, 5}, "变阻器1左∧"));
     DoubleClick(Node(5, 5));
-    EXPECT_EQ(BoardComponents[1].glyph, 29);
-    EXPECT_EQ(BoardComponents[1].setting, 0);
+    EXPECT_EQ(BoardScene.components[1].glyph, 29);
+    EXPECT_EQ(BoardScene.components[1].setting, 0);
     EXPECT_TRUE(Joined({4, 5}, "变阻器1左∧"));
     EXPECT_TRUE(Joined({6, 5}, "变阻器1右∨"));
     ExpectJunctionsNameStoredWires();
@@ -108,7 +108,7 @@ TEST_F(BoardGestureTest, EndingAWireOfOnePointDropsItAndOfThreeStoresIt) {
     ASSERT_NE(JunctionAt({4, 5}), nullptr);
     DoubleClick(Node(4, 5));
     EXPECT_EQ(g.wiringInProgress, 0);
-    EXPECT_TRUE(BoardWires.IsEmpty());
+    EXPECT_TRUE(BoardScene.wires.IsEmpty());
     EXPECT_EQ(JunctionAt({4, 5}), nullptr);
     EXPECT_EQ(Snapshots(), 0);
     EXPECT_TRUE(g.wireDraft.path.IsEmpty());
@@ -117,10 +117,10 @@ TEST_F(BoardGestureTest, EndingAWireOfOnePointDropsItAndOfThreeStoresIt) {
     BeginWire({{4, 5}, {2, 5}, {2, 9}}, "电灯1∧");
     g.wireDraft.colour = 0x123456;
     OnBoardCanvasRightPressed(0, 0, 0);
-    ASSERT_EQ(BoardWires.Count(), 1);
-    EXPECT_EQ(BoardWires[1].path, (List<Point>{{4, 5}, {2, 5}, {2, 9}}));
-    EXPECT_EQ(BoardWires[1].number, g.wireDraft.number);
-    EXPECT_EQ(BoardWires[1].colour, 0x123456);
+    ASSERT_EQ(BoardScene.wires.Count(), 1);
+    EXPECT_EQ(BoardScene.wires[1].path, (List<Point>{{4, 5}, {2, 5}, {2, 9}}));
+    EXPECT_EQ(BoardScene.wires[1].number, g.wireDraft.number);
+    EXPECT_EQ(BoardScene.wires[1].colour, 0x123456);
     EXPECT_EQ(Snapshots(), 1);
     EXPECT_TRUE(editor.ToolIs(ToolId::Wire));
     ExpectJunctionsNameStoredWires();
@@ -131,7 +131,7 @@ TEST_F(BoardGestureTest, EndingAWireOfOnePointDropsItAndOfThreeStoresIt) {
     Tool("导线");
     BeginWire({{6, 5}, {9, 5}}, "电灯1∨");
     OnBoardCanvasLostFocus();
-    EXPECT_EQ(BoardWires.Count(), 2);
+    EXPECT_EQ(BoardScene.wires.Count(), 2);
     EXPECT_EQ(g.wiringInProgress, 0);
     Tool("");
     g.wiringInProgress = 1;
@@ -141,7 +141,7 @@ TEST_F(BoardGestureTest, EndingAWireOfOnePointDropsItAndOfThreeStoresIt) {
     g.wiringInProgress = 0;
     Tool("导线");
     DoubleClick(Node(4, 5));
-    EXPECT_EQ(BoardWires.Count(), 2);
+    EXPECT_EQ(BoardScene.wires.Count(), 2);
     EXPECT_EQ(Snapshots(), 2);
 }
 
@@ -184,24 +184,24 @@ TEST_F(BoardGestureTest, DeleteToolsDoubleClickClearsAllButTheComponents) {
     Attach(2);
     ASSERT_TRUE(Joined({6, 5}, "电灯1∨"));
     ASSERT_TRUE(Joined({6, 5}, "电阻2∧"));
-    BoardArrows.Append(Arrow{});
-    BoardPenDrawings.Append(PenDrawing{});
+    BoardScene.arrows.Append(Arrow{});
+    BoardScene.penDrawings.Append(PenDrawing{});
     g.lastDrawingIndex = 1;
     Tool("删除元素");
     // The press of this double click removed something: nothing more goes.
     g.deleteHit = 1;
     DoubleClick({10, 10});
-    EXPECT_EQ(BoardWires.Count(), 1);
+    EXPECT_EQ(BoardScene.wires.Count(), 1);
     g.deleteHit = 0;
     DoubleClick({10, 10});
-    EXPECT_TRUE(BoardWires.IsEmpty());
-    EXPECT_TRUE(BoardArrows.IsEmpty());
-    EXPECT_TRUE(BoardPenDrawings.IsEmpty());
+    EXPECT_TRUE(BoardScene.wires.IsEmpty());
+    EXPECT_TRUE(BoardScene.arrows.IsEmpty());
+    EXPECT_TRUE(BoardScene.penDrawings.IsEmpty());
     EXPECT_EQ(g.lastDrawingIndex, 0);
-    EXPECT_EQ(BoardComponents.Count(), 2);
+    EXPECT_EQ(BoardScene.components.Count(), 2);
     EXPECT_EQ(Snapshots(), 1);
     // The touching components are still joined.
-    ASSERT_EQ(BoardJunctions.Count(), 1);
+    ASSERT_EQ(BoardScene.junctions.Count(), 1);
     EXPECT_TRUE(Joined({6, 5}, "电灯1∨"));
     EXPECT_TRUE(Joined({6, 5}, "电阻2∧"));
     // With components only there is nothing to clear.
@@ -211,18 +211,18 @@ TEST_F(BoardGestureTest, DeleteToolsDoubleClickClearsAllButTheComponents) {
     // Annotations and pen drawings alone: all goes, and the history starts afresh from the empty
     // board.
     BoardScene = Scene();
-    BoardAnnotations.Append(Annotation{});
-    BoardPenDrawings.Append(PenDrawing{});
+    BoardScene.annotations.Append(Annotation{});
+    BoardScene.penDrawings.Append(PenDrawing{});
     BoardUndoStack.Push(UndoSnapshot{});
     DoubleClick({10, 10});
     EXPECT_EQ(BoardScene, Scene());
     EXPECT_EQ(BoardUndoStack.Count(), 1);
     // Other tools' double clicks do nothing by themselves.
     for (const char* tool : {"画笔", "箭头", "染色", "注释", "电灯"}) {
-        BoardArrows.Append(Arrow{});
+        BoardScene.arrows.Append(Arrow{});
         Tool(tool);
         DoubleClick({10, 10});
-        EXPECT_FALSE(BoardArrows.IsEmpty()) << tool;
+        EXPECT_FALSE(BoardScene.arrows.IsEmpty()) << tool;
     }
 }
 

@@ -58,14 +58,15 @@ class BoardGestureTest : public BoardCanvasTest {
         g.leftButtonDown = 1;
         const GridGeometry grid = BoardGridNow();
         const auto annotationAt = [grid](int x, int y) {
-            return BoardAnnotationAt(BoardAnnotations, grid, x, y);
+            return BoardAnnotationAt(BoardScene.annotations, grid, x, y);
         };
         if (GrabDrawnItem(editor, p.x, p.y, annotationAt, editor.origin())) return;
-        const int i = BoardComponentAt(BoardComponents, grid, p.x, p.y);
+        const int i = BoardComponentAt(BoardScene.components, grid, p.x, p.y);
         if (i == 0) return;
         g.grabbedComponent = i;
         BoardSelectedComponent = i;
-        g.dragOrigin = {grid.left + 30 * BoardComponents[i].x, grid.top + 30 * BoardComponents[i].y};
+        g.dragOrigin = {grid.left + 30 * BoardScene.components[i].x,
+                        grid.top + 30 * BoardScene.components[i].y};
     }
     void PressTool(Point p) {
         g.arrowStart = p;
@@ -93,14 +94,14 @@ class BoardGestureTest : public BoardCanvasTest {
         JunctionEntries entries;
         entries.startWire = g.wireDraft.number;
         entries.name = startName;
-        AddToJunction(BoardJunctions, g.wireDraft.path[1], entries);
+        AddToJunction(BoardScene.junctions, g.wireDraft.path[1], entries);
     }
     static void Attach(int index) {
         ConnectionLists lists = BoardConnectionLists();
         AttachBoardComponent(lists, index);
     }
     static const Junction* JunctionAt(Point node) {
-        for (const Junction& j : BoardJunctions)
+        for (const Junction& j : BoardScene.junctions)
             if (j.point == node) return &j;
         return nullptr;
     }

@@ -40,13 +40,13 @@ TEST_F(BoardGestureTest, LabelsGiveTheTablesCodeAndItsState) {
         BoardScene = Scene();
         BoardUndoStack.Clear();
         AddComponent(c.kind, c.glyph, 4, 4);
-        BoardComponents[1].setting = c.state;
+        BoardScene.components[1].setting = c.state;
         BoardSelectedComponent = 1;
         Record();
         c.label();
-        EXPECT_EQ(BoardComponents[1].glyph, c.want);
-        EXPECT_EQ(BoardComponents[1].setting, c.wantState);
-        EXPECT_EQ(BoardComponents[1].x, 4);
+        EXPECT_EQ(BoardScene.components[1].glyph, c.want);
+        EXPECT_EQ(BoardScene.components[1].setting, c.wantState);
+        EXPECT_EQ(BoardScene.components[1].x, 4);
         // Also when the code stays: one redraw, one snapshot.
         EXPECT_EQ(Count("Clear("), 1);
         EXPECT_EQ(Snapshots(), 1);
@@ -57,8 +57,8 @@ TEST_F(BoardGestureTest, LabelsGiveTheTablesCodeAndItsState) {
     BoardSelectedComponent = 1;
     for (int want : {18, 12, 15, 9}) {
         kCW();
-        EXPECT_EQ(BoardComponents[1].glyph, want);
-        EXPECT_EQ(BoardComponents[1].setting, 0);
+        EXPECT_EQ(BoardScene.components[1].glyph, want);
+        EXPECT_EQ(BoardScene.components[1].setting, 0);
     }
 }
 
@@ -86,8 +86,8 @@ TEST_F(BoardGestureTest, PostsRejoinAtTheirNewSides) {
     ASSERT_TRUE(Joined({4, 5}, "电灯1∧"));
     BoardSelectedComponent = 1;
     kCW();
-    EXPECT_EQ(BoardComponents[1].glyph, 22);
-    EXPECT_EQ(BoardWires[1].path, (List<Point>{{1, 5}, {4, 5}}));
+    EXPECT_EQ(BoardScene.components[1].glyph, 22);
+    EXPECT_EQ(BoardScene.wires[1].path, (List<Point>{{1, 5}, {4, 5}}));
     EXPECT_EQ(JunctionAt({4, 5}), nullptr);
     EXPECT_TRUE(Joined({5, 6}, "电灯1∨"));
     EXPECT_EQ(JunctionAt({5, 4}), nullptr);
@@ -104,14 +104,14 @@ TEST_F(BoardGestureTest, ALabelPressedDuringAWireEndsItFirst) {
     kCW();
     EXPECT_EQ(g.wiringInProgress, 0);
     EXPECT_TRUE(editor.ToolIs(ToolId::Select));
-    ASSERT_EQ(BoardWires.Count(), 1);
-    EXPECT_EQ(BoardWires[1].number, number);
-    EXPECT_EQ(BoardWires[1].path.Count(), 3);
-    EXPECT_EQ(BoardComponents[2].glyph, 26);
+    ASSERT_EQ(BoardScene.wires.Count(), 1);
+    EXPECT_EQ(BoardScene.wires[1].number, number);
+    EXPECT_EQ(BoardScene.wires[1].path.Count(), 3);
+    EXPECT_EQ(BoardScene.components[2].glyph, 26);
     // Every number in a junction names a stored wire, and the next undo step is the turn alone.
-    for (const Junction& j : BoardJunctions) {
-        for (int32_t n : j.startWires) EXPECT_NE(FindWireByNumber(BoardWires, n), 0);
-        for (int32_t n : j.endWires) EXPECT_NE(FindWireByNumber(BoardWires, n), 0);
+    for (const Junction& j : BoardScene.junctions) {
+        for (int32_t n : j.startWires) EXPECT_NE(FindWireByNumber(BoardScene.wires, n), 0);
+        for (int32_t n : j.endWires) EXPECT_NE(FindWireByNumber(BoardScene.wires, n), 0);
     }
     EXPECT_TRUE(Joined({4, 5}, "电灯1∧"));
     EXPECT_EQ(Snapshots(), 2);

@@ -18,18 +18,18 @@ TEST_F(BoardGestureTest, ArrowShowsFromTwoPixelsAndIsStoredInTheMargin) {
     EXPECT_EQ(g.arrowInProgress, 1);
     EXPECT_EQ(g.arrowEnd, (Point{202, 200}));
     Release({300, 250});
-    ASSERT_EQ(BoardArrows.Count(), 1);
-    EXPECT_EQ(BoardArrows[1].startX, 200 - kLeft);
-    EXPECT_EQ(BoardArrows[1].startY, 200 - kTop);
-    EXPECT_EQ(BoardArrows[1].dx, 100);
-    EXPECT_EQ(BoardArrows[1].dy, 50);
+    ASSERT_EQ(BoardScene.arrows.Count(), 1);
+    EXPECT_EQ(BoardScene.arrows[1].startX, 200 - kLeft);
+    EXPECT_EQ(BoardScene.arrows[1].startY, 200 - kTop);
+    EXPECT_EQ(BoardScene.arrows[1].dx, 100);
+    EXPECT_EQ(BoardScene.arrows[1].dy, 50);
     EXPECT_EQ(Snapshots(), 1);
 
     // A release after a wobble of one pixel stores nothing.
     PressTool({200, 200});
     Move({201, 199});
     Release({201, 199});
-    EXPECT_EQ(BoardArrows.Count(), 1);
+    EXPECT_EQ(BoardScene.arrows.Count(), 1);
 
     // The margin is 14 pixels deep on every side.
     const struct {
@@ -40,14 +40,14 @@ TEST_F(BoardGestureTest, ArrowShowsFromTwoPixelsAndIsStoredInTheMargin) {
                    {{200, kHeight - 14}, true}, {{200, kHeight - 15}, false}};
     for (const auto& m : margins) {
         SCOPED_TRACE(std::to_string(m.at.x) + "," + std::to_string(m.at.y));
-        BoardArrows.Clear();
+        BoardScene.arrows.Clear();
         BoardUndoStack.Clear();
         PressTool({200, 200});
         Move(m.at);
-        EXPECT_EQ(BoardArrows.Count(), m.stored ? 1 : 0);
+        EXPECT_EQ(BoardScene.arrows.Count(), m.stored ? 1 : 0);
         EXPECT_EQ(g.leftButtonDown, m.stored ? 0 : 1);
         if (m.stored) {
-            EXPECT_EQ(BoardArrows[1].dx, m.at.x - 200);
+            EXPECT_EQ(BoardScene.arrows[1].dx, m.at.x - 200);
         }
         // Back inside nothing is drawn, and the release adds no second arrow.
         Record();
@@ -56,7 +56,7 @@ TEST_F(BoardGestureTest, ArrowShowsFromTwoPixelsAndIsStoredInTheMargin) {
             EXPECT_EQ(Count("Clear("), 0);
         }
         Release({200, 300});
-        EXPECT_EQ(BoardArrows.Count(), 1);
+        EXPECT_EQ(BoardScene.arrows.Count(), 1);
         EXPECT_EQ(Snapshots(), 1);
     }
 }
@@ -90,7 +90,7 @@ TEST_F(BoardGestureTest, RubberBandRunsAlongTheLongerWayATieGoingHorizontal) {
     Record();
     Move({anchor.x + 40, anchor.y + 40});
     EXPECT_EQ(Count("Line(100,131,140,131)"), 0);
-    EXPECT_EQ(BoardWires.Count(), 0);
+    EXPECT_EQ(BoardScene.wires.Count(), 0);
 }
 
 TEST_F(BoardGestureTest, PenStrokeByLineMode) {
@@ -108,15 +108,15 @@ TEST_F(BoardGestureTest, PenStrokeByLineMode) {
     };
     for (const auto& m : modes) {
         SCOPED_TRACE(m.mode);
-        BoardPenDrawings.Clear();
+        BoardScene.penDrawings.Clear();
         g.lastDrawingIndex = 0;
         BoardToolSettings.lineMode = m.mode;
         PressTool({100, 100});
         for (const Point& p : path) Move(p);
         Release(path[2]);
-        ASSERT_EQ(BoardPenDrawings.Count(), 1);
-        ASSERT_EQ(BoardPenDrawings[1].strokes.Count(), 1);
-        const PenStroke& s = BoardPenDrawings[1].strokes[1];
+        ASSERT_EQ(BoardScene.penDrawings.Count(), 1);
+        ASSERT_EQ(BoardScene.penDrawings[1].strokes.Count(), 1);
+        const PenStroke& s = BoardScene.penDrawings[1].strokes[1];
         EXPECT_EQ(s.colour, 0x00FF00);
         ASSERT_EQ(s.points.Count(), static_cast<int>(m.points.size()));
         for (int i = 1; i <= s.points.Count(); ++i)
@@ -131,19 +131,19 @@ TEST_F(BoardGestureTest, PenDrawingDraggedAwayAndBackStandsWhereItStood) {
     d.strokes.Append(s);
     s.points = List<Point>{{10, 10}, {20, 10}};
     d.strokes.Append(s);
-    BoardPenDrawings.Append(d);
-    const PenDrawing before = BoardPenDrawings[1];
+    BoardScene.penDrawings.Append(d);
+    const PenDrawing before = BoardScene.penDrawings[1];
     Tool("");
     const Point on{kLeft + 100, kTop + 100};
     Grab(on);
     ASSERT_EQ(g.dragDrawingIndex, 1);
     Move({on.x + 37, on.y - 11});
-    EXPECT_EQ(BoardPenDrawings[1].strokes[1].points[2], (Point{177, 109}));
-    EXPECT_EQ(BoardPenDrawings[1].strokes[2].points[1], (Point{47, -1}));
+    EXPECT_EQ(BoardScene.penDrawings[1].strokes[1].points[2], (Point{177, 109}));
+    EXPECT_EQ(BoardScene.penDrawings[1].strokes[2].points[1], (Point{47, -1}));
     Move({on.x + 5, on.y + 300});
     Move(on);
     Release(on);
-    EXPECT_EQ(BoardPenDrawings[1], before);
+    EXPECT_EQ(BoardScene.penDrawings[1], before);
     EXPECT_EQ(Snapshots(), 0);
     EXPECT_EQ(g.dragDrawingIndex, 0);
 }
@@ -165,8 +165,8 @@ TEST_F(BoardGestureTest, ComponentDragDetachesOnTheFirstMoveAndShowsBothEnds) {
     Grab(Node(5, 5));
     Move({Node(5, 5).x + 7, Node(5, 5).y + 3});
     EXPECT_FALSE(Joined({6, 5}, "变阻器1右∨"));
-    EXPECT_EQ(BoardComponents[1].glyph, 29);
-    EXPECT_EQ(BoardComponents[1].x, 4);
+    EXPECT_EQ(BoardScene.components[1].glyph, 29);
+    EXPECT_EQ(BoardScene.components[1].x, 4);
     EXPECT_EQ(g.dragPosition, (Point{Node(4, 4).x + 7, Node(4, 4).y + 3}));
     Move({Node(5, 5).x + 400, Node(5, 5).y - 300});  // followed beyond the canvas
     EXPECT_EQ(g.dragPosition, (Point{Node(4, 4).x + 400, Node(4, 4).y - 300}));

@@ -14,30 +14,30 @@ TEST_F(BoardGestureTest, StrokeJoinsTheLastDrawingUpTo1500MsAfterTheLastRelease)
         Release({p.x + 10, p.y + 5});
     };
     stroke({100, 100});
-    ASSERT_EQ(BoardPenDrawings.Count(), 1);
+    ASSERT_EQ(BoardScene.penDrawings.Count(), 1);
     now += 1500;
     stroke({120, 100});
-    EXPECT_EQ(BoardPenDrawings.Count(), 1);
-    EXPECT_EQ(BoardPenDrawings[1].strokes.Count(), 2);
+    EXPECT_EQ(BoardScene.penDrawings.Count(), 1);
+    EXPECT_EQ(BoardScene.penDrawings[1].strokes.Count(), 2);
     now += 1501;
     stroke({140, 100});
-    ASSERT_EQ(BoardPenDrawings.Count(), 2);
+    ASSERT_EQ(BoardScene.penDrawings.Count(), 2);
     EXPECT_EQ(g.lastDrawingIndex, 2);
     // A chain of quick strokes forms one drawing; the time counts from the last release.
     now += 1000;
     stroke({160, 100});
     now += 1000;
     stroke({180, 100});
-    EXPECT_EQ(BoardPenDrawings.Count(), 2);
-    EXPECT_EQ(BoardPenDrawings[2].strokes.Count(), 3);
-    EXPECT_EQ(BoardPenDrawings[2].strokes[3].points[1], (Point{140, 59}));
+    EXPECT_EQ(BoardScene.penDrawings.Count(), 2);
+    EXPECT_EQ(BoardScene.penDrawings[2].strokes.Count(), 3);
+    EXPECT_EQ(BoardScene.penDrawings[2].strokes[3].points[1], (Point{140, 59}));
     EXPECT_EQ(Snapshots(), 5);
     // A click without a move is a stroke of one point.
     now += 5000;
     PressTool({200, 200});
     Release({200, 200});
-    ASSERT_EQ(BoardPenDrawings.Count(), 3);
-    EXPECT_EQ(BoardPenDrawings[3].strokes[1].points.Count(), 1);
+    ASSERT_EQ(BoardScene.penDrawings.Count(), 3);
+    EXPECT_EQ(BoardScene.penDrawings[3].strokes[1].points.Count(), 1);
 }
 
 TEST_F(BoardGestureTest, PanMovesEverythingByWholeCellsAndKeepsEveryConnection) {
@@ -50,15 +50,15 @@ TEST_F(BoardGestureTest, PanMovesEverythingByWholeCellsAndKeepsEveryConnection) 
     Annotation a;
     a.left = 50;
     a.top = 60;
-    BoardAnnotations.Append(a);
+    BoardScene.annotations.Append(a);
     Arrow arrow;
     arrow.startX = 70;
     arrow.startY = 80;
     arrow.dx = 30;
-    BoardArrows.Append(arrow);
+    BoardScene.arrows.Append(arrow);
     PenDrawing d;
     d.strokes.Append(PenStroke{List<Point>{{5, 5}, {8, 9}}, 0, 1});
-    BoardPenDrawings.Append(d);
+    BoardScene.penDrawings.Append(d);
     ASSERT_TRUE(Joined({6, 5}, "电灯1∨"));
     ASSERT_TRUE(Joined({9, 5}, "电阻2∧"));
     const Scene before = BoardScene;
@@ -75,15 +75,15 @@ TEST_F(BoardGestureTest, PanMovesEverythingByWholeCellsAndKeepsEveryConnection) 
         EXPECT_EQ(g.panOffset, (Point{0, 0}));
         EXPECT_EQ(Snapshots(), p.cells != 0 ? 1 : 0);
         const int c = p.cells, px = 30 * p.cells;
-        EXPECT_EQ(BoardComponents[1].x, 4 + c);
-        EXPECT_EQ(BoardComponents[2].y, 4 + c);
-        EXPECT_EQ(BoardWires[1].path[2], (Point{9 + c, 5 + c}));
+        EXPECT_EQ(BoardScene.components[1].x, 4 + c);
+        EXPECT_EQ(BoardScene.components[2].y, 4 + c);
+        EXPECT_EQ(BoardScene.wires[1].path[2], (Point{9 + c, 5 + c}));
         EXPECT_TRUE(Joined({6 + c, 5 + c}, "电灯1∨"));
         EXPECT_TRUE(Joined({9 + c, 5 + c}, "电阻2∧"));
-        EXPECT_EQ(BoardAnnotations[1].left, 50 + px);
-        EXPECT_EQ(BoardArrows[1].startY, 80 + px);
-        EXPECT_EQ(BoardArrows[1].dx, 30);
-        EXPECT_EQ(BoardPenDrawings[1].strokes[1].points[2], (Point{8 + px, 9 + px}));
+        EXPECT_EQ(BoardScene.annotations[1].left, 50 + px);
+        EXPECT_EQ(BoardScene.arrows[1].startY, 80 + px);
+        EXPECT_EQ(BoardScene.arrows[1].dx, 30);
+        EXPECT_EQ(BoardScene.penDrawings[1].strokes[1].points[2], (Point{8 + px, 9 + px}));
         // Attaching again finds everything joined already.
         const Scene panned = BoardScene;
         Attach(1);
@@ -113,8 +113,8 @@ TEST_F(BoardGestureTest, ComponentLandsOnTheNearestNodeWithItsBlockOnTheGrid) {
         AddComponent("电灯", 21, 4, 4);
         const Point from{Node(5, 5).x + 3, Node(5, 5).y - 2};
         Drag(from, {from.x + d.by.x, from.y + d.by.y});
-        EXPECT_EQ(BoardComponents[1].x, d.x);
-        EXPECT_EQ(BoardComponents[1].y, d.y);
+        EXPECT_EQ(BoardScene.components[1].x, d.x);
+        EXPECT_EQ(BoardScene.components[1].y, d.y);
         EXPECT_EQ(Snapshots(), 1);
         EXPECT_EQ(BoardSelectedComponent, 1);
         EXPECT_EQ(g.componentMoved, 0);
@@ -132,23 +132,23 @@ TEST_F(BoardGestureTest, ComponentDroppedOnAnothersCellReplacesItButNeverItself)
     ASSERT_TRUE(Joined({8, 9}, "电阻2∧"));
     Tool("");
     Drag(Node(5, 5), Node(9, 9));
-    ASSERT_EQ(BoardComponents.Count(), 2);
-    EXPECT_EQ(BoardComponents[1].name, "电灯1");
-    EXPECT_EQ(BoardComponents[2].name, "电灯3");
+    ASSERT_EQ(BoardScene.components.Count(), 2);
+    EXPECT_EQ(BoardScene.components[1].name, "电灯1");
+    EXPECT_EQ(BoardScene.components[2].name, "电灯3");
     EXPECT_EQ(BoardSelectedComponent, 2);
-    EXPECT_EQ(BoardComponents[2].x, 8);
+    EXPECT_EQ(BoardScene.components[2].x, 8);
     EXPECT_FALSE(Joined({8, 9}, "电阻2∧"));
     EXPECT_TRUE(Joined({8, 9}, "电灯3∧"));
     EXPECT_EQ(Snapshots(), 1);
 
     // A block overlapping by one cell stays; the own cell is never the occupant's.
     Drag(Node(3, 3), Node(10, 9));
-    EXPECT_EQ(BoardComponents.Count(), 2);
-    EXPECT_EQ(BoardComponents[1].x, 9);
+    EXPECT_EQ(BoardScene.components.Count(), 2);
+    EXPECT_EQ(BoardScene.components[1].x, 9);
     Drag(Node(10, 9), {Node(10, 9).x + 6, Node(10, 9).y - 4});
-    EXPECT_EQ(BoardComponents.Count(), 2);
-    EXPECT_EQ(BoardComponents[1].x, 9);
-    EXPECT_EQ(BoardComponents[1].y, 8);
+    EXPECT_EQ(BoardScene.components.Count(), 2);
+    EXPECT_EQ(BoardScene.components[1].x, 9);
+    EXPECT_EQ(BoardScene.components[1].y, 8);
     // Moved a few pixels and dropped back: a snapshot all the same.
     EXPECT_EQ(Snapshots(), 3);
 }
@@ -159,13 +159,13 @@ TEST_F(BoardGestureTest, DragsBackToTheirStartPushNothing) {
     arrow.startX = 300;
     arrow.startY = 300;
     arrow.dx = 60;
-    BoardArrows.Append(arrow);
+    BoardScene.arrows.Append(arrow);
     Annotation a;
     a.left = 400;
     a.top = 100;
     a.width = 50;
     a.height = 20;
-    BoardAnnotations.Append(a);
+    BoardScene.annotations.Append(a);
     const Scene before = BoardScene;
     Tool("");
     const Point onArrow{kLeft + 330, kTop + 300}, onNote{kLeft + 420, kTop + 110}, onLamp = Node(5, 5);
@@ -179,11 +179,11 @@ TEST_F(BoardGestureTest, DragsBackToTheirStartPushNothing) {
     EXPECT_EQ(Snapshots(), 0);
     // Away, each is one step.
     Drag(onArrow, {onArrow.x - 20, onArrow.y + 7});
-    EXPECT_EQ(BoardArrows[1].startX, 280);
-    EXPECT_EQ(BoardArrows[1].startY, 307);
-    EXPECT_EQ(BoardArrows[1].dx, 60);
+    EXPECT_EQ(BoardScene.arrows[1].startX, 280);
+    EXPECT_EQ(BoardScene.arrows[1].startY, 307);
+    EXPECT_EQ(BoardScene.arrows[1].dx, 60);
     Drag(onNote, {onNote.x + 1, onNote.y});
-    EXPECT_EQ(BoardAnnotations[1].left, 401);
+    EXPECT_EQ(BoardScene.annotations[1].left, 401);
     EXPECT_EQ(Snapshots(), 2);
 }
 
@@ -199,8 +199,8 @@ TEST_F(BoardGestureTest, ComponentDroppedOnTheSourceFreesTheSourcesSlot) {
         AddComponent("电灯", 21, 2, 2);
         Tool("");
         Drag(Node(3, 3), Node(7, 7));
-        ASSERT_EQ(BoardComponents.Count(), 1);
-        EXPECT_EQ(BoardComponents[1].kind, "电灯");
+        ASSERT_EQ(BoardScene.components.Count(), 1);
+        EXPECT_EQ(BoardScene.components[1].kind, "电灯");
         // The placing tool numbers and admits a source by this slot: the next one is 电源1 again.
         EXPECT_EQ(BoardKindSerials[slot], 0);
         EXPECT_EQ(BoardKindSerials[KindSerialSlot("电灯", Editor::Board)], 1);
@@ -216,7 +216,7 @@ TEST_F(BoardGestureTest, PenDrawingDraggedElsewhereIsOneUndoStep) {
     const std::string drawn = Text();
     Tool("");
     Drag({120, 110}, {180, 200});
-    EXPECT_EQ(BoardPenDrawings[1].strokes[1].points[1], (Point{60 + 60, 59 + 90}));
+    EXPECT_EQ(BoardScene.penDrawings[1].strokes[1].points[1], (Point{60 + 60, 59 + 90}));
     // The drag has its own step: under it lies the drawing where it was drawn.
     ASSERT_EQ(Snapshots(), 2);
     EXPECT_EQ(BoardUndoStack.Peek().GetText("操作文本"), Text());

@@ -25,7 +25,7 @@ TEST_F(BoardGestureWindowTest, DoubleClickAfterItsFirstClickOperatesTheSwitchOnc
     c.glyph = 5;
     c.x = 4;
     c.y = 4;
-    BoardComponents.Append(c);
+    BoardScene.components.Append(c);
     ResetBoardTool();
     platform::Control& canvas = C(kFrontCanvas);
     const Point at = NodePixel(5, 5);
@@ -34,8 +34,8 @@ TEST_F(BoardGestureWindowTest, DoubleClickAfterItsFirstClickOperatesTheSwitchOnc
     canvas.SimulateMouse(platform::Control::SimDoubleClick, at.x, at.y);
     canvas.SimulateMouse(platform::Control::SimRelease, at.x, at.y);
     platform::ProcessEvents();
-    EXPECT_EQ(BoardComponents[1].glyph, 6);
-    EXPECT_EQ(BoardComponents[1].setting, 1);
+    EXPECT_EQ(BoardScene.components[1].glyph, 6);
+    EXPECT_EQ(BoardScene.components[1].setting, 1);
     EXPECT_EQ(BoardSelectedComponent, 1);
     // One step over the empty board the window started with.
     EXPECT_EQ(BoardUndoStack.Count(), 2);
@@ -58,8 +58,8 @@ TEST_F(BoardGestureWindowTest, LossOfFocusEndsTheWireBeforeTheOtherControlActs) 
     C(kDeleteRadio).SetFocus();
     platform::ProcessEvents();
     EXPECT_EQ(g.wiringInProgress, 0);
-    ASSERT_EQ(BoardWires.Count(), 1);
-    EXPECT_EQ(BoardWires[1].path.Count(), 3);
+    ASSERT_EQ(BoardScene.wires.Count(), 1);
+    EXPECT_EQ(BoardScene.wires[1].path.Count(), 3);
     // The ended wire is one step over the empty board the window started with.
     EXPECT_EQ(BoardUndoStack.Count(), 2);
     C(kDeleteRadio).Click();

@@ -389,11 +389,11 @@ TEST_F(BoardOptionsTest, EachFontControlRefitsTheTypedAnnotation) {
     EXPECT_EQ(C(kFontNameLabel).Text(), C(kFontNameList).ItemText(faces - 1));
     EXPECT_EQ(C(kAnnotationBox).Font().size, 48);
     // The committed annotation keeps the font of the page.
-    ASSERT_EQ(BoardAnnotations.Count(), 5);
-    EXPECT_EQ(BoardAnnotations[5].font.size, 48);
-    EXPECT_EQ(BoardAnnotations[5].font.bold, 1);
-    EXPECT_EQ(BoardAnnotations[5].font.italic, 1);
-    EXPECT_EQ(BoardAnnotations[5].font.underline, 1);
+    ASSERT_EQ(BoardScene.annotations.Count(), 5);
+    EXPECT_EQ(BoardScene.annotations[5].font.size, 48);
+    EXPECT_EQ(BoardScene.annotations[5].font.bold, 1);
+    EXPECT_EQ(BoardScene.annotations[5].font.italic, 1);
+    EXPECT_EQ(BoardScene.annotations[5].font.underline, 1);
 }
 
 TEST_F(BoardOptionsTest, StylesFlipByTheirCaptionsAndAHiddenBoxStaysPut) {

@@ -100,9 +100,9 @@ class BoardToolbarTest : public BoardWindowTest {
         a.kind = kind;
         a.headLength = 15;
         a.shaftWidth = 3;
-        a.startX = 10 * (BoardArrows.Count() + 1);
+        a.startX = 10 * (BoardScene.arrows.Count() + 1);
         a.dx = 40;
-        BoardArrows.Append(a);
+        BoardScene.arrows.Append(a);
         PushBoardUndoSnapshot();
     }
     // The loop as the board's present state, with its snapshot.
@@ -147,7 +147,7 @@ TEST_F(BoardToolbarTest, NewEmptiesTheBoardAndItsHistory) {
 TEST_F(BoardToolbarTest, SaveThenOpenGivesTheSameSceneTextWithBothArrowKinds) {
     LoadLoop();
     const std::string saved = BoardText();
-    ASSERT_EQ(BoardArrows.Count(), 2);
+    ASSERT_EQ(BoardScene.arrows.Count(), 2);
     const int depth = BoardUndoStack.Count();
     Answer(File("loop.aip"));
     Click(kSave);
@@ -164,8 +164,8 @@ TEST_F(BoardToolbarTest, SaveThenOpenGivesTheSameSceneTextWithBothArrowKinds) {
         else
             Click(kOpen);
         EXPECT_EQ(BoardText(), saved);
-        EXPECT_EQ(BoardArrows[1].kind, 0);
-        EXPECT_EQ(BoardArrows[2].kind, 1);
+        EXPECT_EQ(BoardScene.arrows[1].kind, 0);
+        EXPECT_EQ(BoardScene.arrows[2].kind, 1);
         // The opened board is the one step of its history: undo leaves it as it is.
         EXPECT_EQ(BoardUndoStack.Count(), 1);
         Click(kUndo);
@@ -181,8 +181,8 @@ TEST_F(BoardToolbarTest, UndoGoesBackOneChangeAtATimeKeepingArrowKinds) {
     AddArrow(0);
     Click(kUndo);
     EXPECT_EQ(BoardText(), first);
-    ASSERT_EQ(BoardArrows.Count(), 1);
-    EXPECT_EQ(BoardArrows[1].kind, 1);
+    ASSERT_EQ(BoardScene.arrows.Count(), 1);
+    EXPECT_EQ(BoardScene.arrows[1].kind, 1);
     EXPECT_EQ(BoardUndoStack.Count(), 2);
     Click(kUndo);
     EXPECT_EQ(BoardScene, Scene());
@@ -236,7 +236,7 @@ TEST_F(BoardToolbarTest, ACancelledOrRefusedOpenChangesNeitherBoardNorHistory) {
         EXPECT_EQ(BoardText(), before);
         EXPECT_EQ(BoardUndoStack.Count(), 3);
         Click(kUndo);
-        EXPECT_EQ(BoardArrows.Count(), 1);
+        EXPECT_EQ(BoardScene.arrows.Count(), 1);
     }
 }
 
@@ -324,11 +324,11 @@ TEST_F(BoardToolbarTest, EveryClickKeepsATypedAnnotationFirst) {
         EXPECT_FALSE(C(kAnnotationBox).Visible());
         EXPECT_EQ(BoardGesture.annotationEditing, 0);
         if (entry == kNew) {
-            EXPECT_TRUE(BoardAnnotations.IsEmpty());
+            EXPECT_TRUE(BoardScene.annotations.IsEmpty());
             EXPECT_EQ(BoardUndoStack.Count(), 1);
         } else {
-            ASSERT_EQ(BoardAnnotations.Count(), 1);
-            EXPECT_EQ(BoardAnnotations[1].text, "R1");
+            ASSERT_EQ(BoardScene.annotations.Count(), 1);
+            EXPECT_EQ(BoardScene.annotations[1].text, "R1");
             EXPECT_EQ(BoardUndoStack.Count(), 2);
         }
     }

@@ -23,29 +23,29 @@ Point StackItems(const GridGeometry& g) {
     c.glyph = 25;
     c.x = 3;
     c.y = 4;
-    BoardComponents.Append(c);
+    BoardScene.components.Append(c);
     Wire w;
     w.number = 1;
     w.path = List<Point>{{4, 2}, {4, 8}};
-    BoardWires.Append(w);
+    BoardScene.wires.Append(w);
     BoardWireSerial = 1;
     Annotation n;
     n.left = p.x - g.left - 10;
     n.top = p.y - g.top - 10;
     n.width = n.height = 20;
-    BoardAnnotations.Append(n);
+    BoardScene.annotations.Append(n);
     Arrow a;
     a.startX = p.x - g.left - 20;
     a.startY = p.y - g.top + 3;
     a.dx = 40;
-    BoardArrows.Append(a);
-    BoardPenDrawings.Append(DrawingThrough(p, g));
+    BoardScene.arrows.Append(a);
+    BoardScene.penDrawings.Append(DrawingThrough(p, g));
     return p;
 }
 
 std::vector<int> Counts() {
-    return {BoardPenDrawings.Count(), BoardArrows.Count(), BoardAnnotations.Count(), BoardWires.Count(),
-            BoardComponents.Count()};
+    return {BoardScene.penDrawings.Count(), BoardScene.arrows.Count(), BoardScene.annotations.Count(),
+            BoardScene.wires.Count(), BoardScene.components.Count()};
 }
 
 }  // namespace
@@ -79,10 +79,11 @@ TEST_F(BoardPressTest, ColourTakesStrokeArrowAnnotationWireButNeverAComponent) {
     page = -1;
     G().deleteHit = 1;
     auto colours = [] {
-        return std::vector<int32_t>{BoardPenDrawings.IsEmpty() ? -1 : BoardPenDrawings[1].strokes[1].colour,
-                                    BoardArrows.IsEmpty() ? -1 : BoardArrows[1].colour,
-                                    BoardAnnotations.IsEmpty() ? -1 : BoardAnnotations[1].colour,
-                                    BoardWires.IsEmpty() ? -1 : BoardWires[1].colour};
+        return std::vector<int32_t>{
+            BoardScene.penDrawings.IsEmpty() ? -1 : BoardScene.penDrawings[1].strokes[1].colour,
+            BoardScene.arrows.IsEmpty() ? -1 : BoardScene.arrows[1].colour,
+            BoardScene.annotations.IsEmpty() ? -1 : BoardScene.annotations[1].colour,
+            BoardScene.wires.IsEmpty() ? -1 : BoardScene.wires[1].colour};
     };
     for (int layer = 0; layer < 4; ++layer) {
         SCOPED_TRACE(layer);
@@ -94,10 +95,10 @@ TEST_F(BoardPressTest, ColourTakesStrokeArrowAnnotationWireButNeverAComponent) {
         // The same colour again still counts as a change.
         Press(p);
         EXPECT_EQ(BoardUndoStack.Count(), snapshots + 2);
-        if (layer == 0) BoardPenDrawings.Clear();
-        if (layer == 1) BoardArrows.Clear();
-        if (layer == 2) BoardAnnotations.Clear();
-        if (layer == 3) BoardWires.Clear();
+        if (layer == 0) BoardScene.penDrawings.Clear();
+        if (layer == 1) BoardScene.arrows.Clear();
+        if (layer == 2) BoardScene.annotations.Clear();
+        if (layer == 3) BoardScene.wires.Clear();
     }
     const int snapshots = BoardUndoStack.Count();
     Record();
@@ -119,13 +120,13 @@ TEST_F(BoardPressTest, DeletionKeepsTheStoredIndicesOnTheirItems) {
                                 DrawingCase{3, 2, 3, 3}}) {
         SCOPED_TRACE(testing::Message() << "drawing " << c.drawing << " of " << c.strokes << " strokes");
         BoardScene = Scene();
-        for (int d = 1; d <= 4; ++d) BoardPenDrawings.Append(DrawingThrough(Node(2 + 3 * d, 3), g));
+        for (int d = 1; d <= 4; ++d) BoardScene.penDrawings.Append(DrawingThrough(Node(2 + 3 * d, 3), g));
         for (int s = 2; s <= c.strokes; ++s)
-            BoardPenDrawings[c.drawing].strokes.Append(
+            BoardScene.penDrawings[c.drawing].strokes.Append(
                 DrawingThrough(Node(2 + 3 * c.drawing, 8), g).strokes[1]);
         G().lastDrawingIndex = c.lastBefore;
         PressWith("删除元素", Node(2 + 3 * c.drawing, 3));
-        EXPECT_EQ(BoardPenDrawings.Count(), c.strokes == 1 ? 3 : 4);
+        EXPECT_EQ(BoardScene.penDrawings.Count(), c.strokes == 1 ? 3 : 4);
         EXPECT_EQ(G().lastDrawingIndex, c.lastAfter);
     }
 
@@ -138,7 +139,7 @@ TEST_F(BoardPressTest, DeletionKeepsTheStoredIndicesOnTheirItems) {
         for (int i = 0; i < 3; ++i) AddComponent("电阻", 25, 2 + 4 * i, 2);
         BoardSelectedComponent = 2;
         PressWith("删除元素", BlockCentre(2 + 4 * (c.deleted - 1), 2));
-        ASSERT_EQ(BoardComponents.Count(), 2);
+        ASSERT_EQ(BoardScene.components.Count(), 2);
         EXPECT_EQ(BoardSelectedComponent, c.selectedAfter);
     }
 }
@@ -148,23 +149,23 @@ TEST_F(BoardPressTest, DeletingAWireOrAComponentUpdatesTheJunctionsAndSourceSlot
     PressWith("电阻", BlockCentre(10, 2));  // posts at nodes (10, 3) and (12, 3)
     PressWith("导线", Node(4, 3));
     Press(Node(10, 3));
-    ASSERT_EQ(BoardJunctions.Count(), 2);
+    ASSERT_EQ(BoardScene.junctions.Count(), 2);
 
     // The source goes: its slot is free, the wire stays and its junction keeps the wire alone
     // until the next recount.
     PressWith("删除元素", BlockCentre(2, 2));
     EXPECT_EQ(BoardKindSerials[1], 0);
     EXPECT_EQ(BoardKindSerials[4], 1);
-    ASSERT_EQ(BoardWires.Count(), 1);
-    for (const Junction& j : BoardJunctions)
+    ASSERT_EQ(BoardScene.wires.Count(), 1);
+    for (const Junction& j : BoardScene.junctions)
         EXPECT_FALSE(j.names.Contains("电源1∧") || j.names.Contains("电源1∨"));
 
     // The wire goes: the junction that joined it to the resistor's post is dropped.
     Press(Node(7, 3));
-    EXPECT_TRUE(BoardWires.IsEmpty());
-    EXPECT_TRUE(BoardJunctions.IsEmpty());
+    EXPECT_TRUE(BoardScene.wires.IsEmpty());
+    EXPECT_TRUE(BoardScene.junctions.IsEmpty());
     PressWith("电源", BlockCentre(2, 8));
-    EXPECT_EQ(BoardComponents.Last().name, "电源1");
+    EXPECT_EQ(BoardScene.components.Last().name, "电源1");
 }
 
 // Pen drawings count as content: emptying everything else is an undo step like any other, so
@@ -175,14 +176,14 @@ TEST_F(BoardPressTest, AnEmptiedBoardStartsItsHistoryAfreshFromTheEmptyBoard) {
     a.startX = 30;
     a.startY = 30;
     a.dx = 60;
-    BoardArrows.Append(a);
-    BoardPenDrawings.Append(DrawingThrough(Node(10, 8), g));
+    BoardScene.arrows.Append(a);
+    BoardScene.penDrawings.Append(DrawingThrough(Node(10, 8), g));
     BoardUndoStack.Push(UndoSnapshot{});
     BoardUndoStack.Push(UndoSnapshot{});
     EXPECT_FALSE(GridSceneEmpty(BoardScene));
 
     PressWith("删除元素", {g.left + 60, g.top + 30});
-    EXPECT_TRUE(BoardArrows.IsEmpty());
+    EXPECT_TRUE(BoardScene.arrows.IsEmpty());
     EXPECT_FALSE(GridSceneEmpty(BoardScene));
     EXPECT_EQ(BoardUndoStack.Count(), 3);
 
@@ -192,7 +193,7 @@ TEST_F(BoardPressTest, AnEmptiedBoardStartsItsHistoryAfreshFromTheEmptyBoard) {
     EXPECT_EQ(BoardUndoStack.Count(), 1);
 
     // So does any other last item.
-    BoardArrows.Append(a);
+    BoardScene.arrows.Append(a);
     BoardUndoStack.Push(UndoSnapshot{});
     Press({g.left + 60, g.top + 30});
     EXPECT_EQ(BoardUndoStack.Count(), 1);

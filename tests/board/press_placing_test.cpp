@@ -34,16 +34,16 @@ TEST_F(BoardPressTest, PlacingCentresTheBlockOnThePressedNodeAndKeepsItOnTheGrid
         SCOPED_TRACE(testing::Message() << c.node.x << "," << c.node.y);
         BoardScene = Scene();
         PressWith("电阻", Node(c.node.x, c.node.y));
-        ASSERT_EQ(BoardComponents.Count(), 1);
-        EXPECT_EQ(BoardComponents[1].x, c.at.x);
-        EXPECT_EQ(BoardComponents[1].y, c.at.y);
+        ASSERT_EQ(BoardScene.components.Count(), 1);
+        EXPECT_EQ(BoardScene.components[1].x, c.at.x);
+        EXPECT_EQ(BoardScene.components[1].y, c.at.y);
     }
     // Beyond the grid's catch area nothing is placed and only the page turns.
     BoardScene = Scene();
     page = -1;
     const int snapshots = BoardUndoStack.Count();
     PressWith("电阻", {g.left - 16, Node(0, 5).y});
-    EXPECT_TRUE(BoardComponents.IsEmpty());
+    EXPECT_TRUE(BoardScene.components.IsEmpty());
     EXPECT_EQ(page, 0);
     EXPECT_EQ(BoardUndoStack.Count(), snapshots);
 }
@@ -52,20 +52,20 @@ TEST_F(BoardPressTest, NumbersPerKindAreNotGivenAgainUntilTheBoardIsCleared) {
     for (int i = 0; i < 3; ++i) {
         PressWith("电阻", BlockCentre(2 + 3 * i, 2));
         EXPECT_EQ(BoardSelectedComponent, i + 1);
-        EXPECT_EQ(BoardComponents[i + 1].name, "电阻" + std::to_string(i + 1));
+        EXPECT_EQ(BoardScene.components[i + 1].name, "电阻" + std::to_string(i + 1));
     }
-    EXPECT_EQ(BoardComponents[3].label, "R3");
+    EXPECT_EQ(BoardScene.components[3].label, "R3");
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(BoardUndoStack.Count(), 3);
 
     PressWith("删除元素", BlockCentre(5, 2));
-    ASSERT_EQ(BoardComponents.Count(), 2);
+    ASSERT_EQ(BoardScene.components.Count(), 2);
     PressWith("电阻", BlockCentre(2, 8));
-    EXPECT_EQ(BoardComponents.Last().name, "电阻4");
+    EXPECT_EQ(BoardScene.components.Last().name, "电阻4");
 
     ClearBoard();
     PressWith("电阻", BlockCentre(2, 2));
-    EXPECT_EQ(BoardComponents.Last().name, "电阻1");
+    EXPECT_EQ(BoardScene.components.Last().name, "电阻1");
 }
 
 // Each row: the source on the board (none, 电源, 交流电源), the source tool pressed, whether
@@ -118,8 +118,8 @@ TEST_F(BoardPressTest, TheBoardHoldsOneSource) {
         }
         // One source, "电源1" of the tool's kind, centred under the press, in one undo step.
         const bool isAc = std::string(c.tool) == "交流电源";
-        ASSERT_EQ(BoardComponents.Count(), 2);
-        const Component& s = BoardComponents[2];
+        ASSERT_EQ(BoardScene.components.Count(), 2);
+        const Component& s = BoardScene.components[2];
         EXPECT_EQ(s.name, "电源1");
         EXPECT_EQ(s.kind, c.tool);
         EXPECT_EQ(s.x, c.onIt ? 2 : 6);
@@ -137,11 +137,11 @@ TEST_F(BoardPressTest, TheBoardHoldsOneSource) {
 TEST_F(BoardPressTest, AStaleSourceSlotRefusesItsKind) {
     BoardKindSerials[15] = 1;
     PressWith("交流电源", BlockCentre(2, 2));
-    EXPECT_TRUE(BoardComponents.IsEmpty());
+    EXPECT_TRUE(BoardScene.components.IsEmpty());
     EXPECT_EQ(Messages().size(), 1u);
     PressWith("电源", BlockCentre(2, 2));
-    ASSERT_EQ(BoardComponents.Count(), 1);
-    EXPECT_EQ(BoardComponents[1].kind, "电源");
+    ASSERT_EQ(BoardScene.components.Count(), 1);
+    EXPECT_EQ(BoardScene.components[1].kind, "电源");
     EXPECT_EQ(BoardKindSerials[15], 1);
 }
 
@@ -150,9 +150,9 @@ TEST_F(BoardPressTest, PlacingAttachesTheComponent) {
     AddWire({{0, 5}, {12, 5}});
     BoardWireSerial = 1;
     PressWith("电阻", BlockCentre(4, 4));
-    EXPECT_EQ(BoardWires.Count(), 2);  // the middle piece inside the symbol goes
-    ASSERT_EQ(BoardJunctions.Count(), 2);
-    EXPECT_EQ(BoardJunctions[1].names, (List<std::string>{"电阻1∧"}));
-    EXPECT_EQ(BoardJunctions[2].names, (List<std::string>{"电阻1∨"}));
+    EXPECT_EQ(BoardScene.wires.Count(), 2);  // the middle piece inside the symbol goes
+    ASSERT_EQ(BoardScene.junctions.Count(), 2);
+    EXPECT_EQ(BoardScene.junctions[1].names, (List<std::string>{"电阻1∧"}));
+    EXPECT_EQ(BoardScene.junctions[2].names, (List<std::string>{"电阻1∨"}));
     EXPECT_EQ(BoardUndoStack.Count(), 1);
 }

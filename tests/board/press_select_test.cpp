@@ -21,24 +21,24 @@ TEST_F(BoardPressTest, SelectGrabsDrawingThenArrowThenAnnotationThenComponent) {
     const GridGeometry g = Grid();
     AddComponent("电阻", 25, 3, 4);
     const Point p = BlockCentre(3, 4);
-    BoardPenDrawings.Append(StrokeThrough(p, g));
+    BoardScene.penDrawings.Append(StrokeThrough(p, g));
     Arrow a;
     a.startX = p.x - g.left - 20;
     a.startY = p.y - g.top;
     a.dx = 40;
-    BoardArrows.Append(a);
+    BoardScene.arrows.Append(a);
     Annotation n;
     n.left = p.x - g.left - 10;
     n.top = p.y - g.top - 10;
     n.width = n.height = 20;
-    BoardAnnotations.Append(n);
+    BoardScene.annotations.Append(n);
     BoardSelectedComponent = 0;
     Tool("");
     G().dragOrigin = {-7, -7};
 
     Press(p);
     EXPECT_EQ(G().dragDrawingIndex, 1);
-    EXPECT_EQ(G().dragDrawing, BoardPenDrawings[1]);
+    EXPECT_EQ(G().dragDrawing, BoardScene.penDrawings[1]);
     EXPECT_EQ(G().dragOrigin, (Point{-7, -7}));
     EXPECT_EQ(G().leftButtonDown, 1);
     EXPECT_EQ(page, 0);
@@ -46,9 +46,9 @@ TEST_F(BoardPressTest, SelectGrabsDrawingThenArrowThenAnnotationThenComponent) {
     for (const char* item : {"arrow", "annotation", "component"}) {
         SCOPED_TRACE(item);
         LetGo();
-        if (std::string(item) == "arrow") BoardPenDrawings.Clear();
-        if (std::string(item) == "annotation") BoardArrows.Clear();
-        if (std::string(item) == "component") BoardAnnotations.Clear();
+        if (std::string(item) == "arrow") BoardScene.penDrawings.Clear();
+        if (std::string(item) == "annotation") BoardScene.arrows.Clear();
+        if (std::string(item) == "component") BoardScene.annotations.Clear();
         Press(p);
         EXPECT_EQ(G().dragArrowIndex, std::string(item) == "arrow" ? 1 : 0);
         EXPECT_EQ(G().dragAnnotationIndex, std::string(item) == "annotation" ? 1 : 0);
@@ -95,7 +95,7 @@ TEST_F(BoardPressTest, EveryPressCommitsTheBoxAndTheAnnotationToolReopensIt) {
     boxBounds = {100, 100, 40, 23};
     G().annotationEditing = 1;
     PressWith("删除元素", Node(12, 10));
-    EXPECT_EQ(BoardAnnotations.Count(), 1);
+    EXPECT_EQ(BoardScene.annotations.Count(), 1);
     EXPECT_FALSE(boxVisible);
     EXPECT_EQ(boxText, "");
     EXPECT_EQ(G().annotationEditing, 0);
@@ -118,7 +118,7 @@ TEST_F(BoardPressTest, EveryPressCommitsTheBoxAndTheAnnotationToolReopensIt) {
         EXPECT_EQ(page, 1);
     }
     // The box held nothing, so the last press added no annotation.
-    EXPECT_EQ(BoardAnnotations.Count(), 1);
+    EXPECT_EQ(BoardScene.annotations.Count(), 1);
 }
 
 TEST_F(BoardPressTest, ArrowAndPenPressesArmTheirGestures) {
@@ -126,7 +126,7 @@ TEST_F(BoardPressTest, ArrowAndPenPressesArmTheirGestures) {
     EXPECT_EQ(page, 2);
     EXPECT_EQ(G().leftButtonDown, 1);
     EXPECT_EQ(G().arrowStart, (Point{200, 150}));
-    EXPECT_TRUE(BoardArrows.IsEmpty());
+    EXPECT_TRUE(BoardScene.arrows.IsEmpty());
 
     const GridGeometry g = Grid();
     BoardToolSettings.colour = 0xff;
@@ -143,5 +143,5 @@ TEST_F(BoardPressTest, ArrowAndPenPressesArmTheirGestures) {
     EXPECT_EQ(G().strokeDraft.points, (List<Point>{{5, -3}}));
     EXPECT_EQ(G().strokeDraft.colour, 0xff00);
     EXPECT_EQ(G().strokeDraft.width, 2);
-    EXPECT_TRUE(BoardPenDrawings.IsEmpty());
+    EXPECT_TRUE(BoardScene.penDrawings.IsEmpty());
 }

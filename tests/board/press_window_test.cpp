@@ -24,8 +24,8 @@ TEST_F(BoardWindowTest, PressesOnTheCanvasPlaceAnnotateAndDelete) {
     Open();
     ChooseGridToolEntry(BoardEditor(), "电阻");
     PressCanvas(NodePixel(4, 4));
-    ASSERT_EQ(BoardComponents.Count(), 1);
-    EXPECT_EQ(BoardComponents[1].x, 3);
+    ASSERT_EQ(BoardScene.components.Count(), 1);
+    EXPECT_EQ(BoardScene.components[1].x, 3);
     EXPECT_EQ(BoardSelectedComponent, 1);
     // One step over the empty board the window started with.
     EXPECT_EQ(BoardUndoStack.Count(), 2);
@@ -44,7 +44,7 @@ TEST_F(BoardWindowTest, PressesOnTheCanvasPlaceAnnotateAndDelete) {
     ChooseGridToolEntry(BoardEditor(), "删除元素");
     PressCanvas(NodePixel(4, 4));
     EXPECT_FALSE(box.Visible());
-    EXPECT_TRUE(BoardComponents.IsEmpty());
+    EXPECT_TRUE(BoardScene.components.IsEmpty());
     EXPECT_EQ(BoardSelectedComponent, 0);
     for (const char* name : {kKindBox, kNameBox, kComponentHelp}) EXPECT_EQ(C(name).Text(), "") << name;
     EXPECT_EQ(C(kPanelTabs).SelectedIndex(), 0);

@@ -5,7 +5,7 @@
 namespace {
 
 const Junction* JunctionAt(Point p) {
-    for (const Junction& j : BoardJunctions)
+    for (const Junction& j : BoardScene.junctions)
         if (j.point == p) return &j;
     return nullptr;
 }
@@ -28,18 +28,18 @@ TEST_F(BoardPressTest, AWireBeginsAndEndsOnTerminals) {
 
     Press(Node(7, 6));  // a tie from the anchor: the bend goes across, to (7, 3)
     EXPECT_EQ(BG().wireAnchor, (Point{7, 3}));
-    EXPECT_TRUE(BoardWires.IsEmpty());
+    EXPECT_TRUE(BoardScene.wires.IsEmpty());
     EXPECT_EQ(BoardUndoStack.Count(), snapshots);
 
     Press(Node(10, 3));
     EXPECT_EQ(BG().wiringInProgress, 0);
     EXPECT_TRUE(BG().wireDraft.path.IsEmpty());
-    ASSERT_EQ(BoardWires.Count(), 1);
-    EXPECT_EQ(BoardWires[1].number, 1);
-    EXPECT_EQ(BoardWires[1].path, (List<Point>{{4, 3}, {7, 3}, {10, 3}}));
-    EXPECT_EQ(BoardWires[1].colour, 0x0000ff);
-    EXPECT_EQ(BoardWires[1].endA, "");
-    EXPECT_EQ(BoardWires[1].endB, "");
+    ASSERT_EQ(BoardScene.wires.Count(), 1);
+    EXPECT_EQ(BoardScene.wires[1].number, 1);
+    EXPECT_EQ(BoardScene.wires[1].path, (List<Point>{{4, 3}, {7, 3}, {10, 3}}));
+    EXPECT_EQ(BoardScene.wires[1].colour, 0x0000ff);
+    EXPECT_EQ(BoardScene.wires[1].endA, "");
+    EXPECT_EQ(BoardScene.wires[1].endB, "");
     ASSERT_NE(JunctionAt({10, 3}), nullptr);
     EXPECT_EQ(JunctionAt({10, 3})->endWires, List<int32_t>{1});
     EXPECT_EQ(JunctionAt({10, 3})->names, List<std::string>{"电阻2∧"});
@@ -87,7 +87,7 @@ TEST_F(BoardPressTest, PressesThatChangeNothing) {
     EXPECT_EQ(page, 0);
     EXPECT_EQ(BG().wiringInProgress, 0);
     EXPECT_EQ(BoardWireSerial, 1);
-    EXPECT_TRUE(BoardJunctions.IsEmpty());
+    EXPECT_TRUE(BoardScene.junctions.IsEmpty());
     EXPECT_TRUE(log.empty());
 
     // The anchor node while a wire is drawn.
@@ -110,9 +110,9 @@ TEST_F(BoardPressTest, BeginningInsideAWireAtAPostJoinsTheWireOnly) {
     EXPECT_EQ(BG().wiringInProgress, 1);
     EXPECT_EQ(BG().wireDraft.number, 2);
     EXPECT_EQ(BoardWireSerial, 3);
-    ASSERT_EQ(BoardWires.Count(), 2);
-    EXPECT_EQ(BoardWires[1].path, (List<Point>{{6, 5}, {6, 7}}));
-    EXPECT_EQ(BoardWires[2].path, (List<Point>{{6, 7}, {6, 9}}));
+    ASSERT_EQ(BoardScene.wires.Count(), 2);
+    EXPECT_EQ(BoardScene.wires[1].path, (List<Point>{{6, 5}, {6, 7}}));
+    EXPECT_EQ(BoardScene.wires[2].path, (List<Point>{{6, 7}, {6, 9}}));
     const Junction* j = JunctionAt({6, 7});
     ASSERT_NE(j, nullptr);
     EXPECT_TRUE(j->startWires.Contains(2));

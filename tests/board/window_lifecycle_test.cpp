@@ -16,15 +16,15 @@ void FillBoard() {
     c.glyph = 25;
     c.x = 4;
     c.y = 4;
-    BoardComponents.Append(c);
+    BoardScene.components.Append(c);
     Wire w;
     w.number = 3;
     w.path = List<Point>{{1, 1}, {4, 1}};
-    BoardWires.Append(w);
-    BoardJunctions.Append(Junction{});
-    BoardAnnotations.Append(Annotation{});
-    BoardArrows.Append(Arrow{});
-    BoardPenDrawings.Append(PenDrawing{});
+    BoardScene.wires.Append(w);
+    BoardScene.junctions.Append(Junction{});
+    BoardScene.annotations.Append(Annotation{});
+    BoardScene.arrows.Append(Arrow{});
+    BoardScene.penDrawings.Append(PenDrawing{});
     BoardSelectedComponent = 1;
     BoardWireSerial = 3;
     BoardKindSerials.Fill(2);
@@ -50,7 +50,7 @@ TEST_F(BoardWindowTest, OpenCloseOpenStartsFromTheSameState) {
         // The power source is the tool, and the empty board is the one step of the history.
         EXPECT_EQ(ToolWordOf(BoardToolSettings), "电源");
         EXPECT_EQ(BoardUndoStack.Count(), 1);
-        EXPECT_TRUE(BoardComponents.IsEmpty());
+        EXPECT_TRUE(BoardScene.components.IsEmpty());
         EXPECT_TRUE(C(kFirstToolButton).Checked());
         // The layout after the creation gave the component box its rows, each button once.
         const int rows = std::min(17, (C(kFrontCanvas).Bounds().height - 160) / 24);
@@ -198,14 +198,14 @@ TEST_F(BoardWindowTest, AWindowClosedInTheMiddleOfAGestureReopensAtRest) {
     c.glyph = 25;
     c.x = 4;
     c.y = 4;
-    BoardComponents.Append(c);
+    BoardScene.components.Append(c);
     RedrawBoard();
     OnBoardWireToolClicked();
     const GridGeometry grid = BoardGridNow();
     const int x = grid.left + 30 * 4, y = grid.top + 30 * 5;  // the resistor's left post
     OnBoardCanvasLeftPressed(x, y, 0);
     OnBoardCanvasLeftReleased(x, y, 0);
-    for (const Wire& wire : BoardWires) EXPECT_GE(wire.path.Count(), 2);
+    for (const Wire& wire : BoardScene.wires) EXPECT_GE(wire.path.Count(), 2);
 }
 
 TEST_F(BoardWindowTest, EveryWindowPictureIsCarriedAtItsSize) {

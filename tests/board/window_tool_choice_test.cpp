@@ -116,7 +116,7 @@ TEST_F(BoardToolChoiceTest, ResetCommitsTheTypedTextThenShowsTheSelectTool) {
     win.boxText = "甲";
     ResetBoardTool();
     EXPECT_EQ(ToolWordOf(BoardToolSettings), "");
-    EXPECT_EQ(BoardAnnotations.Count(), 1);
+    EXPECT_EQ(BoardScene.annotations.Count(), 1);
     EXPECT_EQ(BoardUndoStack.Count(), 1);
     EXPECT_FALSE(win.boxShown);
     EXPECT_EQ(win.boxText, "");
@@ -150,7 +150,7 @@ TEST_F(BoardToolChoiceTest, CommitStoresTheBoxFromTheGridOriginAndDropsABlankOne
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BoardAnnotations.Clear();
+        BoardScene.annotations.Clear();
         BoardUndoStack.Clear();
         win.boxShown = c.shown;
         win.boxText = c.text;
@@ -158,10 +158,10 @@ TEST_F(BoardToolChoiceTest, CommitStoresTheBoxFromTheGridOriginAndDropsABlankOne
         CommitBoardAnnotation();
         EXPECT_FALSE(win.boxShown);
         EXPECT_EQ(win.boxText, c.shown ? "" : c.text);
-        ASSERT_EQ(BoardAnnotations.Count(), c.kept ? 1 : 0);
+        ASSERT_EQ(BoardScene.annotations.Count(), c.kept ? 1 : 0);
         EXPECT_EQ(BoardUndoStack.Count(), c.kept ? 1 : 0);
         if (!c.kept) continue;
-        const Annotation& a = BoardAnnotations[1];
+        const Annotation& a = BoardScene.annotations[1];
         EXPECT_EQ(a.text, c.text);
         EXPECT_EQ(a.left, -30 + 2);  // left of the grid origin: negative
         EXPECT_EQ(a.top, -20 + 3);
@@ -177,10 +177,10 @@ TEST_F(BoardToolChoiceTest, CommitStoresTheBoxFromTheGridOriginAndDropsABlankOne
 TEST_F(BoardToolChoiceTest, ClearEmptiesTheBoardButKeepsHistoryAndTool) {
     AddComponent("电阻", 25, 2, 2);
     AddWire({{1, 1}, {3, 1}});
-    BoardJunctions.Append(Junction{});
-    BoardAnnotations.Append(Annotation{});
-    BoardArrows.Append(Arrow{});
-    BoardPenDrawings.Append(PenDrawing{});
+    BoardScene.junctions.Append(Junction{});
+    BoardScene.annotations.Append(Annotation{});
+    BoardScene.arrows.Append(Arrow{});
+    BoardScene.penDrawings.Append(PenDrawing{});
     BoardSelectedComponent = 1;
     BoardWireSerial = 4;
     BoardKindSerials.Fill(3);
@@ -216,7 +216,7 @@ TEST_F(BoardToolChoiceTest, ClearEmptiesTheBoardButKeepsHistoryAndTool) {
     EXPECT_EQ(BoardUndoStack.Count(), 1);
     // A pending annotation is dropped, the component page shown, the empty grid drawn.
     EXPECT_FALSE(win.boxShown);
-    EXPECT_TRUE(BoardAnnotations.IsEmpty());
+    EXPECT_TRUE(BoardScene.annotations.IsEmpty());
     EXPECT_EQ(win.page, 0);
     EXPECT_GT(Count("Line("), 0);
 }

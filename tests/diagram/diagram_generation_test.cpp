@@ -248,11 +248,11 @@ TEST(DiagramGeneration, BindingPostsDropOutAndUnreachedPartsAreLeftOut) {
 TEST(DiagramGeneration, CopiesTheSourceEditorsLists) {
     const DiagramSource lab = WorkedExampleLab().Source();
     const DiagramSource board = WorkedExampleBoard("电源");
-    LabComponents = lab.parts;
-    LabWires = lab.wires;
-    BoardComponents = board.parts;
-    BoardWires = board.wires;
-    BoardJunctions = board.junctions;
+    LabScene.components = lab.parts;
+    LabScene.wires = lab.wires;
+    BoardScene.components = board.parts;
+    BoardScene.wires = board.wires;
+    BoardScene.junctions = board.junctions;
     const DiagramSource labCopy = CopyDiagramSource(1), boardCopy = CopyDiagramSource(2);
     EXPECT_EQ(labCopy.parts, lab.parts);
     EXPECT_EQ(labCopy.wires, lab.wires);
@@ -260,12 +260,12 @@ TEST(DiagramGeneration, CopiesTheSourceEditorsLists) {
     EXPECT_EQ(boardCopy.junctions, board.junctions);
     EXPECT_TRUE(CopyDiagramSource(3).parts.IsEmpty());
     PlanDiagram(labCopy, {});
-    EXPECT_EQ(LabWires, lab.wires);
-    LabComponents.Clear();
-    LabWires.Clear();
-    BoardComponents.Clear();
-    BoardWires.Clear();
-    BoardJunctions.Clear();
+    EXPECT_EQ(LabScene.wires, lab.wires);
+    LabScene.components.Clear();
+    LabScene.wires.Clear();
+    BoardScene.components.Clear();
+    BoardScene.wires.Clear();
+    BoardScene.junctions.Clear();
 }
 
 }  // namespace

@@ -60,13 +60,13 @@ class DiagramWindowTest : public ::testing::Test {
     }
 
     static void UseLab(const DiagramSource& s) {
-        LabComponents = s.parts;
-        LabWires = s.wires;
+        LabScene.components = s.parts;
+        LabScene.wires = s.wires;
     }
     static void UseBoard(const DiagramSource& s) {
-        BoardComponents = s.parts;
-        BoardWires = s.wires;
-        BoardJunctions = s.junctions;
+        BoardScene.components = s.parts;
+        BoardScene.wires = s.wires;
+        BoardScene.junctions = s.junctions;
     }
     static platform::Control& C(const std::string& name) { return DiagramWindow()->Get(name); }
     static platform::Canvas& Canvas() { return C("电路图画板").Raster(); }
@@ -257,8 +257,8 @@ TEST_F(DiagramWindowTest, SetDiagramSourceChoosesTheDirectionWithoutGenerating) 
         int setting, direction, item;  // the item of the choice: 0 "左侧", 1 "右侧"
     };
     for (const LabCase& c : {LabCase{6, 0, 1}, LabCase{2, 0, 0}, LabCase{2, 1, 1}, LabCase{5, 1, 0}}) {
-        LabComponents[1].setting = c.setting;
-        LabComponents[1].direction = c.direction;
+        LabScene.components[1].setting = c.setting;
+        LabScene.components[1].direction = c.direction;
         PowerDirection = 1 - c.item;
         SetDiagramSource(1);
         EXPECT_EQ(PowerDirection, c.item) << c.setting << " " << c.direction;
@@ -282,7 +282,7 @@ TEST_F(DiagramWindowTest, SetDiagramSourceChoosesTheDirectionWithoutGenerating) 
         {{source("电源", 1), source("交流电源", 2)}, 0},
     };
     for (const BoardCase& b : boards) {
-        BoardComponents = b.parts;
+        BoardScene.components = b.parts;
         SetDiagramSource(2);
         EXPECT_EQ(C("电源方向组合框").SelectedIndex(), b.item);
     }

@@ -18,7 +18,7 @@ class BreakerShort : public ::testing::Test {
   protected:
     int Breaker(const std::string& name, int glyph = 25) {
         bench.Item(name, glyph >= 29 ? "漏保开关" : "空气开关", 1, glyph);
-        return HouseComponents.Count();
+        return HouseScene.components.Count();
     }
     int Test(const HouseNetList& nets, int item) {
         HouseNetList merged;
@@ -87,13 +87,13 @@ TEST_F(BreakerShort, OtherClosedBreakersConductAndOpenOnesDoNot) {
                                Names({"A出∧", "B入∧"}), Names({"A出∨", "B入∨"}), Names({"B出∧", "B出∨"})};
     EXPECT_EQ(1, Test(nets, a));
     EXPECT_EQ(1, Test(nets, b));
-    HouseComponents.At(a).glyph = 26;
+    HouseScene.components.At(a).glyph = 26;
     EXPECT_EQ(0, Test(nets, b));
 }
 
 TEST_F(BreakerShort, ClassificationSetsEveryValueButThePresetNodeNumbers) {
     bench.Item("表1", "电能表");
-    const int item = HouseComponents.Count();
+    const int item = HouseScene.components.Count();
     const NodeList nodes = {Node{{"x"}}, Node{{"表1入∧", kHouseLive, kHouseEarth}}, Node{{"表1出∧"}},
                             Node{{"表1入∨", "表1出∨", kHouseNeutral}}};
     FourTerminalConnections c;
@@ -140,7 +140,7 @@ TEST_F(BreakerShort, GroupedOnceAnswersAsMergingForEachBreaker) {
     const std::vector<std::string> suffixes = {"入∧", "入∨", "出∧", "出∨"};
     int trips = 0;
     for (int round = 0; round < 1000; ++round) {
-        HouseComponents.Clear();
+        HouseScene.components.Clear();
         const int breakers = std::uniform_int_distribution<int>(2, 4)(rng);
         std::vector<std::string> names = {"电源1◇", "电源1□", "电源1◇", "电源1□", "电源1⊥", "灯1∧"};
         for (int b = 1; b <= breakers; ++b) {
@@ -164,7 +164,7 @@ TEST_F(BreakerShort, GroupedOnceAnswersAsMergingForEachBreaker) {
         for (int k = 1; k <= breakers; ++k) {
             HouseNetList work = nets;
             for (int other = 1; other <= breakers; ++other) {
-                const Component& c = HouseComponents.At(other);
+                const Component& c = HouseScene.components.At(other);
                 if (other == k || !IsClosedBreaker(c)) continue;
                 work.Append(Names({c.name + "入∧", c.name + "出∧"}));
                 work.Append(Names({c.name + "入∨", c.name + "出∨"}));

@@ -52,8 +52,8 @@ class HouseCanvasPressTest : public HouseCanvasTest {
         HouseUndoStack.Clear();
     }
 
-    static int PixelX(int column) { return HouseGridLeft + kGridCell * column; }
-    static int PixelY(int row) { return HouseGridTop + kGridCell * row; }
+    static int PixelX(int column) { return HouseView().grid.left + kGridCell * column; }
+    static int PixelY(int row) { return HouseView().grid.top + kGridCell * row; }
     static void Press(int column, int row) { OnHouseCanvasLeftPressed(PixelX(column), PixelY(row), 0); }
     static void Choose(const std::string& entry) { ChooseGridToolEntry(HouseEditor(), entry); }
     static std::string Tool() { return HouseToolText(); }
@@ -72,11 +72,11 @@ class HouseCanvasPressTest : public HouseCanvasTest {
         Wire w;
         w.number = number;
         for (const Point& p : points) w.path.Append(p);
-        HouseWires.Append(w);
+        HouseScene.wires.Append(w);
         if (number > HouseWireSerial) HouseWireSerial = number;
     }
     static const Junction* JunctionAt(Point p) {
-        for (const Junction& j : HouseJunctions)
+        for (const Junction& j : HouseScene.junctions)
             if (j.point == p) return &j;
         return nullptr;
     }

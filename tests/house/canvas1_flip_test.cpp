@@ -56,16 +56,16 @@ TEST_F(HouseFlipTest, TheStateWordFollowsTheNewCode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        HouseComponents.Clear();
+        HouseScene.components.Clear();
         const char* kind = c.code == 37   ? "电能表"
                            : c.code >= 25 ? "空气开关"
                            : c.code >= 9  ? "双掷"
                                           : "开关";
         HouseSelectedComponent = Put(kind, c.code, 4, 4);
-        HouseComponents[1].setting = 1;
+        HouseScene.components[1].setting = 1;
         c.press();
-        EXPECT_EQ(HouseComponents[1].glyph, c.glyph);
-        EXPECT_EQ(HouseComponents[1].setting, c.state);
+        EXPECT_EQ(HouseScene.components[1].glyph, c.glyph);
+        EXPECT_EQ(HouseScene.components[1].setting, c.state);
         EXPECT_EQ(HouseSelectedComponent, 1);
     }
 }
@@ -80,14 +80,14 @@ TEST_F(HouseFlipTest, ATurnedSwitchIsJoinedAtItsNewTerminalsOnly) {
 
     OnHouseRotateClockwisePressed();
 
-    EXPECT_EQ(HouseComponents[1].glyph, 8);
-    EXPECT_EQ(HouseComponents[1].setting, 1);
+    EXPECT_EQ(HouseScene.components[1].glyph, 8);
+    EXPECT_EQ(HouseScene.components[1].setting, 1);
     EXPECT_EQ(JunctionAt({4, 5}), nullptr);
     const Junction* j = JunctionAt({5, 4});
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->names, TextList{"开关1∧"});
     EXPECT_EQ(j->endWires, List<int32_t>{2});
-    EXPECT_EQ(HouseWires.Count(), 2);
+    EXPECT_EQ(HouseScene.wires.Count(), 2);
     EXPECT_EQ(shown, std::vector<int>{1});
     EXPECT_EQ(undoDepthAtAnalysis, std::vector<int>{0});  // analysed, then pushed
     EXPECT_EQ(Undos(), 1);
@@ -96,7 +96,7 @@ TEST_F(HouseFlipTest, ATurnedSwitchIsJoinedAtItsNewTerminalsOnly) {
 TEST_F(HouseFlipTest, AnItemOfOneOrientationStillTakesAStepAndNothingSelectedOnlyResetsTheTool) {
     HouseSelectedComponent = Put("二孔插座", 33, 4, 4);
     OnHouseRotateClockwisePressed();
-    EXPECT_EQ(HouseComponents[1].glyph, 33);
+    EXPECT_EQ(HouseScene.components[1].glyph, 33);
     EXPECT_EQ(Analyses(), 1);
     EXPECT_EQ(Undos(), 1);
 

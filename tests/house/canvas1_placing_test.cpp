@@ -14,7 +14,7 @@ class HousePlacingTest : public HouseCanvasPressTest {
         Press(column, row);
     }
     static TerminalPlace FirstTerminal(int index) {
-        for (const TerminalPlace& p : HouseComponentTerminals(HouseComponents, index))
+        for (const TerminalPlace& p : HouseComponentTerminals(HouseScene.components, index))
             if (!p.name.empty()) return p;
         return {};
     }
@@ -51,18 +51,18 @@ TEST_F(HousePlacingTest, EachKindLandsAtItsAnchorAttachedSelectedAnalysedAndPush
         Fresh();
         // A wire ends where the item's first terminal will lie, so attaching it shows.
         Component expected;
-        InitComponentDefaults(c.kind, HouseComponents, Editor::House, 1, 10 - c.anchorColumns,
+        InitComponentDefaults(c.kind, HouseScene.components, Editor::House, 1, 10 - c.anchorColumns,
                               8 - c.anchorRows, expected);
-        HouseComponents.Append(expected);
+        HouseScene.components.Append(expected);
         const TerminalPlace first = FirstTerminal(1);
-        HouseComponents.Clear();
+        HouseScene.components.Clear();
         PutWire(1, {Outside(first), first.node});
 
         PlaceAt(c.kind, 10, 8);
 
-        ASSERT_EQ(HouseComponents.Count(), 1);
-        EXPECT_EQ(HouseComponents[1], expected);
-        EXPECT_EQ(HouseComponents[1].name, c.name);
+        ASSERT_EQ(HouseScene.components.Count(), 1);
+        EXPECT_EQ(HouseScene.components[1], expected);
+        EXPECT_EQ(HouseScene.components[1].name, c.name);
         EXPECT_EQ(HouseSelectedComponent, 1);
         EXPECT_EQ(shown, std::vector<int>{1});
         const Junction* j = JunctionAt(first.node);
@@ -78,12 +78,12 @@ TEST_F(HousePlacingTest, SerialsCountEachKindOnAndTheMainsEntryIsAlwaysOne) {
     PlaceAt("开关", 4, 4);
     PlaceAt("开关", 10, 4);
     PlaceAt("电灯", 4, 10);
-    EXPECT_EQ(HouseComponents[1].name, "开关1");
-    EXPECT_EQ(HouseComponents[2].name, "开关2");
-    EXPECT_EQ(HouseComponents[3].name, "电灯1");
+    EXPECT_EQ(HouseScene.components[1].name, "开关1");
+    EXPECT_EQ(HouseScene.components[2].name, "开关2");
+    EXPECT_EQ(HouseScene.components[3].name, "电灯1");
     HouseKindSerials[5] = 7;  // as after reading a household whose highest switch is 7
     PlaceAt("开关", 10, 10);
-    EXPECT_EQ(HouseComponents[4].name, "开关8");
+    EXPECT_EQ(HouseScene.components[4].name, "开关8");
 }
 
 TEST_F(HousePlacingTest, AMainsEntryReplacesTheOtherKindInOneStep) {
@@ -112,13 +112,13 @@ TEST_F(HousePlacingTest, AMainsEntryReplacesTheOtherKindInOneStep) {
         else
             Press(14, 9);
 
-        ASSERT_EQ(HouseComponents.Count(), 1);
-        EXPECT_EQ(HouseComponents[1].kind, c.second);
-        EXPECT_EQ(HouseComponents[1].name, "电源1");
+        ASSERT_EQ(HouseScene.components.Count(), 1);
+        EXPECT_EQ(HouseScene.components[1].kind, c.second);
+        EXPECT_EQ(HouseScene.components[1].name, "电源1");
         EXPECT_EQ(HouseSelectedComponent, 1);
         EXPECT_EQ(MainsFlags(), (IntList{c.second == std::string("进户二线") ? 1 : 0,
                                          c.second == std::string("进户三线") ? 1 : 0}));
-        EXPECT_EQ(HouseWires.Count(), 1);
+        EXPECT_EQ(HouseScene.wires.Count(), 1);
         if (!c.pressOnTheEntry) {
             EXPECT_EQ(JunctionAt(live.node), nullptr);
         }
@@ -147,15 +147,15 @@ TEST_F(HousePlacingTest, AFlagThatOutlivedItsEntryDoesNotStopANewEntry) {
     HouseKindSerials[2] = 1;  // a three-wire entry once stood, but none is left
     PutWire(1, {{2, 2}, {6, 2}});
     PlaceAt("进户二线", 3, 4);
-    ASSERT_EQ(HouseComponents.Count(), 1);
-    EXPECT_EQ(HouseComponents[1].kind, "进户二线");
+    ASSERT_EQ(HouseScene.components.Count(), 1);
+    EXPECT_EQ(HouseScene.components[1].kind, "进户二线");
     EXPECT_EQ(MainsFlags(), (IntList{1, 0}));
-    EXPECT_EQ(HouseWires.Count(), 1);
+    EXPECT_EQ(HouseScene.wires.Count(), 1);
     EXPECT_EQ(Undos(), 1);
 }
 
 TEST_F(HousePlacingTest, TheGridsLastNodesAreCorrectedColumnFirst) {
-    const int cols = HouseGridColumns, rows = HouseGridRows;
+    const int cols = HouseView().grid.columns, rows = HouseView().grid.rows;
     struct Case {
         int column, row;
         Point corner;  // of a switch, anchored one cell in
@@ -166,32 +166,32 @@ TEST_F(HousePlacingTest, TheGridsLastNodesAreCorrectedColumnFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.column << "," << c.row);
-        HouseComponents.Clear();
+        HouseScene.components.Clear();
         PlaceAt("开关", c.column, c.row);
-        ASSERT_EQ(HouseComponents.Count(), 1);
-        EXPECT_EQ((Point{HouseComponents[1].x, HouseComponents[1].y}), c.corner);
+        ASSERT_EQ(HouseScene.components.Count(), 1);
+        EXPECT_EQ((Point{HouseScene.components[1].x, HouseScene.components[1].y}), c.corner);
     }
 }
 
 TEST_F(HousePlacingTest, AMeterAtTheFirstNodeHangsOffTheGrid) {
     PlaceAt("电能表", 0, 0);
-    ASSERT_EQ(HouseComponents.Count(), 1);
-    EXPECT_EQ((Point{HouseComponents[1].x, HouseComponents[1].y}), (Point{-3, -3}));
+    ASSERT_EQ(HouseScene.components.Count(), 1);
+    EXPECT_EQ((Point{HouseScene.components[1].x, HouseScene.components[1].y}), (Point{-3, -3}));
 }
 
 TEST_F(HousePlacingTest, APressOnAnItemPicksItAndAPressOffTheGridDoesNothing) {
     Put("电灯", 21, 4, 4);
     Choose("开关");
     Press(5, 5);  // the lamp's middle
-    EXPECT_EQ(HouseComponents.Count(), 1);
+    EXPECT_EQ(HouseScene.components.Count(), 1);
     EXPECT_EQ(HouseSelectedComponent, 1);
     EXPECT_EQ(shown, std::vector<int>{1});
     EXPECT_EQ(Tool(), "");
     EXPECT_EQ(Undos(), 0);
 
     Choose("开关");
-    OnHouseCanvasLeftPressed(HouseGridLeft - 20, HouseGridTop - 20, 0);
-    EXPECT_EQ(HouseComponents.Count(), 1);
+    OnHouseCanvasLeftPressed(HouseView().grid.left - 20, HouseView().grid.top - 20, 0);
+    EXPECT_EQ(HouseScene.components.Count(), 1);
     EXPECT_EQ(Tool(), "开关");
     EXPECT_EQ(Analyses(), 0);
 }

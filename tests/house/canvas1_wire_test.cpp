@@ -11,7 +11,7 @@ class HouseWireTest : public HouseCanvasPressTest {
     static void Abandon() {
         GridGestureState& g = Gesture();
         g.wiringInProgress = 0;
-        UpdateJunctions(HouseJunctions, StartRemoved(g.wireDraft.number));
+        UpdateJunctions(HouseScene.junctions, StartRemoved(g.wireDraft.number));
         g.wireDraft.path.Clear();
     }
     void SetUp() override {
@@ -46,11 +46,11 @@ TEST_F(HouseWireTest, AStartInsideAWireCutsItUnderTheNextNumbers) {
     HouseWireSerial = 7;
     Press(11, 10);
     EXPECT_EQ(Gesture().wireDraft.number, 8);
-    ASSERT_EQ(HouseWires.Count(), 2);
-    EXPECT_EQ(HouseWires[1].number, 5);
-    EXPECT_EQ(Path(HouseWires[1].path), (std::vector<Point>{{8, 10}, {11, 10}}));
-    EXPECT_EQ(HouseWires[2].number, 9);
-    EXPECT_EQ(Path(HouseWires[2].path), (std::vector<Point>{{11, 10}, {14, 10}}));
+    ASSERT_EQ(HouseScene.wires.Count(), 2);
+    EXPECT_EQ(HouseScene.wires[1].number, 5);
+    EXPECT_EQ(Path(HouseScene.wires[1].path), (std::vector<Point>{{8, 10}, {11, 10}}));
+    EXPECT_EQ(HouseScene.wires[2].number, 9);
+    EXPECT_EQ(Path(HouseScene.wires[2].path), (std::vector<Point>{{11, 10}, {14, 10}}));
     const Junction* j = JunctionAt({11, 10});
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->startWires.Count(), 2);
@@ -68,9 +68,9 @@ TEST_F(HouseWireTest, AWireEndsOnATerminalWhereAnotherWireEnds) {
     Press(2, 3);
     Press(10, 3);
     EXPECT_EQ(Gesture().wiringInProgress, 0);
-    ASSERT_EQ(HouseWires.Count(), 2);
-    EXPECT_EQ(HouseWires[2].number, 2);
-    EXPECT_EQ(Path(HouseWires[2].path), (std::vector<Point>{{2, 3}, {10, 3}}));
+    ASSERT_EQ(HouseScene.wires.Count(), 2);
+    EXPECT_EQ(HouseScene.wires[2].number, 2);
+    EXPECT_EQ(Path(HouseScene.wires[2].path), (std::vector<Point>{{2, 3}, {10, 3}}));
     const Junction* j = JunctionAt({10, 3});
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->endWires, (List<int32_t>{1, 2}));
@@ -91,8 +91,8 @@ TEST_F(HouseWireTest, AWireMayNotReturnToItsStartTerminalButMayEndAtItsItemsOthe
     Press(10, 12);
     Press(10, 9);
     EXPECT_EQ(Gesture().wiringInProgress, 0);
-    ASSERT_EQ(HouseWires.Count(), 1);
-    EXPECT_EQ(Path(HouseWires[1].path), (std::vector<Point>{{8, 9}, {8, 12}, {10, 12}, {10, 9}}));
+    ASSERT_EQ(HouseScene.wires.Count(), 1);
+    EXPECT_EQ(Path(HouseScene.wires[1].path), (std::vector<Point>{{8, 9}, {8, 12}, {10, 12}, {10, 9}}));
     EXPECT_EQ(Undos(), 1);
 }
 
@@ -106,13 +106,13 @@ TEST_F(HouseWireTest, APressThatStartsNothingPicksTheItemUnderItOrDoesNothing) {
     EXPECT_EQ(shown, std::vector<int>{1});
     EXPECT_EQ(Tool(), "");
 
-    HouseComponents.Clear();
-    HouseJunctions.Clear();
+    HouseScene.components.Clear();
+    HouseScene.junctions.Clear();
     PutWire(1, {{2, 3}, {6, 3}});
     Choose("导线");
     Press(2, 3);  // the wire tool does nothing in a household without items
     EXPECT_EQ(Gesture().wiringInProgress, 0);
-    EXPECT_EQ(HouseJunctions.Count(), 0);
+    EXPECT_EQ(HouseScene.junctions.Count(), 0);
 }
 
 TEST_F(HouseWireTest, ARightPressDropsAOnePointWireAndTheNextLeavesTheTool) {
@@ -121,7 +121,7 @@ TEST_F(HouseWireTest, ARightPressDropsAOnePointWireAndTheNextLeavesTheTool) {
     OnHouseCanvasRightPressed(0, 0, 0);
     EXPECT_EQ(Gesture().wiringInProgress, 0);
     EXPECT_EQ(Gesture().wireDraft.path.Count(), 0);
-    EXPECT_EQ(HouseWires.Count(), 0);
+    EXPECT_EQ(HouseScene.wires.Count(), 0);
     EXPECT_EQ(JunctionAt({2, 3}), nullptr);
     EXPECT_EQ(Undos(), 0);
     EXPECT_EQ(Tool(), "导线");
@@ -146,7 +146,7 @@ TEST_F(HouseWireTest, ALongerWireEndedWithoutATerminalIsKeptAnalysedThenOneStep)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        HouseWires.Clear();
+        HouseScene.wires.Clear();
         HouseUndoStack.Clear();
         undoDepthAtAnalysis.clear();
         Choose("导线");
@@ -156,8 +156,8 @@ TEST_F(HouseWireTest, ALongerWireEndedWithoutATerminalIsKeptAnalysedThenOneStep)
         c.end();
         EXPECT_EQ(Gesture().wiringInProgress, 0);
         EXPECT_EQ(Gesture().wireDraft.path.Count(), 0);
-        ASSERT_EQ(HouseWires.Count(), 1);
-        EXPECT_EQ(Path(HouseWires[1].path), (std::vector<Point>{{2, 3}, {6, 3}, {6, 7}}));
+        ASSERT_EQ(HouseScene.wires.Count(), 1);
+        EXPECT_EQ(Path(HouseScene.wires[1].path), (std::vector<Point>{{2, 3}, {6, 3}, {6, 7}}));
         EXPECT_EQ(Undos(), 1);
         EXPECT_EQ(undoDepthAtAnalysis, std::vector<int>{0});  // analysed, then pushed
     }
@@ -165,7 +165,7 @@ TEST_F(HouseWireTest, ALongerWireEndedWithoutATerminalIsKeptAnalysedThenOneStep)
     Choose("导线");
     OnHouseCanvasLostFocus();
     EXPECT_EQ(Undos(), 1);
-    EXPECT_EQ(HouseJunctions.Count(), 1);
+    EXPECT_EQ(HouseScene.junctions.Count(), 1);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ class HouseDeleteColourTest : public HouseCanvasTest {
     }
 
     // Canvas pixel of grid node (c, r), moved by (dx, dy).
-    static int X(int c, int dx = 0) { return HouseGridLeft + 30 * c + dx; }
-    static int Y(int r, int dy = 0) { return HouseGridTop + 30 * r + dy; }
+    static int X(int c, int dx = 0) { return HouseView().grid.left + 30 * c + dx; }
+    static int Y(int r, int dy = 0) { return HouseView().grid.top + 30 * r + dy; }
 
     static void Press(ToolId tool, int x, int y) {
         HouseToolSettings.tool = tool;
@@ -56,14 +56,14 @@ class HouseDeleteColourTest : public HouseCanvasTest {
             s.colour = colour;
             d.strokes.Append(s);
         }
-        HousePenDrawings.Append(d);
+        HouseScene.penDrawings.Append(d);
     }
     // An item as placing leaves it, with the size a scene text must hold.
     static int Place(const char* kind, int c, int r) {
         const HouseKindRow* row = FindHouseKindRow(kind);
         const int index = AddItem(kind, row->glyph, c, r);
-        HouseComponents[index].aux1 = row->width;
-        HouseComponents[index].aux2 = row->height;
+        HouseScene.components[index].aux1 = row->width;
+        HouseScene.components[index].aux2 = row->height;
         return index;
     }
     static int Lamp(int c, int r) { return Place("电灯", c, r); }
@@ -77,13 +77,13 @@ TEST_F(HouseDeleteColourTest, OnePressRemovesTheFirstKindFoundInTheFixedOrder) {
     a.startX = 300;
     a.startY = 60;
     a.dx = 90;
-    HouseArrows.Append(a);
+    HouseScene.arrows.Append(a);
     Annotation n;
     n.left = 290;
     n.top = 40;
     n.width = 120;
     n.height = 40;
-    HouseAnnotations.Append(n);
+    HouseScene.annotations.Append(n);
 
     struct Step {
         int x, y;
@@ -97,10 +97,10 @@ TEST_F(HouseDeleteColourTest, OnePressRemovesTheFirstKindFoundInTheFixedOrder) {
     for (const Step& s : steps) {
         Delete(s.x, s.y);
         EXPECT_EQ(HouseGesture.deleteHit, 1);
-        EXPECT_EQ(HousePenDrawings.Count(), s.drawings);
-        EXPECT_EQ(HouseComponents.Count(), s.items);
-        EXPECT_EQ(HouseArrows.Count(), s.arrows);
-        EXPECT_EQ(HouseAnnotations.Count(), s.annotations);
+        EXPECT_EQ(HouseScene.penDrawings.Count(), s.drawings);
+        EXPECT_EQ(HouseScene.components.Count(), s.items);
+        EXPECT_EQ(HouseScene.arrows.Count(), s.arrows);
+        EXPECT_EQ(HouseScene.annotations.Count(), s.annotations);
     }
     // A press on nothing removes nothing, pushes nothing and says so.
     const int pushed = HouseUndoStack.Count();
@@ -119,18 +119,18 @@ TEST_F(HouseDeleteColourTest, AWireGoesWithinFivePixelsOfItsSegmentAndLeavesItsN
     j.startWires.Append(3);
     j.endWires.Append(1);
     j.dot = 1;
-    HouseJunctions.Append(j);
+    HouseScene.junctions.Append(j);
 
     Delete(X(3), Y(1, 6));
     EXPECT_EQ(HouseGesture.deleteHit, 0);
-    EXPECT_EQ(HouseWires.Count(), 3);
+    EXPECT_EQ(HouseScene.wires.Count(), 3);
     Delete(X(3), Y(1, 5));
     EXPECT_EQ(HouseGesture.deleteHit, 1);
-    ASSERT_EQ(HouseWires.Count(), 2);
-    EXPECT_EQ(HouseWires[1].number, 2);
-    ASSERT_EQ(HouseJunctions.Count(), 1);
-    EXPECT_EQ(HouseJunctions[1].endWires.Count(), 0);
-    EXPECT_EQ(HouseJunctions[1].dot, 0);
+    ASSERT_EQ(HouseScene.wires.Count(), 2);
+    EXPECT_EQ(HouseScene.wires[1].number, 2);
+    ASSERT_EQ(HouseScene.junctions.Count(), 1);
+    EXPECT_EQ(HouseScene.junctions[1].endWires.Count(), 0);
+    EXPECT_EQ(HouseScene.junctions[1].dot, 0);
 }
 
 TEST_F(HouseDeleteColourTest, TheLastDrawingIndexFollowsItsDrawing) {
@@ -142,23 +142,23 @@ TEST_F(HouseDeleteColourTest, TheLastDrawingIndexFollowsItsDrawing) {
     Delete(X(2), Y(3));  // drawing 2, listed before it
     EXPECT_EQ(HouseGesture.lastDrawingIndex, 3);
     Delete(X(2), Y(6));  // one stroke of three: the drawing stays
-    ASSERT_EQ(HousePenDrawings.Count(), 3);
-    EXPECT_EQ(HousePenDrawings[2].strokes.Count(), 2);
+    ASSERT_EQ(HouseScene.penDrawings.Count(), 3);
+    EXPECT_EQ(HouseScene.penDrawings[2].strokes.Count(), 2);
     EXPECT_EQ(HouseGesture.lastDrawingIndex, 3);
     Delete(X(2), Y(9));  // the drawing it names
     EXPECT_EQ(HouseGesture.lastDrawingIndex, 0);
-    EXPECT_EQ(HousePenDrawings.Count(), 2);
+    EXPECT_EQ(HouseScene.penDrawings.Count(), 2);
 }
 
 TEST_F(HouseDeleteColourTest, TheSelectionFollowsItsItemAndGoesWithIt) {
     Lamp(1, 1);
     Lamp(5, 1);
     const int third = Lamp(9, 1);
-    const std::string name = HouseComponents[third].name;
+    const std::string name = HouseScene.components[third].name;
     HouseSelectedComponent = third;
     Delete(X(2), Y(2));
     EXPECT_EQ(HouseSelectedComponent, 2);
-    EXPECT_EQ(HouseComponents[HouseSelectedComponent].name, name);
+    EXPECT_EQ(HouseScene.components[HouseSelectedComponent].name, name);
     EXPECT_TRUE(boxes.empty());
     Delete(X(10), Y(2));
     EXPECT_EQ(HouseSelectedComponent, 0);
@@ -176,7 +176,7 @@ TEST_F(HouseDeleteColourTest, ADeletedMainsEntryFreesItsSlot) {
         Place(kind, 2, 2);
         HouseKindSerials.Fill(1);
         Delete(X(3), Y(3));
-        ASSERT_EQ(HouseComponents.Count(), 0);
+        ASSERT_EQ(HouseScene.components.Count(), 0);
         for (int slot = 1; slot <= HouseKindSerials.Count(); ++slot)
             EXPECT_EQ(HouseKindSerials[slot], slot == row->serialSlot ? 0 : 1) << slot;
     }
@@ -189,11 +189,11 @@ TEST_F(HouseDeleteColourTest, TheHistoryStartsAfreshOnlyWhenNothingIsLeft) {
     AddDrawing({8});
     PushHouseUndoSnapshot();
     Delete(X(3), Y(3));
-    ASSERT_EQ(HouseComponents.Count(), 0);
+    ASSERT_EQ(HouseScene.components.Count(), 0);
     EXPECT_EQ(HouseUndoStack.Count(), 2);
     HouseEditor().UndoStep();
-    EXPECT_EQ(HouseComponents.Count(), 1);
-    EXPECT_EQ(HousePenDrawings.Count(), 1);
+    EXPECT_EQ(HouseScene.components.Count(), 1);
+    EXPECT_EQ(HouseScene.penDrawings.Count(), 1);
 
     // The last stroke of all: one snapshot of the empty household.
     Delete(X(3), Y(3));
@@ -210,8 +210,8 @@ TEST_F(HouseDeleteColourTest, TheBrushColoursOneStrokeAWireThroughItsNodeAndNeve
     HouseToolSettings.colour = 0x0000FF;
     AddDrawing({2, 4}, 0x111111);
     Press(ToolId::Colour, X(3), Y(4));
-    EXPECT_EQ(HousePenDrawings[1].strokes[1].colour, 0x111111);
-    EXPECT_EQ(HousePenDrawings[1].strokes[2].colour, 0x0000FF);
+    EXPECT_EQ(HouseScene.penDrawings[1].strokes[1].colour, 0x111111);
+    EXPECT_EQ(HouseScene.penDrawings[1].strokes[2].colour, 0x0000FF);
     EXPECT_EQ(HouseUndoStack.Count(), 1);
 
     const int lamp = Lamp(12, 2);
@@ -225,10 +225,10 @@ TEST_F(HouseDeleteColourTest, TheBrushColoursOneStrokeAWireThroughItsNodeAndNeve
     // passes lies on that node, 16 below on the next row's.
     AddWire({{1, 8}, {7, 8}}, 0x222222);
     Press(ToolId::Colour, X(4), Y(8, 16));
-    EXPECT_EQ(HouseWires[1].colour, 0x222222);
+    EXPECT_EQ(HouseScene.wires[1].colour, 0x222222);
     EXPECT_EQ(HouseUndoStack.Count(), 1);
     Press(ToolId::Colour, X(4), Y(8, 14));
-    EXPECT_EQ(HouseWires[1].colour, 0x0000FF);
+    EXPECT_EQ(HouseScene.wires[1].colour, 0x0000FF);
     EXPECT_EQ(HouseUndoStack.Count(), 2);
 }
 

@@ -180,9 +180,9 @@ TEST_F(HousePanelsTest, TheGridIconAndTheNameBox) {
     C(hc::kGridIcon).SimulateMouse(Control::SimMove, 3, 3);
     EXPECT_EQ(C(hc::kHintBox).Text().substr(0, 3), "√");
     C(hc::kGridIcon).SimulateMouse(Control::SimDoubleClick, 3, 3);
-    EXPECT_EQ(HouseGridShown, 0);
+    EXPECT_EQ(HouseView().gridShown, 0);
     C(hc::kGridIcon).SimulateMouse(Control::SimDoubleClick, 3, 3);
-    EXPECT_EQ(HouseGridShown, 1);
+    EXPECT_EQ(HouseView().gridShown, 1);
     EXPECT_EQ(HouseUndoStack.Count(), 1);
 
     C(hc::kNameBox).SimulateMouse(Control::SimPress, 3, 3);

@@ -31,12 +31,12 @@ TEST_F(HouseOperate, ADoubleClickGivesTheItemItsNextCodeAndState) {
         shown.clear();
         analyses = 0;
         const int item = Add(c.kind, c.glyph, 3, 3);
-        HouseComponents[item].setting = 5;
+        HouseScene.components[item].setting = 5;
         Use(ToolId::Select);
         DoubleClick(Node(3, 3, c.at.x, c.at.y));
         const std::string what = std::string(c.kind) + " " + std::to_string(c.glyph);
-        EXPECT_EQ(c.after, HouseComponents[item].glyph) << what;
-        EXPECT_EQ(c.state, HouseComponents[item].setting) << what;
+        EXPECT_EQ(c.after, HouseScene.components[item].glyph) << what;
+        EXPECT_EQ(c.state, HouseScene.components[item].setting) << what;
         EXPECT_EQ(1, Steps()) << what;
         EXPECT_EQ(1, analyses) << what;
         EXPECT_EQ((std::vector<int>{item}), shown) << what;
@@ -49,7 +49,7 @@ TEST_F(HouseOperate, ADoubleClickOnALampOnlySelectsIt) {
     Use(ToolId::Select);
     DoubleClick(Node(3, 3, 20, 20));
     EXPECT_EQ(lamp, HouseSelectedComponent);
-    EXPECT_EQ(21, HouseComponents[lamp].glyph);
+    EXPECT_EQ(21, HouseScene.components[lamp].glyph);
     EXPECT_EQ(0, Steps());
     EXPECT_EQ(0, analyses);
     DoubleClick(Node(20, 1));  // on nothing
@@ -57,7 +57,7 @@ TEST_F(HouseOperate, ADoubleClickOnALampOnlySelectsIt) {
     // Another tool: nothing is operated.
     Use(ToolId::Wire);
     DoubleClick(Node(10, 10, 20, 20));
-    EXPECT_EQ(5, HouseComponents[1].glyph);
+    EXPECT_EQ(5, HouseScene.components[1].glyph);
 }
 
 TEST_F(HouseOperate, TheTestButtonTripsOnlyAnArmedDevice) {
@@ -76,13 +76,13 @@ TEST_F(HouseOperate, TheTestButtonTripsOnlyAnArmedDevice) {
         HouseUndoStack.Clear();
         shown.clear();
         const int rcd = Add("漏保开关", c.glyph, 3, 3);
-        HouseComponents[rcd].TestButtonArmed() = c.armed;
+        HouseScene.components[rcd].TestButtonArmed() = c.armed;
         Use(ToolId::Select);
         const Point at = Node(3, 3, c.at.x, c.at.y);
         Press(at);
         const std::string what = std::to_string(c.glyph) + " at " + std::to_string(c.at.x) + "," +
                                  std::to_string(c.at.y) + " armed " + std::to_string(c.armed);
-        EXPECT_EQ(c.after, HouseComponents[rcd].glyph) << what;
+        EXPECT_EQ(c.after, HouseScene.components[rcd].glyph) << what;
         EXPECT_EQ(c.steps, Steps()) << what;
         EXPECT_EQ(rcd, HouseSelectedComponent) << what;
         EXPECT_EQ((std::vector<int>{rcd}), shown) << what;
@@ -96,10 +96,10 @@ TEST_F(HouseOperate, TheDeleteToolsDoubleClickClearsTheDrawingButTheItems) {
     const auto drawSomething = [] {
         AddWire({{1, 1}, {1, 4}});
         Arrow a;
-        HouseArrows.Append(a);
+        HouseScene.arrows.Append(a);
         PenDrawing d;
         d.strokes.Append(PenStroke{});
-        HousePenDrawings.Append(d);
+        HouseScene.penDrawings.Append(d);
     };
     Use(ToolId::Delete);
     HouseWindowState().canvasPointer = PointerHouseEraser;
@@ -110,19 +110,19 @@ TEST_F(HouseOperate, TheDeleteToolsDoubleClickClearsTheDrawingButTheItems) {
     g.lastDrawingIndex = 1;
     HouseUndoStack.Push(UndoSnapshot{});
     DoubleClick(Node(20, 2));
-    EXPECT_TRUE(HouseWires.IsEmpty());
-    EXPECT_TRUE(HouseArrows.IsEmpty());
-    EXPECT_TRUE(HousePenDrawings.IsEmpty());
-    EXPECT_EQ(1, HouseComponents.Count());
+    EXPECT_TRUE(HouseScene.wires.IsEmpty());
+    EXPECT_TRUE(HouseScene.arrows.IsEmpty());
+    EXPECT_TRUE(HouseScene.penDrawings.IsEmpty());
+    EXPECT_EQ(1, HouseScene.components.Count());
     EXPECT_EQ(0, g.lastDrawingIndex);
     EXPECT_EQ(2, Steps());
     EXPECT_EQ(1, analyses);
 
     // Without items the history starts afresh from the emptied household.
-    HouseComponents.Clear();
+    HouseScene.components.Clear();
     drawSomething();
     DoubleClick(Node(20, 2));
-    EXPECT_TRUE(HouseWires.IsEmpty());
+    EXPECT_TRUE(HouseScene.wires.IsEmpty());
     EXPECT_EQ(1, Steps());
 
     // Nothing to clear, or a first click that deleted something: nothing happens.
@@ -130,7 +130,7 @@ TEST_F(HouseOperate, TheDeleteToolsDoubleClickClearsTheDrawingButTheItems) {
     drawSomething();
     g.deleteHit = 1;
     DoubleClick(Node(20, 2));
-    EXPECT_EQ(1, HouseWires.Count());
+    EXPECT_EQ(1, HouseScene.wires.Count());
     EXPECT_EQ(1, Steps());
     EXPECT_EQ(2, analyses);
 }
@@ -146,10 +146,10 @@ TEST_F(HouseOperate, ItemsWhoseTerminalsTouchStayJoinedWhenTheDrawingIsCleared) 
     AttachHouseComponent(lists, second);
     AddWire({{1, 1}, {1, 4}});
     DoubleClick(Node(20, 2));
-    EXPECT_TRUE(HouseWires.IsEmpty());
-    ASSERT_EQ(1, HouseJunctions.Count());
-    EXPECT_EQ((Point{4, 3}), HouseJunctions[1].point);
-    EXPECT_EQ(2, HouseJunctions[1].names.Count());
+    EXPECT_TRUE(HouseScene.wires.IsEmpty());
+    ASSERT_EQ(1, HouseScene.junctions.Count());
+    EXPECT_EQ((Point{4, 3}), HouseScene.junctions[1].point);
+    EXPECT_EQ(2, HouseScene.junctions[1].names.Count());
 }
 
 }  // namespace

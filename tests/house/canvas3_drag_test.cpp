@@ -23,13 +23,13 @@ TEST_F(HouseDrag, AnItemSnapsToItsNodeAndIsUndoneOnlyWhenItMoved) {
     };
     for (const Case& c : cases) {
         HouseScene = Scene{};
-        HouseJunctions.Clear();
+        HouseScene.junctions.Clear();
         HouseUndoStack.Clear();
         const int item = Add("开关", 5, 4, 4);
         analyses = 0;
         Use(ToolId::Select);
         Drag(Node(4, 4, 20, 20), c.by);
-        EXPECT_EQ(c.node, (Point{HouseComponents[item].x, HouseComponents[item].y}))
+        EXPECT_EQ(c.node, (Point{HouseScene.components[item].x, HouseScene.components[item].y}))
             << c.by.x << "," << c.by.y;
         EXPECT_EQ(c.snapshots, Steps()) << c.by.x << "," << c.by.y;
         EXPECT_EQ(1, analyses);
@@ -43,7 +43,7 @@ TEST_F(HouseDrag, AnItemSnapsToItsNodeAndIsUndoneOnlyWhenItMoved) {
 TEST_F(HouseDrag, ADroppedItemIsJoinedAtItsNewTerminals) {
     const int item = Add("开关", 5, 2, 2);
     // A wire ending where the switch's first terminal lands after a drag of two columns.
-    const TerminalPlace first = HouseComponentTerminals(HouseComponents, item)[0];
+    const TerminalPlace first = HouseComponentTerminals(HouseScene.components, item)[0];
     ASSERT_FALSE(first.name.empty());
     AddWire({{first.node.x + 2, first.node.y}, {first.node.x + 2, first.node.y + 3}});
     Use(ToolId::Select);
@@ -53,8 +53,8 @@ TEST_F(HouseDrag, ADroppedItemIsJoinedAtItsNewTerminals) {
     EXPECT_EQ(Node(2, 2, 10, 0), g.dragPosition);
     Move(Node(2, 2, 80, 20));
     Release(Node(2, 2, 80, 20));
-    ASSERT_EQ(1, HouseJunctions.Count());
-    EXPECT_TRUE(HouseJunctions[1].names.Contains(first.name));
+    ASSERT_EQ(1, HouseScene.junctions.Count());
+    EXPECT_TRUE(HouseScene.junctions[1].names.Contains(first.name));
     EXPECT_EQ(1, Steps());
 }
 
@@ -89,14 +89,14 @@ TEST_F(HouseDrag, TheDropRemovesAtMostOneItemItCoversOrThatCoversIt) {
     for (const Case& c : cases) {
         HouseScene = Scene{};
         for (const auto& [kind, glyph, col, row] : c.items) Add(kind, glyph, col, row);
-        const std::string dragged = HouseComponents[1].name;
+        const std::string dragged = HouseScene.components[1].name;
         Use(ToolId::Select);
         Drag(Node(20, 20, 20, 20), {-300, -300});
         std::vector<std::string> left;
-        for (const Component& item : HouseComponents)
+        for (const Component& item : HouseScene.components)
             left.push_back(item.kind + "@" + std::to_string(item.x) + "," + std::to_string(item.y));
         EXPECT_EQ(c.left, left) << c.name;
-        EXPECT_EQ(dragged, HouseComponents[HouseSelectedComponent].name) << c.name;
+        EXPECT_EQ(dragged, HouseScene.components[HouseSelectedComponent].name) << c.name;
     }
 }
 
@@ -106,8 +106,8 @@ TEST_F(HouseDrag, AnItemDroppedOnTheMainsEntryFreesItsPlace) {
     HouseKindSerials[1] = 1;
     Use(ToolId::Select);
     Drag(Node(20, 20, 20, 20), {-300, -300});
-    ASSERT_EQ(1, HouseComponents.Count());
-    EXPECT_EQ("开关", HouseComponents[1].kind);
+    ASSERT_EQ(1, HouseScene.components.Count());
+    EXPECT_EQ("开关", HouseScene.components[1].kind);
     // Else a new mains entry would be refused although none is left.
     EXPECT_EQ(0, HouseKindSerials[1]);
 }
@@ -123,37 +123,41 @@ TEST_F(HouseDrag, TheWholeSceneMovesByWholeCellsHalvesAwayFromZero) {
         AddWire({{8, 8}, {8, 12}});
         Junction j;
         j.point = {8, 8};
-        HouseJunctions.Append(j);
+        HouseScene.junctions.Append(j);
         Annotation a;
         a.left = 100;
         a.top = 7;
         a.text = "x";
-        HouseAnnotations.Append(a);
+        HouseScene.annotations.Append(a);
         Arrow arrow;
         arrow.startX = 200;
         arrow.startY = 200;
         arrow.dx = 30;
-        HouseArrows.Append(arrow);
+        HouseScene.arrows.Append(arrow);
         PenDrawing d;
         d.strokes.Append(PenStroke{});
         d.strokes[1].points.Append({300, 300});
-        HousePenDrawings.Append(d);
+        HouseScene.penDrawings.Append(d);
         Use(ToolId::Select);
         const Point from = Node(14, 14, 5, 5);
         Press(from);
         Move(from.x + c.by, from.y);
         EXPECT_EQ(c.by, g.panOffset.x);
-        EXPECT_EQ(4, HouseComponents[1].x) << "nothing stored moves during the drag";
+        EXPECT_EQ(4, HouseScene.components[1].x) << "nothing stored moves during the drag";
         Release(from.x + c.by, from.y + c.by);
         const int px = 30 * c.cells;
-        EXPECT_EQ((Point{4 + c.cells, 4 + c.cells}), (Point{HouseComponents[1].x, HouseComponents[1].y}))
+        EXPECT_EQ((Point{4 + c.cells, 4 + c.cells}),
+                  (Point{HouseScene.components[1].x, HouseScene.components[1].y}))
             << c.by;
-        EXPECT_EQ((Point{8 + c.cells, 12 + c.cells}), HouseWires[1].path[2]) << c.by;
-        EXPECT_EQ((Point{8 + c.cells, 8 + c.cells}), HouseJunctions[1].point) << c.by;
-        EXPECT_EQ((Point{100 + px, 7 + px}), (Point{HouseAnnotations[1].left, HouseAnnotations[1].top}))
+        EXPECT_EQ((Point{8 + c.cells, 12 + c.cells}), HouseScene.wires[1].path[2]) << c.by;
+        EXPECT_EQ((Point{8 + c.cells, 8 + c.cells}), HouseScene.junctions[1].point) << c.by;
+        EXPECT_EQ((Point{100 + px, 7 + px}),
+                  (Point{HouseScene.annotations[1].left, HouseScene.annotations[1].top}))
             << c.by;
-        EXPECT_EQ((Point{200 + px, 200 + px}), (Point{HouseArrows[1].startX, HouseArrows[1].startY})) << c.by;
-        EXPECT_EQ((Point{300 + px, 300 + px}), HousePenDrawings[1].strokes[1].points[1]) << c.by;
+        EXPECT_EQ((Point{200 + px, 200 + px}),
+                  (Point{HouseScene.arrows[1].startX, HouseScene.arrows[1].startY}))
+            << c.by;
+        EXPECT_EQ((Point{300 + px, 300 + px}), HouseScene.penDrawings[1].strokes[1].points[1]) << c.by;
         EXPECT_EQ(c.cells != 0 ? 1 : 0, Steps()) << c.by;
         EXPECT_EQ(0, g.panning);
         EXPECT_EQ(0, g.panOffset.x);
@@ -166,47 +170,47 @@ TEST_F(HouseDrag, DrawnItemsMoveByPixelsAndEachMoveIsOneUndoStep) {
     arrow.startX = 100;
     arrow.startY = 100;
     arrow.dx = 60;
-    HouseArrows.Append(arrow);
+    HouseScene.arrows.Append(arrow);
     Annotation a;
     a.left = 300;
     a.top = 100;
     a.width = 40;
     a.height = 20;
     a.text = "x";
-    HouseAnnotations.Append(a);
+    HouseScene.annotations.Append(a);
     PenDrawing d;
     d.strokes.Append(PenStroke{});
     d.strokes[1].points.Append({100, 250});
     d.strokes[1].points.Append({160, 250});
-    HousePenDrawings.Append(d);
+    HouseScene.penDrawings.Append(d);
     // A switch lies under the stroke: the stroke is grabbed first.
     Add("开关", 5, 3, 7);
-    const Point o{HouseGridLeft, HouseGridTop};
+    const Point o{HouseView().grid.left, HouseView().grid.top};
     Use(ToolId::Select);
 
     Drag({o.x + 130, o.y + 100}, {7, -3});
-    EXPECT_EQ((Point{107, 97}), (Point{HouseArrows[1].startX, HouseArrows[1].startY}));
+    EXPECT_EQ((Point{107, 97}), (Point{HouseScene.arrows[1].startX, HouseScene.arrows[1].startY}));
     EXPECT_EQ(1, Steps());
 
     Drag({o.x + 310, o.y + 110}, {-5, 4});
-    EXPECT_EQ((Point{295, 104}), (Point{HouseAnnotations[1].left, HouseAnnotations[1].top}));
+    EXPECT_EQ((Point{295, 104}), (Point{HouseScene.annotations[1].left, HouseScene.annotations[1].top}));
     EXPECT_EQ(2, Steps());
 
     // Dragged away and back to the press point, the stroke stands exactly where it stood and the
     // drop is no undo step.
     Press(o.x + 130, o.y + 252);
     Move(o.x + 150, o.y + 262);
-    EXPECT_EQ((Point{120, 260}), HousePenDrawings[1].strokes[1].points[1]);
+    EXPECT_EQ((Point{120, 260}), HouseScene.penDrawings[1].strokes[1].points[1]);
     Move(o.x + 130, o.y + 252);
     Release(o.x + 130, o.y + 252);
-    EXPECT_EQ((Point{100, 250}), HousePenDrawings[1].strokes[1].points[1]);
+    EXPECT_EQ((Point{100, 250}), HouseScene.penDrawings[1].strokes[1].points[1]);
     EXPECT_EQ(2, Steps());
     // Dropped elsewhere, the move is one undo step of its own.
     Press(o.x + 130, o.y + 252);
     Move(o.x + 140, o.y + 252);
     Release(o.x + 140, o.y + 252);
-    EXPECT_EQ((Point{110, 250}), HousePenDrawings[1].strokes[1].points[1]);
-    EXPECT_EQ((Point{170, 250}), HousePenDrawings[1].strokes[1].points[2]);
+    EXPECT_EQ((Point{110, 250}), HouseScene.penDrawings[1].strokes[1].points[1]);
+    EXPECT_EQ((Point{170, 250}), HouseScene.penDrawings[1].strokes[1].points[2]);
     EXPECT_EQ(3, Steps());
     EXPECT_EQ(0, HouseSelectedComponent);
     EXPECT_EQ(0, g.drawingMoved);

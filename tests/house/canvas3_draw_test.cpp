@@ -17,9 +17,9 @@ TEST_F(HouseDraw, AnArrowStartsTwoPixelsOutAndIsStoredFromTheGridOrigin) {
     Move(200, 202);
     EXPECT_EQ(1, g.arrowInProgress);
     Release(200, 200);  // back at the press point
-    ASSERT_EQ(1, HouseArrows.Count());
-    const Arrow& a = HouseArrows[1];
-    EXPECT_EQ((Point{200 - HouseGridLeft, 200 - HouseGridTop}), (Point{a.startX, a.startY}));
+    ASSERT_EQ(1, HouseScene.arrows.Count());
+    const Arrow& a = HouseScene.arrows[1];
+    EXPECT_EQ((Point{200 - HouseView().grid.left, 200 - HouseView().grid.top}), (Point{a.startX, a.startY}));
     EXPECT_EQ((Point{0, 0}), (Point{a.dx, a.dy}));
     EXPECT_EQ(1, Steps());
 
@@ -27,12 +27,12 @@ TEST_F(HouseDraw, AnArrowStartsTwoPixelsOutAndIsStoredFromTheGridOrigin) {
     Press(300, 300);
     Move(301, 299);
     Release(301, 299);
-    EXPECT_EQ(1, HouseArrows.Count());
+    EXPECT_EQ(1, HouseScene.arrows.Count());
 }
 
 TEST_F(HouseDraw, AnArrowReachingTheMarginEndsThere) {
     platform::Canvas wide{800, 400};
-    HouseFrontCanvas = &wide;
+    HouseView().frontCanvas = &wide;
     Use(ToolId::Arrow);
     for (int x : {15, 785}) {
         Press(400, 200);
@@ -42,21 +42,21 @@ TEST_F(HouseDraw, AnArrowReachingTheMarginEndsThere) {
     }
     EXPECT_EQ(2, Steps());
     for (int x : {14, 786}) {
-        HouseArrows.Clear();
+        HouseScene.arrows.Clear();
         HouseUndoStack.Clear();
         Press(400, 200);
         Move(x, 200);
         EXPECT_EQ(0, g.arrowInProgress) << x;
-        ASSERT_EQ(1, HouseArrows.Count()) << x;
-        EXPECT_EQ(x - 400, HouseArrows[1].dx);
+        ASSERT_EQ(1, HouseScene.arrows.Count()) << x;
+        EXPECT_EQ(x - 400, HouseScene.arrows[1].dx);
         EXPECT_EQ(1, Steps());
         // Held on, the gesture is over: later moves and the release add nothing.
         Move(400, 300);
         Release(400, 300);
-        EXPECT_EQ(1, HouseArrows.Count()) << x;
+        EXPECT_EQ(1, HouseScene.arrows.Count()) << x;
         EXPECT_EQ(1, Steps());
     }
-    HouseFrontCanvas = &front;
+    HouseView().frontCanvas = &front;
 }
 
 TEST_F(HouseDraw, TheAnnotationBoxOpensHalfALineAboveThePress) {
@@ -75,30 +75,32 @@ TEST_F(HouseDraw, TheAnnotationBoxOpensHalfALineAboveThePress) {
 
 TEST_F(HouseDraw, AStrokeJoinsTheLastDrawingWhenPressedWithin1500MsOfItsRelease) {
     Use(ToolId::Pen);
-    Press(HouseGridLeft - 5, HouseGridTop - 5);
+    Press(HouseView().grid.left - 5, HouseView().grid.top - 5);
     Record();
-    Move(HouseGridLeft + 40, HouseGridTop + 40);
+    Move(HouseView().grid.left + 40, HouseView().grid.top + 40);
     // A freehand stroke is drawn where the pointer went.
-    const std::string from = std::to_string(HouseGridLeft - 5) + " " + std::to_string(HouseGridTop - 5);
-    const std::string to = std::to_string(HouseGridLeft + 40) + " " + std::to_string(HouseGridTop + 40);
+    const std::string from =
+        std::to_string(HouseView().grid.left - 5) + " " + std::to_string(HouseView().grid.top - 5);
+    const std::string to =
+        std::to_string(HouseView().grid.left + 40) + " " + std::to_string(HouseView().grid.top + 40);
     EXPECT_EQ(1, Count("Polyline(" + from + ";" + to + ")"));
     StopRecording();
-    Release(HouseGridLeft + 40, HouseGridTop + 40);
-    ASSERT_EQ(1, HousePenDrawings.Count());
-    EXPECT_EQ((Point{-5, -5}), HousePenDrawings[1].strokes[1].points[1]);
-    EXPECT_EQ((Point{40, 40}), HousePenDrawings[1].strokes[1].points[2]);
+    Release(HouseView().grid.left + 40, HouseView().grid.top + 40);
+    ASSERT_EQ(1, HouseScene.penDrawings.Count());
+    EXPECT_EQ((Point{-5, -5}), HouseScene.penDrawings[1].strokes[1].points[1]);
+    EXPECT_EQ((Point{40, 40}), HouseScene.penDrawings[1].strokes[1].points[2]);
 
     now += 1500;  // measured from the release to the next press
     Press(300, 300);
     now += 5000;
     Release(300, 300);
-    EXPECT_EQ(1, HousePenDrawings.Count());
-    EXPECT_EQ(2, HousePenDrawings[1].strokes.Count());
+    EXPECT_EQ(1, HouseScene.penDrawings.Count());
+    EXPECT_EQ(2, HouseScene.penDrawings[1].strokes.Count());
 
     now += 1501;
     Press(300, 300);
     Release(300, 300);
-    EXPECT_EQ(2, HousePenDrawings.Count());
+    EXPECT_EQ(2, HouseScene.penDrawings.Count());
     EXPECT_EQ(3, Steps());
 }
 
@@ -107,7 +109,7 @@ TEST_F(HouseDraw, TheStraightLineModesKeepTwoPoints) {
         const char* mode;
         Point end;
     };
-    const Point o{HouseGridLeft, HouseGridTop};
+    const Point o{HouseView().grid.left, HouseView().grid.top};
     for (const Case& c : {Case{"自由直线", {70, 90}}, Case{"垂直线", {10, 90}}, Case{"水平线", {70, 20}}}) {
         HouseToolSettings.lineMode = c.mode;
         Use(ToolId::Pen);
@@ -116,7 +118,8 @@ TEST_F(HouseDraw, TheStraightLineModesKeepTwoPoints) {
         Move(o.x + 30, o.y + 70);
         Move(o.x + 70, o.y + 90);
         Release(o.x + 70, o.y + 90);
-        const List<Point>& points = HousePenDrawings[HousePenDrawings.Count()].strokes.Last().points;
+        const List<Point>& points =
+            HouseScene.penDrawings[HouseScene.penDrawings.Count()].strokes.Last().points;
         ASSERT_EQ(2, points.Count()) << c.mode;
         EXPECT_EQ((Point{10, 20}), points[1]) << c.mode;
         EXPECT_EQ(c.end, points[2]) << c.mode;
@@ -161,9 +164,9 @@ class HouseTestPenLamp : public HouseGestureTest {
         HouseGestureTest::SetUp();
         Add("开关", 5, 4, 4);
         AddWire({{10, 2}, {10, 8}}, 0);
-        HouseWires[1].number = 7;
+        HouseScene.wires[1].number = 7;
         AddWire({{14, 2}, {14, 8}}, 0);
-        HouseWires[2].number = 8;
+        HouseScene.wires[2].number = 8;
         Use(ToolId::TestPen);
     }
     static Point OnWire(int column) { return Node(column, 5, 1, 0); }
@@ -171,13 +174,13 @@ class HouseTestPenLamp : public HouseGestureTest {
 
 TEST_F(HouseTestPenLamp, LightsOverALiveWireOrTerminalHeldRightlyOnly) {
     HouseLiveSet.wires.Append(7);
-    const std::string terminal = HouseComponentTerminals(HouseComponents, 1)[0].name;
+    const std::string terminal = HouseComponentTerminals(HouseScene.components, 1)[0].name;
     HouseLiveSet.terminals.Append(terminal);
     // A pixel of the terminal's probe stub.
     Point stub{-1, -1};
     for (int x = Node(4, 4).x - 10; x < Node(7, 7).x && stub.x < 0; ++x)
         for (int y = Node(4, 4).y - 10; y < Node(7, 7).y && stub.x < 0; ++y)
-            if (HouseTerminalNameAt(HouseComponents, HouseGrid(), x, y) == terminal) stub = {x, y};
+            if (HouseTerminalNameAt(HouseScene.components, HouseGrid(), x, y) == terminal) stub = {x, y};
     ASSERT_GE(stub.x, 0);
 
     HouseWindowState().canvasPointer = 113;  // held wrongly

@@ -75,14 +75,14 @@ class HouseGestureTest : public HouseCanvasTest {
 
     // The canvas pixel of grid node (c, r), plus (dx, dy).
     static Point Node(int c, int r, int dx = 0, int dy = 0) {
-        return {HouseGridLeft + 30 * c + dx, HouseGridTop + 30 * r + dy};
+        return {HouseView().grid.left + 30 * c + dx, HouseView().grid.top + 30 * r + dy};
     }
     // An item of `kind` with its kind's size, drawn with `glyph`, its corner at node (c, r).
     static int Add(const std::string& kind, int glyph, int c, int r) {
         const int index = AddItem(kind, glyph, c, r);
         const HouseKindRow* row = FindHouseKindRow(kind);
-        HouseComponents[index].aux1 = row->width;
-        HouseComponents[index].aux2 = row->height;
+        HouseScene.components[index].aux1 = row->width;
+        HouseScene.components[index].aux2 = row->height;
         return index;
     }
     static int Steps() { return HouseUndoStack.Count(); }

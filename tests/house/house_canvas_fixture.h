@@ -20,13 +20,13 @@ class HouseCanvasTest : public ::testing::Test, public DrawingLog {
 
     void SetUp() override {
         Reset();
-        HouseBackCanvas = &back;
-        HouseFrontCanvas = &front;
+        HouseView().backCanvas = &back;
+        HouseView().frontCanvas = &front;
         LoadHousePictures();
     }
     void TearDown() override {
         back.SetRecorder(nullptr);
-        HouseBackCanvas = HouseFrontCanvas = nullptr;
+        HouseView().backCanvas = HouseView().frontCanvas = nullptr;
         ReleaseHousePictures();
         Reset();
     }
@@ -34,11 +34,12 @@ class HouseCanvasTest : public ::testing::Test, public DrawingLog {
         HouseScene = Scene();
         HouseSelectedComponent = 0;
         ResetHouseEditorState();
-        HouseGridShown = 1;
-        HouseShowNames = 1;
+        HouseView().gridShown = 1;
+        HouseView().namesShown = 1;
         HouseShortCircuit = 0;
         HouseAnalysisBusy = 0;
-        HouseViewPort = HouseViewPortRecord();
+        HouseView().annotationBoxShown = nullptr;
+        HouseView().repaintAnnotationBox = nullptr;
         TheHouseAnalysisPort = HouseAnalysisPort();
     }
 
@@ -53,7 +54,7 @@ class HouseCanvasTest : public ::testing::Test, public DrawingLog {
                        const std::string& label = "") {
         Component c;
         const HouseKindRow* row = FindHouseKindRow(kind);
-        c.name = (row ? row->defaults.namePrefix : kind) + std::to_string(HouseComponents.Count() + 1);
+        c.name = (row ? row->defaults.namePrefix : kind) + std::to_string(HouseScene.components.Count() + 1);
         c.kind = kind;
         c.label = label;
         c.labelIsAscii = 1;
@@ -62,14 +63,14 @@ class HouseCanvasTest : public ::testing::Test, public DrawingLog {
         c.glyph = glyph;
         c.x = x;
         c.y = y;
-        HouseComponents.Append(c);
-        return HouseComponents.Count();
+        HouseScene.components.Append(c);
+        return HouseScene.components.Count();
     }
     static void AddWire(std::initializer_list<Point> points, int32_t colour = 0) {
         Wire w;
-        w.number = HouseWires.Count() + 1;
+        w.number = HouseScene.wires.Count() + 1;
         for (const Point& p : points) w.path.Append(p);
         w.colour = colour;
-        HouseWires.Append(w);
+        HouseScene.wires.Append(w);
     }
 };

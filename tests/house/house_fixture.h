@@ -36,8 +36,8 @@ class HouseBench {
         c.aux1 = row ? row->width : 60;
         c.aux2 = row ? row->height : 60;
         if (kind == "电灯") c.resistance = 10.0;
-        HouseComponents.Append(c);
-        return HouseComponents.Last();
+        HouseScene.components.Append(c);
+        return HouseScene.components.Last();
     }
     Component& Mains(const std::string& kind = "进户三线") { return Item("电源1", kind); }
     Component& Lamp(const std::string& name) { return Item(name, "电灯"); }
@@ -53,9 +53,9 @@ class HouseBench {
     // requires. One junction holding the terminals:
     void Join(std::initializer_list<std::string> terminals) {
         Junction j;
-        j.point = {static_cast<int32_t>(HouseJunctions.Count()), 0};
+        j.point = {static_cast<int32_t>(HouseScene.junctions.Count()), 0};
         for (const std::string& t : terminals) j.names.Append(t);
-        HouseJunctions.Append(j);
+        HouseScene.junctions.Append(j);
     }
     // A wire from a junction at `a` to a junction at `b`; answers its number.
     int Wire(const std::string& a, const std::string& b) {
@@ -63,16 +63,16 @@ class HouseBench {
         ::Wire w;
         w.number = number;
         w.path = {{0, 0}, {1, 0}};
-        HouseWires.Append(w);
+        HouseScene.wires.Append(w);
         Junction ja, jb;
-        ja.point = {static_cast<int32_t>(HouseJunctions.Count()), 1};
+        ja.point = {static_cast<int32_t>(HouseScene.junctions.Count()), 1};
         ja.startWires.Append(number);
         ja.names.Append(a);
-        HouseJunctions.Append(ja);
-        jb.point = {static_cast<int32_t>(HouseJunctions.Count()), 1};
+        HouseScene.junctions.Append(ja);
+        jb.point = {static_cast<int32_t>(HouseScene.junctions.Count()), 1};
         jb.endWires.Append(number);
         jb.names.Append(b);
-        HouseJunctions.Append(jb);
+        HouseScene.junctions.Append(jb);
         return number;
     }
 

@@ -67,7 +67,7 @@ TEST_F(HouseItemsTest, TheMechanicalDiscBarMovesThroughItsWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
-        HouseComponents[meter].DiscPosition() = c.position;
+        HouseScene.components[meter].DiscPosition() = c.position;
         Record();
         DrawHouseComponent(back, meter, X, Y);
         if (c.left == 0) {
@@ -83,8 +83,8 @@ TEST_F(HouseItemsTest, TheMechanicalDiscBarMovesThroughItsWindow) {
     // The bar shows whatever the load, in red, and the ticks after it are black again.
     StopRecording();
     back.Clear();
-    HouseComponents[meter].DiscPosition() = 60;
-    HouseComponents[meter].MeterLoad() = 0;
+    HouseScene.components[meter].DiscPosition() = 60;
+    HouseScene.components[meter].MeterLoad() = 0;
     DrawHouseComponent(back, meter, X, Y);
     EXPECT_EQ(back.GetPixel(X + 75, Y + 94), 0x0000FF);
     EXPECT_EQ(back.PenColour(), 0);
@@ -103,8 +103,8 @@ TEST_F(HouseItemsTest, ThePulseLampLightsOnlyUnderLoad) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.load) + " at " + std::to_string(c.position));
-        HouseComponents[meter].MeterLoad() = c.load;
-        HouseComponents[meter].DiscPosition() = c.position;
+        HouseScene.components[meter].MeterLoad() = c.load;
+        HouseScene.components[meter].DiscPosition() = c.position;
         Record();
         DrawHouseComponent(back, meter, X, Y);
         EXPECT_EQ(Find(lamp) >= 0, c.lit);
@@ -121,7 +121,7 @@ TEST_F(HouseItemsTest, CounterDigitsOneToFiveOnMetersOnly) {
     } cases[] = {{3, true}, {1, true}, {5 + 5e-8, true}, {0, false}, {2.5, false}, {6, false}, {-1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        HouseComponents[meter].CounterDigit() = c.value;
+        HouseScene.components[meter].CounterDigit() = c.value;
         Record();
         DrawHouseComponent(back, meter, X, Y);
         EXPECT_EQ(Count(digit), c.shown ? 1 : 0);
@@ -129,17 +129,17 @@ TEST_F(HouseItemsTest, CounterDigitsOneToFiveOnMetersOnly) {
     // The digit picture is the one of its value.
     StopRecording();
     back.Clear();
-    HouseComponents[meter].CounterDigit() = 3;
+    HouseScene.components[meter].CounterDigit() = 3;
     DrawHouseComponent(back, meter, X, Y);
     EXPECT_EQ(back.GetPixel(X + 107 + 9, Y + 40 + 9), HouseMeterDigitPictures[3].PixelAt(9, 9));
 
     // Another kind shows neither digit nor disc, whatever its doubles hold.
-    Component& lamp = HouseComponents[AddItem("电灯", 21)];
+    Component& lamp = HouseScene.components[AddItem("电灯", 21)];
     lamp.voltage = 3;
     lamp.ratedCurrent = 60;
     lamp.extra = 20;
     Record();
-    DrawHouseComponent(back, HouseComponents.Count(), X, Y);
+    DrawHouseComponent(back, HouseScene.components.Count(), X, Y);
     EXPECT_EQ(Count("DrawPicture("), 0);
     EXPECT_EQ(Count("Rectangle("), 0);
 }
@@ -158,7 +158,7 @@ TEST_F(HouseItemsTest, LabelsAtTheirGlyphsPoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.glyph);
-        HouseComponents.Clear();
+        HouseScene.components.Clear();
         const int item = AddItem(c.kind, c.glyph, 0, 0, "K");
         Record();
         DrawHouseComponent(back, item, X, Y);
@@ -168,7 +168,7 @@ TEST_F(HouseItemsTest, LabelsAtTheirGlyphsPoint) {
             EXPECT_EQ(Ops("Text("), std::vector<std::string>{At("Text", c.dx, c.dy, ",K)")});
     }
     // An ASCII label is bold at size 14 with its number as a subscript at size 10, 5 pixels lower.
-    HouseComponents.Clear();
+    HouseScene.components.Clear();
     const int lamp = AddItem("电灯", 22, 0, 0, "L2");
     back.SetFont(platform::FontOf("黑体", 9));
     Record();
@@ -182,7 +182,7 @@ TEST_F(HouseItemsTest, LabelsAtTheirGlyphsPoint) {
     EXPECT_GE(Find("SetFont(宋体,14"), 0);
     EXPECT_EQ(back.TextColour(), 0);
 
-    HouseShowNames = 0;
+    HouseView().namesShown = 0;
     Record();
     DrawHouseComponent(back, lamp, X, Y);
     EXPECT_EQ(Count("Text("), 0);
@@ -209,7 +209,7 @@ TEST_F(HouseItemsTest, TerminalTicksByGlyph) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.glyph);
-        HouseComponents.Clear();
+        HouseScene.components.Clear();
         const int item = AddItem(c.kind, c.glyph);
         Record();
         DrawHouseComponent(back, item, X, Y);
@@ -226,7 +226,7 @@ TEST_F(HouseItemsTest, TerminalTicksByGlyph) {
         }
     }
     // A 60-pixel item's picture covers x + 1 .. x + 58; its right tick reaches x + 60.
-    HouseComponents.Clear();
+    HouseScene.components.Clear();
     const int lamp = AddItem("电灯", 21);
     StopRecording();
     back.Clear();
@@ -239,7 +239,7 @@ TEST_F(HouseItemsTest, FlamesReplaceTheMainsTicksAfterAShort) {
     LoadLabPictureTables();
     for (int glyph : {1, 2}) {
         SCOPED_TRACE(glyph);
-        HouseComponents.Clear();
+        HouseScene.components.Clear();
         const int mains = AddItem(glyph == 1 ? "进户二线" : "进户三线", glyph);
         HouseShortCircuit = 1;
         Record();
@@ -261,7 +261,7 @@ TEST_F(HouseItemsTest, FlamesReplaceTheMainsTicksAfterAShort) {
     StopRecording();
     back.Clear();
     HouseShortCircuit = 1;
-    DrawHouseComponent(back, HouseComponents.Count(), X, Y);
+    DrawHouseComponent(back, HouseScene.components.Count(), X, Y);
     int coloured = 0;
     for (int y = Y - 25; y < Y + 32; ++y)
         for (int x = X + 60; x < X + 95; ++x) coloured += back.GetPixel(x, y) != 0xFFFFFF ? 1 : 0;

@@ -61,7 +61,7 @@ TEST(HouseProbe, LiveAndNeutralThroughAClosedSwitchIsAShort) {
     EXPECT_TRUE(h.Has("电源1", "\"live\":[]"));
 
     // The same switch open: no short.
-    HouseComponents.At(2).setting = 0;
+    HouseScene.components.At(2).setting = 0;
     h.Probe();
     EXPECT_TRUE(h.Summary().find("\"short\":false") != std::string::npos) << h.Summary();
 }
@@ -155,16 +155,16 @@ TEST(HouseProbe, SmallRoutinesOfTheDriver) {
     h.Item("空开1", "空气开关", 1, 22);
     TurnOffHouseLamps();
     IntList glyphs;
-    for (const Component& c : HouseComponents) glyphs.Append(c.glyph);
+    for (const Component& c : HouseScene.components) glyphs.Append(c.glyph);
     EXPECT_EQ(IntList({21, 21, 23, 23, 21, 23, 1, 22}), glyphs);
 
     const struct {
         int before, after;
     } trips[] = {{25, 26}, {27, 28}, {29, 30}, {31, 32}, {26, 26}, {21, 21}, {30, 30}};
     for (const auto& t : trips) {
-        HouseComponents.At(1).glyph = t.before;
+        HouseScene.components.At(1).glyph = t.before;
         TripHouseBreaker(1);
-        EXPECT_EQ(t.after, HouseComponents.At(1).glyph) << t.before;
+        EXPECT_EQ(t.after, HouseScene.components.At(1).glyph) << t.before;
     }
     EXPECT_EQ(0, HasLiveNeutralShort({}));
     EXPECT_EQ(0, HasLiveNeutralShort({HouseNet{{}, {kHouseLive}}, HouseNet{{}, {kHouseNeutral}}}));
@@ -260,7 +260,7 @@ TEST(HouseProbe, TheBenchmarkHouseholdsLightEveryLamp) {
         ASSERT_EQ(ParseStatus::Complete, ParseExperiment(text, Editor::House).status);
         AnalyseHousehold();
         int lamps = 0, lit = 0;
-        for (const Component& c : HouseComponents)
+        for (const Component& c : HouseScene.components)
             if (HouseKindOf(c.kind) == HouseKind::Lamp) {
                 ++lamps;
                 lit += c.glyph == 22 || c.glyph == 24;

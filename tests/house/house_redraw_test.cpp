@@ -25,10 +25,10 @@ TEST_F(HouseRedrawTest, GridFromTheCanvasSize) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         back.Resize(c.width, c.height);
         RedrawHouse();
-        EXPECT_EQ(HouseGridLeft, c.left);
-        EXPECT_EQ(HouseGridTop, c.top);
-        EXPECT_EQ(HouseGridColumns, c.columns);
-        EXPECT_EQ(HouseGridRows, c.rows);
+        EXPECT_EQ(HouseView().grid.left, c.left);
+        EXPECT_EQ(HouseView().grid.top, c.top);
+        EXPECT_EQ(HouseView().grid.columns, c.columns);
+        EXPECT_EQ(HouseView().grid.rows, c.rows);
         const GridGeometry g = HouseGrid();
         EXPECT_EQ(g.left, c.left);
         EXPECT_EQ(g.rows, c.rows);
@@ -47,7 +47,7 @@ TEST_F(HouseRedrawTest, DottedLightGridThatTheSwitchHides) {
     EXPECT_LT(Find("SetPen(2,1,15527148)"), Find("Line("));  // dotted, 1 pixel, 0xECECEC
     EXPECT_EQ(front.GetPixel(580, 41), 0xECECEC);
 
-    HouseGridShown = 0;
+    HouseView().gridShown = 0;
     Record();
     RedrawHouse();
     EXPECT_EQ(Count("Line("), 0);
@@ -55,15 +55,15 @@ TEST_F(HouseRedrawTest, DottedLightGridThatTheSwitchHides) {
 }
 
 TEST_F(HouseRedrawTest, ItemsWiresAndDotsInTheirCellsAndOrder) {
-    HouseGridShown = 0;
+    HouseView().gridShown = 0;
     AddItem("开关", 5, 3, 2);
     AddWire({{2, 3}, {2, 5}, {6, 5}}, 0x0000FF);
     Junction dot, plain;
     dot.point = {4, 4};
     dot.dot = 1;
     plain.point = {8, 8};
-    HouseJunctions.Append(dot);
-    HouseJunctions.Append(plain);
+    HouseScene.junctions.Append(dot);
+    HouseScene.junctions.Append(plain);
     Record();
     RedrawHouse();
     // The item's corner at (130, 101); its picture one pixel inside.
@@ -83,7 +83,7 @@ TEST_F(HouseRedrawTest, ItemsWiresAndDotsInTheirCellsAndOrder) {
     EXPECT_EQ(front.GetPixel(160, 161), 0);
 
     // The other ways round.
-    HouseWires.Clear();
+    HouseScene.wires.Clear();
     AddWire({{6, 5}, {2, 5}, {2, 3}});
     Record();
     RedrawHouse();
@@ -103,13 +103,13 @@ TEST_F(HouseRedrawTest, TheSceneDragMovesWhatIsStoredOnly) {
     Junction dot;
     dot.point = {8, 1};
     dot.dot = 1;
-    HouseJunctions.Append(dot);
+    HouseScene.junctions.Append(dot);
     Annotation note;
     note.left = 300;
     note.top = 200;
     note.lineHeight = 12;
     note.text = "注";
-    HouseAnnotations.Append(note);
+    HouseScene.annotations.Append(note);
     Arrow arrow;
     arrow.colour = 0xFF;
     arrow.headLength = 15;
@@ -117,13 +117,13 @@ TEST_F(HouseRedrawTest, TheSceneDragMovesWhatIsStoredOnly) {
     arrow.startX = 400;
     arrow.startY = 100;
     arrow.dx = 60;
-    HouseArrows.Append(arrow);
+    HouseScene.arrows.Append(arrow);
     PenDrawing drawing;
     PenStroke stroke;
     stroke.width = 3;
     stroke.points = List<Point>{{100, 300}, {150, 300}};
     drawing.strokes.Append(stroke);
-    HousePenDrawings.Append(drawing);
+    HouseScene.penDrawings.Append(drawing);
     HouseGesture.strokeInProgress = 1;
     HouseGesture.strokeDraft.width = 2;
     HouseGesture.strokeDraft.points = List<Point>{{100, 350}, {150, 350}};
@@ -177,7 +177,7 @@ TEST_F(HouseRedrawTest, TheDraggedThingIsDrawnOnceLastAtTheDragPosition) {
     note.top = 20;
     note.lineHeight = 12;
     note.text = "ab\r\ncd";
-    HouseAnnotations.Append(note);
+    HouseScene.annotations.Append(note);
 
     HouseGesture.grabbedComponent = HouseSelectedComponent = 2;
     HouseGesture.componentMoved = 1;
@@ -210,8 +210,8 @@ TEST_F(HouseRedrawTest, FrontCanvasAnnotationBoxAndTheAnalysis) {
     AddItem("接地", 4, 2, 2);
     int repaints = 0;
     bool boxShown = false;
-    HouseViewPort.annotationBoxShown = [&] { return boxShown; };
-    HouseViewPort.repaintAnnotationBox = [&] { ++repaints; };
+    HouseView().annotationBoxShown = [&] { return boxShown; };
+    HouseView().repaintAnnotationBox = [&] { ++repaints; };
     RedrawHouse();
     EXPECT_EQ(repaints, 0);
     boxShown = true;
@@ -233,7 +233,7 @@ TEST_F(HouseRedrawTest, FrontCanvasAnnotationBoxAndTheAnalysis) {
 // the part that reaches in: a long label from the left, a meter from above, flames below the
 // top edge, a wire crossing the canvas from far away.
 TEST_F(HouseRedrawTest, PartsReachingInFromOffTheCanvasStillShow) {
-    HouseGridShown = 0;
+    HouseView().gridShown = 0;
     RedrawHouse();
     std::vector<int32_t> empty;
     for (int y = 0; y < kHouseFormHeight; ++y)
@@ -256,7 +256,7 @@ TEST_F(HouseRedrawTest, PartsReachingInFromOffTheCanvasStillShow) {
         HouseScene = Scene();
         HouseShortCircuit = c.shorted;
         const int item = AddItem(c.kind, c.glyph, c.x, c.y, c.label);
-        HouseComponents[item].labelIsAscii = 1;
+        HouseScene.components[item].labelIsAscii = 1;
         RedrawHouse();
         int changed = 0;
         for (int y = 0; y < kHouseFormHeight; ++y)

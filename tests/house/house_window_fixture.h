@@ -115,15 +115,15 @@ class HouseWindowTest : public ::testing::Test {
         c.aux2 = row ? row->height : 60;
         c.x = x;
         c.y = y;
-        HouseComponents.Append(c);
-        return HouseComponents.Last();
+        HouseScene.components.Append(c);
+        return HouseScene.components.Last();
     }
     // One junction joining the terminals, somewhere on the grid.
     static void Join(std::initializer_list<std::string> terminals) {
         Junction j;
-        j.point = {static_cast<int32_t>(10 + HouseJunctions.Count()), 10};
+        j.point = {static_cast<int32_t>(10 + HouseScene.junctions.Count()), 10};
         for (const std::string& t : terminals) j.names.Append(t);
-        HouseJunctions.Append(j);
+        HouseScene.junctions.Append(j);
     }
 
   protected:

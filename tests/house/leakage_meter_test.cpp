@@ -27,8 +27,8 @@ TEST(ResidualCurrentDevice, EdgeCasesOfTheLeakageSolve) {
         EXPECT_TRUE(h.Has("漏保1", "\"closed\":true,\"tripped\":false,\"armed\":true")) << h.Line("漏保1");
         // A lamp straight across the mains beside the device changes nothing.
         h.Lamp("电灯1");
-        HouseJunctions.At(1).names.Append("电灯1∧");
-        HouseJunctions.At(3).names.Append("电灯1∨");
+        HouseScene.junctions.At(1).names.Append("电灯1∧");
+        HouseScene.junctions.At(3).names.Append("电灯1∨");
         h.Probe();
         EXPECT_TRUE(h.Has("漏保1", "\"closed\":true,\"tripped\":false,\"armed\":true")) << h.Output();
         EXPECT_EQ("lit", h.LampWord("电灯1"));
@@ -63,7 +63,7 @@ TEST(ResidualCurrentDevice, EdgeCasesOfTheLeakageSolve) {
 
         h.Lamp("电灯2");
         h.Item("接地1", "接地");
-        HouseJunctions.At(5).names.Append("电灯2∧");
+        HouseScene.junctions.At(5).names.Append("电灯2∧");
         h.Wire("电灯2∨", "接地1⊥");
         h.Probe();
         EXPECT_TRUE(h.Has("漏保1", "\"closed\":false,\"tripped\":true,\"armed\":false")) << h.Output();
@@ -201,7 +201,7 @@ TEST(MeterLoad, WorkedFigures) {
             Junction j;
             j.point = {static_cast<int32_t>(p), 9};
             for (const auto& t : points[p]) j.names.Append(t);
-            HouseJunctions.Append(j);
+            HouseScene.junctions.Append(j);
         }
         EXPECT_EQ(c.figure, m.Load()) << c.parallel << " x " << c.series << (c.earth ? " on earth" : "");
     }
@@ -241,7 +241,7 @@ TEST(MeterLoad, JointsLoadsAndCutOffs) {
         m.h.Wire("空开1出∧", "电灯1∧");
         m.h.Wire("空开1出∨", "电灯1∨");
         EXPECT_EQ(0, m.Load());
-        HouseComponents.At(3).glyph = 25;
+        HouseScene.components.At(3).glyph = 25;
         EXPECT_EQ(100, m.Load());
     }
     {
@@ -254,7 +254,7 @@ TEST(MeterLoad, JointsLoadsAndCutOffs) {
         m.h.Join({"电灯1∨", "电灯2∧", "电灯3∧"});
         m.h.Join({"电灯2∨", "电灯3∨", "电能表1出∨"});
         EXPECT_EQ(0, m.Load());
-        for (int k = 3; k <= 5; ++k) HouseComponents.At(k).resistance = 1e300;
+        for (int k = 3; k <= 5; ++k) HouseScene.components.At(k).resistance = 1e300;
         EXPECT_EQ(2147483647, m.Load());
     }
     EXPECT_EQ(2147483647, MeterFigure(std::nan("")));
@@ -310,7 +310,7 @@ TEST(MeterLoad, RandomNetworksMatchTenTimesTheEquivalentResistance) {
             Junction j;
             j.point = {static_cast<int32_t>(p), 9};
             for (const auto& t : at[p]) j.names.Append(t);
-            HouseJunctions.Append(j);
+            HouseScene.junctions.Append(j);
         }
         // Equivalent resistance: 1 A into point 0, point 1 grounded.
         Eigen::MatrixXd g = Eigen::MatrixXd::Zero(points, points);
@@ -339,7 +339,7 @@ TEST(HouseAnalysis, RandomHouseholdsLeaveTheNetsToEveryStage) {
         HouseBench h;
         h.Mains(round % 2 ? "进户二线" : "进户三线");
         const int items = std::uniform_int_distribution<int>(1, 12)(rng);
-        TextList terminals = HouseTerminalSuffixes(HouseComponents.At(1).kind);
+        TextList terminals = HouseTerminalSuffixes(HouseScene.components.At(1).kind);
         for (std::string& t : terminals) t = "电源1" + t;
         for (int k = 0; k < items; ++k) {
             const std::string kind = kinds[std::uniform_int_distribution<int>(0, 8)(rng)];
@@ -361,15 +361,15 @@ TEST(HouseAnalysis, RandomHouseholdsLeaveTheNetsToEveryStage) {
                 const std::string& t = terminals.At(pick(rng));
                 if (!junction.names.Contains(t)) junction.names.Append(t);
             }
-            HouseJunctions.Append(junction);
+            HouseScene.junctions.Append(junction);
         }
         for (int w = 0; w < joints / 2; ++w) h.Wire(terminals.At(pick(rng)), terminals.At(pick(rng)));
         h.Probe();
         ASSERT_EQ(0, HouseAnalysisBusy);
         if (HouseShortCircuit) continue;
         const HouseNetList nets = HouseNets, meterNets = HouseMeterNets;
-        for (int k = 1; k <= HouseComponents.Count(); ++k) {
-            const Component& c = HouseComponents.At(k);
+        for (int k = 1; k <= HouseScene.components.Count(); ++k) {
+            const Component& c = HouseScene.components.At(k);
             if (HouseKindOf(c.kind) == HouseKind::ResidualCurrentDevice && IsClosedBreaker(c))
                 TestResidualCurrentDevice(HouseNets, k);
             if (HouseKindOf(c.kind) == HouseKind::Meter) AnalyseHouseMeter(HouseMeterNets, k);

@@ -56,7 +56,7 @@ TEST(MainsTrace, ShortedHalfWiredUnwiredAndSwitchedOffLampsAreOff) {
     EXPECT_TRUE(h.Has("电灯2", "\"glyph\":23"));
     EXPECT_TRUE(h.Summary().find("\"irregular\":false") != std::string::npos);
     // Closed, the switch lights the lamp behind it.
-    HouseComponents.At(6).setting = 1;
+    HouseScene.components.At(6).setting = 1;
     h.Probe();
     EXPECT_EQ("lit", h.LampWord("电灯4"));
 }
@@ -119,9 +119,9 @@ TEST(MainsTrace, ANetworkBeyondThePassesIsIrregularAndDimsNothing) {
     }
     for (const auto& [point, names] : at) {
         Junction j;
-        j.point = {HouseJunctions.Count(), 5};
+        j.point = {HouseScene.junctions.Count(), 5};
         for (const std::string& n : names) j.names.Append(n);
-        HouseJunctions.Append(j);
+        HouseScene.junctions.Append(j);
     }
     h.Probe();
     EXPECT_EQ("{\"message\":\"" + kHouseIrregularMessage.substr(0, kHouseIrregularMessage.size() - 2) +
@@ -206,7 +206,7 @@ TEST(LiveSet, WhatTheTestPenFindsLive) {
         EXPECT_TRUE(h.Has("空开1", "\"live\":[\"空开1入∧\"]")) << h.Line("空开1");
         EXPECT_TRUE(h.Has("电灯1", "\"live\":[]"));
         EXPECT_EQ("off", h.LampWord("电灯1"));
-        HouseComponents.At(2).glyph = 25;
+        HouseScene.components.At(2).glyph = 25;
         h.Probe();
         EXPECT_TRUE(h.Has("空开1", "\"live\":[\"空开1入∧\",\"空开1出∧\"]")) << h.Line("空开1");
         EXPECT_EQ("lit", h.LampWord("电灯1"));
@@ -315,7 +315,7 @@ TEST(MainsTrace, RandomSeriesParallelLampsMatchAnExactNodalSolve) {
                 ::Wire w;
                 w.number = ++wires;
                 w.path = {{0, 0}, {1, 0}};
-                HouseWires.Append(w);
+                HouseScene.wires.Append(w);
                 starts[static_cast<size_t>(e.a)].push_back(w.number);
                 ends[static_cast<size_t>(e.b)].push_back(w.number);
                 continue;
@@ -329,18 +329,18 @@ TEST(MainsTrace, RandomSeriesParallelLampsMatchAnExactNodalSolve) {
             for (const std::string& n : at[p]) j.names.Append(n);
             for (int32_t w : starts[p]) j.startWires.Append(w);
             for (int32_t w : ends[p]) j.endWires.Append(w);
-            HouseJunctions.Append(j);
+            HouseScene.junctions.Append(j);
         }
         h.Probe();
         // The stages read the run's nets and leave them as they were.
         const HouseNetList nets = HouseNets;
-        const List<Component> items = HouseComponents;
+        const List<Component> items = HouseScene.components;
         TraceHouseMains(HouseNets);
         HouseNet liveSet;
         BuildHouseLiveSet(HouseNets, liveSet);
         ASSERT_EQ(nets, HouseNets);
         if (HouseShortCircuit == 0) {
-            ASSERT_EQ(items, HouseComponents) << "the trace settles the lamps the same way again";
+            ASSERT_EQ(items, HouseScene.components) << "the trace settles the lamps the same way again";
             ASSERT_EQ(HouseLiveSet, liveSet);
         }
 

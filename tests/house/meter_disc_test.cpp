@@ -14,15 +14,15 @@ class MeterDiscTest : public HouseCanvasTest {
     int redraws = 0;
     void SetUp() override {
         HouseCanvasTest::SetUp();
-        HouseViewPort.annotationBoxShown = [this] {
+        HouseView().annotationBoxShown = [this] {
             ++redraws;  // asked once at the end of every redraw
             return false;
         };
     }
     int Meter(int glyph, double load, double position = 0) {
         const int i = AddItem("电能表", glyph);
-        HouseComponents[i].MeterLoad() = load;
-        HouseComponents[i].DiscPosition() = position;
+        HouseScene.components[i].MeterLoad() = load;
+        HouseScene.components[i].DiscPosition() = position;
         return i;
     }
     // Runs `ticks` ticks; answers the 1-based numbers of those that redrew.
@@ -40,11 +40,11 @@ class MeterDiscTest : public HouseCanvasTest {
 TEST_F(MeterDiscTest, LoadOnePinsTheDiscAndCountsATurnEachTick) {
     const int m = Meter(3, 1);
     EXPECT_EQ(Ticks(1).size(), 1u);                            // from 0 to 200, over the window
-    EXPECT_DOUBLE_EQ(HouseComponents[m].DiscPosition(), 200);  // 200 - 200 is not above the tolerance
-    EXPECT_DOUBLE_EQ(HouseComponents[m].TurnCount(), 0);
+    EXPECT_DOUBLE_EQ(HouseScene.components[m].DiscPosition(), 200);  // 200 - 200 is not above the tolerance
+    EXPECT_DOUBLE_EQ(HouseScene.components[m].TurnCount(), 0);
     EXPECT_TRUE(Ticks(5).empty());
-    EXPECT_DOUBLE_EQ(HouseComponents[m].DiscPosition(), 200);
-    EXPECT_DOUBLE_EQ(HouseComponents[m].TurnCount(), 5);
+    EXPECT_DOUBLE_EQ(HouseScene.components[m].DiscPosition(), 200);
+    EXPECT_DOUBLE_EQ(HouseScene.components[m].TurnCount(), 5);
 }
 
 TEST_F(MeterDiscTest, RedrawsOnlyWhileThePictureChanges) {
@@ -53,13 +53,13 @@ TEST_F(MeterDiscTest, RedrawsOnlyWhileThePictureChanges) {
     std::vector<int> expected;
     for (int t = 13; t <= 48; ++t) expected.push_back(t);  // 24 -> 26 up to 94 -> 96
     EXPECT_EQ(Ticks(101), expected);                       // and nothing over the wrap at 200
-    EXPECT_DOUBLE_EQ(HouseComponents[1].DiscPosition(), 2);
-    EXPECT_DOUBLE_EQ(HouseComponents[1].TurnCount(), 1);
+    EXPECT_DOUBLE_EQ(HouseScene.components[1].DiscPosition(), 2);
+    EXPECT_DOUBLE_EQ(HouseScene.components[1].TurnCount(), 1);
     // The next turn redraws the same ticks again.
     EXPECT_EQ(Ticks(100).size(), expected.size());
 
     // The electronic face: the lamp lights at 26 and goes out at 91; one unit a tick.
-    HouseComponents.Clear();
+    HouseScene.components.Clear();
     Meter(37, 200);
     EXPECT_EQ(Ticks(150), (std::vector<int>{26, 91}));
 }
@@ -67,16 +67,16 @@ TEST_F(MeterDiscTest, RedrawsOnlyWhileThePictureChanges) {
 TEST_F(MeterDiscTest, TheDigitStepsEvery251TurnsAndWrapsAfterFive) {
     const int m = Meter(37, 1, 200);  // a turn every tick, the lamp never changing
     EXPECT_TRUE(Ticks(250).empty());
-    EXPECT_DOUBLE_EQ(HouseComponents[m].TurnCount(), 250);
-    EXPECT_DOUBLE_EQ(HouseComponents[m].CounterDigit(), 0);
+    EXPECT_DOUBLE_EQ(HouseScene.components[m].TurnCount(), 250);
+    EXPECT_DOUBLE_EQ(HouseScene.components[m].CounterDigit(), 0);
     EXPECT_EQ(Ticks(1), std::vector<int>{1});  // the 251st turn
-    EXPECT_DOUBLE_EQ(HouseComponents[m].TurnCount(), 0);
-    EXPECT_DOUBLE_EQ(HouseComponents[m].CounterDigit(), 1);
+    EXPECT_DOUBLE_EQ(HouseScene.components[m].TurnCount(), 0);
+    EXPECT_DOUBLE_EQ(HouseScene.components[m].CounterDigit(), 1);
 
-    HouseComponents[m].CounterDigit() = 5;
-    HouseComponents[m].TurnCount() = 250;
+    HouseScene.components[m].CounterDigit() = 5;
+    HouseScene.components[m].TurnCount() = 250;
     Ticks(1);
-    EXPECT_DOUBLE_EQ(HouseComponents[m].CounterDigit(), 0);
+    EXPECT_DOUBLE_EQ(HouseScene.components[m].CounterDigit(), 0);
 }
 
 TEST_F(MeterDiscTest, StillDuringTheAnalysisAndTheGesturesItWouldDisturb) {
@@ -97,14 +97,14 @@ TEST_F(MeterDiscTest, StillDuringTheAnalysisAndTheGesturesItWouldDisturb) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        HouseComponents.Clear();
+        HouseScene.components.Clear();
         ResetHouseEditorState();
         HouseAnalysisBusy = 0;
         const int m = Meter(3, 100, 30);
         c.set();
         redraws = 0;
         OnMeterDiscTick();
-        EXPECT_DOUBLE_EQ(HouseComponents[m].DiscPosition(), c.turns ? 32 : 30);
+        EXPECT_DOUBLE_EQ(HouseScene.components[m].DiscPosition(), c.turns ? 32 : 30);
         EXPECT_EQ(redraws, c.turns ? 1 : 0);
     }
     HouseAnalysisBusy = 0;
@@ -113,16 +113,16 @@ TEST_F(MeterDiscTest, StillDuringTheAnalysisAndTheGesturesItWouldDisturb) {
 TEST_F(MeterDiscTest, ManyMetersOneRedrawAndOnlyLoadedMetersTurn) {
     const int a = Meter(3, 100, 30), b = Meter(37, 50, 24), idle = Meter(3, 0, 40);
     const int lamp = AddItem("电灯", 21);
-    HouseComponents[lamp].MeterLoad() = 100;
-    HouseComponents[lamp].DiscPosition() = 30;
+    HouseScene.components[lamp].MeterLoad() = 100;
+    HouseScene.components[lamp].DiscPosition() = 30;
     EXPECT_EQ(Ticks(1), std::vector<int>{1});
-    EXPECT_DOUBLE_EQ(HouseComponents[a].DiscPosition(), 32);
-    EXPECT_DOUBLE_EQ(HouseComponents[b].DiscPosition(), 28);
-    EXPECT_DOUBLE_EQ(HouseComponents[idle].DiscPosition(), 40);
-    EXPECT_DOUBLE_EQ(HouseComponents[lamp].DiscPosition(), 30);
+    EXPECT_DOUBLE_EQ(HouseScene.components[a].DiscPosition(), 32);
+    EXPECT_DOUBLE_EQ(HouseScene.components[b].DiscPosition(), 28);
+    EXPECT_DOUBLE_EQ(HouseScene.components[idle].DiscPosition(), 40);
+    EXPECT_DOUBLE_EQ(HouseScene.components[lamp].DiscPosition(), 30);
 
     // A household without a loaded meter never redraws.
-    HouseComponents[a].MeterLoad() = HouseComponents[b].MeterLoad() = 0;
+    HouseScene.components[a].MeterLoad() = HouseScene.components[b].MeterLoad() = 0;
     EXPECT_TRUE(Ticks(300).empty());
 }
 

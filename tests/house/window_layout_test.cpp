@@ -64,7 +64,7 @@ TEST_F(HouseLayoutTest, PanelCanvasesHintBoxAndPaletteFollowTheWindowSize) {
         }
         for (const char* canvas : {hc::kBackCanvas, hc::kFrontCanvas})
             EXPECT_EQ(Bounds(canvas), (Rect{84, 68, clientW - 226, clientH - 148}));
-        EXPECT_EQ(HouseFrontCanvas->Height(), clientH - 148);
+        EXPECT_EQ(HouseView().frontCanvas->Height(), clientH - 148);
         EXPECT_EQ(Bounds(hc::kHintBox), (Rect{4, clientH - 77, clientW - 15, 40}));
         // At most 14 buttons, (canvas height - 160) div 24.
         EXPECT_EQ(std::min(14, (clientH - 148 - 160) / 24), c.buttons);

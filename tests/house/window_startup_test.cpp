@@ -21,7 +21,7 @@ TEST_F(HouseWindowTest, OpensMaximisedOnTheTwoWireEntryWithTheDefaults) {
     EXPECT_EQ(HouseToolSettings.arrowKind, 0);
     EXPECT_EQ(C(hc::kArrowHeadBox).Text(), "15");
     EXPECT_EQ(C(hc::kArrowShaftBox).Text(), "3");
-    EXPECT_EQ(HouseShowNames, 1);
+    EXPECT_EQ(HouseView().namesShown, 1);
     EXPECT_TRUE(w.MenuItemChecked(hc::kShowNamesItem));
     EXPECT_FALSE(w.MenuItemChecked(hc::kHideNamesItem));
     EXPECT_EQ(HouseToolSettings.penWidth, 3);
@@ -51,7 +51,7 @@ TEST_F(HouseWindowTest, StoredPreferencesAreReadAtEveryOpening) {
         WriteStoreValue("JDJLX", "1");
         WriteStoreValue("JDJBC", "5");
         Window& w = Open();
-        EXPECT_EQ(HouseShowNames, c.shown) << c.names;
+        EXPECT_EQ(HouseView().namesShown, c.shown) << c.names;
         EXPECT_EQ(w.MenuItemChecked(hc::kHideNamesItem), c.shown == 0) << c.names;
         EXPECT_EQ(HouseToolSettings.arrowHeadLength, c.headLength) << c.head;
         EXPECT_EQ(C(hc::kArrowHeadBox).Text(), c.headText) << c.head;
@@ -69,7 +69,7 @@ TEST_F(HouseWindowTest, EveryOpeningStartsFromTheStartUpValues) {
     HouseToolSettings.colour = 0x00FF00;
     HouseToolSettings.penWidth = 7;
     HouseToolSettings.lineMode = "垂直线";
-    HouseGridShown = 0;
+    HouseView().gridShown = 0;
     Close();
     EXPECT_TRUE(HouseWindowState().pressedButtons.IsEmpty());
     EXPECT_TRUE(HouseWindowState().toolPictures.IsEmpty());
@@ -80,7 +80,7 @@ TEST_F(HouseWindowTest, EveryOpeningStartsFromTheStartUpValues) {
     EXPECT_EQ(HouseToolSettings.colour, 0);
     EXPECT_EQ(HouseToolSettings.penWidth, 3);
     EXPECT_EQ(HouseToolSettings.lineMode, "自由曲线");
-    EXPECT_EQ(HouseGridShown, 1);
+    EXPECT_EQ(HouseView().gridShown, 1);
     EXPECT_EQ(ShownPage(), 0);
     EXPECT_TRUE(C(hc::kFirstToolButton).Checked());
 }
@@ -90,7 +90,7 @@ TEST_F(HouseWindowTest, AHouseholdReadBeforeTheWindowOpensSurvivesItsStartUp) {
     HouseSelectedComponent = 1;
     PushHouseUndoSnapshot();
     Open();
-    EXPECT_EQ(HouseComponents.Count(), 1);
+    EXPECT_EQ(HouseScene.components.Count(), 1);
     EXPECT_EQ(HouseSelectedComponent, 1);
     EXPECT_EQ(HouseUndoStack.Count(), 1);
 }
@@ -120,6 +120,6 @@ TEST_F(HouseWindowTest, ClosingAndReopeningGivesAnEmptyLabWithoutTheOldAnalysis)
 
     Open();
     EXPECT_EQ(C(hc::kHintBox).Text(), "");
-    EXPECT_TRUE(HouseComponents.IsEmpty());
+    EXPECT_TRUE(HouseScene.components.IsEmpty());
     EXPECT_EQ(HouseWindowState().pressedButtons[1].control, hc::kFirstToolButton);
 }

@@ -22,7 +22,7 @@ void BuildHousehold() {
     a.left = 40;
     a.top = 50;
     a.text = "客厅";
-    HouseAnnotations.Append(a);
+    HouseScene.annotations.Append(a);
 }
 
 }  // namespace
@@ -104,13 +104,13 @@ TEST_F(HouseWindowTest, UndoAnalysesTheRestoredHouseholdAgain) {
     ASSERT_EQ(HouseShortCircuit, 1);
     ASSERT_EQ(HouseMessage, kHouseShortMessage);
     // Second edit: the join removed.
-    HouseJunctions.Clear();
+    HouseScene.junctions.Clear();
     AnalyseHousehold();
     PushHouseUndoSnapshot();
     ASSERT_EQ(HouseShortCircuit, 0);
 
     Toolbar(HouseButtonUndo);
-    EXPECT_EQ(HouseJunctions.Count(), 1);
+    EXPECT_EQ(HouseScene.junctions.Count(), 1);
     EXPECT_EQ(HouseShortCircuit, 1);
     EXPECT_EQ(HouseLiveSet, liveWithShort);
     EXPECT_EQ(C(hc::kHintBox).Text(), kHouseShortMessage);
@@ -151,8 +151,8 @@ TEST_F(HouseWindowTest, UndoFirstKeepsTheAnnotationBeingTypedThenTakesItBack) {
     TheHouseControls.openAnnotationBox({200, 100, 60, 24});
     TheHouseControls.setAnnotationBoxText("注");
     Toolbar(HouseButtonUndo);
-    EXPECT_TRUE(HouseAnnotations.IsEmpty());
-    EXPECT_EQ(HouseComponents.Count(), 1);
+    EXPECT_TRUE(HouseScene.annotations.IsEmpty());
+    EXPECT_EQ(HouseScene.components.Count(), 1);
     EXPECT_EQ(HouseUndoStack.Count(), 2);
     EXPECT_FALSE(C(hc::kAnnotationBox).Visible());
 }
@@ -162,7 +162,7 @@ TEST_F(HouseWindowTest, TheNamesSwitchRoundTripsItsPreferenceInBothStores) {
         ConfigurePreferenceStore(portable, Folder());
         Window& w = Open();
         w.TriggerMenuItem(hc::kHideNamesItem);
-        EXPECT_EQ(HouseShowNames, 0);
+        EXPECT_EQ(HouseView().namesShown, 0);
         EXPECT_TRUE(w.MenuItemChecked(hc::kHideNamesItem));
         EXPECT_FALSE(w.MenuItemChecked(hc::kShowNamesItem));
         EXPECT_TRUE(StoreHasValue("XSJDM"));
@@ -170,10 +170,10 @@ TEST_F(HouseWindowTest, TheNamesSwitchRoundTripsItsPreferenceInBothStores) {
         Close();
 
         Window& again = Open();
-        EXPECT_EQ(HouseShowNames, 0) << portable;
+        EXPECT_EQ(HouseView().namesShown, 0) << portable;
         EXPECT_TRUE(again.MenuItemChecked(hc::kHideNamesItem));
         again.TriggerMenuItem(hc::kShowNamesItem);
-        EXPECT_EQ(HouseShowNames, 1);
+        EXPECT_EQ(HouseView().namesShown, 1);
         EXPECT_EQ(ReadStoreValue("XSJDM", ""), "Z");
         Close();
     }

@@ -117,7 +117,7 @@ TEST_F(HouseWindowTest, ABlankAnnotationIsDroppedAndATypedOneKeptBeforeAToolChan
     const int undoBefore = HouseUndoStack.Count();
     OpenAnnotationBox(" \u3000 ");
     C(hc::kDeleteRadio).Click();
-    EXPECT_TRUE(HouseAnnotations.IsEmpty());
+    EXPECT_TRUE(HouseScene.annotations.IsEmpty());
     EXPECT_EQ(HouseUndoStack.Count(), undoBefore);
     EXPECT_FALSE(C(hc::kAnnotationBox).Visible());
     EXPECT_EQ(C(hc::kAnnotationBox).Text(), "");
@@ -129,37 +129,38 @@ TEST_F(HouseWindowTest, ABlankAnnotationIsDroppedAndATypedOneKeptBeforeAToolChan
 
     // A kept annotation stands relative to the grid's first node, its spaces and break kept.
     OpenAnnotationBox(" 插座\r\n");
-    const GridGeometry grid = HouseGridFor(HouseFrontCanvas->Width(), HouseFrontCanvas->Height());
-    HouseGridLeft = grid.left;
-    HouseGridTop = grid.top;
+    const GridGeometry grid =
+        HouseGridFor(HouseView().frontCanvas->Width(), HouseView().frontCanvas->Height());
+    HouseView().grid.left = grid.left;
+    HouseView().grid.top = grid.top;
     // As the press that opens the box reads it.
     const Point caret = HouseGesture.annotationOffset = TheHouseControls.annotationBoxStartCaret();
     ChooseHouseTool(ToolId::Arrow);
-    ASSERT_EQ(HouseAnnotations.Count(), 1);
-    EXPECT_EQ(HouseAnnotations[1].text, " 插座\r\n");
-    EXPECT_EQ(HouseAnnotations[1].left, 200 - grid.left + caret.x);
-    EXPECT_EQ(HouseAnnotations[1].top, 100 - grid.top + caret.y);
+    ASSERT_EQ(HouseScene.annotations.Count(), 1);
+    EXPECT_EQ(HouseScene.annotations[1].text, " 插座\r\n");
+    EXPECT_EQ(HouseScene.annotations[1].left, 200 - grid.left + caret.x);
+    EXPECT_EQ(HouseScene.annotations[1].top, 100 - grid.top + caret.y);
     EXPECT_EQ(HouseUndoStack.Count(), undoBefore + 1);
 }
 
 TEST_F(HouseWindowTest, PenStrokesAndArrowsAreKeptRelativeToTheGrid) {
     Open();
-    HouseGridLeft = 37;
-    HouseGridTop = 21;
+    HouseView().grid.left = 37;
+    HouseView().grid.top = 21;
     EditorContext& editor = HouseEditor();
     ChooseHouseTool(ToolId::Pen);
     DispatchPress(editor, {100, 80});
     DispatchGesture(editor, &CanvasTool::move, {110, 90});
     DispatchGesture(editor, &CanvasTool::release, {110, 90});
-    ASSERT_EQ(HousePenDrawings.Count(), 1);
-    EXPECT_EQ(HousePenDrawings[1].strokes[1].points, (List<Point>{{63, 59}, {73, 69}}));
+    ASSERT_EQ(HouseScene.penDrawings.Count(), 1);
+    EXPECT_EQ(HouseScene.penDrawings[1].strokes[1].points, (List<Point>{{63, 59}, {73, 69}}));
 
     ChooseHouseTool(ToolId::Arrow);
     HouseGesture.arrowStart = {100, 80};
     AppendArrow(editor, 150, 60);
-    ASSERT_EQ(HouseArrows.Count(), 1);
-    EXPECT_EQ(HouseArrows[1].startX, 63);
-    EXPECT_EQ(HouseArrows[1].startY, 59);
-    EXPECT_EQ(HouseArrows[1].dx, 50);
-    EXPECT_EQ(HouseArrows[1].dy, -20);
+    ASSERT_EQ(HouseScene.arrows.Count(), 1);
+    EXPECT_EQ(HouseScene.arrows[1].startX, 63);
+    EXPECT_EQ(HouseScene.arrows[1].startY, 59);
+    EXPECT_EQ(HouseScene.arrows[1].dx, 50);
+    EXPECT_EQ(HouseScene.arrows[1].dy, -20);
 }

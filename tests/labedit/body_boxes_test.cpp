@@ -30,7 +30,7 @@ const BodyCase kBodies[] = {
 TEST_F(BodyBoxes, EveryBodyIncludesItsEdgesAndNothingBeyond) {
     const int cx = 300, cy = 200;
     for (const BodyCase& b : kBodies) {
-        LabComponents.Clear();
+        LabScene.components.Clear();
         const int i = AddComponent(b.kind, cx, cy, b.setting);
         const int midX = cx + b.w / 2, midY = cy + (b.t + b.h) / 2;
         SCOPED_TRACE(std::string(b.kind) + " setting " + std::to_string(b.setting));
@@ -58,7 +58,7 @@ TEST_F(BodyBoxes, PositionsNearTheIntLimitsFromAFile) {
         {0, top - 50, 40, top, 1},  // the bottom edge too
     };
     for (const Case& c : cases) {
-        LabComponents.Clear();
+        LabScene.components.Clear();
         const int i = AddComponent("开关", c.cx, c.cy);
         EXPECT_EQ(IsPointOnLabComponent(i, c.X, c.Y), c.on)
             << c.cx << "," << c.cy << " at " << c.X << "," << c.Y;
@@ -79,7 +79,7 @@ TEST_F(BodyBoxes, PowerSupplyBodyFollowsItsType) {
     const int i = AddComponent("电源", 100, 100, 3);
     EXPECT_EQ(IsPointOnLabComponent(i, 316, 110), 1);
     EXPECT_EQ(IsPointOnLabComponent(i, 317, 110), 0);
-    LabComponents[i].setting = 0;  // now a high-energy battery
+    LabScene.components[i].setting = 0;  // now a high-energy battery
     EXPECT_EQ(IsPointOnLabComponent(i, 175, 110), 1);
     EXPECT_EQ(IsPointOnLabComponent(i, 176, 110), 0);
 }

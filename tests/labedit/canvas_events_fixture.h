@@ -53,10 +53,10 @@ class CanvasEventsTest : public LabTest {
         const LabKindRow* row = FindLabKindRow(kind);
         const int serial = row ? ++LabKindSerials[row->serialSlot] : 1;
         Component c;
-        InitComponentDefaults(kind, LabComponents, Editor::Lab, serial, x, y, c);
-        LabComponents.Append(c);
-        if (row && row->kind == kKindMultimeter) LabMultimeter = LabComponents.Count();
-        return LabComponents.Count();
+        InitComponentDefaults(kind, LabScene.components, Editor::Lab, serial, x, y, c);
+        LabScene.components.Append(c);
+        if (row && row->kind == kKindMultimeter) LabMultimeter = LabScene.components.Count();
+        return LabScene.components.Count();
     }
 
     static Wire MakeWire(const std::string& a, const std::string& b, List<Point> path = {{0, 0}, {100, 0}}) {

@@ -22,24 +22,24 @@ TEST_F(ColourTool, OnlyTheFirstItemFoundTakesTheColour) {
     PenDrawing d;
     d.strokes.Append(PenStroke{{{0, 0}, {100, 0}}, 0, 1});
     d.strokes.Append(PenStroke{{{0, 50}, {100, 50}}, 0, 1});
-    LabPenDrawings.Append(d);
-    LabArrows.Append(Arrow{0, 0, 15, 3, 0, 100, 100, 0});
+    LabScene.penDrawings.Append(d);
+    LabScene.arrows.Append(Arrow{0, 0, 15, 3, 0, 100, 100, 0});
     AddAnnotation(0, 200, 50, 50);
     AddComponent("电铃", 300, 300);
-    const Component bell = LabComponents[1];
+    const Component bell = LabScene.components[1];
 
     Press(50, 52);  // the second stroke, not its whole drawing
-    EXPECT_EQ(LabPenDrawings[1].strokes[1].colour, 0);
-    EXPECT_EQ(LabPenDrawings[1].strokes[2].colour, 0x0000FF);
+    EXPECT_EQ(LabScene.penDrawings[1].strokes[1].colour, 0);
+    EXPECT_EQ(LabScene.penDrawings[1].strokes[2].colour, 0x0000FF);
     Press(50, 100);
     Press(25, 225);
-    EXPECT_EQ(LabArrows[1].colour, 0x0000FF);
-    EXPECT_EQ(LabAnnotations[1].colour, 0x0000FF);
+    EXPECT_EQ(LabScene.arrows[1].colour, 0x0000FF);
+    EXPECT_EQ(LabScene.annotations[1].colour, 0x0000FF);
     EXPECT_EQ(rec.redraws, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(LabUndoStack.Count(), 3);
 
     Press(320, 320);  // components keep their colours
-    EXPECT_EQ(LabComponents[1], bell);
+    EXPECT_EQ(LabScene.components[1], bell);
     EXPECT_EQ(LabUndoStack.Count(), 3);
 }
 
@@ -56,17 +56,17 @@ TEST_F(ColourTool, WiresWithinFifteenPixelsOfAPathPointTheEarlierFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        LabWires.Clear();
+        LabScene.wires.Clear();
         for (const int y : {100, 120}) {
             Wire w;
             w.path = {{100, y}, {100, y + 200}};  // far apart: only the points count
-            LabWires.Append(w);
+            LabScene.wires.Append(w);
         }
         LabGesture.selectedWire = 2;
         LabGesture.wireEndDragging = 1;
         LabUndoStack.Clear();
         Press(c.x, c.y);
-        for (int i = 1; i <= 2; ++i) EXPECT_EQ(LabWires[i].colour, i == c.coloured ? 0x0000FF : 0);
+        for (int i = 1; i <= 2; ++i) EXPECT_EQ(LabScene.wires[i].colour, i == c.coloured ? 0x0000FF : 0);
         EXPECT_EQ(LabUndoStack.Count(), c.coloured ? 1 : 0);
         // Nothing electrical changed, and the wire grab stays.
         EXPECT_EQ(rec.analyses, 0);

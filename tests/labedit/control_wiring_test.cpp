@@ -90,16 +90,16 @@ TEST_F(ControlWiring, AnnotationBoxIsCommittedFromTheControl) {
     platform::Control& box = Get("实物注释编辑框");
     box.SetText("隐藏时不动");
     CommitAnnotation(LabEditor());
-    EXPECT_TRUE(LabAnnotations.IsEmpty());
+    EXPECT_TRUE(LabScene.annotations.IsEmpty());
     EXPECT_EQ(box.Text(), "隐藏时不动");
 
     box.SetVisible(true);
     box.SetText("电压表");
     CommitAnnotation(LabEditor());
-    ASSERT_EQ(LabAnnotations.Count(), 1);
-    EXPECT_EQ(LabAnnotations[1].text, "电压表");
-    EXPECT_EQ(LabAnnotations[1].left, 120);
-    EXPECT_EQ(LabAnnotations[1].height, 22);
+    ASSERT_EQ(LabScene.annotations.Count(), 1);
+    EXPECT_EQ(LabScene.annotations[1].text, "电压表");
+    EXPECT_EQ(LabScene.annotations[1].left, 120);
+    EXPECT_EQ(LabScene.annotations[1].height, 22);
     EXPECT_FALSE(box.Visible());
     EXPECT_EQ(box.Text(), "");
 }

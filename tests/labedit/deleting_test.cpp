@@ -15,7 +15,7 @@ class Deleting : public LabTest {
   protected:
     // A point on the body of component i.
     static Point OnBody(int i) {
-        const Component& c = LabComponents[i];
+        const Component& c = LabScene.components[i];
         for (int y = c.y; y < c.y + 200; ++y)
             for (int x = c.x; x < c.x + 200; ++x)
                 if (IsPointOnLabComponent(i, x, y) == 1) return {x, y};
@@ -37,14 +37,14 @@ TEST_F(Deleting, WireIsFoundWithinTenPixelsOfItsPathPointsOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        LabWires.Clear();
+        LabScene.wires.Clear();
         AddWire("", "", {});  // a wire without points is never found
         AddWire("", "", {{100, 100}, {200, 100}});
         LabGesture.selectedWire = 2;
         LabGesture.wireEndDragging = 1;
         rec.analyses = rec.panelLocks = 0;
         EXPECT_EQ(DeleteLabWireAt(LabEditor(), c.x, c.y), c.removed);
-        EXPECT_EQ(LabWires.Count(), 2 - c.removed);
+        EXPECT_EQ(LabScene.wires.Count(), 2 - c.removed);
         EXPECT_EQ(LabGesture.selectedWire, c.removed ? 0 : 2);
         EXPECT_EQ(LabGesture.wireEndDragging, c.removed ? 0 : 1);
         EXPECT_EQ(rec.analyses, c.removed);
@@ -68,9 +68,9 @@ TEST_F(Deleting, ComponentTakesEveryWireOnItsTerminalsAndTheIndicesFollow) {
 
     DeleteLabComponent(LabEditor(), 2);
 
-    ASSERT_EQ(LabWires.Count(), 1);
-    EXPECT_EQ(LabWires[1].endA, "电灯1∧");
-    EXPECT_EQ(LabComponents.Count(), 2);
+    ASSERT_EQ(LabScene.wires.Count(), 1);
+    EXPECT_EQ(LabScene.wires[1].endA, "电灯1∧");
+    EXPECT_EQ(LabScene.components.Count(), 2);
     EXPECT_EQ(LabSelectedComponent, 2);  // the same resistor
     EXPECT_EQ(rec.propertyPanelClears, 0);
     // The wire list was rebuilt: no index into it survives.
@@ -100,7 +100,7 @@ TEST_F(Deleting, KindsHeldOnceAreNumberedFromOneAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        LabComponents.Clear();
+        LabScene.components.Clear();
         AddComponent("电铃", 0, 300);
         AddComponent(c.kind, 0, 0);
         AddComponent("电阻", 0, 600);
@@ -124,7 +124,7 @@ TEST_F(Deleting, KindsHeldOnceAreNumberedFromOneAgain) {
     MultimeterWindowOpen = 0;
 
     // A power supply placed after the deleted one is "电源1" again.
-    LabComponents.Clear();
+    LabScene.components.Clear();
     LabKindSerials.Fill(0);
     SetToolWord(LabToolSettings, "电源");
     PlaceLabComponent(LabEditor(), 100, 100);
@@ -132,7 +132,7 @@ TEST_F(Deleting, KindsHeldOnceAreNumberedFromOneAgain) {
     DeleteLabComponent(LabEditor(), 1);
     SetToolWord(LabToolSettings, "电源");
     PlaceLabComponent(LabEditor(), 100, 100);
-    EXPECT_EQ(LabComponents.Last().name, "电源1");
+    EXPECT_EQ(LabScene.components.Last().name, "电源1");
 }
 
 TEST_F(Deleting, WindowsShowingTheComponentClose) {
@@ -165,14 +165,14 @@ TEST_F(Deleting, LastComponentClearsTheLabOnlyWithoutAnnotationsOrArrows) {
         LabScene = Scene{};
         SetToolWord(LabToolSettings, "删除元素");
         AddComponent("电铃", 0, 0);
-        LabPenDrawings.Append(PenDrawing{{PenStroke{{{1, 1}, {50, 50}}, 0, 1}}});
-        if (withArrow) LabArrows.Append(Arrow{});
+        LabScene.penDrawings.Append(PenDrawing{{PenStroke{{{1, 1}, {50, 50}}, 0, 1}}});
+        if (withArrow) LabScene.arrows.Append(Arrow{});
         rec.redraws.clear();
 
         DeleteLabComponent(LabEditor(), 1);
 
-        EXPECT_TRUE(LabComponents.IsEmpty());
-        EXPECT_EQ(LabPenDrawings.Count(), withArrow ? 1 : 0);
+        EXPECT_TRUE(LabScene.components.IsEmpty());
+        EXPECT_EQ(LabScene.penDrawings.Count(), withArrow ? 1 : 0);
         EXPECT_EQ(ToolWordOf(LabToolSettings), withArrow ? "删除元素" : "电源");
         EXPECT_EQ(rec.redraws, std::vector<int>{0});
         EXPECT_EQ(rec.analyses, 0);
@@ -185,18 +185,18 @@ TEST_F(DeleteTool, RemovesTheFirstItemInOrderAndPushesOneSnapshotEach) {
     AddComponent("开关", 100, 100, 0, 0, "开关1");
     AddComponent("开关", 100, 100, 0, 0, "开关2");
     const Point p = OnBody(1);
-    LabPenDrawings.Append(PenDrawing{{PenStroke{{{p.x - 20, p.y}, {p.x + 20, p.y}}, 0, 1}}});
+    LabScene.penDrawings.Append(PenDrawing{{PenStroke{{{p.x - 20, p.y}, {p.x + 20, p.y}}, 0, 1}}});
     SetToolWord(LabToolSettings, "删除元素");
 
     OnLabCanvasLeftPressed(p.x, p.y, 0);  // the stroke over the switches goes first
-    EXPECT_TRUE(LabPenDrawings.IsEmpty());
-    EXPECT_EQ(LabComponents.Count(), 2);
+    EXPECT_TRUE(LabScene.penDrawings.IsEmpty());
+    EXPECT_EQ(LabScene.components.Count(), 2);
     EXPECT_EQ(LabGesture.deleteHit, 1);
     EXPECT_EQ(LabUndoStack.Count(), 1);
 
     OnLabCanvasLeftPressed(p.x, p.y, 0);  // then the first of the overlapping switches
-    ASSERT_EQ(LabComponents.Count(), 1);
-    EXPECT_EQ(LabComponents[1].name, "开关2");
+    ASSERT_EQ(LabScene.components.Count(), 1);
+    EXPECT_EQ(LabScene.components[1].name, "开关2");
     EXPECT_EQ(LabUndoStack.Count(), 2);
 
     OnLabCanvasLeftPressed(600, 600, 0);  // nothing there
@@ -205,14 +205,14 @@ TEST_F(DeleteTool, RemovesTheFirstItemInOrderAndPushesOneSnapshotEach) {
 
     // The last item of the lab leaves a history of one snapshot, the empty lab.
     OnLabCanvasLeftPressed(p.x, p.y, 0);
-    EXPECT_TRUE(LabComponents.IsEmpty());
+    EXPECT_TRUE(LabScene.components.IsEmpty());
     EXPECT_EQ(LabUndoStack.Count(), 1);
 }
 
 TEST_F(DeleteTool, TheDrawingTheNextStrokeJoinsIsFollowed) {
     auto line = [](int y) { return PenStroke{{{0, y}, {100, y}}, 0, 1}; };
-    LabPenDrawings.Append(PenDrawing{{line(0)}});
-    LabPenDrawings.Append(PenDrawing{{line(100), line(200)}});
+    LabScene.penDrawings.Append(PenDrawing{{line(0)}});
+    LabScene.penDrawings.Append(PenDrawing{{line(100), line(200)}});
     LabGesture.lastDrawingIndex = 2;
     SetToolWord(LabToolSettings, "删除元素");
 
@@ -221,15 +221,15 @@ TEST_F(DeleteTool, TheDrawingTheNextStrokeJoinsIsFollowed) {
     OnLabCanvasLeftPressed(50, 100, 0);
     EXPECT_EQ(LabGesture.lastDrawingIndex, 1);
     OnLabCanvasLeftPressed(50, 200, 0);
-    EXPECT_TRUE(LabPenDrawings.IsEmpty());
+    EXPECT_TRUE(LabScene.penDrawings.IsEmpty());
     EXPECT_EQ(LabGesture.lastDrawingIndex, 0);
     // An arrow and an annotation go the same way, one per press.
-    LabArrows.Append(Arrow{0, 0, 15, 3, 0, 300, 100, 0});
+    LabScene.arrows.Append(Arrow{0, 0, 15, 3, 0, 300, 100, 0});
     AddAnnotation(0, 400, 50, 50);
     OnLabCanvasLeftPressed(50, 300, 0);
     OnLabCanvasLeftPressed(25, 425, 0);
-    EXPECT_TRUE(LabArrows.IsEmpty());
-    EXPECT_TRUE(LabAnnotations.IsEmpty());
+    EXPECT_TRUE(LabScene.arrows.IsEmpty());
+    EXPECT_TRUE(LabScene.annotations.IsEmpty());
 }
 
 // A wire picked with the select tool, then every wire cleared by the delete tool's double
@@ -243,17 +243,17 @@ TEST_F(DeleteTool, SelectedWireSurvivesDeleteAllAndTheNextSelectPress) {
     SetToolWord(LabToolSettings, "");
     OnLabCanvasLeftPressed(300, 300, 0);
     OnLabCanvasLeftReleased(300, 300, 0);
-    EXPECT_TRUE(LabGesture.selectedWire == 0 || LabWires.IsValidIndex(LabGesture.selectedWire));
+    EXPECT_TRUE(LabGesture.selectedWire == 0 || LabScene.wires.IsValidIndex(LabGesture.selectedWire));
 
     // Deleting a component rebuilds the list too.
     AddComponent("开关", 0, 0);
     AddWire("开关1∧", "");
-    LabGesture.selectedWire = LabWires.Count();
+    LabGesture.selectedWire = LabScene.wires.Count();
     DeleteLabComponent(LabEditor(), 1);
     EXPECT_EQ(LabGesture.selectedWire, 0);
     OnLabCanvasLeftPressed(300, 300, 0);
     OnLabCanvasLeftReleased(300, 300, 0);
-    EXPECT_TRUE(LabGesture.selectedWire == 0 || LabWires.IsValidIndex(LabGesture.selectedWire));
+    EXPECT_TRUE(LabGesture.selectedWire == 0 || LabScene.wires.IsValidIndex(LabGesture.selectedWire));
 }
 
 }  // namespace

@@ -38,12 +38,12 @@ TEST_F(PenTool, StrokeJoinsTheLastDrawingWhenPressedWithin1500ms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gap);
-        LabPenDrawings.Clear();
+        LabScene.penDrawings.Clear();
         LabUndoStack.Clear();
         SetToolWord(LabToolSettings, "画笔");
         Press(10, 10);
         Release(10, 10);
-        ASSERT_EQ(LabPenDrawings.Count(), 1);
+        ASSERT_EQ(LabScene.penDrawings.Count(), 1);
         EXPECT_EQ(LabGesture.lastDrawingIndex, 1);
         LabGesture.lastDrawingIndex = c.lastDrawing;
         LabGesture.strokeReleaseTime = 100000;
@@ -52,9 +52,9 @@ TEST_F(PenTool, StrokeJoinsTheLastDrawingWhenPressedWithin1500ms) {
         LabGesture.strokePressTime = LabGesture.strokeReleaseTime + c.gap;
         Release(20, 20);
 
-        EXPECT_EQ(LabPenDrawings.Count(), c.drawings);
-        EXPECT_EQ(LabPenDrawings.Last().strokes.Last().points, (List<Point>{{20, 20}}));
-        EXPECT_EQ(LabGesture.lastDrawingIndex, c.drawings == 1 ? 1 : LabPenDrawings.Count());
+        EXPECT_EQ(LabScene.penDrawings.Count(), c.drawings);
+        EXPECT_EQ(LabScene.penDrawings.Last().strokes.Last().points, (List<Point>{{20, 20}}));
+        EXPECT_EQ(LabGesture.lastDrawingIndex, c.drawings == 1 ? 1 : LabScene.penDrawings.Count());
         EXPECT_EQ(LabUndoStack.Count(), 2);  // one per release
         EXPECT_EQ(LabGesture.strokeInProgress, 0);
         EXPECT_EQ(LabGesture.leftButtonDown, 0);
@@ -72,16 +72,16 @@ TEST_F(PenTool, AStrokeSoonAfterAnUndoStartsANewDrawing) {
     };
     stroke(10);
     stroke(20);
-    ASSERT_EQ(LabPenDrawings.Count(), 1);
-    ASSERT_EQ(LabPenDrawings[1].strokes.Count(), 2);
+    ASSERT_EQ(LabScene.penDrawings.Count(), 1);
+    ASSERT_EQ(LabScene.penDrawings[1].strokes.Count(), 2);
     LabEditor().UndoStep();
-    ASSERT_EQ(LabPenDrawings.Count(), 1);
-    ASSERT_EQ(LabPenDrawings[1].strokes.Count(), 1);
+    ASSERT_EQ(LabScene.penDrawings.Count(), 1);
+    ASSERT_EQ(LabScene.penDrawings[1].strokes.Count(), 1);
 
     stroke(30);
-    ASSERT_EQ(LabPenDrawings.Count(), 2);
-    EXPECT_EQ(LabPenDrawings[1].strokes.Count(), 1);
-    EXPECT_EQ(LabPenDrawings[2].strokes.Last().points, (List<Point>{{30, 30}}));
+    ASSERT_EQ(LabScene.penDrawings.Count(), 2);
+    EXPECT_EQ(LabScene.penDrawings[1].strokes.Count(), 1);
+    EXPECT_EQ(LabScene.penDrawings[2].strokes.Last().points, (List<Point>{{30, 30}}));
     EXPECT_EQ(LabGesture.lastDrawingIndex, 2);
 }
 
@@ -113,7 +113,7 @@ TEST_F(PenTool, LineModesShapeTheStroke) {
         EXPECT_EQ(static_cast<int>(rec.redraws.size()), c.redraws);
         EXPECT_EQ(drawnOver.size(), c.redraws == 0 && c.points.Count() > 1 ? 2u : 0u);
         Release(130, 80);
-        const PenStroke& kept = LabPenDrawings.Last().strokes.Last();
+        const PenStroke& kept = LabScene.penDrawings.Last().strokes.Last();
         EXPECT_EQ(kept.points, c.points);
         EXPECT_EQ(kept.colour, 0x00FF00);
         EXPECT_EQ(kept.width, 6);
@@ -133,7 +133,7 @@ TEST_F(ArrowTool, ArrowNeedsAMoveOfTwoPixels) {
     EXPECT_EQ(rec.page, 2);
     Move(101, 99);  // a wobble
     Release(101, 99);
-    EXPECT_TRUE(LabArrows.IsEmpty());
+    EXPECT_TRUE(LabScene.arrows.IsEmpty());
     EXPECT_EQ(LabUndoStack.Count(), 0);
 
     Press(100, 100);
@@ -142,8 +142,8 @@ TEST_F(ArrowTool, ArrowNeedsAMoveOfTwoPixels) {
     Move(160, 130);
     EXPECT_EQ(LabGesture.arrowEnd, (Point{160, 130}));
     Release(170, 140);
-    ASSERT_EQ(LabArrows.Count(), 1);
-    EXPECT_EQ(LabArrows[1], (Arrow{1, 0x0000FF, 20, 4, 100, 100, 70, 40}));
+    ASSERT_EQ(LabScene.arrows.Count(), 1);
+    EXPECT_EQ(LabScene.arrows[1], (Arrow{1, 0x0000FF, 20, 4, 100, 100, 70, 40}));
     EXPECT_EQ(LabGesture.arrowStart, (Point{}));
     EXPECT_EQ(LabGesture.arrowInProgress, 0);
     EXPECT_EQ(LabUndoStack.Count(), 1);
@@ -153,30 +153,30 @@ TEST_F(ArrowTool, ArrowReachingTheCanvasEdgeEndsThere) {
     const Point edges[] = {{14, 200}, {300, 14}, {607, 200}, {300, 488}};
     for (const Point& edge : edges) {
         SCOPED_TRACE(testing::Message() << edge.x << "," << edge.y);
-        LabArrows.Clear();
+        LabScene.arrows.Clear();
         LabUndoStack.Clear();
         SetToolWord(LabToolSettings, "箭头");
         Press(300, 200);
         Move(310, 210);
-        EXPECT_TRUE(LabArrows.IsEmpty());
+        EXPECT_TRUE(LabScene.arrows.IsEmpty());
         Move(edge.x, edge.y);
-        ASSERT_EQ(LabArrows.Count(), 1);
-        EXPECT_EQ(LabArrows[1].dx, edge.x - 300);
-        EXPECT_EQ(LabArrows[1].dy, edge.y - 200);
+        ASSERT_EQ(LabScene.arrows.Count(), 1);
+        EXPECT_EQ(LabScene.arrows[1].dx, edge.x - 300);
+        EXPECT_EQ(LabScene.arrows[1].dy, edge.y - 200);
         EXPECT_EQ(LabGesture.leftButtonDown, 0);
         // The rest of the gesture does nothing.
         Move(200, 200);
         Release(200, 200);
-        EXPECT_EQ(LabArrows.Count(), 1);
+        EXPECT_EQ(LabScene.arrows.Count(), 1);
         EXPECT_EQ(LabUndoStack.Count(), 1);
     }
     // One pixel inside the band is not the edge.
-    LabArrows.Clear();
+    LabScene.arrows.Clear();
     Press(300, 200);
     Move(15, 487);
-    EXPECT_TRUE(LabArrows.IsEmpty());
+    EXPECT_TRUE(LabScene.arrows.IsEmpty());
     Move(606, 15);
-    EXPECT_TRUE(LabArrows.IsEmpty());
+    EXPECT_TRUE(LabScene.arrows.IsEmpty());
 }
 
 TEST_F(DrawingTools, AnnotationBoxOpensAtThePressAndTheNextPressKeepsIt) {
@@ -202,9 +202,9 @@ TEST_F(DrawingTools, AnnotationBoxOpensAtThePressAndTheNextPressKeepsIt) {
 
     rec.boxText = "注释";
     Press(5, 3);
-    ASSERT_EQ(LabAnnotations.Count(), 1);
-    EXPECT_EQ(LabAnnotations[1].left, 103);
-    EXPECT_EQ(LabAnnotations[1].text, "注释");
+    ASSERT_EQ(LabScene.annotations.Count(), 1);
+    EXPECT_EQ(LabScene.annotations[1].left, 103);
+    EXPECT_EQ(LabScene.annotations[1].text, "注释");
     EXPECT_TRUE(rec.boxVisible);
     EXPECT_EQ(rec.boxBounds.top, -4);  // 3 − 7.5, toward zero
 }
@@ -244,7 +244,7 @@ TEST_F(LeftRelease, EveryReleaseEndsTheSlidersAndEmptiesTheFollowLists) {
     EXPECT_EQ(seenButton, 1);
     EXPECT_TRUE(listsEmptyWhenServed);
     EXPECT_EQ(selectReleases, 0);
-    EXPECT_EQ(LabPenDrawings.Count(), 1);
+    EXPECT_EQ(LabScene.penDrawings.Count(), 1);
 }
 
 TEST(RemovePathPoints, EveryPointInTheSquareGoesTheRestKeepTheirOrder) {

@@ -113,7 +113,7 @@ TEST_F(ItemHits, AnnotationBoxesAreSearchedFromTheLastAndExcludeTheirEdges) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         EXPECT_EQ(FindLabAnnotationAt(c.x, c.y), c.index);
     }
-    EXPECT_EQ(FindAnnotationAt(LabAnnotations, 111, 61, {10, 10}), 1);
+    EXPECT_EQ(FindAnnotationAt(LabScene.annotations, 111, 61, {10, 10}), 1);
 }
 
 }  // namespace

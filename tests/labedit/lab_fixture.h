@@ -123,8 +123,8 @@ class LabTest : public ::testing::Test {
         c.y = y;
         c.setting = setting;
         c.direction = direction;
-        LabComponents.Append(c);
-        return LabComponents.Count();
+        LabScene.components.Append(c);
+        return LabScene.components.Count();
     }
 
     // Appends a wire between two terminals (an empty name is a free end); returns its index.
@@ -133,8 +133,8 @@ class LabTest : public ::testing::Test {
         w.endA = a;
         w.endB = b;
         w.path = std::move(path);
-        LabWires.Append(w);
-        return LabWires.Count();
+        LabScene.wires.Append(w);
+        return LabScene.wires.Count();
     }
 
     // Appends an annotation whose box has that corner and size.
@@ -144,7 +144,7 @@ class LabTest : public ::testing::Test {
         a.top = top;
         a.width = width;
         a.height = height;
-        LabAnnotations.Append(a);
+        LabScene.annotations.Append(a);
     }
 
     RecordedControls rec;

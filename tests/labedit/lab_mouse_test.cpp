@@ -41,8 +41,8 @@ TEST_F(MouseMove, PromptFollowsTheToolAndTheState) {
         prompt = untouched;
         LabGesture.wiringInProgress = c.wiring;
         SetToolWord(LabToolSettings, c.tool);
-        LabWires.Clear();
-        if (c.wires) LabWires.Append(MakeWire("开关1∧", "电灯1∧"));
+        LabScene.wires.Clear();
+        if (c.wires) LabScene.wires.Append(MakeWire("开关1∧", "电灯1∧"));
         LabPromptText = c.message;
         PromptHidden = c.hidden;
         OnLabCanvasMouseMoved(40, 50, 0);
@@ -110,13 +110,13 @@ TEST_F(RightButton, CancelsTheWireThenRestoresTheSelectTool) {
     EXPECT_EQ(ToolWordOf(LabToolSettings), "导线");
     EXPECT_EQ(rec.panelLocks, locks + 1);
     EXPECT_EQ(rec.redraws.back(), 0);
-    EXPECT_EQ(LabComponents[lamp].setting, 0);
+    EXPECT_EQ(LabScene.components[lamp].setting, 0);
     EXPECT_EQ(LabGesture.rightPressHandled, 0);
 
     Click(122, 396);
     EXPECT_EQ(ToolWordOf(LabToolSettings), "");
     EXPECT_EQ(rec.radios[lab_controls::kSelectRadio], 1);
-    EXPECT_EQ(LabComponents[lamp].setting, 0);  // the release of the click that reset the tool
+    EXPECT_EQ(LabScene.components[lamp].setting, 0);  // the release of the click that reset the tool
     EXPECT_TRUE(LabUndoStack.IsEmpty());
 }
 
@@ -126,7 +126,7 @@ TEST_F(RightButton, KeepsTypedAnnotationAndLeavesTheAnnotationTool) {
     rec.boxVisible = true;
     rec.boxText = "电流";
     Click(50, 50);
-    EXPECT_EQ(LabAnnotations.Count(), 1);
+    EXPECT_EQ(LabScene.annotations.Count(), 1);
     EXPECT_EQ(LabGesture.annotationEditing, 0);
     EXPECT_EQ(ToolWordOf(LabToolSettings), "注释");
     Click(50, 50);
@@ -168,14 +168,14 @@ TEST_F(RightButton, ShortsAndMendsLampsAndResistors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.before);
-        LabComponents.Clear();
+        LabScene.components.Clear();
         LabUndoStack.Clear();
         rec.redraws.clear();
         Place("开关", 100, 100);  // under the same point, but not an instrument
         const int i = Place(c.kind, 100, 100);
-        LabComponents[i].setting = c.before;
+        LabScene.components[i].setting = c.before;
         Click(140, 140);
-        EXPECT_EQ(LabComponents[i].setting, c.after);
+        EXPECT_EQ(LabScene.components[i].setting, c.after);
         EXPECT_EQ(rec.properties.back(), std::make_pair(1, i));
         EXPECT_EQ(Analyses(), 1);
         EXPECT_EQ(LabUndoStack.Count(), 1);
@@ -204,15 +204,15 @@ TEST_F(RightButton, OtherToolsAndPartsOpenNothing) {
 
     LabGesture.wiringInProgress = 0;
     Click(350, 150);
-    EXPECT_EQ(DialMeterName1, LabComponents[meter].name);
+    EXPECT_EQ(DialMeterName1, LabScene.components[meter].name);
 }
 
 TEST_F(RightButton, FlaskThermometerIsAPictureOnly) {
     const int flask = Place("电热烧瓶", 100, 100);
     Click(150, 200);
-    EXPECT_EQ(LabComponents[flask].direction, 1);
+    EXPECT_EQ(LabScene.components[flask].direction, 1);
     Click(150, 200);
-    EXPECT_EQ(LabComponents[flask].direction, 0);
+    EXPECT_EQ(LabScene.components[flask].direction, 0);
     EXPECT_EQ(Analyses(), 0);
     EXPECT_TRUE(LabUndoStack.IsEmpty());
 }
@@ -236,7 +236,8 @@ TEST_F(InstrumentWindows, ThreeMetersTakeTheDialWindowsInTurn) {
     const int a = Place("流表双", 100, 100);
     const int b = Place("压表双", 300, 100);
     const int c = Place("流计单", 500, 100);
-    const std::string na = LabComponents[a].name, nb = LabComponents[b].name, nc = LabComponents[c].name;
+    const std::string na = LabScene.components[a].name, nb = LabScene.components[b].name,
+                      nc = LabScene.components[c].name;
 
     Click(150, 150);
     EXPECT_EQ(DialMeterName1, na);
@@ -271,17 +272,17 @@ TEST_F(InstrumentWindows, ThreeMetersTakeTheDialWindowsInTurn) {
 TEST_F(InstrumentWindows, ResistanceBoxWindowOpensSwitchesBoxesAndCloses) {
     const int first = Place("电阻箱", 100, 100);
     const int second = Place("电阻箱", 400, 100);
-    LabComponents[second].resistance = 47.5;
+    LabScene.components[second].resistance = 47.5;
 
     Click(150, 150);
-    EXPECT_EQ(ResistanceBoxName, LabComponents[first].name);
+    EXPECT_EQ(ResistanceBoxName, LabScene.components[first].name);
     EXPECT_EQ(ResistanceBoxWindowOpen, 1);
     ASSERT_NE(Win("ResistanceBoxWindow"), nullptr);
-    EXPECT_EQ(Win("ResistanceBoxWindow")->Caption(), "电阻箱设置面板—" + LabComponents[first].label);
+    EXPECT_EQ(Win("ResistanceBoxWindow")->Caption(), "电阻箱设置面板—" + LabScene.components[first].label);
 
     Click(450, 150);
-    EXPECT_EQ(ResistanceBoxName, LabComponents[second].name);
-    EXPECT_EQ(Win("ResistanceBoxWindow")->Caption(), "电阻箱设置面板—" + LabComponents[second].label);
+    EXPECT_EQ(ResistanceBoxName, LabScene.components[second].name);
+    EXPECT_EQ(Win("ResistanceBoxWindow")->Caption(), "电阻箱设置面板—" + LabScene.components[second].label);
 
     Click(450, 150);
     EXPECT_EQ(ResistanceBoxName, "");
@@ -292,7 +293,7 @@ TEST_F(InstrumentWindows, ResistanceBoxWindowOpensSwitchesBoxesAndCloses) {
 
 TEST_F(InstrumentWindows, MultimeterWindowIsCaptionedByItsLabel) {
     const int m = Place("多用表", 100, 100);
-    LabComponents[m].label = "表A";
+    LabScene.components[m].label = "表A";
     Click(150, 150);
     EXPECT_EQ(MultimeterWindowOpen, 1);
     ASSERT_NE(Win("MultimeterWindow"), nullptr);

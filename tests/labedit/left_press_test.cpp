@@ -39,14 +39,14 @@ TEST_F(LeftPress, DispatchesOnTheToolAndTurnsThePanels) {
         EXPECT_EQ(LabGesture.arrowStart, (Point{31, 47}));
         EXPECT_EQ(LabGesture.leftButtonDown, 0);
         EXPECT_EQ(rec.page, c.page < 0 ? 9 : c.page);
-        EXPECT_TRUE(LabComponents.IsEmpty());
+        EXPECT_TRUE(LabScene.components.IsEmpty());
     }
 
     SetToolWord(LabToolSettings, "电铃");
     called.clear();
     OnLabCanvasLeftPressed(200, 200, 0);
     EXPECT_EQ(called, "");
-    EXPECT_EQ(LabComponents.Count(), 1);
+    EXPECT_EQ(LabScene.components.Count(), 1);
 }
 
 TEST_F(LeftPress, TypedAnnotationIsKeptBeforeTheToolActs) {
@@ -55,7 +55,7 @@ TEST_F(LeftPress, TypedAnnotationIsKeptBeforeTheToolActs) {
     LabGesture.annotationEditing = 1;
     int annotationsSeenByPen = -1;
     LabEditor().Row(ToolId::Pen)->press = [&](EditorContext&, const CanvasEvent&) {
-        annotationsSeenByPen = LabAnnotations.Count();
+        annotationsSeenByPen = LabScene.annotations.Count();
     };
     SetToolWord(LabToolSettings, "画笔");
     OnLabCanvasLeftPressed(10, 10, 0);

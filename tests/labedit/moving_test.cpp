@@ -65,7 +65,7 @@ TEST_F(Moving, ProbesAreLiftedOffAMovedPartOnTheFirstMoveOnly) {
 
     Press({440, 400});  // on the lamp, off the probe's pen
     Move({450, 400});
-    EXPECT_EQ(LabWires.Count(), 1);
+    EXPECT_EQ(LabScene.wires.Count(), 1);
     EXPECT_EQ(W(1).endB, "电灯1∧");
     EXPECT_EQ(C(meter).aux2, 376);
     EXPECT_EQ(Analyses(), 1);
@@ -92,7 +92,7 @@ TEST_F(Moving, TheMultimeterTakesItsProbesHomeAndTheirWiresLetGo) {
     EXPECT_EQ(C(meter).x, 610);
     EXPECT_EQ((Point{C(meter).aux1, C(meter).aux2}), (Point{609, 458}));
     EXPECT_EQ((Point{C(meter).aux3, C(meter).aux4}), (Point{687, 458}));
-    ASSERT_EQ(LabWires.Count(), 1);
+    ASSERT_EQ(LabScene.wires.Count(), 1);
     EXPECT_EQ(W(1).endA, "");
     EXPECT_EQ(LabGesture.selectedWire, 1);  // still the same wire
     EXPECT_EQ(Analyses(), 1);
@@ -109,17 +109,17 @@ TEST_F(Moving, WholeSceneShiftsByTheFinalOffset) {
     AddJoint("多用表1∨", "电灯1∨");
     Annotation note;
     note.left = 50, note.top = 600, note.width = 80, note.height = 20, note.text = "注";
-    LabAnnotations.Append(note);
-    LabArrows.Append(Arrow{0, 0, 15, 3, 200, 650, 40, -20});
+    LabScene.annotations.Append(note);
+    LabScene.arrows.Append(Arrow{0, 0, 15, 3, 200, 650, 40, -20});
     PenDrawing drawing;
     drawing.strokes.Append(PenStroke{{{400, 650}, {450, 660}}, 0, 3});
     drawing.strokes.Append(PenStroke{{{400, 680}}, 0, 3});
-    LabPenDrawings.Append(drawing);
+    LabScene.penDrawings.Append(drawing);
     const Scene before = LabScene;
 
     Drag({900, 750}, {{910, 740}, {940, 780}});
-    ASSERT_EQ(LabComponents.Count(), before.components.Count());
-    for (int i = 1; i <= LabComponents.Count(); ++i) {
+    ASSERT_EQ(LabScene.components.Count(), before.components.Count());
+    for (int i = 1; i <= LabScene.components.Count(); ++i) {
         EXPECT_EQ(C(i).x, before.components[i].x + 40);
         EXPECT_EQ(C(i).y, before.components[i].y + 30);
     }
@@ -127,12 +127,13 @@ TEST_F(Moving, WholeSceneShiftsByTheFinalOffset) {
     EXPECT_EQ(C(meter).aux4, before.components[meter].aux4 + 30);
     EXPECT_EQ(W(1).path, Shifted(before.wires[1].path, 40, 30));
     EXPECT_EQ(W(2), before.wires[2]);  // the probe's joint keeps its connection and has no path
-    EXPECT_EQ(LabAnnotations[1].left, 90);
-    EXPECT_EQ(LabAnnotations[1].top, 630);
-    EXPECT_EQ(LabArrows[1].startX, 240);
-    EXPECT_EQ(LabArrows[1].dx, 40);
-    EXPECT_EQ(LabPenDrawings[1].strokes[1].points, Shifted(before.penDrawings[1].strokes[1].points, 40, 30));
-    EXPECT_EQ(LabPenDrawings[1].strokes[2].points[1], (Point{440, 710}));
+    EXPECT_EQ(LabScene.annotations[1].left, 90);
+    EXPECT_EQ(LabScene.annotations[1].top, 630);
+    EXPECT_EQ(LabScene.arrows[1].startX, 240);
+    EXPECT_EQ(LabScene.arrows[1].dx, 40);
+    EXPECT_EQ(LabScene.penDrawings[1].strokes[1].points,
+              Shifted(before.penDrawings[1].strokes[1].points, 40, 30));
+    EXPECT_EQ(LabScene.penDrawings[1].strokes[2].points[1], (Point{440, 710}));
     EXPECT_EQ(Snapshots(), 1);
     EXPECT_EQ(Analyses(), 0);
     EXPECT_TRUE(LabGesture.moveBaseComponents.IsEmpty() && LabGesture.moveBaseWires.IsEmpty() &&
@@ -188,11 +189,11 @@ TEST_F(Moving, DrawingsArrowsAndAnnotationsFollowFromTheirPressPlace) {
         ResetLabEditorState();
         PenDrawing drawing;
         drawing.strokes.Append(PenStroke{{{100, 100}, {150, 120}}, 0, 3});
-        LabPenDrawings.Append(drawing);
-        LabArrows.Append(Arrow{0, 0, 15, 3, 100, 100, 40, -20});
+        LabScene.penDrawings.Append(drawing);
+        LabScene.arrows.Append(Arrow{0, 0, 15, 3, 100, 100, 40, -20});
         Annotation note;
         note.left = 100, note.top = 100;
-        LabAnnotations.Append(note);
+        LabScene.annotations.Append(note);
 
         LabGesture.arrowStart = {110, 105};
         LabGesture.leftButtonDown = 1;
@@ -206,11 +207,11 @@ TEST_F(Moving, DrawingsArrowsAndAnnotationsFollowFromTheirPressPlace) {
         auto position = [item] {
             switch (item) {
                 case Drawing:
-                    return LabPenDrawings[1].strokes[1].points[2];
+                    return LabScene.penDrawings[1].strokes[1].points[2];
                 case ArrowItem:
-                    return Point{LabArrows[1].startX, LabArrows[1].startY};
+                    return Point{LabScene.arrows[1].startX, LabScene.arrows[1].startY};
                 default:
-                    return Point{LabAnnotations[1].left, LabAnnotations[1].top};
+                    return Point{LabScene.annotations[1].left, LabScene.annotations[1].top};
             }
         };
         const Point start = position();
@@ -225,13 +226,13 @@ TEST_F(Moving, DrawingsArrowsAndAnnotationsFollowFromTheirPressPlace) {
         EXPECT_EQ(Snapshots(), 0);
         EXPECT_EQ(LabGesture.dragDrawingIndex + LabGesture.dragArrowIndex + LabGesture.dragAnnotationIndex,
                   0);
-        EXPECT_EQ(LabArrows[1].dx, 40);  // an arrow moves whole
+        EXPECT_EQ(LabScene.arrows[1].dx, 40);  // an arrow moves whole
 
         LabGesture.arrowStart = {110, 105};
         LabGesture.leftButtonDown = 1;
         if (item == Drawing) {
             LabGesture.dragDrawingIndex = 1;
-            LabGesture.dragDrawing = LabPenDrawings[1];
+            LabGesture.dragDrawing = LabScene.penDrawings[1];
         }
         if (item == ArrowItem) LabGesture.dragArrowIndex = 1;
         if (item == AnnotationItem) LabGesture.dragAnnotationIndex = 1;

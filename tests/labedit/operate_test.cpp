@@ -35,14 +35,14 @@ TEST_F(DoubleClick, EveryOperationChangesTheStateWordAndPushesOneSnapshot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.before << " at +" << c.dx);
-        LabComponents.Clear();
+        LabScene.components.Clear();
         LabUndoStack.Clear();
         rec.redraws.clear();
         rec.properties.clear();
         const int i = Place(c.kind, 100, 100);
-        LabComponents[i].setting = c.before;
+        LabScene.components[i].setting = c.before;
         At(100 + c.dx, 100 + c.dy);
-        EXPECT_EQ(LabComponents[i].setting, c.after);
+        EXPECT_EQ(LabScene.components[i].setting, c.after);
         EXPECT_EQ(LabUndoStack.Count(), 1);
         EXPECT_EQ(rec.properties.back(), std::make_pair(1, i));
         EXPECT_EQ(Analyses() > 0, c.analysed);
@@ -59,24 +59,24 @@ TEST_F(DoubleClick, ClosingAWiredSwitchLightsTheLamp) {
         OnLabCanvasLeftPressed(e[0].x, e[0].y, 0);
         OnLabCanvasLeftPressed(e[1].x, e[1].y, 0);
     }
-    ASSERT_EQ(LabWires.Count(), 3);
-    EXPECT_EQ(LabComponents[lamp].results.LampLook, 0);
+    ASSERT_EQ(LabScene.wires.Count(), 3);
+    EXPECT_EQ(LabScene.components[lamp].results.LampLook, 0);
 
     SetToolWord(LabToolSettings, "");
     At(550, 150);
-    EXPECT_EQ(LabComponents[sw].setting, 1);
-    EXPECT_NEAR(LabComponents[lamp].results.Current, 0.6, 1e-6);
-    EXPECT_GT(LabComponents[lamp].results.LampLook, 0);
+    EXPECT_EQ(LabScene.components[sw].setting, 1);
+    EXPECT_NEAR(LabScene.components[lamp].results.Current, 0.6, 1e-6);
+    EXPECT_GT(LabScene.components[lamp].results.LampLook, 0);
 
     At(550, 150);
-    EXPECT_EQ(LabComponents[sw].setting, 0);
-    EXPECT_EQ(LabComponents[lamp].results.LampLook, 0);
+    EXPECT_EQ(LabScene.components[sw].setting, 0);
+    EXPECT_EQ(LabScene.components[lamp].results.LampLook, 0);
     EXPECT_EQ(LabUndoStack.Count(), 5);
 }
 
 TEST_F(DoubleClick, PowerSupplyCyclesItsTypesAtSixVolts) {
     const int s = Place("电源", 100, 100);  // four dry cells
-    LabComponents[s].resistance = 0.5;
+    LabScene.components[s].resistance = 0.5;
     struct Step {
         int setting, direction;
         Point click;
@@ -84,10 +84,10 @@ TEST_F(DoubleClick, PowerSupplyCyclesItsTypesAtSixVolts) {
     const Step steps[] = {{7, 0, {150, 120}}, {0, 1, {200, 150}}, {4, 1, {150, 150}}};
     for (const Step& st : steps) {
         At(st.click.x, st.click.y);
-        EXPECT_EQ(LabComponents[s].setting, st.setting);
-        EXPECT_EQ(LabComponents[s].direction, st.direction);
-        EXPECT_DOUBLE_EQ(LabComponents[s].voltage, 6.0);
-        EXPECT_DOUBLE_EQ(LabComponents[s].resistance, 0.0);
+        EXPECT_EQ(LabScene.components[s].setting, st.setting);
+        EXPECT_EQ(LabScene.components[s].direction, st.direction);
+        EXPECT_DOUBLE_EQ(LabScene.components[s].voltage, 6.0);
+        EXPECT_DOUBLE_EQ(LabScene.components[s].resistance, 0.0);
     }
     EXPECT_EQ(LabUndoStack.Count(), 3);
 }
@@ -109,9 +109,9 @@ TEST_F(DoubleClick, MeterConversionKeepsOrMakesTheIdealName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LabComponents.Clear();
+        LabScene.components.Clear();
         const int i = Place(c.kind, 100, 100);
-        Component& m = LabComponents[i];
+        Component& m = LabScene.components[i];
         m.name = c.name;
         m.setting = 2;
         m.resistance = 0.1;
@@ -136,18 +136,18 @@ TEST_F(DoubleClick, ConvertedMeterRestsAtAZeroErrorUnderManualZeroing) {
     platform::SetRandomSource([] { return 0.0; });  // the first of the eight errors
     const int i = Place("流表单", 100, 100);
     At(150, 150);
-    EXPECT_DOUBLE_EQ(LabComponents[i].voltage, 230.8 - 3.6);
+    EXPECT_DOUBLE_EQ(LabScene.components[i].voltage, 230.8 - 3.6);
     At(150, 150);
-    EXPECT_DOUBLE_EQ(LabComponents[i].voltage, 230.8 - 4.2);
+    EXPECT_DOUBLE_EQ(LabScene.components[i].voltage, 230.8 - 4.2);
 }
 
 TEST_F(DoubleClick, DialWindowFollowsTheRenamedMeter) {
     const int i = Place("流表双", 100, 100);
-    LabComponents[i].name = "电流表1";
+    LabScene.components[i].name = "电流表1";
     DialMeterName2 = "电流表1";
     DialWindow2Open = 1;
     At(150, 150);
-    EXPECT_EQ(LabComponents[i].name, "理想电流表1");
+    EXPECT_EQ(LabScene.components[i].name, "理想电流表1");
     EXPECT_EQ(DialMeterName2, "理想电流表1");
     // The open dial shows the converted meter, so the redraw composes its readings.
     EXPECT_EQ(rec.redraws.back(), 1);
@@ -161,18 +161,19 @@ TEST_F(DoubleClick, WiredMeterOrSupplyIsPassedOverForThePartBelow) {
     const int meter = Place("流表双", 100, 100);
     const int source = Place("电源", 100, 100);
     const int lamp = Place("电灯", 100, 100);
-    LabWires = {MakeWire(LabComponents[meter].name + "∨", LabComponents[source].name + "∧")};
+    LabScene.wires = {
+        MakeWire(LabScene.components[meter].name + "∨", LabScene.components[source].name + "∧")};
     At(150, 132);  // on all three bodies
-    EXPECT_EQ(LabComponents[meter].kind, "流表双");
-    EXPECT_EQ(LabComponents[source].setting, 4);
-    EXPECT_EQ(LabComponents[lamp].setting, 7);
+    EXPECT_EQ(LabScene.components[meter].kind, "流表双");
+    EXPECT_EQ(LabScene.components[source].setting, 4);
+    EXPECT_EQ(LabScene.components[lamp].setting, 7);
     EXPECT_EQ(LabUndoStack.Count(), 1);
 }
 
 TEST_F(DoubleClick, FlaskResistanceDialogOpensOnTheSelectedFlask) {
     Place("开关", 500, 100);
     const int flask = Place("电热烧瓶", 100, 100);
-    LabComponents[flask].resistance = 12.5;
+    LabScene.components[flask].resistance = 12.5;
     LabSelectedComponent = 1;  // the switch
     int opened = 0;
     int selectedAtOpen = -1;
@@ -207,7 +208,7 @@ TEST_F(DoubleClick, SelectBranchNeedsTheSelectTool) {
     SetToolWord(LabToolSettings, "");
     LabGesture.wiringInProgress = 1;
     At(150, 150);
-    EXPECT_EQ(LabComponents[sw].setting, 0);
+    EXPECT_EQ(LabScene.components[sw].setting, 0);
     EXPECT_TRUE(LabUndoStack.IsEmpty());
 }
 
@@ -220,22 +221,22 @@ class DeleteAll : public DoubleClick {
     static void AddPenDrawing() {
         PenDrawing d;
         d.strokes.Append(PenStroke{{{1, 1}, {9, 9}}, 0, 3});
-        LabPenDrawings.Append(d);
+        LabScene.penDrawings.Append(d);
     }
 };
 
 TEST_F(DeleteAll, ClearsWiresAndDrawingsButKeepsComponents) {
     Place("开关", 100, 100);
-    LabWires = {MakeWire("开关1∧", "开关1∨")};
-    LabArrows.Append(Arrow{});
+    LabScene.wires = {MakeWire("开关1∧", "开关1∨")};
+    LabScene.arrows.Append(Arrow{});
     AddPenDrawing();
     LabGesture.lastDrawingIndex = 1;
     LabGesture.selectedWire = 1;
     At(600, 600);
-    EXPECT_TRUE(LabWires.IsEmpty());
-    EXPECT_TRUE(LabArrows.IsEmpty());
-    EXPECT_TRUE(LabPenDrawings.IsEmpty());
-    EXPECT_EQ(LabComponents.Count(), 1);
+    EXPECT_TRUE(LabScene.wires.IsEmpty());
+    EXPECT_TRUE(LabScene.arrows.IsEmpty());
+    EXPECT_TRUE(LabScene.penDrawings.IsEmpty());
+    EXPECT_EQ(LabScene.components.Count(), 1);
     EXPECT_EQ(LabGesture.lastDrawingIndex, 0);
     EXPECT_EQ(LabGesture.selectedWire, 0);
     EXPECT_EQ(rec.panelLocks, 1);
@@ -246,22 +247,22 @@ TEST_F(DeleteAll, ClearsWiresAndDrawingsButKeepsComponents) {
 TEST_F(DeleteAll, DoesNothingForPenDrawingsAloneOrAfterAFirstClickThatDeleted) {
     AddPenDrawing();
     At(600, 600);
-    EXPECT_EQ(LabPenDrawings.Count(), 1);
+    EXPECT_EQ(LabScene.penDrawings.Count(), 1);
 
-    LabAnnotations.Append(Annotation{});
+    LabScene.annotations.Append(Annotation{});
     LabGesture.deleteHit = 1;
     At(600, 600);
-    EXPECT_EQ(LabAnnotations.Count(), 1);
+    EXPECT_EQ(LabScene.annotations.Count(), 1);
     EXPECT_TRUE(LabUndoStack.IsEmpty());
     EXPECT_TRUE(rec.redraws.empty());
 }
 
 TEST_F(DeleteAll, EmptiedLabForgetsItsUndoHistory) {
-    LabAnnotations.Append(Annotation{});
+    LabScene.annotations.Append(Annotation{});
     LabEditor().PushUndoSnapshot();
     LabEditor().PushUndoSnapshot();
     At(600, 600);
-    EXPECT_TRUE(LabAnnotations.IsEmpty());
+    EXPECT_TRUE(LabScene.annotations.IsEmpty());
     EXPECT_TRUE(LabUndoStack.IsEmpty());
 }
 

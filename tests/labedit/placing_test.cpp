@@ -34,12 +34,12 @@ TEST_F(Placing, EachKindOnAnEmptyLabIsTheCataloguesRecordAtItsAnchor) {
         SetToolWord(LabToolSettings, a.kind);
         OnLabCanvasLeftPressed(400, 350, 0);
 
-        ASSERT_EQ(LabComponents.Count(), 1);
+        ASSERT_EQ(LabScene.components.Count(), 1);
         Component want;
         InitComponentDefaults(a.kind, List<Component>{}, Editor::Lab, 1, 400 - a.dx, 350 - a.dy, want);
-        EXPECT_EQ(LabComponents[1], want);
-        EXPECT_EQ(LabComponents[1].x, 400 - a.dx);
-        EXPECT_EQ(LabComponents[1].y, 350 - a.dy);
+        EXPECT_EQ(LabScene.components[1], want);
+        EXPECT_EQ(LabScene.components[1].x, 400 - a.dx);
+        EXPECT_EQ(LabScene.components[1].y, 350 - a.dy);
         EXPECT_EQ(LabKindSerials[KindSerialSlot(a.kind, Editor::Lab)], 1);
         EXPECT_EQ(LabSelectedComponent, 1);
         EXPECT_EQ(rec.properties, (std::vector<std::pair<int, int>>{{1, 1}}));
@@ -52,11 +52,11 @@ TEST_F(Placing, EachKindOnAnEmptyLabIsTheCataloguesRecordAtItsAnchor) {
 TEST_F(Placing, SerialsCountUpAndSurviveDeletion) {
     SetToolWord(LabToolSettings, "电灯");
     for (int i = 0; i < 3; ++i) OnLabCanvasLeftPressed(200 + 100 * i, 150, 0);
-    ASSERT_EQ(LabComponents.Count(), 3);
-    EXPECT_EQ(LabComponents[3].name, "电灯3");
-    LabComponents.RemoveAt(2);
+    ASSERT_EQ(LabScene.components.Count(), 3);
+    EXPECT_EQ(LabScene.components[3].name, "电灯3");
+    LabScene.components.RemoveAt(2);
     OnLabCanvasLeftPressed(600, 150, 0);
-    EXPECT_EQ(LabComponents[3].name, "电灯4");
+    EXPECT_EQ(LabScene.components[3].name, "电灯4");
     EXPECT_EQ(LabSelectedComponent, 3);
     EXPECT_EQ(LabUndoStack.Count(), 4);  // one snapshot per placement
     EXPECT_EQ(rec.redraws, (std::vector<int>{0, 0, 0, 0}));
@@ -65,12 +65,12 @@ TEST_F(Placing, SerialsCountUpAndSurviveDeletion) {
 TEST_F(Placing, SwitchCornerAndNegativePositions) {
     SetToolWord(LabToolSettings, "开关");
     OnLabCanvasLeftPressed(200, 150, 0);
-    EXPECT_EQ(LabComponents[1].x, 123);
-    EXPECT_EQ(LabComponents[1].y, 110);
+    EXPECT_EQ(LabScene.components[1].x, 123);
+    EXPECT_EQ(LabScene.components[1].y, 110);
     SetToolWord(LabToolSettings, "电阻测试");
     OnLabCanvasLeftPressed(10, 5, 0);
-    EXPECT_EQ(LabComponents[2].x, -279);
-    EXPECT_EQ(LabComponents[2].y, -19);
+    EXPECT_EQ(LabScene.components[2].x, -279);
+    EXPECT_EQ(LabScene.components[2].y, -19);
 }
 
 TEST_F(Placing, MultimeterAndTemperatureLampSetTheirGlobals) {
@@ -79,7 +79,7 @@ TEST_F(Placing, MultimeterAndTemperatureLampSetTheirGlobals) {
     SetToolWord(LabToolSettings, "多用表");
     OnLabCanvasLeftPressed(500, 300, 0);
     EXPECT_EQ(LabMultimeter, 2);
-    EXPECT_EQ(LabComponents[2].name, "多用表1");
+    EXPECT_EQ(LabScene.components[2].name, "多用表1");
     SetToolWord(LabToolSettings, "温变电灯");
     OnLabCanvasLeftPressed(700, 300, 0);
     EXPECT_EQ(LabHasTemperatureLamp, 1);
@@ -104,7 +104,7 @@ TEST_F(Placing, SecondOfAOneInstanceKindIsRefused) {
         LabUndoStack.Clear();
         SetToolWord(LabToolSettings, c.kind);
         OnLabCanvasLeftPressed(300, 300, 0);
-        ASSERT_EQ(LabComponents.Count(), 1);
+        ASSERT_EQ(LabScene.components.Count(), 1);
 
         platform::ScopedScriptedDialogs scripted;
         rec.radios.clear();
@@ -113,7 +113,7 @@ TEST_F(Placing, SecondOfAOneInstanceKindIsRefused) {
         EXPECT_EQ(scripted.dialogs.messages[0].text, c.message);
         EXPECT_EQ(scripted.dialogs.messages[0].title, "提示：");
         EXPECT_EQ(scripted.dialogs.messages[0].icon, platform::IconInformation);
-        EXPECT_EQ(LabComponents.Count(), 1);
+        EXPECT_EQ(LabScene.components.Count(), 1);
         EXPECT_EQ(LabKindSerials[KindSerialSlot(c.kind, Editor::Lab)], 1);
         EXPECT_EQ(LabUndoStack.Count(), 1);
         EXPECT_EQ(ToolWordOf(LabToolSettings), "");  // select once the message is closed
@@ -121,11 +121,11 @@ TEST_F(Placing, SecondOfAOneInstanceKindIsRefused) {
         EXPECT_EQ(LabGesture.arrowStart, (Point{500, 420}));  // the press point moves all the same
 
         // With the first one gone (its slot reset by the deletion), a new one is serial 1 again.
-        LabComponents.RemoveAt(1);
+        LabScene.components.RemoveAt(1);
         LabKindSerials[KindSerialSlot(c.kind, Editor::Lab)] = 0;
         SetToolWord(LabToolSettings, c.kind);
         OnLabCanvasLeftPressed(300, 300, 0);
-        EXPECT_EQ(LabComponents.Count(), 1);
+        EXPECT_EQ(LabScene.components.Count(), 1);
         EXPECT_EQ(LabKindSerials[KindSerialSlot(c.kind, Editor::Lab)], 1);
         EXPECT_EQ(scripted.dialogs.messages.size(), 1u);
     }

@@ -24,7 +24,7 @@ class Probes : public SelectTest {
         return probe == 1 ? Point{C(meter).aux1, C(meter).aux2} : Point{C(meter).aux3, C(meter).aux4};
     }
     static bool HasWire(const std::string& a, const std::string& b) {
-        for (const Wire& w : LabWires)
+        for (const Wire& w : LabScene.wires)
             if (w.endA == a && w.endB == b) return true;
         return false;
     }
@@ -127,7 +127,7 @@ TEST_F(Probes, WhereAPutDownLands) {
         EXPECT_EQ(Tip(1), c.tip);
         EXPECT_EQ(LabGesture.heldProbe, 0);
         int joints = 0;
-        for (const Wire& w : LabWires) joints += w.path.IsEmpty() && w.endA == "多用表1∧" ? 1 : 0;
+        for (const Wire& w : LabScene.wires) joints += w.path.IsEmpty() && w.endA == "多用表1∧" ? 1 : 0;
         EXPECT_EQ(joints, *c.joinedTo ? 1 : 0);
         if (*c.joinedTo) {
             EXPECT_TRUE(HasWire("多用表1∧", c.joinedTo));

@@ -117,7 +117,7 @@ const BoxCase* Expected(const BoxCase& like, int dx, int dy) {
 TEST_F(TerminalHit, EveryBoxAtItsEdgesOnePixelInAndOut) {
     const int x = 300, y = 200;
     for (const BoxCase& box : kBoxes) {
-        LabComponents.Clear();
+        LabScene.components.Clear();
         const int i = AddComponent(box.kind, x, y, box.setting, box.direction, "件7");
         const int midX = (box.a + box.b) / 2, midY = (box.c + box.d) / 2;
         const int probes[][2] = {{box.a, midY},     {box.b, midY},     {midX, box.c},     {midX, box.d},
@@ -188,7 +188,7 @@ TEST_F(TerminalHit, TwoAccumulatorsSplitAlongTheDiagonal) {
         {2, 120, 40, "", 0, 0},  // a direction other than 0 or 1 has no terminals
     };
     for (const Case& c : cases) {
-        LabComponents.Clear();
+        LabScene.components.Clear();
         const int i = AddComponent("电源", 500, 300, 6, c.direction);
         SCOPED_TRACE(std::to_string(c.direction) + ": " + std::to_string(c.dx) + "," + std::to_string(c.dy));
         const Answer a = Ask(i, 500 + c.dx, 300 + c.dy);
@@ -238,7 +238,7 @@ TEST_F(TerminalHit, BenchClipsFarAlongTheBenchFromAFile) {
         {100 - far, 0, far, 147, "", 0},
     };
     for (const Case& c : cases) {
-        LabComponents.Clear();
+        LabScene.components.Clear();
         const int i = AddComponent("电阻测试", c.x, 50, c.setting, c.direction);
         SCOPED_TRACE(std::to_string(c.setting) + "/" + std::to_string(c.direction) + " at " +
                      std::to_string(c.X));

@@ -121,7 +121,7 @@ TEST_F(ToolBox, CommittingTheAnnotationBox) {
     rec.boxText = "早";
     CommitAnnotation(LabEditor());
     EXPECT_EQ(rec.boxText, "早");
-    EXPECT_TRUE(LabAnnotations.IsEmpty());
+    EXPECT_TRUE(LabScene.annotations.IsEmpty());
 
     // Only blanks: dropped, but the box is hidden and emptied.
     rec.boxVisible = true;
@@ -129,21 +129,21 @@ TEST_F(ToolBox, CommittingTheAnnotationBox) {
     CommitAnnotation(LabEditor());
     EXPECT_FALSE(rec.boxVisible);
     EXPECT_EQ(rec.boxText, "");
-    EXPECT_TRUE(LabAnnotations.IsEmpty());
+    EXPECT_TRUE(LabScene.annotations.IsEmpty());
     EXPECT_EQ(LabUndoStack.Count(), 0);
 
     // A lone line break is content.
     rec.boxVisible = true;
     rec.boxText = "\r\n";
     CommitAnnotation(LabEditor());
-    ASSERT_EQ(LabAnnotations.Count(), 1);
-    EXPECT_EQ(LabAnnotations[1].text, "\r\n");
+    ASSERT_EQ(LabScene.annotations.Count(), 1);
+    EXPECT_EQ(LabScene.annotations[1].text, "\r\n");
 
     rec.boxVisible = true;
     rec.boxText = " 电流 I ";
     CommitAnnotation(LabEditor());
-    ASSERT_EQ(LabAnnotations.Count(), 2);
-    const Annotation& a = LabAnnotations[2];
+    ASSERT_EQ(LabScene.annotations.Count(), 2);
+    const Annotation& a = LabScene.annotations[2];
     EXPECT_EQ(a.left, 103);
     EXPECT_EQ(a.top, 52);
     EXPECT_EQ(a.width, 120 - 18 + 3);
@@ -164,9 +164,9 @@ TEST_F(ToolBox, EyedropperLeavesTypingOpenUntilTheNextToolClick) {
     LabGesture.annotationEditing = 1;
     OnLabEyedropperSelected();
     EXPECT_TRUE(rec.boxVisible);
-    EXPECT_TRUE(LabAnnotations.IsEmpty());
+    EXPECT_TRUE(LabScene.annotations.IsEmpty());
     OnLabWireToolClicked();
-    EXPECT_EQ(LabAnnotations.Count(), 1);
+    EXPECT_EQ(LabScene.annotations.Count(), 1);
     EXPECT_EQ(LabGesture.annotationEditing, 0);
 }
 

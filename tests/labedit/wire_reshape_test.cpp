@@ -9,7 +9,7 @@ namespace {
 using Wires = SelectTest;
 
 bool HasEnd(const std::string& a, const std::string& b) {
-    for (const Wire& w : LabWires)
+    for (const Wire& w : LabScene.wires)
         if (w.endA == a && w.endB == b) return true;
     return false;
 }
@@ -40,7 +40,7 @@ TEST_F(Wires, APressOnTheSelectedWireGrabsAnEndOrABend) {
         LabGesture.selectedWire = c.selected;
         const int analyses = Analyses();
         Press(c.press);
-        ASSERT_EQ(LabWires.Count(), c.wiresAfter);
+        ASSERT_EQ(LabScene.wires.Count(), c.wiresAfter);
         EXPECT_EQ(LabGesture.selectedWire, c.selectedAfter);
         EXPECT_EQ(LabGesture.wireEndDragging, c.endDragging);
         EXPECT_EQ(LabGesture.wirePointDragging, c.pointDragging);
@@ -159,16 +159,16 @@ TEST_F(Wires, WhereADroppedEndLands) {
         EXPECT_EQ(LabGesture.selectedWire, 0);
         EXPECT_TRUE(LabGesture.dragWirePath.IsEmpty());
         if (c.endBAfter) {
-            ASSERT_EQ(LabWires.Count(), 2);
+            ASSERT_EQ(LabScene.wires.Count(), 2);
             EXPECT_EQ(W(1).endB, c.endBAfter);
         } else {
-            EXPECT_EQ(LabWires.Count(), 1);
+            EXPECT_EQ(LabScene.wires.Count(), 1);
         }
         if (c.endBAfter && *c.endBAfter) {
             EXPECT_EQ(W(1).path.Last(), (Point{322, 396}));
         }
         EXPECT_TRUE(HasEnd("电灯1∨", ""));
-        EXPECT_EQ(LabWires.Last().path.Last(), (Point{498, 400}));
+        EXPECT_EQ(LabScene.wires.Last().path.Last(), (Point{498, 400}));
         EXPECT_EQ(Analyses() > analyses, c.analysed);
         EXPECT_EQ(C(ammeter).setting, 2);
         EXPECT_EQ(Snapshots(), 1);

@@ -43,8 +43,8 @@ TEST_F(WireTool, WireFromSourceToLampIsStoredSmoothedAndAnalysed) {
     EXPECT_EQ(LabGesture.wirePath.Last(), (Point{130, 390}));
 
     Press(125, 399);  // on the lamp's "∧" box, off its terminal point
-    ASSERT_EQ(LabWires.Count(), 1);
-    const Wire& w = LabWires[1];
+    ASSERT_EQ(LabScene.wires.Count(), 1);
+    const Wire& w = LabScene.wires[1];
     EXPECT_EQ(w.endA, "电源1∧");
     EXPECT_EQ(w.endB, "电灯1∧");
     List<Point> raw = {{388, 117}, {390, 120}, {300, 200}, {200, 300}, {160, 380}, {130, 390}, {122, 396}};
@@ -62,11 +62,11 @@ TEST_F(WireTool, WireFromSourceToLampIsStoredSmoothedAndAnalysed) {
     // Closing the loop lights the lamp.
     Press(228, 396);
     Press(100, 117);
-    ASSERT_EQ(LabWires.Count(), 2);
-    EXPECT_EQ(LabWires[2].endA, "电灯1∨");
-    EXPECT_EQ(LabWires[2].endB, "电源1∨");
-    EXPECT_NEAR(LabComponents[lamp].results.Current, 0.6, 1e-6);
-    EXPECT_GT(LabComponents[lamp].results.LampLook, 0);
+    ASSERT_EQ(LabScene.wires.Count(), 2);
+    EXPECT_EQ(LabScene.wires[2].endA, "电灯1∨");
+    EXPECT_EQ(LabScene.wires[2].endB, "电源1∨");
+    EXPECT_NEAR(LabScene.components[lamp].results.Current, 0.6, 1e-6);
+    EXPECT_GT(LabScene.components[lamp].results.LampLook, 0);
     EXPECT_EQ(LabUndoStack.Count(), 2);
 }
 
@@ -90,9 +90,9 @@ TEST_F(WireTool, SecondPressEndsDropsOrLeavesAFreeEnd) {
     PlaceCircuitParts();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LabWires = {MakeWire("电灯1∨", "开关1∧")};
-        if (c.extraFreeWire) LabWires.Append(MakeWire("电灯1∧", ""));
-        const int before = LabWires.Count();
+        LabScene.wires = {MakeWire("电灯1∨", "开关1∧")};
+        if (c.extraFreeWire) LabScene.wires.Append(MakeWire("电灯1∧", ""));
+        const int before = LabScene.wires.Count();
         LabUndoStack.Clear();
         rec.redraws.clear();
 
@@ -102,13 +102,13 @@ TEST_F(WireTool, SecondPressEndsDropsOrLeavesAFreeEnd) {
         EXPECT_EQ(LabGesture.wiringInProgress, 0);
         EXPECT_TRUE(LabGesture.wirePath.IsEmpty());
         if (c.endB) {
-            ASSERT_EQ(LabWires.Count(), before + 1);
-            EXPECT_EQ(LabWires.Last().endB, c.endB);
-            EXPECT_EQ(LabWires.Last().path.Last(), c.end);
+            ASSERT_EQ(LabScene.wires.Count(), before + 1);
+            EXPECT_EQ(LabScene.wires.Last().endB, c.endB);
+            EXPECT_EQ(LabScene.wires.Last().path.Last(), c.end);
             EXPECT_EQ(LabUndoStack.Count(), 1);
             EXPECT_EQ(Analyses(), 1);
         } else {
-            EXPECT_EQ(LabWires.Count(), before);
+            EXPECT_EQ(LabScene.wires.Count(), before);
             EXPECT_EQ(LabGesture.wireStart, "");
             EXPECT_EQ(LabUndoStack.Count(), 0);
             EXPECT_EQ(Analyses(), 0);
@@ -128,7 +128,7 @@ TEST_F(WireTool, PressNearATestLeadTipIsRefusedWithAMessage) {
     EXPECT_EQ(scripted.dialogs.messages[0].text, "程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。");
     EXPECT_EQ(scripted.dialogs.messages[0].icon, platform::IconNone);
     EXPECT_EQ(LabGesture.wiringInProgress, 0);
-    EXPECT_TRUE(LabWires.IsEmpty());
+    EXPECT_TRUE(LabScene.wires.IsEmpty());
     EXPECT_EQ(ToolWordOf(LabToolSettings), "");
     EXPECT_EQ(rec.properties.back(), std::make_pair(1, meter));
 
@@ -143,8 +143,8 @@ TEST_F(WireTool, PressNearATestLeadTipIsRefusedWithAMessage) {
     Press(122, 396);
     Press(698, 469);
     EXPECT_EQ(scripted.dialogs.messages.size(), 2u);
-    ASSERT_EQ(LabWires.Count(), 1);
-    EXPECT_EQ(LabWires[1].endB, "");
+    ASSERT_EQ(LabScene.wires.Count(), 1);
+    EXPECT_EQ(LabScene.wires[1].endB, "");
 }
 
 TEST_F(WireTool, DualRangeMeterTakesWiresOnOneRangePostAtATime) {
@@ -152,7 +152,7 @@ TEST_F(WireTool, DualRangeMeterTakesWiresOnOneRangePostAtATime) {
     // Posts at x + 29 ("∨", common), x + 74 (low range) and x + 121 (high range), y + 139.
     const int ammeter = Place("流表双", 300, 500);
     const int voltmeter = Place("压表双", 600, 500);
-    Component& a = LabComponents[ammeter];
+    Component& a = LabScene.components[ammeter];
 
     Press(374, 639);  // low range: selected at the press, before any wire exists
     EXPECT_EQ(a.setting, 1);
@@ -163,19 +163,19 @@ TEST_F(WireTool, DualRangeMeterTakesWiresOnOneRangePostAtATime) {
     const int locks = rec.panelLocks;
     Press(421, 639);  // the high-range post while the low one is in use
     EXPECT_EQ(LabGesture.wiringInProgress, 0);
-    EXPECT_TRUE(LabWires.IsEmpty());
+    EXPECT_TRUE(LabScene.wires.IsEmpty());
     EXPECT_EQ(a.setting, 1);
     EXPECT_GE(rec.panelLocks, locks + 1);
 
     Press(329, 639);  // the common post takes wires at any time
     Press(374, 639);
-    ASSERT_EQ(LabWires.Count(), 1);
-    EXPECT_EQ(LabWires[1].endA, "理想电流表1∨");
-    EXPECT_EQ(LabWires[1].endB, "理想电流表1∧");
+    ASSERT_EQ(LabScene.wires.Count(), 1);
+    EXPECT_EQ(LabScene.wires[1].endA, "理想电流表1∨");
+    EXPECT_EQ(LabScene.wires[1].endB, "理想电流表1∧");
 
     Press(721, 639);  // the voltmeter's high range
-    EXPECT_EQ(LabComponents[voltmeter].setting, 2);
-    EXPECT_DOUBLE_EQ(LabComponents[voltmeter].ratedVoltage, 15.0);
+    EXPECT_EQ(LabScene.components[voltmeter].setting, 2);
+    EXPECT_DOUBLE_EQ(LabScene.components[voltmeter].ratedVoltage, 15.0);
     EXPECT_EQ(LabGesture.wiringInProgress, 1);
 }
 
@@ -193,7 +193,7 @@ TEST_F(WireTool, TerminalPressLocksThePanelBoxesOfWiredKinds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        LabComponents.Clear();
+        LabScene.components.Clear();
         twinsEnabled.clear();
         LabGesture.wiringInProgress = 0;
         Place(c.kind, 200, 200);

@@ -41,8 +41,8 @@ class AnimationTest : public LabCanvasTest {
         c.results.MotorSpeed = speed;
         c.results.MotorDirection = direction;
         c.results.MotorFrame = frame;
-        LabComponents.Append(c);
-        return LabComponents.Last();
+        LabScene.components.Append(c);
+        return LabScene.components.Last();
     }
 
     // A 6 V source driving a 5 Ω flask: 7.2 W while powered.
@@ -88,7 +88,7 @@ TEST_F(AnimationTest, FlaskAndClockAdvanceByTheHeatingModelAndAreDrawn) {
 TEST_F(AnimationTest, NothingAdvancesWhileTheAnalysisRuns) {
     PoweredFlask();
     Motor(3, 1, 17);
-    const Component& flask = LabComponents[2];
+    const Component& flask = LabScene.components[2];
     ASSERT_EQ("电热烧瓶", flask.kind);
     LabBellRinging = 1;
     BringBoardToFront = 1;
@@ -98,7 +98,7 @@ TEST_F(AnimationTest, NothingAdvancesWhileTheAnalysisRuns) {
     for (int i = 0; i < 5; ++i) OnAnimationTick();
     EXPECT_EQ(20.0, flask.extra);
     EXPECT_EQ(0, FlaskHeatingTimeMs);
-    EXPECT_EQ(17, LabComponents.Last().results.MotorFrame);
+    EXPECT_EQ(17, LabScene.components.Last().results.MotorFrame);
     EXPECT_EQ(0, MotorTickCount);
     EXPECT_EQ(1, StartTicks);
     EXPECT_EQ(1, BringBoardToFront);
@@ -122,13 +122,13 @@ TEST_F(AnimationTest, MotorsStepByTheirSpeedAndDirection) {
         {2, 0, 18, 3, {18, 18, 18}},                      // no direction
     };
     for (const Case& c : cases) {
-        LabComponents.Clear();
+        LabScene.components.Clear();
         MotorTickCount = 0;
         Motor(c.speed, c.direction, c.frame);
         for (int t = 0; t < c.ticks; ++t) {
             Record();
             OnAnimationTick();
-            const int frame = LabComponents[1].results.MotorFrame;
+            const int frame = LabScene.components[1].results.MotorFrame;
             EXPECT_EQ(c.frames[size_t(t)], frame)
                 << "speed " << c.speed << " dir " << c.direction << " tick " << t;
             const int before = t == 0 ? c.frame : c.frames[size_t(t) - 1];
@@ -139,7 +139,7 @@ TEST_F(AnimationTest, MotorsStepByTheirSpeedAndDirection) {
 }
 
 TEST_F(AnimationTest, NothingMovingIsNotRedrawn) {
-    LabComponents.Append(Make("电阻", 10, 10));
+    LabScene.components.Append(Make("电阻", 10, 10));
     Record();
     OnAnimationTick();
     EXPECT_FALSE(Redrawn());

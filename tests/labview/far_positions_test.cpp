@@ -62,8 +62,8 @@ class FarPositionsTest : public LabCanvasTest {
         variants.push_back({"多用表", 11, 6});
         for (const Variant& v : variants) {
             Component c = Make(v.kind, x, y, v.setting, v.direction);
-            c.label = LabComponents.Count() % 2 ? "R12" : "电源电灯电铃变阻器电动机12";
-            c.labelIsAscii = LabComponents.Count() % 2 ? 1 : 0;
+            c.label = LabScene.components.Count() % 2 ? "R12" : "电源电灯电铃变阻器电动机12";
+            c.labelIsAscii = LabScene.components.Count() % 2 ? 1 : 0;
             c.resistance = 12.5;
             c.extra = 50;
             c.ratedCurrent = 1;
@@ -75,7 +75,7 @@ class FarPositionsTest : public LabCanvasTest {
                 c.aux1 = c.aux3 = probe.x;
                 c.aux2 = c.aux4 = probe.y;
             }
-            LabComponents.Append(c);
+            LabScene.components.Append(c);
         }
     }
     static void AddArrow(int kind, Point start, int32_t dx, int32_t dy, int32_t head, int32_t shaft) {
@@ -88,7 +88,7 @@ class FarPositionsTest : public LabCanvasTest {
         a.startY = start.y;
         a.dx = dx;
         a.dy = dy;
-        LabArrows.Append(a);
+        LabScene.arrows.Append(a);
     }
     static void AddAnnotation(Point at, int32_t lineHeight) {
         Annotation a;
@@ -96,19 +96,19 @@ class FarPositionsTest : public LabCanvasTest {
         a.top = at.y;
         a.lineHeight = lineHeight;
         a.text = "第一行\r\n第二行\r\n第三行";
-        LabAnnotations.Append(a);
+        LabScene.annotations.Append(a);
     }
     static void AddPath(List<Point> path, int32_t width) {
         Wire w;
         w.path = path;
         w.colour = 0x00FF0000;
-        LabWires.Append(w);  // both ends free: their marks are drawn too
+        LabScene.wires.Append(w);  // both ends free: their marks are drawn too
         PenStroke s;
         s.points = path;
         s.width = width;
         PenDrawing d;
         d.strokes.Append(s);
-        LabPenDrawings.Append(d);
+        LabScene.penDrawings.Append(d);
     }
     void InProgress(List<Point> path, Point start, Point end) {
         LabGesture.wiringInProgress = LabGesture.strokeInProgress = LabGesture.arrowInProgress = 1;

@@ -90,8 +90,8 @@ class InstrumentWindowsTest : public LabCanvasTest {
             c.ratedVoltage = range;
         else
             c.ratedCurrent = range;
-        LabComponents.Append(c);
-        return LabComponents.Last();
+        LabScene.components.Append(c);
+        return LabScene.components.Last();
     }
     static bool Has(const std::vector<std::string>& ops, const std::string& op) {
         return std::find(ops.begin(), ops.end(), op) != ops.end();
@@ -286,7 +286,7 @@ TEST_F(InstrumentWindowsTest, ResistanceBoxKnobsTurnWithoutCarryAnalyseAndPushNo
     (void)main;
     Component box = Make("电阻箱", 50, 50);
     box.resistance = 2350;
-    LabComponents.Append(box);
+    LabScene.components.Append(box);
     LabSelectedComponent = 1;
     LabUndoStack.Push(TakeLabUndoSnapshot());
     const UndoSnapshot snapshot = LabUndoStack.Peek();
@@ -320,7 +320,7 @@ TEST_F(InstrumentWindowsTest, ResistanceBoxKnobsTurnWithoutCarryAnalyseAndPushNo
     for (const Press& p : presses) {
         ops.clear();
         control.SimulateMouse(platform::Control::SimPress, p.x, p.y);
-        EXPECT_NEAR(p.after, LabComponents[1].resistance, 1e-9) << p.x << "," << p.y;
+        EXPECT_NEAR(p.after, LabScene.components[1].resistance, 1e-9) << p.x << "," << p.y;
         const bool turned = !(p.x == 95 || p.y == 125);
         if (turned) ++expectedAnalyses;
         EXPECT_EQ(expectedAnalyses, analyses) << p.x << "," << p.y;
@@ -341,11 +341,11 @@ TEST_F(InstrumentWindowsTest, ResistanceBoxPressWithoutItsBoxChangesNothing) {
     FakeMainWindow("100");
     Component box = Make("电阻箱", 50, 50);
     box.resistance = 100;
-    LabComponents.Append(box);
+    LabScene.components.Append(box);
     ResistanceBoxName = "电阻箱7";
     OpenResistanceBoxWindow();
     OnResistanceBoxCanvasLeftPressed(30, 80);
-    EXPECT_EQ(100, LabComponents[1].resistance);
+    EXPECT_EQ(100, LabScene.components[1].resistance);
     EXPECT_EQ(0, analyses);
 }
 
@@ -425,7 +425,7 @@ TEST_F(InstrumentWindowsTest, TurningTheSelectorAnalysesOnceAndShowsTheReading) 
     // Closed, the circuit changed, opened again: the reading is the present one, not the last
     // one the window showed.
     Win(MultimeterWindowName)->Close();
-    LabWires.RemoveAt(2);
+    LabScene.wires.RemoveAt(2);
     AnalyseCircuit();
     EXPECT_EQ("6.0V", MultimeterReadingText);
     OpenMultimeterWindow();
@@ -436,7 +436,7 @@ TEST_F(InstrumentWindowsTest, TurningTheSelectorAnalysesOnceAndShowsTheReading) 
 TEST_F(InstrumentWindowsTest, OhmKnobTurnsWithinItsStops) {
     FakeMainWindow("");
     Component mm = Make("多用表", 300, 100, 3, 10);
-    LabComponents.Append(mm);
+    LabScene.components.Append(mm);
     OpenMultimeterWindow();
     struct Press {
         int x, knob, analyses;
@@ -449,7 +449,7 @@ TEST_F(InstrumentWindowsTest, OhmKnobTurnsWithinItsStops) {
     };
     for (const Press& p : presses) {
         OnMultimeterCanvasLeftPressed(p.x, 290);
-        EXPECT_EQ(p.knob, LabComponents[1].direction) << p.x;
+        EXPECT_EQ(p.knob, LabScene.components[1].direction) << p.x;
         EXPECT_EQ(p.analyses, analyses) << p.x;
     }
     EXPECT_EQ(0, LabUndoStack.Count());

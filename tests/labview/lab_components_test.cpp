@@ -14,11 +14,11 @@ class LabComponentTest : public LabCanvasTest {
     // The ComponentPictures entry that DrawLabComponent shows at the component's corner.
     int DrawnEntry(const Component& c) {
         ComponentPictures = Swatches(71);
-        LabComponents.Clear();
+        LabScene.components.Clear();
         Component placed = c;
         placed.x = 300;
         placed.y = 300;
-        LabComponents.Append(placed);
+        LabScene.components.Append(placed);
         canvas.Clear(0x00FFFFFF);
         DrawLabComponent(1);
         int32_t px = canvas.GetPixel(300, 300);
@@ -111,8 +111,8 @@ TEST_F(LabComponentTest, RheostatSliderAndTags) {
     };
     for (const Case& c : cases) {
         TerminalTagMode = c.tagMode;
-        LabComponents.Clear();
-        LabComponents.Append(Make("变阻器", 0, 0, c.setting));
+        LabScene.components.Clear();
+        LabScene.components.Append(Make("变阻器", 0, 0, c.setting));
         Record();
         DrawLabComponent(1);
         StopRecording();
@@ -129,10 +129,10 @@ TEST_F(LabComponentTest, ResistanceBoxDigitsUnderItsKnobs) {
     const Case cases[] = {
         {2350, "23500"}, {0.4, "00004"}, {12345.6, "99999"}, {-3, "00000"}, {0.0 / 0.0, "00000"}};
     for (const Case& c : cases) {
-        LabComponents.Clear();
+        LabScene.components.Clear();
         Component box = Make("电阻箱", 0, 0);
         box.resistance = c.ohms;
-        LabComponents.Append(box);
+        LabScene.components.Append(box);
         Record();
         DrawLabComponent(1);
         StopRecording();
@@ -165,11 +165,11 @@ TEST_F(LabComponentTest, FlaskColumnThermometerAndResistanceText) {
         {0.0 / 0.0, 1, "DrawPictureStretched(58,160,4,40)", 1, "DrawPictureStretched(146,165,15,15)"},
     };
     for (const Case& c : cases) {
-        LabComponents.Clear();
+        LabScene.components.Clear();
         Component flask = Make("电热烧瓶", 0, 0, 0, c.direction);
         flask.extra = c.temperature;
         flask.resistance = 5;
-        LabComponents.Append(flask);
+        LabScene.components.Append(flask);
         canvas.Clear(0x00FFFFFF);
         Record();
         DrawLabComponent(1);
@@ -183,7 +183,7 @@ TEST_F(LabComponentTest, FlaskColumnThermometerAndResistanceText) {
         ASSERT_EQ(Ops("Text(").size(), 1u);
         EXPECT_NE(Ops("Text(")[0].find("R=5Ω"), std::string::npos);
     }
-    LabComponents[1].hideValues = 1;
+    LabScene.components[1].hideValues = 1;
     Record();
     DrawLabComponent(1);
     StopRecording();
@@ -192,12 +192,12 @@ TEST_F(LabComponentTest, FlaskColumnThermometerAndResistanceText) {
 }
 
 TEST_F(LabComponentTest, ResistorMarksBellRingsAndMeterNeedle) {
-    LabComponents.Append(Make("电阻", 0, 0, 1));
-    LabComponents.Append(Make("电阻", 0, 0, -1));
+    LabScene.components.Append(Make("电阻", 0, 0, 1));
+    LabScene.components.Append(Make("电阻", 0, 0, -1));
     Component bell = Make("电铃", 0, 0);
     bell.results.Ringing = 1;
-    LabComponents.Append(bell);
-    LabComponents.Append(Make("流表单", 10, 20));
+    LabScene.components.Append(bell);
+    LabScene.components.Append(Make("流表单", 10, 20));
     Record();
     for (int i = 1; i <= 4; ++i) DrawLabComponent(i);
     StopRecording();
@@ -208,7 +208,7 @@ TEST_F(LabComponentTest, ResistorMarksBellRingsAndMeterNeedle) {
     EXPECT_EQ(Ops("Polyline("), (std::vector<std::string>{"Polyline(26 16;26 6;123 6;123 16)"}));
     EXPECT_EQ(Ops("Arc(").size(), 3u);
     // A meter at rest: the needle points at the dial's zero, 230.8°.
-    double a = MeterNeedleAngle(LabComponents[4]) * DegreesToRadians;
+    double a = MeterNeedleAngle(LabScene.components[4]) * DegreesToRadians;
     std::string needle = "Line(84,120," + std::to_string(84 + static_cast<int>(70 * std::cos(a))) + "," +
                          std::to_string(120 + static_cast<int>(70 * std::sin(a))) + ")";
     EXPECT_EQ(lines.back(), needle);
@@ -217,15 +217,15 @@ TEST_F(LabComponentTest, ResistorMarksBellRingsAndMeterNeedle) {
 TEST_F(LabComponentTest, LabelsSitOnTheirAnchors) {
     Component r = Make("电阻", 100, 60);
     r.label = "R1";
-    LabComponents.Append(r);
+    LabScene.components.Append(r);
     Component mm = Make("多用表", 200, 300, 1, 6);
     mm.label = "多用表";
     mm.labelIsAscii = 0;
-    LabComponents.Append(mm);
+    LabScene.components.Append(mm);
     Component src = Make("电源", 0, 400, 2);
     src.label = "电源";
     src.labelIsAscii = 0;
-    LabComponents.Append(src);
+    LabScene.components.Append(src);
 
     struct Case {
         int large;
@@ -259,8 +259,8 @@ TEST_F(LabComponentTest, MultimeterSelectorKnobAndLeads) {
         int setting, second, selector, knob;
     };
     for (Case c : {Case{25, 0, 1, 6}, Case{11, 3, 11, 3}, Case{0, 11, 1, 6}}) {
-        LabComponents.Clear();
-        LabComponents.Append(Make("多用表", 0, 0, c.setting, c.second));
+        LabScene.components.Clear();
+        LabScene.components.Append(Make("多用表", 0, 0, c.setting, c.second));
         canvas.Clear(0x00FFFFFF);
         DrawLabComponent(1);
         EXPECT_EQ(canvas.GetPixel(38, 150), 200 + c.selector);

@@ -54,7 +54,7 @@ class LabCanvasTest : public ::testing::Test, public DrawingLog {
     static Component Make(const std::string& kind, int x, int y, int setting = 0, int direction = 0) {
         Component c;
         c.kind = kind;
-        c.name = kind + std::to_string(LabComponents.Count() + 1);
+        c.name = kind + std::to_string(LabScene.components.Count() + 1);
         c.x = x;
         c.y = y;
         c.setting = setting;

@@ -22,11 +22,11 @@ class ProbeLeadsTest : public ::testing::Test {
         w.path = std::move(path);
         w.endA = a;
         w.endB = b;
-        LabWires.Append(w);
-        return LabWires.Count();
+        LabScene.wires.Append(w);
+        return LabScene.wires.Count();
     }
     static TestLead LeadOf(int i) {
-        return TestLead{i, LabWires[i].path, LabWires[i].endA, LabWires[i].endB};
+        return TestLead{i, LabScene.wires[i].path, LabScene.wires[i].endA, LabScene.wires[i].endB};
     }
     static Component& AddMultimeter(int x1, int y1, int x2, int y2) {
         Component mm;
@@ -35,8 +35,8 @@ class ProbeLeadsTest : public ::testing::Test {
         mm.setting = 1;
         mm.direction = 6;
         mm.aux1 = x1, mm.aux2 = y1, mm.aux3 = x2, mm.aux4 = y2;
-        LabComponents.Append(mm);
-        return LabComponents.Last();
+        LabScene.components.Append(mm);
+        return LabScene.components.Last();
     }
     // True when `want` appear in `path` in this order (the stretched paths are smoothed through
     // their kept points, so those points remain on the path).
@@ -74,9 +74,9 @@ TEST_F(ProbeLeadsTest, StretchedWiresShiftEachPointByItsShareRoundedDown) {
         RelayProbeLeads(c.dx, c.dy);
         std::vector<Point> want;
         for (int k = 0; k < 5; ++k) want.push_back({100 * k + c.shiftX[size_t(k)], c.shiftY[size_t(k)]});
-        EXPECT_EQ(want.front(), LabWires[i].path[1]) << c.name;
-        EXPECT_EQ(want.back(), LabWires[i].path.Last()) << c.name;
-        EXPECT_TRUE(PassesThrough(LabWires[i].path, want)) << c.name;
+        EXPECT_EQ(want.front(), LabScene.wires[i].path[1]) << c.name;
+        EXPECT_EQ(want.back(), LabScene.wires[i].path.Last()) << c.name;
+        EXPECT_TRUE(PassesThrough(LabScene.wires[i].path, want)) << c.name;
     }
 }
 
@@ -88,14 +88,14 @@ TEST_F(ProbeLeadsTest, WholeWiresAndSinglePointsShiftExactlyFromTheirCopy) {
     // Every move recomputes from the copy, so two moves do not add up.
     RelayProbeLeads(3, 4);
     RelayProbeLeads(7, -2);
-    EXPECT_EQ((List<Point>{{17, 8}, {27, 28}, {12, 68}}), LabWires[whole].path);
-    EXPECT_EQ((List<Point>{{57, 48}}), LabWires[single].path);
+    EXPECT_EQ((List<Point>{{17, 8}, {27, 28}, {12, 68}}), LabScene.wires[whole].path);
+    EXPECT_EQ((List<Point>{{57, 48}}), LabScene.wires[single].path);
 }
 
 TEST_F(ProbeLeadsTest, EntriesThatNoLongerMatchTheirWireAreSkipped) {
     const int a = AddWire({{0, 0}, {10, 0}}, "开关1∧", "电灯1∧");
     const int b = AddWire({{0, 50}, {10, 50}}, "电阻1∧", "电阻2∨");
-    const List<Point> pathB = LabWires[b].path;
+    const List<Point> pathB = LabScene.wires[b].path;
     TestLead foreign = LeadOf(a);
     foreign.wireIndex = b;  // an index now naming another wire
     TestLead gone = LeadOf(a);
@@ -106,8 +106,8 @@ TEST_F(ProbeLeadsTest, EntriesThatNoLongerMatchTheirWireAreSkipped) {
     LabGesture.leadWiresB.Append(gone);
     LabGesture.leadWiresC.Append(empty);
     RelayProbeLeads(25, 25);
-    EXPECT_EQ(pathB, LabWires[b].path);
-    EXPECT_EQ((List<Point>{{0, 0}, {10, 0}}), LabWires[a].path);
+    EXPECT_EQ(pathB, LabScene.wires[b].path);
+    EXPECT_EQ((List<Point>{{0, 0}, {10, 0}}), LabScene.wires[a].path);
 }
 
 TEST_F(ProbeLeadsTest, ProbesOnOnePointAreLiftedApartAndTheirJointRemoved) {
@@ -116,13 +116,13 @@ TEST_F(ProbeLeadsTest, ProbesOnOnePointAreLiftedApartAndTheirJointRemoved) {
     AddWire({}, "多用表1∨", "电灯1∧");
     LabGesture.leadsStale = 1;
     MoveProbeLeadsAtTerminal("电灯1∧", 0);
-    const Component& mm = LabComponents[1];
+    const Component& mm = LabScene.components[1];
     EXPECT_EQ(110, mm.aux1);
     EXPECT_EQ(180, mm.aux2);
     EXPECT_EQ(90, mm.aux3);
     EXPECT_EQ(180, mm.aux4);
-    ASSERT_EQ(1, LabWires.Count());
-    EXPECT_EQ("电源1∧", LabWires[1].endA);
+    ASSERT_EQ(1, LabScene.wires.Count());
+    EXPECT_EQ("电源1∧", LabScene.wires[1].endA);
     EXPECT_EQ(0, LabGesture.leadsStale);
 }
 
@@ -135,17 +135,17 @@ TEST_F(ProbeLeadsTest, MarkingLiftsOnlyTheProbeOfTheWireAndKeepsTheOtherFlag) {
     MarkProbeLeadWire(upJoint, up, down);
     EXPECT_EQ(1, up);
     EXPECT_EQ(1, down);
-    EXPECT_EQ(180, LabComponents[1].aux2);
-    EXPECT_EQ(200, LabComponents[1].aux4);
+    EXPECT_EQ(180, LabScene.components[1].aux2);
+    EXPECT_EQ(200, LabScene.components[1].aux4);
     up = 0, down = 0;
     MarkProbeLeadWire(downJoint, up, down);
     MarkProbeLeadWire(plain, up, down);
     MarkProbeLeadWire(99, up, down);  // no such wire: nothing
     EXPECT_EQ(0, up);
     EXPECT_EQ(1, down);
-    EXPECT_EQ(100, LabComponents[1].aux1);
-    EXPECT_EQ(180, LabComponents[1].aux2);
-    EXPECT_EQ(180, LabComponents[1].aux4);
+    EXPECT_EQ(100, LabScene.components[1].aux1);
+    EXPECT_EQ(180, LabScene.components[1].aux2);
+    EXPECT_EQ(180, LabScene.components[1].aux4);
 }
 
 TEST_F(ProbeLeadsTest, RemovingJointsRematchesFollowListsAndTheSelection) {
@@ -164,8 +164,8 @@ TEST_F(ProbeLeadsTest, RemovingJointsRematchesFollowListsAndTheSelection) {
 
     RemoveProbeLeadWires(1, 0);
 
-    ASSERT_EQ(3, LabWires.Count());
-    EXPECT_EQ("多用表1∨", LabWires[3].endA);
+    ASSERT_EQ(3, LabScene.wires.Count());
+    EXPECT_EQ("多用表1∨", LabScene.wires[3].endA);
     ASSERT_EQ(1, LabGesture.leadWiresA.Count());
     EXPECT_EQ(1, LabGesture.leadWiresA[1].wireIndex);
     ASSERT_EQ(1, LabGesture.leadWiresB.Count());
@@ -175,9 +175,9 @@ TEST_F(ProbeLeadsTest, RemovingJointsRematchesFollowListsAndTheSelection) {
 
     // The relay now bends the wire the entry was taken from.
     RelayProbeLeads(20, 0);
-    EXPECT_EQ((Point{20, 40}), LabWires[2].path[1]);
-    EXPECT_EQ((Point{200, 40}), LabWires[2].path.Last());
-    EXPECT_EQ((List<Point>{{20, 0}, {30, 0}}), LabWires[1].path);
+    EXPECT_EQ((Point{20, 40}), LabScene.wires[2].path[1]);
+    EXPECT_EQ((Point{200, 40}), LabScene.wires[2].path.Last());
+    EXPECT_EQ((List<Point>{{20, 0}, {30, 0}}), LabScene.wires[1].path);
 }
 
 TEST_F(ProbeLeadsTest, ASelectedJointThatIsRemovedLeavesNoSelectionOrDrag) {
@@ -187,7 +187,7 @@ TEST_F(ProbeLeadsTest, ASelectedJointThatIsRemovedLeavesNoSelectionOrDrag) {
     LabGesture.wireEndDragging = 1;
     LabGesture.wirePointDragging = 2;
     RemoveProbeLeadWires(0, 1);
-    EXPECT_EQ(1, LabWires.Count());
+    EXPECT_EQ(1, LabScene.wires.Count());
     EXPECT_EQ(0, LabGesture.selectedWire);
     EXPECT_EQ(0, LabGesture.wireEndDragging);
     EXPECT_EQ(0, LabGesture.wirePointDragging);
@@ -213,15 +213,15 @@ TEST_F(ProbeLeadsTest, ProbesStayOnTheirTerminalsUnlessTheirTerminalMovesWithFre
         LabGesture.leadWiresA.Append(LeadOf(w));
         LabGesture.leadsStale = c.stale;
         MoveProbeLeadsAtTerminal(c.moved, 5);
-        EXPECT_EQ(3, LabWires.Count()) << c.name;
-        EXPECT_EQ("多用表1∧", LabWires[joint].endA) << c.name;
+        EXPECT_EQ(3, LabScene.wires.Count()) << c.name;
+        EXPECT_EQ("多用表1∧", LabScene.wires[joint].endA) << c.name;
         if (c.multimeter) {
-            const Component& mm = LabComponents[1];
+            const Component& mm = LabScene.components[1];
             EXPECT_EQ((std::vector<int>{100, 200, 100, 200}),
                       (std::vector<int>{mm.aux1, mm.aux2, mm.aux3, mm.aux4}))
                 << c.name;
         }
-        EXPECT_EQ((List<Point>{{5, 0}, {15, 0}}), LabWires[w].path) << c.name;
+        EXPECT_EQ((List<Point>{{5, 0}, {15, 0}}), LabScene.wires[w].path) << c.name;
         EXPECT_EQ(0, LabGesture.leadsStale) << c.name;
     }
 }

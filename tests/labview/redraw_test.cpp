@@ -60,16 +60,16 @@ class RedrawTest : public LabCanvasTest {
 TEST_F(RedrawTest, DrawsInLayersAndCopiesToTheFront) {
     Component r = Make("电阻", 100, 100);
     r.label = "R1";
-    LabComponents.Append(r);
+    LabScene.components.Append(r);
     Component mm = Make("多用表", 400, 100, 1, 6);
     mm.aux1 = 399, mm.aux2 = 448, mm.aux3 = 477, mm.aux4 = 448;
-    LabComponents.Append(mm);
-    LabWires.Append(MakeWire({{126, 122}, {300, 122}}, "电阻1∧", ""));
-    LabWires.Append(MakeWire({}, "多用表1∧", "电阻1∨"));  // a probe joint
+    LabScene.components.Append(mm);
+    LabScene.wires.Append(MakeWire({{126, 122}, {300, 122}}, "电阻1∧", ""));
+    LabScene.wires.Append(MakeWire({}, "多用表1∧", "电阻1∨"));  // a probe joint
     Annotation note;
     note.left = 50, note.top = 600, note.lineHeight = 14;
     note.text = "第一行\r\n\r\n第三行";
-    LabAnnotations.Append(note);
+    LabScene.annotations.Append(note);
     ShowClock = 1;
     LabPowered = 1;
     FlaskHeatingTimeMs = 83400;
@@ -117,13 +117,13 @@ TEST_F(RedrawTest, ItemsInProgressLieOverTheScene) {
     Arrow a;
     a.kind = 0, a.colour = 0x0000FF00, a.headLength = 15, a.shaftWidth = 3, a.startX = 10, a.startY = 10,
     a.dx = 100;
-    LabArrows.Append(a);
+    LabScene.arrows.Append(a);
     PenDrawing d;
     PenStroke s;
     s.points = {{5, 300}, {60, 300}};
     s.width = 2;
     d.strokes.Append(s);
-    LabPenDrawings.Append(d);
+    LabScene.penDrawings.Append(d);
     LabGesture.wiringInProgress = 1;
     LabGesture.wirePath = {{1, 1}, {40, 40}};
     LabToolSettings.colour = 0x00123456;
@@ -148,10 +148,10 @@ TEST_F(RedrawTest, ItemsInProgressLieOverTheScene) {
 TEST_F(RedrawTest, FlamesStandOnTheShortedSourcesPosts) {
     Component src = Make("电源", 100, 100, 3, 0);
     src.results.SourceShorted = 1;
-    LabComponents.Append(src);
+    LabScene.components.Append(src);
     Component second = Make("电源", 500, 500, 0, 0);
     second.results.SourceShorted = 1;
-    LabComponents.Append(second);
+    LabScene.components.Append(second);
     Record();
     RedrawLab(0);
     StopRecording();
@@ -167,11 +167,11 @@ TEST_F(RedrawTest, FlamesStandOnTheShortedSourcesPosts) {
 }
 
 TEST_F(RedrawTest, OnlyReadingsTouchThePromptAndTheInstruments) {
-    LabWires.Append(MakeWire({{0, 0}, {10, 0}}, "a∧", "b∨"));
+    LabScene.wires.Append(MakeWire({{0, 0}, {10, 0}}, "a∧", "b∨"));
     LabPromptText = "电路畅通，电路中有电流。";
     Component meter = Make("流表单", 0, 0);
     meter.name = "电流表1";
-    LabComponents.Append(meter);
+    LabScene.components.Append(meter);
     DialMeterName1 = "电流表1";
     DialWindow1Open = 1;
     DialReadingText1 = "old";
@@ -190,7 +190,7 @@ TEST_F(RedrawTest, OnlyReadingsTouchThePromptAndTheInstruments) {
     EXPECT_EQ(signShown, 0);
     EXPECT_EQ(dialRedraws, std::vector<int>{1});
     EXPECT_EQ(DialReadingName1, "电流表1");
-    EXPECT_EQ(DialReadingText1, MeterReadingText(LabComponents[1]));
+    EXPECT_EQ(DialReadingText1, MeterReadingText(LabScene.components[1]));
     EXPECT_EQ(multimeterRedraws, 0);
 
     // Same text again: the box is not rewritten.
@@ -220,8 +220,8 @@ TEST_F(RedrawTest, PromptCasesInOrder) {
     for (const Case& c : cases) {
         LabGesture.wiringInProgress = c.wiring;
         SetToolWord(LabToolSettings, c.tool);
-        LabWires.Clear();
-        if (c.wires) LabWires.Append(MakeWire({{0, 0}, {10, 0}}, "a∧", "b∨"));
+        LabScene.wires.Clear();
+        if (c.wires) LabScene.wires.Append(MakeWire({{0, 0}, {10, 0}}, "a∧", "b∨"));
         LabPromptText = c.message;
         PromptHidden = c.hidden;
         RedrawLab(1);
@@ -233,7 +233,7 @@ TEST_F(RedrawTest, PromptCasesInOrder) {
 }
 
 TEST_F(RedrawTest, DoubleClickTogglesTheMaskButKeepsAHint) {
-    LabWires.Append(MakeWire({{0, 0}, {10, 0}}, "a∧", "b∨"));
+    LabScene.wires.Append(MakeWire({{0, 0}, {10, 0}}, "a∧", "b∨"));
     LabPromptText = "电路畅通，电路中有电流。";
     RedrawLab(1);
     OnPromptBoxDoubleClicked();
@@ -280,8 +280,8 @@ TEST_F(RedrawTest, AnnotationLinesAndClockText) {
 
 TEST_F(RedrawTest, ZeroModeMarkAndFreeEndsOfALooseWire) {
     ManualZeroing = 1;
-    LabWires.Append(MakeWire({{100, 100}, {200, 100}}, "", ""));
-    LabWires.Append(MakeWire({{300, 300}}, "", "电阻1∧"));
+    LabScene.wires.Append(MakeWire({{100, 100}, {200, 100}}, "", ""));
+    LabScene.wires.Append(MakeWire({{300, 300}}, "", "电阻1∧"));
     WireThickness = 4;
     Record();
     RedrawLab(0);
@@ -304,12 +304,12 @@ TEST_F(RedrawTest, WhatLiesOutsideTheCanvasIsSkippedWithoutChangingWhatIsDrawn) 
     for (const Point shift : {Point{-250, -150}, Point{-620, -60}, Point{-90, -420}, Point{-830, -380}}) {
         LabScene = Scene();
         ASSERT_EQ(ParseStatus::Complete, ParseExperiment(bytes, Editor::Lab).status);
-        for (Component& c : LabComponents) {
+        for (Component& c : LabScene.components) {
             c.x += shift.x;
             c.y += shift.y;
             c.aux1 += shift.x, c.aux2 += shift.y, c.aux3 += shift.x, c.aux4 += shift.y;
         }
-        for (Wire& w : LabWires)
+        for (Wire& w : LabScene.wires)
             for (Point& p : w.path) p = {p.x + shift.x, p.y + shift.y};
         RunLabAnalysis();
         platform::Canvas small(420, 300), large(1400, 1000);
@@ -346,7 +346,7 @@ TEST_F(RedrawTest, ARedrawAfterAnEditShowsWhatAFreshCanvasShows) {
     ASSERT_TRUE(platform::ReadWholeFile(QUORVANE_SOURCE_DIR "/tests/labview/data/showcase.lab.txt", bytes));
     ASSERT_EQ(ParseStatus::Complete, ParseExperiment(bytes, Editor::Lab).status);
     auto part = [](const std::string& name) -> Component& {
-        for (Component& c : LabComponents)
+        for (Component& c : LabScene.components)
             if (c.name == name) return c;
         throw std::runtime_error(name);
     };
@@ -396,21 +396,21 @@ TEST_F(RedrawTest, WiresAndDrawingsChangedSinceTheLastRedrawAreShown) {
     ASSERT_EQ(ParseStatus::Complete, ParseExperiment(bytes, Editor::Lab).status);
     RunLabAnalysis();
     const std::vector<std::pair<const char*, std::function<void()>>> edits = {
-        {"wire rerouted", [] { LabWires[1].path[1].y += 40; }},
-        {"wire recoloured", [] { LabWires[2].colour ^= 0x00FFFF; }},
+        {"wire rerouted", [] { LabScene.wires[1].path[1].y += 40; }},
+        {"wire recoloured", [] { LabScene.wires[2].colour ^= 0x00FFFF; }},
         {"note added",
          [] {
              Annotation note;
              note.left = 300, note.top = 200, note.lineHeight = 14;
              note.text = "注";
-             LabAnnotations.Append(note);
+             LabScene.annotations.Append(note);
          }},
         {"arrow added",
          [] {
              Arrow a;
              a.kind = 0, a.colour = 0x0000FF00, a.headLength = 15, a.shaftWidth = 3, a.startX = 90,
              a.startY = 90, a.dx = 100;
-             LabArrows.Append(a);
+             LabScene.arrows.Append(a);
          }},
         {"stroke drawn",
          [] {
@@ -419,7 +419,7 @@ TEST_F(RedrawTest, WiresAndDrawingsChangedSinceTheLastRedrawAreShown) {
              s.points = {{200, 300}, {260, 330}};
              s.width = 3;
              d.strokes.Append(s);
-             LabPenDrawings.Append(d);
+             LabScene.penDrawings.Append(d);
          }},
     };
     for (const auto& [what, edit] : edits) {
@@ -558,10 +558,10 @@ TEST_F(RedrawTest, ASliderStepDrawsOnlyWhatChangedWithTheWholeRedrawsPixels) {
         Component source = Make("电源", pick(0, 900), pick(0, 600), 2);
         source.name = "电源1", source.label = "电源", source.labelIsAscii = 0, source.voltage = 6,
         source.resistance = 0.5;
-        LabComponents.Append(source);
+        LabScene.components.Append(source);
         Component pot = Make("变阻器", 500, 300, 50);
         pot.name = "变阻器1", pot.label = "R1", pot.resistance = 50;
-        LabComponents.Append(pot);
+        LabScene.components.Append(pot);
         List<std::string> chain = {"变阻器1左∨"};
         const int parts = 25 + 15 * lab;
         for (int i = 0; i < parts; ++i) {
@@ -575,7 +575,7 @@ TEST_F(RedrawTest, ASliderStepDrawsOnlyWhatChangedWithTheWholeRedrawsPixels) {
             c.ratedCurrent = 0.6 + (i % 3);
             c.ratedVoltage = kind.rfind("压表", 0) == 0 ? 3 + (i % 3) * 6 : 3.8;
             c.setting = kind == "变阻器" ? pick(0, 100) : c.setting;
-            LabComponents.Append(c);
+            LabScene.components.Append(c);
             const std::string plus = kind == "变阻器" ? c.name + "左∧" : c.name + "∧";
             const std::string minus = kind == "变阻器" ? c.name + "右∨" : c.name + "∨";
             // A part in series or beside the one before.
@@ -590,18 +590,18 @@ TEST_F(RedrawTest, ASliderStepDrawsOnlyWhatChangedWithTheWholeRedrawsPixels) {
                 w.path = {{x1, y1}, {x2, y2}, {x2 + pick(-50, 50), y1}};
             else
                 w.path = {{x1, y1}, {x1, (y1 + y2) / 2}, {x2, (y1 + y2) / 2}, {x2, y2}};
-            LabWires.Append(w);
+            LabScene.wires.Append(w);
             chain.Append(minus);
         }
-        LabWires.Append(MakeWire({{520, 300}, {520, 900}}, "电源1∧", "变阻器1左∧"));
-        LabWires.Append(MakeWire({{20, 10}, {1100, 10}, {1100, 700}}, "电源1∨", "变阻器1右∨"));
-        LabWires.Append(MakeWire({{30, 20}, {700, 20}}, "电源1∨", chain.Last()));
+        LabScene.wires.Append(MakeWire({{520, 300}, {520, 900}}, "电源1∧", "变阻器1左∧"));
+        LabScene.wires.Append(MakeWire({{20, 10}, {1100, 10}, {1100, 700}}, "电源1∨", "变阻器1右∨"));
+        LabScene.wires.Append(MakeWire({{30, 20}, {700, 20}}, "电源1∨", chain.Last()));
         Component meter = Make("多用表", pick(300, 900), pick(200, 500), 3, 6);
         meter.name = "多用表1", meter.label = "多用表", meter.labelIsAscii = 0;
         meter.aux1 = 600, meter.aux2 = 400, meter.aux3 = 700, meter.aux4 = 420;
-        LabComponents.Append(meter);
-        LabWires.Append(MakeWire({}, "多用表1∧", chain[2]));
-        LabWires.Append(MakeWire({}, "多用表1∨", "电源1∨"));
+        LabScene.components.Append(meter);
+        LabScene.wires.Append(MakeWire({}, "多用表1∧", chain[2]));
+        LabScene.wires.Append(MakeWire({}, "多用表1∨", "电源1∨"));
         RestoreDerivedState(Editor::Lab);
         RunLabAnalysis();
         RedrawLab(1);
@@ -609,13 +609,13 @@ TEST_F(RedrawTest, ASliderStepDrawsOnlyWhatChangedWithTheWholeRedrawsPixels) {
         for (int run = 0; run < 8; ++run) {
             const int steps = pick(1, 6);
             for (int s = 0; s < steps; ++s) {
-                Component& p = LabComponents[2];
+                Component& p = LabScene.components[2];
                 p.setting = std::clamp(p.setting + (pick(0, 3) == 0 ? pick(-40, 40) : pick(-2, 2)), 0, 100);
                 const int what = pick(0, 19);
-                Component& other = LabComponents[pick(3, LabComponents.Count() - 1)];
+                Component& other = LabScene.components[pick(3, LabScene.components.Count() - 1)];
                 if (what == 0 && other.kind == "开关") other.setting = 1 - other.setting;
-                if (what == 1) other.results.SourceShorted = 0, LabComponents[1].setting = pick(0, 2);
-                if (what == 2) LabComponents.Last().aux1 += pick(-30, 30);  // the probe's tip
+                if (what == 1) other.results.SourceShorted = 0, LabScene.components[1].setting = pick(0, 2);
+                if (what == 2) LabScene.components.Last().aux1 += pick(-30, 30);  // the probe's tip
                 RunLabAnalysis();
                 RedrawLab(1);
             }
@@ -639,16 +639,16 @@ TEST_F(RedrawTest, ASliderStepDrawsOnlyWhatChangedWithTheWholeRedrawsPixels) {
 // Anything else that draws on the canvas, and any change beside the components' states, makes
 // the next redraw a whole one.
 TEST_F(RedrawTest, AnotherDrawingOrAnEditRedrawsTheWhole) {
-    LabComponents.Append(Make("电灯", 100, 100));
+    LabScene.components.Append(Make("电灯", 100, 100));
     RedrawLab(0);
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"drawn over", [this] { canvas.Line(0, 0, 50, 50); }},
         {"a wire",
          [] {
-             LabWires.Append(MakeWire({{1, 1}, {9, 1}}, "", ""));
+             LabScene.wires.Append(MakeWire({{1, 1}, {9, 1}}, "", ""));
          }},
         {"a setting", [] { WireThickness = 4; }},
-        {"an arrow", [] { LabArrows.Append(Arrow()); }},
+        {"an arrow", [] { LabScene.arrows.Append(Arrow()); }},
         {"resized", [this] { canvas.Resize(900, 700); }},
     };
     for (const auto& [what, change] : changes) {

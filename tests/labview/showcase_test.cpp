@@ -51,7 +51,7 @@ Point TerminalOffset(const Component& c, const std::string& suffix) {
 }
 
 struct Bench {
-    List<Component>& parts = LabComponents;
+    List<Component>& parts = LabScene.components;
 
     Component& Place(const std::string& kind, int x, int y) {
         Component c;
@@ -63,7 +63,7 @@ struct Bench {
         return parts.Last();
     }
     static const Component& Named(const std::string& name) {
-        for (const Component& c : LabComponents)
+        for (const Component& c : LabScene.components)
             if (c.name == name) return c;
         ADD_FAILURE() << "no component " << name;
         static Component none;
@@ -84,7 +84,7 @@ struct Bench {
         w.path.Append(At(a, sa));
         for (const Point& p : bends) w.path.Append(p);
         w.path.Append(At(b, sb));
-        LabWires.Append(w);
+        LabScene.wires.Append(w);
     }
 };
 
@@ -158,16 +158,16 @@ void BuildShowcase() {
     b.Wire("电热烧瓶1", "∧", "电源1", "∨", kBlack, toMinus(1120, 665));
 
     // The multimeter's probes rest on the flask's posts; red on the side nearer "+".
-    for (Component& c : LabComponents) {
+    for (Component& c : LabScene.components) {
         if (c.kind != "多用表") continue;
         const Point red = Bench::At("电热烧瓶1", "∨"), black = Bench::At("电热烧瓶1", "∧");
         c.aux1 = red.x, c.aux2 = red.y, c.aux3 = black.x, c.aux4 = black.y;
     }
     ::Wire probe;
     probe.endA = "多用表1∧", probe.endB = "电热烧瓶1∨";
-    LabWires.Append(probe);
+    LabScene.wires.Append(probe);
     probe.endA = "多用表1∨", probe.endB = "电热烧瓶1∧";
-    LabWires.Append(probe);
+    LabScene.wires.Append(probe);
 
     Annotation note;
     note.left = 40, note.top = 770, note.width = 420, note.height = 40;
@@ -175,11 +175,11 @@ void BuildShowcase() {
     note.font.size = 12, note.font.bold = 1;
     note.colour = 0x00800000;
     note.text = "并联电路：闭合开关S1，各支路同时工作\r\n双掷开关拨向左侧，电动机全速转动";
-    LabAnnotations.Append(note);
+    LabScene.annotations.Append(note);
     Arrow arrow;
     arrow.colour = kRed, arrow.headLength = 15, arrow.shaftWidth = 3;
     arrow.startX = 420, arrow.startY = 765, arrow.dx = 0, arrow.dy = -170;
-    LabArrows.Append(arrow);
+    LabScene.arrows.Append(arrow);
     RestoreDerivedState(Editor::Lab);
 }
 
@@ -236,15 +236,15 @@ BodyBox Body(const Component& c) {
 TEST_F(ShowcaseTest, OneOfEveryApparatusOnTheCanvasWithoutOverlaps) {
     ASSERT_EQ(ParseExperiment(ReadCommitted(), Editor::Lab).status, ParseStatus::Complete);
     std::map<std::string, int> kinds;
-    for (const Component& c : LabComponents) ++kinds[c.kind];
+    for (const Component& c : LabScene.components) ++kinds[c.kind];
     EXPECT_EQ(kinds.size(), 18u);
     for (const auto& [kind, count] : kinds) EXPECT_EQ(count, 1) << kind;
-    for (int i = 1; i <= LabComponents.Count(); ++i) {
-        const Component& a = LabComponents[i];
+    for (int i = 1; i <= LabScene.components.Count(); ++i) {
+        const Component& a = LabScene.components[i];
         const BodyBox ba = Body(a);
         EXPECT_TRUE(a.x >= 0 && a.y + ba.t >= 0 && a.x + ba.w <= 1400 && a.y + ba.h <= 900) << a.name;
-        for (int j = i + 1; j <= LabComponents.Count(); ++j) {
-            const Component& b = LabComponents[j];
+        for (int j = i + 1; j <= LabScene.components.Count(); ++j) {
+            const Component& b = LabScene.components[j];
             const BodyBox bb = Body(b);
             const bool apart = a.x + ba.w <= b.x || b.x + bb.w <= a.x || a.y + ba.h <= b.y + bb.t ||
                                b.y + bb.h <= a.y + ba.t;
@@ -252,10 +252,10 @@ TEST_F(ShowcaseTest, OneOfEveryApparatusOnTheCanvasWithoutOverlaps) {
         }
     }
     // Every drawn wire starts and ends on the terminal it names.
-    for (const Wire& w : LabWires) {
+    for (const Wire& w : LabScene.wires) {
         if (w.path.Count() == 0) continue;
         const auto owner = [](const std::string& end) {
-            for (const Component& c : LabComponents)
+            for (const Component& c : LabScene.components)
                 for (const std::string& s : LabTerminalSuffixes(c.kind))
                     if (c.name + s == end) return std::make_pair(c.name, s);
             ADD_FAILURE() << "no terminal " << end;
@@ -291,8 +291,8 @@ TEST_F(ShowcaseTest, EveryBranchWorksWithoutAFaultPrompt) {
         EXPECT_EQ(R(name).OverRange, 0) << name;
         EXPECT_EQ(R(name).Reversed, 0) << name;
     }
-    EXPECT_EQ(LabAnnotations.Count(), 1);
-    EXPECT_EQ(LabArrows.Count(), 1);
+    EXPECT_EQ(LabScene.annotations.Count(), 1);
+    EXPECT_EQ(LabScene.arrows.Count(), 1);
 }
 
 }  // namespace

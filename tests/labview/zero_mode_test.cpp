@@ -52,8 +52,8 @@ class ZeroModeTest : public LabCanvasTest {
         Component c = Make("流表单", 100, 100);
         c.ratedCurrent = 1;
         c.voltage = rest;
-        LabComponents.Append(c);
-        return LabComponents.Last();
+        LabScene.components.Append(c);
+        return LabScene.components.Last();
     }
     static int DialHeight() {
         return platform::FindWindow("DialWindow1")->Get("放大表盘画板").Bounds().height;
@@ -65,37 +65,37 @@ TEST_F(ZeroModeTest, PreZeroingPutsEveryNeedleAtZeroAndShrinksTheDials) {
     const std::string meterName = Ammeter(227.2).name;
     Component volts = Make("压表双", 300, 100);
     volts.voltage = 233.2;
-    LabComponents.Append(volts);
+    LabScene.components.Append(volts);
     Component other = Make("电阻", 500, 100);
     other.voltage = 5;
-    LabComponents.Append(other);
+    LabScene.components.Append(other);
     DialMeterName1 = meterName;
     OpenDialWindow(1);
     ASSERT_EQ(DialKnobHeight, DialHeight());
     const std::string withError = DialReadingText1;
-    EXPECT_NEAR(227.2, MeterNeedleAngle(LabComponents[1]), 1e-9);
+    EXPECT_NEAR(227.2, MeterNeedleAngle(LabScene.components[1]), 1e-9);
 
     Record();
     SetZeroMode(0);
     StopRecording();
     EXPECT_EQ(0, ManualZeroing);
-    EXPECT_EQ(230.8, LabComponents[1].voltage);
-    EXPECT_EQ(230.8, LabComponents[2].voltage);
-    EXPECT_EQ(5, LabComponents[3].voltage);  // not a meter
-    EXPECT_NEAR(230.8, MeterNeedleAngle(LabComponents[1]), 1e-9);
+    EXPECT_EQ(230.8, LabScene.components[1].voltage);
+    EXPECT_EQ(230.8, LabScene.components[2].voltage);
+    EXPECT_EQ(5, LabScene.components[3].voltage);  // not a meter
+    EXPECT_NEAR(230.8, MeterNeedleAngle(LabScene.components[1]), 1e-9);
     EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"SDTL", ""}}), preferences);
     EXPECT_FALSE(menuChecks.at("需手动调零"));
     EXPECT_TRUE(menuChecks.at("已调零免操作"));
     EXPECT_GE(Find("Clear("), 0);  // the lab was redrawn
     EXPECT_EQ(0, analyses);        // without a multimeter reading the knob, no analysis
     EXPECT_EQ(DialFaceHeight, DialHeight());
-    EXPECT_EQ(MeterReadingText(LabComponents[1]), DialReadingText1);
+    EXPECT_EQ(MeterReadingText(LabScene.components[1]), DialReadingText1);
     EXPECT_NE(withError, DialReadingText1);
 }
 
 TEST_F(ZeroModeTest, ManualZeroingKeepsTheRestsAndGrowsTheDials) {
     Ammeter(230.8);
-    DialMeterName1 = LabComponents[1].name;
+    DialMeterName1 = LabScene.components[1].name;
     OpenDialWindow(1);
     ASSERT_EQ(DialFaceHeight, DialHeight());
     platform::Canvas& raster = platform::FindWindow("DialWindow1")->Get("放大表盘画板").Raster();
@@ -104,9 +104,9 @@ TEST_F(ZeroModeTest, ManualZeroingKeepsTheRestsAndGrowsTheDials) {
     SetZeroMode(1);
     raster.SetRecorder(nullptr);
     EXPECT_EQ(1, ManualZeroing);
-    EXPECT_EQ(230.8, LabComponents[1].voltage);
+    EXPECT_EQ(230.8, LabScene.components[1].voltage);
     EXPECT_EQ(DialKnobHeight, DialHeight());
-    EXPECT_EQ(1, ZeroKnobIndex(MeterRestAngle(LabComponents[1])));
+    EXPECT_EQ(1, ZeroKnobIndex(MeterRestAngle(LabScene.components[1])));
     EXPECT_NE(ops.end(), std::find(ops.begin(), ops.end(), "DrawPicture(198,252,1)"));
     EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"SDTL", "Z"}}), preferences);
     EXPECT_TRUE(menuChecks.at("需手动调零"));

@@ -264,9 +264,9 @@ TEST_F(FilesTest, EveryCharacterSurvivesSaveAndOpen) {
     for (uint32_t cp = 0x20; cp <= 0x10FFFF; ++cp)
         if (cp < 0xD800 || cp > 0xDFFF) text::AppendUtf8(all, cp);
     LabScene = SampleLabScene();
-    LabComponents.At(1).label = all;
+    LabScene.components.At(1).label = all;
     // The private-use characters the C library's converter refuses, alone in a label.
-    LabComponents.At(2).label =
+    LabScene.components.At(2).label =
         "\uE78D\uE796\uE816\uE818\uE81E\uE826\uE82B\uE82C\uE831\uE832\uE83B"
         "\uE843\uE854\uE855\uE864";
     const std::string text = SerialiseExperiment(Editor::Lab);
@@ -276,7 +276,7 @@ TEST_F(FilesTest, EveryCharacterSurvivesSaveAndOpen) {
     ASSERT_EQ(LoadExperimentFile(Path("实验.aie"), Editor::Lab, opened), LoadStatus::Loaded);
     EXPECT_TRUE(SerialiseScene(opened, Editor::Lab) == text);  // (too long to print on a failure)
     EXPECT_TRUE(opened.components.At(1).label == all);
-    EXPECT_EQ(opened.components.At(2).label, LabComponents.At(2).label);
+    EXPECT_EQ(opened.components.At(2).label, LabScene.components.At(2).label);
     EXPECT_TRUE(scripted.dialogs.messages.empty());
 }
 

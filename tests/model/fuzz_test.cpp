@@ -71,7 +71,7 @@ TEST_F(FuzzTest, MutatedSceneTextsNeverCrashAndWhatWasReadWritesBack) {
             // Derived state stays inside its tables.
             ASSERT_EQ(LabKindSerials.Count(), 18);
             if (LabMultimeter != 0) {
-                ASSERT_EQ(LabComponents.At(LabMultimeter).kind, "多用表");
+                ASSERT_EQ(LabScene.components.At(LabMultimeter).kind, "多用表");
             }
         }
     }

@@ -485,11 +485,11 @@ TEST_F(SceneTextTest, ReadingRestoresTheDerivedStateThatPlacingChecks) {
     // Placing refuses a second source or multimeter by these: their slots are taken, and a new
     // resistor gets the next free serial.
     Component next;
-    InitComponentDefaults("电阻", LabComponents, Editor::Lab, LabKindSerials.At(4) + 1, 0, 0, next);
+    InitComponentDefaults("电阻", LabScene.components, Editor::Lab, LabKindSerials.At(4) + 1, 0, 0, next);
     EXPECT_EQ(next.name, "电阻13");
     // A second "电源1" or "多用表1" from a text is refused by the reader itself.
     EXPECT_EQ(ParseExperiment(std::string(kLabHead) + kSource, Editor::Lab).status, ParseStatus::Partial);
-    EXPECT_EQ(LabComponents.Count(), 6);
+    EXPECT_EQ(LabScene.components.Count(), 6);
 }
 
 TEST_F(SceneTextTest, BoardAndHouseholdRestoreSourceTypeSerialsAndWireCounters) {

@@ -51,7 +51,7 @@ TEST_F(UndoTest, LabSnapshotHoldsTheSceneAndTheDisplayValues) {
         return d;
     };
     LabUndoStack.Push(TakeLabUndoSnapshot());
-    LabSelectedComponent = LabComponents.Count() + 1;  // stale
+    LabSelectedComponent = LabScene.components.Count() + 1;  // stale
     LabUndoStack.Push(TakeLabUndoSnapshot());
     ASSERT_EQ(LabUndoStack.Count(), 2);
     EXPECT_EQ(LabUndoStack.Peek().GetInt("当前实物元件号"), 0);
@@ -71,8 +71,8 @@ TEST_F(UndoTest, LabSnapshotHoldsTheSceneAndTheDisplayValues) {
     ClearLab();
     ASSERT_EQ(ParseExperiment(s.GetText("操作文本"), Editor::Lab).status, ParseStatus::Complete);
     EXPECT_TRUE(LabScene == SampleLabScene());
-    EXPECT_EQ(LabWires.At(2).path.Count(), 0);
-    EXPECT_EQ(LabWires.At(2).endA, "多用表1∧");
+    EXPECT_EQ(LabScene.wires.At(2).path.Count(), 0);
+    EXPECT_EQ(LabScene.wires.At(2).endA, "多用表1∧");
     EXPECT_EQ(LabMultimeter, 3);
 }
 
@@ -83,10 +83,11 @@ TEST_F(UndoTest, ClearLabRunsItsStepsInOrderAndKeepsTheHistory) {
     TheLabPort.closeInstrumentWindows = rec("windows");
     TheLabPort.resetGestureState = [&] {
         // The lists are still there while gestures are reset.
-        calls.push_back(LabComponents.Count() ? "gestures" : "gestures-after-lists");
+        calls.push_back(LabScene.components.Count() ? "gestures" : "gestures-after-lists");
     };
     TheLabPort.resetDisplayState = [&] {
-        calls.push_back(LabComponents.Count() == 0 && LabMultimeter == 0 ? "display" : "display-too-early");
+        calls.push_back(LabScene.components.Count() == 0 && LabMultimeter == 0 ? "display"
+                                                                               : "display-too-early");
     };
     TheLabPort.clearPropertyPanel = rec("panel");
     TheLabPort.focusCanvas = rec("focus");
@@ -97,7 +98,7 @@ TEST_F(UndoTest, ClearLabRunsItsStepsInOrderAndKeepsTheHistory) {
     ASSERT_EQ(ParseExperiment(SerialiseScene(SampleLabScene(), Editor::Lab), Editor::Lab).status,
               ParseStatus::Complete);
     Component lamp = MakeComponent("温变电灯1", "L1", "温变电灯", 0, 0, 0, 0);
-    LabComponents.Append(lamp);
+    LabScene.components.Append(lamp);
     RestoreDerivedState(Editor::Lab);
     LabSelectedComponent = 2;
     LabUndoStack.Push(TakeLabUndoSnapshot());

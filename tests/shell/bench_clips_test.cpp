@@ -24,9 +24,9 @@ TEST_F(BenchClipsTest, TypedLengthPlacesTheClips) {
         SCOPED_TRACE(r.length);
         LabScene = Scene{};
         const int b = Add("电阻测试");
-        LabComponents[b].setting = r.first;
+        LabScene.components[b].setting = r.first;
         ApplyBenchWireLength(b, r.length);
-        const Component& bench = LabComponents[b];
+        const Component& bench = LabScene.components[b];
         EXPECT_EQ(bench.setting, r.firstAfter);
         EXPECT_EQ(bench.direction, r.secondAfter);
         EXPECT_DOUBLE_EQ(bench.ratedVoltage, r.length);
@@ -39,17 +39,17 @@ TEST_F(BenchClipsTest, TypedLengthPlacesTheClips) {
 // the clip, a free-ended wire moves whole; the follow lists are left empty.
 TEST_F(BenchClipsTest, WiresFollowTheMovedClips) {
     const int b = Add("电阻测试");
-    const std::string name = LabComponents[b].name;
+    const std::string name = LabScene.components[b].name;
     AddWire(name + "∧", "电源1∨", {{206, 130}, {300, 300}});
     AddWire("", name + "∨", {{400, 400}, {528, 130}});
     AddWire("电源1∧", "开关1∨", {{1, 1}, {2, 2}});
     ParameterValue2 = 50;
     ASSERT_EQ(Ok("修改金属丝长度", Typed("67")), ParameterOutcome::Applied);
-    EXPECT_EQ(LabWires[1].path[1], (Point{203, 130}));
-    EXPECT_EQ(LabWires[1].path.Last(), (Point{300, 300}));
-    EXPECT_EQ(LabWires[2].path[1], (Point{497, 400}));
-    EXPECT_EQ(LabWires[2].path.Last(), (Point{625, 130}));
-    EXPECT_EQ(LabWires[3].path, (List<Point>{{1, 1}, {2, 2}}));
+    EXPECT_EQ(LabScene.wires[1].path[1], (Point{203, 130}));
+    EXPECT_EQ(LabScene.wires[1].path.Last(), (Point{300, 300}));
+    EXPECT_EQ(LabScene.wires[2].path[1], (Point{497, 400}));
+    EXPECT_EQ(LabScene.wires[2].path.Last(), (Point{625, 130}));
+    EXPECT_EQ(LabScene.wires[3].path, (List<Point>{{1, 1}, {2, 2}}));
     EXPECT_TRUE(LabGesture.leadWiresA.IsEmpty() && LabGesture.leadWiresB.IsEmpty() &&
                 LabGesture.leadWiresC.IsEmpty());
     EXPECT_EQ(calls, (std::vector<std::string>{"panel", "analyse"}));
@@ -58,7 +58,7 @@ TEST_F(BenchClipsTest, WiresFollowTheMovedClips) {
     // Length 0 ("0" is a length, not a refusal) puts the second clip next to the first.
     ParameterValue2 = 67;
     ASSERT_EQ(Ok("修改金属丝长度", Typed("0")), ParameterOutcome::Applied);
-    EXPECT_EQ(LabComponents[b].direction, 103 + 29);
-    EXPECT_DOUBLE_EQ(LabComponents[b].resistance, 0);
+    EXPECT_EQ(LabScene.components[b].direction, 103 + 29);
+    EXPECT_DOUBLE_EQ(LabScene.components[b].resistance, 0);
     EXPECT_EQ(LabUndoStack.Count(), 2);
 }

@@ -49,7 +49,7 @@ TEST_F(BoardOpeningTest, ButtonEightOpensTheEmptyBoardLaidOut) {
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(BoardWindowOpen, 1);
     EXPECT_GT(BoardView().pressedButtons.Count(), 1);
-    EXPECT_TRUE(BoardComponents.IsEmpty());
+    EXPECT_TRUE(BoardScene.components.IsEmpty());
     // The empty board is where its history begins.
     EXPECT_EQ(BoardUndoStack.Count(), 1);
     EXPECT_EQ(ToolWordOf(BoardToolSettings), "电源");
@@ -63,8 +63,8 @@ TEST_F(BoardOpeningTest, ButtonEightOpensTheEmptyBoardLaidOut) {
 
 TEST_F(BoardOpeningTest, ABoardFileOnTheCommandLineOpensTheBoardDrawn) {
     Component symbol;
-    InitComponentDefaults("电阻", BoardComponents, Editor::Board, 1, 3, 3, symbol);
-    BoardComponents.Append(symbol);
+    InitComponentDefaults("电阻", BoardScene.components, Editor::Board, 1, 3, 3, symbol);
+    BoardScene.components.Append(symbol);
     const std::string path = Path("图.aip");
     ASSERT_EQ(WriteWholeFile(path, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(Editor::Board)),
                                                        DefaultFilePassword)),
@@ -73,7 +73,7 @@ TEST_F(BoardOpeningTest, ABoardFileOnTheCommandLineOpensTheBoardDrawn) {
     Start({path});
     ProcessEvents();
     ASSERT_NE(FindWindow("BoardWindow"), nullptr);
-    EXPECT_EQ(BoardComponents.Count(), 1);
+    EXPECT_EQ(BoardScene.components.Count(), 1);
     EXPECT_EQ(ToolWordOf(BoardToolSettings), "");
     EXPECT_EQ(BoardUndoStack.Count(), 1);
     // The front canvas shows the resistor: some pixel of its block is not white.

@@ -39,14 +39,14 @@ void BuildLab() {
     Component rheostat = Part("变阻器", "变阻器1", "变阻器1", 300, 120);
     rheostat.resistance = 50;
     rheostat.setting = 50;
-    LabComponents.Append(source);
-    LabComponents.Append(resistor);
-    LabComponents.Append(rheostat);
+    LabScene.components.Append(source);
+    LabScene.components.Append(resistor);
+    LabScene.components.Append(rheostat);
     Wire w;
     w.endA = "电源1∧";
     w.endB = "电阻1∧";
     w.path = {Point{100, 330}, Point{250, 420}, Point{330, 330}};
-    LabWires.Append(w);
+    LabScene.wires.Append(w);
 }
 
 uint64_t CanvasDigest() {

@@ -19,9 +19,9 @@ TEST_F(ShellTest, AtRatioTwoAPressAtATerminalStartsAWireThere) {
     Component source;
     const LabKindRow* row = FindLabKindRow("电源");
     ASSERT_NE(row, nullptr);
-    InitComponentDefaults("电源", LabComponents, Editor::Lab, ++LabKindSerials[row->serialSlot], 100, 100,
-                          source);
-    LabComponents.Append(source);
+    InitComponentDefaults("电源", LabScene.components, Editor::Lab, ++LabKindSerials[row->serialSlot], 100,
+                          100, source);
+    LabScene.components.Append(source);
     RedrawLab(1);
     const Canvas& front = C(lab_controls::kFrontCanvas).Raster();
     EXPECT_EQ(front.PixelRatio(), 2);

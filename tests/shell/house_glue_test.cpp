@@ -40,7 +40,7 @@ class HouseGlueTest : public ShellTest {
         c.aux2 = row->height;
         c.x = x;
         c.y = 2;
-        HouseComponents.Append(c);
+        HouseScene.components.Append(c);
     }
 
     // A household whose live and neutral are joined, written as a household file.
@@ -51,7 +51,7 @@ class HouseGlueTest : public ShellTest {
         j.point = {10, 10};
         j.names.Append("电源1◇");
         j.names.Append("电源1□");
-        HouseJunctions.Append(j);
+        HouseScene.junctions.Append(j);
         const std::string file = Path("短路.aij");
         EXPECT_EQ(
             WriteWholeFile(file, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(Editor::House)),
@@ -86,7 +86,7 @@ TEST_F(HouseGlueTest, AnAijOnTheCommandLineOpensIntoTheWindowAnalysedWithOneStep
     Window& lab = Start({file});
     ASSERT_NE(HouseWindow(), nullptr);
     EXPECT_EQ(lab.State(), StateMinimised);
-    EXPECT_EQ(HouseComponents.Count(), 2);
+    EXPECT_EQ(HouseScene.components.Count(), 2);
     EXPECT_EQ(HouseShortCircuit, 1);
     EXPECT_EQ(HouseMessage, kHouseShortMessage);
     ASSERT_EQ(HouseUndoStack.Count(), 1);

@@ -384,11 +384,11 @@ class Chooser {
         if (editor != SoakEditor::Lab) return GridTarget(editor);
         const auto [w, h] = CanvasSize(editor);
         const int roll = Between(1, 100);
-        if (!LabComponents.IsEmpty() && roll <= 35) {
+        if (!LabScene.components.IsEmpty() && roll <= 35) {
             if (auto p = TerminalPoint()) return *p;
         }
-        if (!LabWires.IsEmpty() && roll <= 50) {
-            const Wire& wire = LabWires[Between(1, LabWires.Count())];
+        if (!LabScene.wires.IsEmpty() && roll <= 50) {
+            const Wire& wire = LabScene.wires[Between(1, LabScene.wires.Count())];
             if (!wire.path.IsEmpty()) {
                 Point p = wire.path[Between(1, wire.path.Count())];
                 if (Percent(30) && wire.path.Count() >= 2) {  // along a segment
@@ -400,12 +400,12 @@ class Chooser {
                 return p;
             }
         }
-        if (LabMultimeter != 0 && LabComponents.IsValidIndex(LabMultimeter) && roll <= 58) {
-            const Component& m = LabComponents[LabMultimeter];
+        if (LabMultimeter != 0 && LabScene.components.IsValidIndex(LabMultimeter) && roll <= 58) {
+            const Component& m = LabScene.components[LabMultimeter];
             return Percent(50) ? Point{m.aux1, m.aux2} : Point{m.aux3, m.aux4};
         }
-        if (!LabComponents.IsEmpty() && roll <= 88) {
-            const Component& c = LabComponents[ReachablePart()];
+        if (!LabScene.components.IsEmpty() && roll <= 88) {
+            const Component& c = LabScene.components[ReachablePart()];
             const LabKind kind = LabKindOf(c);
             int bw = 100, top = 0, bh = 80;
             if (kind != kKindOther && LabKindRowOf(kind).body.w > 0) {
@@ -585,18 +585,18 @@ class Chooser {
     // one; parts dragged off the canvas are left to the whole-scene drag.
     int ReachablePart() {
         const auto [w, h] = CanvasSize(SoakEditor::Lab);
-        int index = Between(1, LabComponents.Count());
+        int index = Between(1, LabScene.components.Count());
         for (int tries = 0; tries < 8; ++tries) {
-            const Component& c = LabComponents[index];
+            const Component& c = LabScene.components[index];
             if (c.x > -100 && c.x < w && c.y > -100 && c.y < h) break;
-            index = Between(1, LabComponents.Count());
+            index = Between(1, LabScene.components.Count());
         }
         return index;
     }
 
     std::optional<Point> TerminalPoint() {
         const int index = ReachablePart();
-        const Component& c = LabComponents[index];
+        const Component& c = LabScene.components[index];
         for (int tries = 0; tries < 120; ++tries) {
             const int x = c.x + Between(-15, 160), y = c.y + Between(-30, 140);
             std::string terminal;
@@ -967,13 +967,13 @@ std::optional<std::string> CheckHouseAnalysis() {
     if (HouseAnalysisBusy != 0) return "the household analysis is left busy";
     for (int k = 1; k <= HouseTrippedBreakers.Count(); ++k) {
         const int item = HouseTrippedBreakers[k];
-        if (!HouseComponents.IsValidIndex(item))
+        if (!HouseScene.components.IsValidIndex(item))
             return "a tripped breaker " + std::to_string(item) + " is gone";
-        if (IsClosedBreaker(HouseComponents[item]))
-            return HouseComponents[item].name + " is tripped but closed";
+        if (IsClosedBreaker(HouseScene.components[item]))
+            return HouseScene.components[item].name + " is tripped but closed";
     }
-    for (int i = 1; i <= HouseComponents.Count(); ++i) {
-        const Component& c = HouseComponents[i];
+    for (int i = 1; i <= HouseScene.components.Count(); ++i) {
+        const Component& c = HouseScene.components[i];
         int32_t unlit = c.glyph;
         TurnLampOff(unlit);
         if (unlit == c.glyph || c.glyph == 35 || c.glyph == 36) continue;  // not a lit lamp
@@ -994,36 +994,37 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
 
     // Every wire end names a live terminal (the multimeter's probes are terminals of it) or is free.
     LabTerminalTable table;
-    BuildLabTerminalTable(LabComponents, LabWires, table);
-    for (int i = 1; i <= LabWires.Count(); ++i)
-        for (const std::string* end : {&LabWires[i].endA, &LabWires[i].endB})
+    BuildLabTerminalTable(LabScene.components, LabScene.wires, table);
+    for (int i = 1; i <= LabScene.wires.Count(); ++i)
+        for (const std::string* end : {&LabScene.wires[i].endA, &LabScene.wires[i].endB})
             if (!end->empty() && !table.byName.contains(*end))
                 return "wire " + std::to_string(i) + " ends at \"" + *end + "\", which no part has";
 
     // Indices the editors hold are valid or none.
     auto index = [](int i, int count) { return i == 0 || (i >= 1 && i <= count); };
-    if (!index(LabSelectedComponent, LabComponents.Count()))
+    if (!index(LabSelectedComponent, LabScene.components.Count()))
         return "selected component " + std::to_string(LabSelectedComponent);
     const LabGestureState& g = LabGesture;
-    if (!index(g.selectedWire, LabWires.Count())) return "selected wire " + std::to_string(g.selectedWire);
-    if (!index(g.dragArrowIndex, LabArrows.Count()))
+    if (!index(g.selectedWire, LabScene.wires.Count()))
+        return "selected wire " + std::to_string(g.selectedWire);
+    if (!index(g.dragArrowIndex, LabScene.arrows.Count()))
         return "dragged arrow " + std::to_string(g.dragArrowIndex);
-    if (!index(g.dragAnnotationIndex, LabAnnotations.Count()))
+    if (!index(g.dragAnnotationIndex, LabScene.annotations.Count()))
         return "dragged annotation " + std::to_string(g.dragAnnotationIndex);
-    if (!index(g.dragDrawingIndex, LabPenDrawings.Count()))
+    if (!index(g.dragDrawingIndex, LabScene.penDrawings.Count()))
         return "dragged drawing " + std::to_string(g.dragDrawingIndex);
-    if (!index(g.lastDrawingIndex, LabPenDrawings.Count()))
+    if (!index(g.lastDrawingIndex, LabScene.penDrawings.Count()))
         return "last drawing " + std::to_string(g.lastDrawingIndex);
-    if (!index(BoardSelectedComponent, BoardComponents.Count()))
+    if (!index(BoardSelectedComponent, BoardScene.components.Count()))
         return "board: selected component " + std::to_string(BoardSelectedComponent);
-    if (!index(BoardGesture.grabbedComponent, BoardComponents.Count()))
+    if (!index(BoardGesture.grabbedComponent, BoardScene.components.Count()))
         return "board: dragged component " + std::to_string(BoardGesture.grabbedComponent);
-    if (!index(HouseSelectedComponent, HouseComponents.Count()))
+    if (!index(HouseSelectedComponent, HouseScene.components.Count()))
         return "household: selected item " + std::to_string(HouseSelectedComponent);
 
-    for (int i = 1; i <= LabComponents.Count(); ++i)
-        if (!Finite(LabComponents[i].results))
-            return LabComponents[i].name + " has a result that is not finite";
+    for (int i = 1; i <= LabScene.components.Count(); ++i)
+        if (!Finite(LabScene.components[i].results))
+            return LabScene.components[i].name + " has a result that is not finite";
 
     if (auto f = CheckJunctions(SoakEditor::Board, BoardScene, BoardGesture.wiringInProgress == 1,
                                 BoardGesture.wireDraft))

@@ -87,9 +87,9 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
         std::printf(
             "seed %d: lab %d parts, %d wires, %d annotations; board %d parts, %d wires, %d junctions; "
             "household %d items, %d wires, %d junctions\n",
-            seed, LabComponents.Count(), LabWires.Count(), LabAnnotations.Count(), BoardComponents.Count(),
-            BoardWires.Count(), BoardJunctions.Count(), HouseComponents.Count(), HouseWires.Count(),
-            HouseJunctions.Count());
+            seed, LabScene.components.Count(), LabScene.wires.Count(), LabScene.annotations.Count(),
+            BoardScene.components.Count(), BoardScene.wires.Count(), BoardScene.junctions.Count(),
+            HouseScene.components.Count(), HouseScene.wires.Count(), HouseScene.junctions.Count());
         if (failure) {
             // Said at once: shrinking a long run can take long.
             std::printf("seed %d failed at event %d: %s; shrinking\n", seed, failure->event,

@@ -29,7 +29,7 @@ void AddComponent(const std::string& kind, const std::string& name, int x) {
     c.resistance = kind == "电阻" ? 10 : 0;
     c.x = x;
     c.y = 100;
-    LabComponents.Append(c);
+    LabScene.components.Append(c);
 }
 
 void Press(int button) {
@@ -45,12 +45,12 @@ TEST_F(ShellTest, NewEmptiesTheLabResetsTheToolAndStartsTheHistory) {
     SetToolWord(LabToolSettings, "开关");
     dialogs.dialogs.messageAnswers.push_back(AnswerNo);  // the changed lab is thrown away
     Press(1);
-    EXPECT_EQ(LabComponents.Count(), 0);
+    EXPECT_EQ(LabScene.components.Count(), 0);
     EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
     EXPECT_EQ(LabUndoStack.Count(), 1);
     // The one step left is the empty lab the history began with: undo leaves it as it is.
     Press(4);
-    EXPECT_EQ(LabComponents.Count(), 0);
+    EXPECT_EQ(LabScene.components.Count(), 0);
     EXPECT_EQ(LabUndoStack.Count(), 1);
 }
 
@@ -96,7 +96,7 @@ TEST_F(ShellTest, ACancelledOrRefusedOpenLeavesLabAndHistoryAlone) {
     }
     // The history still reaches the step before.
     Press(4);
-    EXPECT_EQ(LabComponents.Count(), 1);
+    EXPECT_EQ(LabScene.components.Count(), 1);
 }
 
 TEST_F(ShellTest, UndoWalksBackThroughEveryEarlierSceneExactly) {
@@ -106,7 +106,7 @@ TEST_F(ShellTest, UndoWalksBackThroughEveryEarlierSceneExactly) {
     const char* kinds[] = {"电源", "电阻", "开关", "电灯"};
     for (int i = 0; i < 4; ++i) {
         AddComponent(kinds[i], std::string(kinds[i]) + "1", 100 + 120 * i);
-        if (i == 2) LabComponents[1].x = 40;  // an edit that moves, not only adds
+        if (i == 2) LabScene.components[1].x = 40;  // an edit that moves, not only adds
         LabEditor().PushUndoSnapshot();
         texts.push_back(SerialiseExperiment(Editor::Lab));
     }
@@ -122,16 +122,16 @@ TEST_F(ShellTest, UndoPutsAnUnwiredDualRangeMeterBackOnItsLargestRange) {
     Start();
     Press(1);
     AddComponent("压表双", "理想电压表1", 100);
-    LabComponents[1].setting = 1;
-    LabComponents[1].ratedVoltage = 3.0;
+    LabScene.components[1].setting = 1;
+    LabScene.components[1].ratedVoltage = 3.0;
     LabEditor().PushUndoSnapshot();
     AddComponent("电阻", "电阻1", 300);
     LabEditor().PushUndoSnapshot();
 
     Press(4);
-    ASSERT_EQ(LabComponents.Count(), 1);
-    EXPECT_EQ(LabComponents[1].setting, 0);
-    EXPECT_EQ(LabComponents[1].ratedVoltage, 15.0);
+    ASSERT_EQ(LabScene.components.Count(), 1);
+    EXPECT_EQ(LabScene.components[1].setting, 0);
+    EXPECT_EQ(LabScene.components[1].ratedVoltage, 15.0);
 }
 
 TEST_F(ShellTest, UndoRestoresTheLampLookZeroingAndSelectionOfItsStep) {
@@ -227,11 +227,11 @@ TEST_F(ShellTest, FileMenuItemsDoWhatTheirButtonsDo) {
     ASSERT_TRUE(FileExists(file));
     SetToolWord(LabToolSettings, "开关");
     w.TriggerMenuItem("开始新的实验");
-    EXPECT_EQ(LabComponents.Count(), 0);
+    EXPECT_EQ(LabScene.components.Count(), 0);
     EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
     dialogs.dialogs.fileAnswers.push_back({false, file});
     w.TriggerMenuItem("打开实验文件");
-    EXPECT_EQ(LabComponents.Count(), 1);
+    EXPECT_EQ(LabScene.components.Count(), 1);
     w.TriggerMenuItem("背景吸管");
     EXPECT_EQ(ToolWordOf(LabToolSettings), "吸管");
 }

@@ -26,10 +26,10 @@ int Add(const std::string& kind, int setting = 0, int direction = 0) {
     c.label = kind + "标签";
     c.setting = setting;
     c.direction = direction;
-    c.x = 100 + 200 * LabComponents.Count();
+    c.x = 100 + 200 * LabScene.components.Count();
     c.y = 100;
-    LabComponents.Append(c);
-    return LabComponents.Count();
+    LabScene.components.Append(c);
+    return LabScene.components.Count();
 }
 
 void AddWire(const std::string& a, const std::string& b) {
@@ -37,7 +37,7 @@ void AddWire(const std::string& a, const std::string& b) {
     w.endA = a;
     w.endB = b;
     w.path = {Point{10, 10}, Point{50, 10}};
-    LabWires.Append(w);
+    LabScene.wires.Append(w);
 }
 
 bool Shows(Control& c, const Picture& p) {
@@ -68,7 +68,7 @@ class PanelTest : public ShellTest {
 TEST_F(PanelTest, SelectingWritesBothPanelsAndKeepsTheRestForAnUnknownKind) {
     Start();
     const int cells = Add("电源", 2, 1);
-    LabComponents[cells].resistance = 0.5;
+    LabScene.components[cells].resistance = 0.5;
     const int rheostat = Add("变阻器", 40);
     const int sw = Add("开关");
     const int foreign = Add("交流电源");
@@ -132,12 +132,12 @@ TEST_F(PanelTest, ClearingTheLabEmptiesThePanel) {
 TEST_F(PanelTest, LocksFollowTheWiringAndDualRangeMetersFallBackToTheirLargestRange) {
     Start();
     const int ammeter = Add("流表双", 1);
-    LabComponents[ammeter].ratedCurrent = 0.6;
+    LabScene.components[ammeter].ratedCurrent = 0.6;
     const int voltmeter = Add("压表双", 1);
-    LabComponents[voltmeter].ratedVoltage = 3;
+    LabScene.components[voltmeter].ratedVoltage = 3;
     const int kept = Add("流表双", 1);
-    LabComponents[kept].name = "流表双2";
-    LabComponents[kept].ratedCurrent = 0.6;
+    LabScene.components[kept].name = "流表双2";
+    LabScene.components[kept].ratedCurrent = 0.6;
     Add("电阻");
     AddWire("流表双1∨", "电阻1∧");  // only the negative post
     AddWire("流表双2∧", "电阻1∨");
@@ -146,24 +146,24 @@ TEST_F(PanelTest, LocksFollowTheWiringAndDualRangeMetersFallBackToTheirLargestRa
     Select(ammeter);
     EXPECT_EQ(Twin("额流编辑框"), "0.6");
     TheLabControls.updatePanelLocks();
-    EXPECT_EQ(LabComponents[ammeter].setting, 0);
-    EXPECT_DOUBLE_EQ(LabComponents[ammeter].ratedCurrent, 3.0);
+    EXPECT_EQ(LabScene.components[ammeter].setting, 0);
+    EXPECT_DOUBLE_EQ(LabScene.components[ammeter].ratedCurrent, 3.0);
     EXPECT_EQ(Twin("额流编辑框"), "3");
     EXPECT_EQ(Twin("实物元件说明标签"), LabRangeResetText(kKindDualAmmeter));
     EXPECT_FALSE(TwinEnabled("类别编辑框"));  // its negative post is wired
     // The voltmeter is reset although it is not selected; its range shows on the next selection.
-    EXPECT_EQ(LabComponents[voltmeter].setting, 0);
-    EXPECT_DOUBLE_EQ(LabComponents[voltmeter].ratedVoltage, 15.0);
+    EXPECT_EQ(LabScene.components[voltmeter].setting, 0);
+    EXPECT_DOUBLE_EQ(LabScene.components[voltmeter].ratedVoltage, 15.0);
     EXPECT_EQ(Twin("额压编辑框"), "");
     // A meter whose range post is wired keeps its range.
-    EXPECT_EQ(LabComponents[kept].setting, 1);
-    EXPECT_DOUBLE_EQ(LabComponents[kept].ratedCurrent, 0.6);
+    EXPECT_EQ(LabScene.components[kept].setting, 1);
+    EXPECT_DOUBLE_EQ(LabScene.components[kept].ratedCurrent, 0.6);
 
-    LabComponents[voltmeter].setting = 1;
-    LabComponents[voltmeter].ratedVoltage = 3;
+    LabScene.components[voltmeter].setting = 1;
+    LabScene.components[voltmeter].ratedVoltage = 3;
     Select(voltmeter);
     EXPECT_EQ(Twin("额压编辑框"), "3");
-    LabWires.Clear();
+    LabScene.wires.Clear();
     TheLabControls.updatePanelLocks();
     EXPECT_EQ(Twin("额压编辑框"), "15");
     EXPECT_EQ(Twin("实物元件说明标签"), LabRangeResetText(kKindDualVoltmeter));
@@ -174,8 +174,8 @@ TEST_F(PanelTest, ASourceDiodeAndMeterLockTheirBoxesWhileWired) {
     Start();
     const int cells = Add("电源", 3);
     const int battery = Add("电源", 0);
-    LabComponents[battery].name = "电源2";
-    LabComponents[battery].hideValues = 1;
+    LabScene.components[battery].name = "电源2";
+    LabScene.components[battery].hideValues = 1;
     const int diode = Add("二极管");
     const int meter = Add("压表单");
     Add("电阻");
@@ -193,7 +193,7 @@ TEST_F(PanelTest, ASourceDiodeAndMeterLockTheirBoxesWhileWired) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.terminal);
-        LabWires.Clear();
+        LabScene.wires.Clear();
         Select(k.index);
         const bool kept = TwinEnabled(k.keeps);
         AddWire(k.terminal, "电阻1∧");
@@ -201,7 +201,7 @@ TEST_F(PanelTest, ASourceDiodeAndMeterLockTheirBoxesWhileWired) {
         for (const std::string& stem : text::Split(k.followsWiring, "|"))
             EXPECT_FALSE(TwinEnabled(stem)) << stem;
         EXPECT_EQ(TwinEnabled(k.keeps), kept);
-        LabWires.Clear();
+        LabScene.wires.Clear();
         TheLabControls.updatePanelLocks();
         for (const std::string& stem : text::Split(k.followsWiring, "|"))
             EXPECT_TRUE(TwinEnabled(stem)) << stem;
@@ -227,12 +227,12 @@ TEST_F(PanelTest, NudgeLabelsMoveTheSelectedRheostatsContactWithinItsTravel) {
                  {37, "小减标签", 36, 1}};  // the last leaves 36 for the presses below
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.label) + std::to_string(k.from));
-        LabComponents[rheostat].setting = k.from;
+        LabScene.components[rheostat].setting = k.from;
         Select(rheostat);
         analyses = 0;
         LabGesture.dragChanged = 1 - k.changed;
         C(k.label).SimulateMouse(Control::SimPress, 2, 2);
-        EXPECT_EQ(LabComponents[rheostat].setting, k.to);
+        EXPECT_EQ(LabScene.components[rheostat].setting, k.to);
         EXPECT_EQ(LabGesture.dragChanged, k.changed);
         EXPECT_EQ(Twin("触点位编辑框"), std::to_string(k.to));
         EXPECT_EQ(analyses, 1);
@@ -245,8 +245,8 @@ TEST_F(PanelTest, NudgeLabelsMoveTheSelectedRheostatsContactWithinItsTravel) {
     C("小加标签").SimulateMouse(Control::SimPress, 2, 2);
     LabSelectedComponent = 0;
     C("小加标签").SimulateMouse(Control::SimPress, 2, 2);
-    EXPECT_EQ(LabComponents[rheostat].setting, 36);
-    EXPECT_EQ(LabComponents[sw].setting, 1);
+    EXPECT_EQ(LabScene.components[rheostat].setting, 36);
+    EXPECT_EQ(LabScene.components[sw].setting, 1);
     EXPECT_EQ(analyses, 0);
     TheLabPort.analyse = analyse;
 }
@@ -254,10 +254,10 @@ TEST_F(PanelTest, NudgeLabelsMoveTheSelectedRheostatsContactWithinItsTravel) {
 TEST_F(PanelTest, TheCheckBoxHidesAndShowsTheValuesAndTheSceneTextKeepsTheFlag) {
     Start();
     const int lamp = Add("电灯");
-    LabComponents[lamp].resistance = 10;
-    LabComponents[lamp].ratedVoltage = 6;
+    LabScene.components[lamp].resistance = 10;
+    LabScene.components[lamp].ratedVoltage = 6;
     const int sw = Add("开关");
-    LabComponents[sw].hideValues = 1;  // as a damaged file could hold it
+    LabScene.components[sw].hideValues = 1;  // as a damaged file could hold it
     const int flask = Add("电热烧瓶");
     int redraws = 0;
     const auto redraw = TheLabPort.redrawLab;
@@ -273,12 +273,12 @@ TEST_F(PanelTest, TheCheckBoxHidesAndShowsTheValuesAndTheSceneTextKeepsTheFlag) 
 
     Select(sw);
     C("实物问对框大").SimulateMouse(Control::SimDoubleClick, 3, 3);
-    EXPECT_EQ(LabComponents[sw].hideValues, 0);
+    EXPECT_EQ(LabScene.components[sw].hideValues, 0);
     EXPECT_TRUE(Shows(C("实物问对框大"), TickPicture));
 
     Select(lamp);
     C("实物问对框小").SimulateMouse(Control::SimDoubleClick, 3, 3);
-    EXPECT_EQ(LabComponents[lamp].hideValues, 1);
+    EXPECT_EQ(LabScene.components[lamp].hideValues, 1);
     for (const char* s : kSizes) EXPECT_TRUE(Shows(C(std::string("实物问对框") + s), QueryPicture));
     for (const char* stem : {"电阻值编辑框", "额压编辑框", "触点位编辑框"}) {
         EXPECT_EQ(Twin(stem), "未知") << stem;
@@ -293,7 +293,7 @@ TEST_F(PanelTest, TheCheckBoxHidesAndShowsTheValuesAndTheSceneTextKeepsTheFlag) 
     EXPECT_EQ(reread.components[lamp].hideValues, 1);
 
     C("实物问对框小").SimulateMouse(Control::SimDoubleClick, 3, 3);
-    EXPECT_EQ(LabComponents[lamp].hideValues, 0);
+    EXPECT_EQ(LabScene.components[lamp].hideValues, 0);
     EXPECT_EQ(Twin("电阻值编辑框"), "10");
     EXPECT_TRUE(TwinEnabled("电阻值编辑框"));
     EXPECT_TRUE(Shows(C("实物问对框小"), TickPicture));
@@ -301,7 +301,7 @@ TEST_F(PanelTest, TheCheckBoxHidesAndShowsTheValuesAndTheSceneTextKeepsTheFlag) 
     // The flask shows its resistance on the canvas too.
     Select(flask);
     C("实物问对框小").SimulateMouse(Control::SimDoubleClick, 3, 3);
-    EXPECT_EQ(LabComponents[flask].hideValues, 1);
+    EXPECT_EQ(LabScene.components[flask].hideValues, 1);
     EXPECT_EQ(redraws, 1);
 
     C("实物问对框小").SimulateMouse(Control::SimMove, 3, 3, MouseNone);
@@ -344,8 +344,8 @@ class EditorPanelTest : public ::testing::Test {
 };
 
 TEST_F(EditorPanelTest, TheBoardPanelIsWrittenWhileItsWindowIsOpen) {
-    BoardComponents.Append(Item("开关"));
-    BoardComponents.Append(Item("双掷"));
+    BoardScene.components.Append(Item("开关"));
+    BoardScene.components.Append(Item("双掷"));
     ShowComponentProperties(Editor::Board, 2);  // no window: the selection only
     EXPECT_EQ(BoardSelectedComponent, 2);
 
@@ -363,8 +363,8 @@ TEST_F(EditorPanelTest, TheBoardPanelIsWrittenWhileItsWindowIsOpen) {
 }
 
 TEST_F(EditorPanelTest, TheHouseholdPanelIsWrittenWhileItsWindowIsOpen) {
-    HouseComponents.Append(Item("空气开关", 26));
-    HouseComponents.Append(Item("进户二线", 1));
+    HouseScene.components.Append(Item("空气开关", 26));
+    HouseScene.components.Append(Item("进户二线", 1));
     Window* w = StandIn("HouseWindow", "家电");
     HouseComponentNote = HouseComponentNoteText;
     ShowComponentProperties(Editor::House, 1);

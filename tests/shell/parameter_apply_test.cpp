@@ -66,10 +66,10 @@ TEST_F(ParameterApplyTest, TypedValuesAreAppliedAndAnalysed) {
         LabKindSerials.Fill(0);
         LabUndoStack.Clear();
         const int i = Add(r.kind);
-        ParameterValue = ParameterValue2 = r.field(LabComponents[i]);
+        ParameterValue = ParameterValue2 = r.field(LabScene.components[i]);
         calls.clear();
         EXPECT_EQ(Ok(r.request, Typed(r.typed)), ParameterOutcome::Applied);
-        EXPECT_DOUBLE_EQ(r.field(LabComponents[i]), r.expected);
+        EXPECT_DOUBLE_EQ(r.field(LabScene.components[i]), r.expected);
         EXPECT_EQ(LabUndoStack.Count(), 1);
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.back(), "analyse");
@@ -92,7 +92,7 @@ TEST_F(ParameterApplyTest, TheBoxesShowTheAppliedValue) {
         SCOPED_TRACE(r.typed);
         const int i = Add("电阻");
         EXPECT_EQ(Ok("修改电阻值", Typed(r.typed)), ParameterOutcome::Applied);
-        EXPECT_DOUBLE_EQ(LabComponents[i].resistance, r.value);
+        EXPECT_DOUBLE_EQ(LabScene.components[i].resistance, r.value);
         for (const char* size : {lab_controls::kSmall, lab_controls::kLarge})
             EXPECT_EQ(C(std::string(lab_controls::kResistanceValueBox) + size).Text(), r.shown);
     }
@@ -125,7 +125,7 @@ TEST_F(ParameterApplyTest, RefusalsChangeNothing) {
         SCOPED_TRACE(std::string(r.request) + " " + r.typed);
         LabScene = Scene{};
         const int i = Add(r.kind);
-        const Component before = LabComponents[i];
+        const Component before = LabScene.components[i];
         dialogs.dialogs.messages.clear();
         calls.clear();
         EXPECT_EQ(Ok(r.request, Typed(r.typed)), ParameterOutcome::Refused);
@@ -133,7 +133,7 @@ TEST_F(ParameterApplyTest, RefusalsChangeNothing) {
         EXPECT_EQ(dialogs.dialogs.messages[0].title, r.title);
         EXPECT_EQ(dialogs.dialogs.messages[0].text, r.message);
         EXPECT_EQ(dialogs.dialogs.messages[0].icon, IconInformation);
-        EXPECT_EQ(LabComponents[i], before);
+        EXPECT_EQ(LabScene.components[i], before);
         EXPECT_TRUE(LabUndoStack.IsEmpty());
         EXPECT_TRUE(calls.empty());
     }
@@ -168,9 +168,9 @@ TEST_F(ParameterApplyTest, CommonValuesAreApplied) {
         const int i = Add(r.kind);
         calls.clear();
         EXPECT_EQ(Ok(r.request, Common(r.index)), ParameterOutcome::Applied);
-        EXPECT_DOUBLE_EQ(r.field(LabComponents[i]), r.expected);
+        EXPECT_DOUBLE_EQ(r.field(LabScene.components[i]), r.expected);
         if (r.second) {
-            EXPECT_DOUBLE_EQ(r.second(LabComponents[i]), r.secondExpected);
+            EXPECT_DOUBLE_EQ(r.second(LabScene.components[i]), r.secondExpected);
         }
         EXPECT_EQ(calls, (std::vector<std::string>{"analyse", "panel"}));
     }
@@ -179,34 +179,34 @@ TEST_F(ParameterApplyTest, CommonValuesAreApplied) {
 // A motor's resistance follows its rated voltage as it follows its rated power: U² / P.
 TEST_F(ParameterApplyTest, MotorResistanceFollowsItsRatedVoltage) {
     const int m = Add("电动机");
-    ASSERT_DOUBLE_EQ(LabComponents[m].extra, 2);
+    ASSERT_DOUBLE_EQ(LabScene.components[m].extra, 2);
     EXPECT_EQ(Ok("修改额定电压", Typed("12")), ParameterOutcome::Applied);
-    EXPECT_DOUBLE_EQ(LabComponents[m].resistance, 72);
+    EXPECT_DOUBLE_EQ(LabScene.components[m].resistance, 72);
     EXPECT_EQ(Ok("修改额定电压", Common(4)), ParameterOutcome::Applied);
-    EXPECT_DOUBLE_EQ(LabComponents[m].resistance, 50);
-    ParameterValue = LabComponents[m].extra;
+    EXPECT_DOUBLE_EQ(LabScene.components[m].resistance, 50);
+    ParameterValue = LabScene.components[m].extra;
     EXPECT_EQ(Ok("修改额定功率", Typed("5")), ParameterOutcome::Applied);
-    EXPECT_DOUBLE_EQ(LabComponents[m].resistance, 20);
+    EXPECT_DOUBLE_EQ(LabScene.components[m].resistance, 20);
     // A bell's rated voltage has no power to derive a resistance from.
     const int b = Add("电铃");
-    const double r = LabComponents[b].resistance;
+    const double r = LabScene.components[b].resistance;
     EXPECT_EQ(Ok("修改额定电压", Typed("12")), ParameterOutcome::Applied);
-    EXPECT_DOUBLE_EQ(LabComponents[b].resistance, r);
+    EXPECT_DOUBLE_EQ(LabScene.components[b].resistance, r);
 }
 
 // The undo stack grows only when the compared field really moved.
 TEST_F(ParameterApplyTest, UndoOnlyOnARealChange) {
     const int i = Add("电阻");
-    ParameterValue = LabComponents[i].resistance;
-    Ok("修改电阻值", Typed(text::NumberText(LabComponents[i].resistance)));
+    ParameterValue = LabScene.components[i].resistance;
+    Ok("修改电阻值", Typed(text::NumberText(LabScene.components[i].resistance)));
     EXPECT_TRUE(LabUndoStack.IsEmpty());
     Ok("修改电阻值", Typed("33"));
     EXPECT_EQ(LabUndoStack.Count(), 1);
 
     // The lamp pairs compare both values: the same resistance with a new rated voltage counts.
     const int lamp = Add("电灯");
-    LabComponents[lamp].resistance = 12;
-    LabComponents[lamp].ratedVoltage = 6;
+    LabScene.components[lamp].resistance = 12;
+    LabScene.components[lamp].ratedVoltage = 6;
     ParameterValue = 12;
     ParameterValue2 = 6;
     Ok("修改电灯阻值", Common(2));
@@ -218,7 +218,7 @@ TEST_F(ParameterApplyTest, UndoOnlyOnARealChange) {
 // The common layout without a choice still follows up; an empty typed answer just closes.
 TEST_F(ParameterApplyTest, AnswersWithNothingChosen) {
     const int i = Add("电阻");
-    const Component before = LabComponents[i];
+    const Component before = LabScene.components[i];
     ParameterValue = before.resistance;
     EXPECT_EQ(Ok("修改电阻值", Common(-1)), ParameterOutcome::Applied);
     EXPECT_EQ(calls, (std::vector<std::string>{"analyse", "panel"}));
@@ -227,7 +227,7 @@ TEST_F(ParameterApplyTest, AnswersWithNothingChosen) {
     ParameterAnswer neither;
     EXPECT_EQ(Ok("修改电阻值", neither), ParameterOutcome::Closed);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(LabComponents[i], before);
+    EXPECT_EQ(LabScene.components[i], before);
     EXPECT_TRUE(LabUndoStack.IsEmpty());
 }
 
@@ -255,10 +255,10 @@ TEST_F(ParameterApplyTest, ChoicesSetTheirFields) {
         LabScene = Scene{};
         LabUndoStack.Clear();
         const int i = Add(r.kind);
-        ParameterValue = r.compared(LabComponents[i]);
+        ParameterValue = r.compared(LabScene.components[i]);
         calls.clear();
         EXPECT_EQ(Ok(r.request, Choice(r.index)), ParameterOutcome::Applied);
-        EXPECT_DOUBLE_EQ(r.field(LabComponents[i]), r.expected);
+        EXPECT_DOUBLE_EQ(r.field(LabScene.components[i]), r.expected);
         EXPECT_EQ(calls, r.followUp);
         EXPECT_EQ(LabUndoStack.Count(), 1);
     }
@@ -267,12 +267,12 @@ TEST_F(ParameterApplyTest, ChoicesSetTheirFields) {
     LabScene = Scene{};
     const int s = Add("电源");
     Ok("修改干电池数", Choice(2));
-    EXPECT_DOUBLE_EQ(LabComponents[s].voltage, 4.5);
+    EXPECT_DOUBLE_EQ(LabScene.components[s].voltage, 4.5);
     Ok("修改蓄电池数", Choice(2));
-    EXPECT_DOUBLE_EQ(LabComponents[s].voltage, 6);
+    EXPECT_DOUBLE_EQ(LabScene.components[s].voltage, 6);
     const int bench = Add("电阻测试");
     Ok("修改金属丝类别", Choice(2));
-    const Component& b = LabComponents[bench];
+    const Component& b = LabScene.components[bench];
     EXPECT_DOUBLE_EQ(b.resistance, WireResistance(3, b.ratedVoltage, b.ratedCurrent));
 }
 
@@ -280,21 +280,21 @@ TEST_F(ParameterApplyTest, ChoicesSetTheirFields) {
 // real change of type only, so that an undo takes back the type alone.
 TEST_F(ParameterApplyTest, SupplyTypeChanges) {
     const int s = Add("电源");
-    LabComponents[s].setting = 2;
-    LabComponents[s].voltage = 3;
-    LabComponents[s].resistance = 1;
+    LabScene.components[s].setting = 2;
+    LabScene.components[s].voltage = 3;
+    LabScene.components[s].resistance = 1;
     ParameterText = "电源";
     Ok("修改元件类别", Choice(0));  // dry cells already: nothing
-    EXPECT_EQ(LabComponents[s].setting, 2);
-    EXPECT_DOUBLE_EQ(LabComponents[s].resistance, 1);
+    EXPECT_EQ(LabScene.components[s].setting, 2);
+    EXPECT_DOUBLE_EQ(LabScene.components[s].resistance, 1);
     EXPECT_TRUE(LabUndoStack.IsEmpty());
     Ok("修改元件类别", Choice(1));
-    EXPECT_EQ(LabComponents[s].setting, 7);
-    EXPECT_DOUBLE_EQ(LabComponents[s].voltage, 6);
-    EXPECT_DOUBLE_EQ(LabComponents[s].resistance, 0);
+    EXPECT_EQ(LabScene.components[s].setting, 7);
+    EXPECT_DOUBLE_EQ(LabScene.components[s].voltage, 6);
+    EXPECT_DOUBLE_EQ(LabScene.components[s].resistance, 0);
     EXPECT_EQ(LabUndoStack.Count(), 1);
     Ok("修改元件类别", Choice(2));
-    EXPECT_EQ(LabComponents[s].setting, 0);
+    EXPECT_EQ(LabScene.components[s].setting, 0);
     EXPECT_EQ(LabUndoStack.Count(), 2);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "analyse"), 0);
 }
@@ -303,64 +303,64 @@ TEST_F(ParameterApplyTest, SupplyTypeChanges) {
 // wire end follows it; the lab keeps one temperature lamp at most.
 TEST_F(ParameterApplyTest, LampConversionRenamesWithItsWires) {
     const int t = Add("温变电灯");
-    ASSERT_EQ(LabComponents[t].name, "温变电灯1");
+    ASSERT_EQ(LabScene.components[t].name, "温变电灯1");
     LabHasTemperatureLamp = 1;
     LabKindSerials[KindSerialSlot("电灯", Editor::Lab)] = 3;
     AddWire("温变电灯1∧", "开关1∨");
     AddWire("电源1∧", "温变电灯1∨");
     ParameterText = "温变电灯";
     EXPECT_EQ(Ok("修改元件类别", Choice(0)), ParameterOutcome::Applied);
-    EXPECT_EQ(LabComponents[t].name, "电灯4");
-    EXPECT_EQ(LabComponents[t].kind, "电灯");
+    EXPECT_EQ(LabScene.components[t].name, "电灯4");
+    EXPECT_EQ(LabScene.components[t].kind, "电灯");
     EXPECT_EQ(LabKindSerials[KindSerialSlot("电灯", Editor::Lab)], 4);
     EXPECT_EQ(LabKindSerials[KindSerialSlot("温变电灯", Editor::Lab)], 0);
     EXPECT_EQ(LabHasTemperatureLamp, 0);
-    EXPECT_EQ(LabWires[1].endA, "电灯4∧");
-    EXPECT_EQ(LabWires[2].endB, "电灯4∨");
+    EXPECT_EQ(LabScene.wires[1].endA, "电灯4∧");
+    EXPECT_EQ(LabScene.wires[2].endB, "电灯4∨");
     EXPECT_EQ(LabUndoStack.Count(), 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"analyse", "panel"}));
 
     ParameterText = "电灯";
     Ok("修改元件类别", Choice(1));
-    EXPECT_EQ(LabComponents[t].name, "温变电灯1");
-    EXPECT_DOUBLE_EQ(LabComponents[t].extra, 10);
-    EXPECT_EQ(LabWires[1].endA, "温变电灯1∧");
+    EXPECT_EQ(LabScene.components[t].name, "温变电灯1");
+    EXPECT_DOUBLE_EQ(LabScene.components[t].extra, 10);
+    EXPECT_EQ(LabScene.wires[1].endA, "温变电灯1∧");
     const int other = Add("电灯");
-    const Component before = LabComponents[other];
+    const Component before = LabScene.components[other];
     Ok("修改元件类别", Choice(1));
-    EXPECT_EQ(LabComponents[other], before);
+    EXPECT_EQ(LabScene.components[other], before);
 }
 
 // A meter changing its category becomes the ideal meter of the other kind; its wires and the
 // dial window showing it follow the new name, and a general-purpose meter loses its dial window.
 TEST_F(ParameterApplyTest, MeterCategoryChanges) {
     const int a = Add("流表单");
-    LabComponents[a].name = "电流表1";
-    LabComponents[a].resistance = 0.5;
+    LabScene.components[a].name = "电流表1";
+    LabScene.components[a].resistance = 0.5;
     AddWire("电流表1∧", "电源1∨");
     DialWindow2Open = 1;
     DialMeterName2 = "电流表1";
     ParameterText = "流表单";
     Ok("修改元件类别", Choice(0));
-    EXPECT_EQ(LabComponents[a].kind, "流表双");
-    EXPECT_EQ(LabComponents[a].name, "理想电流表1");
-    EXPECT_DOUBLE_EQ(LabComponents[a].ratedCurrent, 3);
-    EXPECT_DOUBLE_EQ(LabComponents[a].resistance, 0);
-    EXPECT_EQ(LabWires[1].endA, "理想电流表1∧");
+    EXPECT_EQ(LabScene.components[a].kind, "流表双");
+    EXPECT_EQ(LabScene.components[a].name, "理想电流表1");
+    EXPECT_DOUBLE_EQ(LabScene.components[a].ratedCurrent, 3);
+    EXPECT_DOUBLE_EQ(LabScene.components[a].resistance, 0);
+    EXPECT_EQ(LabScene.wires[1].endA, "理想电流表1∧");
     EXPECT_EQ(DialMeterName2, "理想电流表1");
 
     ParameterText = "流表双";
     Ok("修改元件类别", Choice(1));
-    EXPECT_EQ(LabComponents[a].kind, "流表单");
-    EXPECT_DOUBLE_EQ(LabComponents[a].ratedCurrent, 1);
+    EXPECT_EQ(LabScene.components[a].kind, "流表单");
+    EXPECT_DOUBLE_EQ(LabScene.components[a].ratedCurrent, 1);
     EXPECT_EQ(DialWindow2Open, 0);
     EXPECT_EQ(DialMeterName2, "");
 
     const int v = Add("压表双");
     ParameterText = "压表双";
     Ok("修改元件类别", Choice(1));
-    EXPECT_EQ(LabComponents[v].kind, "压表单");
-    EXPECT_DOUBLE_EQ(LabComponents[v].ratedVoltage, 10);
+    EXPECT_EQ(LabScene.components[v].kind, "压表单");
+    EXPECT_DOUBLE_EQ(LabScene.components[v].ratedVoltage, 10);
     EXPECT_EQ(LabUndoStack.Count(), 3);
 }
 
@@ -368,7 +368,7 @@ TEST_F(ParameterApplyTest, MeterCategoryChanges) {
 // and dial window; the ideal answer puts it back in front.
 TEST_F(ParameterApplyTest, IdealAndRealMeters) {
     const int a = Add("流表单");
-    const std::string ideal = LabComponents[a].name;
+    const std::string ideal = LabScene.components[a].name;
     ASSERT_EQ(ideal.rfind("理想", 0), 0u);
     const std::string real = ideal.substr(std::string("理想").size());
     AddWire(ideal + "∧", "电源1∨");
@@ -380,61 +380,61 @@ TEST_F(ParameterApplyTest, IdealAndRealMeters) {
         ParameterValue = c.resistance;  // as the panel hands it over
         return Ok(IsVoltmeterKind(LabKindOf(c)) ? "修改电压表内阻" : "修改电流表内阻", answer);
     };
-    EXPECT_EQ(ok(LabComponents[a], Typed("50")), ParameterOutcome::Applied);
-    EXPECT_EQ(LabComponents[a].name, real);
-    EXPECT_DOUBLE_EQ(LabComponents[a].resistance, 50);
-    EXPECT_EQ(LabWires[1].endA, real + "∧");
-    EXPECT_EQ(LabWires[2].endB, real + "∨");
+    EXPECT_EQ(ok(LabScene.components[a], Typed("50")), ParameterOutcome::Applied);
+    EXPECT_EQ(LabScene.components[a].name, real);
+    EXPECT_DOUBLE_EQ(LabScene.components[a].resistance, 50);
+    EXPECT_EQ(LabScene.wires[1].endA, real + "∧");
+    EXPECT_EQ(LabScene.wires[2].endB, real + "∨");
     EXPECT_EQ(DialMeterName1, real);
 
-    EXPECT_EQ(ok(LabComponents[a], Common(-1)), ParameterOutcome::Applied);
-    EXPECT_EQ(LabComponents[a].name, ideal);
-    EXPECT_DOUBLE_EQ(LabComponents[a].resistance, 0);
-    EXPECT_EQ(LabWires[1].endA, ideal + "∧");
+    EXPECT_EQ(ok(LabScene.components[a], Common(-1)), ParameterOutcome::Applied);
+    EXPECT_EQ(LabScene.components[a].name, ideal);
+    EXPECT_DOUBLE_EQ(LabScene.components[a].resistance, 0);
+    EXPECT_EQ(LabScene.wires[1].endA, ideal + "∧");
     EXPECT_EQ(DialMeterName1, ideal);
 
-    ok(LabComponents[a], Typed("5"));
-    EXPECT_EQ(ok(LabComponents[a], Typed("≈0")), ParameterOutcome::Applied);
-    EXPECT_EQ(LabComponents[a].name, ideal);
-    EXPECT_EQ(ok(LabComponents[a], Typed("0")), ParameterOutcome::Applied);  // already ideal: no step
+    ok(LabScene.components[a], Typed("5"));
+    EXPECT_EQ(ok(LabScene.components[a], Typed("≈0")), ParameterOutcome::Applied);
+    EXPECT_EQ(LabScene.components[a].name, ideal);
+    EXPECT_EQ(ok(LabScene.components[a], Typed("0")), ParameterOutcome::Applied);  // already ideal: no step
 
     const int v = Add("压表单");
-    LabComponents[v].name = "电压表1";
-    LabComponents[v].resistance = 1000;
-    EXPECT_EQ(ok(LabComponents[v], Typed("∞")), ParameterOutcome::Applied);
-    EXPECT_EQ(LabComponents[v].name, "理想电压表1");
-    EXPECT_DOUBLE_EQ(LabComponents[v].resistance, 0);
+    LabScene.components[v].name = "电压表1";
+    LabScene.components[v].resistance = 1000;
+    EXPECT_EQ(ok(LabScene.components[v], Typed("∞")), ParameterOutcome::Applied);
+    EXPECT_EQ(LabScene.components[v].name, "理想电压表1");
+    EXPECT_DOUBLE_EQ(LabScene.components[v].resistance, 0);
     EXPECT_EQ(LabUndoStack.Count(), 5);
 }
 
 // Labels are upper-cased in every editor; blanks only clear them. The name never changes.
 TEST_F(ParameterApplyTest, LabelsOfTheThreeEditors) {
     const int lamp = Add("电灯");
-    const std::string name = LabComponents[lamp].name;
+    const std::string name = LabScene.components[lamp].name;
     EXPECT_EQ(Ok("修改元件名称", Typed("ab c")), ParameterOutcome::Applied);
-    EXPECT_EQ(LabComponents[lamp].label, "ABC");
-    EXPECT_EQ(LabComponents[lamp].labelIsAscii, 1);
-    EXPECT_EQ(LabComponents[lamp].name, name);
+    EXPECT_EQ(LabScene.components[lamp].label, "ABC");
+    EXPECT_EQ(LabScene.components[lamp].labelIsAscii, 1);
+    EXPECT_EQ(LabScene.components[lamp].name, name);
     Ok("修改元件名称", Typed("灯a"));
-    EXPECT_EQ(LabComponents[lamp].label, "灯A");
-    EXPECT_EQ(LabComponents[lamp].labelIsAscii, 0);
+    EXPECT_EQ(LabScene.components[lamp].label, "灯A");
+    EXPECT_EQ(LabScene.components[lamp].labelIsAscii, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"redraw1", "redraw1"}));
     EXPECT_EQ(LabUndoStack.Count(), 2);
     Ok("修改元件名称", Typed("灯A"));
     EXPECT_EQ(LabUndoStack.Count(), 2);
     Ok("修改元件名称", Typed("   "));
-    EXPECT_EQ(LabComponents[lamp].label, "");
-    EXPECT_EQ(LabComponents[lamp].labelIsAscii, 1);
+    EXPECT_EQ(LabScene.components[lamp].label, "");
+    EXPECT_EQ(LabScene.components[lamp].labelIsAscii, 1);
 
     const int b = Add("电灯", Editor::Board);
     calls.clear();
     Ok("修改手绘元件名称", Typed("x1"));
-    EXPECT_EQ(BoardComponents[b].label, "X1");
+    EXPECT_EQ(BoardScene.components[b].label, "X1");
     Ok("修改手绘元件名称", Typed("  "));
-    EXPECT_EQ(BoardComponents[b].label, "");
+    EXPECT_EQ(BoardScene.components[b].label, "");
     const int h = Add("电灯", Editor::House);
     Ok("修改家庭电路元件名称", Typed(""));
-    EXPECT_EQ(HouseComponents[h].label, "");
+    EXPECT_EQ(HouseScene.components[h].label, "");
     EXPECT_EQ(calls, (std::vector<std::string>{"board undo", "board redraw", "board undo", "board redraw",
                                                "house undo", "house redraw"}));
 }

@@ -161,7 +161,7 @@ TEST_F(ParameterDialogTest, RadiosFollowTheControlInUse) {
 // changes nothing.
 TEST_F(ParameterDialogTest, OkRefusesOrClosesAndCancelChangesNothing) {
     const int s = Add("电源");
-    LabComponents[s].setting = 0;
+    LabScene.components[s].setting = 0;
     ParameterDialogScriptForTests = [&](Window& d) {
         d.Get(pd::kEdit).SetText("0");
         d.Get(pd::kOk).Click();
@@ -175,7 +175,7 @@ TEST_F(ParameterDialogTest, OkRefusesOrClosesAndCancelChangesNothing) {
     ParameterRequest = "修改电源电压";
     ParameterValue = 6;
     OpenParameterDialog();
-    EXPECT_DOUBLE_EQ(LabComponents[s].voltage, 4.5);
+    EXPECT_DOUBLE_EQ(LabScene.components[s].voltage, 4.5);
     EXPECT_EQ(LabUndoStack.Count(), 1);
 
     ParameterDialogScriptForTests = [&](Window& d) {
@@ -184,7 +184,7 @@ TEST_F(ParameterDialogTest, OkRefusesOrClosesAndCancelChangesNothing) {
         EXPECT_EQ(FindWindow(pd::kWindow), nullptr);
     };
     OpenParameterDialog();
-    EXPECT_DOUBLE_EQ(LabComponents[s].voltage, 4.5);
+    EXPECT_DOUBLE_EQ(LabScene.components[s].voltage, 4.5);
     EXPECT_EQ(LabUndoStack.Count(), 1);
 }
 
@@ -200,7 +200,7 @@ TEST_F(ParameterDialogTest, TheBoxTakesADecimalNumberAndEnterAndEscAnswer) {
     };
     ParameterRequest = "修改电阻值";
     OpenParameterDialog();
-    EXPECT_DOUBLE_EQ(LabComponents[r].resistance, 59.25);
+    EXPECT_DOUBLE_EQ(LabScene.components[r].resistance, 59.25);
     EXPECT_EQ(LabUndoStack.Count(), 1);
 
     ParameterDialogScriptForTests = [&](Window& d) {
@@ -209,7 +209,7 @@ TEST_F(ParameterDialogTest, TheBoxTakesADecimalNumberAndEnterAndEscAnswer) {
         EXPECT_EQ(FindWindow(pd::kWindow), nullptr);
     };
     OpenParameterDialog();
-    EXPECT_DOUBLE_EQ(LabComponents[r].resistance, 59.25);
+    EXPECT_DOUBLE_EQ(LabScene.components[r].resistance, 59.25);
     EXPECT_EQ(LabUndoStack.Count(), 1);
 
     // Names are free text.
@@ -220,7 +220,7 @@ TEST_F(ParameterDialogTest, TheBoxTakesADecimalNumberAndEnterAndEscAnswer) {
     };
     ParameterRequest = "修改元件名称";
     OpenParameterDialog();
-    EXPECT_EQ(LabComponents[r].label, "A");
+    EXPECT_EQ(LabScene.components[r].label, "A");
 }
 
 // However the dialog closes, the canvas of the asking editor gets the focus back.
@@ -285,8 +285,8 @@ TEST_F(ParameterLauncherTest, BoxesOpenTheirRequests) {
         SCOPED_TRACE(std::string(r.kind) + " " + r.control);
         LabScene = Scene{};
         const int i = Add(r.kind);
-        LabComponents[i].setting = r.setting;
-        if (r.kind == std::string("电源")) LabComponents[i].voltage = r.value;
+        LabScene.components[i].setting = r.setting;
+        if (r.kind == std::string("电源")) LabScene.components[i].voltage = r.value;
         ForLabTwins("额流标签",
                     [&](Control& c) { c.SetText(r.ratedCaption ? r.ratedCaption : "额定电流(A)："); });
         ForLabTwins("额压标签",
@@ -299,7 +299,7 @@ TEST_F(ParameterLauncherTest, BoxesOpenTheirRequests) {
         EXPECT_DOUBLE_EQ(ParameterValue2, r.value2);
     }
     // The name and kind boxes hand over the texts at open.
-    LabComponents[1].label = "R9";
+    LabScene.components[1].label = "R9";
     opened.clear();
     Press("名称编辑框小");
     Press("类别编辑框大");
@@ -310,13 +310,13 @@ TEST_F(ParameterLauncherTest, BoxesOpenTheirRequests) {
 // Locked boxes, hidden values and kinds without a request open nothing.
 TEST_F(ParameterLauncherTest, NothingOpensWhereTheBoxDoesNotAllowIt) {
     const int lamp = Add("电灯");
-    LabComponents[lamp].hideValues = 1;
+    LabScene.components[lamp].hideValues = 1;
     Press("电阻值编辑框小");
     C("额压编辑框小").SetEnabled(false);
     Press("额压标签小");
     C("额压编辑框小").SetEnabled(true);
     const int source = Add("电源");
-    LabComponents[source].setting = 2;
+    LabScene.components[source].setting = 2;
     C("电压编辑框小").SetEnabled(false);
     Press("电压标签小");
     C("电压编辑框小").SetEnabled(true);
@@ -336,12 +336,12 @@ TEST_F(ParameterLauncherTest, ContactReleaseFlipsPolarity) {
     C("触点位标签小").SimulateMouse(Control::SimRelease, 3, 3, MouseLeft);
     EXPECT_EQ(C("触点位编辑框小").Text(), "─");
     EXPECT_EQ(C("触点位编辑框大").Text(), "─");
-    EXPECT_EQ(LabComponents[d].direction, 1);
+    EXPECT_EQ(LabScene.components[d].direction, 1);
     EXPECT_EQ(LabUndoStack.Count(), depth + 1);
     EXPECT_EQ(calls, std::vector<std::string>{"redraw0"});
     C("触点位编辑框大").SimulateMouse(Control::SimRelease, 3, 3, MouseLeft);
     EXPECT_EQ(C("触点位编辑框小").Text(), "┼");
-    EXPECT_EQ(LabComponents[d].direction, 0);
+    EXPECT_EQ(LabScene.components[d].direction, 0);
     EXPECT_TRUE(opened.empty());
 }
 
@@ -352,8 +352,8 @@ TEST_F(ParameterLauncherTest, ResistanceBoxOpensItsWindow) {
     EXPECT_TRUE(opened.empty());
     Window* w = FindWindow(ResistanceBoxWindowName);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->Caption(), LabComponents[b].label + "设置面板");
-    EXPECT_EQ(ResistanceBoxName, LabComponents[b].name);
+    EXPECT_EQ(w->Caption(), LabScene.components[b].label + "设置面板");
+    EXPECT_EQ(ResistanceBoxName, LabScene.components[b].name);
     EXPECT_EQ(ResistanceBoxWindowOpen, 1);
 }
 

@@ -77,7 +77,7 @@ class ParameterTest : public ShellTest {
         w.path = std::move(path);
         w.endA = endA;
         w.endB = endB;
-        LabWires.Append(w);
+        LabScene.wires.Append(w);
     }
 
     static ParameterAnswer Typed(const std::string& text) {

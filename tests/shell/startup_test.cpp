@@ -33,14 +33,14 @@ void BuildBatteryAndResistor() {
     resistor.resistance = 10;
     resistor.x = 300;
     resistor.y = 100;
-    LabComponents.Append(source);
-    LabComponents.Append(resistor);
+    LabScene.components.Append(source);
+    LabScene.components.Append(resistor);
     for (auto [a, b] : {std::pair{"电源1∧", "电阻1∧"}, std::pair{"电阻1∨", "电源1∨"}}) {
         Wire w;
         w.endA = a;
         w.endB = b;
         w.path = {Point{110, 110}, Point{310, 110}};
-        LabWires.Append(w);
+        LabScene.wires.Append(w);
     }
 }
 
@@ -53,7 +53,7 @@ void WriteLabFile(const std::string& path) {
 }
 
 const Component* Find(const std::string& name) {
-    for (const Component& c : LabComponents)
+    for (const Component& c : LabScene.components)
         if (c.name == name) return &c;
     return nullptr;
 }
@@ -81,7 +81,7 @@ TEST_F(ShellTest, EmptyStartShowsThePowerSourceToolAndThePlacingHint) {
     EXPECT_TRUE(C("实物父按钮").Checked());
     EXPECT_EQ(C("实物提示超级编辑框").Text(), PlacingHint);
     EXPECT_EQ(PlacingHint, PlacingHintText);
-    EXPECT_TRUE(LabComponents.IsEmpty());
+    EXPECT_TRUE(LabScene.components.IsEmpty());
     // The empty lab is where the history begins.
     EXPECT_EQ(LabUndoStack.Count(), 1);
     EXPECT_EQ(GdiPlusToken, 0);
@@ -167,8 +167,8 @@ TEST_F(ShellTest, CommandLineLabFileOpensAnalysedWithOneUndoSnapshot) {
 
     Start({path});
     EXPECT_TRUE(dialogs.dialogs.messages.empty());
-    ASSERT_EQ(LabComponents.Count(), 2);
-    ASSERT_EQ(LabWires.Count(), 2);
+    ASSERT_EQ(LabScene.components.Count(), 2);
+    ASSERT_EQ(LabScene.wires.Count(), 2);
     const Component* r = Find("电阻1");
     ASSERT_NE(r, nullptr);
     EXPECT_NEAR(std::abs(r->results.Current), 0.3, 1e-9);  // analysed: 3 V across 10 ohms
@@ -195,7 +195,7 @@ TEST_F(ShellTest, CommandLineFileThatDoesNotOpenIsRefusedAndForgotten) {
         ASSERT_EQ(dialogs.dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.dialogs.messages[0].text, c.message);
         EXPECT_EQ(dialogs.dialogs.messages[0].title, "提示");
-        EXPECT_TRUE(LabComponents.IsEmpty());
+        EXPECT_TRUE(LabScene.components.IsEmpty());
         EXPECT_EQ(LabUndoStack.Count(), 1);
         EXPECT_EQ(LabLastFile, "");
         EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
@@ -216,8 +216,8 @@ TEST_F(ShellTest, EndingsOpenTheirFileWhateverTheirCase) {
         LabUndoStack.Clear();
         Start({Path(name)});
         EXPECT_TRUE(dialogs.dialogs.messages.empty());
-        EXPECT_EQ(LabComponents.Count(), 2);
-        EXPECT_EQ(LabWires.Count(), written.wires.Count());
+        EXPECT_EQ(LabScene.components.Count(), 2);
+        EXPECT_EQ(LabScene.wires.Count(), written.wires.Count());
         EXPECT_EQ(LabUndoStack.Count(), 1);
         EXPECT_EQ(LabLastFile, name);
         EXPECT_EQ(ToolWordOf(LabToolSettings), "");  // the select tool
@@ -229,7 +229,7 @@ TEST_F(ShellTest, EndingsOpenTheirFileWhateverTheirCase) {
     for (const std::string& arg : {Path("x.txt"), std::string("ie"), std::string()}) {
         SCOPED_TRACE(arg);
         Start({arg});
-        EXPECT_TRUE(LabComponents.IsEmpty());
+        EXPECT_TRUE(LabScene.components.IsEmpty());
         EXPECT_EQ(LabUndoStack.Count(), 1);
         EXPECT_TRUE(dialogs.dialogs.messages.empty());
         EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
@@ -241,8 +241,8 @@ TEST_F(ShellTest, CommandLineBoardFileGoesToTheBoard) {
     LabScene = Scene{};
     BoardScene = Scene{};
     Component symbol;
-    InitComponentDefaults("电阻", BoardComponents, Editor::Board, 1, 3, 3, symbol);
-    BoardComponents.Append(symbol);
+    InitComponentDefaults("电阻", BoardScene.components, Editor::Board, 1, 3, 3, symbol);
+    BoardScene.components.Append(symbol);
     const std::string path = Path("图.aip");
     ASSERT_EQ(WriteWholeFile(path, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(Editor::Board)),
                                                        DefaultFilePassword)),
@@ -263,7 +263,7 @@ TEST_F(ShellTest, CommandLineBoardFileGoesToTheBoard) {
 
     Start({path});
     LabShellPort = LabShellPortRecord{};
-    EXPECT_EQ(BoardComponents.Count(), 1);
+    EXPECT_EQ(BoardScene.components.Count(), 1);
     EXPECT_EQ(boardOpened, 1);
     EXPECT_EQ(boardUndo, 1);
     EXPECT_EQ(broughtForward, 1);
@@ -335,8 +335,8 @@ TEST_F(ShellTest, ControlsOfTheWindowReachTheLabEditing) {
     // The power source is the tool: a press on the canvas places one.
     C("实物前画板").SimulateMouse(Control::SimPress, 200, 200);
     C("实物前画板").SimulateMouse(Control::SimRelease, 200, 200);
-    ASSERT_EQ(LabComponents.Count(), 1);
-    EXPECT_EQ(LabComponents[1].kind, "电源");
+    ASSERT_EQ(LabScene.components.Count(), 1);
+    EXPECT_EQ(LabScene.components[1].kind, "电源");
     C("实物_导线").Click();
     EXPECT_EQ(ToolWordOf(LabToolSettings), "导线");
     C("实物_选择").Click();

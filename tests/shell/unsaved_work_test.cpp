@@ -37,7 +37,7 @@ void AddComponent(const std::string& kind, const std::string& name, int x) {
     c.resistance = kind == "电阻" ? 10 : 0;
     c.x = x;
     c.y = 100;
-    LabComponents.Append(c);
+    LabScene.components.Append(c);
 }
 
 void Press(int button) {
@@ -184,7 +184,7 @@ TEST_F(UnsavedWorkTest, EveryActionThatThrowsTheLabAwayAsksFirstAndOnlyWhenItCha
             }
             switch (a.action) {
                 case Action::New:
-                    EXPECT_EQ(LabComponents.Count(), 0);
+                    EXPECT_EQ(LabScene.components.Count(), 0);
                     EXPECT_EQ(LabUndoStack.Count(), 1);
                     break;
                 case Action::Open:
@@ -223,13 +223,13 @@ TEST_F(UnsavedWorkTest, ASavedOrUndoneLabIsNotAskedAbout) {
     dialogs.dialogs.fileAnswers.push_back({false, Path("实验.aie")});
     Press(LabButtonSave);
     EXPECT_FALSE(LabEditor().SceneChangedSinceKept());
-    LabComponents[1].x += 10;
+    LabScene.components[1].x += 10;
     EXPECT_TRUE(LabEditor().SceneChangedSinceKept());
-    LabComponents[1].x -= 10;
+    LabScene.components[1].x -= 10;
 
     Press(LabButtonNew);
     EXPECT_TRUE(dialogs.dialogs.messages.empty());
-    EXPECT_EQ(LabComponents.Count(), 0);
+    EXPECT_EQ(LabScene.components.Count(), 0);
 }
 
 // The prompt belongs to the scene: the old lab's message does not stay for the next one.
@@ -241,7 +241,7 @@ TEST_F(UnsavedWorkTest, NewAndOpenTakeThePromptOfTheirOwnLab) {
         LabPromptText = "电路畅通，电路中有电流。";
         if (button == LabButtonOpen) dialogs.dialogs.fileAnswers.push_back({false, lamp});
         Press(button);
-        EXPECT_EQ(LabComponents.Count(), button == LabButtonOpen ? 1 : 0);
+        EXPECT_EQ(LabScene.components.Count(), button == LabButtonOpen ? 1 : 0);
         EXPECT_EQ(LabPromptText, "");
     }
 }
@@ -284,26 +284,26 @@ void AddPart(Editor editor, int x) {
     EditorContext& context = ContextOf(editor);
     switch (editor) {
         case Editor::Lab:
-            AddComponent("电阻", "电阻" + std::to_string(LabComponents.Count() + 1), x);
+            AddComponent("电阻", "电阻" + std::to_string(LabScene.components.Count() + 1), x);
             break;
         case Editor::Board: {
             Component c;
-            InitComponentDefaults("电阻", BoardComponents, Editor::Board, BoardComponents.Count() + 1, x, 3,
-                                  c);
-            BoardComponents.Append(c);
+            InitComponentDefaults("电阻", BoardScene.components, Editor::Board,
+                                  BoardScene.components.Count() + 1, x, 3, c);
+            BoardScene.components.Append(c);
             break;
         }
         case Editor::House: {
             const HouseKindRow* row = FindHouseKindRow("电灯");
             Component c;
             c.kind = "电灯";
-            c.name = c.label = "电灯" + std::to_string(HouseComponents.Count() + 1);
+            c.name = c.label = "电灯" + std::to_string(HouseScene.components.Count() + 1);
             c.glyph = row->glyph;
             c.aux1 = row->width;
             c.aux2 = row->height;
             c.x = x;
             c.y = 2;
-            HouseComponents.Append(c);
+            HouseScene.components.Append(c);
             break;
         }
     }

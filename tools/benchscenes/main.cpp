@@ -10,6 +10,7 @@
 #include "../../bench/crowded_scenes.h"
 #include "house/analysis/house_analysis.h"
 #include "model/house_kinds.h"
+#include "model/house_states.h"
 #include "model/scene_text.h"
 #include "platform/files.h"
 
@@ -25,8 +26,10 @@ int UnlitLamps() {
     AnalyseHousehold();
     if (HouseShortCircuit == 1) return -1;
     int unlit = 0;
-    for (const Component& c : HouseComponents)
-        if (HouseKindOf(c.kind) == HouseKind::Lamp && c.glyph != 22 && c.glyph != 24) ++unlit;
+    for (const Component& c : HouseScene.components)
+        if (HouseKindOf(c.kind) == HouseKind::Lamp && c.glyph != kHouseLampLit &&
+            c.glyph != kHouseLampLitUpright)
+            ++unlit;
     return unlit;
 }
 

@@ -47,21 +47,21 @@ int Run(int argc, char** argv) {
     platform::InitApplication(argc, argv);
     LoadLabPictureTables();  // the flame of a short
     LoadHousePictures();
-    HouseGridShown = 1;
-    HouseShowNames = 1;
+    HouseView().gridShown = 1;
+    HouseView().namesShown = 1;
     platform::Canvas back(kHouseFormWidth, kHouseFormHeight), front(kHouseFormWidth, kHouseFormHeight);
-    HouseBackCanvas = &back;
-    HouseFrontCanvas = &front;
+    HouseView().backCanvas = &back;
+    HouseView().frontCanvas = &front;
     ConnectHouseRedraw();
     AnalyseHousehold();  // ends with the redraw
     if (timing) {
         PrintCallTimes(calls, TimeWarmCalls(calls, [] { RedrawHouse(); }));
-        HouseBackCanvas = HouseFrontCanvas = nullptr;
+        HouseView().backCanvas = HouseView().frontCanvas = nullptr;
         ReleaseHousePictures();
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
     const int written = platform::SaveCanvasAsPng(front, argv[2]);
-    HouseBackCanvas = HouseFrontCanvas = nullptr;
+    HouseView().backCanvas = HouseView().frontCanvas = nullptr;
     ReleaseHousePictures();
     if (!written) {
         std::fprintf(stderr, "houserender: cannot write %s\n", argv[2]);

@@ -58,7 +58,7 @@ void TimeCalls(long calls, double* typed) {
 
 void PrintResults() {
     RunLabAnalysis();
-    for (const Component& c : LabComponents) {
+    for (const Component& c : LabScene.components) {
         const AnalysisResult& a = c.results;
         JsonLine line;
         line.Text("name", c.name)
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     }
     double* value = nullptr;
     if (typed) {
-        for (Component& c : LabComponents)
+        for (Component& c : LabScene.components)
             if (LabKindOf(c.kind) == kKindResistor) {
                 value = &c.resistance;
                 break;

@@ -335,8 +335,8 @@ const Component* FindPart(const List<Component>& parts, const std::string& owner
 }
 
 int MultimeterRange() {
-    if (LabMultimeter < 1 || LabMultimeter > LabComponents.Count()) return 0;
-    return LabComponents[LabMultimeter].setting;
+    if (LabMultimeter < 1 || LabMultimeter > LabScene.components.Count()) return 0;
+    return LabScene.components[LabMultimeter].setting;
 }
 
 }  // namespace

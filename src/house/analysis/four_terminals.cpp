@@ -90,7 +90,7 @@ void ClassifyFourTerminals(const NodeList& nodes, int item, int skipEarth, FourT
     out.InBNode = preset.InBNode;
     out.OutBNode = preset.OutBNode;
 
-    const std::string& name = HouseComponents.At(item).name;
+    const std::string& name = HouseScene.components.At(item).name;
     std::array<std::string, 4> names;
     for (size_t t = 0; t < names.size(); ++t) names[t] = name + kSuffix[t];
 
@@ -163,8 +163,8 @@ BreakerShortTest::BreakerShortTest(const HouseNetList& nets) {
         if (name == kHouseNeutral) g.neutral = true;
         groupOfName_.emplace(name, group);
     }
-    for (int k = 1; k <= HouseComponents.Count(); ++k)
-        if (IsClosedBreaker(HouseComponents.At(k))) closed_.push_back(k);
+    for (int k = 1; k <= HouseScene.components.Count(); ++k)
+        if (IsClosedBreaker(HouseScene.components.At(k))) closed_.push_back(k);
 }
 
 int BreakerShortTest::GroupOf(const std::string& name) const {
@@ -208,7 +208,7 @@ int BreakerShortTest::Test(int item) const {
     };
     for (int other : closed_) {
         if (other == item) continue;
-        const std::string& name = HouseComponents.At(other).name;
+        const std::string& name = HouseScene.components.At(other).name;
         for (const auto& [from, to] : {std::pair<const char*, const char*>{"入∧", "出∧"}, {"入∨", "出∨"}}) {
             const int pole = static_cast<int>(joined.size());
             const int a = GroupOf(name + from), b = GroupOf(name + to);
@@ -219,7 +219,7 @@ int BreakerShortTest::Test(int item) const {
     }
 
     // The breaker's own terminals: where each lies, and what its node holds besides it.
-    const std::string& name = HouseComponents.At(item).name;
+    const std::string& name = HouseScene.components.At(item).name;
     std::array<int, 4> node{};  // by Terminal: the joined node, -1 where no net holds it
     FourTerminalConnections c;
     for (size_t t = 0; t < kSuffix.size(); ++t) {

@@ -25,7 +25,7 @@ struct FourTerminalConnections {
     int32_t InAWithInB = 0, OutAWithOutB = 0;
 };
 
-// Fills every value but the node numbers anew; `item` is a 1-based index into HouseComponents
+// Fills every value but the node numbers anew; `item` is a 1-based index into HouseScene.components
 // of which only the name is read. With `skipEarth` non-zero the earth values stay 0.
 void ClassifyFourTerminals(const NodeList& nodes, int item, int skipEarth, FourTerminalConnections& out);
 

@@ -2,7 +2,9 @@
 
 #include "analysis/text_lists.h"
 #include "house/analysis/four_terminals.h"
+#include "house/analysis/mains_trace.h"
 #include "model/house_kinds.h"
+#include "model/house_states.h"
 #include "model/scene.h"
 
 HouseAnalysisPort TheHouseAnalysisPort;
@@ -70,7 +72,7 @@ bool AddItemNets(Component& item) {
 // The rest of a run once the mains is present; `junctions` counts the junction nets.
 void AnalyseMains(int items) {
     int junctions = 0;
-    for (const Junction& j : HouseJunctions) {
+    for (const Junction& j : HouseScene.junctions) {
         ++junctions;
         HouseNet net;
         IntList wires = j.startWires;
@@ -94,12 +96,13 @@ void AnalyseMains(int items) {
     // Every breaker is judged against the same nets before any of them trips.
     const BreakerShortTest breakers(HouseNets);
     for (int k = 1; k <= items; ++k)
-        if (IsClosedBreaker(HouseComponents.At(k)) && breakers.Test(k) == 1) HouseTrippedBreakers.Append(k);
+        if (IsClosedBreaker(HouseScene.components.At(k)) && breakers.Test(k) == 1)
+            HouseTrippedBreakers.Append(k);
     TripListedBreakers();
     HouseTrippedBreakers.Clear();
 
     for (int k = 1; k <= items; ++k) {
-        const Component& item = HouseComponents.At(k);
+        const Component& item = HouseScene.components.At(k);
         if (HouseKindOf(item.kind) == HouseKind::ResidualCurrentDevice && IsClosedBreaker(item))
             TestResidualCurrentDevice(HouseNets, k);
     }
@@ -107,7 +110,8 @@ void AnalyseMains(int items) {
 
     TraceHouseMains(HouseNets);
     for (int k = 1; k <= items; ++k)
-        if (HouseKindOf(HouseComponents.At(k).kind) == HouseKind::Meter) AnalyseHouseMeter(HouseMeterNets, k);
+        if (HouseKindOf(HouseScene.components.At(k).kind) == HouseKind::Meter)
+            AnalyseHouseMeter(HouseMeterNets, k);
     BuildHouseLiveSet(HouseNets, HouseLiveSet);
     TheHouseAnalysisPort.redrawHouse();
 
@@ -122,9 +126,9 @@ void AnalyseMains(int items) {
 bool IsClosedBreaker(const Component& item) {
     switch (HouseKindOf(item.kind)) {
         case HouseKind::AirBreaker:
-            return item.glyph == 25 || item.glyph == 27;
+            return item.glyph == kHouseBreakerOn || item.glyph == kHouseBreakerOnUpright;
         case HouseKind::ResidualCurrentDevice:
-            return item.glyph == 29 || item.glyph == 31;
+            return item.glyph == kHouseRcdOn || item.glyph == kHouseRcdOnUpright;
         case HouseKind::MainsTwoWire:
         case HouseKind::MainsThreeWire:
         case HouseKind::Meter:
@@ -150,7 +154,7 @@ void AnalyseHousehold() {
     HouseIrregular = 0;
     ShowMessage("");
 
-    const int items = HouseComponents.Count();
+    const int items = HouseScene.components.Count();
     if (items == 0) {
         TheHouseAnalysisPort.redrawHouse();
         HouseAnalysisBusy = 0;
@@ -158,7 +162,7 @@ void AnalyseHousehold() {
     }
     bool mains = false;
     for (int k = 1; k <= items; ++k)
-        if (AddItemNets(HouseComponents.At(k))) mains = true;
+        if (AddItemNets(HouseScene.components.At(k))) mains = true;
     if (!mains) {
         TurnOffHouseLamps();
         TheHouseAnalysisPort.redrawHouse();
@@ -170,10 +174,9 @@ void AnalyseHousehold() {
 }
 
 void TurnOffHouseLamps() {
-    for (Component& item : HouseComponents) {
+    for (Component& item : HouseScene.components) {
         if (HouseKindOf(item.kind) != HouseKind::Lamp) continue;
-        if (item.glyph == 22 || item.glyph == 35) item.glyph = 21;
-        if (item.glyph == 24 || item.glyph == 36) item.glyph = 23;
+        TurnLampOff(item.glyph);
     }
 }
 
@@ -185,6 +188,21 @@ int HasLiveNeutralShort(const HouseNetList& nets) {
 }
 
 void TripHouseBreaker(int item) {
-    int32_t& glyph = HouseComponents.At(item).glyph;
-    if (glyph == 25 || glyph == 27 || glyph == 29 || glyph == 31) ++glyph;
+    int32_t& glyph = HouseScene.components.At(item).glyph;
+    switch (glyph) {
+        case kHouseBreakerOn:
+            glyph = kHouseBreakerOff;
+            break;
+        case kHouseBreakerOnUpright:
+            glyph = kHouseBreakerOffUpright;
+            break;
+        case kHouseRcdOn:
+            glyph = kHouseRcdOff;
+            break;
+        case kHouseRcdOnUpright:
+            glyph = kHouseRcdOffUpright;
+            break;
+        default:
+            break;
+    }
 }

@@ -3,6 +3,7 @@
 #include "analysis/text_lists.h"
 #include "house/analysis/house_analysis.h"
 #include "model/house_kinds.h"
+#include "model/house_states.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/text.h"
@@ -37,11 +38,11 @@ class JsonLine {
 
 const char* LampWord(int32_t glyph) {
     switch (glyph) {
-        case 22:
-        case 24:
+        case kHouseLampLit:
+        case kHouseLampLitUpright:
             return "lit";
-        case 35:
-        case 36:
+        case kHouseLampDim:
+        case kHouseLampDimUpright:
             return "dim";
         default:
             return "off";
@@ -50,15 +51,15 @@ const char* LampWord(int32_t glyph) {
 
 bool WasClosedNowOpen(const List<Component>& before, int k) {
     if (!before.IsValidIndex(k)) return false;
-    return IsClosedBreaker(before.At(k)) && !IsClosedBreaker(HouseComponents.At(k));
+    return IsClosedBreaker(before.At(k)) && !IsClosedBreaker(HouseScene.components.At(k));
 }
 
 }  // namespace
 
 std::string DescribeHouseRun(const List<Component>& before) {
     std::string out;
-    for (int k = 1; k <= HouseComponents.Count(); ++k) {
-        const Component& item = HouseComponents.At(k);
+    for (int k = 1; k <= HouseScene.components.Count(); ++k) {
+        const Component& item = HouseScene.components.At(k);
         JsonLine line;
         line.Text("name", item.name)
             .Text("kind", item.kind)
@@ -112,7 +113,7 @@ bool ProbeHouseScene(std::string_view sceneText, std::string& out, std::string& 
             "not a household scene text (record " + std::to_string(r.firstBadRecord) + ": " + r.reason + ")";
         return false;
     }
-    const List<Component> before = HouseComponents;
+    const List<Component> before = HouseScene.components;
     AnalyseHousehold();
     out = DescribeHouseRun(before);
     return true;

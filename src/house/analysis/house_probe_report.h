@@ -7,7 +7,7 @@
 #include "model/records.h"
 #include "platform/list.h"
 
-// One JSON object per item of HouseComponents in list order, then the run's summary line.
+// One JSON object per item of HouseScene.components in list order, then the run's summary line.
 // `before` is the item list as it stood before the run, to tell which breakers it tripped.
 std::string DescribeHouseRun(const List<Component>& before);
 

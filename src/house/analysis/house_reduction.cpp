@@ -59,7 +59,7 @@ void DimLampsInElement(const std::string& element, const PseudoComponentTable& t
         return;
     }
     for (int32_t i : lamps) {
-        Component& lamp = HouseComponents.At(i);
+        Component& lamp = HouseScene.components.At(i);
         if (lamp.name == element) TurnLampDim(lamp.glyph);
     }
 }

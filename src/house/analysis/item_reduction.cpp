@@ -17,7 +17,7 @@ void ReduceAroundItem(NodeList& nodes, ReductionMode mode, const std::string& it
                       PseudoComponentTable& table, int32_t& counter) {
     ReductionOptions options;
     options.protectedName = item;
-    if (mode == 7) options.components = &HouseComponents;
+    if (mode == 7) options.components = &HouseScene.components;
     // The series, parallel, mains and shorted rules run in every sweep; the bridge, dangling and
     // lone-terminal rules only in a sweep in which everything before them changed nothing. Every
     // rule answers 1 only when it removed or merged something, so the sweeps end.

@@ -14,6 +14,6 @@
 // One node per net, holding the net's distinct terminal names.
 NodeList DistinctNodesOfNets(const HouseNetList& nets);
 
-// Mode 7 values its merges from the resistances of HouseComponents.
+// Mode 7 values its merges from the resistances of HouseScene.components.
 void ReduceAroundItem(NodeList& nodes, ReductionMode mode, const std::string& item,
                       PseudoComponentTable& table, int32_t& counter);

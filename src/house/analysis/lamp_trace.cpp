@@ -77,7 +77,7 @@ LampReach ScanLamp(const std::string& name, const NetNames& names) {
 
 void TraceHouseLamp(int item, const NetNames& names, IntList& lamps,
                     std::unordered_set<std::string>& dropped) {
-    Component& lamp = HouseComponents.At(item);
+    Component& lamp = HouseScene.components.At(item);
     const LampReach r = ScanLamp(lamp.name, names);
     const LampOutcome outcome = OutcomeOf(r);
     for (const LampOutcomeRow& row : kLampOutcomes) {

@@ -249,7 +249,7 @@ Outcome Decide(const Examination& e) {
 }  // namespace
 
 int SolveLeakage(const HouseNetList& nets, int item, int32_t& trip) {
-    const std::string device = HouseComponents.At(item).name;
+    const std::string device = HouseScene.components.At(item).name;
     NodeList nodes = DistinctNodesOfNets(nets);
     PseudoComponentTable table;
     int32_t counter = 0;
@@ -266,7 +266,7 @@ int SolveLeakage(const HouseNetList& nets, int item, int32_t& trip) {
     for (const OutcomeRow& row : kOutcomes) {
         if (row.outcome != outcome) continue;
         trip = row.trip;
-        if (row.arms) HouseComponents.At(item).TestButtonArmed() = 1;
+        if (row.arms) HouseScene.components.At(item).TestButtonArmed() = 1;
         return row.answer;
     }
     trip = 0;
@@ -276,9 +276,9 @@ int SolveLeakage(const HouseNetList& nets, int item, int32_t& trip) {
 void TestResidualCurrentDevice(const HouseNetList& nets, int item) {
     HouseNetList work = nets;
     for (HouseNet& net : work) ReplaceTextListEntries(net.terminals, "接地", kHouseEarth);
-    const int items = HouseComponents.Count();
+    const int items = HouseScene.components.Count();
     for (int k = 1; k <= items; ++k) {
-        const Component& other = HouseComponents.At(k);
+        const Component& other = HouseScene.components.At(k);
         if (k == item || !IsClosedBreaker(other)) continue;
         work.Append(HouseNet{{}, {other.name + "入∧", other.name + "出∧"}});
         work.Append(HouseNet{{}, {other.name + "入∨", other.name + "出∨"}});
@@ -289,7 +289,7 @@ void TestResidualCurrentDevice(const HouseNetList& nets, int item) {
     IntList dropped;
     for (int k = 1; k <= items; ++k) {
         if (k == item) continue;
-        switch (HouseKindOf(HouseComponents.At(k).kind)) {
+        switch (HouseKindOf(HouseScene.components.At(k).kind)) {
             case HouseKind::Meter:
             case HouseKind::AirBreaker:
             case HouseKind::ResidualCurrentDevice:

@@ -8,7 +8,7 @@
 
 void BuildHouseLiveSet(const HouseNetList& nets, HouseNet& live) {
     HouseNetList work = nets;
-    for (const Component& c : HouseComponents)
+    for (const Component& c : HouseScene.components)
         if (IsClosedBreaker(c)) {
             work.Append(HouseNet{{}, {c.name + "入∧", c.name + "出∧"}});
             work.Append(HouseNet{{}, {c.name + "入∨", c.name + "出∨"}});
@@ -18,7 +18,7 @@ void BuildHouseLiveSet(const HouseNetList& nets, HouseNet& live) {
     // A lamp that touches no neutral net passes the live potential from one pole to the other.
     const int merged = work.Count();
     const NetNames names(work, merged);
-    for (const Component& c : HouseComponents) {
+    for (const Component& c : HouseScene.components) {
         if (HouseKindOf(c.kind) != HouseKind::Lamp) continue;
         bool onNeutral = false;
         for (const std::string& end : {c.name + "∧", c.name + "∨"})
@@ -33,7 +33,7 @@ void BuildHouseLiveSet(const HouseNetList& nets, HouseNet& live) {
             break;
         }
     if (!live.terminals.IsEmpty()) return;
-    for (const Component& c : HouseComponents)
+    for (const Component& c : HouseScene.components)
         if (c.name == "电源1") {
             live.terminals.Append(kHouseLive);
             return;

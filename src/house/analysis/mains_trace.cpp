@@ -6,6 +6,7 @@
 #include "house/analysis/house_analysis.h"
 #include "house/analysis/house_text_lists.h"
 #include "model/house_kinds.h"
+#include "model/house_states.h"
 #include "model/scene.h"
 
 namespace {
@@ -52,7 +53,7 @@ void DropItemTerminals(int item, HouseNetList& nets, int count) {
 void DropItemsTerminals(const IntList& items, HouseNetList& nets, int count) {
     std::unordered_set<std::string> names;
     for (int32_t item : items) {
-        const Component& c = HouseComponents.At(item);
+        const Component& c = HouseScene.components.At(item);
         if (const char* const* suffixes = DroppedSuffixes(HouseKindOf(c.kind)))
             for (const char* const* s = suffixes; *s; ++s) names.insert(c.name + *s);
     }
@@ -85,7 +86,7 @@ void TraceHouseMains(const HouseNetList& nets) {
         ReplaceEntriesEqual(net.terminals, kHouseEarth, kHouseNeutral);
         ReplaceTextListEntries(net.terminals, "接地", kHouseNeutral);
     }
-    for (const Component& c : HouseComponents)
+    for (const Component& c : HouseScene.components)
         if (IsClosedBreaker(c)) {
             trace.Append(HouseNet{{}, {c.name + "入∧", c.name + "出∧"}});
             trace.Append(HouseNet{{}, {c.name + "入∨", c.name + "出∨"}});
@@ -98,9 +99,9 @@ void TraceHouseMains(const HouseNetList& nets) {
     const NetNames names(trace, count);
     std::unordered_set<std::string> droppedEnds;
     IntList lamps, dropped;
-    const int items = HouseComponents.Count();
+    const int items = HouseScene.components.Count();
     for (int i = 1; i <= items; ++i) {
-        const HouseKind kind = HouseKindOf(HouseComponents.At(i).kind);
+        const HouseKind kind = HouseKindOf(HouseScene.components.At(i).kind);
         switch (kind) {
             case HouseKind::Meter:
             case HouseKind::AirBreaker:
@@ -128,24 +129,25 @@ void TraceHouseMains(const HouseNetList& nets) {
                           [&](const std::string& t) { return droppedEnds.count(t) != 0; });
     if (lamps.IsEmpty()) return;
 
-    for (int32_t k : lamps) TurnLampOff(HouseComponents.At(k).glyph);
+    for (int32_t k : lamps) TurnLampOff(HouseScene.components.At(k).glyph);
     HouseNetList reduction;
     for (int j = 1; j <= count; ++j)
         if (!trace.At(j).terminals.IsEmpty()) reduction.Append(trace.At(j));
     if (ReduceHouseCircuit(reduction, lamps) == 1) HouseIrregular = 1;
 }
 
+// A lamp's look moves only within its orientation.
 void TurnLampOff(int32_t& glyph) {
-    if (glyph == 22 || glyph == 35) glyph = 21;
-    if (glyph == 24 || glyph == 36) glyph = 23;
+    if (glyph == kHouseLampLit || glyph == kHouseLampDim) glyph = kHouseLampOff;
+    if (glyph == kHouseLampLitUpright || glyph == kHouseLampDimUpright) glyph = kHouseLampOffUpright;
 }
 
 void TurnLampLit(int32_t& glyph) {
-    if (glyph == 21 || glyph == 35) glyph = 22;
-    if (glyph == 23 || glyph == 36) glyph = 24;
+    if (glyph == kHouseLampOff || glyph == kHouseLampDim) glyph = kHouseLampLit;
+    if (glyph == kHouseLampOffUpright || glyph == kHouseLampDimUpright) glyph = kHouseLampLitUpright;
 }
 
 void TurnLampDim(int32_t& glyph) {
-    if (glyph == 21 || glyph == 22) glyph = 35;
-    if (glyph == 23 || glyph == 24) glyph = 36;
+    if (glyph == kHouseLampOff || glyph == kHouseLampLit) glyph = kHouseLampDim;
+    if (glyph == kHouseLampOffUpright || glyph == kHouseLampLitUpright) glyph = kHouseLampDimUpright;
 }

@@ -13,6 +13,7 @@
 #include "house/analysis/mains_trace.h"
 #include "house/analysis/pruning.h"
 #include "model/house_kinds.h"
+#include "model/house_states.h"
 #include "model/scene.h"
 #include "platform/text.h"
 
@@ -30,7 +31,8 @@ constexpr SupplyRule kNormalSupply{10.0, 0.0, 0};
 constexpr SupplyRule kEarthReturn{12.0, 2.0, 20};
 
 bool IsUnlitLamp(const Component& c) {
-    return HouseKindOf(c.kind) == HouseKind::Lamp && (c.glyph == 21 || c.glyph == 23);
+    return HouseKindOf(c.kind) == HouseKind::Lamp &&
+           (c.glyph == kHouseLampOff || c.glyph == kHouseLampOffUpright);
 }
 
 int32_t ValueSupply(const NodeList& nodes, int item, const FourTerminalConnections& c,
@@ -43,7 +45,7 @@ int32_t ValueSupply(const NodeList& nodes, int item, const FourTerminalConnectio
     if (link != 1 || c.OutASize != 2) return 0;
     const std::string& entry = a.At(1);
     double ohms = 0.0;
-    if (text::StartsWith(entry, "电灯")) {
+    if (HouseKindOfName(entry) == HouseKind::Lamp) {
         ohms = rule.lampOhms;
     } else if (text::StartsWith(entry, kPseudoComponentPrefix)) {
         const int n = PseudoComponentNumber(ComponentOfTerminal(entry));
@@ -65,7 +67,7 @@ int32_t MeterFigure(double ohms) {
 }
 
 int32_t ComputeMeterLoad(const HouseNetList& nets, int item) {
-    const std::string meter = HouseComponents.At(item).name;
+    const std::string meter = HouseScene.components.At(item).name;
     NodeList nodes = DistinctNodesOfNets(nets);
     PseudoComponentTable table;
     int32_t counter = 0;
@@ -80,15 +82,15 @@ int32_t ComputeMeterLoad(const HouseNetList& nets, int item) {
 }
 
 void AnalyseHouseMeter(const HouseNetList& nets, int item) {
-    const std::string meter = HouseComponents.At(item).name;
+    const std::string meter = HouseScene.components.At(item).name;
     HouseNetList work = nets;
     for (HouseNet& net : work) {
         ReplaceTextListEntries(net.terminals, "接地", kHouseEarth);
         ReplaceTextListEntries(net.terminals, meter + "出∨", meter + "入∨");
     }
-    const int items = HouseComponents.Count();
+    const int items = HouseScene.components.Count();
     for (int k = 1; k <= items; ++k) {
-        const Component& c = HouseComponents.At(k);
+        const Component& c = HouseScene.components.At(k);
         if (k == item) continue;
         if (IsClosedBreaker(c) || HouseKindOf(c.kind) == HouseKind::Meter) {
             work.Append(HouseNet{{}, {c.name + "入∧", c.name + "出∧"}});
@@ -103,7 +105,7 @@ void AnalyseHouseMeter(const HouseNetList& nets, int item) {
     IntList dropped;
     for (int k = 1; k <= items; ++k) {
         if (k == item) continue;
-        const Component& c = HouseComponents.At(k);
+        const Component& c = HouseScene.components.At(k);
         switch (HouseKindOf(c.kind)) {
             case HouseKind::Meter:
             case HouseKind::AirBreaker:
@@ -128,5 +130,5 @@ void AnalyseHouseMeter(const HouseNetList& nets, int item) {
     HouseNetList load;
     for (int j = 1; j <= count; ++j)
         if (!work.At(j).terminals.IsEmpty()) load.Append(work.At(j));
-    HouseComponents.At(item).MeterLoad() = static_cast<double>(ComputeMeterLoad(load, item));
+    HouseScene.components.At(item).MeterLoad() = static_cast<double>(ComputeMeterLoad(load, item));
 }

@@ -85,7 +85,7 @@ int DropLoneItemTerminals(NodeList& nodes, const std::string& item) {
 void CollectAttachedTerminals(const NodeList& nodes, int item, int node, TextList& out) {
     out.Clear();
     if (node == 0) return;
-    const std::string& name = HouseComponents.At(item).name;
+    const std::string& name = HouseScene.components.At(item).name;
     for (const std::string& entry : nodes.At(node).terminals) {
         if (entry == name + "入∧" || entry == name + "入∨" || entry == name + "出∧" || entry == name + "出∨")
             continue;
@@ -119,7 +119,7 @@ int ClassifyNodeLink(const NodeList& nodes, int item, int nodeA, TextList& listA
 int StepAcrossElements(const NodeList& nodes, int item, const TextList& terminals, TextList& out) {
     out.Clear();
     int answer = 0;
-    const std::string& name = HouseComponents.At(item).name;
+    const std::string& name = HouseScene.components.At(item).name;
     for (const std::string& t : terminals) {
         const std::string far = OppositeTerminal(t);
         for (const Node& node : nodes) {

@@ -30,12 +30,12 @@ class DiagramSymbols : public ::testing::Test {
         DiagramSourceMode = 1;
         BoardSourceIsAc = 0;
         ThreeTerminalList.Clear();
-        savedLab = LabComponents;
+        savedLab = LabScene.components;
         savedMultimeter = LabMultimeter;
     }
     void TearDown() override {
         ThreeTerminalList.Clear();
-        LabComponents = savedLab;
+        LabScene.components = savedLab;
         LabMultimeter = savedMultimeter;
         DiagramSourceMode = 1;
         BoardSourceIsAc = 0;
@@ -294,13 +294,13 @@ TEST_F(DiagramSymbols, ChoiceOfLabelAndPicture) {
 
 TEST_F(DiagramSymbols, MultimeterFollowsTheLabMultimetersRange) {
     const List<Component> parts{Part("多用表1", "多用表")};
-    LabComponents = List<Component>{Part("电源1", ""), Part("多用表1", "多用表")};
+    LabScene.components = List<Component>{Part("电源1", ""), Part("多用表1", "多用表")};
     LabMultimeter = 2;
     const std::vector<std::pair<int, std::pair<int, int>>> bands = {
         {0, {0, 0}},    {1, {56, 57}},  {2, {59, 60}},  {6, {59, 60}}, {7, {54, 55}},
         {16, {54, 55}}, {17, {51, 52}}, {20, {51, 52}}, {21, {0, 0}}};
     for (const auto& [range, pictures] : bands) {
-        LabComponents[2].setting = range;
+        LabScene.components[2].setting = range;
         EXPECT_EQ(ChooseDiagramSymbol("多用表1∧", cx, cy, 0, "", parts), Label(cx - 21, pictures.first))
             << range;
         EXPECT_EQ(ChooseDiagramSymbol("多用表1∨", cx, cy, 0, "", parts), Label(cx - 21, pictures.second))
@@ -336,7 +336,7 @@ TEST_F(DiagramSymbols, EveryCatalogueKindButTheBindingPostHasItsPicture) {
         parts.Append(c);
         DiagramSourceMode = EditorNumber(k.mode);
         BoardSourceIsAc = std::string(k.kind) == "交流电源" ? 1 : 0;
-        LabComponents = parts;
+        LabScene.components = parts;
         LabMultimeter = 1;
         EXPECT_EQ(ChooseDiagramSymbol(c.name + "∧", cx, cy, 0, "", parts).picture, k.picture) << k.kind;
     }
