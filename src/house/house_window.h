@@ -19,6 +19,7 @@ constexpr char kWireSwatch[] = "家电导线标签";
 constexpr char kFirstToolButton[] = "家电父按钮";
 constexpr char kScrollLabel[] = "家电上下标签";
 constexpr char kComponentBoxBottom[] = "元件箱底标签";
+constexpr char kComponentBoxTop[] = "元件箱顶标签";
 constexpr char kBackCanvas[] = "家电后画板";
 constexpr char kFrontCanvas[] = "家电前画板";
 constexpr char kAnnotationBox[] = "家电注释编辑框";

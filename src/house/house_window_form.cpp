@@ -146,7 +146,7 @@ platform::WindowForm HouseWindowForm() {
     c.push_back({hc::kDeleteRadio, Radio, 5, 122, 77, 24, "", "pushlike"});
     c.push_back({hc::kWireRadio, Radio, 5, 146, 77, 24, "", "pushlike"});
     c.push_back({hc::kWireSwatch, Label, 14, 156, 30, 2, "", ""});
-    c.push_back({"元件箱顶标签", Label, 4, 193, 58, 24, "元件箱", "center"});
+    c.push_back({hc::kComponentBoxTop, Label, 4, 193, 58, 24, "元件箱", "center"});
     c.push_back({hc::kScrollLabel, Label, 62, 194, 23, 24, "", ""});
     c.push_back({hc::kFirstToolButton, Radio, 5, 220, 77, 24, "", "pushlike"});
 

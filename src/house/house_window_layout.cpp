@@ -1,3 +1,4 @@
+#include "editing/tool_box_pages.h"
 #include "house/house_editor.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
@@ -91,16 +92,9 @@ void LayoutHousePalette() {
             HouseWindowState().pressedButtons.Append({hc::kWindow, name});
         }
     }
-    platform::Control* scroll = w->Find(hc::kScrollLabel);
-    if (HouseWindowState().pressedButtons.Count() < HouseToolCount()) {
-        if (scroll) scroll->SetVisible(true);
-        // A palette scrolled to its end stays at its end with the new number of buttons.
-        if (HouseWindowState().scrollPictureUp == 1)
-            HouseWindowState().toolScroll = HouseToolCount() - HouseWindowState().pressedButtons.Count();
-    } else {
-        if (scroll) scroll->SetVisible(false);
-        TheHouseControls.setScrollPicture(0);
-        HouseWindowState().toolScroll = 0;
-    }
-    RefreshHouseComponentButtons();
+    const int shown = HouseWindowState().pressedButtons.Count();
+    if (platform::Control* scroll = w->Find(hc::kScrollLabel)) scroll->SetVisible(shown < HouseToolCount());
+    // A palette on its last page stays on its last page with the new number of buttons.
+    ShowHousePaletteFrom(ToolBoxScrollForButtons(
+        HouseWindowState().toolScroll, HouseWindowState().scrollPictureUp == 1, HouseToolCount(), shown));
 }
