@@ -163,6 +163,11 @@ void OnBoardWindowResized() {
     for (const char* bar :
          {bc::kComponentColourBar, bc::kAnnotationColourBar, bc::kArrowColourBar, bc::kPenColourBar})
         SetTop(bar, panelHeight - 24);
+    // Each usage text reaches down to its page's colour bar, where the form's page ends it, so
+    // that a taller window shows more of it; what is still longer scrolls.
+    for (const char* help : {bc::kComponentHelp, bc::kAnnotationHelp, bc::kArrowHelp, bc::kPenHelp})
+        if (platform::Control* c = BoardControl(help))
+            c->SetHeight(std::max(0, panelHeight - 26 - c->Bounds().top));
     for (const char* canvas : {bc::kBackCanvas, bc::kFrontCanvas})
         SetSize(canvas, W - 226 - FrameExtraWidth, H - 148 - FrameExtraHeight);
     if (platform::Control* prompt = BoardControl(bc::kPromptBox)) {

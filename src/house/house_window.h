@@ -28,6 +28,9 @@ constexpr char kPanel[] = "家电选择夹";
 constexpr char kKindBox[] = "家电类别编辑框";
 constexpr char kNameBox[] = "家电名称编辑框";
 constexpr char kItemHelp[] = "家电元说明标签";
+// The usage texts of the five pages (item, annotation, arrow, pen, test pen).
+inline const char* const kUsageTexts[5] = {kItemHelp, "家电注释说明标签", "家电箭头说明标签",
+                                           "家电画笔说明标签", "家电元说明标签1"};
 constexpr char kGridIcon[] = "家电问对框";
 constexpr char kArrowPreview[] = "家电箭头画板";
 constexpr char kArrowHeadBox[] = "家电箭刃编辑框";

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "editing/tool_box_pages.h"
 #include "house/house_editor.h"
 #include "house/house_view.h"
@@ -51,6 +53,11 @@ void OnHouseWindowResized() {
     for (const char* page : hc::kPages) SetHeight(page, panelHeight);
     for (const char* bar : hc::kColourBars)
         if (platform::Control* c = HouseControl(bar)) c->SetTop(panelHeight - 24);
+    // Each usage text reaches down to its page's colour bar, where the form's item page ends it,
+    // so that a taller window shows more of it; what is still longer scrolls.
+    for (const char* help : hc::kUsageTexts)
+        if (platform::Control* c = HouseControl(help))
+            c->SetHeight(std::max(0, panelHeight - 28 - c->Bounds().top));
     for (const char* canvas : {hc::kBackCanvas, hc::kFrontCanvas})
         if (platform::Control* c = HouseControl(canvas)) {
             c->SetWidth(clientW - 226);
