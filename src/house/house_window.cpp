@@ -215,9 +215,6 @@ void ConnectHouseControls() {
 
 void FillToolbars(platform::Window& w) {
     FillEditorToolbar(w.Get(hc::kToolbar), kToolbarPictures, 24, kToolbar);
-    platform::Control& menus = w.Get(hc::kMenuToolbar);
-    menus.InsertToolButton(0, hc::kFileMenu, "", -1);
-    menus.InsertToolButton(1, hc::kHelpMenu, "", -1);
 }
 
 void LeftPress(platform::Window& w, const char* name, std::function<void(const platform::MouseEvent&)> act) {

@@ -139,8 +139,9 @@ platform::WindowForm HouseWindowForm() {
     c.push_back({hc::kBackCanvas, Canvas, 84, 68, 621, 502, "", "hidden"});
     c.push_back({hc::kFrontCanvas, Canvas, 84, 68, 621, 502, "", ""});
     c.push_back({hc::kAnnotationBox, Edit, 578, 466, 32, 24, "", "multiline hidden", hc::kFrontCanvas});
-    // The menu toolbar's two buttons open the window's menus as pop-ups.
-    c.push_back({hc::kMenuToolbar, platform::ControlToolbar, 0, 0, 784, 20, "", "textonly"});
+    // The menu bar's titles are "文件&F" and "帮助&H": a click, Alt with the underlined letter or
+    // F10 opens them, as in the lab and on the board.
+    c.push_back({hc::kMenuToolbar, platform::ControlToolbar, 0, 0, 784, 20, "", "menubar"});
     c.push_back({hc::kToolbar, platform::ControlToolbar, 0, 20, 556, 48, "", ""});
     c.push_back({"工具箱顶标签", Label, 8, 70, 72, 24, "工具箱", "center"});
     // The tool radios and the item buttons are one group: they share the window as parent.
