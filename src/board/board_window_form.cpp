@@ -42,7 +42,7 @@ void AddComponentPage(std::vector<ControlForm>& c) {
                                      {bc::kRotateCounterClockwise, "逆时针旋转90度"}};
     for (int k = 0; k < 4; ++k)
         c.push_back({turns[k][0], Label, 4, 88 + 24 * k, 124, 20, turns[k][1], "center border", g});
-    c.push_back({"标签_说明", Label, 4, 188, 100, 16, "当前元件说明", "", g});
+    c.push_back({"标签_说明", Label, 4, 186, 100, 20, "当前元件说明", "", g});
     c.push_back({bc::kGridBox, PictureBox, 110, 186, 12, 12, "", "", g});
     c.push_back({bc::kComponentHelp, Label, 4, 208, 124, 272, "", "wrap top scroll", g});
     c.push_back({bc::kComponentColourBar, PictureBox, 0, 482, 130, 24, "", "", g});

@@ -35,7 +35,7 @@ const char kTestPenUsage[] =
 
 void AddItemPage(std::vector<ControlForm>& c, const std::string& g) {
     c.push_back({"家电元件设置标签", Label, 4, 8, 124, 24, "当前元件设置   ↓", "center", g});
-    c.push_back({"家电网格项目标签", Label, 50, 34, 62, 16, "显示网格：", "", g});
+    c.push_back({"家电网格项目标签", Label, 50, 32, 62, 20, "显示网格：", "", g});
     c.push_back({"家电问对框", PictureBox, 113, 36, 12, 12, "", "", g});
     c.push_back({"家电名称项目标签", Label, 4, 56, 40, 20, "名称：", "", g});
     c.push_back({"家电名称编辑框", Edit, 44, 55, 84, 22, "", "readonly", g});
@@ -57,11 +57,11 @@ void AddItemPage(std::vector<ControlForm>& c, const std::string& g) {
 void AddAnnotationPage(std::vector<ControlForm>& c, const std::string& g) {
     c.push_back({"家电注释设置标签", Label, 4, 8, 124, 24, "注释字体设置", "center", g});
     c.push_back({"家电字体项目标签", Label, 4, 38, 46, 20, "字体：", "", g});
-    c.push_back({"家电字体名下拉标签", Label, 110, 40, 18, 16, "▼", "center border", g});
+    c.push_back({"家电字体名下拉标签", Label, 110, 39, 18, 20, "▼", "center border", g});
     c.push_back({"家电字体名标签", Label, 14, 60, 114, 34, "", "wrap", g});
     c.push_back({"家电字号项目标签", Label, 4, 98, 46, 20, "字号：", "", g});
     c.push_back({"家电字体大小标签", Label, 50, 98, 60, 20, "", "", g});
-    c.push_back({"家电字大小下拉标签", Label, 110, 100, 18, 16, "▼", "center border", g});
+    c.push_back({"家电字大小下拉标签", Label, 110, 99, 18, 20, "▼", "center border", g});
     const char* const flags[3][3] = {{"粗体项标签", "是否粗体：", "家电粗体标签"},
                                      {"倾斜项标签", "是否倾斜：", "家电倾斜标签"},
                                      {"下划线项标签", "是否下划线：", "家电下划线标签"}};
@@ -98,10 +98,10 @@ void AddPenPage(std::vector<ControlForm>& c, const std::string& g) {
     c.push_back({"家电画笔设置标签小", Label, 4, 8, 124, 22, "画笔设置", "center", g});
     c.push_back({"家电线类型项目标签小", Label, 2, 33, 48, 20, "线类型：", "", g});
     c.push_back({"家电线画法标签小", Label, 50, 33, 60, 20, "", "", g});
-    c.push_back({"家电线画法下拉标签小", Label, 110, 35, 18, 16, "▼", "center border", g});
+    c.push_back({"家电线画法下拉标签小", Label, 110, 33, 18, 20, "▼", "center border", g});
     c.push_back({"家电线粗细项目标签小", Label, 2, 53, 48, 20, "线粗细：", "", g});
     c.push_back({"家电线粗细标签小", Label, 50, 53, 60, 20, "", "", g});
-    c.push_back({"家电细粗细下拉标签小", Label, 110, 55, 18, 16, "▼", "center border", g});
+    c.push_back({"家电细粗细下拉标签小", Label, 110, 53, 18, 20, "▼", "center border", g});
     c.push_back({"家电画笔用法标签小", Label, 4, 82, 124, 22, "用法说明", "center", g});
     c.push_back({"家电画笔说明标签", Label, 4, 108, 124, 280, kPenUsage, "wrap top scroll", g});
     c.push_back({"家电画笔彩条框小", PictureBox, 0, kBarTop, 130, 24, "", "", g});
