@@ -247,6 +247,12 @@ void BindHandlers(platform::Window& w) {
     OnLeftPress(w, bc::kWireSwatch, OnBoardWireLabelPressed);
     w.Get(bc::kFirstToolButton).handlers.click = [] { OnBoardToolButtonClicked(1); };
     OnLeftPress(w, bc::kScrollLabel, OnBoardScrollLabelPressed);
+    // The wheel over the component box moves its entries; the buttons' copies take it along.
+    for (const char* name :
+         {bc::kFirstToolButton, bc::kComponentBoxTop, bc::kComponentBoxBottom, bc::kScrollLabel})
+        w.Get(name).handlers.wheel = [](const platform::MouseEvent& e) {
+            OnBoardComponentBoxWheel(e.notches);
+        };
 
     // Page 0.
     OnLeftPress(w, bc::kFlipLeftRight, OnBoardFlipLeftRightPressed);
@@ -408,6 +414,10 @@ void OnBoardWindowCreated() {
     // one-point path would be stored by the next wire press.
     BoardGesture = GridGestureState{};
 
+    // A screen without room for the smallest size the layout keeps (a small one, or one scaled
+    // up) holds the window at what it allows, so that no control lies beyond its edge.
+    w->SetMinimumClientSize(kBoardMinimumWidth - kBoardDesignFrameWidth,
+                            kBoardMinimumHeight - kBoardDesignFrameHeight);
     const platform::Rect outer = w->OuterBounds();
     const double left = platform::ScreenWidth() / 2.0 - outer.width / 2.0 + 50;
     w->MoveOuter(static_cast<int>(std::trunc(left)), 0, outer.width, outer.height);

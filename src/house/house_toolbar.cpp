@@ -88,15 +88,9 @@ void OnHouseToolbarButton(int index) {
     }
 }
 
-void OnHouseMenuToolbarButton(int index) {
+void OnHouseMenuToolbarButton(int) {
+    // The menu opens after this: a text being typed is kept first.
     CommitTyping();
-    platform::Window* w = HouseWindow();
-    platform::Control* bar = HouseControl(hc::kMenuToolbar);
-    if (!w || !bar) return;
-    const platform::Rect r = bar->ScreenBounds();
-    // Each menu opens under its own button.
-    if (index == 0) w->PopupMenu(hc::kFileMenu, r.left, r.top + r.height);
-    if (index == 1) w->PopupMenu(hc::kHelpMenu, r.left + 45, r.top + r.height);
 }
 
 void OnHouseNewMenu() {
@@ -134,7 +128,7 @@ void SetHouseShowNames(int show) {
 }
 
 void BuildHouseMenus(platform::Window& w) {
-    w.AddMenu(hc::kFileMenu, hc::kFileMenu);
+    w.AddMenu(hc::kFileMenu, hc::kFileMenu, hc::kMenuToolbar);
     w.AddMenuItem(hc::kFileMenu, "开始新的电路", "开始新的电路", OnHouseNewMenu);
     w.AddMenuItem(hc::kFileMenu, "打开家电文件", "打开家电文件", OnHouseOpenFileMenu);
     w.AddMenuItem(hc::kFileMenu, "保存家电文件", "保存家电文件", OnHouseSaveFileMenu);
@@ -143,6 +137,6 @@ void BuildHouseMenus(platform::Window& w) {
     w.AddMenu("元件名标签显隐", "元件名标签显隐", hc::kFileMenu);
     w.AddMenuItem("元件名标签显隐", hc::kShowNamesItem, hc::kShowNamesItem, OnHouseShowNamesMenu);
     w.AddMenuItem("元件名标签显隐", hc::kHideNamesItem, hc::kHideNamesItem, OnHouseHideNamesMenu);
-    w.AddMenu(hc::kHelpMenu, hc::kHelpMenu);
+    w.AddMenu(hc::kHelpMenu, hc::kHelpMenu, hc::kMenuToolbar);
     w.AddMenuItem(hc::kHelpMenu, "使用帮助", "使用帮助", OnHouseHelpMenu);
 }

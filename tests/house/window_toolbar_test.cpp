@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 #include "house_window_fixture.h"
 #include "model/scene_text.h"
@@ -194,11 +195,27 @@ TEST_F(HouseWindowTest, TheWayOutButtonsGoThroughTheMainWindow) {
     EXPECT_EQ(help, 2);
     EXPECT_EQ(HouseWindow(), &w);
 
-    // The menu toolbar's buttons open the two menus.
-    C(hc::kMenuToolbar).ClickToolButton(0);
-    EXPECT_TRUE(w.MenuShown(hc::kFileMenu));
-    w.ClosePopupMenus();
-    C(hc::kMenuToolbar).ClickToolButton(1);
-    EXPECT_TRUE(w.MenuShown(hc::kHelpMenu));
-    w.ClosePopupMenus();
+    // The menu bar's titles open the two menus, by a click or by Alt and the underlined letter.
+    EXPECT_EQ(C(hc::kMenuToolbar).ToolButtonCaption(0), "文件&F");
+    EXPECT_EQ(C(hc::kMenuToolbar).ToolButtonCaption(1), "帮助&H");
+    const struct {
+        const char* how;
+        const char* menu;
+    } ways[] = {{"click 0", hc::kFileMenu},
+                {"click 1", hc::kHelpMenu},
+                {"Alt+F", hc::kFileMenu},
+                {"Alt+H", hc::kHelpMenu},
+                {"F10", hc::kFileMenu}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        const std::string how = way.how;
+        if (how.rfind("click ", 0) == 0)
+            C(hc::kMenuToolbar).ClickToolButton(how.back() - '0');
+        else
+            w.SimulateKey(how);
+        ProcessEvents();
+        EXPECT_TRUE(w.MenuShown(way.menu));
+        w.ClosePopupMenus();
+        ProcessEvents();
+    }
 }
