@@ -43,4 +43,30 @@ TEST_F(HouseWindowTest, WithTheSelectToolARightPressLeavesOnlyTheTestPensPage) {
     EXPECT_EQ(HouseToolText(), "");
 }
 
+// Typing ends on a right press of the canvas (the annotation kept, the tool stays; the next
+// right press puts the tool away) and on a press of the hint box.
+TEST_F(HouseWindowTest, ARightPressOrAPressOfTheHintBoxKeepsTheTypedAnnotation) {
+    Open();
+    ChooseHouseTool(ToolId::Annotate);
+    OnHouseCanvasLeftPressed(200, 100, 0);
+    ASSERT_EQ(HouseGesture.annotationEditing, 1);
+    TheHouseControls.setAnnotationBoxText("灯");
+    OnHouseCanvasRightPressed(200, 100, 0);
+    ASSERT_EQ(HouseScene.annotations.Count(), 1);
+    EXPECT_EQ(HouseScene.annotations[1].text, "灯");
+    EXPECT_FALSE(C(hc::kAnnotationBox).Visible());
+    EXPECT_TRUE(HouseEditor().ToolIs(ToolId::Annotate));
+    OnHouseCanvasRightPressed(200, 100, 0);
+    EXPECT_TRUE(HouseEditor().ToolIs(ToolId::Select));
+    EXPECT_EQ(HouseScene.annotations.Count(), 1);
+
+    ChooseHouseTool(ToolId::Annotate);
+    OnHouseCanvasLeftPressed(200, 150, 0);
+    TheHouseControls.setAnnotationBoxText("插座");
+    C(hc::kHintBox).SimulateMouse(platform::Control::SimPress, 5, 5);
+    ASSERT_EQ(HouseScene.annotations.Count(), 2);
+    EXPECT_EQ(HouseScene.annotations[2].text, "插座");
+    EXPECT_FALSE(C(hc::kAnnotationBox).Visible());
+}
+
 }  // namespace

@@ -179,10 +179,15 @@ TEST_F(HousePanelsTest, TheGridIconAndTheNameBox) {
     Open();
     C(hc::kGridIcon).SimulateMouse(Control::SimMove, 3, 3);
     EXPECT_EQ(C(hc::kHintBox).Text().substr(0, 3), "√");
+    // The drawing follows at once: the grid's corner node is drawn, then not, then again.
+    const auto corner = [] { return HouseView().frontCanvas->GetPixel(HouseGrid().left, HouseGrid().top); };
+    ASSERT_EQ(corner(), 0xECECEC);
     C(hc::kGridIcon).SimulateMouse(Control::SimDoubleClick, 3, 3);
     EXPECT_EQ(HouseView().gridShown, 0);
+    EXPECT_EQ(corner(), 0xFFFFFF);
     C(hc::kGridIcon).SimulateMouse(Control::SimDoubleClick, 3, 3);
     EXPECT_EQ(HouseView().gridShown, 1);
+    EXPECT_EQ(corner(), 0xECECEC);
     EXPECT_EQ(HouseUndoStack.Count(), 1);
 
     C(hc::kNameBox).SimulateMouse(Control::SimPress, 3, 3);

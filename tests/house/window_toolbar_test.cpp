@@ -36,8 +36,11 @@ TEST_F(HouseWindowTest, StartEmptiesTheHouseholdAndItsHistoryAndKeepsTheTool) {
     PushHouseUndoSnapshot();
     PushHouseUndoSnapshot();
     C(hc::kNameBox).SetText("电灯1");
+    // As after placing a mains entry: once the household is emptied, one may be placed again.
+    HouseKindSerials[HouseKindRowOf(HouseKind::MainsTwoWire).serialSlot] = 1;
     Toolbar(HouseButtonNew);
     EXPECT_EQ(HouseScene, Scene{});
+    for (int serial : HouseKindSerials) EXPECT_EQ(serial, 0);
     // The empty household is where the history begins again.
     EXPECT_EQ(HouseUndoStack.Count(), 1);
     EXPECT_EQ(HouseSelectedComponent, 0);
