@@ -451,6 +451,15 @@ TEST_F(BoardOptionsTest, TheFontListsOpenUnderTheirValueLabelsOneAtATime) {
     OnBoardFontNameListLostFocus();
     EXPECT_FALSE(sizes.Visible());
     EXPECT_FALSE(names.Visible());
+
+    // A size chosen with no annotation being typed closes the list too and presets the next one.
+    ASSERT_FALSE(C(kAnnotationBox).Visible());
+    Press(kFontSizeLabel);
+    ASSERT_TRUE(sizes.Visible());
+    sizes.ChooseItem(15);
+    EXPECT_FALSE(sizes.Visible());
+    EXPECT_EQ(C(kFontSizeLabel).Text(), "48");
+    EXPECT_EQ(C(kAnnotationBox).Font().size, 48);
 }
 
 TEST_F(BoardOptionsTest, TheAnnotationBoxFollowsItsText) {
