@@ -48,7 +48,7 @@ void ChooseTool(EditorContext& editor, ToolId id, const std::string& kind, ToolS
 void DispatchPress(EditorContext& editor, const CanvasEvent& event) {
     CanvasTool* tool = editor.CurrentTool();
     if (!tool) return;
-    if (tool->panelPage >= 0) editor.controls->setPanelPage(tool->panelPage);
+    if (tool->pressTurnsPage && tool->panelPage >= 0) editor.controls->setPanelPage(tool->panelPage);
     tool->press(editor, event);
 }
 

@@ -37,11 +37,13 @@ using GestureHandler = Hook<bool(EditorContext&, const CanvasEvent&)>;
 struct CanvasTool {
     ToolId id = ToolId::Select;
     std::string word;  // ToolWord(id): its tool-box entry and the word its prompts use
-    // What choosing it shows: the canvas's pointer, the page both tool panels turn to (also at
-    // each press; -1 leaves them), the colour-bar pair it marks ("元件", "注释", "箭头", "画笔")
-    // with that pair's pointer, and the prompt box's text (unset leaves the box as it is).
+    // What choosing it shows: the canvas's pointer, the page both tool panels turn to (-1 leaves
+    // them; a press on the canvas turns them there too, unless the press leaves the page the user
+    // is on), the colour-bar pair it marks ("元件", "注释", "箭头", "画笔") with that pair's
+    // pointer, and the prompt box's text (unset leaves the box as it is).
     int pointer = PointerCross;
     int panelPage = 0;
+    bool pressTurnsPage = true;
     std::string colourBar = "元件";
     int colourBarPointer = PointerBrush;
     Hook<std::string(EditorContext&)> prompt;
@@ -127,7 +129,7 @@ enum class ToolShown { Yes, No };
 // makes a tool current.
 void ChooseTool(EditorContext& editor, ToolId id, const std::string& kind = "",
                 ToolShown shown = ToolShown::Yes);
-// The current tool's press, after turning the tool panels to its page.
+// The current tool's press, after turning the tool panels to its page where its press does.
 void DispatchPress(EditorContext& editor, const CanvasEvent& event);
 // Offers the event to the tools in table order; true when one served it.
 bool DispatchGesture(EditorContext& editor, GestureHandler CanvasTool::*handler, const CanvasEvent& event);

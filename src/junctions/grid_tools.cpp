@@ -41,6 +41,9 @@ List<CanvasTool> GridTools(const GridToolLooks& looks) {
 
     CanvasTool pen = Row(ToolId::Pen, PointerCross, 3, "画笔", PointerCross, "", looks);
     KeepsPickedColour(pen, "当画笔按钮处于按下状态时，点击右下角彩条可画相应色彩的线。");
+    // A stroke is drawn on whatever page the user turned to (the font's, a part's): the press
+    // leaves the side panel alone.
+    pen.pressTurnsPage = false;
     pen.press = PressPenTool;
     pen.move = MovePenStroke;
     pen.release = ReleasePenStroke;

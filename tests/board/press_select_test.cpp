@@ -137,7 +137,10 @@ TEST_F(BoardPressTest, ArrowAndPenPressesArmTheirGestures) {
     BoardToolSettings.penWidth = 2;
     uptime = 5000;
     // A press while a stroke is unfinished starts it afresh; points may lie left of or above the grid.
+    // The side panel stays on the page the user turned to.
+    page = 1;
     PressWith("画笔", {g.left + 5, g.top - 3});
+    EXPECT_EQ(page, 1);
     EXPECT_EQ(G().strokeInProgress, 1);
     EXPECT_EQ(G().strokePressTime, 5000);
     EXPECT_EQ(G().strokeDraft.points, (List<Point>{{5, -3}}));
