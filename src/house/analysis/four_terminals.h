@@ -4,10 +4,11 @@
 // A pole runs from "入∧" to "出∧" (A) and from "入∨" to "出∨" (B).
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "analysis/nodes.h"
+#include "house/analysis/flat_keys.h"
 #include "house/analysis/house_nets.h"
 
 struct FourTerminalConnections {
@@ -38,11 +39,15 @@ int ClosingJoinsLiveToNeutral(FourTerminalConnections c);
 int TestBreakerShort(const HouseNetList& nets, int item);
 
 // The same question for many breakers of one household: the nets are grouped once, each breaker's
-// test then costs about the number of closed breakers. Holds what it needs of `nets` and of the
-// closed breakers as they stand when it is made.
+// test then costs about the number of closed breakers. Holds what it needs of the closed breakers
+// as they stand when it is made, and reads the nets' names where they stand: `nets` must outlive it
+// unchanged.
+class HouseItems;
+
 class BreakerShortTest {
   public:
     explicit BreakerShortTest(const HouseNetList& nets);
+    BreakerShortTest(const HouseNetList& nets, const HouseItems& items);
     int Test(int item) const;
 
   private:
@@ -55,8 +60,9 @@ class BreakerShortTest {
     int GroupOf(const std::string& name) const;  // -1 for a name no net holds
 
     std::vector<Group> groups_;
-    std::unordered_map<std::string, int> groupOfName_;
-    std::vector<int> closed_;  // the closed breakers, 1-based item indices in list order
+    FlatKeys<std::string_view> names_;  // every name the nets hold
+    std::vector<int> groupOfName_;      // by name
+    std::vector<int> closed_;           // the closed breakers, 1-based item indices in list order
 };
 
 // One node per net, holding a copy of its terminal names in order.

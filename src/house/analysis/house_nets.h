@@ -22,6 +22,8 @@ using HouseNetList = List<HouseNet>;
 // net that absorbed nothing comes back as it was, repeated entries included. `merged` may be
 // `nets` itself.
 void MergeHouseNets(const HouseNetList& nets, HouseNetList& merged);
+// The same for a list the caller gives up, whose entries are moved rather than copied.
+void MergeHouseNets(HouseNetList&& nets, HouseNetList& merged);
 
 // Each value once, at the place of its first occurrence.
 void CopyDistinctInts(const IntList& values, IntList& distinct);
