@@ -179,8 +179,13 @@ BreakerShortTest::BreakerShortTest(const HouseNetList& nets, const HouseItems& i
         if (names_.At(key) == kHouseLive) g.live = true;
         if (names_.At(key) == kHouseNeutral) g.neutral = true;
     }
-    for (int k = 1; k <= items.Count(); ++k)
-        if (items.IsClosedBreaker(k)) closed_.push_back(k);
+    for (int k = 1; k <= items.Count(); ++k) {
+        if (!items.IsClosedBreaker(k)) continue;
+        const std::string& name = HouseComponents.At(k).name;
+        closed_.push_back(
+            {k,
+             {GroupOf(name + "入∧"), GroupOf(name + "出∧"), GroupOf(name + "入∨"), GroupOf(name + "出∨")}});
+    }
 }
 
 int BreakerShortTest::GroupOf(const std::string& name) const {
@@ -222,12 +227,11 @@ int BreakerShortTest::Test(int item) const {
         into.neutral = into.neutral || from.neutral;
         joined[static_cast<size_t>(b)].parent = a;
     };
-    for (int other : closed_) {
-        if (other == item) continue;
-        const std::string& name = HouseComponents.At(other).name;
-        for (const auto& [from, to] : {std::pair<const char*, const char*>{"入∧", "出∧"}, {"入∨", "出∨"}}) {
+    for (const Closed& other : closed_) {
+        if (other.item == item) continue;
+        for (size_t from = 0; from < other.groups.size(); from += 2) {
             const int pole = static_cast<int>(joined.size());
-            const int a = GroupOf(name + from), b = GroupOf(name + to);
+            const int a = other.groups[from], b = other.groups[from + 1];
             joined.push_back({pole, 1, (a < 0 ? 1 : 0) + (b < 0 ? 1 : 0), 2, false, false});
             if (a >= 0) join(pole, placeOf(a));
             if (b >= 0) join(pole, placeOf(b));

@@ -2,6 +2,7 @@
 // Where the four terminals of a four-terminal household item ("电能表", "空气开关",
 // "漏保开关") lie among the nodes of a node list, and the breaker short test built on it.
 // A pole runs from "入∧" to "出∧" (A) and from "入∨" to "出∨" (B).
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -62,7 +63,13 @@ class BreakerShortTest {
     std::vector<Group> groups_;
     FlatKeys<std::string_view> names_;  // every name the nets hold
     std::vector<int> groupOfName_;      // by name
-    std::vector<int> closed_;           // the closed breakers, 1-based item indices in list order
+    // The closed breakers in list order (1-based item indices) and the groups of their poles'
+    // names, [入∧, 出∧, 入∨, 出∨], found once rather than once for every breaker tested.
+    struct Closed {
+        int item;
+        std::array<int, 4> groups;
+    };
+    std::vector<Closed> closed_;
 };
 
 // One node per net, holding a copy of its terminal names in order.
