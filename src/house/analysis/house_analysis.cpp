@@ -49,8 +49,7 @@ bool AddItemNets(Component& item, HouseKind kind) {
             return false;
         case HouseKind::Meter:
             item.MeterLoad() = 0.0;
-            HouseNets.Append({{}, {name + "入∧", name + "出∧"}});
-            HouseNets.Append({{}, {name + "入∨", name + "出∨"}});
+            AppendPassThroughNets(HouseNets, name);
             return false;
         case HouseKind::ResidualCurrentDevice:
             item.TestButtonArmed() = 0;

@@ -238,6 +238,11 @@ HouseNetList Merge(Source& nets) {
 
 }  // namespace
 
+void AppendPassThroughNets(HouseNetList& nets, const std::string& item) {
+    nets.Append(HouseNet{{}, {item + "入∧", item + "出∧"}});
+    nets.Append(HouseNet{{}, {item + "入∨", item + "出∨"}});
+}
+
 void MergeHouseNets(const HouseNetList& nets, HouseNetList& merged) {
     merged = Merge<false>(nets);
 }

@@ -283,9 +283,7 @@ void TestResidualCurrentDevice(const HouseNetList& nets, int item, const HouseIt
     for (HouseNet& net : work) ReplaceTextListEntries(net.terminals, "接地", kHouseEarth);
     for (int k = 1; k <= items.Count(); ++k) {
         if (k == item || !items.IsClosedBreaker(k)) continue;
-        const std::string& name = HouseComponents.At(k).name;
-        work.Append(HouseNet{{}, {name + "入∧", name + "出∧"}});
-        work.Append(HouseNet{{}, {name + "入∨", name + "出∨"}});
+        AppendPassThroughNets(work, HouseComponents.At(k).name);
     }
     MergeHouseNets(std::move(work), work);
     const int count = work.Count();

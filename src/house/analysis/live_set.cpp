@@ -14,11 +14,7 @@ void BuildHouseLiveSet(const HouseNetList& nets, HouseNet& live) {
 void BuildHouseLiveSet(const HouseNetList& nets, HouseNet& live, const HouseItems& items) {
     HouseNetList work = nets;
     for (int k = 1; k <= items.Count(); ++k)
-        if (items.IsClosedBreaker(k)) {
-            const std::string& name = HouseComponents.At(k).name;
-            work.Append(HouseNet{{}, {name + "入∧", name + "出∧"}});
-            work.Append(HouseNet{{}, {name + "入∨", name + "出∨"}});
-        }
+        if (items.IsClosedBreaker(k)) AppendPassThroughNets(work, HouseComponents.At(k).name);
     MergeHouseNets(std::move(work), work);
 
     // A lamp that touches no neutral net passes the live potential from one pole to the other.

@@ -123,11 +123,7 @@ void TraceHouseMains(const HouseNetList& nets, const HouseItems& items) {
         ReplaceTextListEntries(net.terminals, "接地", kHouseNeutral);
     }
     for (int k = 1; k <= items.Count(); ++k)
-        if (items.IsClosedBreaker(k)) {
-            const std::string& name = HouseComponents.At(k).name;
-            trace.Append(HouseNet{{}, {name + "入∧", name + "出∧"}});
-            trace.Append(HouseNet{{}, {name + "入∨", name + "出∨"}});
-        }
+        if (items.IsClosedBreaker(k)) AppendPassThroughNets(trace, HouseComponents.At(k).name);
     MergeHouseNets(std::move(trace), trace);
     const int count = trace.Count();
 

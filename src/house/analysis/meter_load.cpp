@@ -96,8 +96,7 @@ void AnalyseHouseMeter(const HouseNetList& nets, int item, const HouseItems& ite
         const std::string& name = HouseComponents.At(k).name;
         if (k == item) continue;
         if (items.IsClosedBreaker(k) || items.Kind(k) == HouseKind::Meter) {
-            work.Append(HouseNet{{}, {name + "入∧", name + "出∧"}});
-            work.Append(HouseNet{{}, {name + "入∨", name + "出∨"}});
+            AppendPassThroughNets(work, name);
         } else if (IsUnlitLamp(items, k)) {
             work.Append(HouseNet{{}, {name + "∧", name + "∨"}});
         }
