@@ -1,5 +1,6 @@
 #pragma once
 // The application object and its one event loop.
+#include <functional>
 
 namespace platform {
 
@@ -13,5 +14,12 @@ void ProcessEvents();
 bool ApplicationExists();
 // Destroys the application object (before static destruction begins).
 void ShutdownApplication();
+
+// Runs `work` once a window of the program has been painted and the event loop next waits for
+// events: work that need not delay the program's first sight of itself. At once when that
+// moment has passed (or there is no application).
+void AfterFirstPaint(std::function<void()> work);
+// Makes the next paint the first again (tests).
+void ForgetFirstPaintForTests();
 
 }  // namespace platform
