@@ -571,6 +571,36 @@ ControlImpl* NextBuiltSibling(const ControlImpl* c, const QWidget* parent) {
     return nullptr;
 }
 
+bool TakesTab(const QWidget* w) {
+    return w && (w->focusPolicy() & Qt::TabFocus);
+}
+
+// The widgets of a control that Tab stops at, in order: a spinner's arrows, else the widget.
+std::vector<QWidget*> TabStops(const ControlImpl* c) {
+    if (auto* s = dynamic_cast<Spinner*>(c->widget.data())) return {s->up, s->down};
+    if (c->tabBar) return {c->tabBar};
+    if (TakesTab(c->widget)) return {c->widget};
+    return {};
+}
+
+// Tab moves through the controls in the order the form makes them, whenever each was built.
+void PlaceInTabOrder(const ControlImpl* c) {
+    const auto& all = c->win->controls;
+    auto at = std::find_if(all.begin(), all.end(), [c](const auto& o) { return o->impl() == c; });
+    if (at == all.end()) return;
+    // Nothing built after it: it is last already.
+    if (std::none_of(std::next(at), all.end(), [](const auto& o) { return o->impl()->widget; })) return;
+    QWidget* previous = nullptr;
+    for (auto it = at; it != all.begin() && !previous;) {
+        const std::vector<QWidget*> stops = TabStops((*--it)->impl());
+        if (!stops.empty()) previous = stops.back();
+    }
+    for (QWidget* stop : TabStops(c)) {
+        if (previous) QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
 }  // namespace
 
 void ControlImpl::Realise() {
@@ -585,6 +615,7 @@ void ControlImpl::Realise() {
     BuildWidget(this, container);
     // Later controls lie on top, whenever each was built.
     if (ControlImpl* next = NextBuiltSibling(this, container)) widget->stackUnder(next->widget);
+    PlaceInTabOrder(this);
 }
 
 QWidget* ControlImpl::Widget() {

@@ -389,6 +389,7 @@ void Window::DestroyControl(const std::string& name) {
     if (it == cs.end()) return;
     std::unique_ptr<Control> c = std::move(*it);
     cs.erase(it);
+    if (!c->impl()->built) --d_->unbuilt;
     // What it holds goes with it, built or not: such a control is left without a widget.
     std::vector<ControlImpl*> held;
     for (auto& other : cs)

@@ -325,6 +325,41 @@ TEST_F(ShownControlsTest, ALateWidgetKeepsItsPlaceAmongItsNeighbours) {
     EXPECT_EQ(form->childAt(10, 10), w->Get("底").impl()->widget.data());
 }
 
+TEST_F(ShownControlsTest, TabTakesLateWidgetsInTheOrderOfTheForm) {
+    WindowForm f;
+    f.name = "TabWindow";
+    f.w = 300;
+    f.h = 300;
+    f.controls = {
+        {"前", ControlEdit, 0, 0, 80, 20},
+        {"组", ControlGroupBox, 0, 30, 200, 200, "", "hidden"},
+        {"组中", ControlEdit, 10, 20, 80, 20, "", "", "组"},
+        {"调节", ControlSpinner, 100, 20, 16, 30, "", "", "组"},
+        {"内组", ControlGroupBox, 10, 60, 150, 100, "", "hidden", "组"},
+        {"内组中", ControlListBox, 10, 20, 80, 60, "", "", "内组"},
+        {"组后", ControlCheck, 10, 170, 80, 20, "", "", "组"},
+        {"后", ControlEdit, 0, 240, 80, 20},
+    };
+    Window* w = CreateFormWindow(f);
+    w->Show();
+    ProcessEvents();
+    w->Get("组").SetVisible(true);
+    w->Get("内组").SetVisible(true);
+    // The stops of the focus chain from the first box, as the controls' names.
+    std::vector<std::string> stops;
+    QWidget* first = w->Get("前").impl()->widget;
+    for (QWidget* at = first; stops.size() < 20;) {
+        for (const char* name : {"前", "组中", "调节", "内组中", "组后", "后"}) {
+            Control& c = w->Get(name);
+            if (c.impl()->widget == at || (c.impl()->widget && c.impl()->widget->isAncestorOf(at)))
+                if (at->focusPolicy() & Qt::TabFocus) stops.push_back(name);
+        }
+        at = at->nextInFocusChain();
+        if (at == first) break;
+    }
+    EXPECT_EQ(stops, (std::vector<std::string>{"前", "组中", "调节", "调节", "内组中", "组后", "后"}));
+}
+
 TEST_F(ShownControlsTest, ControlsOfADestroyedContainerStayWithoutWidgets) {
     WindowForm f;
     f.name = "GoneWindow";
