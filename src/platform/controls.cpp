@@ -1094,26 +1094,24 @@ void ApplyPicture(ControlImpl* c) {
     w->update();
 }
 
+// Gives the roles of a widget's palette one colour.
+void SetRoles(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, int32_t colour) {
+    QPalette pal = w->palette();
+    for (QPalette::ColorRole role : roles) pal.setColor(role, ToQColor(colour));
+    w->setPalette(pal);
+}
+
 void ApplyBackColour(ControlImpl* c) {
     QWidget* w = c->widget;
     if (!w) return;
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, ToQColor(c->backColour));
-    pal.setColor(QPalette::Base, ToQColor(c->backColour));
-    pal.setColor(QPalette::Button, ToQColor(c->backColour));
-    w->setPalette(pal);
+    SetRoles(w, {QPalette::Window, QPalette::Base, QPalette::Button}, c->backColour);
     w->setAutoFillBackground(true);
     w->update();
 }
 
 void ApplyForeColour(ControlImpl* c) {
-    QWidget* w = c->widget;
-    if (!w) return;
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(c->foreColour));
-    pal.setColor(QPalette::Text, ToQColor(c->foreColour));
-    pal.setColor(QPalette::ButtonText, ToQColor(c->foreColour));
-    w->setPalette(pal);
+    if (QWidget* w = c->widget)
+        SetRoles(w, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, c->foreColour);
 }
 
 }  // namespace

@@ -56,16 +56,20 @@ std::vector<ControlForm> Side(const std::string& side) {
     };
 }
 
+Window* Open(const std::string& name, int w, int h, std::vector<ControlForm> controls) {
+    WindowForm f;
+    f.name = name;
+    f.w = w;
+    f.h = h;
+    f.controls = std::move(controls);
+    return CreateFormWindow(f);
+}
+
 // "早": in a shown group, built with the window; "晚": in a hidden one, built when it is shown.
 Window* OpenTwins() {
-    WindowForm f;
-    f.name = "TwinWindow";
-    f.caption = "孪生";
-    f.w = 600;
-    f.h = 430;
-    f.controls = Side("早");
-    for (const ControlForm& c : Side("晚")) f.controls.push_back(c);
-    return CreateFormWindow(f);
+    std::vector<ControlForm> controls = Side("早");
+    for (const ControlForm& c : Side("晚")) controls.push_back(c);
+    return Open("TwinWindow", 600, 430, controls);
 }
 
 Picture SmallPicture(int32_t colour) {
@@ -305,17 +309,13 @@ TEST_F(ShownControlsTest, ALateWidgetShowsWhatWasSetBeforeItExisted) {
 }
 
 TEST_F(ShownControlsTest, ALateWidgetKeepsItsPlaceAmongItsNeighbours) {
-    WindowForm f;
-    f.name = "StackWindow";
-    f.w = 200;
-    f.h = 200;
     // Later controls lie on top: the hidden middle one, built last, still lies between the others.
-    f.controls = {
-        {"底", ControlLabel, 0, 0, 100, 100, "底", "border"},
-        {"中", ControlLabel, 20, 20, 100, 100, "中", "border hidden"},
-        {"顶", ControlLabel, 40, 40, 100, 100, "顶", "border"},
-    };
-    Window* w = CreateFormWindow(f);
+    Window* w = Open("StackWindow", 200, 200,
+                     {
+                         {"底", ControlLabel, 0, 0, 100, 100, "底", "border"},
+                         {"中", ControlLabel, 20, 20, 100, 100, "中", "border hidden"},
+                         {"顶", ControlLabel, 40, 40, 100, 100, "顶", "border"},
+                     });
     w->Show();
     ProcessEvents();
     w->Get("中").SetVisible(true);
@@ -326,21 +326,17 @@ TEST_F(ShownControlsTest, ALateWidgetKeepsItsPlaceAmongItsNeighbours) {
 }
 
 TEST_F(ShownControlsTest, TabTakesLateWidgetsInTheOrderOfTheForm) {
-    WindowForm f;
-    f.name = "TabWindow";
-    f.w = 300;
-    f.h = 300;
-    f.controls = {
-        {"前", ControlEdit, 0, 0, 80, 20},
-        {"组", ControlGroupBox, 0, 30, 200, 200, "", "hidden"},
-        {"组中", ControlEdit, 10, 20, 80, 20, "", "", "组"},
-        {"调节", ControlSpinner, 100, 20, 16, 30, "", "", "组"},
-        {"内组", ControlGroupBox, 10, 60, 150, 100, "", "hidden", "组"},
-        {"内组中", ControlListBox, 10, 20, 80, 60, "", "", "内组"},
-        {"组后", ControlCheck, 10, 170, 80, 20, "", "", "组"},
-        {"后", ControlEdit, 0, 240, 80, 20},
-    };
-    Window* w = CreateFormWindow(f);
+    Window* w = Open("TabWindow", 300, 300,
+                     {
+                         {"前", ControlEdit, 0, 0, 80, 20},
+                         {"组", ControlGroupBox, 0, 30, 200, 200, "", "hidden"},
+                         {"组中", ControlEdit, 10, 20, 80, 20, "", "", "组"},
+                         {"调节", ControlSpinner, 100, 20, 16, 30, "", "", "组"},
+                         {"内组", ControlGroupBox, 10, 60, 150, 100, "", "hidden", "组"},
+                         {"内组中", ControlListBox, 10, 20, 80, 60, "", "", "内组"},
+                         {"组后", ControlCheck, 10, 170, 80, 20, "", "", "组"},
+                         {"后", ControlEdit, 0, 240, 80, 20},
+                     });
     w->Show();
     ProcessEvents();
     w->Get("组").SetVisible(true);
@@ -361,14 +357,12 @@ TEST_F(ShownControlsTest, TabTakesLateWidgetsInTheOrderOfTheForm) {
 }
 
 TEST_F(ShownControlsTest, ControlsOfADestroyedContainerStayWithoutWidgets) {
-    WindowForm f;
-    f.name = "GoneWindow";
-    f.controls = {
-        {"组", ControlGroupBox, 0, 0, 200, 200, "组"},
-        {"页", ControlGroupBox, 0, 0, 200, 200, "页", "hidden", "组"},
-        {"字", ControlLabel, 10, 10, 50, 20, "字", "", "页"},
-    };
-    Window* w = CreateFormWindow(f);
+    Window* w = Open("GoneWindow", 300, 300,
+                     {
+                         {"组", ControlGroupBox, 0, 0, 200, 200, "组"},
+                         {"页", ControlGroupBox, 0, 0, 200, 200, "页", "hidden", "组"},
+                         {"字", ControlLabel, 10, 10, 50, 20, "字", "", "页"},
+                     });
     w->DestroyControl("组");
     ProcessEvents();
     // Nothing is built for it any more, as nothing would be left of it had it been built.
