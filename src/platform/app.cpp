@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QTimer>
 #include <QTranslator>
 #include <memory>
@@ -17,6 +18,7 @@ namespace {
 std::unique_ptr<QApplication> g_app;
 std::unique_ptr<QTranslator> g_qtTexts;
 std::unique_ptr<QTranslator> g_missingTexts;
+std::function<bool()> g_sessionEnd;
 
 // Qt's numbers, dates and sizes (the file dialogs' columns) follow the system's locale, which Qt
 // reads from the environment once, when it is first asked. It is asked here, before the
@@ -117,6 +119,15 @@ void InitApplication(int& argc, char** argv) {
     g_firstPaint = new FirstPaint;
     g_firstPaint->setParent(g_app.get());
     g_firstPaint->Watch();
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(g_app.get(), &QGuiApplication::commitDataRequest, [](QSessionManager& session) {
+        // A session that lets no one answer cannot be asked; the work is then as the user left it.
+        if (!session.allowsInteraction()) return;
+        const bool mayEnd = AskSessionEnd();
+        session.release();
+        if (!mayEnd) session.cancel();
+    });
+#endif
 }
 
 void AfterFirstPaint(std::function<void()> work) {
@@ -133,6 +144,14 @@ void ForgetFirstPaintForTests() {
     QObject::disconnect(QAbstractEventDispatcher::instance(), nullptr, g_firstPaint, nullptr);
     g_firstPaint->waiting.clear();
     g_firstPaint->Watch();
+}
+
+void SetSessionEndQuestion(std::function<bool()> mayEnd) {
+    g_sessionEnd = std::move(mayEnd);
+}
+
+bool AskSessionEnd() {
+    return g_sessionEnd ? g_sessionEnd() : true;
 }
 
 int RunEventLoop() {

@@ -21,5 +21,11 @@ void ShutdownApplication();
 void AfterFirstPaint(std::function<void()> work);
 // Makes the next paint the first again (tests).
 void ForgetFirstPaintForTests();
+// The desktop session is ending (the user logs out or shuts down): `mayEnd` asks the user about
+// unsaved work and answers whether the program may end; false asks the session to wait.
+void SetSessionEndQuestion(std::function<bool()> mayEnd);
+// What the session's end asks (true with no question set); the session manager's request comes
+// here, and tests call it as the session would.
+bool AskSessionEnd();
 
 }  // namespace platform

@@ -82,6 +82,9 @@ struct ControlImpl {
 std::unique_ptr<Control> MakeControl(WindowImpl& win, const ControlForm& form, ControlImpl* parent);
 // Builds the widgets of the window's controls that are now shown, after `shown` became so.
 void RealiseShownControls(WindowImpl& win);
+// The window a message box or a file dialog opens over and is modal to: the program's active
+// window (a modal one first), else the main window; nullptr without any.
+QWidget* AskingWindowWidget();
 // The mouse key state of the program from Qt's buttons and modifiers.
 int KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
 

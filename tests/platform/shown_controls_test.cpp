@@ -31,10 +31,10 @@ class ShownControlsTest : public ::testing::Test {
     }
 };
 
-// The controls of one side: every kind that may wait for its first showing, and a group box
-// within the group.
-const char* const kStems[] = {"标签", "单行", "多行", "富文本", "列表", "复选",  "按钮",
-                              "开关", "图框", "画板", "调节",   "内组", "内标签"};
+// The controls of one side: every kind that may wait for its first showing, a label that scrolls
+// and a group box within the group.
+const char* const kStems[] = {"标签", "单行", "多行", "富文本", "列表", "复选",   "按钮",
+                              "开关", "图框", "画板", "调节",   "内组", "内标签", "滚标签"};
 
 std::vector<ControlForm> Side(const std::string& side) {
     const std::string g = side + "组";
@@ -53,6 +53,8 @@ std::vector<ControlForm> Side(const std::string& side) {
         {"调节" + side, ControlSpinner, 130, 220, 16, 30, "", "", g},
         {"内组" + side, ControlGroupBox, 10, 270, 270, 140, "内", "hidden", g},
         {"内标签" + side, ControlLabel, 10, 20, 100, 20, "内标签", "", "内组" + side},
+        {"滚标签" + side, ControlLabel, 160, 220, 120, 40, "一行\r\n二行\r\n三行\r\n四行", "scroll wrap top",
+         g},
     };
 }
 
@@ -285,6 +287,12 @@ TEST_F(ShownControlsTest, ALateWidgetShowsWhatWasSetBeforeItExisted) {
         {"a line holds no more than its box's limit", {{"单行", text(std::string(40000, '8'))}}},
         {"boxes of several lines keep their lines and tell their handlers",
          {{"多行", text("甲\r\n乙")}, {"富文本", text("A\r\nB\r\n")}}},
+        {"a label that scrolls shows its text, its font and its scroll bar",
+         {{"滚标签", picture},
+          {"滚标签", text("甲\r\n乙\r\n丙\r\n丁\r\n戊\r\n己")},
+          {"滚标签", [](Control& c) { c.SetFont(FontOf("黑体", 12, 1)); }},
+          {"滚标签", [](Control& c) { c.SetBounds(160, 200, 120, 70); }},
+          {"滚标签", [](Control& c) { c.SetForeColour(0x0000FF); }}}},
         {"colours, tips, pointers and decimal input",
          {{"单行", [](Control& c) { c.SetDecimalInput(true); }},
           {"标签", [](Control& c) { c.SetForeColour(0x0000FF); }},
@@ -302,6 +310,9 @@ TEST_F(ShownControlsTest, ALateWidgetShowsWhatWasSetBeforeItExisted) {
             const std::string stem =
                 kStems[std::uniform_int_distribution<size_t>(0, std::size(kStems) - 1)(rng)];
             if (stem == "内组") continue;  // shown at the end
+            // Where its text fits both with the scroll bar and without, which one a scrolling label
+            // shows depends on what it showed before, as Qt decides: the scripts above try it.
+            if (stem == "滚标签") continue;
             steps.emplace_back(stem, RandomStep(rng));
         }
         ExpectTwinsAlike(steps, "seed " + std::to_string(seed));
