@@ -84,6 +84,9 @@ class Control {
     int Kind() const;
     Window& Owner() const;
     ControlHandlers handlers;
+    // Whether the control's widget exists: a control that is not shown gets it when first shown
+    // (or when something needs the widget itself); until then it answers from what was set.
+    bool WidgetBuilt() const;
 
     std::string Text() const;
     void SetText(const std::string& text);
