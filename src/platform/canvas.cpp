@@ -1115,6 +1115,11 @@ const SpanTable& SpanTableOf(int width) {
         }
         if (agree) table[static_cast<size_t>(dir)] = *found;
     }
+    // The polylines below are written within the reach of their points, so it is known first.
+    for (const SegmentSpans& s : table.directions)
+        for (size_t k = 0; k < s.before.size(); ++k)
+            table.reach = std::max({table.reach, std::abs(s.first), std::abs(s.first + static_cast<int>(k)),
+                                    s.before[k], s.after[k]});
     for (const std::vector<CanvasPoint>& shape :
          agree ? ProbePolylines() : std::vector<std::vector<CanvasPoint>>()) {
         QImage stroked(128, 128, QImage::Format_RGB32), written(128, 128, QImage::Format_RGB32);
@@ -1137,10 +1142,6 @@ const SpanTable& SpanTableOf(int width) {
         }
     }
     if (!agree) table = SpanTable();
-    for (const SegmentSpans& s : table.directions)
-        for (size_t k = 0; k < s.before.size(); ++k)
-            table.reach = std::max({table.reach, std::abs(s.first), std::abs(s.first + static_cast<int>(k)),
-                                    s.before[k], s.after[k]});
     return known.emplace(width, table).first->second;
 }
 

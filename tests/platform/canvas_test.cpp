@@ -397,6 +397,14 @@ TEST(Canvas, SquarePolylinesCoverWhatThePainterCovers) {
                 EXPECT_EQ(expected, CanvasImage(c))
                     << type << " " << width << " " << points[0].x << "," << points[0].y;
             }
+    // A wire of the widths the program offers is written without the painter at all (its stroker
+    // costs tens of thousands of instructions per wire): the pixels above are then the writer's.
+    for (int width = 2; width <= 6; ++width) {
+        Canvas c(64, 40);
+        c.SetPen(PenSolid, width, Red);
+        c.Polyline({{10, 10}, {40, 10}, {40, 30}, {20, 30}, {20, 30}, {20, 12}});
+        EXPECT_EQ(nullptr, c.data()->painter) << width;
+    }
 }
 
 // Straight lines are written as the rectangle the stroker fills: every width, direction and
