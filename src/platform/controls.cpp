@@ -51,14 +51,17 @@ class RasterView : public QWidget {
             // sharp again.
             if (c_->canvas->PixelRatio() != devicePixelRatioF())
                 c_->canvas->SetPixelRatio(devicePixelRatioF());
+            // What the canvas changes from now on is to be repainted again.
+            c_->canvas->data()->passedOn = 0;
             const QImage& raster = CanvasRaster(*c_->canvas);
             const qreal r = raster.devicePixelRatio();
-            const QRect area = e->rect();
-            if (r == 1)
-                p.drawImage(area, raster, area);
-            else
-                p.drawImage(QRectF(area), raster,
-                            QRectF(area.x() * r, area.y() * r, area.width() * r, area.height() * r));
+            for (const QRect& area : e->region()) {
+                if (r == 1)
+                    p.drawImage(area, raster, area);
+                else
+                    p.drawImage(QRectF(area), raster,
+                                QRectF(area.x() * r, area.y() * r, area.width() * r, area.height() * r));
+            }
             return;
         }
         if (c_->backColour >= 0) p.fillRect(rect(), ToQColor(c_->backColour));
@@ -522,8 +525,9 @@ void BuildWidget(ControlImpl* c, QWidget* parent) {
             }
             auto* v = new RasterView(c, area ? static_cast<QWidget*>(area) : parent);
             QPointer<QWidget> guard(v);
-            c->canvas->data()->changed = [guard] {
-                if (guard && guard->isVisible()) guard->update();
+            // Only what changed is painted again (and put on the screen).
+            c->canvas->data()->changed = [guard](const QRegion& damage) {
+                if (guard && guard->isVisible()) guard->update(damage);
             };
             v->setFocusPolicy(Qt::ClickFocus);
             w = v;
