@@ -74,6 +74,18 @@ void UpdateJunctions(List<Junction>& junctions, const JunctionChange& change) {
     junctions = std::move(kept);
 }
 
+void RemoveWiresFromJunctions(List<Junction>& junctions, const std::unordered_set<int32_t>& numbers) {
+    List<Junction> kept;
+    auto gone = [&](int32_t number) { return numbers.contains(number); };
+    for (Junction& j : junctions) {
+        std::erase_if(j.startWires.Items(), gone);
+        std::erase_if(j.endWires.Items(), gone);
+        SetDot(j);
+        if (ConnectionCount(j) >= 2) kept.Append(std::move(j));
+    }
+    junctions = std::move(kept);
+}
+
 int FindComponentByName(const List<Component>& components, const std::string& name) {
     for (int i = 1; i <= components.Count(); ++i)
         if (components[i].name == name) return i;

@@ -4,6 +4,7 @@
 // and a name absent is ""; both mean "nothing".
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "model/records.h"
 #include "platform/list.h"
@@ -49,6 +50,11 @@ void AddToJunction(List<Junction>& junctions, Point point, const JunctionEntries
 // with fewer than two connections, keeping the order of the rest. With no change given it only
 // recounts and drops.
 void UpdateJunctions(List<Junction>& junctions, const JunctionChange& change = {});
+
+// Takes every wire number of the set out of every junction in one pass, as UpdateJunctions with
+// WireRemoved would for each number in turn: the dots recounted, the junctions left with fewer
+// than two connections dropped.
+void RemoveWiresFromJunctions(List<Junction>& junctions, const std::unordered_set<int32_t>& numbers);
 
 // Faults a test plants in the connection upkeep, to prove that the random user of the editors finds
 // and shrinks such faults; the program never sets it.
