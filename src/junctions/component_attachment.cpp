@@ -106,7 +106,7 @@ void AttachComponent(ConnectionLists& lists, int index, TerminalTable terminals)
 }
 
 void DetachComponent(ConnectionLists& lists, int index, const TextList& suffixes) {
-    if (JunctionFaultForTests == PlantedJunctionFault::DetachLeavesJunction) return;
+    if (FaultPlanted(PlantedJunctionFault::DetachLeavesJunction)) return;
     const std::string name = lists.components[index].name;
     for (const std::string& suffix : suffixes) UpdateJunctions(lists.junctions, NameRemoved(name + suffix));
 }

@@ -4,7 +4,9 @@
 
 #include "analysis/text_lists.h"
 
+#ifdef QUORVANE_PLANTED_FAULTS
 PlantedJunctionFault JunctionFaultForTests = PlantedJunctionFault::None;
+#endif
 
 namespace {
 

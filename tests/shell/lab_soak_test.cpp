@@ -119,8 +119,10 @@ TEST_F(LabSoakTest, RandomUseOfTheHouseholdKeepsItsConnectionsSound) {
     RunSeeds(SoakEditor::House);
 }
 
+#ifdef QUORVANE_PLANTED_FAULTS
 // The driver itself: a fault planted in the connection upkeep is found by a short random run and
-// cut down to a short replay, which passes again once the plant is taken out.
+// cut down to a short replay, which passes again once the plant is taken out. Only a build made
+// for tests can plant them (the sanitized one).
 TEST_F(LabSoakTest, FindsAndShrinksPlantedConnectionFaults) {
     const struct {
         const char* what;
@@ -157,6 +159,8 @@ TEST_F(LabSoakTest, FindsAndShrinksPlantedConnectionFaults) {
         EXPECT_FALSE(mended) << p.what << ": fails without the plant: " << mended->what;
     }
 }
+
+#endif
 
 // Sequences the random runs found, kept as plain replays of what they broke.
 TEST_F(LabSoakTest, FoundFaultsStayMended) {
