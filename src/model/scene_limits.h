@@ -1,10 +1,13 @@
 #pragma once
-// What one scene may hold, the same for every editor. The reader refuses a text beyond any of
-// these, so that whatever a file holds is read, drawn and analysed within seconds, in memory
-// bounded by what is kept, and every position lies where a canvas can draw it and a drag can move
-// it without leaving the range of its numbers. The counts lie far beyond what a pupil builds by
-// hand: the largest crowded board the benchmarks write (a hundred windows of it side by side)
-// holds 6,300 parts and 5,217 wires, the largest household 5,076 items and 7,561 wires.
+// What one scene may hold, the same for every editor. The reader refuses a file beyond any of
+// these (the program's opening and every tool), so that whatever a file holds is read, drawn and
+// analysed within seconds, in memory bounded by what is kept, and every position lies where a
+// canvas can draw it and a drag can move it without leaving the range of its numbers. The drags
+// keep a scene within reach, so what the editors make opens again; the program's own texts (undo
+// snapshots) are read as they stand, so undo never refuses what an editor holds. The counts lie
+// far beyond what a pupil builds by hand: the largest crowded board the benchmarks write (a
+// hundred windows of it side by side) holds 6,300 parts and 5,217 wires, the largest household
+// 5,076 items and 7,561 wires.
 #include <cstddef>
 #include <cstdint>
 #include <string>

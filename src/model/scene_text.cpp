@@ -500,13 +500,18 @@ class Reader {
         return Outcome::Beyond;
     }
 
+    // The scene limits hold a file; the program's own texts are read as they stand (a snapshot
+    // holds no more than the scene it was taken of).
+    bool Limited() const { return check_ == ReadCheck::File; }
+    bool Full(int64_t count, int64_t most) const { return Limited() && count >= most; }
+
     // How far a position may lie: grid cells on the board and in the household, pixels in the lab.
     int32_t NodeReach() const { return mode_ == Editor::Lab ? kCanvasReach : kGridReach; }
     bool NodeWithinReach(const Point& p) const {
-        return WithinReach(p.x, NodeReach()) && WithinReach(p.y, NodeReach());
+        return !Limited() || (WithinReach(p.x, NodeReach()) && WithinReach(p.y, NodeReach()));
     }
-    static bool PixelWithinReach(int64_t x, int64_t y) {
-        return WithinReach(x, kCanvasReach) && WithinReach(y, kCanvasReach);
+    bool PixelWithinReach(int64_t x, int64_t y) const {
+        return !Limited() || (WithinReach(x, kCanvasReach) && WithinReach(y, kCanvasReach));
     }
 
     void TakeWire(const Wire& w) {
@@ -517,6 +522,7 @@ class Reader {
 
     // Points of a list field that would take the scene past its points: false (nothing read).
     bool PointsFit(std::string_view field) {
+        if (!Limited()) return true;
         const size_t members = ListMembers(field);
         if (points_ >= kMostPoints || members > static_cast<size_t>(kMostPoints - points_)) return false;
         points_ += static_cast<int64_t>(members);
@@ -526,8 +532,9 @@ class Reader {
     // A free text's bytes, counted against the scene's text; a field whose raw form cannot fit
     // (an escape of five characters is the most a character shrinks) is refused before it is read.
     size_t TextLeft() const { return textBytes_ >= kMostTextBytes ? 0 : kMostTextBytes - textBytes_; }
-    bool RawTextFits(std::string_view field) const { return field.size() / 5 <= TextLeft(); }
+    bool RawTextFits(std::string_view field) const { return !Limited() || field.size() / 5 <= TextLeft(); }
     bool TextFits(const std::string& text) {
+        if (!Limited()) return true;
         if (text.size() > TextLeft()) return false;
         textBytes_ += text.size();
         return true;
@@ -564,7 +571,7 @@ class Reader {
 
     Outcome ReadComponent(const RecordFields& f, std::string& why) {
         if (f.size() < 18) return Bad(why, "component: too few fields");
-        if (t_.components.Count() >= kMostComponents) return Beyond(SceneLimit::Components);
+        if (Full(t_.components.Count(), kMostComponents)) return Beyond(SceneLimit::Components);
         if (!RawTextFits(f[1])) return Beyond(SceneLimit::TextBytes);
         Component c;
         if (!ParseTextField(f[0], c.name) || !ParseTextField(f[1], c.label) ||
@@ -615,7 +622,7 @@ class Reader {
 
     Outcome ReadWire(const RecordFields& f, std::string& why) {
         if (f.size() < 5) return Bad(why, "wire: too few fields");
-        if (t_.wires.Count() >= kMostWires) return Beyond(SceneLimit::Wires);
+        if (Full(t_.wires.Count(), kMostWires)) return Beyond(SceneLimit::Wires);
         if (!PointsFit(f[1])) return Beyond(SceneLimit::Points);
         Wire w;
         if (!ParseIntField(f[0], w.number) || !ParsePointListField(f[1], w.path) ||
@@ -648,7 +655,7 @@ class Reader {
 
     Outcome ReadJunction(const RecordFields& f, std::string& why) {
         if (f.size() < 6) return Bad(why, "junction: too few fields");
-        if (t_.junctions.Count() >= kMostJunctions) return Beyond(SceneLimit::Junctions);
+        if (Full(t_.junctions.Count(), kMostJunctions)) return Beyond(SceneLimit::Junctions);
         Junction j;
         if (!ParseIntField(f[0], j.point.x) || !ParseIntField(f[1], j.point.y) ||
             !ParseFlagField(f[2], j.dot))
@@ -714,7 +721,7 @@ class Reader {
 
     Outcome ReadAnnotation(const RecordFields& f, std::string& why) {
         if (f.size() < 15) return Bad(why, "annotation: too few fields");
-        if (drawnItems_ >= kMostDrawnItems) return Beyond(SceneLimit::DrawnItems);
+        if (Full(drawnItems_, kMostDrawnItems)) return Beyond(SceneLimit::DrawnItems);
         if (!RawTextFits(f[12]) || !RawTextFits(f[14])) return Beyond(SceneLimit::TextBytes);
         Annotation a;
         if (!ParseIntField(f[0], a.left) || !ParseIntField(f[1], a.top) || !ParseIntField(f[2], a.width) ||
@@ -726,7 +733,7 @@ class Reader {
             !ParseColourField(f[13], a.colour) || !ParseTextField(f[14], a.text))
             return Bad(why, "annotation: a field does not parse");
         if (!(a.font.size > 0)) return Bad(why, "annotation: font size");
-        if (a.font.size > kMostFontSize) return Beyond(SceneLimit::Sizes);
+        if (Limited() && a.font.size > kMostFontSize) return Beyond(SceneLimit::Sizes);
         if (!PixelWithinReach(a.left, a.top) || !PixelWithinReach(a.width, a.height) ||
             !PixelWithinReach(a.charWidth, a.lineHeight))
             return Beyond(SceneLimit::Reach);
@@ -739,7 +746,7 @@ class Reader {
 
     Outcome ReadArrow(const RecordFields& f, std::string& why) {
         if (f.size() < 8) return Bad(why, "arrow: too few fields");
-        if (drawnItems_ >= kMostDrawnItems) return Beyond(SceneLimit::DrawnItems);
+        if (Full(drawnItems_, kMostDrawnItems)) return Beyond(SceneLimit::DrawnItems);
         Arrow a;
         if (!ParseFlagField(f[0], a.kind) || !ParseColourField(f[1], a.colour) ||
             !ParseIntField(f[2], a.headLength) || !ParseIntField(f[3], a.shaftWidth) ||
@@ -748,9 +755,11 @@ class Reader {
             return Bad(why, "arrow: a field does not parse");
         if (a.headLength < 0 || a.shaftWidth < 0) return Bad(why, "arrow: negative size");
         // Its end may lie as far again beyond its start: an arrow from one end of the reach to the other.
-        if (a.headLength > kMostArrowSize || a.shaftWidth > kMostArrowSize) return Beyond(SceneLimit::Sizes);
-        if (!PixelWithinReach(a.startX, a.startY) || !WithinReach(a.dx, 2 * int64_t{kCanvasReach}) ||
-            !WithinReach(a.dy, 2 * int64_t{kCanvasReach}))
+        if (Limited() && (a.headLength > kMostArrowSize || a.shaftWidth > kMostArrowSize))
+            return Beyond(SceneLimit::Sizes);
+        if (!PixelWithinReach(a.startX, a.startY) ||
+            (Limited() &&
+             !(WithinReach(a.dx, 2 * int64_t{kCanvasReach}) && WithinReach(a.dy, 2 * int64_t{kCanvasReach}))))
             return Beyond(SceneLimit::Reach);
         ++drawnItems_;
         t_.arrows.Append(a);
@@ -762,7 +771,7 @@ class Reader {
         if (!ParseIntField(f[0], n)) return Bad(why, "pen: stroke count does not parse");
         if (n < 1 || 1 + 3 * static_cast<int64_t>(n) > static_cast<int64_t>(f.size()))
             return Bad(why, "pen: stroke count does not match the fields");
-        if (drawnItems_ >= kMostDrawnItems) return Beyond(SceneLimit::DrawnItems);
+        if (Full(drawnItems_, kMostDrawnItems)) return Beyond(SceneLimit::DrawnItems);
         PenDrawing d;
         for (int32_t k = 0; k < n; ++k) {
             PenStroke s;

@@ -23,7 +23,7 @@ struct ParseResult {
     int32_t recordsRead = 0;     // records appended
     int32_t firstBadRecord = 0;  // 1-based number of the first bad record, 0 when none
     std::string reason;          // for logs and tests; never shown to the user
-    // Rejected because the text holds more than a scene may (scene_limits.h); the user is told
+    // Rejected because the file holds more than a scene may (scene_limits.h); the user is told
     // which limit. Nothing of it is kept, also not the records before the one that went beyond.
     SceneLimit limit = SceneLimit::None;
 };
@@ -46,15 +46,15 @@ std::string SerialiseScene(const Scene& scene, Editor mode);
 // The scene of editor `mode` (1 lab, 2 board, 3 household) as text.
 std::string SerialiseExperiment(Editor mode);
 
-// How far the reader believes a text's junctions. A file may come from anywhere: a junction that
-// names a wire whose end lies elsewhere, or a terminal whose post stands elsewhere, is a bad
-// record, and every dot follows the connections kept. The program's own texts (undo snapshots, a
-// scene written and read back) hold the junctions its upkeep made, and are read as they stand:
-// only what refers to nothing is dropped.
+// How far the reader believes a text. A file may come from anywhere: one beyond the scene limits
+// (scene_limits.h) is refused whole, a junction that names a wire whose end lies elsewhere, or a
+// terminal whose post stands elsewhere, is a bad record, and every dot follows the connections
+// kept. The program's own texts (undo snapshots, a scene written and read back) hold what its
+// editors made, and are read as they stand: only what refers to nothing is dropped.
 enum class ReadCheck { Scene, File };
 
 // Reads a scene text of editor `mode` and appends its records to `target`. Stops at the first
-// record it cannot read and keeps what came before; refuses a text beyond the scene limits whole;
+// record it cannot read and keeps what came before; refuses a file beyond the scene limits whole;
 // never ends the program. Pure but for the post port.
 ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target,
                            ReadCheck check = ReadCheck::Scene);

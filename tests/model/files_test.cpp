@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "support/full_device.h"
+#include "support/huge_scenes.h"
 
 namespace {
 
@@ -436,50 +437,7 @@ TEST_F(FilesTest, EachEditorAsksWithItsOwnTitlesFiltersAndEnding) {
 // The texts that hung the program's opening: as files, each is refused by the limit it goes
 // beyond, within a few times its own size in memory. A sealed text with a byte-order mark opens.
 TEST_F(FilesTest, HugeFilesAreRefusedInBoundedMemory) {
-    auto repeat = [](int64_t count, auto piece) {
-        std::string s;
-        for (int64_t i = 1; i <= count; ++i) s += piece(i);
-        return s;
-    };
-    const struct {
-        const char* what;
-        Editor mode;
-        std::string text;
-        SceneLimit limit;
-    } cases[] = {
-        {"200,000 board parts", Editor::Board,
-         "SCENE|1|2‖\n" + repeat(200000,
-                                 [](int64_t i) {
-                                     return "■电阻" + std::to_string(i) + "|R|1|电阻|0|0|" +
-                                            std::to_string(i % 400) + "|" + std::to_string(i / 400) +
-                                            "|0|5|0|0|0|0|25|0|0|0|0‖\n";
-                                 }),
-         SceneLimit::Components},
-        {"a million board wires", Editor::Board,
-         "SCENE|1|2‖\n" +
-             repeat(1000000, [](int64_t i) { return "●" + std::to_string(i) + "|0,0;1,0|0||‖\n"; }),
-         SceneLimit::Wires},
-        {"an annotation of 60 MB", Editor::Board,
-         "SCENE|1|2‖\n★10|10|100|20|6|12|0|0|0|0|0|9|宋体|0|" + std::string(60 << 20, 'a') + "‖\n",
-         SceneLimit::TextBytes},
-        {"a pen drawing of a million points at width 100", Editor::Board,
-         "SCENE|1|2‖\n§1|255|100|" +
-             repeat(1000000,
-                    [](int64_t i) {
-                        return (i > 1 ? ";" : "") + std::to_string(i * 7 % 600) + "," +
-                               std::to_string(i * 13 % 480);
-                    }) +
-             "‖\n",
-         SceneLimit::Points},
-        {"a household ladder of 100,000 items", Editor::House,
-         "SCENE|1|3‖\n" + repeat(100000,
-                                 [](int64_t i) {
-                                     return "■电灯" + std::to_string(i) + "|L|1|电灯|0|0|10|" +
-                                            std::to_string(2 * i) + "|0|0|0|0|0|0|21|60|60|0|0‖\n";
-                                 }),
-         SceneLimit::Components},
-    };
-    for (const auto& c : cases) {
+    for (const HugeScene& c : HugeScenes()) {
         SCOPED_TRACE(c.what);
         const std::string sealed = SealExperimentBytes(text::ToGb18030(c.text), DefaultFilePassword);
         ASSERT_EQ(platform::WriteWholeFile(Path("huge.aip"), sealed), 1);

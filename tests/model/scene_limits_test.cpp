@@ -1,4 +1,4 @@
-// What one scene may hold: a text beyond a limit is refused whole, early and in little memory,
+// What one scene may hold: a file beyond a limit is refused whole, early and in little memory,
 // whichever editor reads it; a drag never takes a position beyond the reach the reader accepts.
 #include "model/scene_limits.h"
 
@@ -10,6 +10,7 @@
 #include "allocation_peak.h"
 #include "model/scene_text.h"
 #include "model_fixture.h"
+#include "support/huge_scenes.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
         Scene target;
         if (c.limit != SceneLimit::None) target.arrows.Append(Arrow{});
         const Scene before = target;
-        const ParseResult r = ParseSceneText(c.text, c.mode, target);
+        const ParseResult r = ParseSceneText(c.text, c.mode, target, ReadCheck::File);
         if (c.limit == SceneLimit::None) {
             EXPECT_EQ(r.status, ParseStatus::Complete) << r.reason;
             continue;
@@ -176,35 +177,22 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
         EXPECT_EQ(r.reason, SceneLimitReason(c.limit));
         EXPECT_EQ(r.recordsRead, 0);
         EXPECT_TRUE(target == before);
+        // The program's own text (an undo snapshot) is read as it stands.
+        Scene own;
+        EXPECT_EQ(ParseSceneText(c.text, c.mode, own).status, ParseStatus::Complete);
     }
 }
 
 // The texts that hung the tools past a minute: refused at the record that goes beyond, before
-// the rest of the text costs time or memory. Reading them whole took hundreds of megabytes.
+// the rest of the text costs time or memory. The peak is what the limit lets in before the refusal
+// (10,000 parts hold about 8 MB); reading them whole took from 8 MB (the pen drawing's points) to
+// hundreds of megabytes.
 TEST_F(SceneLimitsTest, HugeTextsAreRefusedInLittleMemory) {
-    const struct {
-        const char* what;
-        Editor mode;
-        std::string text;
-        SceneLimit limit;
-    } cases[] = {
-        {"200,000 board parts", Editor::Board,
-         Head(Editor::Board) +
-             Records(200000, [](int64_t i) { return Resistor(i, Editor::Board, i % 400, i / 400); }),
-         SceneLimit::Components},
-        {"a million board wires", Editor::Board,
-         Head(Editor::Board) + Records(1000000, [](int64_t i) { return BoardWire(i, "0,0;1,0"); }),
-         SceneLimit::Wires},
-        {"an annotation of 20 MB", Editor::Board,
-         Head(Editor::Board) + AnnotationWith(std::string(20 << 20, 'a')) + "‖\n", SceneLimit::TextBytes},
-        {"a pen drawing of four million points at width 100", Editor::Board,
-         Head(Editor::Board) + Stroke(Points(4000000), 100) + "‖\n", SceneLimit::Points},
-    };
-    for (const auto& c : cases) {
+    for (const HugeScene& c : HugeScenes()) {
         SCOPED_TRACE(c.what);
         Scene s;
         AllocationPeak peak;
-        const ParseResult r = ParseSceneText(c.text, c.mode, s);
+        const ParseResult r = ParseSceneText(c.text, c.mode, s, ReadCheck::File);
         EXPECT_EQ(r.status, ParseStatus::Rejected);
         EXPECT_EQ(r.limit, c.limit);
         EXPECT_LT(peak.Bytes(), size_t{16} << 20);

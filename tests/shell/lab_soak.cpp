@@ -1092,9 +1092,10 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
     // compared as read, the way an undo snapshot of it comes back.
     const bool wiring = (editor == SoakEditor::Board && BoardGesture.wiringInProgress == 1) ||
                         (editor == SoakEditor::House && HouseGesture.wiring == 1);
+    // Read as a file is opened: what the editors make must open again.
     const std::string full = SerialiseScene(*face.scene, face.editor);
     Scene back;
-    const ParseResult read = ParseSceneText(full, face.editor, back);
+    const ParseResult read = ParseSceneText(full, face.editor, back, ReadCheck::File);
     if (read.status != ParseStatus::Complete)
         return prefix + "the scene text does not read back: " + read.reason;
     if (const std::string again = SerialiseScene(back, face.editor); again != full && !wiring)

@@ -18,6 +18,7 @@
 #include "model/scene_limits.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "support/huge_scenes.h"
 
 namespace {
 
@@ -143,62 +144,20 @@ TEST_F(ToolReadingTest, EveryToolReadsAFileByTheProgramsRule) {
         }
 }
 
-std::string Repeat(int64_t count, const std::string& head, std::string (*piece)(int64_t)) {
-    std::string s = head;
-    for (int64_t i = 1; i <= count; ++i) s += piece(i);
-    return s;
-}
-
 // The texts that hung every tool past a minute: each is refused, in a few seconds of processor
 // time and well under 300 MB.
 TEST_F(ToolReadingTest, HugeTextsAreAnsweredInSecondsAndBoundedMemory) {
-    const std::string board = "SCENE|1|2‖\n";
-    const struct {
-        const char* file;
-        std::string text;
-        SceneLimit limit;
-    } cases[] = {
-        {"parts.board.txt",
-         Repeat(200000, board,
-                [](int64_t i) {
-                    return "■电阻" + std::to_string(i) + "|R|1|电阻|0|0|" + std::to_string(i % 400 * 3) +
-                           "|" + std::to_string(i / 400 * 3) + "|0|5|0|0|0|0|25|0|0|0|0‖\n";
-                }),
-         SceneLimit::Components},
-        {"wires.board.txt",
-         Repeat(1000000, board,
-                [](int64_t i) {
-                    return "●" + std::to_string(i) + "|" + std::to_string(i % 1000 * 2) + ",0;" +
-                           std::to_string(i % 1000 * 2 + 1) + ",0|0||‖\n";
-                }),
-         SceneLimit::Wires},
-        {"note.board.txt",
-         board + "★10|10|100|20|6|12|0|0|0|0|0|9|宋体|0|" + std::string(60 << 20, 'a') + "‖\n",
-         SceneLimit::TextBytes},
-        {"pen.board.txt",
-         Repeat(1000000, board + "§1|255|100|0,0",
-                [](int64_t i) {
-                    return ";" + std::to_string(i * 7 % 600) + "," + std::to_string(i * 13 % 480);
-                }) +
-             "‖\n",
-         SceneLimit::Points},
-        {"ladder.house.txt",
-         Repeat(100000, "SCENE|1|3‖\n",
-                [](int64_t i) {
-                    return "■电灯" + std::to_string(i) + "|L|1|电灯|0|0|10|" + std::to_string(i % 20000) +
-                           "|0|0|0|0|0|0|21|60|60|0|0‖\n";
-                }),
-         SceneLimit::Components},
-    };
-    for (const auto& c : cases) {
-        const std::string file = Write(c.file, c.text);
-        const bool household = std::string(c.file).find(".house") != std::string::npos;
+    int n = 0;
+    for (const HugeScene& c : HugeScenes()) {
+        const bool household = c.mode == Editor::House;
+        const std::string file =
+            Write("huge" + std::to_string(++n) + (household ? ".house.txt" : ".board.txt"), c.text);
         for (const char* tool : kSceneTools) {
             if (!Built(tool)) GTEST_SKIP() << tool << " is not built";
             if ((std::string(tool) == "boardrender" && household) ||
                 ((std::string(tool) == "houserender" || std::string(tool) == "houseprobe") && !household))
                 continue;
-            SCOPED_TRACE(std::string(tool) + " " + c.file);
+            SCOPED_TRACE(std::string(tool) + ": " + c.what);
             const ToolRun r = RunTool(tool, file);
             EXPECT_EQ(r.exit, 1);
             EXPECT_NE(r.err.find(SceneLimitReason(c.limit)), std::string::npos) << r.err;
@@ -207,6 +166,23 @@ TEST_F(ToolReadingTest, HugeTextsAreAnsweredInSecondsAndBoundedMemory) {
             EXPECT_LT(r.peakKb, 300 * 1024);
         }
     }
+}
+
+// What the limits let through is drawn in seconds too: a hundred annotations of a thousand
+// characters each in the largest font (finding their ink on images as wide as the lines took a
+// minute and a half).
+TEST_F(ToolReadingTest, LongLinesInTheLargestFontAreDrawnInSeconds) {
+    if (!Built("boardrender")) GTEST_SKIP() << "boardrender is not built";
+    std::string text = "SCENE|1|2‖\n";
+    for (int i = 0; i < 100; ++i)
+        text += "★10|" + std::to_string(10 + 40 * i) + "|100|20|6|12|0|0|0|0|0|" +
+                std::to_string(static_cast<int>(kMostFontSize)) + "|宋体|0|" + std::string(1000, 'W') +
+                std::to_string(i) + "‖\n";
+    const ToolRun r = RunTool("boardrender", Write("fonts.board.txt", text));
+    EXPECT_EQ(r.exit, 0) << r.err;
+    if (kSanitized) return;
+    EXPECT_LT(r.cpuSeconds, 20.0);
+    EXPECT_LT(r.peakKb, 300 * 1024);
 }
 
 }  // namespace
