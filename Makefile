@@ -17,15 +17,25 @@ FUZZ_TARGETS ?= scene_reader sealed_files lab_analysis house_analysis scene_draw
 deps:
 	@bash scripts/install-deps.sh
 
+# Ninja finds a built tree up to date in a fraction of the time make takes, and `make run` pays
+# that check before every start. A tree another generator made is configured afresh for it.
+GENERATOR ?= Ninja
+CONFIGURE = cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Read without starting a process: the configuration again, afresh, when the tree is another's.
+REGENERATE = $(if $(wildcard $(BUILD)/CMakeCache.txt),$(if $(filter CMAKE_GENERATOR:INTERNAL=$(GENERATOR),\
+  $(file <$(BUILD)/CMakeCache.txt)),,$(CONFIGURE) --fresh))
+
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIGURE)
 
 build: deps $(BUILD)/CMakeCache.txt
+	$(REGENERATE)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The program and what it carries (its baked pictures and sound module come as its
 # dependencies); the tests and benchmarks are built by `make test` and `make bench`.
 run: deps $(BUILD)/CMakeCache.txt
+	$(REGENERATE)
 	cmake --build $(BUILD) -j $(JOBS) --target quorvane
 	env -u QT_QPA_PLATFORM $(BUILD)/bin/quorvane $(ARGS)
 
@@ -33,7 +43,7 @@ test-plain: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 $(ASAN_BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF
 
 test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)

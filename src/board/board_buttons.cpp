@@ -113,9 +113,9 @@ bool DoubleClickBoardDeleteTool(EditorContext& editor, const CanvasEvent&) {
     for (int i = 1; i <= BoardComponents.Count(); ++i) AttachBoardComponent(lists, i);
     editor.redraw();
     // Only components can be left; with none the board is empty and its history starts afresh
-    // from nothing.
+    // from the empty board.
     if (BoardComponents.IsEmpty())
-        editor.undo->Clear();
+        editor.RestartHistory();
     else
         editor.PushUndoSnapshot();
     return true;

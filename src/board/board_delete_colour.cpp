@@ -44,12 +44,12 @@ void RemoveComponent(EditorContext& editor, int index) {
     }
 }
 
-// The end of every deletion: an emptied board starts its history afresh with nothing in it;
+// The end of every deletion: an emptied board starts its history afresh from the empty board;
 // any other state is one step.
 void EndDeletion(EditorContext& editor) {
     editor.redraw();
     if (IsBoardEmpty() == 1)
-        editor.undo->Clear();
+        editor.RestartHistory();
     else
         editor.PushUndoSnapshot();
 }

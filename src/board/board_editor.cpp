@@ -126,6 +126,12 @@ BoardEditorContext MakeBoardEditor() {
     e.clearForUndo = ClearBoard;
     e.restoreSnapshot = RestoreBoardSnapshot;
     e.redraw = RedrawBoard;
+    // Saved half-made, a wire's start would stand in the file's junctions naming a wire the file
+    // does not hold.
+    e.finishInput = [](EditorContext& ed) {
+        CommitTypedText(ed);
+        if (BoardGestureOf(ed).wiringInProgress == 1) EndBoardWire();
+    };
     e.canvasName = board_controls::kFrontCanvas;
     e.canvasSize = [] {
         const BoardViewRecord& view = BoardView();

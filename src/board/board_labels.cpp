@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr int kBoardCanvas = 2;  // the label rules of the board's canvas
+constexpr int kBoardCanvas = 2;    // the label rules of the board's canvas
+constexpr int kCircleCentre = 30;  // of a circle symbol, from its block's top-left corner
 
 void WriteText(platform::Canvas& canvas, int x, int y, const GlyphText& t) {
     if (t.text) canvas.Text(x + t.dx, y + t.dy, t.text);
@@ -47,7 +48,11 @@ void DrawBoardComponentLabel(platform::Canvas& canvas, int index, int x, int y) 
                 const GlyphText at = LetterPlace(c.glyph, text::ToUpper(c.label));
                 canvas.Text(x + at.dx, y + at.dy, c.label);
             } else if (bytes == 2) {  // short enough to sit inside the circle
-                DrawComponentLabel(canvas, kBoardCanvas, c.label, c.labelIsAscii, x + 22, y + 20);
+                // Centred on the circle's centre as measured in the face it is drawn in, so that
+                // it keeps clear of the outline whatever the face's letters measure.
+                const LabelExtent e = MeasureComponentLabel(canvas, kBoardCanvas, c.label, c.labelIsAscii);
+                DrawComponentLabel(canvas, kBoardCanvas, c.label, c.labelIsAscii,
+                                   x + kCircleCentre - e.width / 2, y + kCircleCentre - e.height / 2);
             } else {
                 SetBoardLetterFont(canvas);
                 WriteText(canvas, x, y, KindLetter(BoardKindOf(c.kind)));

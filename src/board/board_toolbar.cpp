@@ -5,6 +5,7 @@
 #include "board/board_tools.h"
 #include "board/board_window_controls.h"
 #include "diagram/diagram_window.h"
+#include "editing/shared_tools.h"
 #include "editing/unsaved_work.h"
 #include "labview/lab_controls.h"
 #include "model/editor_port.h"
@@ -29,21 +30,22 @@ enum BoardToolbarEntry {
     kEntryExit = 11,
 };
 
-// The board emptied, with no history: the next change is the first step.
+// The board emptied; its history starts afresh with the empty board, once a changed board was
+// kept or let go.
 void NewBoard() {
     EditorContext& editor = BoardEditor();
+    if (!ConfirmDiscard(editor)) return;
     ClearBoard();
-    editor.undo->Clear();
-    editor.MarkSceneKept();
+    StartHistoryHere(editor);
 }
 
-// The history starts afresh only with a board read from a file: a cancelled dialog or a
-// refused file leaves the board and every step of its history as they were.
+// The history starts afresh only with a board read from a file: a cancelled question or dialog,
+// or a refused file, leaves the board and every step of its history as they were.
 void OpenBoard() {
     EditorContext& editor = BoardEditor();
+    if (!ConfirmDiscard(editor)) return;
     if (OpenExperimentFile(Editor::Board) != 1) return;
-    editor.RestartHistory();
-    editor.MarkSceneKept();
+    StartHistoryHere(editor);
 }
 
 void SaveBoard() {
@@ -58,9 +60,9 @@ void BackToLab() {
     lab->BringToFront();
 }
 
+// The board's scene goes with its window, once a changed board was kept or let go.
 void CloseBoard() {
-    if (platform::Window* w = platform::FindWindow(board_controls::kWindow)) w->Close();
-    BoardEditor().undo->Clear();
+    if (platform::Window* w = platform::FindWindow(board_controls::kWindow)) w->RequestClose();
 }
 
 // The two items of a display switch's pair, checked to match.
@@ -88,12 +90,9 @@ void SetMarksShown(int shown) {
 }  // namespace
 
 void OnBoardToolbarButton(int index) {
-    // A text being typed becomes part of the board, with its own step, before any entry acts.
-    BoardEditor().gesture->annotationEditing = 0;
-    CommitBoardAnnotation();
-    // A wire being drawn ends before any entry acts: saved half-made, its start would stand in the
-    // file's junctions naming a wire the file does not hold.
-    if (BoardGesture.wiringInProgress == 1) EndBoardWire();
+    // A text being typed becomes part of the board, with its own step, and a wire being drawn
+    // ends, before any entry acts.
+    BoardEditor().finishInput(BoardEditor());
     switch (index) {
         case kEntryNew:
             NewBoard();
@@ -129,8 +128,7 @@ void OnBoardToolbarButton(int index) {
 
 void OnBoardMenuToolbarButton(int) {
     // The menu opens after this: a text being typed is kept first.
-    BoardEditor().gesture->annotationEditing = 0;
-    CommitBoardAnnotation();
+    CommitTypedText(BoardEditor());
 }
 
 void OnBoardNewSelected() {

@@ -12,6 +12,7 @@
 #include "board/board_window_controls.h"
 #include "editing/annotation_font.h"
 #include "editing/editor_toolbar.h"
+#include "editing/unsaved_work.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "labview/primitives.h"
@@ -246,6 +247,12 @@ void BindHandlers(platform::Window& w) {
     OnLeftPress(w, bc::kWireSwatch, OnBoardWireLabelPressed);
     w.Get(bc::kFirstToolButton).handlers.click = [] { OnBoardToolButtonClicked(1); };
     OnLeftPress(w, bc::kScrollLabel, OnBoardScrollLabelPressed);
+    // The wheel over the component box moves its entries; the buttons' copies take it along.
+    for (const char* name :
+         {bc::kFirstToolButton, bc::kComponentBoxTop, bc::kComponentBoxBottom, bc::kScrollLabel})
+        w.Get(name).handlers.wheel = [](const platform::MouseEvent& e) {
+            OnBoardComponentBoxWheel(e.notches);
+        };
 
     // Page 0.
     OnLeftPress(w, bc::kFlipLeftRight, OnBoardFlipLeftRightPressed);
@@ -407,6 +414,10 @@ void OnBoardWindowCreated() {
     // one-point path would be stored by the next wire press.
     BoardGesture = BoardGestureState{};
 
+    // A screen without room for the smallest size the layout keeps (a small one, or one scaled
+    // up) holds the window at what it allows, so that no control lies beyond its edge.
+    w->SetMinimumClientSize(kBoardMinimumWidth - kBoardDesignFrameWidth,
+                            kBoardMinimumHeight - kBoardDesignFrameHeight);
     const platform::Rect outer = w->OuterBounds();
     const double left = platform::ScreenWidth() / 2.0 - outer.width / 2.0 + 50;
     w->MoveOuter(static_cast<int>(std::trunc(left)), 0, outer.width, outer.height);
@@ -449,10 +460,15 @@ void OnBoardWindowCreated() {
     SetText(bc::kShaftWidthBox, std::to_string(BoardToolSettings.arrowShaftWidth));
     view.namesShown = ReadDisplaySwitch(*w, names, "显示元件名", "隐藏元件名");
     view.marksShown = ReadDisplaySwitch(*w, marks, "显示标识P", "隐藏标识P");
+    // The board as the window starts (empty, or a file named on the command line) is where its
+    // history begins and the work kept.
+    StartHistoryHere(editor);
 }
 
 void OnBoardWindowDestroyed() {
     BoardUndoStack.Clear();
+    // The next window starts from an empty board, which is nothing to ask about.
+    BoardEditor().keptSceneText.reset();
     BoardWindowOpen = 0;
     BoardSelectedComponent = 0;
     BoardWireSerial = 0;
@@ -501,6 +517,8 @@ bool OpenBoardWindow() {
         OnBoardWindowResized();
     };
     w->handlers.closing = OnBoardWindowDestroyed;
+    // The board's scene goes with the window: a changed one is kept or let go first.
+    w->handlers.closeRequested = [] { return ConfirmDiscard(BoardEditor()); };
     w->Show();
     // The component box gets its rows from a size change; a window system that raised none
     // when the window was first shown gets the one layout here.

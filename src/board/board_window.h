@@ -87,6 +87,11 @@ void OnBoardWireToolClicked();
 void OnBoardWireLabelPressed();
 // A component button of row `row` (its tag) was clicked.
 void OnBoardToolButtonClicked(int row);
+// The scroll label turns the component box's pages; the wheel over the box moves it an entry a
+// notch (positive away from the user).
 void OnBoardScrollLabelPressed();
+void OnBoardComponentBoxWheel(int notches);
+// The box shows its entries from `scroll` + 1 on, its scroll label pointing up on the last page.
+void ShowBoardComponentBoxFrom(int scroll);
 void LayOutBoardComponentBox();
 void RefreshBoardComponentButtons();

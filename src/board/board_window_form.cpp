@@ -42,35 +42,36 @@ void AddComponentPage(std::vector<ControlForm>& c) {
                                      {bc::kRotateCounterClockwise, "逆时针旋转90度"}};
     for (int k = 0; k < 4; ++k)
         c.push_back({turns[k][0], Label, 4, 88 + 24 * k, 124, 20, turns[k][1], "center border", g});
-    c.push_back({"标签_说明", Label, 4, 188, 100, 16, "当前元件说明", "", g});
+    c.push_back({"标签_说明", Label, 4, 186, 100, 20, "当前元件说明", "", g});
     c.push_back({bc::kGridBox, PictureBox, 110, 186, 12, 12, "", "", g});
-    c.push_back({bc::kComponentHelp, Label, 4, 208, 124, 272, "", "wrap top", g});
+    c.push_back({bc::kComponentHelp, Label, 4, 208, 124, 272, "", "wrap top scroll", g});
     c.push_back({bc::kComponentColourBar, PictureBox, 0, 482, 130, 24, "", "", g});
 }
 
-// Page 1: the annotation font.
+// Page 1: the annotation font. A face's name may be long ("Noto Serif CJK SC"): it has a row of
+// its own under its caption, across the page and on two lines if need be, so that it shows whole.
 void AddAnnotationPage(std::vector<ControlForm>& c) {
     const std::string g = bc::kAnnotationPanel;
     c.push_back({"标签_设置2", Label, 4, 8, 124, 24, "注释字体设置", "center", g});
     c.push_back({"名称标签2", Label, 4, 32, 124, 20, "字体：", "", g});
-    c.push_back({bc::kFontNameLabel, Label, 37, 32, 72, 20, "", "", g});
     c.push_back({bc::kFontNameDrop, Label, 110, 34, 18, 16, "", "", g});
-    c.push_back({"类别标签2", Label, 4, 52, 124, 20, "大小：", "", g});
-    c.push_back({bc::kFontSizeLabel, Label, 37, 52, 72, 20, "", "", g});
-    c.push_back({bc::kFontSizeDrop, Label, 110, 54, 18, 16, "", "", g});
-    c.push_back({bc::kBoldItem, Label, 4, 72, 60, 20, "是否粗体：", "", g});
-    c.push_back({bc::kBoldValue, Label, 64, 72, 64, 20, "否", "", g});
-    c.push_back({bc::kItalicItem, Label, 4, 92, 60, 20, "是否倾斜：", "", g});
-    c.push_back({bc::kItalicValue, Label, 64, 92, 64, 20, "否", "", g});
-    c.push_back({bc::kUnderlineItem, Label, 4, 112, 72, 20, "是否下划线：\r\n", "", g});
-    c.push_back({bc::kUnderlineValue, Label, 76, 112, 52, 20, "否", "", g});
-    c.push_back({"标签5", Label, 4, 130, 124, 4, "", "border", g});
-    c.push_back({"标签_说明2", Label, 4, 133, 124, 24, "注释用法说明", "", g});
-    c.push_back({bc::kAnnotationHelp, Label, 6, 164, 120, 272, kAnnotationUsage, "wrap top", g});
+    c.push_back({bc::kFontNameLabel, Label, 14, 52, 114, 34, "", "wrap", g});
+    c.push_back({"类别标签2", Label, 4, 86, 124, 20, "大小：", "", g});
+    c.push_back({bc::kFontSizeLabel, Label, 37, 86, 72, 20, "", "", g});
+    c.push_back({bc::kFontSizeDrop, Label, 110, 88, 18, 16, "", "", g});
+    c.push_back({bc::kBoldItem, Label, 4, 106, 72, 20, "是否粗体：", "", g});
+    c.push_back({bc::kBoldValue, Label, 76, 106, 52, 20, "否", "", g});
+    c.push_back({bc::kItalicItem, Label, 4, 126, 72, 20, "是否倾斜：", "", g});
+    c.push_back({bc::kItalicValue, Label, 76, 126, 52, 20, "否", "", g});
+    c.push_back({bc::kUnderlineItem, Label, 4, 146, 72, 20, "是否下划线：", "", g});
+    c.push_back({bc::kUnderlineValue, Label, 76, 146, 52, 20, "否", "", g});
+    c.push_back({"标签5", Label, 4, 164, 124, 4, "", "border", g});
+    c.push_back({"标签_说明2", Label, 4, 167, 124, 24, "注释用法说明", "", g});
+    c.push_back({bc::kAnnotationHelp, Label, 6, 198, 120, 238, kAnnotationUsage, "wrap top scroll", g});
     c.push_back({bc::kAnnotationColourBar, PictureBox, 0, 482, 130, 24, "", "", g});
-    // The drop-down lists come last so that they open over the page.
-    c.push_back({bc::kFontNameList, ListBox, 16, 168, 100, 120, "", "hidden", g});
-    c.push_back({bc::kFontSizeList, ListBox, 16, 304, 100, 120,
+    // The drop-down lists come last so that they open over the page; each opens under its label.
+    c.push_back({bc::kFontNameList, ListBox, 16, 86, 100, 120, "", "hidden", g});
+    c.push_back({bc::kFontSizeList, ListBox, 16, 106, 100, 120,
                  "8|9|10|11|12|14|16|18|20|22|24|26|28|36|42|48", "hidden", g});
 }
 
@@ -89,7 +90,7 @@ void AddArrowPage(std::vector<ControlForm>& c) {
     c.push_back({bc::kShaftWidthSpinner, Spinner, 110, 85, 16, 20, "", "", g});
     c.push_back({"标签6", Label, 4, 102, 124, 4, "", "border", g});
     c.push_back({"标签_说明3", Label, 4, 105, 124, 24, "画箭头说明", "", g});
-    c.push_back({bc::kArrowHelp, Label, 6, 137, 120, 272, kArrowUsage, "wrap top", g});
+    c.push_back({bc::kArrowHelp, Label, 6, 137, 120, 272, kArrowUsage, "wrap top scroll", g});
     c.push_back({bc::kArrowColourBar, PictureBox, 0, 482, 130, 24, "", "", g});
 }
 
@@ -106,7 +107,7 @@ void AddPenPage(std::vector<ControlForm>& c) {
     c.push_back({bc::kPenWidthDrop, Label, 110, 55, 18, 16, "", "", g});
     c.push_back({"手绘画笔分隔标签2小", Label, 4, 73, 124, 2, "", "border", g});
     c.push_back({"手绘画笔用法说明标签小", Label, 4, 75, 124, 24, "用法说明", "", g});
-    c.push_back({bc::kPenHelp, Label, 6, 107, 120, 272, kPenUsage, "wrap top", g});
+    c.push_back({bc::kPenHelp, Label, 6, 107, 120, 272, kPenUsage, "wrap top scroll", g});
     c.push_back({bc::kPenColourBar, PictureBox, 0, 482, 130, 24, "", "", g});
     c.push_back({bc::kLineModeList, ListBox, 40, 53, 87, 58, "自由曲线|自由直线|垂直线|水平线", "hidden", g});
     c.push_back({bc::kPenWidthList, ListBox, 40, 73, 87, 120, "1|2|3|4|5|6|7|8|9|10", "hidden", g});

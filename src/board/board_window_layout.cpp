@@ -6,6 +6,7 @@
 #include "board/board_tools.h"
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
+#include "editing/tool_box_pages.h"
 #include "labview/lab_view_state.h"
 #include "platform/window.h"
 
@@ -74,13 +75,19 @@ void OnBoardToolButtonClicked(int row) {
 
 void OnBoardScrollLabelPressed() {
     TheBoardControls.focusCanvas();
-    if (BoardView().toolScroll != 0) {
-        BoardView().toolScroll = 0;
-        TheBoardControls.setScrollPicture(0);
-    } else {
-        BoardView().toolScroll = BoardToolCount() - BoardView().pressedButtons.Count();
-        TheBoardControls.setScrollPicture(1);
-    }
+    ShowBoardComponentBoxFrom(
+        NextToolBoxPage(BoardView().toolScroll, BoardToolCount(), BoardView().pressedButtons.Count()));
+}
+
+void OnBoardComponentBoxWheel(int notches) {
+    ShowBoardComponentBoxFrom(ToolBoxScrolledBy(BoardView().toolScroll, BoardToolCount(),
+                                                BoardView().pressedButtons.Count(), notches));
+}
+
+void ShowBoardComponentBoxFrom(int scroll) {
+    BoardView().toolScroll = scroll;
+    TheBoardControls.setScrollPicture(
+        ToolBoxAtLastPage(scroll, BoardToolCount(), BoardView().pressedButtons.Count()) ? 1 : 0);
     RefreshBoardComponentButtons();
 }
 
@@ -118,17 +125,10 @@ void LayOutBoardComponentBox() {
         BoardView().pressedButtons.Append(name);
     }
     const int m = BoardView().pressedButtons.Count();
-    platform::Control* scroll = BoardControl(bc::kScrollLabel);
-    if (m < BoardToolCount()) {
-        if (scroll) scroll->SetVisible(true);
-        // A box scrolled to its end stays at its end for the new number of rows.
-        if (BoardView().scrollPictureUp == 1) BoardView().toolScroll = BoardToolCount() - m;
-    } else {
-        if (scroll) scroll->SetVisible(false);
-        TheBoardControls.setScrollPicture(0);
-        BoardView().toolScroll = 0;
-    }
-    RefreshBoardComponentButtons();
+    if (platform::Control* scroll = BoardControl(bc::kScrollLabel)) scroll->SetVisible(m < BoardToolCount());
+    // A box on its last page stays on its last page for the new number of rows.
+    ShowBoardComponentBoxFrom(ToolBoxScrollForButtons(BoardView().toolScroll,
+                                                      BoardView().scrollPictureUp == 1, BoardToolCount(), m));
 }
 
 void OnBoardWindowResized() {
@@ -140,11 +140,15 @@ void OnBoardWindowResized() {
     ++LayoutDepth;
     int W = 0, H = 0;
     OuterSize(*w, W, H);
+    // The minimum in force is what the screen allows: a screen smaller than the layout's least
+    // size gets a window laid out smaller, not one reaching beyond its edge.
     const platform::Rect client = w->ClientBounds();
-    if (H < kBoardMinimumHeight)
-        w->SetClientSize(client.width, kBoardMinimumHeight - kBoardDesignFrameHeight);
-    else if (W < kBoardMinimumWidth)
-        w->SetClientSize(kBoardMinimumWidth - kBoardDesignFrameWidth, client.height);
+    const int leastHeight = std::min(kBoardMinimumHeight - kBoardDesignFrameHeight, w->MinimumClientHeight());
+    const int leastWidth = std::min(kBoardMinimumWidth - kBoardDesignFrameWidth, w->MinimumClientWidth());
+    if (H < kBoardMinimumHeight && client.height < leastHeight)
+        w->SetClientSize(client.width, leastHeight);
+    else if (W < kBoardMinimumWidth && client.width < leastWidth)
+        w->SetClientSize(leastWidth, client.height);
     OuterSize(*w, W, H);
 
     SetWidth(bc::kMenuToolbar, W);
@@ -159,6 +163,11 @@ void OnBoardWindowResized() {
     for (const char* bar :
          {bc::kComponentColourBar, bc::kAnnotationColourBar, bc::kArrowColourBar, bc::kPenColourBar})
         SetTop(bar, panelHeight - 24);
+    // Each usage text reaches down to its page's colour bar, where the form's page ends it, so
+    // that a taller window shows more of it; what is still longer scrolls.
+    for (const char* help : {bc::kComponentHelp, bc::kAnnotationHelp, bc::kArrowHelp, bc::kPenHelp})
+        if (platform::Control* c = BoardControl(help))
+            c->SetHeight(std::max(0, panelHeight - 26 - c->Bounds().top));
     for (const char* canvas : {bc::kBackCanvas, bc::kFrontCanvas})
         SetSize(canvas, W - 226 - FrameExtraWidth, H - 148 - FrameExtraHeight);
     if (platform::Control* prompt = BoardControl(bc::kPromptBox)) {

@@ -69,10 +69,13 @@ void CommitAnnotation(EditorContext& editor) {
     box.setAnnotationBoxText("");
 }
 
-void PressCanvas(EditorContext& editor, int x, int y, int keys) {
-    GestureState& g = *editor.gesture;
-    g.annotationEditing = 0;
+void CommitTypedText(EditorContext& editor) {
+    editor.gesture->annotationEditing = 0;
     CommitAnnotation(editor);
-    g.arrowStart = {x, y};
+}
+
+void PressCanvas(EditorContext& editor, int x, int y, int keys) {
+    CommitTypedText(editor);
+    editor.gesture->arrowStart = {x, y};
     DispatchPress(editor, CanvasEvent{x, y, keys, 0});
 }

@@ -12,9 +12,9 @@ void EditorContext::RestartHistory() {
 }
 
 void EditorContext::UndoStep() {
+    if (undo->Count() <= 1) return;
     clearForUndo();
-    if (!undo->IsEmpty()) undo->Pop();
-    if (undo->IsEmpty()) return;
+    undo->Pop();
     restoreSnapshot(*this, undo->Peek());
 }
 

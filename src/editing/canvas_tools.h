@@ -77,8 +77,9 @@ struct EditorContext {
     void PushUndoSnapshot();
     // The history starts afresh with the present state (a new, opened or emptied scene).
     void RestartHistory();
-    // Back to the snapshot under the present one; with none the scene stays empty and the
-    // history is emptied. There is no redo.
+    // Back to the snapshot under the present one. The history's first snapshot is the scene it
+    // began with (opened, emptied by new, or as the window started): at it, undo leaves the scene
+    // as it is, so that no step back can empty a scene the user never emptied. There is no redo.
     void UndoStep();
 
     // The scene's text when it was last started, opened or saved: the work the user has kept.
@@ -87,6 +88,10 @@ struct EditorContext {
     void MarkSceneKept();
     // Whether the scene differs from the kept one, so that throwing it away loses work.
     bool SceneChangedSinceKept() const;
+
+    // Ends what the user is in the middle of before a command acts on the whole scene (new, open,
+    // save, leaving): typed text becomes an annotation, a wire being drawn ends.
+    Hook<void(EditorContext&)> finishInput;
 
     // Where the editors differ in what their shared tools do, as fields rather than copies.
     Hook<void()> redraw;       // the picture only, without a new analysis

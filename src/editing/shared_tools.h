@@ -33,6 +33,9 @@ bool RightPressAnnotationTool(EditorContext& editor, const CanvasEvent& event);
 // Turns the text typed in the annotation box into an annotation (nothing when the box is
 // hidden; an all-blank text is dropped), then empties the box.
 void CommitAnnotation(EditorContext& editor);
+// The same whatever the gesture: a command on the whole scene (new, open, save, leaving, a
+// toolbar entry) keeps the text typed so far as an annotation before it acts.
+void CommitTypedText(EditorContext& editor);
 // Blanks are the ASCII and the full-width space; line breaks and tabs are content.
 bool IsAllBlank(const std::string& s);
 // A left press on an editor's canvas: text still being typed becomes an annotation, the press is

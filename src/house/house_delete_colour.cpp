@@ -88,10 +88,9 @@ void PressHouseDeleteTool(EditorContext& editor, const CanvasEvent& e) {
     bool stroke = false;
     if (!DeleteFirstAt(editor, e.x, e.y, stroke)) return;
     g.deleteHit = 1;
+    // The emptied household is where its history starts afresh.
     if (HouseHoldsNothing(*editor.scene)) {
-        editor.undo->Clear();
-        // A deleted stroke leaves its empty state as the history's first step.
-        if (stroke) editor.PushUndoSnapshot();
+        editor.RestartHistory();
         return;
     }
     editor.PushUndoSnapshot();

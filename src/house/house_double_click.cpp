@@ -53,9 +53,9 @@ bool DoubleClickHouseDeleteTool(EditorContext& editor, const CanvasEvent&) {
     ConnectionLists lists = HouseConnectionLists();
     for (int i = 1; i <= HouseComponents.Count(); ++i) AttachHouseComponent(lists, i);
     AnalyseHousehold();
-    // With no item left there is nothing the history could bring back to.
+    // With no item left the history starts afresh from the emptied household.
     if (IsHouseEmpty(*editor.scene) == 1)
-        editor.undo->Clear();
+        editor.RestartHistory();
     else
         editor.PushUndoSnapshot();
     return true;

@@ -150,6 +150,12 @@ HouseEditorContext MakeHouseEditor() {
     e.clearForUndo = ClearHouse;
     e.restoreSnapshot = RestoreHouseSnapshot;
     e.redraw = RedrawHouse;
+    // Saved half-made, a wire's start would stand in the file's junctions naming a wire the file
+    // does not hold.
+    e.finishInput = [](EditorContext& ed) {
+        CommitTypedText(ed);
+        EndHouseWire();
+    };
     e.canvasName = house_controls::kFrontCanvas;
     e.canvasSize = [] {
         const platform::Canvas& c = HouseFrontCanvas ? *HouseFrontCanvas : HouseBackCanvasRef();

@@ -44,7 +44,12 @@ void OnHouseWireRadioClicked();
 void OnHouseWireLabelPressed();
 // Item button `tag` (1-based from the top) clicked.
 void OnHouseToolButtonClicked(int tag);
+// The scroll label turns the palette's pages; the wheel over the palette moves it an entry a
+// notch (positive away from the user).
 void OnHousePaletteScrollPressed();
+void OnHousePaletteWheel(int notches);
+// The palette shows its entries from `scroll` + 1 on, its scroll label pointing up on the last page.
+void ShowHousePaletteFrom(int scroll);
 
 // --- The item palette. ---
 // A button of the palette, by the names of its window and control.

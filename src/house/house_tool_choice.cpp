@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "editing/shared_tools.h"
+#include "editing/tool_box_pages.h"
 #include "house/house_editor.h"
 #include "house/house_tools.h"
 #include "house/house_window.h"
@@ -104,14 +105,19 @@ void OnHouseToolButtonClicked(int tag) {
 
 void OnHousePaletteScrollPressed() {
     TheHouseControls.focusCanvas();
-    if (HouseWindowState().toolScroll != 0) {
-        HouseWindowState().toolScroll = 0;
-        TheHouseControls.setScrollPicture(0);
-    } else {
-        // The layout shows the scroll label only while some entries do not fit.
-        HouseWindowState().toolScroll =
-            std::max(0, HouseToolCount() - HouseWindowState().pressedButtons.Count());
-        TheHouseControls.setScrollPicture(1);
-    }
+    // The layout shows the scroll label only while some entries do not fit.
+    ShowHousePaletteFrom(NextToolBoxPage(HouseWindowState().toolScroll, HouseToolCount(),
+                                         HouseWindowState().pressedButtons.Count()));
+}
+
+void OnHousePaletteWheel(int notches) {
+    ShowHousePaletteFrom(ToolBoxScrolledBy(HouseWindowState().toolScroll, HouseToolCount(),
+                                           HouseWindowState().pressedButtons.Count(), notches));
+}
+
+void ShowHousePaletteFrom(int scroll) {
+    HouseWindowState().toolScroll = scroll;
+    TheHouseControls.setScrollPicture(
+        ToolBoxAtLastPage(scroll, HouseToolCount(), HouseWindowState().pressedButtons.Count()) ? 1 : 0);
     RefreshHouseComponentButtons();
 }

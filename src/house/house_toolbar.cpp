@@ -1,4 +1,5 @@
 #include "editing/shared_tools.h"
+#include "editing/unsaved_work.h"
 #include "house/house_editor.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
@@ -14,24 +15,33 @@ namespace {
 
 // Typed text becomes an annotation, its own undo step, before a command acts on the scene.
 void CommitTyping() {
-    HouseEditor().gesture->annotationEditing = 0;
-    CommitHouseAnnotation();
+    CommitTypedText(HouseEditor());
 }
 
+// The household emptied; its history starts afresh with the empty household, once a changed one
+// was kept or let go.
 void NewHousehold() {
+    EditorContext& editor = HouseEditor();
+    if (!ConfirmDiscard(editor)) return;
     ClearHouse();
-    HouseUndoStack.Clear();
+    StartHistoryHere(editor);
 }
 
-// A file that was opened starts the history afresh; a cancelled or refused one leaves the
-// scene and all of its history as they were.
+// A file that was opened starts the history afresh; a cancelled question or dialog, or a refused
+// file, leaves the scene and all of its history as they were.
 void OpenHousehold() {
-    if (OpenExperimentFile(Editor::House) == 1) HouseEditor().RestartHistory();
+    EditorContext& editor = HouseEditor();
+    if (!ConfirmDiscard(editor)) return;
+    if (OpenExperimentFile(Editor::House) == 1) StartHistoryHere(editor);
 }
 
+void SaveHousehold() {
+    SaveEditorScene(HouseEditor());
+}
+
+// The household's scene goes with its window, once a changed one was kept or let go.
 void CloseHouseWindow() {
-    if (platform::Window* w = HouseWindow()) w->Close();
-    HouseUndoStack.Clear();
+    if (platform::Window* w = HouseWindow()) w->RequestClose();
 }
 
 void ShowNamesChecks(platform::Window* w) {
@@ -43,10 +53,8 @@ void ShowNamesChecks(platform::Window* w) {
 }  // namespace
 
 void OnHouseToolbarButton(int index) {
-    CommitTyping();
-    // A wire being drawn ends before any entry acts: saved half-made, its start would stand in the
-    // file's junctions naming a wire the file does not hold.
-    EndHouseWire();
+    // Typed text is kept and a wire being drawn ends before any entry acts.
+    HouseEditor().finishInput(HouseEditor());
     switch (index) {
         case HouseButtonNew:
             NewHousehold();
@@ -55,7 +63,7 @@ void OnHouseToolbarButton(int index) {
             OpenHousehold();
             break;
         case HouseButtonSave:
-            SaveExperimentFile(Editor::House);
+            SaveHousehold();
             break;
         case HouseButtonUndo:
             HouseEditor().UndoStep();
@@ -80,15 +88,9 @@ void OnHouseToolbarButton(int index) {
     }
 }
 
-void OnHouseMenuToolbarButton(int index) {
+void OnHouseMenuToolbarButton(int) {
+    // The menu opens after this: a text being typed is kept first.
     CommitTyping();
-    platform::Window* w = HouseWindow();
-    platform::Control* bar = HouseControl(hc::kMenuToolbar);
-    if (!w || !bar) return;
-    const platform::Rect r = bar->ScreenBounds();
-    // Each menu opens under its own button.
-    if (index == 0) w->PopupMenu(hc::kFileMenu, r.left, r.top + r.height);
-    if (index == 1) w->PopupMenu(hc::kHelpMenu, r.left + 45, r.top + r.height);
 }
 
 void OnHouseNewMenu() {
@@ -100,7 +102,7 @@ void OnHouseOpenFileMenu() {
 }
 
 void OnHouseSaveFileMenu() {
-    SaveExperimentFile(Editor::House);
+    SaveHousehold();
 }
 
 void OnHouseHelpMenu() {
@@ -126,7 +128,7 @@ void SetHouseShowNames(int show) {
 }
 
 void BuildHouseMenus(platform::Window& w) {
-    w.AddMenu(hc::kFileMenu, hc::kFileMenu);
+    w.AddMenu(hc::kFileMenu, hc::kFileMenu, hc::kMenuToolbar);
     w.AddMenuItem(hc::kFileMenu, "开始新的电路", "开始新的电路", OnHouseNewMenu);
     w.AddMenuItem(hc::kFileMenu, "打开家电文件", "打开家电文件", OnHouseOpenFileMenu);
     w.AddMenuItem(hc::kFileMenu, "保存家电文件", "保存家电文件", OnHouseSaveFileMenu);
@@ -135,6 +137,6 @@ void BuildHouseMenus(platform::Window& w) {
     w.AddMenu("元件名标签显隐", "元件名标签显隐", hc::kFileMenu);
     w.AddMenuItem("元件名标签显隐", hc::kShowNamesItem, hc::kShowNamesItem, OnHouseShowNamesMenu);
     w.AddMenuItem("元件名标签显隐", hc::kHideNamesItem, hc::kHideNamesItem, OnHouseHideNamesMenu);
-    w.AddMenu(hc::kHelpMenu, hc::kHelpMenu);
+    w.AddMenu(hc::kHelpMenu, hc::kHelpMenu, hc::kMenuToolbar);
     w.AddMenuItem(hc::kHelpMenu, "使用帮助", "使用帮助", OnHouseHelpMenu);
 }

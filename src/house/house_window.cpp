@@ -8,6 +8,7 @@
 #include "editing/annotation_font.h"
 #include "editing/editor_toolbar.h"
 #include "editing/shared_tools.h"
+#include "editing/unsaved_work.h"
 #include "house/analysis/house_analysis.h"
 #include "house/house_editor.h"
 #include "house/house_tools.h"
@@ -215,9 +216,6 @@ void ConnectHouseControls() {
 
 void FillToolbars(platform::Window& w) {
     FillEditorToolbar(w.Get(hc::kToolbar), kToolbarPictures, 24, kToolbar);
-    platform::Control& menus = w.Get(hc::kMenuToolbar);
-    menus.InsertToolButton(0, hc::kFileMenu, "", -1);
-    menus.InsertToolButton(1, hc::kHelpMenu, "", -1);
 }
 
 void LeftPress(platform::Window& w, const char* name, std::function<void(const platform::MouseEvent&)> act) {
@@ -230,6 +228,8 @@ void LeftPress(platform::Window& w, const char* name, std::function<void(const p
 void BindHandlers(platform::Window& w) {
     w.handlers.created = OnHouseWindowCreated;
     w.handlers.closing = OnHouseWindowDestroyed;
+    // The household's scene goes with the window: a changed one is kept or let go first.
+    w.handlers.closeRequested = [] { return ConfirmDiscard(HouseEditor()); };
     w.handlers.moved = OnHouseWindowMoved;
     w.handlers.resized = OnHouseWindowResized;
     w.Get(hc::kToolbar).handlers.toolButton = OnHouseToolbarButton;
@@ -240,6 +240,10 @@ void BindHandlers(platform::Window& w) {
     w.Get(hc::kFirstToolButton).handlers.click = [] { OnHouseToolButtonClicked(1); };
     LeftPress(w, hc::kWireSwatch, [](const platform::MouseEvent&) { OnHouseWireLabelPressed(); });
     LeftPress(w, hc::kScrollLabel, [](const platform::MouseEvent&) { OnHousePaletteScrollPressed(); });
+    // The wheel over the palette moves its entries; the buttons' copies take it along.
+    for (const char* name :
+         {hc::kFirstToolButton, hc::kComponentBoxTop, hc::kComponentBoxBottom, hc::kScrollLabel})
+        w.Get(name).handlers.wheel = [](const platform::MouseEvent& e) { OnHousePaletteWheel(e.notches); };
     LeftPress(w, hc::kLineModeLabel, [](const platform::MouseEvent&) { OnHouseLineStyleLabelPressed(); });
     LeftPress(w, "倾斜项标签", [](const platform::MouseEvent&) { OnHouseItalicRowLabelPressed(); });
     LeftPress(w, hc::kColourBars[0],
@@ -434,6 +438,9 @@ void OnHouseWindowCreated() {
         OnMeterDiscTick();
     });
     MeterTimer->Start();
+    // The household as the window starts is where its history begins and the work kept (a file
+    // named on the command line starts its history again once it has been analysed).
+    StartHistoryHere(HouseEditor());
     // Maximised last: the layout that the new size sets off reads everything set above.
     w->SetState(platform::StateMaximised);
 }
@@ -441,6 +448,8 @@ void OnHouseWindowCreated() {
 void OnHouseWindowDestroyed() {
     MeterTimer.reset();
     HouseUndoStack.Clear();
+    // The next window starts from an empty household, which is nothing to ask about.
+    HouseEditor().keptSceneText.reset();
     HouseSelectedComponent = 0;
     HouseWireSerial = 0;
     HouseWindowState().toolScroll = 0;

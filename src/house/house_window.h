@@ -19,6 +19,7 @@ constexpr char kWireSwatch[] = "家电导线标签";
 constexpr char kFirstToolButton[] = "家电父按钮";
 constexpr char kScrollLabel[] = "家电上下标签";
 constexpr char kComponentBoxBottom[] = "元件箱底标签";
+constexpr char kComponentBoxTop[] = "元件箱顶标签";
 constexpr char kBackCanvas[] = "家电后画板";
 constexpr char kFrontCanvas[] = "家电前画板";
 constexpr char kAnnotationBox[] = "家电注释编辑框";
@@ -27,6 +28,9 @@ constexpr char kPanel[] = "家电选择夹";
 constexpr char kKindBox[] = "家电类别编辑框";
 constexpr char kNameBox[] = "家电名称编辑框";
 constexpr char kItemHelp[] = "家电元说明标签";
+// The usage texts of the five pages (item, annotation, arrow, pen, test pen).
+inline const char* const kUsageTexts[5] = {kItemHelp, "家电注释说明标签", "家电箭头说明标签",
+                                           "家电画笔说明标签", "家电元说明标签1"};
 constexpr char kGridIcon[] = "家电问对框";
 constexpr char kArrowPreview[] = "家电箭头画板";
 constexpr char kArrowHeadBox[] = "家电箭刃编辑框";

@@ -35,7 +35,7 @@ const char kTestPenUsage[] =
 
 void AddItemPage(std::vector<ControlForm>& c, const std::string& g) {
     c.push_back({"家电元件设置标签", Label, 4, 8, 124, 24, "当前元件设置   ↓", "center", g});
-    c.push_back({"家电网格项目标签", Label, 50, 34, 62, 16, "显示网格：", "", g});
+    c.push_back({"家电网格项目标签", Label, 50, 32, 62, 20, "显示网格：", "", g});
     c.push_back({"家电问对框", PictureBox, 113, 36, 12, 12, "", "", g});
     c.push_back({"家电名称项目标签", Label, 4, 56, 40, 20, "名称：", "", g});
     c.push_back({"家电名称编辑框", Edit, 44, 55, 84, 22, "", "readonly", g});
@@ -48,31 +48,33 @@ void AddItemPage(std::vector<ControlForm>& c, const std::string& g) {
     for (int i = 0; i < 4; ++i)
         c.push_back({turns[i][0], Label, 4, 110 + 24 * i, 124, 22, turns[i][1], "center border", g});
     c.push_back({"家电元件说明标签", Label, 4, 210, 124, 22, "元件使用说明", "center", g});
-    c.push_back({"家电元说明标签", Label, 4, 236, 124, kBarTop - 240, "", "wrap top", g});
+    c.push_back({"家电元说明标签", Label, 4, 236, 124, kBarTop - 240, "", "wrap top scroll", g});
     c.push_back({"家电元件彩条框", PictureBox, 0, kBarTop, 130, 24, "", "", g});
 }
 
+// A face's name may be long ("Noto Serif CJK SC"): it has a row of its own under its caption,
+// across the page and on two lines if need be, so that it shows whole.
 void AddAnnotationPage(std::vector<ControlForm>& c, const std::string& g) {
     c.push_back({"家电注释设置标签", Label, 4, 8, 124, 24, "注释字体设置", "center", g});
     c.push_back({"家电字体项目标签", Label, 4, 38, 46, 20, "字体：", "", g});
-    c.push_back({"家电字体名标签", Label, 50, 38, 60, 20, "", "", g});
-    c.push_back({"家电字体名下拉标签", Label, 110, 40, 18, 16, "▼", "center border", g});
-    c.push_back({"家电字号项目标签", Label, 4, 62, 46, 20, "字号：", "", g});
-    c.push_back({"家电字体大小标签", Label, 50, 62, 60, 20, "", "", g});
-    c.push_back({"家电字大小下拉标签", Label, 110, 64, 18, 16, "▼", "center border", g});
+    c.push_back({"家电字体名下拉标签", Label, 110, 39, 18, 20, "▼", "center border", g});
+    c.push_back({"家电字体名标签", Label, 14, 60, 114, 34, "", "wrap", g});
+    c.push_back({"家电字号项目标签", Label, 4, 98, 46, 20, "字号：", "", g});
+    c.push_back({"家电字体大小标签", Label, 50, 98, 60, 20, "", "", g});
+    c.push_back({"家电字大小下拉标签", Label, 110, 99, 18, 20, "▼", "center border", g});
     const char* const flags[3][3] = {{"粗体项标签", "是否粗体：", "家电粗体标签"},
                                      {"倾斜项标签", "是否倾斜：", "家电倾斜标签"},
                                      {"下划线项标签", "是否下划线：", "家电下划线标签"}};
     for (int i = 0; i < 3; ++i) {
-        c.push_back({flags[i][0], Label, 4, 88 + 24 * i, 80, 20, flags[i][1], "", g});
-        c.push_back({flags[i][2], Label, 86, 88 + 24 * i, 30, 20, "否", "", g});
+        c.push_back({flags[i][0], Label, 4, 124 + 24 * i, 80, 20, flags[i][1], "", g});
+        c.push_back({flags[i][2], Label, 86, 124 + 24 * i, 30, 20, "否", "", g});
     }
-    c.push_back({"家电注释用法标签", Label, 4, 164, 124, 22, "注释用法说明", "center", g});
-    c.push_back({"家电注释说明标签", Label, 4, 190, 124, 280, kAnnotationUsage, "wrap top", g});
+    c.push_back({"家电注释用法标签", Label, 4, 200, 124, 22, "注释用法说明", "center", g});
+    c.push_back({"家电注释说明标签", Label, 4, 226, 124, 244, kAnnotationUsage, "wrap top scroll", g});
     c.push_back({"家电注释彩条框", PictureBox, 0, kBarTop, 130, 24, "", "", g});
-    // The drop-down lists come last so that they open over the page.
-    c.push_back({"家电字体名列表框", ListBox, 40, 58, 90, 200, "", "hidden", g});
-    c.push_back({"家电字体大小列表框", ListBox, 40, 82, 60, 160,
+    // The drop-down lists come last so that they open over the page; each opens under its label.
+    c.push_back({"家电字体名列表框", ListBox, 40, 94, 90, 200, "", "hidden", g});
+    c.push_back({"家电字体大小列表框", ListBox, 40, 118, 60, 160,
                  "8|9|10|11|12|14|16|18|20|22|24|26|28|36|42|48", "hidden", g});
 }
 
@@ -88,7 +90,7 @@ void AddArrowPage(std::vector<ControlForm>& c, const std::string& g) {
     c.push_back({"家电箭柄编辑框", Edit, 52, 84, 58, 20, "", "readonly center", g});
     c.push_back({"家电箭粗调节器", Spinner, 110, 85, 18, 20, "", "", g});
     c.push_back({"家电画箭头说明标签", Label, 4, 114, 124, 22, "画箭头说明", "center", g});
-    c.push_back({"家电箭头说明标签", Label, 4, 140, 124, 280, kArrowUsage, "wrap top", g});
+    c.push_back({"家电箭头说明标签", Label, 4, 140, 124, 280, kArrowUsage, "wrap top scroll", g});
     c.push_back({"家电箭头彩条框", PictureBox, 0, kBarTop, 130, 24, "", "", g});
 }
 
@@ -96,12 +98,12 @@ void AddPenPage(std::vector<ControlForm>& c, const std::string& g) {
     c.push_back({"家电画笔设置标签小", Label, 4, 8, 124, 22, "画笔设置", "center", g});
     c.push_back({"家电线类型项目标签小", Label, 2, 33, 48, 20, "线类型：", "", g});
     c.push_back({"家电线画法标签小", Label, 50, 33, 60, 20, "", "", g});
-    c.push_back({"家电线画法下拉标签小", Label, 110, 35, 18, 16, "▼", "center border", g});
+    c.push_back({"家电线画法下拉标签小", Label, 110, 33, 18, 20, "▼", "center border", g});
     c.push_back({"家电线粗细项目标签小", Label, 2, 53, 48, 20, "线粗细：", "", g});
     c.push_back({"家电线粗细标签小", Label, 50, 53, 60, 20, "", "", g});
-    c.push_back({"家电细粗细下拉标签小", Label, 110, 55, 18, 16, "▼", "center border", g});
+    c.push_back({"家电细粗细下拉标签小", Label, 110, 53, 18, 20, "▼", "center border", g});
     c.push_back({"家电画笔用法标签小", Label, 4, 82, 124, 22, "用法说明", "center", g});
-    c.push_back({"家电画笔说明标签", Label, 4, 108, 124, 280, kPenUsage, "wrap top", g});
+    c.push_back({"家电画笔说明标签", Label, 4, 108, 124, 280, kPenUsage, "wrap top scroll", g});
     c.push_back({"家电画笔彩条框小", PictureBox, 0, kBarTop, 130, 24, "", "", g});
     c.push_back(
         {"家电线画法列表框小", ListBox, 40, 53, 87, 58, "自由曲线|自由直线|垂直线|水平线", "hidden", g});
@@ -114,7 +116,7 @@ void AddTestPenPage(std::vector<ControlForm>& c, const std::string& g) {
     c.push_back({"错电笔图片框", PictureBox, 4, 148, 124, 116, "", "", g});
     c.push_back({"大电笔图片框", PictureBox, 4, 32, 124, 232, "", "hidden", g});
     c.push_back({"家电元件说明标签1", Label, 4, 265, 124, 24, "测电笔使用", "center", g});
-    c.push_back({"家电元说明标签1", Label, 6, 294, 120, 184, kTestPenUsage, "wrap top", g});
+    c.push_back({"家电元说明标签1", Label, 6, 294, 120, 184, kTestPenUsage, "wrap top scroll", g});
     c.push_back({"家电电笔彩条框", PictureBox, 0, kBarTop, 130, 24, "", "", g});
 }
 
@@ -137,8 +139,9 @@ platform::WindowForm HouseWindowForm() {
     c.push_back({hc::kBackCanvas, Canvas, 84, 68, 621, 502, "", "hidden"});
     c.push_back({hc::kFrontCanvas, Canvas, 84, 68, 621, 502, "", ""});
     c.push_back({hc::kAnnotationBox, Edit, 578, 466, 32, 24, "", "multiline hidden", hc::kFrontCanvas});
-    // The menu toolbar's two buttons open the window's menus as pop-ups.
-    c.push_back({hc::kMenuToolbar, platform::ControlToolbar, 0, 0, 784, 20, "", "textonly"});
+    // The menu bar's titles are "文件&F" and "帮助&H": a click, Alt with the underlined letter or
+    // F10 opens them, as in the lab and on the board.
+    c.push_back({hc::kMenuToolbar, platform::ControlToolbar, 0, 0, 784, 20, "", "menubar"});
     c.push_back({hc::kToolbar, platform::ControlToolbar, 0, 20, 556, 48, "", ""});
     c.push_back({"工具箱顶标签", Label, 8, 70, 72, 24, "工具箱", "center"});
     // The tool radios and the item buttons are one group: they share the window as parent.
@@ -146,7 +149,7 @@ platform::WindowForm HouseWindowForm() {
     c.push_back({hc::kDeleteRadio, Radio, 5, 122, 77, 24, "", "pushlike"});
     c.push_back({hc::kWireRadio, Radio, 5, 146, 77, 24, "", "pushlike"});
     c.push_back({hc::kWireSwatch, Label, 14, 156, 30, 2, "", ""});
-    c.push_back({"元件箱顶标签", Label, 4, 193, 58, 24, "元件箱", "center"});
+    c.push_back({hc::kComponentBoxTop, Label, 4, 193, 58, 24, "元件箱", "center"});
     c.push_back({hc::kScrollLabel, Label, 62, 194, 23, 24, "", ""});
     c.push_back({hc::kFirstToolButton, Radio, 5, 220, 77, 24, "", "pushlike"});
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "editing/tool_box_pages.h"
 #include "house/house_editor.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
@@ -50,6 +53,11 @@ void OnHouseWindowResized() {
     for (const char* page : hc::kPages) SetHeight(page, panelHeight);
     for (const char* bar : hc::kColourBars)
         if (platform::Control* c = HouseControl(bar)) c->SetTop(panelHeight - 24);
+    // Each usage text reaches down to its page's colour bar, where the form's item page ends it,
+    // so that a taller window shows more of it; what is still longer scrolls.
+    for (const char* help : hc::kUsageTexts)
+        if (platform::Control* c = HouseControl(help))
+            c->SetHeight(std::max(0, panelHeight - 28 - c->Bounds().top));
     for (const char* canvas : {hc::kBackCanvas, hc::kFrontCanvas})
         if (platform::Control* c = HouseControl(canvas)) {
             c->SetWidth(clientW - 226);
@@ -91,16 +99,9 @@ void LayoutHousePalette() {
             HouseWindowState().pressedButtons.Append({hc::kWindow, name});
         }
     }
-    platform::Control* scroll = w->Find(hc::kScrollLabel);
-    if (HouseWindowState().pressedButtons.Count() < HouseToolCount()) {
-        if (scroll) scroll->SetVisible(true);
-        // A palette scrolled to its end stays at its end with the new number of buttons.
-        if (HouseWindowState().scrollPictureUp == 1)
-            HouseWindowState().toolScroll = HouseToolCount() - HouseWindowState().pressedButtons.Count();
-    } else {
-        if (scroll) scroll->SetVisible(false);
-        TheHouseControls.setScrollPicture(0);
-        HouseWindowState().toolScroll = 0;
-    }
-    RefreshHouseComponentButtons();
+    const int shown = HouseWindowState().pressedButtons.Count();
+    if (platform::Control* scroll = w->Find(hc::kScrollLabel)) scroll->SetVisible(shown < HouseToolCount());
+    // A palette on its last page stays on its last page with the new number of buttons.
+    ShowHousePaletteFrom(ToolBoxScrollForButtons(
+        HouseWindowState().toolScroll, HouseWindowState().scrollPictureUp == 1, HouseToolCount(), shown));
 }

@@ -129,6 +129,7 @@ EditorContext MakeLabEditor() {
     e.clearForUndo = ClearLab;
     e.restoreSnapshot = RestoreLabSnapshot;
     e.redraw = [] { TheLabPort.redrawLab(0); };
+    e.finishInput = CommitTypedText;
     e.setColourBarPointer = [](const std::string& bar, int pointer) {
         TheLabControls.setPointer("实物" + bar + "彩条框小", pointer);
         TheLabControls.setPointer("实物" + bar + "彩条框大", pointer);

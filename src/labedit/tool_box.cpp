@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/shared_tools.h"
+#include "editing/tool_box_pages.h"
 #include "labedit/lab_editor.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
@@ -111,14 +112,18 @@ void OnLabEyedropperSelected() {
 
 void OnLabToolBoxScrollPressed() {
     TheLabControls.focusCanvas();
-    if (LabToolScroll != 0) {
-        LabToolScroll = 0;
-        TheLabControls.setScrollPicture(0);
-    } else {
-        // The layout shows the scroll button only while some entries do not fit.
-        LabToolScroll = std::max(0, LabToolCount - LabPressedButtons.Count());
-        TheLabControls.setScrollPicture(1);
-    }
+    // The layout shows the scroll button only while some entries do not fit.
+    ShowLabToolBoxFrom(NextToolBoxPage(LabToolScroll, LabToolCount, LabPressedButtons.Count()));
+}
+
+void OnLabToolBoxWheel(int notches) {
+    ShowLabToolBoxFrom(ToolBoxScrolledBy(LabToolScroll, LabToolCount, LabPressedButtons.Count(), notches));
+}
+
+void ShowLabToolBoxFrom(int scroll) {
+    LabToolScroll = scroll;
+    TheLabControls.setScrollPicture(ToolBoxAtLastPage(scroll, LabToolCount, LabPressedButtons.Count()) ? 1
+                                                                                                       : 0);
     RefreshLabComponentButtons();
 }
 

@@ -21,7 +21,7 @@ TextList LabToolBoxEntries();
 inline TextList LabToolNames = LabToolBoxEntries();
 // Number of tool-box entries; start-up sets it to the count of the loaded faces, which is this.
 inline int LabToolCount = LabToolNames.Count();
-// Entries scrolled past: 0 at the top, LabToolCount - the number of buttons at the bottom.
+// Entries scrolled past: 0 at the top, LabToolCount - the number of buttons on the last page.
 inline int LabToolScroll = 0;
 // 1 while the large tool panel is shown (the colour bars and the panels read it).
 inline int LargePanel = 0;
@@ -42,7 +42,12 @@ void OnLabDeleteToolClicked();
 void OnLabWireToolClicked();
 void OnLabWireSwatchPressed();
 void OnLabEyedropperSelected();
+// The scroll button turns the component box's pages; the wheel over the box moves it an entry a
+// notch (positive away from the user).
 void OnLabToolBoxScrollPressed();
+void OnLabToolBoxWheel(int notches);
+// The box shows its entries from `scroll` + 1 on, its scroll button pointing up on the last page.
+void ShowLabToolBoxFrom(int scroll);
 // The mouse moved over a tool-box control, a panel label or the prompt box.
 void OnLabControlMouseMoved();
 // A press on the prompt box, or a right press in the annotation box, keeps the typed text.

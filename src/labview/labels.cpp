@@ -33,10 +33,13 @@ void WriteText(platform::Canvas& canvas, int x, int y, const std::string& s) {
 
 }  // namespace
 
-void DrawComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::string& label, int isAscii,
-                        int x, int y, int sizeFlag) {
-    if (isAscii != 0 && isAscii != 1) return;
-    auto [main, sub] = SplitLabelSubscript(label);
+namespace {
+
+// The rule of a label on a canvas, and the font of its main part set on the canvas; false when
+// the label is not drawn there.
+bool ChooseLabelRule(platform::Canvas& canvas, int canvasNumber, const std::string& main, int isAscii,
+                     int sizeFlag, LabelRule& rule, bool& tilt) {
+    if (isAscii != 0 && isAscii != 1) return false;
     const int m = text::GbkWidth(main);
     const bool endsInL = text::LastChar(main) == "L";
     // 7.7 per byte rounded half away from zero; computed from tenths so that 38.5 stays a half.
@@ -46,7 +49,6 @@ void DrawComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::s
     int rules = canvasNumber;
     if (canvasNumber == 1) rules = sizeFlag == 1 ? 2 : 4;
 
-    LabelRule rule{};
     if (rules == 2) {
         rule = isAscii == 1 ? LabelRule{14, true, true, 10, 10 * m + 2, 5}
                             : LabelRule{11, false, false, 10, r77 + 2, 3};
@@ -57,7 +59,7 @@ void DrawComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::s
         rule = isAscii == 1 ? LabelRule{11, false, true, 8, 8 * m + (endsInL ? 0 : 2), 3}
                             : LabelRule{9, false, false, 8, 6 * m, 2};
     } else {
-        return;
+        return false;
     }
 
     platform::CanvasFont font = canvas.Font();
@@ -66,9 +68,41 @@ void DrawComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::s
     font.angle = 0;
     font.size = rule.mainSize;
     font.bold = rule.bold ? 1 : 0;
-    const bool tilt = rule.tiltR && ItalicLetterR == 1 && main == "R";
+    tilt = rule.tiltR && ItalicLetterR == 1 && main == "R";
     font.italic = tilt ? 1 : 0;
     canvas.SetFont(font);
+    return true;
+}
+
+}  // namespace
+
+LabelExtent MeasureComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::string& label,
+                                  int isAscii, int sizeFlag) {
+    auto [main, sub] = SplitLabelSubscript(label);
+    LabelRule rule{};
+    bool tilt = false;
+    if (!ChooseLabelRule(canvas, canvasNumber, main, isAscii, sizeFlag, rule, tilt)) return {};
+    LabelExtent e;
+    e.height = canvas.TextHeight(main.empty() ? label : main);
+    e.width = main.empty() ? 0 : canvas.TextWidth(main);
+    if (!sub.empty()) {
+        const int subDx = std::max(rule.subDx, e.width);
+        platform::CanvasFont font = canvas.Font();
+        font.size = rule.subSize;
+        font.bold = font.italic = 0;
+        canvas.SetFont(font);
+        e.width = subDx + canvas.TextWidth(sub);
+    }
+    return e;
+}
+
+void DrawComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::string& label, int isAscii,
+                        int x, int y, int sizeFlag) {
+    auto [main, sub] = SplitLabelSubscript(label);
+    LabelRule rule{};
+    bool tilt = false;
+    if (!ChooseLabelRule(canvas, canvasNumber, main, isAscii, sizeFlag, rule, tilt)) return;
+    platform::CanvasFont font = canvas.Font();
     WriteText(canvas, CanvasCoordinate(int64_t{x} - (tilt ? 1 : 0)), CanvasCoordinate(y), main);
     // The offsets per GBK byte assume Latin letters half as wide as a Chinese character; in a
     // face with wider letters the number would run into them, so it never starts before the

@@ -11,6 +11,14 @@
 // first digit to the end; otherwise there is none.
 std::pair<std::string, std::string> SplitLabelSubscript(const std::string& label);
 
+// The width of a label as DrawComponentLabel writes it (its subscript included) and the height
+// of its main part's line; zero where it writes nothing. Leaves the canvas's font changed.
+struct LabelExtent {
+    int width = 0, height = 0;
+};
+LabelExtent MeasureComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::string& label,
+                                  int isAscii, int sizeFlag = 0);
+
 // Writes a label with the top-left of its main part at (x, y). isAscii other than 0 or 1 writes
 // nothing. sizeFlag (1 large) is read on the lab canvas only. The text colour, strike-out and
 // underline stay as the caller set them.

@@ -164,15 +164,16 @@ void AdoptScene(Editor mode, Scene& scratch) {
 void ShowLoadFailure(LoadStatus status, Editor mode, SceneLimit limit) {
     (void)mode;
     if (status == LoadStatus::BeyondLimits)
-        platform::ShowMessage(kTitle, SceneLimitMessage(limit));
+        platform::ShowMessage(kTitle, SceneLimitMessage(limit), platform::IconWarning);
     else if (status == LoadStatus::Unreadable)
-        platform::ShowMessage(kTitle, "无法读取该文件，请确认文件存在并且可以访问。");
+        platform::ShowMessage(kTitle, "无法读取该文件，请确认文件存在并且可以访问。", platform::IconWarning);
     else if (status == LoadStatus::Damaged)
-        platform::ShowMessage(kTitle, "无法打开该文件：文件已损坏，或不是本程序保存的实验文件。");
+        platform::ShowMessage(kTitle, "无法打开该文件：文件已损坏，或不是本程序保存的实验文件。",
+                              platform::IconWarning);
 }
 
 void ShowPartialLoad() {
-    platform::ShowMessage(kTitle, "文件部分内容已损坏，只打开了其中可以读出的部分。");
+    platform::ShowMessage(kTitle, "文件部分内容已损坏，只打开了其中可以读出的部分。", platform::IconWarning);
 }
 
 int OpenExperimentFile(Editor mode) {
@@ -245,7 +246,8 @@ int SaveExperimentFile(Editor mode) {
     if (text::ToGb18030(SerialiseExperiment(mode), plain) == 1)
         sealed = SealExperimentBytes(plain, ExperimentFilePassword());
     if (sealed.empty() || platform::WriteWholeFile(path, sealed) != 1) {
-        platform::ShowMessage(kTitle, "文件保存失败，请确认磁盘空间充足并且有写入权限。");
+        platform::ShowMessage(kTitle, "文件保存失败，请确认磁盘空间充足并且有写入权限。",
+                              platform::IconWarning);
         return 0;
     }
     Remember(mode, path);

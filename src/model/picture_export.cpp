@@ -98,7 +98,8 @@ void SaveCanvasPicture(int mode) {
         return;
     int quality = mode == 1 ? 100 : 60;
     if (!canvas || WriteAtomically(*canvas, path, format, quality) != 1) {
-        platform::ShowMessage(kTitle, "图片保存失败，请确认磁盘空间充足并且有写入权限。");
+        platform::ShowMessage(kTitle, "图片保存失败，请确认磁盘空间充足并且有写入权限。",
+                              platform::IconWarning);
         return;
     }
     // Asked only once a file exists, so a refused ending is never reported as saved.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QTranslator>
 #include <memory>
 
@@ -14,6 +15,7 @@ namespace {
 std::unique_ptr<QApplication> g_app;
 std::unique_ptr<QTranslator> g_qtTexts;
 std::unique_ptr<QTranslator> g_missingTexts;
+std::function<bool()> g_sessionEnd;
 
 // Qt's numbers, dates and sizes (the file dialogs' columns) follow the system's locale, which Qt
 // reads from the environment once, when it is first asked. It is asked here, before the
@@ -71,6 +73,23 @@ void InitApplication(int& argc, char** argv) {
     UseChineseForQtsLocale();
     g_app = std::make_unique<QApplication>(argc, argv);
     InstallQtChineseTexts();
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(g_app.get(), &QGuiApplication::commitDataRequest, [](QSessionManager& session) {
+        // A session that lets no one answer cannot be asked; the work is then as the user left it.
+        if (!session.allowsInteraction()) return;
+        const bool mayEnd = AskSessionEnd();
+        session.release();
+        if (!mayEnd) session.cancel();
+    });
+#endif
+}
+
+void SetSessionEndQuestion(std::function<bool()> mayEnd) {
+    g_sessionEnd = std::move(mayEnd);
+}
+
+bool AskSessionEnd() {
+    return g_sessionEnd ? g_sessionEnd() : true;
 }
 
 int RunEventLoop() {

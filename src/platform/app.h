@@ -1,5 +1,6 @@
 #pragma once
 // The application object and its one event loop.
+#include <functional>
 
 namespace platform {
 
@@ -13,5 +14,12 @@ void ProcessEvents();
 bool ApplicationExists();
 // Destroys the application object (before static destruction begins).
 void ShutdownApplication();
+
+// The desktop session is ending (the user logs out or shuts down): `mayEnd` asks the user about
+// unsaved work and answers whether the program may end; false asks the session to wait.
+void SetSessionEndQuestion(std::function<bool()> mayEnd);
+// What the session's end asks (true with no question set); the session manager's request comes
+// here, and tests call it as the session would.
+bool AskSessionEnd();
 
 }  // namespace platform

@@ -17,7 +17,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QToolTip>
@@ -212,6 +215,12 @@ class EventRelay : public QObject {
     ControlImpl* c_;
 };
 
+// The label of a label control: the widget itself, or the one inside a scrolling label's area.
+QLabel* LabelOf(QWidget* w) {
+    if (auto* area = qobject_cast<QScrollArea*>(w)) return qobject_cast<QLabel*>(area->widget());
+    return qobject_cast<QLabel*>(w);
+}
+
 void Fire(Control* self, std::function<void()> ControlHandlers::*which) {
     auto h = self->handlers.*which;
     if (h) h();
@@ -311,7 +320,18 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
     switch (f.kind) {
         case ControlLabel:
         case ControlStatusBar: {
-            auto* l = new QLabel(txt, parent);
+            // A label of option "scroll" (a usage text) shows a scroll bar when its text is longer
+            // than its box, so that a small screen or a large scale never cuts it.
+            QScrollArea* area = nullptr;
+            if (f.kind == ControlLabel && HasOption(f, "scroll")) {
+                area = new QScrollArea(parent);
+                area->setFrameShape(QFrame::NoFrame);
+                area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                area->setWidgetResizable(true);
+                area->viewport()->setAutoFillBackground(false);
+            }
+            auto* l = new QLabel(txt, area ? nullptr : parent);
             l->setWordWrap(HasOption(f, "wrap"));
             // Texts of several lines read from their first line down, not from the middle.
             const Qt::Alignment vertical = HasOption(f, "top") ? Qt::AlignTop : Qt::AlignVCenter;
@@ -324,6 +344,12 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
             if (f.kind == ControlStatusBar || HasOption(f, "border"))
                 l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             w = l;
+            if (area) {
+                l->setAutoFillBackground(false);
+                area->setWidget(l);
+                c->mouseTarget = l;
+                w = area;
+            }
             break;
         }
         case ControlLinkLabel: {
@@ -520,7 +546,8 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
     c->mouseTarget->setMouseTracking(true);
     auto* relay = new EventRelay(c, w);
     c->relay = relay;
-    w->installEventFilter(relay);
+    // A scrolling label's own events are its label's; its area only passes the label's on.
+    if (!qobject_cast<QScrollArea*>(w)) w->installEventFilter(relay);
     if (c->mouseTarget != w) c->mouseTarget->installEventFilter(relay);
     if (HasOption(f, "disabled")) w->setEnabled(false);
     w->setVisible(!HasOption(f, "hidden"));
@@ -547,7 +574,7 @@ std::string Control::Text() const {
         case ControlLabel:
         case ControlStatusBar:
         case ControlLinkLabel:
-            return S(static_cast<QLabel*>(w)->text());
+            return S(LabelOf(w)->text());
         case ControlEdit:
             if (auto* e = qobject_cast<QLineEdit*>(w)) return S(e->text());
             return FromQtLines(static_cast<QPlainTextEdit*>(w)->toPlainText());
@@ -582,7 +609,7 @@ void Control::SetText(const std::string& t) {
         case ControlLabel:
         case ControlStatusBar:
         case ControlLinkLabel:
-            static_cast<QLabel*>(w)->setText(q);
+            LabelOf(w)->setText(q);
             break;
         case ControlEdit:
             if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -800,7 +827,7 @@ void Control::SetPicture(const Picture& pic) {
     d_->picture = pic;
     QWidget* w = d_->widget;
     if (!w) return;
-    if (auto* l = qobject_cast<QLabel*>(w)) {
+    if (auto* l = LabelOf(w)) {
         if (pic.IsEmpty())
             l->setPixmap(QPixmap());
         else
@@ -952,6 +979,30 @@ void Control::SetDecimalInput(bool on) {
     }
     static const QRegularExpression decimal(QStringLiteral("[0-9]*\\.?[0-9]*"));
     e->setValidator(new QRegularExpressionValidator(decimal, e));
+}
+
+bool Control::TextShownWhole() const {
+    QWidget* w = d_->widget;
+    if (!w) return true;
+    // A label that scrolls shows every line of its text through its scroll bar.
+    if (qobject_cast<QScrollArea*>(w)) return true;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().isEmpty()) return true;
+        if (l->wordWrap()) return l->heightForWidth(l->width()) <= l->height();
+        const QSize need = l->sizeHint();
+        return need.width() <= l->width() && need.height() <= l->height();
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (b->text().isEmpty()) return true;
+        const QFontMetrics metrics(b->font());
+        int width = metrics.horizontalAdvance(b->text());
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+            width += b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
+                     b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+        if (!b->icon().isNull()) width += b->iconSize().width();
+        return width <= b->width() && metrics.height() <= b->height();
+    }
+    return true;
 }
 
 bool Control::DecimalInput() const {

@@ -135,6 +135,11 @@ class Control {
     void SetTip(const std::string& tip);
     void SetFocus();
 
+    // Whether a label's or a button's text shows whole in the control's box, measured in its
+    // font (a label of option "scroll" counts as whole: its scroll bar reaches every line).
+    // Other controls answer true.
+    bool TextShownWhole() const;
+
     // Edit boxes: the caret as a character offset from 0, and the selection.
     int CaretPosition() const;
     void SetCaretPosition(int pos);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "platform/text.h"
+#include "platform/widgets_qt.h"
 
 namespace platform {
 namespace {
@@ -75,7 +76,8 @@ class QtDialogs : public DialogService {
   public:
     int Message(const MessageRequest& req) override {
         if (!QApplication::instance()) return req.buttons == ButtonsOk ? AnswerOk : AnswerYes;
-        QMessageBox box;
+        // Centred over the window that asked and modal to it, not loose in the screen's middle.
+        QMessageBox box(AskingWindowWidget());
         FillMessageBox(box, req);
         switch (box.exec()) {
             case QMessageBox::Cancel:
@@ -94,8 +96,8 @@ class QtDialogs : public DialogService {
     FileDialogResult File(const FileDialogRequest& req) override {
         FileDialogResult r;
         if (!QApplication::instance()) return r;
-        QFileDialog dlg(nullptr, QString::fromStdString(req.title), QString::fromStdString(req.startFolder),
-                        QtFileFilter(req.filter));
+        QFileDialog dlg(AskingWindowWidget(), QString::fromStdString(req.title),
+                        QString::fromStdString(req.startFolder), QtFileFilter(req.filter));
         dlg.setAcceptMode(req.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(req.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         // The program asks its own replace question after the dialog; Qt's would ask twice.
@@ -119,6 +121,11 @@ std::string DialogFilterText(const std::string& filter) {
 }
 
 namespace detail {
+std::string AskingWindowName() {
+    const QWidget* w = AskingWindowWidget();
+    return w ? w->windowTitle().toStdString() : std::string();
+}
+
 std::vector<std::string> MessageBoxButtonTexts(const MessageRequest& req) {
     std::vector<std::string> texts;
     if (!QApplication::instance()) return texts;

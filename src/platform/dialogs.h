@@ -82,6 +82,8 @@ class ScriptedDialogs : public DialogService {
 };
 
 namespace detail {
+// The caption of the window a message box or file dialog would open over ("" for none).
+std::string AskingWindowName();
 // The texts of the buttons the message box of a request shows (without showing it).
 std::vector<std::string> MessageBoxButtonTexts(const MessageRequest& req);
 }  // namespace detail

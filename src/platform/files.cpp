@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QUrl>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -191,11 +193,39 @@ void UseUserDataFolderForTests(const std::string& folder) {
     g_userDataFolderForTests = folder;
 }
 
-int OpenWithDesktop(const std::string& path) {
+int OpenWithDesktop(const std::string& path, std::function<void()> failed) {
     if (!FileExists(path)) return 0;
     // A file URL, never a command line: the path cannot turn into options or commands.
     const QUrl url = QUrl::fromLocalFile(QFileInfo(Q(path)).absoluteFilePath());
     if (g_desktopOpenerForTests) return g_desktopOpenerForTests(S(url.toString(QUrl::FullyEncoded))) ? 1 : 0;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop's opener counts as a success once it has started, also where it then finds
+    // nothing to open the file with (a desktop without a browser); its exit status says so, and
+    // arrives later: an opener may wait for the viewer it started.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty() && QCoreApplication::instance()) {
+        auto* process = new QProcess(QCoreApplication::instance());
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        auto reported = std::make_shared<bool>(false);
+        auto fail = [process, failed, reported] {
+            if (!*reported && failed) failed();
+            *reported = true;
+            process->deleteLater();
+        };
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, fail, reported](int code, QProcess::ExitStatus status) {
+                             if (code != 0 || status != QProcess::NormalExit) return fail();
+                             *reported = true;
+                             process->deleteLater();
+                         });
+        QObject::connect(process, &QProcess::errorOccurred, process, [fail](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) fail();
+        });
+        process->start(opener, {url.toString(QUrl::FullyEncoded)});
+        return 1;
+    }
+#endif
     return QDesktopServices::openUrl(url) ? 1 : 0;
 }
 

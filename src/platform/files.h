@@ -44,8 +44,10 @@ std::string UserDataFolder();
 void UseUserDataFolderForTests(const std::string& folder);
 
 // Opens the file with the desktop's handler for its type. 0 when the file does not exist or
-// no handler took it. The desktop is handed the file's URL, never a command line.
-int OpenWithDesktop(const std::string& path);
+// no handler took it. The desktop is handed the file's URL, never a command line. Where the
+// desktop's opener reports only later that it found no handler (its exit status), 1 is answered
+// and `failed` runs then, from the event loop.
+int OpenWithDesktop(const std::string& path, std::function<void()> failed = {});
 // Tests: OpenWithDesktop hands the URL ("file:///…") to this instead of the desktop; its answer
 // is taken as the desktop's. An empty function restores the desktop.
 void UseDesktopOpenerForTests(std::function<bool(const std::string& url)> opener);

@@ -49,6 +49,10 @@ struct ControlImpl {
     ~ControlImpl();
 };
 
+// The window a message box or a file dialog opens over and is modal to: the program's active
+// window (a modal one first), else the main window; nullptr without any.
+QWidget* AskingWindowWidget();
+
 // Builds the widget of a control form under `parent`.
 std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& form, QWidget* parent);
 // The mouse key state of the program from Qt's buttons and modifiers.

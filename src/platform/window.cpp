@@ -82,6 +82,17 @@ WindowImpl* DialogOwner(const WindowImpl* dialog) {
     return MainWindowImpl();
 }
 
+}  // namespace
+
+QWidget* AskingWindowWidget() {
+    // A modal window of the program (the parameter dialog) asks over the window it belongs to.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    WindowImpl* owner = DialogOwner(nullptr);
+    return owner ? owner->widget.data() : nullptr;
+}
+
+namespace {
+
 // The window a window belongs to (its parent widget when that is a window of its own).
 QWidget* OwnerWidget(const QWidget* w) {
     QWidget* parent = w ? w->parentWidget() : nullptr;

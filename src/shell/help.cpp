@@ -50,9 +50,11 @@ void OpenHelp() {
                               platform::IconWarning);
         return;
     }
-    // Without a browser or another handler for the file the desktop opens nothing: the user is
-    // told where the file is, to open it some other way.
-    if (platform::OpenWithDesktop(path) != 1)
+    // Without a browser or another handler for the file the desktop opens nothing, at once or
+    // once its opener has looked: the user is told where the file is, to open it some other way.
+    auto tellWhere = [path] {
         platform::ShowMessage("帮助", "没有找到能打开帮助文件的程序。帮助文件在：\n" + path,
-                              platform::IconInformation);
+                              platform::IconWarning);
+    };
+    if (platform::OpenWithDesktop(path, tellWhere) != 1) tellWhere();
 }

@@ -1,5 +1,6 @@
 #include "shell/house_glue.h"
 
+#include "editing/unsaved_work.h"
 #include "house/house_editor.h"
 #include "house/house_window.h"
 #include "platform/window.h"
@@ -14,6 +15,7 @@
 void InstallHouseWindowGlue() {
     LabShellPort.openHouseWindow = [] { return OpenHouseWindow() != nullptr; };
     LabShellPort.pushHouseUndoSnapshot = PushHouseUndoSnapshot;
+    LabShellPort.startHouseHistory = [] { StartHistoryHere(HouseEditor()); };
     InstallHouseEditPort();
     HouseWindowPortRecord& port = HouseWindowPortOf(HouseEditor());
     port.openHelp = OpenHelp;

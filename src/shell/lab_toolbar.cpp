@@ -1,8 +1,10 @@
 #include "shell/lab_toolbar.h"
 
+#include "board/board_editor.h"
 #include "diagram/diagram_window.h"
 #include "editing/shared_tools.h"
 #include "editing/unsaved_work.h"
+#include "house/house_editor.h"
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "model/editor_port.h"
@@ -21,30 +23,30 @@ void NewLabExperiment() {
     // The prompt belongs to the scene: the old lab's message must not outlive it.
     if (TheLabPort.analyse) TheLabPort.analyse();
     // The empty scene is the first step the history can return to.
-    LabEditor().RestartHistory();
-    LabEditor().MarkSceneKept();
+    StartHistoryHere(LabEditor());
 }
 
 void OpenLabExperiment() {
     if (!ConfirmDiscard(LabEditor())) return;
     if (OpenExperimentFile(Editor::Lab) != 1) return;
-    LabEditor().RestartHistory();
-    LabEditor().MarkSceneKept();
+    StartHistoryHere(LabEditor());
+}
+
+bool MayLeaveProgram() {
+    // The board's and the household's scenes go with the program too.
+    return ConfirmDiscardAll({&LabEditor(), &BoardEditor(), &HouseEditor()});
 }
 
 bool LabMayClose() {
-    LabEditor().gesture->annotationEditing = 0;
-    CommitAnnotation(LabEditor());
-    return ConfirmDiscard(LabEditor());
+    return MayLeaveProgram();
 }
 
 void ExitLab() {
-    if (ConfirmDiscard(LabEditor())) EndProgram(0);
+    if (MayLeaveProgram()) EndProgram(0);
 }
 
 void OnLabToolbarButton(int index) {
-    LabEditor().gesture->annotationEditing = 0;
-    CommitAnnotation(LabEditor());
+    CommitTypedText(LabEditor());
     switch (index) {
         case LabButtonNew:
             NewLabExperiment();

@@ -26,8 +26,10 @@ void NewLabExperiment();
 // Open: only a file that was opened starts a new history; a cancelled or refused one changes
 // nothing, the history included.
 void OpenLabExperiment();
+// Whether the program may end: the lab, the board and the household each asked about in turn
+// when changed; false (a 取消, or a save cancelled or failed) keeps the program and every scene.
+bool MayLeaveProgram();
 // Exit: the program ends.
 void ExitLab();
-// The close button of the main window: keeps an annotation being typed, then asks as exit does;
-// false keeps the window open.
+// The close button of the main window: asks as exit does; false keeps the window open.
 bool LabMayClose();

@@ -9,6 +9,7 @@
 #include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
+#include "platform/app.h"
 #include "platform/picture.h"
 #include "shell/arrow_settings.h"
 #include "shell/drop_downs.h"
@@ -125,6 +126,10 @@ void BindHandlers(platform::Window& w) {
     w.Get(lab_controls::kScrollButton).handlers.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnLabToolBoxScrollPressed();
     };
+    // The wheel over the component box moves its entries; the buttons' copies take it along.
+    for (const char* name : {lab_controls::kFirstToolButton, lab_controls::kComponentBoxTop,
+                             lab_controls::kComponentBoxBottom, lab_controls::kScrollButton})
+        w.Get(name).handlers.wheel = [](const platform::MouseEvent& e) { OnLabToolBoxWheel(e.notches); };
     w.Get(lab_controls::kPromptBox).handlers.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnLabAnnotationCommitPressed();
     };
@@ -183,6 +188,8 @@ platform::Window* OpenLabWindow() {
     BindLabDropDowns(*w);
     w->handlers.created = OnLabWindowCreated;
     w->handlers.closeRequested = LabMayClose;
+    // The end of the desktop session asks as the main window's close button does.
+    platform::SetSessionEndQuestion(MayLeaveProgram);
     w->handlers.closing = OnLabWindowDestroyed;
     w->handlers.resized = OnLabWindowResized;
     w->handlers.moved = OnLabWindowMoved;

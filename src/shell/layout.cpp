@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editing/tool_box_pages.h"
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
@@ -99,17 +100,11 @@ void LayoutLabToolBox() {
             LabPressedButtons.Append({lab_controls::kWindow, name});
         }
     }
-    platform::Control* scroll = w->Find(lab_controls::kScrollButton);
-    if (LabPressedButtons.Count() < LabToolCount) {
-        if (scroll) scroll->SetVisible(true);
-        // A box scrolled to its end stays at its end for the new number of buttons.
-        if (LabScrollPictureUp == 1) LabToolScroll = LabToolCount - LabPressedButtons.Count();
-    } else {
-        if (scroll) scroll->SetVisible(false);
-        TheLabControls.setScrollPicture(0);
-        LabToolScroll = 0;
-    }
-    RefreshLabComponentButtons();
+    const int shown = LabPressedButtons.Count();
+    if (platform::Control* scroll = w->Find(lab_controls::kScrollButton))
+        scroll->SetVisible(shown < LabToolCount);
+    // A box on its last page stays on its last page for the new number of buttons.
+    ShowLabToolBoxFrom(ToolBoxScrollForButtons(LabToolScroll, LabScrollPictureUp == 1, LabToolCount, shown));
 }
 
 void OnLabWindowResized() {

@@ -9,6 +9,9 @@ struct LabShellPortRecord {
     // lists; false when there is no such window to open.
     Hook<bool()> openBoardWindow, openHouseWindow;
     Hook<void()> pushBoardUndoSnapshot, pushHouseUndoSnapshot;
+    // The board's or household's scene as it stands begins its history and is the work kept (a
+    // file named on the command line, once it is shown).
+    Hook<void()> startBoardHistory, startHouseHistory;
     // The property panel's locks after a change of the lab's connections.
     Hook<void()> updatePanelLocks;
 };

@@ -9,6 +9,7 @@
 #include "board/board_tools.h"
 #include "board/board_window.h"
 #include "diagram/render/first_diagram.h"
+#include "editing/unsaved_work.h"
 #include "house/house_terminals.h"
 #include "junctions/board_geometry.h"
 #include "labedit/control_wiring.h"
@@ -112,7 +113,6 @@ void OpenCommandLineLab(const std::string& path, Scene& scratch) {
     AdoptScene(Editor::Lab, scratch);
     AnalyseCircuit();
     ResetLabTool();
-    LabEditor().PushUndoSnapshot();
 }
 
 void OpenCommandLineBoard(const std::string& path, Scene& scratch) {
@@ -123,7 +123,7 @@ void OpenCommandLineBoard(const std::string& path, Scene& scratch) {
     TheBoardPort.redraw();
     BringBoardToFront = 1;
     TheBoardPort.resetTool();
-    LabShellPort.pushBoardUndoSnapshot();
+    LabShellPort.startBoardHistory();
 }
 
 void OpenCommandLineHouse(const std::string& path, Scene& scratch) {
@@ -134,7 +134,7 @@ void OpenCommandLineHouse(const std::string& path, Scene& scratch) {
     BringHouseToFront = 1;
     TheHousePort.analyse();
     TheHousePort.resetTool();
-    LabShellPort.pushHouseUndoSnapshot();
+    LabShellPort.startHouseHistory();
     // Without a household window to show, a minimised main window would leave nothing on screen.
     if (!opened)
         if (platform::Window* w = LabWindow()) w->SetState(platform::StateMaximised);
@@ -215,6 +215,8 @@ void InstallShellPorts() {
     // A port a caller has set already is left to it.
     if (!LabShellPort.openBoardWindow) LabShellPort.openBoardWindow = OpenBoardWindow;
     if (!LabShellPort.pushBoardUndoSnapshot) LabShellPort.pushBoardUndoSnapshot = PushBoardUndoSnapshot;
+    if (!LabShellPort.startBoardHistory)
+        LabShellPort.startBoardHistory = [] { StartHistoryHere(BoardEditor()); };
     if (!TheBoardPort.redraw) InstallBoardPorts();
     BoardShellPortOf(BoardEditor()).openHelp = OpenHelp;
     BoardShellPortOf(BoardEditor()).openParameterDialog = OpenParameterDialogFor;
@@ -369,8 +371,9 @@ void OnLabWindowCreated() {
     LoadLabPictures();
     StartGdiPlus();
     OpenCommandLineFile(LabCommandLineForTests ? *LabCommandLineForTests : platform::CommandLineArguments());
-    // The lab as started (empty, or the file named on the command line) is the work kept.
-    LabEditor().MarkSceneKept();
+    // The lab as started (empty, or the file named on the command line) is where its history
+    // begins and the work kept.
+    StartHistoryHere(LabEditor());
     StartAnimationTimer();
     StartDiagramReadAhead();
 }

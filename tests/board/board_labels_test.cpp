@@ -17,13 +17,18 @@ using BoardLabelsTest = BoardCanvasTest;
 // A recorded op against a pattern whose "*" stands for the x of a label's subscript, which follows
 // the measured width of the main part.
 bool Matches(const std::string& op, const std::string& pattern) {
-    const size_t star = pattern.find('*');
-    if (star == std::string::npos) return op == pattern;
-    const std::string head = pattern.substr(0, star), tail = pattern.substr(star + 1);
-    if (op.rfind(head, 0) != 0 || op.size() < head.size() + tail.size()) return false;
-    if (op.compare(op.size() - tail.size(), tail.size(), tail) != 0) return false;
-    const std::string x = op.substr(head.size(), op.size() - head.size() - tail.size());
-    return !x.empty() && x.find_first_not_of("0123456789") == std::string::npos;
+    // Each "*" of the pattern stands for a whole number.
+    size_t at = 0, from = 0;
+    for (size_t star = pattern.find('*'); star != std::string::npos; star = pattern.find('*', from)) {
+        const std::string piece = pattern.substr(from, star - from);
+        if (op.compare(at, piece.size(), piece) != 0) return false;
+        at += piece.size();
+        const size_t digits = op.find_first_not_of("0123456789", at);
+        if (digits == at || digits == std::string::npos) return false;
+        at = digits;
+        from = star + 1;
+    }
+    return op.substr(at) == pattern.substr(from);
 }
 
 TEST_F(BoardLabelsTest, LabelsByCode) {
@@ -86,8 +91,9 @@ TEST_F(BoardLabelsTest, CircleLabelsByGbkWidth) {
         {"流计单", "g", {"Text(21,16,g)"}},
         {"压表双", "V", {"Text(22,18,V)"}},
         {"流表双", "X", {"Text(22,17,X)"}},
-        {"流表双", "A1", {"Text(22,20,A)", "Text(*,25,1)"}},  // inside, no letter
-        {"电动机", "电", {"Text(22,20,电)"}},                 // one Chinese character: two bytes
+        // Two bytes sit inside, centred on the circle as measured (its own test), with no letter.
+        {"流表双", "A1", {"Text(*,*,A)", "Text(*,*,1)"}},
+        {"电动机", "电", {"Text(*,*,电)"}},  // one Chinese character: two bytes
         {"电动机", "M12", {"Text(20,17,M)", "Text(41,1,M)", "Text(*,6,12)"}},
         {"电动机", "马达", {"Text(20,17,M)", "Text(41,1,马达)"}},
         {"压表双", "V10", {"Text(22,18,V)", "Text(41,1,V)", "Text(*,6,10)"}},

@@ -78,7 +78,7 @@ TEST_F(BoardRedrawTest, WirePiecesByDirection) {
         Point a, b;
         const char* line;
     } cases[] = {
-        {"right", {2, 3}, {5, 3}, "Line(99,130,190,131)"},  {"left", {5, 3}, {2, 3}, "Line(190,131,99,131)"},
+        {"right", {2, 3}, {5, 3}, "Line(99,131,190,131)"},  {"left", {5, 3}, {2, 3}, "Line(190,131,99,131)"},
         {"down", {4, 1}, {4, 6}, "Line(160,70,160,221)"},   {"up", {4, 6}, {4, 1}, "Line(160,221,160,70)"},
         {"slanted", {1, 1}, {3, 2}, "Line(70,71,130,101)"}, {"a point", {1, 1}, {1, 1}, "Line(70,71,70,71)"},
     };
@@ -120,7 +120,7 @@ TEST_F(BoardRedrawTest, WiresDraftsAndDots) {
     Record();
     RedrawBoard();
     EXPECT_EQ(Count("Line("), 3);
-    EXPECT_GT(Find("Line(249,250,310,251)"), Find("SetPenColour(16711680)"));  // the draft in its colour
+    EXPECT_GT(Find("Line(249,251,310,251)"), Find("SetPenColour(16711680)"));  // the draft in its colour
     ASSERT_EQ(Ops("Ellipse(").size(), 1u);
     EXPECT_EQ(Ops("Ellipse(").front(), "Ellipse(157,128,163,134)");
     EXPECT_GT(Find("Ellipse("), Find("SetBrush(1,0)"));
@@ -179,7 +179,7 @@ TEST_F(BoardRedrawTest, ThePanMovesStoredItemsButNotTheGridOrTheDrafts) {
     // the pen drawing all move by (7, -3).
     for (auto [at, moved] : std::vector<std::pair<std::string, std::string>>{
              {"DrawPictureTransparent(101,102,16777215)", "DrawPictureTransparent(108,99,16777215)"},
-             {"Line(99,130,190,131)", "Line(106,127,197,128)"},
+             {"Line(99,131,190,131)", "Line(106,128,197,128)"},
              {"Ellipse(157,128,163,134)", "Ellipse(164,125,170,131)"},
              {"Text(140,241,note)", "Text(147,238,note)"},
              {"Polyline(45 46;65 46)", "Polyline(52 43;72 43)"}}) {
@@ -331,3 +331,92 @@ TEST_F(BoardRedrawTest, PartsReachingInFromOffTheCanvasStillShow) {
 }
 
 }  // namespace
+
+// A 2-pixel wire lies on the same two rows (columns) of its grid line along its whole length,
+// whichever way and however far it was drawn, and so does the lead of the symbol it runs into.
+TEST_F(BoardRedrawTest, StraightWiresKeepTheirRowsAlongTheirWholeLength) {
+    BoardView().gridShown = 0;
+    const GridGeometry g = BoardGridNow();
+    // The pixels across the line at `along`: two outside, the two of the wire, one outside.
+    auto across = [&](bool horizontal, int line, int along) {
+        std::string s;
+        for (int d = -2; d <= 1; ++d)
+            s += (horizontal ? front.GetPixel(along, line + d) : front.GetPixel(line + d, along)) == 0 ? '#'
+                                                                                                       : '.';
+        return s;
+    };
+    for (bool horizontal : {true, false})
+        for (int cells = 1; cells <= 4; ++cells)
+            for (bool backwards : {false, true}) {
+                SCOPED_TRACE(std::string(horizontal ? "across " : "down ") + std::to_string(cells) +
+                             (backwards ? " backwards" : ""));
+                BoardWires.Clear();
+                Point a{3, 4}, b = horizontal ? Point{3 + cells, 4} : Point{3, 4 + cells};
+                if (backwards) std::swap(a, b);
+                AddWire({a, b});
+                RedrawBoard();
+                const int line = horizontal ? g.top + 30 * 4 : g.left + 30 * 3;
+                const int first = (horizontal ? g.left + 30 * 3 : g.top + 30 * 4) - 1;
+                const int last = first + 1 + 30 * cells;
+                // Every pixel the wire covers near its line lies on its two rows, its ends included.
+                for (int t = first - 4; t <= last + 4; ++t) {
+                    const std::string seen = across(horizontal, line, t);
+                    if (t >= first && t <= last)
+                        ASSERT_EQ(seen, ".##.") << t;
+                    else
+                        ASSERT_TRUE(seen == ".##." || seen == "....") << t << " " << seen;
+                }
+            }
+
+    // A lamp with a wire into each lead, the second drawn toward it: no step at either joint.
+    for (bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "across" : "down");
+        BoardScene = Scene();
+        AddComponent("电灯", horizontal ? 21 : 22, 4, 4);
+        if (horizontal) {
+            AddWire({{1, 5}, {4, 5}});
+            AddWire({{9, 5}, {6, 5}});
+        } else {
+            AddWire({{5, 1}, {5, 4}});
+            AddWire({{5, 9}, {5, 6}});
+        }
+        RedrawBoard();
+        const int line = (horizontal ? g.top : g.left) + 30 * 5;
+        const int block = (horizontal ? g.left : g.top) + 30 * 4;
+        for (int t = block - 30; t <= block + 8; ++t) EXPECT_EQ(across(horizontal, line, t), ".##.") << t;
+        for (int t = block + 52; t <= block + 90; ++t) EXPECT_EQ(across(horizontal, line, t), ".##.") << t;
+    }
+}
+
+// A two-letter label inside a circle symbol ("A1") keeps at least a pixel of white between its
+// letters and the circle's outline.
+TEST_F(BoardRedrawTest, ALabelInsideACircleKeepsClearOfItsOutline) {
+    BoardView().gridShown = 0;
+    const GridGeometry g = BoardGridNow();
+    const int x0 = g.left + 120, y0 = g.top + 120;
+    auto block = [&](const std::string& label, int glyph) {
+        BoardScene = Scene();
+        AddComponent("流表双", glyph, 4, 4, label);
+        RedrawBoard();
+        std::vector<std::vector<bool>> inked(62, std::vector<bool>(62, false));
+        for (int y = 0; y < 62; ++y)
+            for (int x = 0; x < 62; ++x) inked[y][x] = front.GetPixel(x0 - 1 + x, y0 - 1 + y) != 0xFFFFFF;
+        return inked;
+    };
+    for (int glyph : {45, 46})
+        for (const char* label : {"A1", "V2", "G1"}) {
+            SCOPED_TRACE(std::string(label) + " on " + std::to_string(glyph));
+            const auto circle = block("", glyph), both = block(label, glyph);
+            int letters = 0;
+            for (int y = 1; y < 61; ++y)
+                for (int x = 1; x < 61; ++x) {
+                    if (!both[y][x] || circle[y][x]) continue;
+                    ++letters;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            ASSERT_FALSE(circle[y + dy][x + dx])
+                                << "a letter touches the outline at " << x << "," << y;
+                }
+            EXPECT_GT(letters, 20);
+        }
+}

@@ -208,14 +208,15 @@ TEST_F(BoardGestureTest, DeleteToolsDoubleClickClearsAllButTheComponents) {
     DoubleClick({10, 10});
     EXPECT_EQ(Snapshots(), 1);
 
-    // Annotations and pen drawings alone: all goes, and so does the history.
+    // Annotations and pen drawings alone: all goes, and the history starts afresh from the empty
+    // board.
     BoardScene = Scene();
     BoardAnnotations.Append(Annotation{});
     BoardPenDrawings.Append(PenDrawing{});
     BoardUndoStack.Push(UndoSnapshot{});
     DoubleClick({10, 10});
     EXPECT_EQ(BoardScene, Scene());
-    EXPECT_TRUE(BoardUndoStack.IsEmpty());
+    EXPECT_EQ(BoardUndoStack.Count(), 1);
     // Other tools' double clicks do nothing by themselves.
     for (const char* tool : {"画笔", "箭头", "染色", "注释", "电灯"}) {
         BoardArrows.Append(Arrow{});

@@ -37,7 +37,8 @@ TEST_F(BoardGestureWindowTest, DoubleClickAfterItsFirstClickOperatesTheSwitchOnc
     EXPECT_EQ(BoardComponents[1].glyph, 6);
     EXPECT_EQ(BoardComponents[1].setting, 1);
     EXPECT_EQ(BoardSelectedComponent, 1);
-    EXPECT_EQ(BoardUndoStack.Count(), 1);
+    // One step over the empty board the window started with.
+    EXPECT_EQ(BoardUndoStack.Count(), 2);
     EXPECT_EQ(BoardGesture.leftButtonDown, 0);
 }
 
@@ -59,7 +60,8 @@ TEST_F(BoardGestureWindowTest, LossOfFocusEndsTheWireBeforeTheOtherControlActs) 
     EXPECT_EQ(g.wiringInProgress, 0);
     ASSERT_EQ(BoardWires.Count(), 1);
     EXPECT_EQ(BoardWires[1].path.Count(), 3);
-    EXPECT_EQ(BoardUndoStack.Count(), 1);
+    // The ended wire is one step over the empty board the window started with.
+    EXPECT_EQ(BoardUndoStack.Count(), 2);
     C(kDeleteRadio).Click();
     EXPECT_EQ(ToolWordOf(BoardToolSettings), "删除元素");
 }

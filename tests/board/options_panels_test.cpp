@@ -437,15 +437,16 @@ TEST_F(BoardOptionsTest, TheFontListsOpenUnderTheirValueLabelsOneAtATime) {
     Press(kFontSizeDrop);
     ASSERT_TRUE(sizes.Visible());
     EXPECT_EQ(sizes.Bounds().left, 27);
-    EXPECT_EQ(sizes.Bounds().top, 72);
+    EXPECT_EQ(sizes.Bounds().top, 106);
     Press(kFontSizeDrop);
     EXPECT_FALSE(sizes.Visible());
     Press(kFontSizeLabel);
     EXPECT_TRUE(sizes.Visible());
     Press(kFontNameLabel);
     ASSERT_TRUE(names.Visible());
-    EXPECT_EQ(names.Bounds().left, 27);
-    EXPECT_EQ(names.Bounds().top, 52);
+    // The face's name has a row of its own under its caption.
+    EXPECT_EQ(names.Bounds().left, 4);
+    EXPECT_EQ(names.Bounds().top, 86);
     OnBoardFontSizeListLostFocus();
     OnBoardFontNameListLostFocus();
     EXPECT_FALSE(sizes.Visible());

@@ -77,6 +77,11 @@ class BoardToolbarTest : public BoardWindowTest {
         InstallBoardPorts();
         TheLabPort.showComponentProperties = [this](Editor e, int index) { shown.push_back({e, index}); };
         BoardShellPortOf(BoardEditor()).openHelp = [this] { ++helps; };
+        // Asked whether to keep a changed board, these tests let it go.
+        dialogs.dialogs.answerer = [](const platform::MessageRequest& req) {
+            return req.buttons == platform::ButtonsSaveDiscardCancel ? int{platform::AnswerNo}
+                                                                     : int{platform::AnswerOk};
+        };
         Open();
     }
     void TearDown() override {
@@ -132,7 +137,8 @@ TEST_F(BoardToolbarTest, NewEmptiesTheBoardAndItsHistory) {
         else
             Click(kNew);
         EXPECT_EQ(BoardScene, Scene());
-        EXPECT_TRUE(BoardUndoStack.IsEmpty());
+        // The history begins again at the empty board.
+        EXPECT_EQ(BoardUndoStack.Count(), 1);
         // The next change is the first step back to the empty board.
         AddArrow(0);
         Click(kUndo);
@@ -144,9 +150,10 @@ TEST_F(BoardToolbarTest, SaveThenOpenGivesTheSameSceneTextWithBothArrowKinds) {
     LoadLoop();
     const std::string saved = BoardText();
     ASSERT_EQ(BoardArrows.Count(), 2);
+    const int depth = BoardUndoStack.Count();
     Answer(File("loop.aip"));
     Click(kSave);
-    EXPECT_EQ(BoardUndoStack.Count(), 1);  // saving is no step
+    EXPECT_EQ(BoardUndoStack.Count(), depth);  // saving is no step
     ASSERT_TRUE(std::filesystem::exists(File("loop.aip")));
 
     for (const bool fromMenu : {false, true}) {
@@ -161,13 +168,11 @@ TEST_F(BoardToolbarTest, SaveThenOpenGivesTheSameSceneTextWithBothArrowKinds) {
         EXPECT_EQ(BoardText(), saved);
         EXPECT_EQ(BoardArrows[1].kind, 0);
         EXPECT_EQ(BoardArrows[2].kind, 1);
-        // The opened board is the one step of its history: undo empties it, and so does a second.
+        // The opened board is the one step of its history: undo leaves it as it is.
         EXPECT_EQ(BoardUndoStack.Count(), 1);
         Click(kUndo);
-        EXPECT_EQ(BoardScene, Scene());
-        EXPECT_TRUE(BoardUndoStack.IsEmpty());
-        Click(kUndo);
-        EXPECT_EQ(BoardScene, Scene());
+        EXPECT_EQ(BoardText(), saved);
+        EXPECT_EQ(BoardUndoStack.Count(), 1);
     }
 }
 
@@ -180,10 +185,13 @@ TEST_F(BoardToolbarTest, UndoGoesBackOneChangeAtATimeKeepingArrowKinds) {
     EXPECT_EQ(BoardText(), first);
     ASSERT_EQ(BoardArrows.Count(), 1);
     EXPECT_EQ(BoardArrows[1].kind, 1);
+    EXPECT_EQ(BoardUndoStack.Count(), 2);
+    Click(kUndo);
+    EXPECT_EQ(BoardScene, Scene());
+    // The empty board the history began with stays.
     EXPECT_EQ(BoardUndoStack.Count(), 1);
     Click(kUndo);
     EXPECT_EQ(BoardScene, Scene());
-    EXPECT_TRUE(BoardUndoStack.IsEmpty());
 }
 
 TEST_F(BoardToolbarTest, UndoSelectsTheSnapshotsComponentAndStartsANewPenDrawing) {
@@ -228,7 +236,7 @@ TEST_F(BoardToolbarTest, ACancelledOrRefusedOpenChangesNeitherBoardNorHistory) {
         else
             Click(kOpen);
         EXPECT_EQ(BoardText(), before);
-        EXPECT_EQ(BoardUndoStack.Count(), 2);
+        EXPECT_EQ(BoardUndoStack.Count(), 3);
         Click(kUndo);
         EXPECT_EQ(BoardArrows.Count(), 1);
     }
@@ -236,6 +244,7 @@ TEST_F(BoardToolbarTest, ACancelledOrRefusedOpenChangesNeitherBoardNorHistory) {
 
 TEST_F(BoardToolbarTest, ThePictureIsTheCanvasInEachFormat) {
     LoadLoop();
+    const int depth = BoardUndoStack.Count();
     const platform::Rect canvas = C(kFrontCanvas).Bounds();
     for (const char* name : {"board.jpg", "board.bmp", "board.gif"}) {
         SCOPED_TRACE(name);
@@ -247,7 +256,7 @@ TEST_F(BoardToolbarTest, ThePictureIsTheCanvasInEachFormat) {
         EXPECT_EQ(p.Width(), canvas.width);
         EXPECT_EQ(p.Height(), canvas.height);
     }
-    EXPECT_EQ(BoardUndoStack.Count(), 1);
+    EXPECT_EQ(BoardUndoStack.Count(), depth);
 }
 
 TEST_F(BoardToolbarTest, TheDiagramEntryOpensTheDiagramOfTheBoard) {
@@ -289,11 +298,15 @@ TEST_F(BoardToolbarTest, HelpAndExit) {
     AddArrow(0);
     Click(kExit);
     platform::ProcessEvents();
+    // Asked about the changed board, let go: the window and its history are gone.
+    EXPECT_EQ(dialogs.dialogs.messages.size(), 1u);
     EXPECT_EQ(Board(), nullptr);
     EXPECT_EQ(BoardWindowOpen, 0);
     EXPECT_TRUE(BoardUndoStack.IsEmpty());
+    // The next window starts from an empty board, its history's one step.
     Open();
-    EXPECT_TRUE(BoardUndoStack.IsEmpty());
+    EXPECT_EQ(BoardScene, Scene());
+    EXPECT_EQ(BoardUndoStack.Count(), 1);
 }
 
 TEST_F(BoardToolbarTest, EveryClickKeepsATypedAnnotationFirst) {
@@ -314,11 +327,11 @@ TEST_F(BoardToolbarTest, EveryClickKeepsATypedAnnotationFirst) {
         EXPECT_EQ(BoardGesture.annotationEditing, 0);
         if (entry == kNew) {
             EXPECT_TRUE(BoardAnnotations.IsEmpty());
-            EXPECT_TRUE(BoardUndoStack.IsEmpty());
+            EXPECT_EQ(BoardUndoStack.Count(), 1);
         } else {
             ASSERT_EQ(BoardAnnotations.Count(), 1);
             EXPECT_EQ(BoardAnnotations[1].text, "R1");
-            EXPECT_EQ(BoardUndoStack.Count(), 1);
+            EXPECT_EQ(BoardUndoStack.Count(), 2);
         }
     }
 }

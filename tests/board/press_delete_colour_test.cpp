@@ -169,7 +169,7 @@ TEST_F(BoardPressTest, DeletingAWireOrAComponentUpdatesTheJunctionsAndSourceSlot
 
 // Pen drawings count as content: emptying everything else is an undo step like any other, so
 // the next undo cannot wipe the drawings out. An emptied board starts its history afresh.
-TEST_F(BoardPressTest, AnEmptiedBoardDropsItsHistoryButPenDrawingsKeepIt) {
+TEST_F(BoardPressTest, AnEmptiedBoardStartsItsHistoryAfreshFromTheEmptyBoard) {
     const GridGeometry g = Grid();
     Arrow a;
     a.startX = 30;
@@ -191,8 +191,9 @@ TEST_F(BoardPressTest, AnEmptiedBoardDropsItsHistoryButPenDrawingsKeepIt) {
     EXPECT_EQ(IsBoardEmpty(), 1);
     EXPECT_EQ(BoardUndoStack.Count(), 1);
 
-    // Any other last item leaves no history at all.
+    // So does any other last item.
     BoardArrows.Append(a);
+    BoardUndoStack.Push(UndoSnapshot{});
     Press({g.left + 60, g.top + 30});
-    EXPECT_TRUE(BoardUndoStack.IsEmpty());
+    EXPECT_EQ(BoardUndoStack.Count(), 1);
 }

@@ -27,7 +27,8 @@ TEST_F(BoardWindowTest, PressesOnTheCanvasPlaceAnnotateAndDelete) {
     ASSERT_EQ(BoardComponents.Count(), 1);
     EXPECT_EQ(BoardComponents[1].x, 3);
     EXPECT_EQ(BoardSelectedComponent, 1);
-    EXPECT_EQ(BoardUndoStack.Count(), 1);
+    // One step over the empty board the window started with.
+    EXPECT_EQ(BoardUndoStack.Count(), 2);
 
     ChooseBoardTool("注释");
     const int lineHeight = BoardToolSettings.annotationLineHeight;
@@ -47,5 +48,6 @@ TEST_F(BoardWindowTest, PressesOnTheCanvasPlaceAnnotateAndDelete) {
     EXPECT_EQ(BoardSelectedComponent, 0);
     for (const char* name : {kKindBox, kNameBox, kComponentHelp}) EXPECT_EQ(C(name).Text(), "") << name;
     EXPECT_EQ(C(kPanelTabs).SelectedIndex(), 0);
-    EXPECT_TRUE(BoardUndoStack.IsEmpty());
+    // The emptied board is where the history starts afresh.
+    EXPECT_EQ(BoardUndoStack.Count(), 1);
 }

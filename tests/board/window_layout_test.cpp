@@ -1,7 +1,10 @@
 // The board window's layout: the controls at a size, the minimum size, the component box's rows
 // for the canvas height, and its scroll jump between the two ends of the list.
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/screen.h"
 #include "window_fixture.h"
 
 using namespace board_controls;
@@ -105,18 +108,57 @@ TEST_F(BoardWindowTest, TheScrollLabelJumpsBetweenTheEndsAndKeepsTheEndWhileGrow
     EXPECT_TRUE(CheckedRows().empty());
 }
 
+// A canvas with room for fewer rows than half the entries (a small screen, a large scale): the
+// label turns page by page, so every entry comes under a button, and the wheel moves the rows.
+TEST_F(BoardWindowTest, FewRowsPageThroughEveryEntryAndTheWheelMovesThem) {
+    platform::Window& w = Open();
+    Resize(w, 900, ClientHeightForCanvas(502));
+    platform::Control& canvas = C(kFrontCanvas);
+    const Rect r = canvas.Bounds();
+    canvas.SetBounds(r.left, r.top, r.width, 160 + 24 * 5);
+    LayOutBoardComponentBox();
+    ASSERT_EQ(BoardView().pressedButtons.Count(), 5);
+    std::vector<int> firstFaces;
+    do {
+        firstFaces.push_back(FaceEntryOf(1));
+        EXPECT_EQ(BoardView().scrollPictureUp, FaceEntryOf(5) == 17 ? 1 : 0);
+        C(kScrollLabel).SimulateMouse(platform::Control::SimPress, 3, 3);
+    } while (BoardView().toolScroll != 0 && firstFaces.size() < 10);
+    EXPECT_EQ(firstFaces, (std::vector<int>{1, 6, 11, 13}));
+    // The last row of the last page chooses the pen.
+    C(kScrollLabel).SimulateMouse(platform::Control::SimPress, 3, 3);
+    C(kScrollLabel).SimulateMouse(platform::Control::SimPress, 3, 3);
+    C(kScrollLabel).SimulateMouse(platform::Control::SimPress, 3, 3);
+    C(BoardView().pressedButtons[5]).Click();
+    EXPECT_EQ(ToolWordOf(BoardToolSettings), "画笔");
+    EXPECT_EQ(CheckedRows(), std::vector<int>{5});
+
+    C(BoardView().pressedButtons[2])
+        .SimulateMouse(platform::Control::SimWheel, 5, 5, platform::MouseNone, 0, 3);
+    EXPECT_EQ(BoardView().toolScroll, 9);
+    EXPECT_EQ(BoardView().scrollPictureUp, 0);
+    EXPECT_TRUE(CheckedRows().empty());
+    C(kComponentBoxBottom).SimulateMouse(platform::Control::SimWheel, 5, 5, platform::MouseNone, 0, -1);
+    EXPECT_EQ(FaceEntryOf(1), 11);
+}
+
 TEST_F(BoardWindowTest, ASmallWindowIsRaisedToTheMinimumHeightFirst) {
     platform::Window& w = Open();
     w.SetState(platform::StateNormal);
     platform::ProcessEvents();
     w.SetClientSize(800 - kBoardDesignFrameWidth, 600 - kBoardDesignFrameHeight);
     platform::ProcessEvents();
+    // The least size the layout keeps, as far as the screen has room for it.
+    const int leastWidth =
+        std::min(kBoardMinimumWidth - kBoardDesignFrameWidth,
+                 platform::ScreenWidth() - (w.OuterBounds().width - w.ClientBounds().width));
     EXPECT_EQ(w.ClientBounds().height, kBoardMinimumHeight - kBoardDesignFrameHeight);
-    EXPECT_EQ(w.ClientBounds().width, kBoardMinimumWidth - kBoardDesignFrameWidth);
+    EXPECT_EQ(w.ClientBounds().width, leastWidth);
+    EXPECT_LE(w.OuterBounds().width, platform::ScreenWidth());
     // Too narrow alone: the width in one step.
     w.SetClientSize(800 - kBoardDesignFrameWidth, 900 - kBoardDesignFrameHeight);
     platform::ProcessEvents();
-    EXPECT_EQ(w.ClientBounds().width, kBoardMinimumWidth - kBoardDesignFrameWidth);
+    EXPECT_EQ(w.ClientBounds().width, leastWidth);
     EXPECT_EQ(w.ClientBounds().height, 900 - kBoardDesignFrameHeight);
 }
 

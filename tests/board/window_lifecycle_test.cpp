@@ -47,9 +47,9 @@ TEST_F(BoardWindowTest, OpenCloseOpenStartsFromTheSameState) {
         EXPECT_EQ(BoardView().toolNames[14], "二极管");
         EXPECT_EQ(BoardView().toolNames[17], "画笔");
         EXPECT_EQ(C(kFontNameList).ItemCount(), families);
-        // The power source is the tool, with no snapshot and an empty board.
+        // The power source is the tool, and the empty board is the one step of the history.
         EXPECT_EQ(ToolWordOf(BoardToolSettings), "电源");
-        EXPECT_TRUE(BoardUndoStack.IsEmpty());
+        EXPECT_EQ(BoardUndoStack.Count(), 1);
         EXPECT_TRUE(BoardComponents.IsEmpty());
         EXPECT_TRUE(C(kFirstToolButton).Checked());
         // The layout after the creation gave the component box its rows, each button once.

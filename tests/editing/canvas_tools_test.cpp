@@ -160,11 +160,11 @@ TEST(EditorUndo, PushRestartAndStepBack) {
     t.editor.UndoStep();
     t.editor.UndoStep();
     EXPECT_EQ(restored, (std::vector<int>{1, 0}));
-    // At the first step there is nothing under it: the scene is emptied and the history too.
+    // At the first step there is nothing under it: the scene stays as the history began.
     t.editor.UndoStep();
     EXPECT_EQ(restored.size(), 2u);
-    EXPECT_EQ(cleared, 3);
-    EXPECT_TRUE(t.undo.IsEmpty());
+    EXPECT_EQ(cleared, 2);
+    EXPECT_EQ(t.undo.Count(), 1);
     state = 5;
     t.editor.RestartHistory();
     EXPECT_EQ(t.undo.Count(), 1);

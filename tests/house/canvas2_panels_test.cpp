@@ -133,7 +133,8 @@ TEST_F(HousePanelsTest, AColourBarKeepsADrawingToolAndTurnsAnyOtherIntoTheBrush)
     EXPECT_EQ(HouseToolSettings.colour, other);
     EXPECT_EQ(HouseWindowState().canvasPointer, PointerBrush);
     EXPECT_FALSE(C(hc::kSelectRadio).Checked());
-    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+    // Nothing pushed over the household the window started with.
+    EXPECT_EQ(HouseUndoStack.Count(), 1);
 }
 
 TEST_F(HousePanelsTest, ThePenListsSetWidthAndLineMode) {
@@ -182,7 +183,7 @@ TEST_F(HousePanelsTest, TheGridIconAndTheNameBox) {
     EXPECT_EQ(HouseGridShown, 0);
     C(hc::kGridIcon).SimulateMouse(Control::SimDoubleClick, 3, 3);
     EXPECT_EQ(HouseGridShown, 1);
-    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+    EXPECT_EQ(HouseUndoStack.Count(), 1);
 
     C(hc::kNameBox).SimulateMouse(Control::SimPress, 3, 3);
     EXPECT_TRUE(asked.empty());

@@ -90,8 +90,8 @@ TEST_F(HouseTestPenTest, EachPressTogglesTheGripAndTheRightGripProbesTheLiveNet)
         EXPECT_EQ(HouseWindowState().canvasPointer, TestPenWrongGripCursor);
         EXPECT_TRUE(LargeShows("house/window/pen-large-wrong.svg"));
     }
-    // The pen changes nothing of the household and pushes nothing.
-    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+    // The pen changes nothing of the household and pushes nothing over the window's start.
+    EXPECT_EQ(HouseUndoStack.Count(), 1);
 
     // Another pointer on the canvas: the press does nothing.
     TheHouseControls.setPointer(hc::kFrontCanvas, PointerArrow);

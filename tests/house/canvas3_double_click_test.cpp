@@ -118,15 +118,14 @@ TEST_F(HouseOperate, TheDeleteToolsDoubleClickClearsTheDrawingButTheItems) {
     EXPECT_EQ(2, Steps());
     EXPECT_EQ(1, analyses);
 
-    // Without items the history ends empty.
+    // Without items the history starts afresh from the emptied household.
     HouseComponents.Clear();
     drawSomething();
     DoubleClick(Node(20, 2));
     EXPECT_TRUE(HouseWires.IsEmpty());
-    EXPECT_EQ(0, Steps());
+    EXPECT_EQ(1, Steps());
 
     // Nothing to clear, or a first click that deleted something: nothing happens.
-    HouseUndoStack.Push(UndoSnapshot{});
     DoubleClick(Node(20, 2));
     drawSomething();
     g.deleteHit = 1;

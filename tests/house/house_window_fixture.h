@@ -40,6 +40,11 @@ class HouseWindowTest : public ::testing::Test {
         TheLabPort.showComponentProperties = [this](Editor editor, int index) {
             shownProperties.push_back({editor, index});
         };
+        // Asked whether to keep a changed household, these tests let it go.
+        dialogs.dialogs.answerer = [](const platform::MessageRequest& req) {
+            return req.buttons == platform::ButtonsSaveDiscardCancel ? int{platform::AnswerNo}
+                                                                     : int{platform::AnswerOk};
+        };
     }
 
     void TearDown() override {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "house_window_fixture.h"
 #include "platform/screen.h"
@@ -130,4 +132,34 @@ TEST_F(HouseLayoutTest, ThePaletteScrollsBetweenItsTwoEndsAndStaysAtTheEndWhenIt
     ProcessEvents();
     EXPECT_EQ(HouseWindowState().pressedButtons.Count(), 12);
     EXPECT_EQ(HouseWindowState().toolScroll, 0);
+}
+
+// A canvas with room for fewer buttons than half the palette: the label turns it page by page, so
+// every item comes under a button, and the wheel over it moves it an item a notch.
+TEST_F(HouseLayoutTest, FewButtonsPageThroughEveryItemAndTheWheelMovesThem) {
+    OpenFramed();
+    Resize(1000, 650);
+    Control& canvas = C(hc::kFrontCanvas);
+    const Rect r = canvas.Bounds();
+    canvas.SetBounds(r.left, r.top, r.width, 160 + 24 * 4);
+    LayoutHousePalette();
+    ASSERT_EQ(HouseWindowState().pressedButtons.Count(), 4);
+    std::vector<std::string> chosen;
+    int pages = 0;
+    do {
+        for (const HouseButtonRef& b : HouseWindowState().pressedButtons) {
+            C(b.control).Click();
+            chosen.push_back(HouseToolText());
+        }
+        C(hc::kScrollLabel).SimulateMouse(Control::SimPress, 5, 5);
+        ++pages;
+    } while (HouseWindowState().toolScroll != 0 && pages < 14);
+    EXPECT_EQ(pages, 4);
+    for (const HousePaletteEntry& e : kHousePalette)
+        EXPECT_NE(std::find(chosen.begin(), chosen.end(), e.tool), chosen.end()) << e.tool;
+
+    C(hc::kFirstToolButton).SimulateMouse(Control::SimWheel, 5, 5, MouseNone, 0, -2);
+    EXPECT_EQ(HouseWindowState().toolScroll, 2);
+    C(hc::kFirstToolButton).Click();
+    EXPECT_EQ(HouseToolText(), kHousePalette[2].tool);
 }

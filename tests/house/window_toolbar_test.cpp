@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 #include "house_window_fixture.h"
 #include "model/scene_text.h"
@@ -37,14 +38,15 @@ TEST_F(HouseWindowTest, StartEmptiesTheHouseholdAndItsHistoryAndKeepsTheTool) {
     C(hc::kNameBox).SetText("电灯1");
     Toolbar(HouseButtonNew);
     EXPECT_EQ(HouseScene, Scene{});
-    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+    // The empty household is where the history begins again.
+    EXPECT_EQ(HouseUndoStack.Count(), 1);
     EXPECT_EQ(HouseSelectedComponent, 0);
     EXPECT_EQ(C(hc::kNameBox).Text(), "");
     EXPECT_EQ(HouseToolText(), "电灯");
-    // Undo finds no history: the household stays empty.
+    // Undo finds nothing before it: the household stays empty.
     Toolbar(HouseButtonUndo);
     EXPECT_EQ(HouseScene, Scene{});
-    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+    EXPECT_EQ(HouseUndoStack.Count(), 1);
 }
 
 TEST_F(HouseWindowTest, ASavedHouseholdOpensAgainAsTheSameSceneWithOneStep) {
@@ -66,10 +68,10 @@ TEST_F(HouseWindowTest, ASavedHouseholdOpensAgainAsTheSameSceneWithOneStep) {
     EXPECT_EQ(HouseUndoStack.Peek().GetText("操作文本"), saved);
     EXPECT_EQ(HouseToolText(), "");  // opening resets the tool
 
-    // Undo pops the only step: the household is empty and so is the history.
+    // The opened household is where its history begins: undo leaves it as it is.
     Toolbar(HouseButtonUndo);
-    EXPECT_EQ(HouseScene, Scene{});
-    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+    EXPECT_EQ(SerialiseExperiment(Editor::House), saved);
+    EXPECT_EQ(HouseUndoStack.Count(), 1);
 }
 
 TEST_F(HouseWindowTest, ACancelledOrRefusedOpenKeepsTheSceneAndTheWholeHistory) {
@@ -78,6 +80,7 @@ TEST_F(HouseWindowTest, ACancelledOrRefusedOpenKeepsTheSceneAndTheWholeHistory) 
     PushHouseUndoSnapshot();
     PushHouseUndoSnapshot();
     const std::string before = SerialiseExperiment(Editor::House);
+    const int depth = HouseUndoStack.Count();
     const std::string damaged = Path("坏.aij");
     std::ofstream(damaged, std::ios::binary) << "not a household";
 
@@ -86,7 +89,7 @@ TEST_F(HouseWindowTest, ACancelledOrRefusedOpenKeepsTheSceneAndTheWholeHistory) 
     dialogs.dialogs.fileAnswers.push_back({false, damaged});
     Toolbar(HouseButtonOpen);
     EXPECT_EQ(SerialiseExperiment(Editor::House), before);
-    EXPECT_EQ(HouseUndoStack.Count(), 2);
+    EXPECT_EQ(HouseUndoStack.Count(), depth);
     EXPECT_EQ(dialogs.dialogs.fileRequests.size(), 3u);
 }
 
@@ -112,11 +115,11 @@ TEST_F(HouseWindowTest, UndoAnalysesTheRestoredHouseholdAgain) {
     EXPECT_EQ(HouseShortCircuit, 1);
     EXPECT_EQ(HouseLiveSet, liveWithShort);
     EXPECT_EQ(C(hc::kHintBox).Text(), kHouseShortMessage);
-    EXPECT_EQ(HouseUndoStack.Count(), 1);
+    EXPECT_EQ(HouseUndoStack.Count(), 2);
 
     Toolbar(HouseButtonUndo);
     EXPECT_EQ(HouseScene, Scene{});
-    EXPECT_TRUE(HouseUndoStack.IsEmpty());
+    EXPECT_EQ(HouseUndoStack.Count(), 1);
     EXPECT_EQ(HouseShortCircuit, 0);
     EXPECT_EQ(HouseLiveSet, HouseNet{});
     EXPECT_EQ(C(hc::kHintBox).Text(), "");
@@ -151,7 +154,7 @@ TEST_F(HouseWindowTest, UndoFirstKeepsTheAnnotationBeingTypedThenTakesItBack) {
     Toolbar(HouseButtonUndo);
     EXPECT_TRUE(HouseAnnotations.IsEmpty());
     EXPECT_EQ(HouseComponents.Count(), 1);
-    EXPECT_EQ(HouseUndoStack.Count(), 1);
+    EXPECT_EQ(HouseUndoStack.Count(), 2);
     EXPECT_FALSE(C(hc::kAnnotationBox).Visible());
 }
 
@@ -192,11 +195,27 @@ TEST_F(HouseWindowTest, TheWayOutButtonsGoThroughTheMainWindow) {
     EXPECT_EQ(help, 2);
     EXPECT_EQ(HouseWindow(), &w);
 
-    // The menu toolbar's buttons open the two menus.
-    C(hc::kMenuToolbar).ClickToolButton(0);
-    EXPECT_TRUE(w.MenuShown(hc::kFileMenu));
-    w.ClosePopupMenus();
-    C(hc::kMenuToolbar).ClickToolButton(1);
-    EXPECT_TRUE(w.MenuShown(hc::kHelpMenu));
-    w.ClosePopupMenus();
+    // The menu bar's titles open the two menus, by a click or by Alt and the underlined letter.
+    EXPECT_EQ(C(hc::kMenuToolbar).ToolButtonCaption(0), "文件&F");
+    EXPECT_EQ(C(hc::kMenuToolbar).ToolButtonCaption(1), "帮助&H");
+    const struct {
+        const char* how;
+        const char* menu;
+    } ways[] = {{"click 0", hc::kFileMenu},
+                {"click 1", hc::kHelpMenu},
+                {"Alt+F", hc::kFileMenu},
+                {"Alt+H", hc::kHelpMenu},
+                {"F10", hc::kFileMenu}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        const std::string how = way.how;
+        if (how.rfind("click ", 0) == 0)
+            C(hc::kMenuToolbar).ClickToolButton(how.back() - '0');
+        else
+            w.SimulateKey(how);
+        ProcessEvents();
+        EXPECT_TRUE(w.MenuShown(way.menu));
+        w.ClosePopupMenus();
+        ProcessEvents();
+    }
 }

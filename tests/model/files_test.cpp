@@ -173,6 +173,7 @@ TEST_F(FilesTest, AFullDiskKeepsTheOldFileAndReportsTheFailedSave) {
         EXPECT_EQ(rc, 0) << room;
         ASSERT_FALSE(scripted.dialogs.messages.empty());
         EXPECT_EQ(scripted.dialogs.messages.back().text, "文件保存失败，请确认磁盘空间充足并且有写入权限。");
+        EXPECT_EQ(scripted.dialogs.messages.back().icon, platform::IconWarning);
         std::string back;
         ASSERT_EQ(platform::ReadWholeFile(Path("old.aie"), back), 1);
         EXPECT_EQ(back, old) << room;
@@ -388,6 +389,7 @@ TEST_F(FilesTest, CancelledOrRefusedOpenChangesNothing) {
             ASSERT_EQ(scripted.dialogs.messages.size(), 1u);
             EXPECT_EQ(scripted.dialogs.messages[0].title, "提示");
             EXPECT_EQ(scripted.dialogs.messages[0].text, c.message);
+            EXPECT_EQ(scripted.dialogs.messages[0].icon, platform::IconWarning);  // a failure
         }
     }
 }

@@ -149,6 +149,7 @@ TEST_F(PictureExportTest, AFullDiskKeepsTheOldPictureAndSaysSo) {
         ASSERT_FALSE(scripted.dialogs.messages.empty());
         EXPECT_EQ(scripted.dialogs.messages.back().text, "图片保存失败，请确认磁盘空间充足并且有写入权限。")
             << name;
+        EXPECT_EQ(scripted.dialogs.messages.back().icon, platform::IconWarning) << name;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << name;
         std::filesystem::remove(Path(name));
     }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "platform/app.h"
 #include "support/full_device.h"
 
 namespace fs = std::filesystem;
@@ -261,3 +263,28 @@ TEST_F(Files, RemovableDrivesFromTheBlockDeviceFolder) {
 }
 
 }  // namespace
+
+// The desktop's opener that starts but finds nothing to open the file with (a desktop without a
+// browser) says so by its exit status: the caller hears of it; one that opens it, nothing.
+TEST_F(Files, AnOpenerThatFailsIsReportedByItsExitStatus) {
+    const fs::path bin = dir_ / "bin";
+    fs::create_directories(bin);
+    const fs::path file = dir_ / "帮助.html";
+    std::ofstream(file) << "<html></html>";
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    for (int status : {4, 0}) {
+        SCOPED_TRACE(status);
+        const fs::path opener = bin / "xdg-open";
+        std::ofstream(opener) << "#!/bin/sh\nexit " << status << "\n";
+        fs::permissions(opener, fs::perms::owner_all);
+        int failures = 0;
+        EXPECT_EQ(platform::OpenWithDesktop(file.string(), [&] { ++failures; }), 1);
+        for (int i = 0; i < 500 && failures == 0; ++i) {
+            platform::ProcessEvents();
+            usleep(2000);
+        }
+        EXPECT_EQ(failures, status == 0 ? 0 : 1);
+    }
+    setenv("PATH", path.c_str(), 1);
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/app.h"
+#include "platform/dialogs.h"
 #include "platform/timer.h"
 
 using namespace platform;
@@ -309,4 +310,27 @@ TEST_F(WindowTest, ModalWindowReturnsWhenClosed) {
     m->ShowModal();
     EXPECT_TRUE(created);
     EXPECT_EQ(FindWindow("SampleWindow"), nullptr);
+}
+
+// A message box or a file dialog opens over the window that asked (the active one), else over
+// the main window, never loose on the screen.
+TEST_F(WindowTest, DialogsOpenOverTheAskingWindow) {
+    EXPECT_EQ(detail::AskingWindowName(), "");
+    Window* main = CreateFormWindow(SampleForm());
+    WindowForm second = SampleForm();
+    second.name = "SecondWindow";
+    second.caption = "第二";
+    Window* other = CreateFormWindow(second);
+    main->Show();
+    other->Show();
+    ProcessEvents();
+    main->BringToFront();
+    ProcessEvents();
+    EXPECT_EQ(detail::AskingWindowName(), "样例");
+    other->BringToFront();
+    ProcessEvents();
+    EXPECT_EQ(detail::AskingWindowName(), "第二");
+    other->Close();
+    ProcessEvents();
+    EXPECT_EQ(detail::AskingWindowName(), "样例");
 }

@@ -50,7 +50,8 @@ TEST_F(BoardOpeningTest, ButtonEightOpensTheEmptyBoardLaidOut) {
     EXPECT_EQ(BoardWindowOpen, 1);
     EXPECT_GT(BoardView().pressedButtons.Count(), 1);
     EXPECT_TRUE(BoardComponents.IsEmpty());
-    EXPECT_TRUE(BoardUndoStack.IsEmpty());
+    // The empty board is where its history begins.
+    EXPECT_EQ(BoardUndoStack.Count(), 1);
     EXPECT_EQ(ToolWordOf(BoardToolSettings), "电源");
     // A second press brings the same window forward.
     FindWindow(lab_controls::kWindow)->Get(lab_controls::kToolbar).ClickToolButton(8);

@@ -38,6 +38,7 @@
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "shell/lab_toolbar.h"
@@ -217,10 +218,11 @@ std::string Comparable(SoakEditor editor, const std::string& text) {
 // The toolbar buttons that move from one editor's window to another's; the GoTo event presses them.
 constexpr int kBoardEntryLab = 8, kHouseEntryBoard = 7, kHouseEntryLab = 8;
 
-// A toolbar's buttons a pupil may press without leaving the program or the window: new, open and
-// save (their dialogs are cancelled by the script), undo, picture, diagram. Help starts the
-// system's browser and exit ends the program or closes the window, so neither is pressed; the
-// buttons to the other windows are the GoTo event's.
+// A toolbar's buttons a pupil may press without leaving the program: new, open and save (their
+// dialogs are cancelled by the script), undo, picture, diagram, and the board's and household's
+// exit, which closes their window once a changed scene was kept or let go. Help starts the
+// system's browser and the lab's exit ends the program, so neither is pressed; the buttons to the
+// other windows are the GoTo event's.
 std::vector<int> ToolbarButtons(SoakEditor editor) {
     std::vector<int> b;
     platform::Window* w = WindowOf(editor);
@@ -228,7 +230,8 @@ std::vector<int> ToolbarButtons(SoakEditor editor) {
     if (!bar) return b;
     for (int i = 0; i < bar->ToolButtonCount(); ++i) {
         const std::string caption = bar->ToolButtonCaption(i);
-        if (caption.empty() || caption == "帮助" || caption == "退出") continue;
+        if (caption.empty() || caption == "帮助" || (caption == "退出" && editor == SoakEditor::Lab))
+            continue;
         if (editor == SoakEditor::Lab && (i == LabButtonBoard || i == LabButtonHouse)) continue;
         if (editor == SoakEditor::Board && i == kBoardEntryLab) continue;
         if (editor == SoakEditor::House && (i == kHouseEntryBoard || i == kHouseEntryLab)) continue;
@@ -670,6 +673,7 @@ void LabSoak::Begin(SoakStart start) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<double>(state >> 11) / 9007199254740992.0;
     });
+    answers_.seed(11);
     restart();
     // Time is the driver's own: the timers' handlers run only as Tick events, and the clock steps
     // a fixed amount per event, so that the 1500 ms rule of the pen tool replays exactly.
@@ -1111,6 +1115,11 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
         // A file opened or a new scene: a history of its one snapshot (a cancelled dialog leaves
         // the history as it was).
         shadow.assign(static_cast<size_t>(count), text);
+    } else if (undo && count > 0 && count == static_cast<int>(shadow.size())) {
+        // Nothing to go back to: the scene the history began with stays.
+        if (!shadow.back().empty() && text != shadow.back())
+            return prefix + "undo at the start of the history changed the scene: " +
+                   FirstDifference(shadow.back(), text);
     } else if (undo && count < static_cast<int>(shadow.size())) {
         shadow.resize(static_cast<size_t>(count));
         if (count > 0 && !shadow.back().empty() && text != shadow.back())
@@ -1130,6 +1139,20 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
         shadow.assign(static_cast<size_t>(count), text);
     }
     return std::nullopt;
+}
+
+int LabSoak::AnswerUnsavedQuestion(const std::string& question) {
+    const int roll = std::uniform_int_distribution<int>(1, 100)(answers_);
+    if (roll <= 45) return platform::AnswerNo;
+    if (roll <= 75) return platform::AnswerCancel;
+    // Saved: now and then into a file of the run's own, else the save dialog is cancelled.
+    if (roll <= 90 && filePath && answerFile) {
+        const char* extension = question.find("手绘") != std::string::npos   ? ".aip"
+                                : question.find("家庭") != std::string::npos ? ".aij"
+                                                                             : ".aie";
+        answerFile(filePath(std::string("kept") + extension));
+    }
+    return platform::AnswerYes;
 }
 
 std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, int count,

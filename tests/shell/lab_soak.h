@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,11 @@ class LabSoak {
     // The events as C++ initialisers, one per line, for a replay test.
     static std::string Describe(const std::vector<SoakEvent>& events);
 
+    // The answer to a "save changes?" question, as a pupil might give it: 保存 (its save dialog
+    // answered with a file of the run's folder, or cancelled), 不保存 or 取消. Drawn from a source
+    // that starts afresh with each run, so that a replay answers alike.
+    int AnswerUnsavedQuestion(const std::string& question);
+
     // Events run and checks made since construction.
     long long eventsRun = 0;
 
@@ -103,4 +109,5 @@ class LabSoak {
     std::vector<std::string> shadow_[3];
     // The board's scene text whose simplified diagram was last planned.
     std::string diagramChecked_;
+    std::mt19937 answers_{11};
 };

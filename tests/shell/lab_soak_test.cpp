@@ -43,10 +43,11 @@ class LabSoakTest : public ShellTest {
         soak.answerFile = [this](const std::string& path) {
             dialogs.dialogs.fileAnswers.push_back({false, path});
         };
-        // A pupil leaving a changed lab by new or open throws it away; other boxes answer as
+        // A pupil asked whether to keep a changed scene answers anything; other boxes answer as
         // the script's defaults do.
-        dialogs.dialogs.answerer = [](const platform::MessageRequest& req) {
-            if (req.buttons == platform::ButtonsSaveDiscardCancel) return int{platform::AnswerNo};
+        dialogs.dialogs.answerer = [this](const platform::MessageRequest& req) {
+            if (req.buttons == platform::ButtonsSaveDiscardCancel)
+                return soak.AnswerUnsavedQuestion(req.text);
             return req.buttons == platform::ButtonsOk || req.buttons == platform::ButtonsOkCancel
                        ? int{platform::AnswerOk}
                        : int{platform::AnswerYes};

@@ -48,10 +48,10 @@ TEST_F(ShellTest, NewEmptiesTheLabResetsTheToolAndStartsTheHistory) {
     EXPECT_EQ(LabComponents.Count(), 0);
     EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
     EXPECT_EQ(LabUndoStack.Count(), 1);
-    // The one step left is the empty lab: undo keeps it empty and ends the history.
+    // The one step left is the empty lab the history began with: undo leaves it as it is.
     Press(4);
     EXPECT_EQ(LabComponents.Count(), 0);
-    EXPECT_TRUE(LabUndoStack.IsEmpty());
+    EXPECT_EQ(LabUndoStack.Count(), 1);
 }
 
 TEST_F(ShellTest, SaveThenOpenGivesBackTheSameLabAndANewHistory) {
@@ -81,6 +81,7 @@ TEST_F(ShellTest, ACancelledOrRefusedOpenLeavesLabAndHistoryAlone) {
     AddComponent("电阻", "电阻1", 300);
     LabEditor().PushUndoSnapshot();
     const std::string before = SerialiseExperiment(Editor::Lab);
+    const int depth = LabUndoStack.Count();
     const std::string damaged = Path("坏.aie");
     ASSERT_EQ(WriteWholeFile(damaged, "not a lab file"), 1);
 
@@ -91,7 +92,7 @@ TEST_F(ShellTest, ACancelledOrRefusedOpenLeavesLabAndHistoryAlone) {
         dialogs.dialogs.messageAnswers = {AnswerNo, AnswerOk};
         Press(2);
         EXPECT_EQ(SerialiseExperiment(Editor::Lab), before);
-        EXPECT_EQ(LabUndoStack.Count(), 2);
+        EXPECT_EQ(LabUndoStack.Count(), depth);
     }
     // The history still reaches the step before.
     Press(4);

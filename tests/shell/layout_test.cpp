@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "labedit/tool_box.h"
 #include "platform/screen.h"
@@ -137,6 +139,51 @@ TEST_F(ShellTest, ComponentBoxScrolledToItsEndStaysThereWhenTheWindowGrows) {
     EXPECT_EQ(LabPressedButtons.Count(), 14);
     EXPECT_EQ(w.Find("实物父按钮15"), nullptr);
     EXPECT_NE(w.Find("实物父按钮14"), nullptr);
+}
+
+// However few buttons the canvas leaves room for, the scroll button's pages put every entry of
+// the box under a button a user can click, and the wheel over the box moves it an entry a notch.
+TEST_F(ShellTest, EveryEntryOfTheComponentBoxIsOnAPageForEveryNumberOfButtons) {
+    Window& w = Start();
+    Resize(w, 842, 621);
+    Control& canvas = C("实物前画板");
+    for (int shown = 1; shown <= LabToolCount; ++shown) {
+        SCOPED_TRACE(std::to_string(shown) + " buttons");
+        const Rect r = canvas.Bounds();
+        canvas.SetBounds(r.left, r.top, r.width, 160 + 24 * shown);
+        LayoutLabToolBox();
+        ASSERT_EQ(LabPressedButtons.Count(), shown);
+        EXPECT_EQ(C("实物上下标签").Visible(), shown < LabToolCount);
+        std::vector<std::string> chosen;
+        int pages = 0;
+        do {
+            for (int k = 1; k <= shown; ++k) {
+                Control& button = k == 1 ? C("实物父按钮") : C("实物父按钮" + std::to_string(k));
+                button.handlers.click();
+                chosen.push_back(ToolWordOf(LabToolSettings));
+            }
+            C("实物上下标签").handlers.mouseDown(MouseEvent{1, 1, MouseLeft, 0, 0});
+            ASSERT_LE(++pages, LabToolCount);
+        } while (LabToolScroll != 0);
+        for (int entry = 1; entry <= LabToolCount; ++entry)
+            EXPECT_NE(std::find(chosen.begin(), chosen.end(), LabToolNames[entry]), chosen.end())
+                << LabToolNames[entry] << " is on no page";
+    }
+
+    // Ten buttons: the wheel toward the user brings in the entries below, one a notch.
+    const Rect r = canvas.Bounds();
+    canvas.SetBounds(r.left, r.top, r.width, 160 + 24 * 10);
+    LayoutLabToolBox();
+    C("实物父按钮3").SimulateMouse(Control::SimWheel, 5, 5, MouseNone, 0, -1);
+    EXPECT_EQ(LabToolScroll, 1);
+    C("元件箱底标签").SimulateMouse(Control::SimWheel, 5, 5, MouseNone, 0, -20);
+    EXPECT_EQ(LabToolScroll, LabToolCount - 10);
+    EXPECT_EQ(LabScrollPictureUp, 1);
+    C("实物父按钮10").handlers.click();
+    EXPECT_EQ(ToolWordOf(LabToolSettings), LabToolNames[LabToolCount]);
+    C("实物上下标签").SimulateMouse(Control::SimWheel, 5, 5, MouseNone, 0, 2);
+    EXPECT_EQ(LabToolScroll, LabToolCount - 12);
+    EXPECT_EQ(LabScrollPictureUp, 0);
 }
 
 TEST_F(ShellTest, MinimisingKeepsTheLastStateAndLaysNothingOut) {

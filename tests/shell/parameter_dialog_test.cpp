@@ -331,12 +331,13 @@ TEST_F(ParameterLauncherTest, NothingOpensWhereTheBoxDoesNotAllowIt) {
 // A release on the contact box of an unwired diode flips its polarity and pushes one undo step.
 TEST_F(ParameterLauncherTest, ContactReleaseFlipsPolarity) {
     const int d = Add("二极管");
+    const int depth = LabUndoStack.Count();
     ForLabTwins("触点位编辑框", [](Control& c) { c.SetText("┼"); });
     C("触点位标签小").SimulateMouse(Control::SimRelease, 3, 3, MouseLeft);
     EXPECT_EQ(C("触点位编辑框小").Text(), "─");
     EXPECT_EQ(C("触点位编辑框大").Text(), "─");
     EXPECT_EQ(LabComponents[d].direction, 1);
-    EXPECT_EQ(LabUndoStack.Count(), 1);
+    EXPECT_EQ(LabUndoStack.Count(), depth + 1);
     EXPECT_EQ(calls, std::vector<std::string>{"redraw0"});
     C("触点位编辑框大").SimulateMouse(Control::SimRelease, 3, 3, MouseLeft);
     EXPECT_EQ(C("触点位编辑框小").Text(), "┼");

@@ -82,7 +82,8 @@ TEST_F(ShellTest, EmptyStartShowsThePowerSourceToolAndThePlacingHint) {
     EXPECT_EQ(C("实物提示超级编辑框").Text(), PlacingHint);
     EXPECT_EQ(PlacingHint, PlacingHintText);
     EXPECT_TRUE(LabComponents.IsEmpty());
-    EXPECT_TRUE(LabUndoStack.IsEmpty());
+    // The empty lab is where the history begins.
+    EXPECT_EQ(LabUndoStack.Count(), 1);
     EXPECT_EQ(GdiPlusToken, 0);
     EXPECT_EQ(TheFilePort.password(), "tembrolix-aie");
     EXPECT_TRUE(dialogs.dialogs.messages.empty());
@@ -195,7 +196,7 @@ TEST_F(ShellTest, CommandLineFileThatDoesNotOpenIsRefusedAndForgotten) {
         EXPECT_EQ(dialogs.dialogs.messages[0].text, c.message);
         EXPECT_EQ(dialogs.dialogs.messages[0].title, "提示");
         EXPECT_TRUE(LabComponents.IsEmpty());
-        EXPECT_TRUE(LabUndoStack.IsEmpty());
+        EXPECT_EQ(LabUndoStack.Count(), 1);
         EXPECT_EQ(LabLastFile, "");
         EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
         Stop();
@@ -229,7 +230,7 @@ TEST_F(ShellTest, EndingsOpenTheirFileWhateverTheirCase) {
         SCOPED_TRACE(arg);
         Start({arg});
         EXPECT_TRUE(LabComponents.IsEmpty());
-        EXPECT_TRUE(LabUndoStack.IsEmpty());
+        EXPECT_EQ(LabUndoStack.Count(), 1);
         EXPECT_TRUE(dialogs.dialogs.messages.empty());
         EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
         Stop();
@@ -253,8 +254,8 @@ TEST_F(ShellTest, CommandLineBoardFileGoesToTheBoard) {
         return true;
     };
     int broughtForward = 0;
-    // The flag is read as the undo push sees it: the animation timer clears it later.
-    LabShellPort.pushBoardUndoSnapshot = [&] {
+    // The flag is read as the history's start sees it: the animation timer clears it later.
+    LabShellPort.startBoardHistory = [&] {
         ++boardUndo;
         broughtForward = BringBoardToFront;
     };
@@ -267,7 +268,8 @@ TEST_F(ShellTest, CommandLineBoardFileGoesToTheBoard) {
     EXPECT_EQ(boardUndo, 1);
     EXPECT_EQ(broughtForward, 1);
     EXPECT_EQ(BoardLastFile, "图.aip");
-    EXPECT_TRUE(LabUndoStack.IsEmpty());
+    // The lab as started, empty, is where its own history begins.
+    EXPECT_EQ(LabUndoStack.Count(), 1);
     EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
     BoardScene = Scene{};
     BringBoardToFront = 0;

@@ -1,5 +1,6 @@
-// A changed lab is never thrown away without a question: new, open, exit and the window's close
-// button ask first, and only about a lab changed since it was started, opened or saved.
+// A changed scene is never thrown away without a question, in any editor: new, open, exit, the
+// window's close button and the end of the program ask first, and only about a scene changed since
+// it was started, opened or saved. Undo never goes past the scene its history began with.
 #include "editing/unsaved_work.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "board/board_editor.h"
+#include "board/board_tools.h"
+#include "board/board_window.h"
+#include "board/board_window_controls.h"
+#include "house/house_editor.h"
+#include "house/house_window.h"
+#include "model/catalogue.h"
 #include "model/files.h"
+#include "model/house_kinds.h"
 #include "model/lab_state.h"
 #include "model/scene_text.h"
 #include "platform/files.h"
@@ -235,6 +244,354 @@ TEST_F(UnsavedWorkTest, NewAndOpenTakeThePromptOfTheirOwnLab) {
         EXPECT_EQ(LabComponents.Count(), button == LabButtonOpen ? 1 : 0);
         EXPECT_EQ(LabPromptText, "");
     }
+}
+
+// The board's and the household's side of the rule, a row each.
+struct GridEditor {
+    const char* name;
+    Editor editor;
+    int labButton;  // the lab toolbar's button that opens its window
+    const char* window;
+    const char* toolbar;
+    int exitButton;
+    const char* newMenuItem;
+    const char* openMenuItem;
+    const char* question;
+    const char* extension;
+};
+
+const GridEditor kGridEditors[] = {
+    {"board", Editor::Board, LabButtonBoard, board_controls::kWindow, board_controls::kToolbar, 11,
+     "开始新的手绘", "打开手绘文件", "手绘电路已被修改，是否保存？", ".aip"},
+    {"household", Editor::House, LabButtonHouse, house_controls::kWindow, house_controls::kToolbar,
+     HouseButtonExit, "开始新的电路", "打开家电文件", "家庭电路已被修改，是否保存？", ".aij"},
+};
+
+EditorContext& ContextOf(Editor editor) {
+    switch (editor) {
+        case Editor::Lab:
+            return LabEditor();
+        case Editor::Board:
+            return BoardEditor();
+        case Editor::House:
+            return HouseEditor();
+    }
+    return LabEditor();
+}
+
+// One part more in the editor's scene, as one action of the user: its snapshot pushed.
+void AddPart(Editor editor, int x) {
+    EditorContext& context = ContextOf(editor);
+    switch (editor) {
+        case Editor::Lab:
+            AddComponent("电阻", "电阻" + std::to_string(LabComponents.Count() + 1), x);
+            break;
+        case Editor::Board: {
+            Component c;
+            InitComponentDefaults("电阻", BoardComponents, Editor::Board, BoardComponents.Count() + 1, x, 3,
+                                  c);
+            BoardComponents.Append(c);
+            break;
+        }
+        case Editor::House: {
+            const HouseKindRow* row = FindHouseKindRow("电灯");
+            Component c;
+            c.kind = "电灯";
+            c.name = c.label = "电灯" + std::to_string(HouseComponents.Count() + 1);
+            c.glyph = row->glyph;
+            c.aux1 = row->width;
+            c.aux2 = row->height;
+            c.x = x;
+            c.y = 2;
+            HouseComponents.Append(c);
+            break;
+        }
+    }
+    context.PushUndoSnapshot();
+}
+
+class UnsavedGridWorkTest : public UnsavedWorkTest {
+  protected:
+    void TearDown() override {
+        Forget();
+        UnsavedWorkTest::TearDown();
+    }
+
+    // The board's and household's windows closed without a question, their scenes and
+    // histories gone.
+    void Forget() {
+        for (const char* name : {board_controls::kWindow, house_controls::kWindow})
+            if (Window* w = FindWindow(name)) w->Close();
+        ProcessEvents();
+        BoardScene = Scene{};
+        BoardUndoStack.Clear();
+        BoardKindSerials.Fill(0);
+        BoardSelectedComponent = 0;
+        BoardEditor().keptSceneText.reset();
+        ResetBoardEditorState();
+        ClearHouse();
+        HouseUndoStack.Clear();
+        HouseEditor().keptSceneText.reset();
+        ResetHouseEditorState();
+        BoardLastFolder.clear();
+        BoardLastFile.clear();
+        HouseLastFolder.clear();
+        HouseLastFile.clear();
+    }
+
+    // A file of the editor holding one part, written with no window open.
+    std::string WriteOnePart(const GridEditor& e, const std::string& name) {
+        AddPart(e.editor, 5);
+        const std::string file = Path(name + e.extension);
+        dialogs.dialogs.fileAnswers.push_back({false, file});
+        EXPECT_EQ(SaveExperimentFile(e.editor), 1);
+        texts[name] = SerialiseExperiment(e.editor);
+        Forget();
+        dialogs.dialogs.fileRequests.clear();
+        return file;
+    }
+
+    Window* OpenEditor(const GridEditor& e) {
+        C(lab_controls::kToolbar).ClickToolButton(e.labButton);
+        ProcessEvents();
+        return FindWindow(e.window);
+    }
+};
+
+enum class GridAction { New, NewFromMenu, Open, OpenFromMenu, Close, Exit, LeaveFromLab };
+
+TEST_F(UnsavedGridWorkTest, TheBoardAndTheHouseholdAskBeforeTheyDiscardAChangedScene) {
+    const struct {
+        const char* name;
+        GridAction action;
+    } actions[] = {{"new", GridAction::New},
+                   {"new from the menu", GridAction::NewFromMenu},
+                   {"open", GridAction::Open},
+                   {"open from the menu", GridAction::OpenFromMenu},
+                   {"close button", GridAction::Close},
+                   {"exit", GridAction::Exit},
+                   {"exit from the lab", GridAction::LeaveFromLab}};
+    const struct {
+        const char* name;
+        Reply reply;
+        bool goesOn;
+    } replies[] = {
+        {"unchanged", Reply::None, true},
+        {"save", Reply::Save, true},
+        {"save cancelled", Reply::SaveCancelled, false},
+        {"discard", Reply::Discard, true},
+        {"cancel", Reply::Cancel, false},
+    };
+    for (const GridEditor& e : kGridEditors) {
+        Restart("");
+        const std::string other = WriteOnePart(e, "other");
+        for (const auto& a : actions)
+            for (const auto& r : replies) {
+                SCOPED_TRACE(std::string(e.name) + ", " + a.name + ", " + r.name);
+                Forget();
+                Restart("");
+                Window* w = OpenEditor(e);
+                ASSERT_NE(w, nullptr);
+                EditorContext& context = ContextOf(e.editor);
+                if (r.reply != Reply::None) {
+                    AddPart(e.editor, 3);
+                    AddPart(e.editor, 12);
+                }
+                const std::string before = SerialiseExperiment(e.editor);
+                const int depth = context.undo->Count();
+                const std::string kept = Path(std::string("kept-") + a.name + e.extension);
+                switch (r.reply) {
+                    case Reply::None:
+                        break;
+                    case Reply::Save:
+                        dialogs.dialogs.messageAnswers.push_back(AnswerYes);
+                        dialogs.dialogs.fileAnswers.push_back({false, kept});
+                        break;
+                    case Reply::SaveCancelled:
+                        dialogs.dialogs.messageAnswers.push_back(AnswerYes);
+                        dialogs.dialogs.fileAnswers.push_back({true, ""});
+                        break;
+                    case Reply::SaveFails:
+                        break;
+                    case Reply::Discard:
+                        dialogs.dialogs.messageAnswers.push_back(AnswerNo);
+                        break;
+                    case Reply::Cancel:
+                        dialogs.dialogs.messageAnswers.push_back(AnswerCancel);
+                        break;
+                }
+                if (a.action == GridAction::Open || a.action == GridAction::OpenFromMenu)
+                    dialogs.dialogs.fileAnswers.push_back({false, other});
+
+                switch (a.action) {
+                    case GridAction::New:
+                        w->Get(e.toolbar).ClickToolButton(1);
+                        break;
+                    case GridAction::NewFromMenu:
+                        w->TriggerMenuItem(e.newMenuItem);
+                        break;
+                    case GridAction::Open:
+                        w->Get(e.toolbar).ClickToolButton(2);
+                        break;
+                    case GridAction::OpenFromMenu:
+                        w->TriggerMenuItem(e.openMenuItem);
+                        break;
+                    case GridAction::Close:
+                        w->RequestClose();
+                        break;
+                    case GridAction::Exit:
+                        w->Get(e.toolbar).ClickToolButton(e.exitButton);
+                        break;
+                    case GridAction::LeaveFromLab:
+                        Press(LabButtonExit);
+                        break;
+                }
+                ProcessEvents();
+
+                const auto& messages = dialogs.dialogs.messages;
+                if (r.reply == Reply::None) {
+                    EXPECT_TRUE(messages.empty());
+                } else {
+                    ASSERT_EQ(messages.size(), 1u);
+                    EXPECT_EQ(messages[0].title, "提示");
+                    EXPECT_EQ(messages[0].text, e.question);
+                    EXPECT_EQ(messages[0].buttons, ButtonsSaveDiscardCancel);
+                }
+                if (r.reply == Reply::Save) {
+                    Scene back;
+                    ASSERT_EQ(LoadExperimentFile(kept, e.editor, back), LoadStatus::Loaded);
+                    EXPECT_EQ(SerialiseScene(back, e.editor), before);
+                }
+                if (!r.goesOn) {
+                    // Everything as it was: the scene, its history, its window and the program.
+                    EXPECT_EQ(SerialiseExperiment(e.editor), before);
+                    EXPECT_EQ(context.undo->Count(), depth);
+                    EXPECT_EQ(FindWindow(e.window), w);
+                    EXPECT_TRUE(ends.empty());
+                    continue;
+                }
+                switch (a.action) {
+                    case GridAction::New:
+                    case GridAction::NewFromMenu:
+                        EXPECT_EQ(context.scene->components.Count(), 0);
+                        EXPECT_EQ(context.undo->Count(), 1);
+                        break;
+                    case GridAction::Open:
+                    case GridAction::OpenFromMenu:
+                        EXPECT_EQ(SerialiseExperiment(e.editor), texts["other"]);
+                        EXPECT_EQ(context.undo->Count(), 1);
+                        break;
+                    case GridAction::Close:
+                    case GridAction::Exit:
+                        EXPECT_EQ(FindWindow(e.window), nullptr);
+                        EXPECT_EQ(context.scene->components.Count(), 0);
+                        EXPECT_TRUE(ends.empty());
+                        break;
+                    case GridAction::LeaveFromLab:
+                        EXPECT_EQ(ends, std::vector<int>{0});
+                        break;
+                }
+                if (a.action != GridAction::LeaveFromLab && FindWindow(e.window)) {
+                    // The new or opened scene is the work kept: leaving it asks nothing.
+                    dialogs.dialogs.messages.clear();
+                    w->RequestClose();
+                    ProcessEvents();
+                    EXPECT_TRUE(dialogs.dialogs.messages.empty());
+                    EXPECT_EQ(FindWindow(e.window), nullptr);
+                }
+            }
+    }
+}
+
+// Leaving the program asks about every changed editor in turn; one 取消 keeps the program and
+// every scene, those already answered included.
+TEST_F(UnsavedGridWorkTest, LeavingTheProgramAsksAboutEachChangedEditorInTurn) {
+    for (const bool bySession : {false, true}) {
+        SCOPED_TRACE(bySession ? "the session ends" : "exit");
+        Forget();
+        Restart("");
+        AddPart(Editor::Lab, 100);
+        for (const GridEditor& e : kGridEditors) {
+            ASSERT_NE(OpenEditor(e), nullptr);
+            AddPart(e.editor, 4);
+        }
+        const std::string lab = SerialiseExperiment(Editor::Lab), board = SerialiseExperiment(Editor::Board),
+                          house = SerialiseExperiment(Editor::House);
+        dialogs.dialogs.messageAnswers = {AnswerNo, AnswerNo, AnswerCancel};
+        auto leave = [&] {
+            if (bySession) return AskSessionEnd();
+            Press(LabButtonExit);
+            return !ends.empty();
+        };
+        EXPECT_FALSE(leave());
+        const auto& messages = dialogs.dialogs.messages;
+        ASSERT_EQ(messages.size(), 3u);
+        EXPECT_EQ(messages[0].text, "实验已被修改，是否保存？");
+        EXPECT_EQ(messages[1].text, "手绘电路已被修改，是否保存？");
+        EXPECT_EQ(messages[2].text, "家庭电路已被修改，是否保存？");
+        EXPECT_TRUE(ends.empty());
+        EXPECT_EQ(SerialiseExperiment(Editor::Lab), lab);
+        EXPECT_EQ(SerialiseExperiment(Editor::Board), board);
+        EXPECT_EQ(SerialiseExperiment(Editor::House), house);
+        EXPECT_NE(FindWindow(board_controls::kWindow), nullptr);
+        EXPECT_NE(FindWindow(house_controls::kWindow), nullptr);
+
+        // Asked again, the household saved: the program may end.
+        dialogs.dialogs.messages.clear();
+        const std::string file = Path(bySession ? "家庭-会话.aij" : "家庭.aij");
+        dialogs.dialogs.messageAnswers = {AnswerNo, AnswerNo, AnswerYes};
+        dialogs.dialogs.fileAnswers.push_back({false, file});
+        EXPECT_TRUE(leave());
+        EXPECT_EQ(messages.size(), 3u);
+        Scene back;
+        ASSERT_EQ(LoadExperimentFile(file, Editor::House, back), LoadStatus::Loaded);
+        EXPECT_EQ(SerialiseScene(back, Editor::House), house);
+        ends.clear();
+    }
+}
+
+// At the bottom of its history undo leaves the scene as it is: the opened file, the scene emptied
+// by new, the scene the window started with.
+TEST_F(UnsavedGridWorkTest, UndoStopsAtTheSceneItsHistoryBeganWith) {
+    const std::string labFile = WriteLab("电源.aie", "电源");
+    std::map<Editor, std::string> files;
+    Restart("");
+    for (const GridEditor& e : kGridEditors) files[e.editor] = WriteOnePart(e, e.name);
+    const struct {
+        const char* name;
+        Editor editor;
+        const char* toolbar;
+    } editors[] = {{"lab", Editor::Lab, lab_controls::kToolbar},
+                   {"board", Editor::Board, board_controls::kToolbar},
+                   {"household", Editor::House, house_controls::kToolbar}};
+    for (const auto& ed : editors)
+        for (const char* start : {"window", "open", "new"}) {
+            SCOPED_TRACE(std::string(ed.name) + ", " + start);
+            Forget();
+            Restart(ed.editor == Editor::Lab && std::string(start) == "window" ? labFile : "");
+            Window* w = LabWindow();
+            for (const GridEditor& e : kGridEditors)
+                if (e.editor == ed.editor) w = OpenEditor(e);
+            ASSERT_NE(w, nullptr);
+            EditorContext& context = ContextOf(ed.editor);
+            if (std::string(start) == "open") {
+                dialogs.dialogs.fileAnswers.push_back(
+                    {false, ed.editor == Editor::Lab ? labFile : files[ed.editor]});
+                w->Get(ed.toolbar).ClickToolButton(2);
+            } else if (std::string(start) == "new") {
+                AddPart(ed.editor, 30);
+                dialogs.dialogs.messageAnswers.push_back(AnswerNo);
+                w->Get(ed.toolbar).ClickToolButton(1);
+            }
+            const std::string bottom = SerialiseExperiment(ed.editor);
+            EXPECT_EQ(context.undo->Count(), 1);
+            AddPart(ed.editor, 8);
+            AddPart(ed.editor, 14);
+            for (int press = 0; press < 4; ++press) w->Get(ed.toolbar).ClickToolButton(4);
+            EXPECT_EQ(SerialiseExperiment(ed.editor), bottom);
+            EXPECT_EQ(context.undo->Count(), 1);
+            EXPECT_FALSE(context.SceneChangedSinceKept());
+        }
 }
 
 }  // namespace

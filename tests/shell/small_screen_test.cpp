@@ -1,0 +1,90 @@
+// The board's and the household's windows laid out on the smallest screens they serve, 1366 x 768 at a scale
+// of 1 and 1920 x 1080 at a scale of 2 (960 x 540 of the program's pixels), with the minimum size the screen
+// allows: every control shown on every panel page lies inside the window, and every label's and button's text
+// shows whole in its box, measured in its font.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "board/board_window.h"
+#include "board/board_window_controls.h"
+#include "house/house_window.h"
+#include "shell_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+// Shown: itself, and every container up to the window, on the page its tab control shows.
+bool Shown(Window& w, const WindowForm& form, const ControlForm& f) {
+    Control* c = w.Find(f.name);
+    if (!c || !c->Visible()) return false;
+    if (f.parent.empty()) return true;
+    Control* parent = w.Find(f.parent);
+    if (!parent) return false;
+    if (parent->Kind() == ControlTab && parent->SelectedIndex() != f.page) return false;
+    for (const ControlForm& p : form.controls)
+        if (p.name == f.parent) return Shown(w, form, p);
+    return false;
+}
+
+void ExpectWithinAndReadable(Window& w, const WindowForm& form, const std::string& page) {
+    const Rect client = w.ClientBounds();
+    for (const ControlForm& f : form.controls) {
+        if (!Shown(w, form, f)) continue;
+        SCOPED_TRACE(page + ": " + f.name);
+        const Rect r = w.Get(f.name).ScreenBounds();
+        EXPECT_GE(r.left, client.left);
+        EXPECT_GE(r.top, client.top - 20);  // the menu bar's form place lies above the client's top
+        // The toolbars span the window's outer width, which its own edge cuts to the client's;
+        // the board's tab control reaches 3 pixels past its pages, which end inside.
+        const int kind = w.Get(f.name).Kind();
+        if (kind != ControlToolbar && kind != ControlTab) {
+            EXPECT_LE(r.left + r.width, client.left + client.width);
+        }
+        EXPECT_LE(r.top + r.height, client.top + client.height);
+        EXPECT_TRUE(w.Get(f.name).TextShownWhole()) << "\"" << w.Get(f.name).Text() << "\"";
+    }
+}
+
+struct SmallScreen {
+    const char* what;
+    int width, height;  // the client area a maximised window has there, the frame taken off
+};
+constexpr SmallScreen kScreens[] = {{"1366x768", 1366, 768 - 30}, {"1920x1080 at 2", 960, 540 - 30}};
+
+// Lays the window out at each small screen's size and checks every page `showPage` turns to.
+void CheckAtSmallScreens(Window& w, const WindowForm& form, int pages,
+                         const std::function<void(int)>& showPage) {
+    for (const SmallScreen& s : kScreens) {
+        SCOPED_TRACE(s.what);
+        w.SetState(StateNormal);
+        ProcessEvents();
+        w.SetMinimumClientSize(0, 0);  // what a screen of this size allows
+        w.SetClientSize(s.width, s.height);
+        ProcessEvents();
+        ASSERT_EQ(w.ClientBounds().height, s.height);
+        for (int page = 0; page < pages; ++page) {
+            showPage(page);
+            ProcessEvents();
+            ExpectWithinAndReadable(w, form, "page " + std::to_string(page));
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(ShellTest, TheBoardAndTheHouseholdFitAndReadWholeOnTheSmallestScreens) {
+    Start();
+
+    ASSERT_TRUE(OpenBoardWindow());
+    Window& board = *FindWindow(board_controls::kWindow);
+    CheckAtSmallScreens(board, BoardWindowForm(), 4,
+                        [&](int page) { board.Get(board_controls::kPanelTabs).SetSelectedIndex(page); });
+
+    Window& house = *OpenHouseWindow();
+    CheckAtSmallScreens(house, HouseWindowForm(), 5, [&](int page) {
+        for (int k = 0; k < 5; ++k) house.Get(house_controls::kPages[k]).SetVisible(k == page);
+    });
+}
