@@ -32,6 +32,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     LoadHousePictures();
     g_back = new platform::Canvas(kBoardFormWidth, kBoardFormHeight);
     g_front = new platform::Canvas(kBoardFormWidth, kBoardFormHeight);
+    // The fuzzer ends by exit(): the canvases and the application go first, in the order the
+    // tools end in, before the statics that the application's teardown still reads.
+    std::atexit([] {
+        delete g_back;
+        delete g_front;
+        g_back = g_front = nullptr;
+        platform::ShutdownApplication();
+    });
     return 0;
 }
 
