@@ -12,14 +12,9 @@
 #include "junctions/junction_records.h"
 #include "model/board_kinds.h"
 #include "model/scene.h"
+#include "model/scene_limits.h"
 
 namespace {
-
-// Adds without overflowing: a pan may carry an item read from a file past the ends of the range,
-// where it wraps as the stored numbers would.
-int Shifted(int v, int d) {
-    return static_cast<int>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d));
-}
 
 int Narrow(int64_t v) {
     return static_cast<int>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
@@ -72,32 +67,35 @@ void DropBoardComponent(EditorContext& editor, BoardGestureState& g) {
     if (at.x != start.x || at.y != start.y) editor.PushUndoSnapshot();
 }
 
-// The whole drawing moves by the nearest whole number of cells; items read from a file may go
-// off the grid, nothing is clamped.
+// The whole drawing moves by the nearest whole number of cells, as one; items may go off the grid,
+// but no further than keeps everything where a file can hold it.
 void DropBoardPan(EditorContext& editor, BoardGestureState& g, int x, int y) {
     g.panning = 0;
     g.panOffset = {};
-    const int dc = static_cast<int>(std::lround((int64_t{x} - g.arrowStart.x) / double{kGridCell}));
-    const int dr = static_cast<int>(std::lround((int64_t{y} - g.arrowStart.y) / double{kGridCell}));
+    const Point shift = SceneShiftWithinReach(
+        BoardScene, Editor::Board,
+        {static_cast<int>(std::lround((int64_t{x} - g.arrowStart.x) / double{kGridCell})),
+         static_cast<int>(std::lround((int64_t{y} - g.arrowStart.y) / double{kGridCell}))});
+    const int dc = shift.x, dr = shift.y;
     const int dx = kGridCell * dc, dy = kGridCell * dr;
     for (Component& c : BoardComponents) {
-        c.x = Shifted(c.x, dc);
-        c.y = Shifted(c.y, dr);
+        c.x += dc;
+        c.y += dr;
     }
     for (Wire& w : BoardWires)
-        for (Point& p : w.path) p = {Shifted(p.x, dc), Shifted(p.y, dr)};
-    for (Junction& j : BoardJunctions) j.point = {Shifted(j.point.x, dc), Shifted(j.point.y, dr)};
+        for (Point& p : w.path) p = {p.x + dc, p.y + dr};
+    for (Junction& j : BoardJunctions) j.point = {j.point.x + dc, j.point.y + dr};
     for (Annotation& a : BoardAnnotations) {
-        a.left = Shifted(a.left, dx);
-        a.top = Shifted(a.top, dy);
+        a.left += dx;
+        a.top += dy;
     }
     for (Arrow& a : BoardArrows) {
-        a.startX = Shifted(a.startX, dx);
-        a.startY = Shifted(a.startY, dy);
+        a.startX += dx;
+        a.startY += dy;
     }
     for (PenDrawing& d : BoardPenDrawings)
         for (PenStroke& s : d.strokes)
-            for (Point& p : s.points) p = {Shifted(p.x, dx), Shifted(p.y, dy)};
+            for (Point& p : s.points) p = {p.x + dx, p.y + dy};
     editor.redraw();
     if (dc != 0 || dr != 0) editor.PushUndoSnapshot();
 }

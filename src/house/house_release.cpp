@@ -14,6 +14,7 @@
 #include "junctions/junction_records.h"
 #include "model/house_kinds.h"
 #include "model/scene.h"
+#include "model/scene_limits.h"
 
 namespace {
 
@@ -90,7 +91,10 @@ void DropScene(EditorContext& editor, HouseGestureState& g, const CanvasEvent& e
     g.sceneDragging = 0;
     g.sceneOffsetX = 0;
     g.sceneOffsetY = 0;
-    const int dc = Cells(e.x - g.arrowStart.x), dr = Cells(e.y - g.arrowStart.y);
+    // The household moves as one, no further than keeps everything where a file can hold it.
+    const Point shift = SceneShiftWithinReach(HouseScene, Editor::House,
+                                              {Cells(e.x - g.arrowStart.x), Cells(e.y - g.arrowStart.y)});
+    const int dc = shift.x, dr = shift.y;
     for (Component& c : HouseComponents) {
         c.x += dc;
         c.y += dr;

@@ -144,6 +144,8 @@ struct TextCache {
     static constexpr size_t kMostLines = 8192;
     // Bytes of a line shaped whole; a longer one is shaped in pieces of this size.
     static constexpr size_t kPieceBytes = 1024;
+    // The most pixels of a line's cell whose ink is found by drawing it on an image.
+    static constexpr int64_t kMostInkPixels = int64_t{1} << 20;
 
     static uint64_t Mix(uint64_t h, uint64_t v) {
         h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -183,6 +185,9 @@ struct TextCache {
         } else {
             shaped.runs = ShapedRuns(font, Q(text));
             shaped.width = metrics.horizontalAdvance(Q(text));
+            // A line too wide or too tall to find its ink on an image in good time (a long line
+            // in a large font: seconds, and a file may hold many) takes the spare box instead.
+            if (int64_t{shaped.width} * metrics.height() > kMostInkPixels) SpareInk(shaped, metrics);
         }
         return lines.emplace(h, std::move(shaped)).first->second;
     }
@@ -219,6 +224,12 @@ struct TextCache {
             from = to;
         }
         shaped.width = static_cast<int>(std::min<int64_t>(width, INT32_MAX / 2));
+        SpareInk(shaped, metrics);
+    }
+
+    // The whole cell with a glyph height to spare on every side, taken for the ink of a line whose
+    // ink is not found on an image.
+    static void SpareInk(Shaped& shaped, const QFontMetrics& metrics) {
         const int m = metrics.height() + 8;
         shaped.ink = QRect(-m, -m, shaped.width + 2 * m, metrics.height() + 2 * m);
         shaped.inkKnown = true;

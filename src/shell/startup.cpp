@@ -10,6 +10,8 @@
 #include "board/board_window.h"
 #include "diagram/render/first_diagram.h"
 #include "editing/unsaved_work.h"
+#include "house/house_terminals.h"
+#include "junctions/board_geometry.h"
 #include "labedit/control_wiring.h"
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
@@ -206,6 +208,9 @@ void InitLineDefaults() {
 }
 
 void InstallShellPorts() {
+    // Every scene read checks its junctions against the posts of the board's and household's parts.
+    InstallBoardPosts();
+    InstallHousePosts();
     // The board window: button 8, the ".aip" start-up and the redraws the main window asks for.
     // A port a caller has set already is left to it.
     if (!LabShellPort.openBoardWindow) LabShellPort.openBoardWindow = OpenBoardWindow;
@@ -276,9 +281,10 @@ void OpenCommandLineFile(const TextList& arguments) {
     // The file is read whole before anything changes; one that cannot be read or deciphered is
     // refused with a message and not remembered, so no later save overwrites it with nothing.
     Scene scratch;
-    const LoadStatus status = LoadExperimentFile(arg, mode, scratch);
-    if (status == LoadStatus::Unreadable || status == LoadStatus::Damaged) {
-        ShowLoadFailure(status, mode);
+    SceneLimit limit = SceneLimit::None;
+    const LoadStatus status = LoadExperimentFile(arg, mode, scratch, &limit);
+    if (status != LoadStatus::Loaded && status != LoadStatus::LoadedPartly) {
+        ShowLoadFailure(status, mode, limit);
         if (w) w->SetState(platform::StateMaximised);
         return;
     }

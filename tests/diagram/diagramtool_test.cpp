@@ -160,7 +160,11 @@ TEST_F(DiagramtoolTest, TheWorkedExampleFromTheLabAndFromTheBoard) {
     EXPECT_TRUE(
         ShowsSymbol(turned, ChooseDiagramSymbol("开关1∧", 246, 190, 0, "", lab.parts).picture, 229, 178));
 
-    ASSERT_EQ(Run(WorkedExampleBoard("电源")), 0) << errors;
+    // The same circuit drawn on the board, every junction where its wires end and its posts stand.
+    ASSERT_EQ(RunOn("'" QUORVANE_SOURCE_DIR "/tests/diagram/scenes/worked_example.board.txt' '" +
+                    Path("out.png") + "'"),
+              0)
+        << errors;
     ASSERT_EQ(lines.Count(), 4);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(lines[i], kWorkedExampleTable[i]);
 }

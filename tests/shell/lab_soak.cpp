@@ -157,8 +157,13 @@ GridGeometry GridOf(SoakEditor editor) {
     return {};
 }
 
+// Computed wide and held to half the integer range: a scene may lie anywhere, and a target far
+// off the canvas becomes a point of it (OnCanvas) rather than an overflow.
 Point NodePixel(const GridGeometry& grid, Point node) {
-    return {grid.left + kGridCell * node.x, grid.top + kGridCell * node.y};
+    auto held = [](int64_t v) {
+        return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2));
+    };
+    return {held(grid.left + int64_t{kGridCell} * node.x), held(grid.top + int64_t{kGridCell} * node.y)};
 }
 
 // The scene text without what changes on its own: a heating flask's water warms while the clock
@@ -445,6 +450,22 @@ class Chooser {
             e.a = p.x;
             e.b = p.y;
         };
+        // Crowded wiring, where the connection upkeep has the most to keep: on the board and in the
+        // household, while the scene holds fewer than two wires a part, the wire tool is taken up
+        // often, and while it is in hand most events press terminals, wires and junctions.
+        const bool sparse = editor != SoakEditor::Lab && face.scene->wires.Count() < 2 * components.Count();
+        if (sparse && WireToolInHand(editor) && Percent(70)) {
+            const Point p = OnCanvas(editor, GridTarget(editor), 0);
+            e.kind = SoakEvent::Click;
+            e.a = p.x;
+            e.b = p.y;
+            return e;
+        }
+        if (sparse && Percent(8)) {
+            e.kind = SoakEvent::ChooseTool;
+            e.a = 3;
+            return e;
+        }
         if (roll <= 2) {
             // Another window to the front, now and then.
             e.kind = SoakEvent::GoTo;
@@ -527,6 +548,13 @@ class Chooser {
     }
 
   private:
+    // The board's or household's wire tool is the one chosen.
+    static bool WireToolInHand(SoakEditor editor) {
+        platform::Window* w = WindowOf(editor);
+        Control* radio = w ? w->Find(FaceOf(editor).wireRadio) : nullptr;
+        return radio && radio->Checked();
+    }
+
     // A control of the side panel that does something when pressed, as its index in the panel's
     // form; any control when none does.
     int PanelTarget(SoakEditor editor) {
@@ -684,6 +712,12 @@ void LabSoak::Begin(SoakStart start) {
     }
     shown_ = acted_ = SoakEditor::Lab;
     if (home != SoakEditor::Lab) Perform({SoakEvent::GoTo, static_cast<int>(home), 0, 0, 0});
+    // A file of the home editor opened from its toolbar, as a pupil opens one.
+    if (platform::Window* w = WindowOf(home); w && !startFile.empty() && answerFile) {
+        answerFile(startFile);
+        w->Get(FaceOf(home).toolbar).ClickToolButton(kOpenButton);
+        platform::ProcessEvents();
+    }
     // The snapshots the start left are taken as they are; the driver checks what follows.
     for (SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House}) {
         const Face& face = FaceOf(editor);
@@ -1084,9 +1118,10 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
     // compared as read, the way an undo snapshot of it comes back.
     const bool wiring = (editor == SoakEditor::Board && BoardGesture.wiringInProgress == 1) ||
                         (editor == SoakEditor::House && HouseGesture.wiring == 1);
+    // Read as a file is opened: what the editors make must open again.
     const std::string full = SerialiseScene(*face.scene, face.editor);
     Scene back;
-    const ParseResult read = ParseSceneText(full, face.editor, back);
+    const ParseResult read = ParseSceneText(full, face.editor, back, ReadCheck::File);
     if (read.status != ParseStatus::Complete)
         return prefix + "the scene text does not read back: " + read.reason;
     if (const std::string again = SerialiseScene(back, face.editor); again != full && !wiring)

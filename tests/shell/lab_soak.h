@@ -67,6 +67,9 @@ class LabSoak {
     // it. Unset, those dialogs are cancelled.
     std::function<std::string(const std::string& name)> filePath;
     std::function<void(const std::string& path)> answerFile;
+    // A file of the home editor's kind that every run opens from the toolbar before its first
+    // event (answered through `answerFile`); none when empty.
+    std::string startFile;
 
     // Runs `count` events chosen from `seed`; `done` receives the events run.
     std::optional<SoakFailure> RunRandom(uint32_t seed, SoakStart start, int count,
