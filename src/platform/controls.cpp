@@ -280,6 +280,26 @@ QWidget* ControlImpl::ContainerFor(int page) {
     return widget;
 }
 
+void ControlImpl::FitScrolledRaster() {
+    auto* area = qobject_cast<QScrollArea*>(widget.data());
+    if (!area || !scrolledView || !canvas) return;
+    // The room the area shows, less a scroll bar on each side the extent overflows; a bar taken
+    // on one side can make the other side overflow too. The area shows its bars by the same rule.
+    const QSize whole = area->maximumViewportSize();
+    const int barHeight = area->horizontalScrollBar()->sizeHint().height();
+    const int barWidth = area->verticalScrollBar()->sizeHint().width();
+    bool across = false, down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        across = extent.width() > whole.width() - (down ? barWidth : 0);
+        down = extent.height() > whole.height() - (across ? barHeight : 0);
+    }
+    const QSize room(whole.width() - (down ? barWidth : 0), whole.height() - (across ? barHeight : 0));
+    const QSize size = extent.expandedTo(room).expandedTo(QSize(1, 1));
+    if (canvas->Width() != size.width() || canvas->Height() != size.height())
+        canvas->Resize(size.width(), size.height());
+    scrolledView->resize(size);
+}
+
 void ControlImpl::ShowPage(int index) {
     for (size_t i = 0; i < pages.size(); ++i)
         if (pages[i]) pages[i]->setVisible(static_cast<int>(i) == index);
@@ -464,7 +484,13 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
             break;
         case ControlCanvas: {
             c->canvas = std::make_unique<Canvas>(std::max(f.w, 1), std::max(f.h, 1));
-            auto* v = new RasterView(c, parent);
+            QScrollArea* area = nullptr;
+            if (HasOption(f, "scroll")) {
+                area = new QScrollArea(parent);
+                area->setFrameShape(QFrame::NoFrame);
+                area->setWidgetResizable(false);
+            }
+            auto* v = new RasterView(c, area ? static_cast<QWidget*>(area) : parent);
             // The ratio of the screen the window opens on; a hidden canvas (the one the program draws
             // on before showing it) takes the same.
             c->canvas->SetPixelRatio(v->devicePixelRatioF());
@@ -474,6 +500,13 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
             };
             v->setFocusPolicy(Qt::ClickFocus);
             w = v;
+            if (area) {
+                v->resize(std::max(f.w, 1), std::max(f.h, 1));
+                area->setWidget(v);
+                c->scrolledView = v;
+                c->mouseTarget = v;
+                w = area;
+            }
             break;
         }
         case ControlGroupBox:
@@ -546,7 +579,9 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
     c->mouseTarget->setMouseTracking(true);
     auto* relay = new EventRelay(c, w);
     c->relay = relay;
-    // A scrolling label's own events are its label's; its area only passes the label's on.
+    // A scrolling label's or canvas's events are its inner widget's (a canvas's in the raster's
+    // pixels); what that widget leaves reaches the area (a wheel scrolls it) and must not be
+    // handed on a second time.
     if (!qobject_cast<QScrollArea*>(w)) w->installEventFilter(relay);
     if (c->mouseTarget != w) c->mouseTarget->installEventFilter(relay);
     if (HasOption(f, "disabled")) w->setEnabled(false);
@@ -701,7 +736,10 @@ void Control::SetBounds(int x, int y, int w, int h) {
     w = std::max(w, 0);
     h = std::max(h, 0);
     d_->widget->setGeometry(x, y, w, h);
-    if (d_->canvas) d_->canvas->Resize(std::max(w, 1), std::max(h, 1));
+    if (d_->scrolledView)
+        d_->FitScrolledRaster();
+    else if (d_->canvas)
+        d_->canvas->Resize(std::max(w, 1), std::max(h, 1));
     if (d_->form.kind == ControlTab) {
         for (auto& p : d_->pages)
             if (p) p->setGeometry(0, 0, w, h);
@@ -1030,6 +1068,12 @@ void Control::SelectText(int start, int length) {
     } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
         e->setTextCursor(place(e->textCursor(), e->document()->characterCount() - 1));
     }
+}
+
+void Control::SetCanvasExtent(int w, int h) {
+    if (!d_->scrolledView) return;
+    d_->extent = QSize(std::max(w, 0), std::max(h, 0));
+    d_->FitScrolledRaster();
 }
 
 Canvas& Control::Raster() {

@@ -32,6 +32,10 @@ struct ControlImpl {
     // The event filter that calls the handlers; removed with the control.
     QPointer<QObject> relay;
     std::unique_ptr<Canvas> canvas;
+    // A canvas of option "scroll": the view of its raster inside the control's scroll area, and
+    // the least size of the raster (the drawing's size), which the area scrolls over.
+    QPointer<QWidget> scrolledView;
+    QSize extent;
     Picture picture;
     CanvasFont font;
     int32_t backColour = -1;
@@ -46,6 +50,8 @@ struct ControlImpl {
 
     QWidget* ContainerFor(int page);
     void ShowPage(int index);
+    // A scrolling canvas: its raster takes its extent, and at least the room its area shows.
+    void FitScrolledRaster();
     ~ControlImpl();
 };
 

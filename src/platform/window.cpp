@@ -582,6 +582,10 @@ void Window::SetClientSize(int w, int h) {
     d_->FitOnScreen(false);
 }
 
+void Window::FitOnScreen() {
+    d_->FitOnScreen(true);
+}
+
 int Window::MinimumClientWidth() const {
     return d_->widget ? d_->widget->minimumWidth() : 0;
 }
