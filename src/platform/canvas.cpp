@@ -410,21 +410,22 @@ const QRect& PictureData::Visible() const {
     return visible;
 }
 
-const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::KeyedRows(QRgb key) const {
-    if (keyedKnown && keyedKey == key) return keyedRows;
-    keyedKnown = true;
-    keyedKey = key;
-    keyedRows.assign(static_cast<size_t>(image.height()), {});
+namespace {
+
+// The pixels of each row of a picture that are not fully transparent and that `skip` does not
+// leave out (given the pixel's colour, unpremultiplied), in runs of opaque ones and partly
+// transparent ones.
+template <typename Skip>
+void RowRuns(const QImage& image, Skip skip, std::vector<std::vector<PictureData::KeyedRun>>& rows) {
+    rows.assign(static_cast<size_t>(image.height()), {});
     const bool premul = image.format() == QImage::Format_ARGB32_Premultiplied;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::vector<KeyedRun>& runs = keyedRows[static_cast<size_t>(y)];
+        std::vector<PictureData::KeyedRun>& runs = rows[static_cast<size_t>(y)];
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = row[x];
-            const int a = qAlpha(c);
-            if (a == 0) continue;
-            const QRgb plain = a == 255 || !premul ? c : qUnpremultiply(c);
-            if ((plain & 0x00FFFFFF) == key) continue;
+            const int a = qAlpha(c);  // 255 throughout a picture without alpha
+            if (a == 0 || skip(a == 255 || !premul ? c : qUnpremultiply(c))) continue;
             const bool opaque = a == 255;
             if (!runs.empty() && runs.back().opaque == opaque && runs.back().start + runs.back().length == x)
                 ++runs.back().length;
@@ -432,28 +433,24 @@ const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::KeyedRows(QR
                 runs.push_back({x, 1, opaque});
         }
     }
+}
+
+}  // namespace
+
+const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::KeyedRows(QRgb key) const {
+    if (keyedKnown && keyedKey == key) return keyedRows;
+    keyedKnown = true;
+    keyedKey = key;
+    const auto isKey = [key](QRgb plain) { return (plain & 0x00FFFFFF) == key; };
+    RowRuns(image, isKey, keyedRows);
     return keyedRows;
 }
 
 const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::RunRows() const {
     if (runsKnown) return runRows;
     runsKnown = true;
-    const QImage& source = Image();
-    runRows.assign(static_cast<size_t>(source.height()), {});
-    const bool alpha = source.format() == QImage::Format_ARGB32_Premultiplied;
-    for (int y = 0; y < source.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        std::vector<KeyedRun>& runs = runRows[static_cast<size_t>(y)];
-        for (int x = 0; x < source.width(); ++x) {
-            const int a = alpha ? qAlpha(row[x]) : 255;
-            if (a == 0) continue;
-            const bool opaque = a == 255;
-            if (!runs.empty() && runs.back().opaque == opaque && runs.back().start + runs.back().length == x)
-                ++runs.back().length;
-            else
-                runs.push_back({x, 1, opaque});
-        }
-    }
+    const auto none = [](QRgb) { return false; };
+    RowRuns(Image(), none, runRows);
     return runRows;
 }
 
