@@ -786,18 +786,24 @@ bool MissesClip(const CanvasData& d, int64_t left, int64_t top, int64_t right, i
            top - reach > d.clip.bottom();
 }
 
+// The smallest box holding every point (of a list that is not empty): left, top, right, bottom.
+std::array<int, 4> BoundsOf(const std::vector<CanvasPoint>& points) {
+    int left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (const CanvasPoint& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return {left, top, right, bottom};
+}
+
 // The same for a line through points, segment by segment (a long wire that passes the clip by
 // keeps clear of it), or for a filled shape with those corners, which may cover the clip whole.
 bool PointsMissClip(const CanvasData& d, const std::vector<CanvasPoint>& points, bool filled) {
     if (!d.clipped || points.empty()) return false;
     if (filled) {
-        int left = points[0].x, right = left, top = points[0].y, bottom = top;
-        for (const CanvasPoint& p : points) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
+        const auto [left, top, right, bottom] = BoundsOf(points);
         return MissesClip(d, left, top, right, bottom);
     }
     for (size_t i = 0; i < points.size(); ++i) {
@@ -1010,13 +1016,7 @@ struct SpanTable {
 // parts of the raster; zero-length segments write nothing.
 void WriteSegments(CanvasData& d, const SpanTable& table, const std::vector<CanvasPoint>& points,
                    QRgb colour) {
-    int left = points[0].x, right = left, top = points[0].y, bottom = top;
-    for (const CanvasPoint& p : points) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    const auto [left, top, right, bottom] = BoundsOf(points);
     const int reach = table.reach;
     thread_local std::vector<QRect> parts;
     DrawableParts(d, QRect(QPoint(left - reach, top - reach), QPoint(right + reach, bottom + reach)), parts);
@@ -1240,13 +1240,7 @@ bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) 
         lastAcross = across;
     }
     const QRgb colour = ToQRgb(d.penColour);
-    int left = points[0].x, right = left, top = points[0].y, bottom = top;
-    for (const CanvasPoint& p : points) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    const auto [left, top, right, bottom] = BoundsOf(points);
     thread_local std::vector<QRect> parts;
     DrawableParts(d, QRect(QPoint(left, top), QPoint(right, bottom)), parts);
     const Rows image(d.Image());
