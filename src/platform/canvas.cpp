@@ -421,21 +421,22 @@ const QRect& PictureData::Visible() const {
     return visible;
 }
 
-const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::KeyedRows(QRgb key) const {
-    if (keyedKnown && keyedKey == key) return keyedRows;
-    keyedKnown = true;
-    keyedKey = key;
-    keyedRows.assign(static_cast<size_t>(image.height()), {});
+namespace {
+
+// The pixels of each row of a picture that are not fully transparent and that `skip` does not
+// leave out (given the pixel's colour, unpremultiplied), in runs of opaque ones and partly
+// transparent ones.
+template <typename Skip>
+void RowRuns(const QImage& image, Skip skip, std::vector<std::vector<PictureData::KeyedRun>>& rows) {
+    rows.assign(static_cast<size_t>(image.height()), {});
     const bool premul = image.format() == QImage::Format_ARGB32_Premultiplied;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::vector<KeyedRun>& runs = keyedRows[static_cast<size_t>(y)];
+        std::vector<PictureData::KeyedRun>& runs = rows[static_cast<size_t>(y)];
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = row[x];
-            const int a = qAlpha(c);
-            if (a == 0) continue;
-            const QRgb plain = a == 255 || !premul ? c : qUnpremultiply(c);
-            if ((plain & 0x00FFFFFF) == key) continue;
+            const int a = qAlpha(c);  // 255 throughout a picture without alpha
+            if (a == 0 || skip(a == 255 || !premul ? c : qUnpremultiply(c))) continue;
             const bool opaque = a == 255;
             if (!runs.empty() && runs.back().opaque == opaque && runs.back().start + runs.back().length == x)
                 ++runs.back().length;
@@ -443,28 +444,24 @@ const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::KeyedRows(QR
                 runs.push_back({x, 1, opaque});
         }
     }
+}
+
+}  // namespace
+
+const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::KeyedRows(QRgb key) const {
+    if (keyedKnown && keyedKey == key) return keyedRows;
+    keyedKnown = true;
+    keyedKey = key;
+    const auto isKey = [key](QRgb plain) { return (plain & 0x00FFFFFF) == key; };
+    RowRuns(image, isKey, keyedRows);
     return keyedRows;
 }
 
 const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::RunRows() const {
     if (runsKnown) return runRows;
     runsKnown = true;
-    const QImage& source = Image();
-    runRows.assign(static_cast<size_t>(source.height()), {});
-    const bool alpha = source.format() == QImage::Format_ARGB32_Premultiplied;
-    for (int y = 0; y < source.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        std::vector<KeyedRun>& runs = runRows[static_cast<size_t>(y)];
-        for (int x = 0; x < source.width(); ++x) {
-            const int a = alpha ? qAlpha(row[x]) : 255;
-            if (a == 0) continue;
-            const bool opaque = a == 255;
-            if (!runs.empty() && runs.back().opaque == opaque && runs.back().start + runs.back().length == x)
-                ++runs.back().length;
-            else
-                runs.push_back({x, 1, opaque});
-        }
-    }
+    const auto none = [](QRgb) { return false; };
+    RowRuns(Image(), none, runRows);
     return runRows;
 }
 
@@ -800,18 +797,24 @@ bool MissesClip(const CanvasData& d, int64_t left, int64_t top, int64_t right, i
            top - reach > d.clip.bottom();
 }
 
+// The smallest box holding every point (of a list that is not empty): left, top, right, bottom.
+std::array<int, 4> BoundsOf(const std::vector<CanvasPoint>& points) {
+    int left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (const CanvasPoint& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return {left, top, right, bottom};
+}
+
 // The same for a line through points, segment by segment (a long wire that passes the clip by
 // keeps clear of it), or for a filled shape with those corners, which may cover the clip whole.
 bool PointsMissClip(const CanvasData& d, const std::vector<CanvasPoint>& points, bool filled) {
     if (!d.clipped || points.empty()) return false;
     if (filled) {
-        int left = points[0].x, right = left, top = points[0].y, bottom = top;
-        for (const CanvasPoint& p : points) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
+        const auto [left, top, right, bottom] = BoundsOf(points);
         return MissesClip(d, left, top, right, bottom);
     }
     for (size_t i = 0; i < points.size(); ++i) {
@@ -1024,13 +1027,7 @@ struct SpanTable {
 // parts of the raster; zero-length segments write nothing.
 void WriteSegments(CanvasData& d, const SpanTable& table, const std::vector<CanvasPoint>& points,
                    QRgb colour) {
-    int left = points[0].x, right = left, top = points[0].y, bottom = top;
-    for (const CanvasPoint& p : points) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    const auto [left, top, right, bottom] = BoundsOf(points);
     const int reach = table.reach;
     thread_local std::vector<QRect> parts;
     DrawableParts(d, QRect(QPoint(left - reach, top - reach), QPoint(right + reach, bottom + reach)), parts);
@@ -1254,13 +1251,7 @@ bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) 
         lastAcross = across;
     }
     const QRgb colour = ToQRgb(d.penColour);
-    int left = points[0].x, right = left, top = points[0].y, bottom = top;
-    for (const CanvasPoint& p : points) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    const auto [left, top, right, bottom] = BoundsOf(points);
     thread_local std::vector<QRect> parts;
     DrawableParts(d, QRect(QPoint(left, top), QPoint(right, bottom)), parts);
     const Rows image(d.Image());
