@@ -40,8 +40,9 @@ void ExpectWithinAndReadable(Window& w, const WindowForm& form, const std::strin
         // The toolbars span the window's outer width, which its own edge cuts to the client's;
         // the board's tab control reaches 3 pixels past its pages, which end inside.
         const int kind = w.Get(f.name).Kind();
-        if (kind != ControlToolbar && kind != ControlTab)
+        if (kind != ControlToolbar && kind != ControlTab) {
             EXPECT_LE(r.left + r.width, client.left + client.width);
+        }
         EXPECT_LE(r.top + r.height, client.top + client.height);
         EXPECT_TRUE(w.Get(f.name).TextShownWhole()) << "\"" << w.Get(f.name).Text() << "\"";
     }
