@@ -177,8 +177,10 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
     const std::string s = p.suffix;
     const bool small = s == "小";
     const std::string panel = "实物选择夹" + s;
-    // The panel is a plain container; its pages are group boxes of which one is shown.
-    c.push_back({panel, Label, p.panelX, p.panelY, p.panelW, 528, "", small ? "" : "hidden"});
+    // The panel is a plain container; its pages are group boxes of which one is shown. Both sizes
+    // start hidden: the start-up shows the one the preferences choose, and only what is shown is
+    // built.
+    c.push_back({panel, Label, p.panelX, p.panelY, p.panelW, 528, "", "hidden"});
     const std::string pages[4] = {"元件设置分组框" + s, "实物注释分组框" + s, "实物箭头分组框" + s,
                                   "实物画笔分组框" + s};
     for (int k = 0; k < 4; ++k)

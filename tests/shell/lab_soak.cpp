@@ -42,6 +42,7 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "shell/lab_toolbar.h"
+#include "shell/lab_window.h"
 #include "shell/parameter_dialog.h"
 
 namespace {
@@ -128,7 +129,7 @@ std::pair<const TextList&, int> ToolEntries(SoakEditor editor) {
     static const TextList none;
     switch (editor) {
         case SoakEditor::Lab:
-            return {none, 0};
+            return {LabToolNames, LabToolScroll};
         case SoakEditor::Board:
             return {BoardView().toolNames, BoardView().toolScroll};
         case SoakEditor::House:
@@ -295,34 +296,39 @@ const std::vector<std::string>& MenuItems(SoakEditor editor) {
     return kMenuItems;
 }
 
-// The controls of the board's or household's side panel, as its window's form lists them: every
-// control whose parents lead to the panel.
+// The controls of an editor's side panel, as its window's form lists them: every control whose
+// parents lead to the panel (in the lab, to either of its two sizes, of which one shows).
 const std::vector<platform::ControlForm>& PanelControls(SoakEditor editor) {
-    static const auto collect = [](const platform::WindowForm& form, const std::string& panel) {
+    static const auto collect = [](const platform::WindowForm& form, const std::vector<std::string>& panels) {
         std::unordered_map<std::string, std::string> parentOf;
         for (const platform::ControlForm& c : form.controls) parentOf[c.name] = c.parent;
         std::vector<platform::ControlForm> inside;
         for (const platform::ControlForm& c : form.controls) {
+            auto isPanel = [&](const std::string& name) {
+                return std::find(panels.begin(), panels.end(), name) != panels.end();
+            };
             std::string up = c.parent;
-            for (int depth = 0; depth < 8 && !up.empty() && up != panel; ++depth) up = parentOf[up];
-            if (up == panel) inside.push_back(c);
+            for (int depth = 0; depth < 8 && !up.empty() && !isPanel(up); ++depth) up = parentOf[up];
+            if (isPanel(up)) inside.push_back(c);
         }
         return inside;
     };
+    static const std::vector<platform::ControlForm> lab =
+        collect(LabWindowForm(), {std::string(lab_controls::kPanelTabs) + lab_controls::kSmall,
+                                  std::string(lab_controls::kPanelTabs) + lab_controls::kLarge});
     static const std::vector<platform::ControlForm> board =
-        collect(BoardWindowForm(), board_controls::kPanelTabs);
+        collect(BoardWindowForm(), {board_controls::kPanelTabs});
     static const std::vector<platform::ControlForm> house =
-        collect(HouseWindowForm(), house_controls::kPanel);
-    static const std::vector<platform::ControlForm> none;
+        collect(HouseWindowForm(), {house_controls::kPanel});
     switch (editor) {
         case SoakEditor::Lab:
-            return none;
+            return lab;
         case SoakEditor::Board:
             return board;
         case SoakEditor::House:
             return house;
     }
-    return none;
+    return lab;
 }
 
 // The forms of a side-panel control and of its parents in turn, up to the page the panel holds it
@@ -493,9 +499,10 @@ class Chooser {
         } else if (roll <= 92 && editor == SoakEditor::Lab && LabSelectedComponent != 0) {
             e.kind = SoakEvent::PanelText;
             e.a = Between(0, static_cast<int>(std::size(kPanelBoxes)) - 1);
-        } else if (roll <= 93 && editor != SoakEditor::Lab) {
-            // The side panel: its controls, the flip and turn labels, the colour bar.
-            const int what = Between(1, 100);
+        } else if (editor == SoakEditor::Lab ? roll >= 93 && roll <= 94 : roll <= 93) {
+            // The side panel: its controls, the flip and turn labels, the colour bar (the lab's
+            // panel has its controls only, its colour bars among them).
+            const int what = editor == SoakEditor::Lab ? 1 : Between(1, 100);
             if (what <= 50) {
                 e.kind = SoakEvent::Panel;
                 e.a = PanelTarget(editor);
@@ -689,14 +696,28 @@ void LabSoak::Begin(SoakStart start) {
 
 bool LabSoak::OpenPageOf(platform::Window& w, const std::string& control) {
     const std::string page = PageOf(shown_, control);
-    const bool board = shown_ == SoakEditor::Board;
+    // The page of each drawing tool, on each panel size in the lab.
+    auto isPage = [&](const char* labPage, const char* boardPage, const char* housePage) {
+        switch (shown_) {
+            case SoakEditor::Lab:
+                return page == std::string(labPage) + lab_controls::kSmall ||
+                       page == std::string(labPage) + lab_controls::kLarge;
+            case SoakEditor::Board:
+                return page == boardPage;
+            case SoakEditor::House:
+                return page == housePage;
+        }
+        return false;
+    };
     ToolId tool = ToolId::Select;
-    if (page == (board ? board_controls::kAnnotationPanel : house_controls::kPages[1]))
+    if (isPage(lab_controls::kAnnotationGroup, board_controls::kAnnotationPanel, house_controls::kPages[1]))
         tool = ToolId::Annotate;
-    if (page == (board ? board_controls::kArrowPanel : house_controls::kPages[2])) tool = ToolId::Arrow;
-    if (page == (board ? board_controls::kPenPanel : house_controls::kPages[3])) tool = ToolId::Pen;
+    if (isPage(lab_controls::kArrowGroup, board_controls::kArrowPanel, house_controls::kPages[2]))
+        tool = ToolId::Arrow;
+    if (isPage(lab_controls::kPenGroup, board_controls::kPenPanel, house_controls::kPages[3]))
+        tool = ToolId::Pen;
     // The test pen's page opens from the title of the item page.
-    if (!board && page == house_controls::kPages[4]) {
+    if (shown_ == SoakEditor::House && page == house_controls::kPages[4]) {
         Control* title = Reachable(w, shown_, "家电元件设置标签");
         if (!title) return false;
         title->SimulateMouse(Control::SimPress, 3, 3);
@@ -783,8 +804,9 @@ void LabSoak::Perform(const SoakEvent& e) {
             break;
         case SoakEvent::Panel: {
             // An annotation box standing open on the canvas is typed into now and then.
-            const char* box =
-                shown_ == SoakEditor::Board ? board_controls::kAnnotationBox : house_controls::kAnnotationBox;
+            const char* box = shown_ == SoakEditor::Lab     ? lab_controls::kAnnotationBox
+                              : shown_ == SoakEditor::Board ? board_controls::kAnnotationBox
+                                                            : house_controls::kAnnotationBox;
             if (C* typed = w->Find(box); typed && typed->Visible() && e.b % 3 == 0) {
                 typed->SetText(kAnnotationTexts[static_cast<size_t>(e.b) % std::size(kAnnotationTexts)]);
                 break;

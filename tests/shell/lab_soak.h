@@ -34,7 +34,7 @@ struct SoakEvent {
         GoTo,         // the window of editor a (SoakEditor) to the front, by the toolbars' buttons
         Flip,         // the board's or household's flip and turn label a (0..3)
         Colour,       // a press at x = a on the colour bar of the board's or household's panel
-        Panel,        // the board's or household's side-panel control a of its form, acted on with b
+        Panel,        // the side-panel control a of the window's form, acted on with b
     };
     Kind kind = Click;
     int a = 0, b = 0, c = 0, d = 0;
