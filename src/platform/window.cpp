@@ -767,8 +767,15 @@ Window* CreateFormWindow(const WindowForm& form) {
     d->widget = widget;
     if (HasOption(form.options, "tool") || HasOption(form.options, "owned")) {
         // Without its owner it stays an ordinary window, so that it cannot be lost behind others.
+        // An owned window is of the dialog type, not modal, with a window's buttons: X11 window
+        // managers keep only a dialog or a tool window above the window it is transient for, and
+        // Qt names that owner (WM_TRANSIENT_FOR) for those types alone.
+        const Qt::WindowFlags owned = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                      Qt::WindowCloseButtonHint;
         if (WindowImpl* owner = MainWindowImpl())
-            widget->setParent(owner->widget, HasOption(form.options, "tool") ? Qt::Tool : Qt::Window);
+            widget->setParent(owner->widget,
+                              HasOption(form.options, "tool") ? Qt::WindowFlags(Qt::Tool) : owned);
     }
     if (HasOption(form.options, "dialog")) {
         // Above the window it opens from, with a close button only.

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/dialogs.h"
@@ -375,4 +379,41 @@ TEST_F(WindowTest, DialogsOpenOverTheAskingWindow) {
     other->Close();
     ProcessEvents();
     EXPECT_EQ(detail::AskingWindowName(), "样例");
+}
+
+// A decimal box shows what it takes and nothing else: a key it refuses (an exponent's letter, a
+// sign) leaves the text as it was and the next key goes on from there, and a pasted text it cannot
+// take whole is refused whole, so that a pasted "1e3" never shows as 13 or 1.
+TEST_F(WindowTest, ADecimalBoxShowsOnlyWhatItTakes) {
+    Window* w = CreateFormWindow(SampleForm());
+    w->Show();
+    ProcessEvents();
+    Control& box = w->Get("数值编辑框");
+    box.SetDecimalInput(true);
+    const struct {
+        std::vector<std::string> keys;
+        const char* shown;
+    } typed[] = {
+        {{"1", "e", "3"}, "13"},
+        {{"2", "E", "+", "5"}, "25"},
+        {{".", "5", ".", "-"}, ".5"},
+    };
+    for (const auto& t : typed) {
+        box.SetText("");
+        box.SetFocus();
+        for (const std::string& key : t.keys) w->SimulateKey(key);
+        EXPECT_EQ(box.Text(), t.shown);
+    }
+    const struct {
+        const char* pasted;
+        const char* shown;
+    } pasted[] = {{"1e3", ""}, {"1E-3", ""}, {"1.5.2", ""}, {"2.25", "2.25"}};
+    for (const auto& p : pasted) {
+        SCOPED_TRACE(p.pasted);
+        box.SetText("");
+        box.SetFocus();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(p.pasted));
+        w->SimulateKey("Ctrl+V");
+        EXPECT_EQ(box.Text(), p.shown);
+    }
 }
