@@ -10,7 +10,7 @@ FUZZ_BUILD ?= build-fuzz
 # Inputs per fuzz target; FUZZ_TIME (seconds per target) stops a target earlier when set.
 FUZZ_RUNS ?= 1000000
 FUZZ_TIME ?= 0
-FUZZ_TARGETS ?= scene_reader sealed_files lab_analysis
+FUZZ_TARGETS ?= scene_reader sealed_files lab_analysis house_analysis scene_drawing junction_upkeep
 
 .PHONY: deps build run test test-plain test-asan bench fuzz soak clean
 
@@ -91,7 +91,7 @@ fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  $(FUZZ_BUILD)/bin/fuzz_$$t -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_TIME) -dict=fuzz/scene.dict \
 	    -artifact_prefix=$(FUZZ_BUILD)/findings/$$t- -print_final_stats=1 \
-	    $(FUZZ_BUILD)/corpus/$$t fuzz/seeds tests/labview/data || exit 1; \
+	    $(FUZZ_BUILD)/corpus/$$t fuzz/seeds tests/labview/data tests/board/data tests/house/data || exit 1; \
 	done
 
 clean:

@@ -177,6 +177,10 @@ if(QUORVANE_BENCH)
   find_package(benchmark REQUIRED)
   quorvane_programs_per_file(bench bench benchmarks LIBS benchmark::benchmark)
   target_link_libraries(bench_startup PRIVATE q_baked)
+  # The drag in the program's window: the program's baked pictures, and the X server's own
+  # connection for the pointer's events.
+  pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+  target_link_libraries(bench_window_drag PRIVATE q_baked PkgConfig::XCB)
 endif()
 
 # `make run` builds the program only.

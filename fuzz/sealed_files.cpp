@@ -1,7 +1,7 @@
 // libFuzzer target: the opening of experiment files. Each input is tried three ways, in every
 // editor: as the bytes of a file; as the deciphered bytes inside a valid envelope; and as a
 // scene text saved the way the program saves it, which must open to the scene the text itself
-// reads to.
+// reads to as a file (a byte-order mark passed over, the limits and the junctions checked).
 //
 // Files are sealed in format 2, whose key costs nothing. A file carrying the header of format 1
 // gets one fixed salt: its memory-hard key is derived once, and the fuzzer spends its time on
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "../tools/common/scene_file.h"
 #include "model/files.h"
 #include "model/records.h"
 #include "model/scene_text.h"
@@ -28,13 +29,24 @@ std::string Seal(const std::string& plain) {
     return sealed;
 }
 
-LoadStatus StatusOf(ParseStatus s) {
-    return s == ParseStatus::Complete  ? LoadStatus::Loaded
-           : s == ParseStatus::Partial ? LoadStatus::LoadedPartly
-                                       : LoadStatus::Damaged;
+LoadStatus StatusOf(const ParseResult& r) {
+    switch (r.status) {
+        case ParseStatus::Complete:
+            return LoadStatus::Loaded;
+        case ParseStatus::Partial:
+            return LoadStatus::LoadedPartly;
+        case ParseStatus::Rejected:
+            return r.limit != SceneLimit::None ? LoadStatus::BeyondLimits : LoadStatus::Damaged;
+    }
+    return LoadStatus::Damaged;
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    InstallToolReader();  // the posts the program's opening checks junctions against
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -48,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string saved = Seal(plain);
     std::string expected = text::SanitizeUtf8(bytes);
     expected.resize(std::min(expected.size(), expected.find('\0')));
+    DropByteOrderMark(expected);
 
     for (Editor mode : {Editor::Lab, Editor::Board, Editor::House}) {
         Scene a, b;
@@ -56,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         Scene opened, read;
         const LoadStatus status = LoadExperimentBytes(saved, mode, opened);
-        const ParseResult r = ParseSceneText(expected, mode, read);
-        if (status != StatusOf(r.status) || !(opened == read)) std::abort();
+        const ParseResult r = ParseSceneText(expected, mode, read, ReadCheck::File);
+        if (status != StatusOf(r) || !(opened == read)) std::abort();
     }
     return 0;
 }

@@ -58,7 +58,10 @@ struct RunState {
     // The component names and kinds and the wire ends the table and the kinds were made from.
     bool tableMade = false;
     int keptStructures = 0;  // what the round's workspace was told to keep
-    std::vector<std::string> names, kindTexts, wireA, wireB;
+    // In list order: each component's name and kind, then each wire's two ends; their sizes.
+    std::string texts;
+    std::vector<uint32_t> textSizes;
+    int textComponents = 0, textWires = 0;
 };
 std::unique_ptr<RunState>& RunStateHolder() {
     static std::unique_ptr<RunState> state;
@@ -90,10 +93,15 @@ uint64_t WordsDiffer(const char* p, const char* q, size_t n) {
     return (x0 ^ y0) | (x1 ^ y1);
 }
 
-inline uint64_t TextsDiffer(const std::string& a, const std::string& b) {
+// Nonzero when `a` differs from the next of the texts a run kept, which are laid end to end in
+// one buffer (`q` and `size` step on to the one after): read in the order they were laid, they
+// come from memory as one stream, without a pointer to follow for each.
+inline uint64_t TextsDiffer(const std::string& a, const char*& kept, const uint32_t*& size) {
     const size_t n = a.size();
-    if (n != b.size()) return 1;
-    const char *p = a.data(), *q = b.data();
+    const char* q = kept;
+    kept += *size;
+    if (n != *size++) return 1;
+    const char* p = a.data();
     if (n > 16)
         return n > 32 ? std::memcmp(p, q, n) != 0
                       : WordsDiffer<uint64_t>(p, q, 16) | WordsDiffer<uint64_t>(p + n - 16, q + n - 16, 16);
@@ -115,38 +123,44 @@ void BeginRun(RunState& run, const List<Component>& comps, const List<Wire>& wir
     const size_t slots = static_cast<size_t>(n) + 1;
     run.stateBefore.resize(slots);
     run.resistanceBefore.resize(slots);
-    const bool compare = run.tableMade && run.names.size() == static_cast<size_t>(n) &&
-                         run.wireA.size() == static_cast<size_t>(m);
+    const bool compare = run.tableMade && run.textComponents == n && run.textWires == m;
     uint64_t differ = compare ? 0 : 1;
     int* state = run.stateBefore.data() + 1;
     double* resistance = run.resistanceBefore.data() + 1;
-    const std::string* name = run.names.data();
-    const std::string* kind = run.kindTexts.data();
+    const char* kept = run.texts.data();
+    const uint32_t* size = run.textSizes.data();
     for (const Component& c : comps) {
         *state++ = c.setting;
         *resistance++ = c.resistance;
-        if (compare) differ |= TextsDiffer(c.name, *name++) | TextsDiffer(c.kind, *kind++);
+        if (compare) {
+            differ |= TextsDiffer(c.name, kept, size);
+            differ |= TextsDiffer(c.kind, kept, size);
+        }
     }
-    if (compare) {
-        const std::string* endA = run.wireA.data();
-        const std::string* endB = run.wireB.data();
-        for (const Wire& w : wires) differ |= TextsDiffer(w.endA, *endA++) | TextsDiffer(w.endB, *endB++);
-    }
+    if (compare)
+        for (const Wire& w : wires) {
+            differ |= TextsDiffer(w.endA, kept, size);
+            differ |= TextsDiffer(w.endB, kept, size);
+        }
     if (differ == 0) return;
-    run.names.resize(static_cast<size_t>(n));
-    run.kindTexts.resize(static_cast<size_t>(n));
+    run.texts.clear();
+    run.textSizes.clear();
+    auto keep = [&](const std::string& text) {
+        run.texts += text;
+        run.textSizes.push_back(static_cast<uint32_t>(text.size()));
+    };
     run.kinds.assign(static_cast<size_t>(n) + 1, kKindOther);
     for (int i = 1; i <= n; ++i) {
-        run.names[static_cast<size_t>(i) - 1] = comps[i].name;
-        run.kindTexts[static_cast<size_t>(i) - 1] = comps[i].kind;
+        keep(comps[i].name);
+        keep(comps[i].kind);
         run.kinds[static_cast<size_t>(i)] = LabKindOf(comps[i].kind);
     }
-    run.wireA.resize(static_cast<size_t>(m));
-    run.wireB.resize(static_cast<size_t>(m));
-    for (int i = 1; i <= m; ++i) {
-        run.wireA[static_cast<size_t>(i) - 1] = wires[i].endA;
-        run.wireB[static_cast<size_t>(i) - 1] = wires[i].endB;
+    for (const Wire& w : wires) {
+        keep(w.endA);
+        keep(w.endB);
     }
+    run.textComponents = n;
+    run.textWires = m;
     BuildLabTerminalTable(comps, wires, run.table);
     static uint64_t tablesMade = 0;
     run.table.joinsSerial = ++tablesMade;

@@ -36,15 +36,17 @@ inline double SaneValue(double v) {
 
 enum class LabElementType { Resistor, Source, ZeroLink, TemperatureResistor };
 
+// Every field is written where an element is made: a list sized ahead for a call's elements is
+// then cleared in one block, not constructed element by element at every call.
 struct LabElement {
-    LabElementType type = LabElementType::Resistor;
-    int a = -1, b = -1;     // terminals: "∧"/"+" end, "∨"/"−" end
-    double value = 0;       // resistor R, source E, temperature resistor R0
-    double r = 0;           // source: internal resistance; temperature resistor: rated voltage
-    int owner = 0;          // 1-based component index
-    int part = 0;           // rheostat: 0 "左∧"–bar, 1 bar–"右∨"
-    int countsAsShort = 0;  // a resistive ammeter: a zero link for the source-short test only
-    int meterBattery = 0;   // the multimeter's ohm-range battery
+    LabElementType type;
+    int a, b;           // terminals: "∧"/"+" end, "∨"/"−" end
+    double value;       // resistor R, source E, temperature resistor R0
+    double r;           // source: internal resistance; temperature resistor: rated voltage
+    int owner;          // 1-based component index
+    int part;           // rheostat: 0 "左∧"–bar, 1 bar–"右∨"
+    int countsAsShort;  // a resistive ammeter: a zero link for the source-short test only
+    int meterBattery;   // the multimeter's ohm-range battery
 };
 
 struct LabCircuit {

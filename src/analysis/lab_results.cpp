@@ -77,7 +77,10 @@ int IsLabMeter(const Component& c) {
 }
 
 double MeterRestAngle(const Component& c) {
-    const LabKind k = LabKindOf(c.kind);
+    return MeterRestAngle(c, LabKindOf(c.kind));
+}
+
+double MeterRestAngle(const Component& c, LabKind k) {
     if ((IsAmmeterKind(k) || IsVoltmeterKind(k)) && std::isfinite(c.voltage) &&
         std::abs(c.voltage - NeedleRest) - 6 <= kEps)
         return c.voltage;
@@ -85,8 +88,12 @@ double MeterRestAngle(const Component& c) {
 }
 
 double MeterNeedleAngle(const Component& c) {
+    return MeterNeedleAngle(c, LabKindOf(c.kind));
+}
+
+double MeterNeedleAngle(const Component& c, LabKind kind) {
     const double d = std::isfinite(c.results.Deflection) ? c.results.Deflection : 0.0;
-    return std::clamp(MeterRestAngle(c) + DialSpan * d, NeedleLeftStop, NeedleRightStop);
+    return std::clamp(MeterRestAngle(c, kind) + DialSpan * d, NeedleLeftStop, NeedleRightStop);
 }
 
 std::string MeterReadingText(const Component& c) {

@@ -20,7 +20,10 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
 int IsLabMeter(const Component& c);
 // The needle's zero: the meter's stored rest angle when it is sane, else the dial zero.
 double MeterRestAngle(const Component& c);
+double MeterRestAngle(const Component& c, LabKind kind);
 // Rest plus the deflection, held by the stop pins.
 double MeterNeedleAngle(const Component& c);
+// The same for a component whose kind the caller holds (the redraw finds each once).
+double MeterNeedleAngle(const Component& c, LabKind kind);
 // The reading shown with the magnified dials and in the multimeter window.
 std::string MeterReadingText(const Component& c);

@@ -282,13 +282,20 @@ class SpdSystem {
                     touched_[static_cast<size_t>(c)] = 1;
                     changedUnknowns_.push_back(c);
                 }
-        bool finite = true;
+        // The largest sum is the last one's, or a changed column's: only a column that held the
+        // largest and shrank asks for all of them again (a maximum is the same in any order).
+        bool finite = true, rescan = false;
+        double largest = f.rowNorm;
         for (int c : changedUnknowns_) {
             touched_[static_cast<size_t>(c)] = 0;
+            const double before = f.columnSum[static_cast<size_t>(c)];
             finite = MeasureColumn(f, c) && finite;
+            const double after = f.columnSum[static_cast<size_t>(c)];
+            rescan = rescan || (before == f.rowNorm && after < before);
+            largest = std::max(largest, after);
         }
         if (!finite) return 0;
-        rowNorm_ = LargestColumnSum(f);
+        rowNorm_ = rescan ? LargestColumnSum(f) : largest;
         if (!f.sparse->Refactor(f.ax.data(), changedUnknowns_)) return 0;
         ++factorisations;
         for (int k : changed_) f.factoredValues[static_cast<size_t>(k)] = value[k];

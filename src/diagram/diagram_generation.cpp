@@ -73,9 +73,10 @@ bool HasPowerSupply(const List<Component>& parts) {
     return false;
 }
 
-// The prepared nets, the three-terminal classes and the folded source.
-void Prepare(const DiagramSource& source, DiagramReductionState& state,
-             List<ThreeTerminalEntry>& threeTerminals) {
+// The prepared nets, the three-terminal classes and the folded source. Answers whether a pole
+// of a three-terminal part stood alone in its node.
+bool Prepare(const DiagramSource& source, DiagramReductionState& state,
+             List<ThreeTerminalEntry>& threeTerminals, LonePoles lone) {
     if (source.mode == 1)
         BuildWireNodes(source.wires, state.sourceNodes);
     else
@@ -84,9 +85,23 @@ void Prepare(const DiagramSource& source, DiagramReductionState& state,
     MergeNodes(state.sourceNodes);
     if (source.mode == 1) RemoveBindingPosts(state.sourceNodes);
     KeepSourceNodes(state.sourceNodes);
-    ClassifyThreeTerminals(state.sourceNodes, threeTerminals);
+    const bool lonePole = HasLoneThreeTerminalPole(state.sourceNodes);
+    ClassifyThreeTerminals(state.sourceNodes, threeTerminals, lone);
     state.workNodes = state.sourceNodes;
     MakePseudoSource(state.workNodes, state.table, state.counter);
+    return lonePole;
+}
+
+// One whole reduction from the copies; answers what Prepare answers.
+bool PrepareAndReduce(const DiagramSource& source, DiagramReductionState& state,
+                      List<ThreeTerminalEntry>& threeTerminals, LonePoles lone, const DiagramPassHook& hook) {
+    state = DiagramReductionState{};
+    threeTerminals.Clear();
+    ThreeTerminalList.Clear();
+    const bool lonePole = Prepare(source, state, threeTerminals, lone);
+    ThreeTerminalList = threeTerminals;
+    RunDiagramReduction(state, hook);
+    return lonePole;
 }
 
 void Refuse(DiagramPlan& plan, const std::string& message, const std::string& title) {
@@ -231,11 +246,16 @@ DiagramPlan PlanDiagram(const DiagramSource& source, const DiagramSettings& sett
         return finish();
     }
 
-    ThreeTerminalList.Clear();
-    Prepare(source, state, plan.threeTerminals);
-    ThreeTerminalList = plan.threeTerminals;
-
-    RunDiagramReduction(state, observer != nullptr ? observer->afterPass : DiagramPassHook{});
+    const DiagramPassHook hook = observer != nullptr ? observer->afterPass : DiagramPassHook{};
+    // A pole of a rheostat or a double-throw switch alone in its node joins nothing: a loose wire
+    // on an unused post (deleting a part on the board leaves its wires), or a post wired only to
+    // an otherwise unused binding post. Counted as wired, some such circuits draw, with that post
+    // in the drawing, and they keep their drawing; where it leaves a part that no rule reduces,
+    // the pole counts as absent, as an open pole of a two-terminal element does, and the circuit
+    // draws as it would without that wire.
+    const bool lonePole = PrepareAndReduce(source, state, plan.threeTerminals, LonePoles::Wired, hook);
+    if (lonePole && LayoutOfReducedNodes(state.workNodes) == DiagramLayout::None)
+        PrepareAndReduce(source, state, plan.threeTerminals, LonePoles::Absent, hook);
 
     const NodeList& nodes = state.workNodes;
     if (nodes.Count() > 2) {

@@ -73,7 +73,8 @@ platform::WindowForm DiagramWindowForm() {
     // Belongs to the main window: a click there does not bury it.
     f.options = "owned";
     f.controls = {
-        {kCanvas, platform::ControlCanvas, 4, 4, 432, 304},
+        // The drawing keeps its planned size; a window held to the screen scrolls over it.
+        {kCanvas, platform::ControlCanvas, 4, 4, 432, 304, "", "scroll"},
         {kDirectionLabel, platform::ControlLabel, 8, 318, 80, 24, "电源正极指向："},
         {kDirectionChoice, platform::ControlComboBox, 88, 320, 56, 20, "", "list"},
         {kRefreshButton, platform::ControlButton, 268, 316, 64, 27, "刷 新"},
@@ -161,21 +162,26 @@ int GenerateDiagram(int mode) {
     }
 
     platform::Window& w = *DiagramWindow();
+    platform::Control& canvas = w.Get(kCanvas);
+    // The whole planned drawing is drawn, in the window, in the saved picture and in the picture
+    // kept for a restored window, whatever room the screen leaves the window.
+    canvas.SetCanvasExtent(plan.canvasWidth, plan.canvasHeight);
     w.SetOuterSize(plan.windowWidth, plan.windowHeight);
     // Laid out here and not left to the resize event, which a hidden window gets only when it
     // is shown: the drawing reads the canvas's width.
     LayOutControls(w);
-    platform::Control& canvas = w.Get(kCanvas);
     DiagramCanvas = &canvas.Raster();
     DrawDiagramPlan(plan);
     DiagramPicture = canvas.Raster().ToPicture();
     w.Get(kDirectionLabel).SetText(plan.sourceLabelCaption);
     w.Show();
     // A window shown for the first time gains its frame around the client area it was given;
-    // the planned size is the outer one.
+    // the planned size is the outer one, as far as the screen has room for it: a larger drawing
+    // is scrolled, and the buttons stay on the screen.
     const platform::Rect outer = w.OuterBounds();
     if (outer.width != plan.windowWidth || outer.height != plan.windowHeight) {
         w.SetOuterSize(plan.windowWidth, plan.windowHeight);
+        w.FitOnScreen();
         LayOutControls(w);
     }
     return 0;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "analysis/reduction/reduction.h"
+#include "analysis/terminal_names.h"
 #include "analysis/text_lists.h"
 #include "diagram/net_queries.h"
 
@@ -48,6 +49,8 @@ const ClassRow kClassRows[] = {
 
 struct Wiring {
     bool o = false, m = false, b = false;
+    // Poles that stand alone in their node, when such poles count as absent.
+    bool openO = false, openM = false, openB = false;
     Together together = None;
 
     std::string Found() const {
@@ -59,15 +62,23 @@ struct Wiring {
     }
 };
 
+bool AloneIn(const Node& node, const std::string& pole) {
+    return node.terminals.Count() == 1 && node.terminals[1] == pole;
+}
+
 // Scans the nodes in order; a pole counts as found in the first node that holds it, and the
 // node that yields two or three poles at once decides what lies together.
-Wiring WiringOf(const NodeList& nodes, const std::string& part) {
+Wiring WiringOf(const NodeList& nodes, const std::string& part, LonePoles lone) {
     Wiring w;
+    const bool absent = lone == LonePoles::Absent;
     for (const Node& node : nodes) {
         if (w.o && w.m && w.b) break;
-        const bool o = !w.o && TextListContains(node.terminals, part + "○");
-        const bool m = !w.m && TextListContains(node.terminals, part + "◎");
-        const bool b = !w.b && TextListContains(node.terminals, part + "●");
+        w.openO = w.openO || (absent && AloneIn(node, part + "○"));
+        w.openM = w.openM || (absent && AloneIn(node, part + "◎"));
+        w.openB = w.openB || (absent && AloneIn(node, part + "●"));
+        const bool o = !w.o && !w.openO && TextListContains(node.terminals, part + "○");
+        const bool m = !w.m && !w.openM && TextListContains(node.terminals, part + "◎");
+        const bool b = !w.b && !w.openB && TextListContains(node.terminals, part + "●");
         if (o && m && b)
             w.together = All;
         else if (o && m)
@@ -111,20 +122,30 @@ void AddFate(List<TerminalRewrite>& pairs, const std::string& terminal, PoleFate
 
 }  // namespace
 
-int ClassifyThreeTerminals(NodeList& nodes, List<ThreeTerminalEntry>& entries) {
+int ClassifyThreeTerminals(NodeList& nodes, List<ThreeTerminalEntry>& entries, LonePoles lone) {
     TextList names;
     CollectThreeTerminalNames(nodes, names);
     int threeTerminal = 0;
     for (const std::string& part : names) {
-        const ClassRow* row = RowOf(WiringOf(nodes, part));
-        if (row == nullptr) continue;  // a name holds at least one pole, so some row matches
+        const Wiring wiring = WiringOf(nodes, part, lone);
+        const ClassRow* row = RowOf(wiring);
+        // Only a part with every pole alone and counted absent matches no row, and such a part
+        // the supply never reaches.
+        if (row == nullptr) continue;
         entries.Append({part, row->wiringClass, row->endFlag, row->sliderEndFlag});
         if (row->wiringClass == 0) ++threeTerminal;
+        // A pole counted absent leaves its node, which stays behind empty.
         List<TerminalRewrite> pairs;
-        AddFate(pairs, part + "○", row->end, part);
-        AddFate(pairs, part + "◎", row->slider, part);
-        AddFate(pairs, part + "●", row->other, part);
+        AddFate(pairs, part + "○", wiring.openO ? Remove : row->end, part);
+        AddFate(pairs, part + "◎", wiring.openM ? Remove : row->slider, part);
+        AddFate(pairs, part + "●", wiring.openB ? Remove : row->other, part);
         RewriteAllNodes(nodes, pairs);
     }
     return threeTerminal;
+}
+
+bool HasLoneThreeTerminalPole(const NodeList& nodes) {
+    for (const Node& node : nodes)
+        if (node.terminals.Count() == 1 && HasThreeTerminalMarker(node.terminals[1]) == 1) return true;
+    return false;
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "editing/shared_tools.h"
+#include "model/scene_limits.h"
 
 void PressAnnotationTool(EditorContext& editor, const CanvasEvent& e) {
     GestureState& g = *editor.gesture;
@@ -55,7 +56,8 @@ void CommitAnnotation(EditorContext& editor) {
         a.top = b.top - o.y + g.annotationOffset.y;
         a.width = b.width - s.annotationCharWidth + g.annotationOffset.x;
         a.height = b.height - 8;
-        a.text = typed;
+        // A pasted text keeps no more than one scene's share of text (scene_limits.h).
+        a.text = CutTypedText(typed);
         a.font = box.annotationBoxFont();
         a.charWidth = s.annotationCharWidth;
         a.lineHeight = s.annotationLineHeight;

@@ -1,6 +1,7 @@
 #include "editing/item_drag.h"
 
 #include "editing/shared_tools.h"
+#include "model/scene_limits.h"
 
 namespace {
 
@@ -9,10 +10,11 @@ Point Offset(const GestureState& g, int x, int y) {
     return {x - g.arrowStart.x, y - g.arrowStart.y};
 }
 
-// Each point of `to` becomes the same point of `from` shifted; `from` has the same shape.
+// Each point of `to` becomes the same point of `from` shifted; `from` has the same shape. A drag
+// holds every position where a file can keep it (scene_limits.h), far as the item may lie.
 void ShiftPoints(const List<Point>& from, List<Point>& to, int dx, int dy) {
     to.Clear();
-    for (const Point& p : from) to.Append({p.x + dx, p.y + dy});
+    for (const Point& p : from) to.Append({ShiftedWithinReach(p.x, dx), ShiftedWithinReach(p.y, dy)});
 }
 
 void ShiftDrawing(const PenDrawing& from, PenDrawing& to, int dx, int dy) {
@@ -67,13 +69,13 @@ bool MoveDrawnItem(EditorContext& editor, int x, int y) {
     } else if (g.dragArrowIndex > 0) {
         if (s.arrows.IsValidIndex(g.dragArrowIndex)) {
             Arrow& a = s.arrows[g.dragArrowIndex];
-            a.startX = g.dragOrigin.x + d.x;
-            a.startY = g.dragOrigin.y + d.y;
+            a.startX = ShiftedWithinReach(g.dragOrigin.x, d.x);
+            a.startY = ShiftedWithinReach(g.dragOrigin.y, d.y);
         }
     } else if (s.annotations.IsValidIndex(g.dragAnnotationIndex)) {
         Annotation& a = s.annotations[g.dragAnnotationIndex];
-        a.left = g.dragOrigin.x + d.x;
-        a.top = g.dragOrigin.y + d.y;
+        a.left = ShiftedWithinReach(g.dragOrigin.x, d.x);
+        a.top = ShiftedWithinReach(g.dragOrigin.y, d.y);
     }
     editor.redraw();
     return true;
@@ -108,12 +110,12 @@ void ShiftDrawnItemsFromBase(EditorContext& editor, int dx, int dy) {
     Scene& s = *editor.scene;
     // The lists cannot change between the press and the release; the bounds only guard the copies.
     for (int i = 1; i <= s.annotations.Count() && i <= g.moveBaseAnnotations.Count(); ++i) {
-        s.annotations[i].left = g.moveBaseAnnotations[i].left + dx;
-        s.annotations[i].top = g.moveBaseAnnotations[i].top + dy;
+        s.annotations[i].left = ShiftedWithinReach(g.moveBaseAnnotations[i].left, dx);
+        s.annotations[i].top = ShiftedWithinReach(g.moveBaseAnnotations[i].top, dy);
     }
     for (int i = 1; i <= s.arrows.Count() && i <= g.moveBaseArrows.Count(); ++i) {
-        s.arrows[i].startX = g.moveBaseArrows[i].startX + dx;
-        s.arrows[i].startY = g.moveBaseArrows[i].startY + dy;
+        s.arrows[i].startX = ShiftedWithinReach(g.moveBaseArrows[i].startX, dx);
+        s.arrows[i].startY = ShiftedWithinReach(g.moveBaseArrows[i].startY, dy);
     }
     for (int i = 1; i <= s.penDrawings.Count() && i <= g.moveBasePenDrawings.Count(); ++i)
         ShiftDrawing(g.moveBasePenDrawings[i], s.penDrawings[i], dx, dy);

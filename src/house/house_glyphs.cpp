@@ -127,6 +127,9 @@ const List<HouseGlyphRow>& HouseGlyphTable() {
         {34, K::ThreePinSocket, "h34-socket-three-pin", 58, 58, true, 21, 58, kPivotTop, &kThreePins, kThreePinStubs},
         {35, K::Lamp, "h35-lamp-dim", 58, 58, true, 21, 46, kAcross, &kLying, kLyingStubs},
         {36, K::Lamp, "h36-lamp-dim-upright", 58, 58, true, 41, 1, kUpright, &kStanding, kStandingStubs},
+        // The electronic meter is the mechanical one in another look: a double click turns 3 into 37
+        // and back, and nothing in the analysis tells them apart. It keeps the four posts of 3, since
+        // without them a wired meter would lose its terminals at the double click.
         {37, K::Meter, "h37-meter-electronic", 148, 178, false, 0, 0, kMeterTicks, &kMeter, kMeterStubs},
     });
     // clang-format on

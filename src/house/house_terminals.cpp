@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/scene_text.h"
+
 namespace {
 
 // A scene file may place an item anywhere in the 32-bit range; its nodes beyond the range wrap as
@@ -23,4 +25,17 @@ TerminalPlaces HouseComponentTerminals(const List<Component>& items, int index) 
         places[k] = {c.name + spot.suffix, {Offset(c.x, spot.dx), Offset(c.y, spot.dy)}, spot.inward};
     }
     return places;
+}
+
+void InstallHousePosts() {
+    ThePostPort.house = [](const Component& c, const std::string& suffix, Point& node) {
+        const HouseGlyphRow* row = FindHouseGlyphRow(c.glyph);
+        if (!row) return 0;
+        for (const TerminalSpot& spot : *row->places)
+            if (*spot.suffix != '\0' && suffix == spot.suffix) {
+                node = {Offset(c.x, spot.dx), Offset(c.y, spot.dy)};
+                return 1;
+            }
+        return 0;
+    };
 }

@@ -7,3 +7,7 @@
 // The four places of the item at `index` (1-based, must exist): its name followed by each used
 // place's suffix, at its corner node plus the offset. An empty place has an empty name.
 TerminalPlaces HouseComponentTerminals(const List<Component>& items, int index);
+
+// Fills the reader's post port for the household (ThePostPort.house): an item's terminal by its
+// suffix, at the place its glyph row gives it.
+void InstallHousePosts();

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/scene_text.h"
+
 namespace {
 constexpr int kCatch = 15;  // half a cell: a pixel this near a node snaps to it
 }  // namespace
@@ -69,4 +71,15 @@ std::string BoardTerminalAtPoint(const List<Component>& components, Point node) 
             if (!suffix.empty() && TerminalNode({c.x, c.y}, side) == node) return c.name + suffix;
         }
     return {};
+}
+
+void InstallBoardPosts() {
+    ThePostPort.board = [](const Component& c, const std::string& suffix, Point& node) {
+        for (Side side : kSides)
+            if (suffix == GlyphSuffix(c.glyph, side)) {
+                node = TerminalNode({c.x, c.y}, side);
+                return 1;
+            }
+        return 0;
+    };
 }

@@ -35,3 +35,7 @@ using ComponentTerminals = std::array<TerminalSide, 4>;  // by Side: left, right
 ComponentTerminals BoardComponentTerminals(const List<Component>& components, int index);
 // The name of the first component's terminal lying on the node, "" for none.
 std::string BoardTerminalAtPoint(const List<Component>& components, Point node);
+
+// Fills the reader's post port for the board (ThePostPort.board): a symbol's terminal by its
+// suffix, at the middle of the side its glyph gives it.
+void InstallBoardPosts();

@@ -1,5 +1,8 @@
 #include "junctions/component_attachment.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "analysis/text_lists.h"
 #include "junctions/board_geometry.h"
 #include "junctions/junction_records.h"
@@ -48,45 +51,36 @@ TerminalPlaces BoardTerminalPlaces(const List<Component>& components, int index)
     return places;
 }
 
-// The point after a wire's first point (fromStart) or before its last one; false when the number
-// names no wire (the wire still being drawn has none yet) or its path is too short to have one.
-bool NeighbourOfEnd(const List<Wire>& wires, int32_t number, bool fromStart, Point& next) {
-    const int index = FindWireByNumber(wires, number);
-    if (index == 0) return false;
-    const List<Point>& path = wires[index].path;
-    if (path.Count() < 2) return false;
-    next = fromStart ? path[2] : path[path.Count() - 1];
-    return true;
-}
-
-// One sweep over the junctions holding the terminal: deletes the first wire found leading from it
-// into the body and answers true, or answers false when there is none.
-bool DeleteOneWireIntoBody(ConnectionLists& lists, const TerminalPlace& terminal) {
+// Deletes every wire that leads from the terminal into the body: a start or an end listed with the
+// terminal in a junction, whose next point runs the way into the body. One sweep finds them all
+// (a deletion turns no other wire into the body, and a junction holding the terminal stays while
+// it holds anything else), and one pass takes them out of the junctions and the wires, as deleting
+// them one by one would leave both: a terminal with thousands of such wires costs no more than
+// its lists.
+void DeleteWiresIntoBody(ConnectionLists& lists, const TerminalPlace& terminal) {
+    std::unordered_map<int32_t, int> byNumber;
+    std::unordered_set<int32_t> doomed;
+    auto leadsIn = [&](int32_t number, bool fromStart) {
+        if (byNumber.empty())
+            for (int i = lists.wires.Count(); i >= 1; --i) byNumber[lists.wires[i].number] = i;
+        // A number that names no wire (the wire still being drawn has none yet), or a path too
+        // short to have a next point, leads nowhere.
+        const auto it = byNumber.find(number);
+        if (it == byNumber.end()) return false;
+        const List<Point>& path = lists.wires[it->second].path;
+        if (path.Count() < 2) return false;
+        return IntoBody(terminal.inward, terminal.node, fromStart ? path[2] : path[path.Count() - 1]);
+    };
     for (const Junction& j : lists.junctions) {
         if (!TextListContains(j.names, terminal.name)) continue;
-        int32_t doomed = 0;
-        Point next;
         for (int32_t number : j.startWires)
-            if (NeighbourOfEnd(lists.wires, number, true, next) &&
-                IntoBody(terminal.inward, terminal.node, next)) {
-                doomed = number;
-                break;
-            }
-        if (doomed == 0)
-            for (int32_t number : j.endWires)
-                if (NeighbourOfEnd(lists.wires, number, false, next) &&
-                    IntoBody(terminal.inward, terminal.node, next)) {
-                    doomed = number;
-                    break;
-                }
-        if (doomed == 0) continue;
-        // The junction list is rebuilt here, so nothing of it is read afterwards.
-        const int index = FindWireByNumber(lists.wires, doomed);
-        UpdateJunctions(lists.junctions, WireRemoved(doomed));
-        lists.wires.RemoveAt(index);
-        return true;
+            if (leadsIn(number, true)) doomed.insert(number);
+        for (int32_t number : j.endWires)
+            if (leadsIn(number, false)) doomed.insert(number);
     }
-    return false;
+    if (doomed.empty()) return;
+    RemoveWiresFromJunctions(lists.junctions, doomed);
+    std::erase_if(lists.wires.Items(), [&](const Wire& w) { return doomed.contains(w.number); });
 }
 
 }  // namespace
@@ -99,11 +93,8 @@ void AttachComponent(ConnectionLists& lists, int index, TerminalTable terminals)
         const WireAtPoint hit = FindBoardWireAtPoint(lists.wires, t.node);
         if (hit.index > 0) JoinBoardWireAt(lists, JoiningEnd{0, 0, t.name}, hit, t.node);
     }
-    for (const TerminalPlace& t : own) {
-        if (t.name.empty()) continue;
-        // A deletion rebuilds the junctions: sweep again until a sweep deletes nothing.
-        while (DeleteOneWireIntoBody(lists, t)) continue;
-    }
+    for (const TerminalPlace& t : own)
+        if (!t.name.empty()) DeleteWiresIntoBody(lists, t);
     for (int other = 1; other <= lists.components.Count(); ++other) {
         if (other == index) continue;
         const TerminalPlaces theirs = terminals(lists.components, other);
@@ -115,7 +106,7 @@ void AttachComponent(ConnectionLists& lists, int index, TerminalTable terminals)
 }
 
 void DetachComponent(ConnectionLists& lists, int index, const TextList& suffixes) {
-    if (JunctionFaultForTests == PlantedJunctionFault::DetachLeavesJunction) return;
+    if (FaultPlanted(PlantedJunctionFault::DetachLeavesJunction)) return;
     const std::string name = lists.components[index].name;
     for (const std::string& suffix : suffixes) UpdateJunctions(lists.junctions, NameRemoved(name + suffix));
 }

@@ -11,6 +11,7 @@
 #include "junctions/grid_editor.h"
 #include "junctions/junction_records.h"
 #include "model/editor_port.h"
+#include "model/scene_limits.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ constexpr double kTolerance = 1e-7;
 
 int Narrow(int64_t v) {
     return static_cast<int>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
-}
-
-// Adds without overflowing: a pan may carry a part read from a file past the ends of the range,
-// where it wraps as the stored numbers would.
-int Shifted(int v, int d) {
-    return static_cast<int>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d));
 }
 
 // The canvas pixel of the top-left corner of a part's block, held to the 32-bit range: a part
@@ -93,21 +88,24 @@ void DropPart(EditorContext& editor, GridGestureState& g) {
     if (at.x != g.dragOrigin.x || at.y != g.dragOrigin.y) editor.PushUndoSnapshot();
 }
 
-// The whole drawing moves by the nearest whole number of cells; what was read from a file may go
-// off the grid, nothing is clamped.
+// The whole drawing moves by the nearest whole number of cells, as one; items may go off the grid,
+// but no further than keeps everything where a file can hold it.
 void DropPan(EditorContext& editor, GridGestureState& g, const CanvasEvent& e) {
     g.panning = 0;
     g.panOffset = {};
-    const int dc = static_cast<int>(std::lround((int64_t{e.x} - g.arrowStart.x) / double{kGridCell}));
-    const int dr = static_cast<int>(std::lround((int64_t{e.y} - g.arrowStart.y) / double{kGridCell}));
     Scene& s = *editor.scene;
+    const Point shift = SceneShiftWithinReach(
+        s, editor.editor,
+        {static_cast<int>(std::lround((int64_t{e.x} - g.arrowStart.x) / double{kGridCell})),
+         static_cast<int>(std::lround((int64_t{e.y} - g.arrowStart.y) / double{kGridCell}))});
+    const int dc = shift.x, dr = shift.y;
     for (Component& c : s.components) {
-        c.x = Shifted(c.x, dc);
-        c.y = Shifted(c.y, dr);
+        c.x += dc;
+        c.y += dr;
     }
     for (Wire& w : s.wires)
-        for (Point& p : w.path) p = {Shifted(p.x, dc), Shifted(p.y, dr)};
-    for (Junction& j : s.junctions) j.point = {Shifted(j.point.x, dc), Shifted(j.point.y, dr)};
+        for (Point& p : w.path) p = {p.x + dc, p.y + dr};
+    for (Junction& j : s.junctions) j.point = {j.point.x + dc, j.point.y + dr};
     // Annotations, arrows and strokes are kept in pixels: they move by the same whole cells.
     KeepDrawnItemsBase(editor);
     ShiftDrawnItemsFromBase(editor, kGridCell * dc, kGridCell * dr);

@@ -4,7 +4,9 @@
 
 #include "analysis/text_lists.h"
 
+#ifdef QUORVANE_PLANTED_FAULTS
 PlantedJunctionFault JunctionFaultForTests = PlantedJunctionFault::None;
+#endif
 
 namespace {
 
@@ -68,6 +70,18 @@ void UpdateJunctions(List<Junction>& junctions, const JunctionChange& change) {
             Replace(j.endWires, change.oldEndWire, change.newEndWire, change.newEndWire > 0);
         if (!change.oldName.empty())
             Replace(j.names, change.oldName, change.newName, !change.newName.empty());
+        SetDot(j);
+        if (ConnectionCount(j) >= 2) kept.Append(std::move(j));
+    }
+    junctions = std::move(kept);
+}
+
+void RemoveWiresFromJunctions(List<Junction>& junctions, const std::unordered_set<int32_t>& numbers) {
+    List<Junction> kept;
+    auto gone = [&](int32_t number) { return numbers.contains(number); };
+    for (Junction& j : junctions) {
+        std::erase_if(j.startWires.Items(), gone);
+        std::erase_if(j.endWires.Items(), gone);
         SetDot(j);
         if (ConnectionCount(j) >= 2) kept.Append(std::move(j));
     }

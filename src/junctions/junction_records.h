@@ -4,6 +4,7 @@
 // and a name absent is ""; both mean "nothing".
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "model/records.h"
 #include "platform/list.h"
@@ -50,10 +51,25 @@ void AddToJunction(List<Junction>& junctions, Point point, const JunctionEntries
 // recounts and drops.
 void UpdateJunctions(List<Junction>& junctions, const JunctionChange& change = {});
 
+// Takes every wire number of the set out of every junction in one pass, as UpdateJunctions with
+// WireRemoved would for each number in turn: the dots recounted, the junctions left with fewer
+// than two connections dropped.
+void RemoveWiresFromJunctions(List<Junction>& junctions, const std::unordered_set<int32_t>& numbers);
+
 // Faults a test plants in the connection upkeep, to prove that the random user of the editors finds
-// and shrinks such faults; the program never sets it.
+// and shrinks such faults. The seam exists only in a build made for tests (QUORVANE_PLANTED_FAULTS,
+// the sanitized build): elsewhere FaultPlanted is false at compile time and there is no global.
 enum class PlantedJunctionFault { None, DetachLeavesJunction, SplitKeepsNumber };
+#ifdef QUORVANE_PLANTED_FAULTS
 extern PlantedJunctionFault JunctionFaultForTests;
+inline bool FaultPlanted(PlantedJunctionFault fault) {
+    return JunctionFaultForTests == fault;
+}
+#else
+constexpr bool FaultPlanted(PlantedJunctionFault) {
+    return false;
+}
+#endif
 
 // 1-based index of the first component so named, 0 for none.
 int FindComponentByName(const List<Component>& components, const std::string& name);

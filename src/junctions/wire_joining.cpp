@@ -56,8 +56,7 @@ void JoinBoardWireAt(ConnectionLists& lists, const JoiningEnd& joining, const Wi
     SplitPointList(w.path, hit.vertex, first, second);
     w.path = std::move(first);
     Wire rest;
-    rest.number =
-        JunctionFaultForTests == PlantedJunctionFault::SplitKeepsNumber ? number : ++lists.wireSerial;
+    rest.number = FaultPlanted(PlantedJunctionFault::SplitKeepsNumber) ? number : ++lists.wireSerial;
     rest.path = std::move(second);
     rest.colour = w.colour;
     const int32_t restNumber = rest.number;

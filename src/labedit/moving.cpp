@@ -11,6 +11,7 @@
 #include "labview/probe_leads.h"
 #include "model/editor_state.h"
 #include "model/scene.h"
+#include "model/scene_limits.h"
 
 namespace {
 
@@ -78,7 +79,11 @@ void KeepLabSceneBase(EditorContext& editor) {
 void MoveLabScene(EditorContext& editor, int x, int y) {
     LabGestureState& g = LabGestureOf(editor);
     Scene& scene = *editor.scene;
-    const int dx = x - g.arrowStart.x, dy = y - g.arrowStart.y;
+    // The scene moves as one, no further than keeps everything where a file can hold it.
+    const Point shift = SceneShiftWithinReach(g.moveBaseComponents, g.moveBaseWires, {},
+                                              g.moveBaseAnnotations, g.moveBaseArrows, g.moveBasePenDrawings,
+                                              Editor::Lab, {x - g.arrowStart.x, y - g.arrowStart.y});
+    const int dx = shift.x, dy = shift.y;
     const bool away = dx != 0 || dy != 0;
     // Back on the press point the scene must be back at its place too, not where the previous
     // move left it; when it never left, there is nothing to do.

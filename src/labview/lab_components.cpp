@@ -264,19 +264,20 @@ int LabComponentMayShow(const Component& c, const platform::Canvas& canvas) {
     return MayShowWithEntry(c, kind, PictureEntryOfKind(c, kind), canvas);
 }
 
-LabBox UniteBoxes(const LabBox& a, const LabBox& b) {
-    if (a.IsEmpty()) return b;
-    if (b.IsEmpty()) return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 ComponentLook LookOf(const Component& c) {
     ComponentLook look;
+    LookInto(c, LabKindOf(c), look);
+    return look;
+}
+
+void LookInto(const Component& c, LabKind kind, ComponentLook& look) {
     look.rest = c;
     look.rest.results = AnalysisResult();
-    const LabKind kind = LabKindOf(c);
+    look.kind = kind;
     look.entry = PictureEntryOfKind(c, kind);
+    look.needle = 0;
+    look.contact = 0;
+    look.ringing = 0;
     switch (kind) {
         case kKindGalvanometer:
         case kKindAmmeter:
@@ -284,7 +285,7 @@ ComponentLook LookOf(const Component& c) {
         case kKindVoltmeter:
         case kKindDualVoltmeter:
         case kKindMultimeter:
-            look.needle = MeterNeedleAngle(c);
+            look.needle = MeterNeedleAngle(c, kind);
             break;
         case kKindRheostat:
             look.contact = Clamp(c.setting, 0, 100);
@@ -296,7 +297,6 @@ ComponentLook LookOf(const Component& c) {
         default:
             break;
     }
-    return look;
 }
 
 namespace {
@@ -307,8 +307,8 @@ LabBox PictureBox(const List<platform::Picture>& table, int entry, int64_t x, in
 }
 
 // The pivot and length of a needle, as DrawLabComponent and the multimeter's body draw it.
-LabBox NeedleBox(const Component& c, double angle) {
-    const bool multimeter = LabKindOf(c) == kKindMultimeter;
+LabBox NeedleBox(const Component& c, LabKind kind, double angle) {
+    const bool multimeter = kind == kKindMultimeter;
     const int64_t px = CanvasCoordinate(c.x) + (multimeter ? 70 : 74),
                   py = CanvasCoordinate(c.y) + (multimeter ? 104 : 100);
     const int length = multimeter ? 86 : 70;
@@ -323,7 +323,7 @@ LabBox NeedleBox(const Component& c, double angle) {
 
 LabBox LabComponentBox(const ComponentLook& look) {
     const Component& c = look.rest;
-    const LabKind kind = LabKindOf(c);
+    const LabKind kind = look.kind;
     if (look.entry == 0) return {};
     const int64_t x = CanvasCoordinate(c.x), y = CanvasCoordinate(c.y);
     LabBox box = PictureBox(ComponentPictures, look.entry, x, y);
@@ -353,7 +353,7 @@ LabBox LabComponentBox(const ComponentLook& look) {
         case kKindDualVoltmeter:
             box = UniteBoxes(box, {x + 74 - 76, y + 100 - 76, x + 74 + 77, y + 100 + 77});
             box = UniteBoxes(
-                box, PictureBox(MeterFacePictures, ZeroKnobIndex(MeterRestAngle(c)), x + 68, y + 106));
+                box, PictureBox(MeterFacePictures, ZeroKnobIndex(MeterRestAngle(c, kind)), x + 68, y + 106));
             break;
         case kKindMultimeter: {
             const int p = c.setting >= 1 && c.setting <= 20 ? c.setting : 1;
@@ -386,7 +386,7 @@ LabBox LabComponentBox(const ComponentLook& look) {
 LabBox LabComponentLabelBox(const ComponentLook& look) {
     const Component& c = look.rest;
     if (c.label.empty() || ComponentLabelMode == "全部隐藏") return {};
-    const LabKind kind = LabKindOf(c);
+    const LabKind kind = look.kind;
     if (ComponentLabelMode == "隐藏电源" && kind == kKindSource) return {};
     // As DrawLabComponentLabel places the label, with the reach it allows a label.
     const int64_t n = text::GbkWidth(c.label);
@@ -422,8 +422,8 @@ void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, st
         out.push_back(b);
     }
     if (before.needle != after.needle) {
-        out.push_back(NeedleBox(c, before.needle));
-        out.push_back(NeedleBox(c, after.needle));
+        out.push_back(NeedleBox(c, after.kind, before.needle));
+        out.push_back(NeedleBox(c, after.kind, after.needle));
     }
     if (before.contact != after.contact) {
         for (int s : {before.contact, after.contact}) {
@@ -436,8 +436,11 @@ void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, st
 }
 
 void DrawLabComponent(int index) {
+    DrawLabComponent(index, LabKindOf(LabScene.components[index]));
+}
+
+void DrawLabComponent(int index, LabKind kind) {
     platform::Canvas& canvas = LabBackCanvasRef();
-    const LabKind kind = LabKindOf(LabScene.components[index]);
     // The entry does not depend on the position.
     const int entry = PictureEntryOfKind(LabScene.components[index], kind);
     if (!MayShowWithEntry(LabScene.components[index], kind, entry, canvas)) return;
@@ -487,9 +490,9 @@ void DrawLabComponent(int index) {
         case kKindDualAmmeter:
         case kKindVoltmeter:
         case kKindDualVoltmeter:
-            DrawTablePicture(canvas, MeterFacePictures, ZeroKnobIndex(MeterRestAngle(c)), c.x + 68,
+            DrawTablePicture(canvas, MeterFacePictures, ZeroKnobIndex(MeterRestAngle(c, kind)), c.x + 68,
                              c.y + 106);
-            DrawNeedle(canvas, c.x + 74, c.y + 100, 70, 2, 3, MeterNeedleAngle(c));
+            DrawNeedle(canvas, c.x + 74, c.y + 100, 70, 2, 3, MeterNeedleAngle(c, kind));
             break;
         case kKindWireBench:
             DrawBenchOverlays(canvas, c);
@@ -513,9 +516,12 @@ void DrawLabComponent(int index) {
 }
 
 void DrawLabComponentLabel(int index) {
+    DrawLabComponentLabel(index, LabKindOf(LabScene.components[index]));
+}
+
+void DrawLabComponentLabel(int index, LabKind kind) {
     const Component& c = LabScene.components[index];
     if (c.label.empty() || ComponentLabelMode == "全部隐藏") return;
-    const LabKind kind = LabKindOf(c);
     if (ComponentLabelMode == "隐藏电源" && kind == kKindSource) return;
     platform::Canvas& canvas = LabBackCanvasRef();
     platform::CanvasFont f = canvas.Font();

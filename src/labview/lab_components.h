@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/lab_kinds.h"
 #include "model/records.h"
 #include "platform/canvas.h"
 #include "platform/list.h"
@@ -40,19 +41,27 @@ struct LabBox {
     bool IsEmpty() const { return right <= left || bottom <= top; }
     bool operator==(const LabBox&) const = default;
 };
-LabBox UniteBoxes(const LabBox& a, const LabBox& b);
+inline LabBox UniteBoxes(const LabBox& a, const LabBox& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+            a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
 
 // What one step of an analysis or of a slider can change in a component's drawing, apart from
 // the rest of its record: the redraw of a step compares them to find what to draw again.
 struct ComponentLook {
-    Component rest;  // the record without its results (and without a rheostat's contact)
-    int entry = 0;   // the main picture
+    Component rest;             // the record without its results (and without a rheostat's contact)
+    LabKind kind = kKindOther;  // the kind of rest.kind
+    int entry = 0;              // the main picture
     double needle = 0;
     int contact = 0;  // a rheostat's, held to 0..100
     int ringing = 0;
     bool operator==(const ComponentLook&) const = default;
 };
 ComponentLook LookOf(const Component& c);
+// The same into `look` (its texts' storage reused), for a component of the given kind.
+void LookInto(const Component& c, LabKind kind, ComponentLook& look);
 
 // Every pixel DrawLabComponent may touch for the look, and DrawLabComponentLabel for its label.
 LabBox LabComponentBox(const ComponentLook& look);
@@ -61,6 +70,9 @@ LabBox LabComponentLabelBox(const ComponentLook& look);
 // boxes appended to `out`.
 void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, std::vector<LabBox>& out);
 
-// Draw on the lab's back canvas (nothing for what lies wholly outside it).
+// Draw on the lab's back canvas (nothing for what lies wholly outside it); the kind, when given,
+// is the component's (a redraw finds each once).
 void DrawLabComponent(int index);
+void DrawLabComponent(int index, LabKind kind);
 void DrawLabComponentLabel(int index);
+void DrawLabComponentLabel(int index, LabKind kind);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "analysis/flask_heating.h"
@@ -24,6 +25,13 @@ namespace {
 int FirstOfKind(LabKind kind) {
     for (int i = 1; i <= LabScene.components.Count(); ++i)
         if (LabKindOf(LabScene.components[i]) == kind) return i;
+    return 0;
+}
+
+// The same from the looks of a redraw, which hold every component's kind.
+int FirstOfKind(const std::vector<ComponentLook>& looks, LabKind kind) {
+    for (size_t i = 0; i < looks.size(); ++i)
+        if (looks[i].kind == kind) return static_cast<int>(i) + 1;
     return 0;
 }
 
@@ -67,7 +75,7 @@ std::vector<const void*> PicturesInUse() {
 // Everything the picture of the lab is drawn from but its components' looks and the lists of
 // wires and drawings (DrawnLists): a step that leaves it as it was may draw again only what the
 // looks changed.
-auto Surroundings() {
+auto Surroundings(const std::vector<ComponentLook>& looks) {
     static const List<Point> noPoints;
     static const PenStroke noStroke;
     static const Point noPoint;
@@ -81,27 +89,90 @@ auto Surroundings() {
         LabGesture.arrowInProgress, arrow ? LabToolSettings.arrowKind : 0,
         arrow ? LabToolSettings.arrowHeadLength : 0, arrow ? LabToolSettings.arrowShaftWidth : 0,
         arrow ? LabGesture.arrowStart : noPoint, arrow ? LabGesture.arrowEnd : noPoint, LabMultimeterTableA,
-        LabMultimeterTableB, LabMultimeterCountA, LabMultimeterCountB, FirstOfKind(kKindMultimeter),
+        LabMultimeterTableB, LabMultimeterCountA, LabMultimeterCountB, FirstOfKind(looks, kKindMultimeter),
         PicturesInUse());
 }
 
-// The wires and drawings a whole redraw drew: compared where they stand, and copied only by a
-// whole redraw (a drag step leaves them as they were, and a lab's wires are many).
+// Every pixel a wire's drawing may touch: its line with the pen's reach and its free ends' marks.
+LabBox WireBox(const Wire& w) {
+    LabBox b;
+    if (w.path.IsEmpty()) return b;  // a probe joint: the pens show it
+    LabWireReach(w, b.left, b.top, b.right, b.bottom);
+    ++b.right, ++b.bottom;
+    return b;
+}
+
+// The pieces of a wire, each as the pair of its points (a single point as a piece of its own).
+std::vector<std::pair<Point, Point>> WirePieces(const Wire& w) {
+    std::vector<std::pair<Point, Point>> pieces;
+    if (w.path.Count() == 1) pieces.emplace_back(w.path[1], w.path[1]);
+    for (int i = 1; i < w.path.Count(); ++i) pieces.emplace_back(w.path[i], w.path[i + 1]);
+    return pieces;
+}
+
+// Every pixel that can differ between the drawings of a wire before and after a change, as
+// boxes appended to `out`: the pieces one has and the other has not (a part dragged moves the
+// ends of its wires, and the rest of a long wire stays as it was), or all of both when the
+// colour or a free end changed.
+void WireChangeBoxes(const Wire& before, const Wire& after, std::vector<LabBox>& out) {
+    const int64_t reach = int64_t{WireThickness} + 8;
+    const bool all = before.colour != after.colour || before.endA.empty() != after.endA.empty() ||
+                     before.endB.empty() != after.endB.empty();
+    const auto was = WirePieces(before), is = WirePieces(after);
+    auto add = [&](const std::pair<Point, Point>& piece, const std::vector<std::pair<Point, Point>>& other) {
+        if (!all && std::find(other.begin(), other.end(), piece) != other.end()) return;
+        const auto& [a, b] = piece;
+        out.push_back({std::min<int64_t>(a.x, b.x) - reach, std::min<int64_t>(a.y, b.y) - reach,
+                       std::max<int64_t>(a.x, b.x) + reach + 1, std::max<int64_t>(a.y, b.y) + reach + 1});
+    };
+    for (const auto& piece : was) add(piece, is);
+    for (const auto& piece : is) add(piece, was);
+}
+
+// The wires and drawings the last redraw drew, with the box of each wire: compared where they
+// stand. A whole redraw copies them; a step copies only the wires it changed (a lab's wires are
+// many).
 struct DrawnLists {
     List<Wire> wires;
+    std::vector<LabBox> wireBoxes;
     List<Annotation> annotations;
     List<Arrow> arrows;
     List<PenDrawing> drawings;
-    bool Same() const {
-        return wires == LabScene.wires && annotations == LabScene.annotations && arrows == LabScene.arrows &&
-               drawings == LabScene.penDrawings;
+    bool SameDrawings() const {
+        return annotations == LabScene.annotations && arrows == LabScene.arrows && drawings == LabScene.penDrawings;
+    }
+    // The wires that differ from those drawn, with the boxes where their drawings differ; false
+    // when their number differs.
+    bool WireChanges(std::vector<int>& changed, std::vector<LabBox>& damage) const {
+        if (wires.Count() != LabScene.wires.Count()) return false;
+        for (int i = 1; i <= wires.Count(); ++i) {
+            if (wires[i] == LabScene.wires[i]) continue;
+            changed.push_back(i);
+            WireChangeBoxes(wires[i], LabScene.wires[i], damage);
+        }
+        return true;
     }
     void Keep() {
         wires = LabScene.wires;
+        wireBoxes.clear();
+        wireBoxes.reserve(static_cast<size_t>(wires.Count()));
+        for (const Wire& w : wires) wireBoxes.push_back(WireBox(w));
         annotations = LabScene.annotations;
         arrows = LabScene.arrows;
         drawings = LabScene.penDrawings;
     }
+    void KeepWires(const std::vector<int>& changed) {
+        for (int i : changed) {
+            wires[i] = LabScene.wires[i];
+            wireBoxes[static_cast<size_t>(i) - 1] = WireBox(wires[i]);
+        }
+    }
+};
+
+// Where a component's drawing and its label's may reach, as LabComponentBox and
+// LabComponentLabelBox give them for its look.
+struct LookBoxes {
+    LabBox body, label;
 };
 
 // Where the flames of a shorted source stand, as DrawSourceFlames puts them.
@@ -125,9 +196,11 @@ struct DrawnLab {
     const platform::Canvas* canvas = nullptr;
     uint64_t revision = 0;
     int width = 0, height = 0;
-    decltype(Surroundings()) surroundings;
+    decltype(Surroundings({})) surroundings;
     DrawnLists lists;
     std::vector<ComponentLook> looks;
+    std::vector<ComponentLook> spare;  // the looks before, whose storage the next redraw reuses
+    std::vector<LookBoxes> boxes;      // of `looks`, once a step has needed them
     std::vector<LabBox> flames;
 };
 
@@ -136,16 +209,16 @@ DrawnLab& Drawn() {
     return drawn;
 }
 
-void DrawWholeLab(platform::Canvas& canvas) {
+void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& looks) {
     SetUpCanvas(canvas);
     DrawZeroModeMark(canvas);
-    for (int i = 1; i <= LabScene.components.Count(); ++i) DrawLabComponent(i);
+    for (size_t i = 0; i < looks.size(); ++i) DrawLabComponent(static_cast<int>(i) + 1, looks[i].kind);
     DrawSourceFlames(canvas);
     DrawLabWires(canvas);
-    for (int i = 1; i <= LabScene.components.Count(); ++i) DrawLabComponentLabel(i);
+    for (size_t i = 0; i < looks.size(); ++i) DrawLabComponentLabel(static_cast<int>(i) + 1, looks[i].kind);
     // The first multimeter, not LabMultimeter: an index left stale by an edit must not reach
     // past the list.
-    if (int m = FirstOfKind(kKindMultimeter)) DrawLabMultimeterLeads(canvas, LabScene.components[m]);
+    if (int m = FirstOfKind(looks, kKindMultimeter)) DrawLabMultimeterLeads(canvas, LabScene.components[m]);
     DrawLabAnnotations(canvas);
     DrawLabArrows(canvas);
     DrawLabPenDrawings(canvas);
@@ -157,9 +230,18 @@ void DrawWholeLab(platform::Canvas& canvas) {
 LabBox LeadsBox(const Component& m) {
     LabBox box;
     const int64_t reach = int64_t{WireThickness} + 8;
-    for (int lead : {1, 2})
-        for (const Point& p : LabMultimeterLeadPoints(m, lead))
-            box = UniteBoxes(box, {p.x - reach, p.y - reach, p.x + reach + 1, p.y + reach + 1});
+    for (int lead : {1, 2}) {
+        const List<Point> points = LabMultimeterLeadPoints(m, lead);
+        if (points.IsEmpty()) continue;
+        int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+        for (const Point& p : points) {
+            left = std::min<int64_t>(left, p.x);
+            right = std::max<int64_t>(right, p.x);
+            top = std::min<int64_t>(top, p.y);
+            bottom = std::max<int64_t>(bottom, p.y);
+        }
+        box = UniteBoxes(box, {left - reach, top - reach, right + reach + 1, bottom + reach + 1});
+    }
     const Point pens[2] = {{CanvasCoordinate(m.aux1), CanvasCoordinate(int64_t{m.aux2} - 80)},
                            {CanvasCoordinate(int64_t{m.aux3} - 80), CanvasCoordinate(int64_t{m.aux4} - 80)}};
     for (int i = 1; i <= 2 && i <= ProbePenPictures.Count(); ++i) {
@@ -170,92 +252,108 @@ LabBox LeadsBox(const Component& m) {
     return box;
 }
 
-// Draws again, box by box, everything that meets each box: the canvas then holds there what a
-// whole redraw would give. The boxes may overlap; each is drawn whole.
+// Draws again everything that meets the boxes, once, clipped to all of them together: the canvas
+// then holds there what a whole redraw would give. A wire that crosses many boxes (a reading that
+// changes all over a lab) is drawn once, not once for every box it meets.
 void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
-                  const std::vector<ComponentLook>& looks) {
-    std::vector<LabBox> bodies, labels;
-    bodies.reserve(looks.size());
-    labels.reserve(looks.size());
-    for (const ComponentLook& look : looks) {
-        bodies.push_back(LabComponentBox(look));
-        labels.push_back(LabComponentLabelBox(look));
-    }
-    std::vector<LabBox> wires;
-    wires.reserve(static_cast<size_t>(LabScene.wires.Count()));
-    for (const Wire& w : LabScene.wires) {
-        LabBox b;
-        if (!w.path.IsEmpty()) LabWireReach(w, b.left, b.top, b.right, b.bottom), ++b.right, ++b.bottom;
-        wires.push_back(b);
-    }
-    const int multimeter = FirstOfKind(kKindMultimeter);
-    const LabBox leads = multimeter ? LeadsBox(LabScene.components[multimeter]) : LabBox{};
-    for (const LabBox& box : boxes) {
-        canvas.SetClip(static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.right),
-                       static_cast<int>(box.bottom));
-        SetUpCanvas(canvas);
-        DrawZeroModeMark(canvas);
-        for (size_t i = 0; i < looks.size(); ++i)
-            if (bodies[i].Meets(box)) DrawLabComponent(static_cast<int>(i) + 1);
-        DrawSourceFlames(canvas);
-        for (size_t i = 0; i < wires.size(); ++i)
-            if (wires[i].Meets(box)) DrawLabWire(canvas, LabScene.wires[static_cast<int>(i) + 1]);
-        for (size_t i = 0; i < looks.size(); ++i)
-            if (labels[i].Meets(box)) DrawLabComponentLabel(static_cast<int>(i) + 1);
-        if (multimeter && leads.Meets(box)) DrawLabMultimeterLeads(canvas, LabScene.components[multimeter]);
-        DrawLabAnnotations(canvas);
-        DrawLabArrows(canvas);
-        DrawLabPenDrawings(canvas);
-        DrawLabItemsInProgress(canvas);
-        DrawPoweredClock(canvas);
-    }
+                  const std::vector<ComponentLook>& looks, const std::vector<LookBoxes>& lookBoxes,
+                  const std::vector<LabBox>& wireBoxes) {
+    LabBox all;
+    for (const LabBox& box : boxes) all = UniteBoxes(all, box);
+    auto meetsAny = [&boxes, &all](const LabBox& b) {
+        if (!b.Meets(all)) return false;
+        for (const LabBox& box : boxes)
+            if (b.Meets(box)) return true;
+        return false;
+    };
+    std::vector<platform::CanvasBox> clip;
+    clip.reserve(boxes.size());
+    for (const LabBox& box : boxes)
+        clip.push_back({static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.right),
+                        static_cast<int>(box.bottom)});
+    canvas.SetClipBoxes(clip);
+    SetUpCanvas(canvas);
+    DrawZeroModeMark(canvas);
+    for (size_t i = 0; i < looks.size(); ++i)
+        if (meetsAny(lookBoxes[i].body)) DrawLabComponent(static_cast<int>(i) + 1, looks[i].kind);
+    DrawSourceFlames(canvas);
+    for (int i = 1; i <= LabScene.wires.Count(); ++i)
+        if (meetsAny(wireBoxes[static_cast<size_t>(i) - 1])) DrawLabWire(canvas, LabScene.wires[i]);
+    for (size_t i = 0; i < looks.size(); ++i)
+        if (meetsAny(lookBoxes[i].label)) DrawLabComponentLabel(static_cast<int>(i) + 1, looks[i].kind);
+    if (const int multimeter = FirstOfKind(looks, kKindMultimeter))
+        if (meetsAny(LeadsBox(LabScene.components[multimeter])))
+            DrawLabMultimeterLeads(canvas, LabScene.components[multimeter]);
+    DrawLabAnnotations(canvas);
+    DrawLabArrows(canvas);
+    DrawLabPenDrawings(canvas);
+    DrawLabItemsInProgress(canvas);
+    DrawPoweredClock(canvas);
     canvas.ClearClip();
 }
 
-// Boxes that overlap so much that drawing them as one costs no more are joined.
+// Boxes that overlap so much that drawing them as one costs no more are joined (in passes over
+// the list until none joins: a box taken in may let its new box take in others).
 void JoinBoxes(std::vector<LabBox>& boxes) {
     auto area = [](const LabBox& b) { return (b.right - b.left) * (b.bottom - b.top); };
     for (bool joined = true; joined;) {
         joined = false;
-        for (size_t i = 0; i < boxes.size() && !joined; ++i)
-            for (size_t j = i + 1; j < boxes.size(); ++j) {
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size();) {
                 const LabBox both = UniteBoxes(boxes[i], boxes[j]);
-                if (area(both) > area(boxes[i]) + area(boxes[j])) continue;
+                if (area(both) > area(boxes[i]) + area(boxes[j])) {
+                    ++j;
+                    continue;
+                }
                 boxes[i] = both;
-                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                boxes[j] = boxes.back();
+                boxes.pop_back();
                 joined = true;
-                break;
             }
     }
 }
 
 // Draws again only what changed since the last redraw, when nothing but the looks of components
-// (a reading, a lamp, a slider) changed and nothing else drew on the canvas; false when the whole
-// lab must be drawn.
-bool RedrawChangedParts(platform::Canvas& canvas, const DrawnLab& drawn, std::vector<ComponentLook>& looks,
-                        decltype(Surroundings())& surroundings, std::vector<LabBox>& flames) {
+// (a reading, a lamp, a slider, a part's place) and the wires' courses changed and nothing else
+// drew on the canvas; false when the whole lab must be drawn.
+bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<ComponentLook>& looks,
+                        decltype(Surroundings({}))& surroundings, std::vector<LabBox>& flames,
+                        std::vector<LookBoxes>& lookBoxes) {
     // The clipped drawing writes the raster's own pixels, which are the canvas's pixels only at a
     // pixel ratio of 1; a sharper canvas is drawn whole.
     if (canvas.PixelRatio() != 1 || drawn.canvas != &canvas || drawn.revision != canvas.Revision() ||
         drawn.width != canvas.Width() || drawn.height != canvas.Height() ||
-        drawn.looks.size() != looks.size() || !(drawn.surroundings == surroundings) || !drawn.lists.Same())
+        drawn.looks.size() != looks.size() || !(drawn.surroundings == surroundings) ||
+        !drawn.lists.SameDrawings())
         return false;
-    const LabBox whole{0, 0, canvas.Width(), canvas.Height()};
+    std::vector<int> changedWires;
     std::vector<LabBox> damage;
+    if (!drawn.lists.WireChanges(changedWires, damage)) return false;
+    const LabBox whole{0, 0, canvas.Width(), canvas.Height()};
+    // The boxes of the looks drawn last, found once after a whole redraw.
+    if (drawn.boxes.size() != drawn.looks.size()) {
+        drawn.boxes.clear();
+        for (const ComponentLook& look : drawn.looks)
+            drawn.boxes.push_back({LabComponentBox(look), LabComponentLabelBox(look)});
+    }
+    lookBoxes.resize(looks.size());
     for (size_t i = 0; i < looks.size(); ++i) {
         const ComponentLook &before = drawn.looks[i], &after = looks[i];
-        if (before == after) continue;
+        if (before == after) {
+            lookBoxes[i] = drawn.boxes[i];
+            continue;
+        }
+        lookBoxes[i] = {LabComponentBox(after), LabComponentLabelBox(after)};
         if (before.rest == after.rest) {
             LookChangeBoxes(before, after, damage);
             continue;
         }
         // The leads follow the first multimeter's record.
-        if (LabKindOf(after.rest) == kKindMultimeter || LabKindOf(before.rest) == kKindMultimeter)
-            return false;
-        for (const ComponentLook* look : {&before, &after}) {
-            damage.push_back(LabComponentBox(*look));
-            damage.push_back(LabComponentLabelBox(*look));
-        }
+        if (after.kind == kKindMultimeter || before.kind == kKindMultimeter) return false;
+        damage.push_back(drawn.boxes[i].body);
+        damage.push_back(drawn.boxes[i].label);
+        damage.push_back(lookBoxes[i].body);
+        damage.push_back(lookBoxes[i].label);
     }
     if (flames != drawn.flames) {
         damage.insert(damage.end(), drawn.flames.begin(), drawn.flames.end());
@@ -272,7 +370,8 @@ bool RedrawChangedParts(platform::Canvas& canvas, const DrawnLab& drawn, std::ve
     int64_t area = 0;
     for (const LabBox& b : boxes) area += (b.right - b.left) * (b.bottom - b.top);
     if (area * 2 > whole.right * whole.bottom || boxes.size() > 64) return false;
-    if (!boxes.empty()) DrawLabBoxes(canvas, boxes, looks);
+    drawn.lists.KeepWires(changedWires);
+    if (!boxes.empty()) DrawLabBoxes(canvas, boxes, looks, lookBoxes, drawn.lists.wireBoxes);
     ++LabPartialRedraws;
     return true;
 }
@@ -287,8 +386,7 @@ int DialMeterIndex(int window) {
     const std::string& name = window == 1 ? DialMeterName1 : DialMeterName2;
     if (name.empty()) return 0;
     for (int i = 1; i <= LabScene.components.Count(); ++i)
-        if (LabScene.components[i].name == name && IsDialMeterKind(LabKindOf(LabScene.components[i])))
-            return i;
+        if (LabScene.components[i].name == name && IsDialMeterKind(LabKindOf(LabScene.components[i]))) return i;
     return 0;
 }
 
@@ -300,21 +398,32 @@ void RedrawLab(int readings) {
     if (readings == 1) ComposeReadingTexts();
 
     platform::Canvas& canvas = LabBackCanvasRef();
-    std::vector<ComponentLook> looks;
-    looks.reserve(static_cast<size_t>(LabScene.components.Count()));
-    for (const Component& c : LabScene.components) looks.push_back(LookOf(c));
-    auto surroundings = Surroundings();
-    std::vector<LabBox> flames = FlameBoxes();
     DrawnLab& drawn = Drawn();
-    if (!RedrawChangedParts(canvas, drawn, looks, surroundings, flames)) {
-        DrawWholeLab(canvas);
+    // The looks are made in the storage of those before the last (their texts' too); a component's
+    // kind is the one it had at the last redraw while its kind text is the same.
+    std::vector<ComponentLook> looks = std::move(drawn.spare);
+    looks.resize(static_cast<size_t>(LabScene.components.Count()));
+    for (size_t i = 0; i < looks.size(); ++i) {
+        const Component& c = LabScene.components[static_cast<int>(i) + 1];
+        const bool known = i < drawn.looks.size() && drawn.looks[i].rest.kind == c.kind;
+        LookInto(c, known ? drawn.looks[i].kind : LabKindOf(c), looks[i]);
+    }
+    auto surroundings = Surroundings(looks);
+    std::vector<LabBox> flames = FlameBoxes();
+    std::vector<LookBoxes> lookBoxes;
+    if (RedrawChangedParts(canvas, drawn, looks, surroundings, flames, lookBoxes)) {
+        drawn.boxes = std::move(lookBoxes);
+    } else {
+        DrawWholeLab(canvas, looks);
         drawn.surroundings = std::move(surroundings);
         drawn.lists.Keep();
+        drawn.boxes.clear();
     }
     drawn.canvas = &canvas;
     drawn.revision = canvas.Revision();
     drawn.width = canvas.Width();
     drawn.height = canvas.Height();
+    drawn.spare = std::move(drawn.looks);
     drawn.looks = std::move(looks);
     drawn.flames = std::move(flames);
     if (LabFrontCanvas && LabFrontCanvas != &canvas) LabFrontCanvas->Show(canvas);

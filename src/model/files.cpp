@@ -54,13 +54,46 @@ std::string& LastFileOfMode(Editor mode) {
     return *DescriptorOf(mode).lastFile;
 }
 
-LoadStatus LoadExperimentFile(const std::string& path, Editor mode, Scene& scratch) {
+namespace {
+
+// The bytes of a file are given up as soon as they are deciphered: a file near the largest is
+// held once, not three times over, while it is read.
+LoadStatus LoadSealedBytes(std::string bytes, Editor mode, Scene& scratch, SceneLimit* limit) {
+    if (limit) *limit = SceneLimit::None;
+    if (bytes.size() > MaxExperimentFileBytes) return LoadStatus::Damaged;
+    std::optional<std::string> plain = OpenSealedBytes(bytes, ExperimentFilePassword());
+    std::string().swap(bytes);
+    if (!plain) return LoadStatus::Damaged;
+    size_t zero = plain->find('\0');
+    if (zero != std::string::npos) plain->resize(zero);
+    std::string sceneText;
+    if (text::FromGb18030(*plain, sceneText) != 1) return LoadStatus::Damaged;
+    plain.reset();
+    DropByteOrderMark(sceneText);
+    ParseResult r = ParseSceneText(sceneText, mode, scratch, ReadCheck::File);
+    switch (r.status) {
+        case ParseStatus::Complete:
+            return LoadStatus::Loaded;
+        case ParseStatus::Partial:
+            return LoadStatus::LoadedPartly;
+        case ParseStatus::Rejected:
+            if (r.limit == SceneLimit::None) return LoadStatus::Damaged;
+            if (limit) *limit = r.limit;
+            return LoadStatus::BeyondLimits;
+    }
+    return LoadStatus::Damaged;
+}
+
+}  // namespace
+
+LoadStatus LoadExperimentFile(const std::string& path, Editor mode, Scene& scratch, SceneLimit* limit) {
+    if (limit) *limit = SceneLimit::None;
     std::string bytes;
     // A file over the limit is refused by its size, before it costs the time and memory of
     // reading it.
     switch (platform::ReadWholeFile(path, bytes, MaxExperimentFileBytes)) {
         case 1:
-            return LoadExperimentBytes(bytes, mode, scratch);
+            return LoadSealedBytes(std::move(bytes), mode, scratch, limit);
         case -1:
             return LoadStatus::Damaged;
         default:
@@ -68,8 +101,16 @@ LoadStatus LoadExperimentFile(const std::string& path, Editor mode, Scene& scrat
     }
 }
 
-int DecodeSceneText(const std::string& bytes, const std::string& name, std::string& sceneText,
-                    std::string& why) {
+LoadStatus LoadExperimentBytes(const std::string& bytes, Editor mode, Scene& scratch, SceneLimit* limit) {
+    return LoadSealedBytes(bytes, mode, scratch, limit);
+}
+
+void DropByteOrderMark(std::string& text) {
+    static const std::string_view kMark = "\xEF\xBB\xBF";
+    if (text.compare(0, kMark.size(), kMark) == 0) text.erase(0, kMark.size());
+}
+
+int DecodeSceneText(std::string bytes, const std::string& name, std::string& sceneText, std::string& why) {
     sceneText.clear();
     why.clear();
     if (bytes.size() > MaxExperimentFileBytes) {
@@ -77,15 +118,17 @@ int DecodeSceneText(const std::string& bytes, const std::string& name, std::stri
         return 0;
     }
     // Scene texts are UTF-8 in memory and GB18030 in files; either is taken, nothing else is
-    // mended into replacement characters.
-    const std::string clean = text::SanitizeUtf8(bytes);
-    if (clean == bytes) {
-        sceneText = bytes;
+    // mended into replacement characters. An editor may have put a byte-order mark before it.
+    const size_t bad = FirstNonUtf8Byte(bytes);
+    if (bad == bytes.size()) {
+        sceneText = std::move(bytes);
+        DropByteOrderMark(sceneText);
         return 1;
     }
-    if (text::FromGb18030(bytes, sceneText) == 1) return 1;
-    size_t bad = 0;
-    while (bad < bytes.size() && bad < clean.size() && bytes[bad] == clean[bad]) ++bad;
+    if (text::FromGb18030(bytes, sceneText) == 1) {
+        DropByteOrderMark(sceneText);
+        return 1;
+    }
     why = name + " is neither UTF-8 nor GB18030 text (byte " + std::to_string(bad) + " is not UTF-8)";
     return 0;
 }
@@ -94,7 +137,7 @@ int ReadSceneTextFile(const std::string& path, std::string& sceneText, std::stri
     std::string bytes;
     switch (platform::ReadWholeFile(path, bytes, MaxExperimentFileBytes)) {
         case 1:
-            return DecodeSceneText(bytes, path, sceneText, why);
+            return DecodeSceneText(std::move(bytes), path, sceneText, why);
         case -1:
             sceneText.clear();
             why = path + " is larger than " + std::to_string(MaxExperimentFileBytes >> 20) + " MiB";
@@ -103,25 +146,6 @@ int ReadSceneTextFile(const std::string& path, std::string& sceneText, std::stri
             sceneText.clear();
             why = "cannot read " + path;
             return 0;
-    }
-}
-
-LoadStatus LoadExperimentBytes(const std::string& bytes, Editor mode, Scene& scratch) {
-    if (bytes.size() > MaxExperimentFileBytes) return LoadStatus::Damaged;
-    std::optional<std::string> plain = OpenSealedBytes(bytes, ExperimentFilePassword());
-    if (!plain) return LoadStatus::Damaged;
-    size_t zero = plain->find('\0');
-    if (zero != std::string::npos) plain->resize(zero);
-    std::string sceneText;
-    if (text::FromGb18030(*plain, sceneText) != 1) return LoadStatus::Damaged;
-    ParseResult r = ParseSceneText(sceneText, mode, scratch);
-    switch (r.status) {
-        case ParseStatus::Complete:
-            return LoadStatus::Loaded;
-        case ParseStatus::Partial:
-            return LoadStatus::LoadedPartly;
-        default:
-            return LoadStatus::Damaged;
     }
 }
 
@@ -137,9 +161,11 @@ void AdoptScene(Editor mode, Scene& scratch) {
     RestoreDerivedState(mode);
 }
 
-void ShowLoadFailure(LoadStatus status, Editor mode) {
+void ShowLoadFailure(LoadStatus status, Editor mode, SceneLimit limit) {
     (void)mode;
-    if (status == LoadStatus::Unreadable)
+    if (status == LoadStatus::BeyondLimits)
+        platform::ShowMessage(kTitle, SceneLimitMessage(limit), platform::IconWarning);
+    else if (status == LoadStatus::Unreadable)
         platform::ShowMessage(kTitle, "无法读取该文件，请确认文件存在并且可以访问。", platform::IconWarning);
     else if (status == LoadStatus::Damaged)
         platform::ShowMessage(kTitle, "无法打开该文件：文件已损坏，或不是本程序保存的实验文件。",
@@ -163,9 +189,10 @@ int OpenExperimentFile(Editor mode) {
 
     // Everything is read before the editor is touched, so a refused file changes nothing.
     Scene scratch;
-    LoadStatus status = LoadExperimentFile(chosen.path, mode, scratch);
-    if (status == LoadStatus::Unreadable || status == LoadStatus::Damaged) {
-        ShowLoadFailure(status, mode);
+    SceneLimit limit = SceneLimit::None;
+    LoadStatus status = LoadExperimentFile(chosen.path, mode, scratch, &limit);
+    if (status != LoadStatus::Loaded && status != LoadStatus::LoadedPartly) {
+        ShowLoadFailure(status, mode, limit);
         return 0;
     }
     auto call = [](const std::function<void()>& f) {

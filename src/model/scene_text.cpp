@@ -74,14 +74,18 @@ size_t DecodeUtf8(std::string_view s, size_t i, uint32_t& cp) {
     return n;
 }
 
-bool IsValidUtf8(std::string_view s) {
+size_t FirstBadUtf8(std::string_view s) {
     uint32_t cp;
     for (size_t i = 0; i < s.size();) {
         size_t n = DecodeUtf8(s, i, cp);
-        if (n == 0) return false;
+        if (n == 0) return i;
         i += n;
     }
-    return true;
+    return s.size();
+}
+
+bool IsValidUtf8(std::string_view s) {
+    return FirstBadUtf8(s) == s.size();
 }
 
 void WriteText(std::string& out, std::string_view raw) {
@@ -244,11 +248,15 @@ bool ForEachListMember(std::string_view s, Each each) {
     }
 }
 
+// The members of a ";" list field, counted without reading them.
+size_t ListMembers(std::string_view s) {
+    return s.empty() ? 0 : 1 + static_cast<size_t>(std::count(s.begin(), s.end(), ';'));
+}
+
 bool ParsePointListField(std::string_view s, List<Point>& out) {
     out.Clear();
     // Room for the points at once, but never for more than the field can hold ("0,0;" each).
-    const size_t members = s.empty() ? 0 : 1 + static_cast<size_t>(std::count(s.begin(), s.end(), ';'));
-    out.Items().reserve(std::min(members, (s.size() + 1) / 4));
+    out.Items().reserve(std::min(ListMembers(s), (s.size() + 1) / 4));
     return ForEachListMember(s, [&out](std::string_view part) {
         const size_t comma = part.find(',');
         if (comma == std::string_view::npos) return false;
@@ -435,15 +443,24 @@ bool LabKindValuesValid(const Component& c) {
     return true;
 }
 
-enum class Outcome { Appended, Dropped, Bad };
+enum class Outcome { Appended, Dropped, Bad, Beyond };
 
-// Reads records into a target, with indexes of what the target holds for the checks.
+// Reads records into a target, with indexes of what the target holds for the checks, and counts of
+// what it holds against the scene limits.
 class Reader {
   public:
-    Reader(Editor mode, Scene& target) : mode_(mode), t_(target) {
+    Reader(Editor mode, Scene& target, ReadCheck check) : mode_(mode), t_(target), check_(check) {
         for (int i = 1; i <= t_.components.Count(); ++i) names_[t_.components.At(i).name] = i;
-        for (const Wire& w : t_.wires) wireNumbers_.insert(w.number);
+        for (const Wire& w : t_.wires) {
+            TakeWire(w);
+            points_ += w.path.Count();
+        }
         for (const Junction& j : t_.junctions) junctionPoints_.insert(PointKey(j.point));
+        for (const Component& c : t_.components) textBytes_ += c.label.size();
+        for (const Annotation& a : t_.annotations) textBytes_ += a.font.face.size() + a.text.size();
+        for (const PenDrawing& d : t_.penDrawings)
+            for (const PenStroke& stroke : d.strokes) points_ += stroke.points.Count();
+        drawnItems_ = t_.annotations.Count() + t_.arrows.Count() + t_.penDrawings.Count();
     }
 
     Outcome Read(MarkRow row, const RecordFields& f, std::string& why) {
@@ -465,6 +482,9 @@ class Reader {
         }
     }
 
+    // The limit the last record went beyond.
+    SceneLimit Limit() const { return limit_; }
+
   private:
     static int64_t PointKey(const Point& p) {
         return (static_cast<int64_t>(p.x) << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(p.y));
@@ -475,8 +495,54 @@ class Reader {
         return Outcome::Bad;
     }
 
-    // Whether `end` names a terminal of a component read so far (owner name + a suffix of its kind).
-    bool IsTerminal(const std::string& end) const {
+    Outcome Beyond(SceneLimit limit) {
+        limit_ = limit;
+        return Outcome::Beyond;
+    }
+
+    // The scene limits hold a file; the program's own texts are read as they stand (a snapshot
+    // holds no more than the scene it was taken of).
+    bool Limited() const { return check_ == ReadCheck::File; }
+    bool Full(int64_t count, int64_t most) const { return Limited() && count >= most; }
+
+    // How far a position may lie: grid cells on the board and in the household, pixels in the lab.
+    int32_t NodeReach() const { return mode_ == Editor::Lab ? kCanvasReach : kGridReach; }
+    bool NodeWithinReach(const Point& p) const {
+        return !Limited() || (WithinReach(p.x, NodeReach()) && WithinReach(p.y, NodeReach()));
+    }
+    bool PixelWithinReach(int64_t x, int64_t y) const {
+        return !Limited() || (WithinReach(x, kCanvasReach) && WithinReach(y, kCanvasReach));
+    }
+
+    void TakeWire(const Wire& w) {
+        if (mode_ == Editor::Lab) return;
+        wireEnds_[w.number] = {w.path.IsEmpty() ? Point{} : w.path.At(1),
+                               w.path.IsEmpty() ? Point{} : w.path.Last()};
+    }
+
+    // Points of a list field that would take the scene past its points: false (nothing read).
+    bool PointsFit(std::string_view field) {
+        if (!Limited()) return true;
+        const size_t members = ListMembers(field);
+        if (points_ >= kMostPoints || members > static_cast<size_t>(kMostPoints - points_)) return false;
+        points_ += static_cast<int64_t>(members);
+        return true;
+    }
+
+    // A free text's bytes, counted against the scene's text; a field whose raw form cannot fit
+    // (an escape of five characters is the most a character shrinks) is refused before it is read.
+    size_t TextLeft() const { return textBytes_ >= kMostTextBytes ? 0 : kMostTextBytes - textBytes_; }
+    bool RawTextFits(std::string_view field) const { return !Limited() || field.size() / 5 <= TextLeft(); }
+    bool TextFits(const std::string& text) {
+        if (!Limited()) return true;
+        if (text.size() > TextLeft()) return false;
+        textBytes_ += text.size();
+        return true;
+    }
+
+    // The component that `end` names a terminal of (owner name + a suffix of its kind), with that
+    // suffix; 0 when it names none of the components read so far.
+    int TerminalOwner(const std::string& end, std::string& suffixOut) const {
         for (const char* s : kAllSuffixes) {
             std::string_view suffix(s);
             if (end.size() <= suffix.size() ||
@@ -485,13 +551,28 @@ class Reader {
             auto it = names_.find(end.substr(0, end.size() - suffix.size()));
             if (it == names_.end()) continue;
             // Names hold no suffix characters, so the owner and its suffix are found at most once.
-            return SuffixesOf(t_.components.At(it->second).kind, mode_).Contains(std::string(suffix));
+            suffixOut = suffix;
+            return SuffixesOf(t_.components.At(it->second).kind, mode_).Contains(suffixOut) ? it->second : 0;
         }
-        return false;
+        return 0;
+    }
+    bool IsTerminal(const std::string& end) const {
+        std::string suffix;
+        return TerminalOwner(end, suffix) != 0;
+    }
+
+    // Whether the terminal's post stands on the node, as far as the post port can tell.
+    bool PostStandsAt(int owner, const std::string& suffix, const Point& node) const {
+        const auto& post = mode_ == Editor::Board ? ThePostPort.board : ThePostPort.house;
+        if (!post) return true;
+        Point at;
+        return post(t_.components.At(owner), suffix, at) == 1 && at == node;
     }
 
     Outcome ReadComponent(const RecordFields& f, std::string& why) {
         if (f.size() < 18) return Bad(why, "component: too few fields");
+        if (Full(t_.components.Count(), kMostComponents)) return Beyond(SceneLimit::Components);
+        if (!RawTextFits(f[1])) return Beyond(SceneLimit::TextBytes);
         Component c;
         if (!ParseTextField(f[0], c.name) || !ParseTextField(f[1], c.label) ||
             !ParseFlagField(f[2], c.labelIsAscii) || !ParseTextField(f[3], c.kind) ||
@@ -515,10 +596,15 @@ class Reader {
                 if (OneInstanceGroup(other.kind, mode_) == group)
                     return Bad(why, "component: second instance");
         }
+        if (!NodeWithinReach({c.x, c.y})) return Beyond(SceneLimit::Reach);
         c.labelIsAscii = IsAsciiText(c.label);
         if (mode_ == Editor::Lab) {
             c.glyph = 0;
             if (!LabKindValuesValid(c)) return Bad(why, "component: value out of range for its kind");
+            // The multimeter's probe tips move with the scene as its position does.
+            if (LabKindOf(c) == kKindMultimeter &&
+                !(NodeWithinReach({c.aux1, c.aux2}) && NodeWithinReach({c.aux3, c.aux4})))
+                return Beyond(SceneLimit::Reach);
         } else {
             if (!GlyphInFamily(c.kind, c.glyph, mode_))
                 return Bad(why, "component: glyph outside its family");
@@ -528,6 +614,7 @@ class Reader {
                 if (c.kind == "电能表" && !(c.extra >= 0)) return Bad(why, "component: negative meter load");
             }
         }
+        if (!TextFits(c.label)) return Beyond(SceneLimit::TextBytes);
         names_[c.name] = t_.components.Count() + 1;
         t_.components.Append(std::move(c));
         return Outcome::Appended;
@@ -535,11 +622,15 @@ class Reader {
 
     Outcome ReadWire(const RecordFields& f, std::string& why) {
         if (f.size() < 5) return Bad(why, "wire: too few fields");
+        if (Full(t_.wires.Count(), kMostWires)) return Beyond(SceneLimit::Wires);
+        if (!PointsFit(f[1])) return Beyond(SceneLimit::Points);
         Wire w;
         if (!ParseIntField(f[0], w.number) || !ParsePointListField(f[1], w.path) ||
             !ParseColourField(f[2], w.colour) || !ParseTextField(f[3], w.endA) ||
             !ParseTextField(f[4], w.endB))
             return Bad(why, "wire: a field does not parse");
+        for (const Point& p : w.path)
+            if (!NodeWithinReach(p)) return Beyond(SceneLimit::Reach);
         if (mode_ == Editor::Lab) {
             w.number = 0;
             if (!w.endA.empty() && !IsTerminal(w.endA)) w.endA.clear();
@@ -552,11 +643,11 @@ class Reader {
                 return Outcome::Dropped;
             }
         } else {
-            if (w.number < 1 || wireNumbers_.count(w.number))
+            if (w.number < 1 || wireEnds_.count(w.number))
                 return Bad(why, "wire: number missing or used twice");
             if (!w.endA.empty() || !w.endB.empty()) return Bad(why, "wire: ends must be empty here");
             if (w.path.Count() < 2) return Outcome::Dropped;
-            wireNumbers_.insert(w.number);
+            TakeWire(w);
         }
         t_.wires.Append(std::move(w));
         return Outcome::Appended;
@@ -564,47 +655,74 @@ class Reader {
 
     Outcome ReadJunction(const RecordFields& f, std::string& why) {
         if (f.size() < 6) return Bad(why, "junction: too few fields");
+        if (Full(t_.junctions.Count(), kMostJunctions)) return Beyond(SceneLimit::Junctions);
         Junction j;
         if (!ParseIntField(f[0], j.point.x) || !ParseIntField(f[1], j.point.y) ||
             !ParseFlagField(f[2], j.dot))
             return Bad(why, "junction: a field does not parse");
+        if (!NodeWithinReach(j.point)) return Beyond(SceneLimit::Reach);
         if (junctionPoints_.count(PointKey(j.point))) return Bad(why, "junction: second junction at a node");
         // Members that refer to nothing, or repeat one before them, are dropped as they are read,
-        // so that a list of them costs nothing.
+        // so that a list of them costs nothing. In a file, one that names a wire whose end lies
+        // elsewhere, or a terminal whose post stands elsewhere, joins what the drawing keeps
+        // apart: the record is bad.
+        const bool file = check_ == ReadCheck::File;
         bool dropped = false;
-        auto keepNumbers = [&](std::string_view field, List<int32_t>& to) {
+        const char* contradiction = nullptr;
+        auto keepNumbers = [&](std::string_view field, List<int32_t>& to, bool starts) {
             std::unordered_set<int32_t> seen;
             return ForEachListMember(field, [&](std::string_view part) {
                 int32_t n;
                 if (!ParseIntField(part, n)) return false;
-                if (wireNumbers_.count(n) && seen.insert(n).second)
-                    to.Append(n);
-                else
+                const auto wire = wireEnds_.find(n);
+                if (wire == wireEnds_.end() || !seen.insert(n).second) {
                     dropped = true;
+                    return true;
+                }
+                if (file && (starts ? wire->second.first : wire->second.second) != j.point) {
+                    contradiction = starts ? "junction: a wire listed as starting here starts elsewhere"
+                                           : "junction: a wire listed as ending here ends elsewhere";
+                    return false;
+                }
+                to.Append(n);
                 return true;
             });
         };
         std::unordered_set<std::string> seenNames;
         auto keepName = [&](std::string_view part) {
-            std::string n;
+            std::string n, suffix;
             if (part.empty() || !ParseTextField(part, n)) return false;
-            if (IsTerminal(n) && seenNames.insert(n).second)
-                j.names.Append(std::move(n));
-            else
+            const int owner = TerminalOwner(n, suffix);
+            if (owner == 0 || !seenNames.insert(n).second) {
                 dropped = true;
+                return true;
+            }
+            if (file && !PostStandsAt(owner, suffix, j.point)) {
+                contradiction = "junction: a terminal listed here has its post elsewhere";
+                return false;
+            }
+            j.names.Append(std::move(n));
             return true;
         };
-        if (!keepNumbers(f[3], j.startWires) || !keepNumbers(f[4], j.endWires) ||
-            !ForEachListMember(f[5], keepName))
-            return Bad(why, "junction: a field does not parse");
-        if (dropped) j.dot = j.startWires.Count() + j.endWires.Count() + j.names.Count() >= 3 ? 1 : 0;
+        const bool parsed = keepNumbers(f[3], j.startWires, true) && keepNumbers(f[4], j.endWires, false) &&
+                            ForEachListMember(f[5], keepName);
+        if (contradiction) return Bad(why, contradiction);
+        if (!parsed) return Bad(why, "junction: a field does not parse");
+        // The dot follows the connections kept; a file's stored one is not believed.
+        if (dropped || file) j.dot = ConnectionCountOf(j) >= 3 ? 1 : 0;
         junctionPoints_.insert(PointKey(j.point));
         t_.junctions.Append(std::move(j));
         return Outcome::Appended;
     }
 
+    static int ConnectionCountOf(const Junction& j) {
+        return j.startWires.Count() + j.endWires.Count() + j.names.Count();
+    }
+
     Outcome ReadAnnotation(const RecordFields& f, std::string& why) {
         if (f.size() < 15) return Bad(why, "annotation: too few fields");
+        if (Full(drawnItems_, kMostDrawnItems)) return Beyond(SceneLimit::DrawnItems);
+        if (!RawTextFits(f[12]) || !RawTextFits(f[14])) return Beyond(SceneLimit::TextBytes);
         Annotation a;
         if (!ParseIntField(f[0], a.left) || !ParseIntField(f[1], a.top) || !ParseIntField(f[2], a.width) ||
             !ParseIntField(f[3], a.height) || !ParseIntField(f[4], a.charWidth) ||
@@ -614,14 +732,21 @@ class Reader {
             !ParseRealField(f[11], a.font.size) || !ParseTextField(f[12], a.font.face) ||
             !ParseColourField(f[13], a.colour) || !ParseTextField(f[14], a.text))
             return Bad(why, "annotation: a field does not parse");
-        if (!(a.font.size > 0 && a.font.size <= 1000)) return Bad(why, "annotation: font size");
+        if (!(a.font.size > 0)) return Bad(why, "annotation: font size");
+        if (Limited() && a.font.size > kMostFontSize) return Beyond(SceneLimit::Sizes);
+        if (!PixelWithinReach(a.left, a.top) || !PixelWithinReach(a.width, a.height) ||
+            !PixelWithinReach(a.charWidth, a.lineHeight))
+            return Beyond(SceneLimit::Reach);
+        if (!TextFits(a.font.face) || !TextFits(a.text)) return Beyond(SceneLimit::TextBytes);
         if (a.font.face.empty()) a.font.face = "宋体";
+        ++drawnItems_;
         t_.annotations.Append(std::move(a));
         return Outcome::Appended;
     }
 
     Outcome ReadArrow(const RecordFields& f, std::string& why) {
         if (f.size() < 8) return Bad(why, "arrow: too few fields");
+        if (Full(drawnItems_, kMostDrawnItems)) return Beyond(SceneLimit::DrawnItems);
         Arrow a;
         if (!ParseFlagField(f[0], a.kind) || !ParseColourField(f[1], a.colour) ||
             !ParseIntField(f[2], a.headLength) || !ParseIntField(f[3], a.shaftWidth) ||
@@ -629,6 +754,14 @@ class Reader {
             !ParseIntField(f[7], a.dy))
             return Bad(why, "arrow: a field does not parse");
         if (a.headLength < 0 || a.shaftWidth < 0) return Bad(why, "arrow: negative size");
+        // Its end may lie as far again beyond its start: an arrow from one end of the reach to the other.
+        if (Limited() && (a.headLength > kMostArrowSize || a.shaftWidth > kMostArrowSize))
+            return Beyond(SceneLimit::Sizes);
+        if (!PixelWithinReach(a.startX, a.startY) ||
+            (Limited() &&
+             !(WithinReach(a.dx, 2 * int64_t{kCanvasReach}) && WithinReach(a.dy, 2 * int64_t{kCanvasReach}))))
+            return Beyond(SceneLimit::Reach);
+        ++drawnItems_;
         t_.arrows.Append(a);
         return Outcome::Appended;
     }
@@ -638,25 +771,36 @@ class Reader {
         if (!ParseIntField(f[0], n)) return Bad(why, "pen: stroke count does not parse");
         if (n < 1 || 1 + 3 * static_cast<int64_t>(n) > static_cast<int64_t>(f.size()))
             return Bad(why, "pen: stroke count does not match the fields");
+        if (Full(drawnItems_, kMostDrawnItems)) return Beyond(SceneLimit::DrawnItems);
         PenDrawing d;
         for (int32_t k = 0; k < n; ++k) {
             PenStroke s;
             size_t at = 1 + 3 * static_cast<size_t>(k);
+            if (!PointsFit(f[at + 2])) return Beyond(SceneLimit::Points);
             if (!ParseColourField(f[at], s.colour) || !ParseIntField(f[at + 1], s.width) ||
                 !ParsePointListField(f[at + 2], s.points))
                 return Bad(why, "pen: a field does not parse");
             if (!InRange(s.width, 1, 100) || s.points.Count() == 0) return Bad(why, "pen: width or points");
+            for (const Point& p : s.points)
+                if (!PixelWithinReach(p.x, p.y)) return Beyond(SceneLimit::Reach);
             d.strokes.Append(std::move(s));
         }
+        ++drawnItems_;
         t_.penDrawings.Append(std::move(d));
         return Outcome::Appended;
     }
 
     Editor mode_;
     Scene& t_;
+    ReadCheck check_;
     std::unordered_map<std::string, int> names_;
-    std::unordered_set<int32_t> wireNumbers_;
+    // The board's and the household's wires by number: where each starts and ends.
+    std::unordered_map<int32_t, std::pair<Point, Point>> wireEnds_;
     std::unordered_set<int64_t> junctionPoints_;
+    int64_t points_ = 0;
+    size_t textBytes_ = 0;
+    int drawnItems_ = 0;
+    SceneLimit limit_ = SceneLimit::None;
 };
 
 std::string Header(Editor mode) {
@@ -806,11 +950,17 @@ std::string SerialiseScene(const Scene& scene, Editor mode) {
     return out;
 }
 
+PostPort ThePostPort;
+
+size_t FirstNonUtf8Byte(std::string_view s) {
+    return FirstBadUtf8(s);
+}
+
 std::string SerialiseExperiment(Editor mode) {
     return SerialiseScene(SceneOfMode(mode), mode);
 }
 
-ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target) {
+ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target, ReadCheck check) {
     ParseResult result;
     if (EditorNumber(mode) < 1 || EditorNumber(mode) > 3) {
         result.reason = "no such editor";
@@ -825,7 +975,11 @@ ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target) {
         result.reason = "no scene-text header of this editor";
         return result;
     }
-    Reader reader(mode, target);
+    Reader reader(mode, target, check);
+    // A text beyond the limits is refused whole: the target goes back to what it held.
+    const int components = target.components.Count(), wires = target.wires.Count(),
+              junctions = target.junctions.Count(), annotations = target.annotations.Count(),
+              arrows = target.arrows.Count(), drawings = target.penDrawings.Count();
     size_t pos = header.size();
     int lastRow = ComponentRow;
     int32_t recordNumber = 0;
@@ -855,6 +1009,20 @@ ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target) {
         const size_t fieldCount = CountFields(body, MostFieldsOf(static_cast<MarkRow>(row), body));
         if (fieldCount == 0) return stop("more fields than any record holds");
         Outcome o = reader.Read(static_cast<MarkRow>(row), RecordFields(body, fieldCount), why);
+        if (o == Outcome::Beyond) {
+            target.components.Resize(components);
+            target.wires.Resize(wires);
+            target.junctions.Resize(junctions);
+            target.annotations.Resize(annotations);
+            target.arrows.Resize(arrows);
+            target.penDrawings.Resize(drawings);
+            result.status = ParseStatus::Rejected;
+            result.recordsRead = 0;
+            result.firstBadRecord = recordNumber;
+            result.limit = reader.Limit();
+            result.reason = SceneLimitReason(result.limit);
+            return result;
+        }
         if (o == Outcome::Bad) return stop(why);
         if (o == Outcome::Appended) ++result.recordsRead;
     }
@@ -862,10 +1030,10 @@ ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target) {
     return result;
 }
 
-ParseResult ParseExperiment(std::string_view text, Editor mode) {
+ParseResult ParseExperiment(std::string_view text, Editor mode, ReadCheck check) {
     if (EditorNumber(mode) < 1 || EditorNumber(mode) > 3)
-        return ParseResult{ParseStatus::Rejected, 0, 0, "no such editor"};
-    ParseResult r = ParseSceneText(text, mode, SceneOfMode(mode));
+        return ParseResult{ParseStatus::Rejected, 0, 0, "no such editor", SceneLimit::None};
+    ParseResult r = ParseSceneText(text, mode, SceneOfMode(mode), check);
     RestoreDerivedState(mode);
     return r;
 }

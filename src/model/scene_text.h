@@ -13,6 +13,8 @@
 
 #include "model/editor.h"
 #include "model/records.h"
+#include "model/scene_limits.h"
+#include "platform/hook.h"
 
 enum class ParseStatus { Complete, Partial, Rejected };
 
@@ -21,7 +23,20 @@ struct ParseResult {
     int32_t recordsRead = 0;     // records appended
     int32_t firstBadRecord = 0;  // 1-based number of the first bad record, 0 when none
     std::string reason;          // for logs and tests; never shown to the user
+    // Rejected because the file holds more than a scene may (scene_limits.h); the user is told
+    // which limit. Nothing of it is kept, also not the records before the one that went beyond.
+    SceneLimit limit = SceneLimit::None;
 };
+
+// Where a terminal's post stands, so that the reader can check that a junction naming it lies
+// there: the glyph tables that place the board's and the household's terminals lie above the
+// model, and their layers fill this (InstallBoardPosts, InstallHousePosts) before anything is
+// read. Each answers 1 and the grid node of the component's terminal with that suffix, 0 when its
+// glyph has none. Unset (a program of the model alone), names are checked against the parts only.
+struct PostPort {
+    Hook<int(const Component&, const std::string&, Point&)> board, house;  // (component, suffix, node)
+};
+extern PostPort ThePostPort;
 
 // The largest scene text the reader accepts.
 inline constexpr size_t MaxSceneTextBytes = 64u * 1024u * 1024u;
@@ -31,11 +46,24 @@ std::string SerialiseScene(const Scene& scene, Editor mode);
 // The scene of editor `mode` (1 lab, 2 board, 3 household) as text.
 std::string SerialiseExperiment(Editor mode);
 
+// How far the reader believes a text. A file may come from anywhere: one beyond the scene limits
+// (scene_limits.h) is refused whole, a junction that names a wire whose end lies elsewhere, or a
+// terminal whose post stands elsewhere, is a bad record, and every dot follows the connections
+// kept. The program's own texts (undo snapshots, a scene written and read back) hold what its
+// editors made, and are read as they stand: only what refers to nothing is dropped.
+enum class ReadCheck { Scene, File };
+
 // Reads a scene text of editor `mode` and appends its records to `target`. Stops at the first
-// record it cannot read and keeps what came before; never ends the program. Pure.
-ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target);
+// record it cannot read and keeps what came before; refuses a file beyond the scene limits whole;
+// never ends the program. Pure but for the post port.
+ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target,
+                           ReadCheck check = ReadCheck::Scene);
+// The first byte of `s` that does not begin a strictly valid UTF-8 character (overlong forms,
+// surrogates and values above U+10FFFF are not), s.size() when there is none.
+size_t FirstNonUtf8Byte(std::string_view s);
+
 // Reads into the editor's own scene (callers empty it first), then restores its derived state.
-ParseResult ParseExperiment(std::string_view text, Editor mode);
+ParseResult ParseExperiment(std::string_view text, Editor mode, ReadCheck check = ReadCheck::Scene);
 // Kind serials, the lab's multimeter index and temperature-lamp flag, the board's source type and
 // the wire serials, recomputed from the editor's lists.
 void RestoreDerivedState(Editor mode);

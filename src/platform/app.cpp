@@ -1,11 +1,14 @@
 #include "platform/app.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
+#include <QTimer>
 #include <QTranslator>
 #include <memory>
+#include <vector>
 
 #include "platform/qt_bridge.h"
 #include "platform/window.h"
@@ -66,6 +69,46 @@ void InstallQtChineseTexts() {
     g_qtTexts = std::move(translator);
 }
 
+// Watches every event until a widget is first painted; from then on, the first time the event
+// loop is about to wait, the work kept for that moment runs.
+class FirstPaint : public QObject {
+  public:
+    enum Stage { BeforePaint, Painted, Passed };
+    Stage stage = BeforePaint;
+    std::vector<std::function<void()>> waiting;
+
+    void Watch() {
+        stage = BeforePaint;
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Paint || stage != BeforePaint) return false;
+        stage = Painted;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QObject::connect(
+            QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] {
+                // From a timer, not from inside the dispatcher's own notice; the loop does not
+                // wait while it is due.
+                QTimer::singleShot(0, this, [this] { RunWaiting(); });
+            },
+            Qt::SingleShotConnection);
+        return false;
+    }
+
+  private:
+    void RunWaiting() {
+        stage = Passed;
+        auto work = std::move(waiting);
+        waiting.clear();
+        for (auto& w : work) w();
+    }
+};
+
+FirstPaint* g_firstPaint = nullptr;  // owned by the application object
+
 }  // namespace
 
 void InitApplication(int& argc, char** argv) {
@@ -73,6 +116,9 @@ void InitApplication(int& argc, char** argv) {
     UseChineseForQtsLocale();
     g_app = std::make_unique<QApplication>(argc, argv);
     InstallQtChineseTexts();
+    g_firstPaint = new FirstPaint;
+    g_firstPaint->setParent(g_app.get());
+    g_firstPaint->Watch();
 #ifndef QT_NO_SESSIONMANAGER
     QObject::connect(g_app.get(), &QGuiApplication::commitDataRequest, [](QSessionManager& session) {
         // A session that lets no one answer cannot be asked; the work is then as the user left it.
@@ -82,6 +128,22 @@ void InitApplication(int& argc, char** argv) {
         if (!mayEnd) session.cancel();
     });
 #endif
+}
+
+void AfterFirstPaint(std::function<void()> work) {
+    if (!g_firstPaint || g_firstPaint->stage == FirstPaint::Passed) {
+        work();
+        return;
+    }
+    g_firstPaint->waiting.push_back(std::move(work));
+}
+
+void ForgetFirstPaintForTests() {
+    if (!g_firstPaint) return;
+    QCoreApplication::instance()->removeEventFilter(g_firstPaint);
+    QObject::disconnect(QAbstractEventDispatcher::instance(), nullptr, g_firstPaint, nullptr);
+    g_firstPaint->waiting.clear();
+    g_firstPaint->Watch();
 }
 
 void SetSessionEndQuestion(std::function<bool()> mayEnd) {
@@ -112,6 +174,7 @@ void ShutdownApplication() {
     // Windows go before the application object that owns their resources.
     DestroyAllWindows();
     ForgetKeptTexts();
+    g_firstPaint = nullptr;
     g_app.reset();
     g_qtTexts.reset();
     g_missingTexts.reset();

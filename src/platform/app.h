@@ -15,6 +15,12 @@ bool ApplicationExists();
 // Destroys the application object (before static destruction begins).
 void ShutdownApplication();
 
+// Runs `work` once a window of the program has been painted and the event loop next waits for
+// events: work that need not delay the program's first sight of itself. At once when that
+// moment has passed (or there is no application).
+void AfterFirstPaint(std::function<void()> work);
+// Makes the next paint the first again (tests).
+void ForgetFirstPaintForTests();
 // The desktop session is ending (the user logs out or shuts down): `mayEnd` asks the user about
 // unsaved work and answers whether the program may end; false asks the session to wait.
 void SetSessionEndQuestion(std::function<bool()> mayEnd);

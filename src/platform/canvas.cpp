@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -26,7 +27,7 @@ QPainter& CanvasData::Painter() {
         painter->setRenderHint(QPainter::Antialiasing, antialias);
         painter->setRenderHint(QPainter::SmoothPixmapTransform, antialias);
         painter->setRenderHint(QPainter::TextAntialiasing, true);
-        if (clipped) painter->setClipRect(clip);
+        if (clipped) painter->setClipRegion(clipRegion);
     }
     return *painter;
 }
@@ -59,6 +60,7 @@ void CanvasData::Mirror(CanvasData& source) {
     before = QImage();
     stamps.clear();
     stampPixels = 0;
+    unshown = QRegion();
     mirror = &source;
     source.mirroredBy.push_back(this);
 }
@@ -142,6 +144,8 @@ struct TextCache {
     static constexpr size_t kMostLines = 8192;
     // Bytes of a line shaped whole; a longer one is shaped in pieces of this size.
     static constexpr size_t kPieceBytes = 1024;
+    // The most pixels of a line's cell whose ink is found by drawing it on an image.
+    static constexpr int64_t kMostInkPixels = int64_t{1} << 20;
 
     static uint64_t Mix(uint64_t h, uint64_t v) {
         h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -181,6 +185,9 @@ struct TextCache {
         } else {
             shaped.runs = ShapedRuns(font, Q(text));
             shaped.width = metrics.horizontalAdvance(Q(text));
+            // A line too wide or too tall to find its ink on an image in good time (a long line
+            // in a large font: seconds, and a file may hold many) takes the spare box instead.
+            if (int64_t{shaped.width} * metrics.height() > kMostInkPixels) SpareInk(shaped, metrics);
         }
         return lines.emplace(h, std::move(shaped)).first->second;
     }
@@ -217,6 +224,12 @@ struct TextCache {
             from = to;
         }
         shaped.width = static_cast<int>(std::min<int64_t>(width, INT32_MAX / 2));
+        SpareInk(shaped, metrics);
+    }
+
+    // The whole cell with a glyph height to spare on every side, taken for the ink of a line whose
+    // ink is not found on an image.
+    static void SpareInk(Shaped& shaped, const QFontMetrics& metrics) {
         const int m = metrics.height() + 8;
         shaped.ink = QRect(-m, -m, shaped.width + 2 * m, metrics.height() + 2 * m);
         shaped.inkKnown = true;
@@ -408,21 +421,22 @@ const QRect& PictureData::Visible() const {
     return visible;
 }
 
-const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::KeyedRows(QRgb key) const {
-    if (keyedKnown && keyedKey == key) return keyedRows;
-    keyedKnown = true;
-    keyedKey = key;
-    keyedRows.assign(static_cast<size_t>(image.height()), {});
+namespace {
+
+// The pixels of each row of a picture that are not fully transparent and that `skip` does not
+// leave out (given the pixel's colour, unpremultiplied), in runs of opaque ones and partly
+// transparent ones.
+template <typename Skip>
+void RowRuns(const QImage& image, Skip skip, std::vector<std::vector<PictureData::KeyedRun>>& rows) {
+    rows.assign(static_cast<size_t>(image.height()), {});
     const bool premul = image.format() == QImage::Format_ARGB32_Premultiplied;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::vector<KeyedRun>& runs = keyedRows[static_cast<size_t>(y)];
+        std::vector<PictureData::KeyedRun>& runs = rows[static_cast<size_t>(y)];
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = row[x];
-            const int a = qAlpha(c);
-            if (a == 0) continue;
-            const QRgb plain = a == 255 || !premul ? c : qUnpremultiply(c);
-            if ((plain & 0x00FFFFFF) == key) continue;
+            const int a = qAlpha(c);  // 255 throughout a picture without alpha
+            if (a == 0 || skip(a == 255 || !premul ? c : qUnpremultiply(c))) continue;
             const bool opaque = a == 255;
             if (!runs.empty() && runs.back().opaque == opaque && runs.back().start + runs.back().length == x)
                 ++runs.back().length;
@@ -430,7 +444,25 @@ const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::KeyedRows(QR
                 runs.push_back({x, 1, opaque});
         }
     }
+}
+
+}  // namespace
+
+const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::KeyedRows(QRgb key) const {
+    if (keyedKnown && keyedKey == key) return keyedRows;
+    keyedKnown = true;
+    keyedKey = key;
+    const auto isKey = [key](QRgb plain) { return (plain & 0x00FFFFFF) == key; };
+    RowRuns(image, isKey, keyedRows);
     return keyedRows;
+}
+
+const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::RunRows() const {
+    if (runsKnown) return runRows;
+    runsKnown = true;
+    const auto none = [](QRgb) { return false; };
+    RowRuns(Image(), none, runRows);
+    return runRows;
 }
 
 Picture PictureFromImage(const QImage& img) {
@@ -520,6 +552,7 @@ void Canvas::Resize(int width, int height) {
     }
     d_->beforeKept = d_->beforeKept.boundedTo(QSize(width, height));
     d_->blankSize = QSize(width, height);
+    ++d_->clipSerial;
     d_->Changed();
 }
 
@@ -540,6 +573,7 @@ void Canvas::SetPixelRatio(double ratio) {
             old.scaled(d_->DeviceSize(d_->blankSize), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         d_->image.setDevicePixelRatio(ratio);
     }
+    ++d_->clipSerial;
     d_->Changed();
 }
 
@@ -612,15 +646,43 @@ void Canvas::SetAntialias(bool on) {
 
 void Canvas::SetClip(int x1, int y1, int x2, int y2) {
     if (d_->recorder) Record("SetClip(" + Join({x1, y1, x2, y2}) + ")");
+    const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                    QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    // The painter's clip goes from one box to another in place; a painter clipped to several
+    // boxes is made anew instead (the painter mishandles a change from a clip of several boxes,
+    // or to one after clipping was turned off).
+    if (d_->clipRegion.rectCount() > 1) d_->EndPainter();
     d_->clipped = true;
-    d_->clip =
-        QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
-    if (d_->painter) d_->painter->setClipRect(d_->clip);
+    d_->clip = box;
+    d_->clipRegion = QRegion(box);
+    ++d_->clipSerial;
+    if (d_->painter) d_->painter->setClipRect(box);
+}
+
+void Canvas::SetClipBoxes(const std::vector<CanvasBox>& boxes) {
+    if (d_->recorder) {
+        std::string text;
+        for (const CanvasBox& b : boxes)
+            text += (text.empty() ? "" : ";") + Join({b.left, b.top, b.right, b.bottom});
+        Record("SetClipBoxes(" + text + ")");
+    }
+    QRegion region;
+    for (const CanvasBox& b : boxes)
+        if (b.right > b.left && b.bottom > b.top)
+            region += QRect(b.left, b.top, b.right - b.left, b.bottom - b.top);
+    d_->EndPainter();  // the next operation's painter starts with the clip
+    d_->clipped = true;
+    d_->clipRegion = region;
+    d_->clip = region.boundingRect();
+    ++d_->clipSerial;
 }
 
 void Canvas::ClearClip() {
     if (d_->recorder) Record("ClearClip");
+    if (d_->clipRegion.rectCount() > 1) d_->EndPainter();
     d_->clipped = false;
+    d_->clipRegion = QRegion();
+    ++d_->clipSerial;
     if (d_->painter) d_->painter->setClipping(false);
 }
 
@@ -675,6 +737,56 @@ class ThinPenOffset {
     bool on_;
 };
 
+// Box arithmetic inline: the raster writers below cut every run of pixels to the clip's boxes.
+inline QRect Meet(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+                 QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
+}
+
+// The parts of the raster a drawing within `area` may touch: within the raster and, while clipped,
+// within each box of the clip that meets the area.
+void DrawableParts(CanvasData& d, const QRect& area, std::vector<QRect>& parts) {
+    parts.clear();
+    const QRect inside = Meet(area, d.Image().rect());
+    if (inside.isEmpty()) return;
+    if (!d.clipped) {
+        parts.push_back(inside);
+        return;
+    }
+    if (!inside.intersects(d.clip)) return;
+    for (const QRect& box : d.clipRegion)
+        if (const QRect part = Meet(inside, box); !part.isEmpty()) parts.push_back(part);
+}
+
+// The raster's rows, for the writers that fill many small boxes.
+struct Rows {
+    uchar* bits;
+    qsizetype stride;
+    explicit Rows(QImage& image) : bits(image.bits()), stride(image.bytesPerLine()) {}
+};
+
+// Writes `colour` over a box of the raster, within each of the parts.
+void FillParts(const Rows& rows, const std::vector<QRect>& parts, const QRect& box, QRgb colour) {
+    uchar* const bits = rows.bits;
+    const qsizetype stride = rows.stride;
+    for (const QRect& part : parts) {
+        const QRect r = Meet(box, part);
+        if (r.isEmpty()) continue;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(bits + stride * y);
+            std::fill(row + r.left(), row + r.right() + 1, colour);
+        }
+    }
+}
+
+// Calls `f` with each part of `area` (raster pixels) the canvas may be drawn in.
+template <typename F>
+void ForEachDrawable(CanvasData& d, const QRect& area, F&& f) {
+    thread_local std::vector<QRect> parts;
+    DrawableParts(d, area, parts);
+    for (const QRect& part : parts) f(part);
+}
+
 // True while the canvas is clipped and a shape within the box (corners included), widened by the
 // pen's half width, its round caps and joins and an antialiased edge, lies wholly outside the clip:
 // drawing it changes no pixel, and a part of a redraw need not stroke it.
@@ -685,18 +797,24 @@ bool MissesClip(const CanvasData& d, int64_t left, int64_t top, int64_t right, i
            top - reach > d.clip.bottom();
 }
 
+// The smallest box holding every point (of a list that is not empty): left, top, right, bottom.
+std::array<int, 4> BoundsOf(const std::vector<CanvasPoint>& points) {
+    int left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (const CanvasPoint& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return {left, top, right, bottom};
+}
+
 // The same for a line through points, segment by segment (a long wire that passes the clip by
 // keeps clear of it), or for a filled shape with those corners, which may cover the clip whole.
 bool PointsMissClip(const CanvasData& d, const std::vector<CanvasPoint>& points, bool filled) {
     if (!d.clipped || points.empty()) return false;
     if (filled) {
-        int left = points[0].x, right = left, top = points[0].y, bottom = top;
-        for (const CanvasPoint& p : points) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
+        const auto [left, top, right, bottom] = BoundsOf(points);
         return MissesClip(d, left, top, right, bottom);
     }
     for (size_t i = 0; i < points.size(); ++i) {
@@ -720,14 +838,10 @@ void Untouched(CanvasData& d) {
 void Canvas::Clear(int32_t colour) {
     if (d_->recorder) Record("Clear(" + Join({colour}) + ")");
     if (d_->clipped) {  // a part of a redraw: the kept texts stay
-        const QRect box = d_->Image().rect() & d_->clip;
-        if (!box.isEmpty()) {
-            const QRgb c = ToQRgb(colour);
-            for (int y = box.top(); y <= box.bottom(); ++y) {
-                QRgb* row = reinterpret_cast<QRgb*>(d_->image.scanLine(y));
-                std::fill(row + box.left(), row + box.right() + 1, c);
-            }
-        }
+        const QRgb c = ToQRgb(colour);
+        std::vector<QRect> parts;
+        DrawableParts(*d_, d_->Image().rect(), parts);
+        FillParts(Rows(d_->image), parts, d_->image.rect(), c);
         d_->Changed();
         return;
     }
@@ -750,7 +864,7 @@ void Canvas::Clear(int32_t colour) {
 void Canvas::SetPixel(int x, int y, int32_t colour) {
     if (d_->recorder) Record("SetPixel(" + Join({x, y, colour}) + ")");
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-    if (d_->clipped && !d_->clip.contains(x, y)) return;
+    if (d_->clipped && !d_->clipRegion.contains(QPoint(x, y))) return;
     if (d_->ratio != 1) {
         QPainter& p = d_->Painter();
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -849,30 +963,244 @@ const StrokeBox& StrokeBoxOf(int width, bool vertical, bool reversed) {
     return known.emplace(key, agree && found ? *found : StrokeBox{}).first->second;
 }
 
-// A solid horizontal or vertical line lying wholly inside the canvas and its clip, written
-// straight into the raster as the rectangle the stroker would fill; the stroker costs tens of
-// thousands of instructions per line. Other lines are left to the painter.
+// The pen of the shapes, on a scratch raster for the probes below.
+QPen ProbePen(int width) {
+    QPen pen(Qt::black);
+    pen.setWidth(width);
+    pen.setStyle(Qt::SolidLine);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+// What the stroker covers of a solid, not antialiased, horizontal or vertical line of a pen width
+// of 2 or more at a ratio of 1, from its end points: the line lies along one axis from `lo` to
+// `hi` at `at` across it; the pixels at `at + across` (across = first .. first + size - 1) run
+// from lo - before[k] to hi + after[k]. A wide line's round caps cut its rectangle's corners.
+struct SegmentSpans {
+    bool known = false;
+    int first = 0;
+    std::vector<int> before, after;
+};
+
+// The spans of the opaque pixels of a probe stroke along a line from lo to hi at 64 across, when
+// every covered pixel is opaque, every row (or column) across is one run and nothing lies apart.
+std::optional<SegmentSpans> SpansOfProbe(const QImage& image, bool vertical, int lo, int hi) {
+    SegmentSpans spans;
+    spans.known = true;
+    for (int across = 0; across < image.height(); ++across) {
+        int from = -1, to = -1, count = 0;
+        for (int along = 0; along < image.width(); ++along) {
+            const QRgb c = vertical ? image.pixel(across, along) : image.pixel(along, across);
+            if (qAlpha(c) == 0) continue;
+            if (qAlpha(c) != 255) return std::nullopt;
+            if (from < 0) from = along;
+            to = along;
+            ++count;
+        }
+        if (count == 0) continue;
+        if (count != to - from + 1) return std::nullopt;
+        if (spans.before.empty()) spans.first = across - 64;
+        if (across - 64 != spans.first + static_cast<int>(spans.before.size())) return std::nullopt;
+        spans.before.push_back(lo - from);
+        spans.after.push_back(to - hi);
+    }
+    if (spans.before.empty()) return std::nullopt;
+    return spans;
+}
+
+// The direction of a segment: 0 right, 1 left, 2 down, 3 up.
+int DirectionOf(const CanvasPoint& a, const CanvasPoint& b) {
+    if (a.y == b.y) return b.x >= a.x ? 0 : 1;
+    return b.y >= a.y ? 2 : 3;
+}
+
+// The spans of the four directions, and how far any of them reaches from a segment's points.
+struct SpanTable {
+    std::array<SegmentSpans, 4> directions;
+    int reach = 0;
+    const SegmentSpans& operator[](size_t dir) const { return directions[dir]; }
+    SegmentSpans& operator[](size_t dir) { return directions[dir]; }
+};
+
+// Writes the pixels of the axis-aligned segments of a polyline by the table, within the drawable
+// parts of the raster; zero-length segments write nothing.
+void WriteSegments(CanvasData& d, const SpanTable& table, const std::vector<CanvasPoint>& points,
+                   QRgb colour) {
+    const auto [left, top, right, bottom] = BoundsOf(points);
+    const int reach = table.reach;
+    thread_local std::vector<QRect> parts;
+    DrawableParts(d, QRect(QPoint(left - reach, top - reach), QPoint(right + reach, bottom + reach)), parts);
+    if (parts.empty()) return;
+    const Rows image(d.Image());
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const CanvasPoint &a = points[i], &b = points[i + 1];
+        if (a.x == b.x && a.y == b.y) continue;
+        const int dir = DirectionOf(a, b);
+        const SegmentSpans& s = table[static_cast<size_t>(dir)];
+        const bool vertical = dir >= 2;
+        const int lo = vertical ? std::min(a.y, b.y) : std::min(a.x, b.x);
+        const int hi = vertical ? std::max(a.y, b.y) : std::max(a.x, b.x);
+        const int at = vertical ? a.x : a.y;
+        if (!vertical) {
+            for (size_t k = 0; k < s.before.size(); ++k) {
+                const int from = lo - s.before[k], to = hi + s.after[k];
+                if (from <= to)
+                    FillParts(image, parts, QRect(from, at + s.first + static_cast<int>(k), to - from + 1, 1),
+                              colour);
+            }
+            continue;
+        }
+        // Down the middle every column is covered: one block, written row by row; then what each
+        // column reaches beyond it at either end.
+        const int columns = static_cast<int>(s.before.size());
+        const int top = lo - *std::min_element(s.before.begin(), s.before.end());
+        const int bottom = hi + *std::min_element(s.after.begin(), s.after.end());
+        if (top <= bottom)
+            FillParts(image, parts, QRect(at + s.first, top, columns, bottom - top + 1), colour);
+        for (int k = 0; k < columns; ++k) {
+            const int x = at + s.first + k;
+            const int from = lo - s.before[static_cast<size_t>(k)], to = hi + s.after[static_cast<size_t>(k)];
+            if (from > to) continue;
+            if (from < top)
+                FillParts(image, parts, QRect(x, from, 1, std::min(top - 1, to) - from + 1), colour);
+            if (to > bottom) {
+                const int start = std::max(bottom + 1, from);
+                FillParts(image, parts, QRect(x, start, 1, to - start + 1), colour);
+            }
+        }
+    }
+}
+
+// The shapes a table is checked on: every turn between the four directions, runs going on in the
+// same direction and back over themselves, short runs and repeated points.
+std::vector<std::vector<CanvasPoint>> ProbePolylines() {
+    std::vector<std::vector<CanvasPoint>> shapes;
+    const CanvasPoint step[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (int first = 0; first < 4; ++first)
+        for (int second = 0; second < 4; ++second)
+            for (int length : {1, 2, 9}) {
+                const CanvasPoint a{64, 64};
+                const CanvasPoint b{a.x + 9 * step[first].x, a.y + 9 * step[first].y};
+                const CanvasPoint c{b.x + length * step[second].x, b.y + length * step[second].y};
+                shapes.push_back({a, b, c});
+                shapes.push_back({a, b, b, c, {c.x + 5 * step[first].x, c.y + 5 * step[first].y}});
+            }
+    return shapes;
+}
+
+// Found once per width by stroking probes on a scratch raster with the pen the shapes use: each
+// direction at two lengths must give the same spans, and a polyline must cover exactly the union
+// of its segments' spans (its round joins are its segments' round caps), so that the table writes
+// exactly the pixels the stroker writes. Unknown for a width where any probe disagrees.
+const SpanTable& SpanTableOf(int width) {
+    static std::map<int, SpanTable> known;
+    if (const auto it = known.find(width); it != known.end()) return it->second;
+    SpanTable table;
+    bool agree = true;
+    for (int dir = 0; dir < 4 && agree; ++dir) {
+        std::optional<SegmentSpans> found;
+        for (int length : {7, 12}) {
+            QImage scratch(128, 128, QImage::Format_ARGB32_Premultiplied);
+            scratch.fill(Qt::transparent);
+            const int a = 50, b = 50 + (dir % 2 ? -length : length);
+            {
+                QPainter p(&scratch);
+                p.setPen(ProbePen(width));
+                if (dir >= 2)
+                    p.drawLine(64, a, 64, b);
+                else
+                    p.drawLine(a, 64, b, 64);
+            }
+            const std::optional<SegmentSpans> spans =
+                SpansOfProbe(scratch, dir >= 2, std::min(a, b), std::max(a, b));
+            if (!spans || (found && (found->first != spans->first || found->before != spans->before ||
+                                     found->after != spans->after))) {
+                agree = false;
+                break;
+            }
+            found = spans;
+        }
+        if (agree) table[static_cast<size_t>(dir)] = *found;
+    }
+    // The polylines below are written within the reach of their points, so it is known first.
+    for (const SegmentSpans& s : table.directions)
+        for (size_t k = 0; k < s.before.size(); ++k)
+            table.reach = std::max({table.reach, std::abs(s.first), std::abs(s.first + static_cast<int>(k)),
+                                    s.before[k], s.after[k]});
+    for (const std::vector<CanvasPoint>& shape :
+         agree ? ProbePolylines() : std::vector<std::vector<CanvasPoint>>()) {
+        QImage stroked(128, 128, QImage::Format_RGB32), written(128, 128, QImage::Format_RGB32);
+        stroked.fill(Qt::white);
+        written.fill(Qt::white);
+        {
+            QPainter p(&stroked);
+            p.setPen(ProbePen(width));
+            QPolygon poly;
+            for (const CanvasPoint& pt : shape) poly << QPoint(pt.x, pt.y);
+            p.drawPolyline(poly);
+        }
+        CanvasData scratch;
+        scratch.image = written;
+        scratch.blankSize = written.size();
+        WriteSegments(scratch, table, shape, qRgb(0, 0, 0));
+        if (scratch.image != stroked) {
+            agree = false;
+            break;
+        }
+    }
+    if (!agree) table = SpanTable();
+    return known.emplace(width, table).first->second;
+}
+
+// A solid polyline of horizontal and vertical runs of a pen width of 2 or more, lying inside the
+// canvas, as the lab's wires are, written straight into the raster by the span table of its width;
+// the stroker costs tens of thousands of instructions per wire. Other shapes, lines near the edges
+// (where the stroker cuts them) and widths whose table is unknown are left to the painter.
+bool WroteWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
+    if (d.penType != PenSolid || d.penWidth < 2 || d.antialias || d.ratio != 1 || points.size() < 2)
+        return false;
+    const int margin = d.penWidth + 2;
+    const int w = d.Image().width(), h = d.Image().height();
+    bool drawn = false;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CanvasPoint& a = points[i];
+        if (a.x < margin || a.y < margin || a.x >= w - margin || a.y >= h - margin) return false;
+        if (i + 1 == points.size()) continue;
+        const CanvasPoint& b = points[i + 1];
+        if (a.x != b.x && a.y != b.y) return false;  // slanting
+        drawn = drawn || a.x != b.x || a.y != b.y;
+    }
+    if (!drawn) return false;  // a dot
+    const SpanTable& table = SpanTableOf(d.penWidth);
+    if (!table[0].known) return false;
+    WriteSegments(d, table, points, ToQRgb(d.penColour));
+    return true;
+}
+
+// A solid horizontal or vertical line lying wholly inside the canvas, written straight into the
+// raster as the stroker would fill it; the stroker costs tens of thousands of instructions per
+// line. Other lines are left to the painter.
 bool WroteStraightLine(CanvasData& d, int x1, int y1, int x2, int y2) {
     if (d.penType != PenSolid || d.antialias || d.ratio != 1) return false;
     if ((x1 != x2) == (y1 != y2)) return false;  // a point, or a slanted line
+    if (d.penWidth >= 2) return WroteWidePolyline(d, {{x1, y1}, {x2, y2}});
     const bool vertical = x1 == x2;
     // Widths 0 and 1 are the painter's one-pixel pen (width 0).
-    const StrokeBox& widen =
-        StrokeBoxOf(d.penWidth > 1 ? d.penWidth : 0, vertical, vertical ? y2 < y1 : x2 < x1);
+    const StrokeBox& widen = StrokeBoxOf(0, vertical, vertical ? y2 < y1 : x2 < x1);
     if (!widen.solid) return false;
     const int64_t left = int64_t{std::min(x1, x2)} - widen.left,
                   right = int64_t{std::max(x1, x2)} + widen.right;
     const int64_t top = int64_t{std::min(y1, y2)} - widen.top,
                   bottom = int64_t{std::max(y1, y2)} + widen.bottom;
     QImage& image = d.Image();
-    const QRect inside = d.clipped ? image.rect() & d.clip : image.rect();
-    if (left < inside.left() || top < inside.top() || right > inside.right() || bottom > inside.bottom())
-        return false;
+    if (left < 0 || top < 0 || right >= image.width() || bottom >= image.height()) return false;
     const QRgb colour = ToQRgb(d.penColour) | 0xFF000000;
-    for (int64_t y = top; y <= bottom; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
-        std::fill(row + left, row + right + 1, colour);
-    }
+    const QRect box(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                    QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+    thread_local std::vector<QRect> parts;
+    DrawableParts(d, box, parts);
+    FillParts(Rows(image), parts, box, colour);
     return true;
 }
 
@@ -923,24 +1251,16 @@ bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) 
         lastAcross = across;
     }
     const QRgb colour = ToQRgb(d.penColour);
-    uchar* bits = d.Image().bits();
-    const qsizetype stride = d.Image().bytesPerLine();
-    auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + stride * y); };
-    const QRect box = d.clipped ? d.Image().rect() & d.clip : d.Image().rect();
-    if (box.isEmpty()) return true;
-    for (size_t i = 0; i + 1 < n; ++i) {
+    const auto [left, top, right, bottom] = BoundsOf(points);
+    thread_local std::vector<QRect> parts;
+    DrawableParts(d, QRect(QPoint(left, top), QPoint(right, bottom)), parts);
+    const Rows image(d.Image());
+    for (size_t i = 0; i + 1 < n && !parts.empty(); ++i) {
         const CanvasPoint &a = points[i], &b = points[i + 1];
-        if (a.y == b.y) {
-            if (a.y < box.top() || a.y > box.bottom()) continue;
-            const int from = std::max(std::min(a.x, b.x), box.left()),
-                      to = std::min(std::max(a.x, b.x), box.right());
-            if (from <= to) std::fill(row(a.y) + from, row(a.y) + to + 1, colour);
-        } else {
-            if (a.x < box.left() || a.x > box.right()) continue;
-            const int from = std::max(std::min(a.y, b.y), box.top()),
-                      to = std::min(std::max(a.y, b.y), box.bottom());
-            for (int y = from; y <= to; ++y) row(y)[a.x] = colour;
-        }
+        FillParts(image, parts,
+                  QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                        QPoint(std::max(a.x, b.x), std::max(a.y, b.y))),
+                  colour);
     }
     return true;
 }
@@ -951,7 +1271,7 @@ void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
     if (d_->recorder) Record("Polyline(" + PointsText(points) + ")");
     if (points.empty() || d_->penType == PenNull) return;
     if (PointsMissClip(*d_, points, false)) return Untouched(*d_);
-    if (WroteSquarePolyline(*d_, points)) {
+    if (WroteSquarePolyline(*d_, points) || WroteWidePolyline(*d_, points)) {
         d_->Changed();
         return;
     }
@@ -1047,6 +1367,91 @@ void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
     d_->Changed();
 }
 
+namespace {
+
+// The painter's blend of a premultiplied source pixel over a destination pixel (the destination's
+// share scaled by 255 - alpha, rounded as the painter rounds).
+inline QRgb BlendOver(QRgb s, QRgb d) {
+    const uint a = 255 - qAlpha(s);
+    uint t = (d & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    uint u = ((d >> 8) & 0xff00ff) * a;
+    u = u + ((u >> 8) & 0xff00ff) + 0x800080;
+    u &= 0xff00ff00;
+    return s + (u | t);
+}
+
+// Writes the picture's runs that fall within the drawable parts of `target`.
+void WriteRuns(CanvasData& d, const PictureData& pic, int x, int y, const QRect& target) {
+    thread_local std::vector<QRect> parts;
+    DrawableParts(d, target, parts);
+    if (parts.empty()) return;
+    const QImage& source = pic.Image();
+    const std::vector<std::vector<PictureData::KeyedRun>>& rows = pic.RunRows();
+    QImage& image = d.Image();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const QRect& part : parts)
+        for (int py = part.top(); py <= part.bottom(); ++py) {
+            const int sy = py - y;
+            const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+            QRgb* to = reinterpret_cast<QRgb*>(bits + stride * py);
+            for (const PictureData::KeyedRun& run : rows[static_cast<size_t>(sy)]) {
+                const int left = std::max(run.start + x, part.left());
+                const int right = std::min(run.start + run.length - 1 + x, part.right());
+                if (left > right) continue;
+                if (run.opaque) {
+                    std::memcpy(to + left, from + (left - x), static_cast<size_t>(right - left + 1) * 4);
+                    continue;
+                }
+                for (int px = left; px <= right; ++px) to[px] = BlendOver(from[px - x], to[px]);
+            }
+        }
+}
+
+// Whether WriteRuns gives the painter's own pixels: found once by drawing a probe of every alpha
+// over every shade both ways.
+bool RunsBlendAsThePainter() {
+    static const bool same = [] {
+        QImage probe(256, 64, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 256; ++x)
+                probe.setPixel(
+                    x, y, qPremultiply(qRgba((x * 7 + y) & 255, (y * 37) & 255, (x * 3 + y * 11) & 255, x)));
+        QImage painted(260, 70, QImage::Format_RGB32);
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                painted.setPixel(x, y, qRgb((x + y * 5) & 255, (x * 13) & 255, (y * 29 + x) & 255));
+        CanvasData written;
+        written.image = painted.copy();
+        written.blankSize = painted.size();
+        {
+            QPainter p(&painted);
+            p.drawImage(QPoint(2, 3), probe);
+        }
+        PictureData picture;
+        picture.image = probe;
+        WriteRuns(written, picture, 2, 3, QRect(2, 3, 256, 64));
+        return written.image == painted;
+    }();
+    return same;
+}
+
+// A plain copy of a premultiplied picture at a ratio of 1, written run by run: the painter's
+// set-up costs more than the copy for the many small pictures of a redraw.
+bool BlitPicture(CanvasData& d, const PictureData& pic, int x, int y, const QRect& target) {
+    if (d.ratio != 1 || d.Image().format() != QImage::Format_RGB32) return false;
+    const QImage& source = pic.Image();
+    if (source.format() != QImage::Format_ARGB32_Premultiplied && source.format() != QImage::Format_RGB32)
+        return false;
+    if (source.devicePixelRatio() != 1 || !RunsBlendAsThePainter()) return false;
+    WriteRuns(d, pic, x, y, target);
+    return true;
+}
+
+}  // namespace
+
 void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
     if (d_->recorder) Record("DrawPicture(" + Join({x, y, mode}) + ")");
     if (pic.IsEmpty()) return;
@@ -1067,6 +1472,10 @@ void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
         const QRect& box = pic.data_->Visible();
         const QRect target = box.translated(x, y);
         if (box.isEmpty() || !target.intersects(d_->Image().rect())) return;
+        if (BlitPicture(*d_, *pic.data_, x, y, target)) {
+            d_->Changed();
+            return;
+        }
         QPainter& p = d_->Painter();
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.drawImage(target.topLeft(), pic.data_->Image(), box);
@@ -1111,40 +1520,41 @@ void Canvas::DrawPictureTransparent(const Picture& pic, int x, int y, int32_t tr
     QImage& dst = d_->Image();
     const QRgb key = ToQRgb(transparentColour) & 0x00FFFFFF;
     const bool premul = src.format() == QImage::Format_ARGB32_Premultiplied;
-    const QRect box = d_->clipped ? dst.rect() & d_->clip : dst.rect();
-    // Only the runs of pixels the key leaves that land inside the box are visited; the bounds
-    // are worked out in 64 bits, so a picture placed far off the canvas cannot wrap them.
+    // Only the runs of pixels the key leaves that land inside each drawable box are visited; the
+    // bounds are worked out in 64 bits, so a picture placed far off the canvas cannot wrap them.
     const std::vector<std::vector<PictureData::KeyedRun>>& rows = pic.data_->KeyedRows(key);
     const int64_t px = x, py = y;
-    const int64_t x0 = std::max<int64_t>(0, box.left() - px),
-                  x1 = std::min<int64_t>(src.width() - 1, box.right() - px);
-    const int y0 = static_cast<int>(std::max<int64_t>(0, box.top() - py));
-    const int y1 = static_cast<int>(std::min<int64_t>(src.height() - 1, box.bottom() - py));
-    for (int sy = y0; sy <= y1 && x0 <= x1; ++sy) {
-        const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-        QRgb* o = reinterpret_cast<QRgb*>(dst.scanLine(y + sy));
-        for (const PictureData::KeyedRun& run : rows[static_cast<size_t>(sy)]) {
-            const int from = static_cast<int>(std::max<int64_t>(run.start, x0));
-            const int to = static_cast<int>(std::min<int64_t>(run.start + run.length - 1, x1));
-            if (from > to) continue;
-            if (run.opaque) {
-                // An opaque pixel is the same premultiplied or not.
-                std::copy(s + from, s + to + 1, o + (x + from));
-                continue;
-            }
-            for (int sx = from; sx <= to; ++sx) {
-                const QRgb c = s[sx];
-                const int a = qAlpha(c);
-                const QRgb plain = premul ? qUnpremultiply(c) : c;
-                QRgb& out = o[x + sx];
-                const QRgb b = out;
-                const int r = (qRed(plain) * a + qRed(b) * (255 - a)) / 255;
-                const int g = (qGreen(plain) * a + qGreen(b) * (255 - a)) / 255;
-                const int bl = (qBlue(plain) * a + qBlue(b) * (255 - a)) / 255;
-                out = qRgb(r, g, bl);
+    ForEachDrawable(*d_, dst.rect(), [&](const QRect& box) {
+        const int64_t x0 = std::max<int64_t>(0, box.left() - px),
+                      x1 = std::min<int64_t>(src.width() - 1, box.right() - px);
+        const int y0 = static_cast<int>(std::max<int64_t>(0, box.top() - py));
+        const int y1 = static_cast<int>(std::min<int64_t>(src.height() - 1, box.bottom() - py));
+        for (int sy = y0; sy <= y1 && x0 <= x1; ++sy) {
+            const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+            QRgb* o = reinterpret_cast<QRgb*>(dst.scanLine(y + sy));
+            for (const PictureData::KeyedRun& run : rows[static_cast<size_t>(sy)]) {
+                const int from = static_cast<int>(std::max<int64_t>(run.start, x0));
+                const int to = static_cast<int>(std::min<int64_t>(run.start + run.length - 1, x1));
+                if (from > to) continue;
+                if (run.opaque) {
+                    // An opaque pixel is the same premultiplied or not.
+                    std::copy(s + from, s + to + 1, o + (x + from));
+                    continue;
+                }
+                for (int sx = from; sx <= to; ++sx) {
+                    const QRgb c = s[sx];
+                    const int a = qAlpha(c);
+                    const QRgb plain = premul ? qUnpremultiply(c) : c;
+                    QRgb& out = o[x + sx];
+                    const QRgb b = out;
+                    const int r = (qRed(plain) * a + qRed(b) * (255 - a)) / 255;
+                    const int g = (qGreen(plain) * a + qGreen(b) * (255 - a)) / 255;
+                    const int bl = (qBlue(plain) * a + qBlue(b) * (255 - a)) / 255;
+                    out = qRgb(r, g, bl);
+                }
             }
         }
-    }
+    });
     d_->Changed();
 }
 
@@ -1188,19 +1598,22 @@ void CopyBox(const QImage& image, const QRect& box, std::vector<QRgb>& out) {
         std::memcpy(to, image.constScanLine(y) + box.left() * 4, static_cast<size_t>(box.width()) * 4);
 }
 
-bool BoxHolds(const QImage& image, const QRect& box, const std::vector<QRgb>& pixels) {
-    const QRgb* from = pixels.data();
-    for (int y = box.top(); y <= box.bottom(); ++y, from += box.width())
-        if (std::memcmp(from, image.constScanLine(y) + box.left() * 4,
-                        static_cast<size_t>(box.width()) * 4) != 0)
+// Whether the image holds within `part` what `pixels` (the box `kept`, row by row) hold there.
+bool BoxHolds(const QImage& image, const QRect& part, const QRect& kept, const std::vector<QRgb>& pixels) {
+    const QRgb* from = pixels.data() + (part.top() - kept.top()) * kept.width() + (part.left() - kept.left());
+    for (int y = part.top(); y <= part.bottom(); ++y, from += kept.width())
+        if (std::memcmp(from, image.constScanLine(y) + part.left() * 4,
+                        static_cast<size_t>(part.width()) * 4) != 0)
             return false;
     return true;
 }
 
-void PasteBox(QImage& image, const QRect& box, const std::vector<QRgb>& pixels) {
-    const QRgb* from = pixels.data();
-    for (int y = box.top(); y <= box.bottom(); ++y, from += box.width())
-        std::memcpy(image.scanLine(y) + box.left() * 4, from, static_cast<size_t>(box.width()) * 4);
+void PasteBox(QImage& image, const QRect& part, const QRect& kept, const std::vector<QRgb>& pixels) {
+    const QRgb* from = pixels.data() + (part.top() - kept.top()) * kept.width() + (part.left() - kept.left());
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = part.top(); y <= part.bottom(); ++y, from += kept.width())
+        std::memcpy(bits + stride * y + part.left() * 4, from, static_cast<size_t>(part.width()) * 4);
 }
 
 // The box the canvas may be drawn in: the raster, within the clip while there is one.
@@ -1240,8 +1653,25 @@ void WriteShapedLine(CanvasData& d, int x, int y, const TextCache::Shaped& shape
         WritePieces(d, x, y, shaped, box);
         return;
     }
-    // Within a clip the glyphs are drawn as they are: what a part of a redraw writes is not kept.
+    // Within a clip, what the same line wrote last time is copied where the pixels under it are
+    // those it was written over (each pixel of a line's box depends on nothing but the pixel under
+    // it); else the glyphs are drawn as they are. What a part of a redraw writes is not kept.
     if (d.clipped) {
+        const auto it =
+            d.stamps.find(CanvasData::StampKey{shaped.hash, d.textColour, x, y, d.antialias ? 1 : 0});
+        if (it != d.stamps.end() && it->second.box.contains(box)) {
+            const CanvasData::TextStamp& stamp = it->second;
+            thread_local std::vector<QRect> parts;
+            DrawableParts(d, box, parts);
+            bool holds = true;
+            for (size_t i = 0; i < parts.size() && holds; ++i)
+                holds = BoxHolds(d.Image(), parts[i], stamp.box, stamp.before);
+            if (holds) {
+                for (const QRect& part : parts) PasteBox(d.Image(), part, stamp.box, stamp.after);
+                it->second.frame = d.frame;
+                return;
+            }
+        }
         QPainter& p = d.Painter();
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setPen(ToQColor(d.textColour));
@@ -1251,9 +1681,9 @@ void WriteShapedLine(CanvasData& d, int x, int y, const TextCache::Shaped& shape
     const CanvasData::StampKey key{shaped.hash, d.textColour, x, y, d.antialias ? 1 : 0};
     const size_t area = static_cast<size_t>(box.width()) * static_cast<size_t>(box.height());
     auto it = d.stamps.find(key);
-    if (it != d.stamps.end() && it->second.box == box && BoxHolds(d.Image(), box, it->second.before)) {
+    if (it != d.stamps.end() && it->second.box == box && BoxHolds(d.Image(), box, box, it->second.before)) {
         it->second.frame = d.frame;
-        PasteBox(d.Image(), box, it->second.after);
+        PasteBox(d.Image(), box, box, it->second.after);
         return;
     }
     if (it == d.stamps.end()) {
@@ -1344,8 +1774,17 @@ void Canvas::Show(const Canvas& source) {
     // Already shown, directly or through canvases that show this one: nothing changes.
     for (const CanvasData* s = source.d_.get(); s; s = s->mirror)
         if (s == d_.get()) return;
-    if (d_->mirror != source.d_.get()) d_->Mirror(*source.d_);
-    d_->Changed();
+    d_->revision = NextCanvasRevision();
+    if (d_->mirror != source.d_.get()) {
+        d_->Mirror(*source.d_);
+        d_->PassOn(d_->Whole());
+        return;
+    }
+    // What changed there since it was last shown; the source's next changes are passed on anew.
+    source.d_->passedOn = 0;
+    QRegion damage;
+    std::swap(damage, d_->unshown);
+    if (!damage.isEmpty()) d_->PassOn(damage);
 }
 
 Picture Canvas::ToPicture() const {

@@ -53,6 +53,11 @@ struct CanvasPoint {
     int x = 0, y = 0;
 };
 
+// A box of canvas pixels: left and top included, right and bottom left out.
+struct CanvasBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct CanvasData;
 
 // The largest raster a canvas makes: a side of at most kLargestCanvasSide pixels (what picture
@@ -98,9 +103,14 @@ class Canvas {
     // Confines every operation (Clear too) to the box, left and top edges included, until
     // ClearClip: redrawing what meets the box gives there the pixels a whole redraw gives.
     void SetClip(int x1, int y1, int x2, int y2);
+    // The same for the union of several boxes, which may overlap: each pixel in it is drawn once
+    // per operation.
+    void SetClipBoxes(const std::vector<CanvasBox>& boxes);
     void ClearClip();
     // Grows at every change of the raster: whoever keeps a drawing tells from it whether anything
-    // else has drawn since.
+    // else has drawn since. A canvas control repaints only what changed: the clip of each change
+    // made while clipped, else the whole canvas; one that shows another (Show) repaints what
+    // changed there since it last showed it.
     uint64_t Revision() const;
 
     // Operations.

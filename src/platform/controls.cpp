@@ -26,6 +26,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/fatal.h"
@@ -50,14 +51,17 @@ class RasterView : public QWidget {
             // sharp again.
             if (c_->canvas->PixelRatio() != devicePixelRatioF())
                 c_->canvas->SetPixelRatio(devicePixelRatioF());
+            // What the canvas changes from now on is to be repainted again.
+            c_->canvas->data()->passedOn = 0;
             const QImage& raster = CanvasRaster(*c_->canvas);
             const qreal r = raster.devicePixelRatio();
-            const QRect area = e->rect();
-            if (r == 1)
-                p.drawImage(area, raster, area);
-            else
-                p.drawImage(QRectF(area), raster,
-                            QRectF(area.x() * r, area.y() * r, area.width() * r, area.height() * r));
+            for (const QRect& area : e->region()) {
+                if (r == 1)
+                    p.drawImage(area, raster, area);
+                else
+                    p.drawImage(QRectF(area), raster,
+                                QRectF(area.x() * r, area.y() * r, area.width() * r, area.height() * r));
+            }
             return;
         }
         if (c_->backColour >= 0) p.fillRect(rect(), ToQColor(c_->backColour));
@@ -105,6 +109,9 @@ class Spinner : public QWidget {
     QToolButton* up = nullptr;
     QToolButton* down = nullptr;
 };
+
+// The most characters a line edit holds (Qt's default limit), as it cuts a longer text.
+constexpr int kLineEditLimit = 32767;
 
 bool HasOption(const ControlForm& f, const char* opt) {
     TextList parts = text::Split(f.options, " ");
@@ -280,6 +287,26 @@ QWidget* ControlImpl::ContainerFor(int page) {
     return widget;
 }
 
+void ControlImpl::FitScrolledRaster() {
+    auto* area = qobject_cast<QScrollArea*>(widget.data());
+    if (!area || !scrolledView || !canvas) return;
+    // The room the area shows, less a scroll bar on each side the extent overflows; a bar taken
+    // on one side can make the other side overflow too. The area shows its bars by the same rule.
+    const QSize whole = area->maximumViewportSize();
+    const int barHeight = area->horizontalScrollBar()->sizeHint().height();
+    const int barWidth = area->verticalScrollBar()->sizeHint().width();
+    bool across = false, down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        across = extent.width() > whole.width() - (down ? barWidth : 0);
+        down = extent.height() > whole.height() - (across ? barHeight : 0);
+    }
+    const QSize room(whole.width() - (down ? barWidth : 0), whole.height() - (across ? barHeight : 0));
+    const QSize size = extent.expandedTo(room).expandedTo(QSize(1, 1));
+    if (canvas->Width() != size.width() || canvas->Height() != size.height())
+        canvas->Resize(size.width(), size.height());
+    scrolledView->resize(size);
+}
+
 void ControlImpl::ShowPage(int index) {
     for (size_t i = 0; i < pages.size(); ++i)
         if (pages[i]) pages[i]->setVisible(static_cast<int>(i) == index);
@@ -307,15 +334,42 @@ void AddTabPage(ControlImpl* c, int index, const QString& caption) {
 
 }  // namespace
 
-std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWidget* parent) {
-    auto impl = std::make_unique<ControlImpl>();
-    ControlImpl* c = impl.get();
-    c->win = &win;
-    c->form = f;
-    auto ctl = std::make_unique<Control>(ControlKey{}, std::move(impl));
-    c->self = ctl.get();
-    Control* self = ctl.get();
-    const QString txt = Q(f.text);
+namespace {
+
+// Kinds whose widget may wait for its first showing. A radio joins the group of its parent's
+// radios, a tab control holds pages and a combo box or toolbar items of their own; they are built
+// at once, their containers with them.
+bool MayWait(int kind) {
+    switch (kind) {
+        case ControlLabel:
+        case ControlEdit:
+        case ControlRichEdit:
+        case ControlListBox:
+        case ControlCheck:
+        case ControlButton:
+        case ControlSpinner:
+        case ControlPictureBox:
+        case ControlCanvas:
+        case ControlGroupBox:
+        case ControlLinkLabel:
+        case ControlStatusBar:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ApplyPicture(ControlImpl* c);
+void ApplyBackColour(ControlImpl* c);
+void ApplyForeColour(ControlImpl* c);
+void ApplyCursor(ControlImpl* c);
+void ApplyDecimalInput(QLineEdit* e, bool on);
+
+// The widget of a control under `parent`, with what the record holds.
+void BuildWidget(ControlImpl* c, QWidget* parent) {
+    const ControlForm& f = c->form;
+    Control* self = c->self;
+    const QString txt = Q(c->text);
     QWidget* w = nullptr;
     switch (f.kind) {
         case ControlLabel:
@@ -364,7 +418,7 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
         case ControlEdit: {
             if (HasOption(f, "multiline")) {
                 auto* e = new QPlainTextEdit(parent);
-                e->setPlainText(ToQtLines(f.text));
+                e->setPlainText(ToQtLines(c->text));
                 e->setReadOnly(HasOption(f, "readonly"));
                 if (!HasOption(f, "scroll")) {
                     e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -389,7 +443,7 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
         case ControlRichEdit: {
             auto* e = new QTextEdit(parent);
             e->setAcceptRichText(false);
-            e->setPlainText(ToQtLines(f.text));
+            e->setPlainText(ToQtLines(c->text));
             e->setReadOnly(HasOption(f, "readonly"));
             QObject::connect(e, &QTextEdit::textChanged, [self] { Fire(self, &ControlHandlers::changed); });
             c->mouseTarget = e->viewport();
@@ -398,8 +452,8 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
         }
         case ControlListBox: {
             auto* l = new FocusQuietList(parent, &c->quiet);
-            if (!f.text.empty())
-                for (const auto& item : text::Split(f.text, "|")) l->addItem(Q(item));
+            for (const std::string& item : c->items) l->addItem(Q(item));
+            if (c->selected >= 0) l->setCurrentRow(c->selected);
             QObject::connect(l, &QListWidget::currentRowChanged, [c, self](int) {
                 if (!c->quiet) Fire(self, &ControlHandlers::selected);
             });
@@ -442,15 +496,15 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
                 b = new QRadioButton(txt, parent);
             }
             if (f.kind == ControlRadio) JoinRadioGroup(b, parent);
-            b->setChecked(HasOption(f, "checked"));
+            b->setChecked(c->checked);
             QObject::connect(b, &QAbstractButton::clicked, [self] { Fire(self, &ControlHandlers::click); });
             w = b;
             break;
         }
         case ControlButton: {
             auto* b = new QPushButton(txt, parent);
-            b->setCheckable(HasOption(f, "toggle"));
-            b->setChecked(HasOption(f, "checked"));
+            b->setCheckable(HasOption(f, "toggle") || c->checkable);
+            b->setChecked(c->checked);
             b->setFocusPolicy(Qt::NoFocus);
             QObject::connect(b, &QPushButton::clicked, [self] { Fire(self, &ControlHandlers::click); });
             w = b;
@@ -463,17 +517,27 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
             w = new RasterView(c, parent);
             break;
         case ControlCanvas: {
-            c->canvas = std::make_unique<Canvas>(std::max(f.w, 1), std::max(f.h, 1));
-            auto* v = new RasterView(c, parent);
-            // The ratio of the screen the window opens on; a hidden canvas (the one the program draws
-            // on before showing it) takes the same.
-            c->canvas->SetPixelRatio(v->devicePixelRatioF());
+            QScrollArea* area = nullptr;
+            if (HasOption(f, "scroll")) {
+                area = new QScrollArea(parent);
+                area->setFrameShape(QFrame::NoFrame);
+                area->setWidgetResizable(false);
+            }
+            auto* v = new RasterView(c, area ? static_cast<QWidget*>(area) : parent);
             QPointer<QWidget> guard(v);
-            c->canvas->data()->changed = [guard] {
-                if (guard && guard->isVisible()) guard->update();
+            // Only what changed is painted again (and put on the screen).
+            c->canvas->data()->changed = [guard](const QRegion& damage) {
+                if (guard && guard->isVisible()) guard->update(damage);
             };
             v->setFocusPolicy(Qt::ClickFocus);
             w = v;
+            if (area) {
+                v->resize(std::max(f.w, 1), std::max(f.h, 1));
+                area->setWidget(v);
+                c->scrolledView = v;
+                c->mouseTarget = v;
+                w = area;
+            }
             break;
         }
         case ControlGroupBox:
@@ -482,9 +546,9 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
         case ControlTab: {
             w = new QWidget(parent);
             c->widget = w;
-            w->setGeometry(f.x, f.y, f.w, f.h);
+            w->setGeometry(c->bounds.left, c->bounds.top, c->bounds.width, c->bounds.height);
             c->tabBar = new QTabBar(w);
-            c->tabBar->setGeometry(0, 0, f.w, c->tabBar->sizeHint().height());
+            c->tabBar->setGeometry(0, 0, c->bounds.width, c->tabBar->sizeHint().height());
             if (HasOption(f, "nostrip")) c->tabBar->hide();
             QObject::connect(c->tabBar.data(), &QTabBar::currentChanged, [c, self](int index) {
                 c->ShowPage(index);
@@ -539,18 +603,135 @@ std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& f, QWi
     c->widget = w;
     if (!c->mouseTarget) c->mouseTarget = w;
     w->setObjectName(Q(f.name));
-    w->setGeometry(f.x, f.y, f.w, f.h);
-    c->font = DefaultControlFont();
+    w->setGeometry(c->bounds.left, c->bounds.top, c->bounds.width, c->bounds.height);
     w->setFont(QtFontFor(c->font));
     w->setMouseTracking(true);
     c->mouseTarget->setMouseTracking(true);
     auto* relay = new EventRelay(c, w);
     c->relay = relay;
-    // A scrolling label's own events are its label's; its area only passes the label's on.
+    // A scrolling label's or canvas's events are its inner widget's (a canvas's in the raster's
+    // pixels); what that widget leaves reaches the area (a wheel scrolls it) and must not be
+    // handed on a second time.
     if (!qobject_cast<QScrollArea*>(w)) w->installEventFilter(relay);
     if (c->mouseTarget != w) c->mouseTarget->installEventFilter(relay);
-    if (HasOption(f, "disabled")) w->setEnabled(false);
-    w->setVisible(!HasOption(f, "hidden"));
+    if (!c->enabled) w->setEnabled(false);
+    if (LabelOf(w) ? c->labelShowsPicture : !c->picture.IsEmpty()) ApplyPicture(c);
+    if (c->backColour >= 0) ApplyBackColour(c);
+    if (c->foreColourSet) ApplyForeColour(c);
+    if (!c->tip.empty()) w->setToolTip(Q(c->tip));
+    if (c->cursor >= 0 || !c->cursorPicture.IsEmpty()) ApplyCursor(c);
+    if (c->decimal)
+        if (auto* e = qobject_cast<QLineEdit*>(w)) ApplyDecimalInput(e, true);
+    w->setVisible(c->shown);
+}
+
+// The built control after `c` in creation order that shares its container, nullptr when none.
+ControlImpl* NextBuiltSibling(const ControlImpl* c, const QWidget* parent) {
+    const auto& all = c->win->controls;
+    auto at = std::find_if(all.begin(), all.end(), [c](const auto& o) { return o->impl() == c; });
+    if (at == all.end()) return nullptr;
+    for (++at; at != all.end(); ++at) {
+        ControlImpl* o = (*at)->impl();
+        if (o->widget && o->widget->parentWidget() == parent) return o;
+    }
+    return nullptr;
+}
+
+bool TakesTab(const QWidget* w) {
+    return w && (w->focusPolicy() & Qt::TabFocus);
+}
+
+// The widgets of a control that Tab stops at, in order: a spinner's arrows, else the widget.
+std::vector<QWidget*> TabStops(const ControlImpl* c) {
+    if (auto* s = dynamic_cast<Spinner*>(c->widget.data())) return {s->up, s->down};
+    if (c->tabBar) return {c->tabBar};
+    if (TakesTab(c->widget)) return {c->widget};
+    return {};
+}
+
+// Tab moves through the controls in the order the form makes them, whenever each was built.
+void PlaceInTabOrder(const ControlImpl* c) {
+    const auto& all = c->win->controls;
+    auto at = std::find_if(all.begin(), all.end(), [c](const auto& o) { return o->impl() == c; });
+    if (at == all.end()) return;
+    // Nothing built after it: it is last already.
+    if (std::none_of(std::next(at), all.end(), [](const auto& o) { return o->impl()->widget; })) return;
+    QWidget* previous = nullptr;
+    for (auto it = at; it != all.begin() && !previous;) {
+        const std::vector<QWidget*> stops = TabStops((*--it)->impl());
+        if (!stops.empty()) previous = stops.back();
+    }
+    for (QWidget* stop : TabStops(c)) {
+        if (previous) QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
+}  // namespace
+
+void ControlImpl::Realise() {
+    // A window being torn down builds nothing more; its controls answer from their records.
+    if (built || win->dying) return;
+    if (parent) parent->Realise();
+    built = true;
+    --win->unbuilt;
+    QWidget* container = parent ? parent->ContainerFor(form.page) : win->widget.data();
+    // A container that is gone takes its controls with it, as it would have taken their widgets.
+    if (!container) return;
+    BuildWidget(this, container);
+    // Later controls lie on top, whenever each was built.
+    if (ControlImpl* next = NextBuiltSibling(this, container)) widget->stackUnder(next->widget);
+    PlaceInTabOrder(this);
+}
+
+QWidget* ControlImpl::Widget() {
+    Realise();
+    return widget;
+}
+
+bool ControlImpl::OwnShown() const {
+    return built ? widget && !widget->isHidden() : shown;
+}
+
+bool ControlImpl::ChainShown() const {
+    for (const ControlImpl* c = this; c; c = c->parent)
+        if (!c->OwnShown()) return false;
+    return true;
+}
+
+void RealiseShownControls(WindowImpl& win) {
+    if (win.unbuilt == 0) return;
+    // In creation order: a container before what it holds.
+    for (auto& c : win.controls) {
+        ControlImpl* d = c->impl();
+        if (!d->built && d->ChainShown()) d->Realise();
+    }
+}
+
+std::unique_ptr<Control> MakeControl(WindowImpl& win, const ControlForm& f, ControlImpl* parent) {
+    auto impl = std::make_unique<ControlImpl>();
+    ControlImpl* c = impl.get();
+    c->win = &win;
+    c->parent = parent;
+    c->form = f;
+    auto ctl = std::make_unique<Control>(ControlKey{}, std::move(impl));
+    c->self = ctl.get();
+    c->text = f.text;
+    c->shown = !HasOption(f, "hidden");
+    c->enabled = !HasOption(f, "disabled");
+    c->checked = HasOption(f, "checked");
+    c->bounds = {f.x, f.y, f.w, f.h};
+    if (f.kind == ControlListBox && !f.text.empty())
+        for (const auto& item : text::Split(f.text, "|")) c->items.push_back(item);
+    c->font = DefaultControlFont();
+    if (f.kind == ControlCanvas) {
+        // The raster is the program's from the start, shown or not (the back canvas never is),
+        // at the ratio of the screen the window opens on.
+        c->canvas = std::make_unique<Canvas>(std::max(f.w, 1), std::max(f.h, 1));
+        c->canvas->SetPixelRatio(win.widget ? win.widget->devicePixelRatioF() : 1.0);
+    }
+    ++win.unbuilt;
+    if (!MayWait(f.kind) || c->ChainShown()) c->Realise();
     return ctl;
 }
 
@@ -566,9 +747,35 @@ int Control::Kind() const {
 Window& Control::Owner() const {
     return *d_->win->self;
 }
+bool Control::WidgetBuilt() const {
+    return d_->built && d_->widget;
+}
 
 std::string Control::Text() const {
-    QWidget* w = d_->widget;
+    if (!d_->built) {
+        switch (d_->form.kind) {
+            case ControlLabel:
+            case ControlStatusBar:
+            case ControlLinkLabel:
+            case ControlCheck:
+            case ControlButton:
+            case ControlGroupBox:
+                return d_->text;
+            case ControlEdit:
+                // Several lines read back as the text box keeps them; that box answers.
+                if (!HasOption(d_->form, "multiline")) return d_->text;
+                break;
+            case ControlListBox:
+                return d_->selected >= 0 ? d_->items[static_cast<size_t>(d_->selected)] : std::string();
+            case ControlPictureBox:
+            case ControlCanvas:
+            case ControlSpinner:
+                return d_->form.text;
+            default:
+                break;
+        }
+    }
+    QWidget* w = d_->Widget();
     if (!w) return {};
     switch (d_->form.kind) {
         case ControlLabel:
@@ -602,7 +809,43 @@ std::string Control::Text() const {
 }
 
 void Control::SetText(const std::string& t) {
-    QWidget* w = d_->widget;
+    if (!d_->built) {
+        switch (d_->form.kind) {
+            case ControlLabel:
+            case ControlStatusBar:
+            case ControlLinkLabel:
+                // A label given a new text drops its picture; the same text changes nothing.
+                if (t != d_->text) d_->labelShowsPicture = false;
+                d_->text = t;
+                return;
+            case ControlCheck:
+            case ControlButton:
+            case ControlGroupBox:
+                d_->text = t;
+                return;
+            case ControlEdit:
+            case ControlRichEdit:
+                // A text box tells its `changed` handler of the new text; one with a handler is
+                // built to do so exactly as it would.
+                if (handlers.changed) break;
+                d_->text = t;
+                if (d_->form.kind == ControlEdit && !HasOption(d_->form, "multiline")) {
+                    // A line holds at most as many characters as its box's default limit.
+                    const QString q = Q(t);
+                    if (q.size() > kLineEditLimit) d_->text = S(q.left(kLineEditLimit));
+                }
+                return;
+            case ControlPictureBox:
+            case ControlCanvas:
+            case ControlSpinner:
+            case ControlListBox:
+                d_->form.text = t;
+                return;
+            default:
+                break;
+        }
+    }
+    QWidget* w = d_->Widget();
     if (!w) return;
     const QString q = Q(t);
     switch (d_->form.kind) {
@@ -650,25 +893,56 @@ void Control::SetText(const std::string& t) {
 }
 
 bool Control::Visible() const {
-    return d_->widget && !d_->widget->isHidden();
+    return d_->OwnShown();
 }
 void Control::SetVisible(bool on) {
-    if (!d_->widget) return;
-    d_->widget->setVisible(on);
-    if (on && d_->canvas) d_->widget->update();
+    if (!d_->built) {
+        d_->shown = on;
+    } else {
+        if (!d_->widget) return;
+        d_->widget->setVisible(on);
+        if (on && d_->canvas) d_->widget->update();
+    }
+    // What this shows is built now: it is about to be painted.
+    if (on && d_->ChainShown()) RealiseShownControls(*d_->win);
 }
 bool Control::Enabled() const {
+    if (!d_->built) {
+        // As a widget is: disabled with its container.
+        if (!d_->enabled) return false;
+        if (d_->parent) return d_->parent->self->Enabled();
+        return !d_->win->widget || d_->win->widget->isEnabled();
+    }
     return d_->widget && d_->widget->isEnabled();
 }
 void Control::SetEnabled(bool on) {
+    if (!d_->built) d_->enabled = on;
     if (d_->widget) d_->widget->setEnabled(on);
 }
 
+namespace {
+
+// A button of the kinds that may wait for their widget, whose check mark the record keeps.
+bool CheckableKind(const ControlImpl& d) {
+    return d.form.kind == ControlCheck || d.form.kind == ControlButton;
+}
+
+}  // namespace
+
 bool Control::Checked() const {
+    if (!d_->built)
+        return CheckableKind(*d_) && d_->checked &&
+               (d_->form.kind == ControlCheck || d_->checkable || HasOption(d_->form, "toggle"));
     if (auto* b = qobject_cast<QAbstractButton*>(d_->widget.data())) return b->isChecked();
     return false;
 }
 void Control::SetChecked(bool on) {
+    if (!d_->built) {
+        if (!CheckableKind(*d_)) return;
+        if (on) d_->checkable = true;
+        d_->checked = on;
+        return;
+    }
     auto* b = qobject_cast<QAbstractButton*>(d_->widget.data());
     if (!b) return;
     if (on && !b->isCheckable()) b->setCheckable(true);
@@ -691,17 +965,26 @@ void Control::SetTag(int tag) {
 }
 
 Rect Control::Bounds() const {
+    if (!d_->built) return d_->bounds;
     if (!d_->widget) return {};
     QRect g = d_->widget->geometry();
     return {g.x(), g.y(), g.width(), g.height()};
 }
 
 void Control::SetBounds(int x, int y, int w, int h) {
-    if (!d_->widget) return;
     w = std::max(w, 0);
     h = std::max(h, 0);
+    if (!d_->built) {
+        d_->bounds = {x, y, w, h};
+        if (d_->canvas) d_->canvas->Resize(std::max(w, 1), std::max(h, 1));
+        return;
+    }
+    if (!d_->widget) return;
     d_->widget->setGeometry(x, y, w, h);
-    if (d_->canvas) d_->canvas->Resize(std::max(w, 1), std::max(h, 1));
+    if (d_->scrolledView)
+        d_->FitScrolledRaster();
+    else if (d_->canvas)
+        d_->canvas->Resize(std::max(w, 1), std::max(h, 1));
     if (d_->form.kind == ControlTab) {
         for (auto& p : d_->pages)
             if (p) p->setGeometry(0, 0, w, h);
@@ -726,7 +1009,7 @@ void Control::SetHeight(int h) {
 }
 
 Rect Control::ScreenBounds() const {
-    if (!d_->widget) return {};
+    if (!d_->Widget()) return {};
     QPoint tl = d_->widget->mapToGlobal(QPoint(0, 0));
     return {tl.x(), tl.y(), d_->widget->width(), d_->widget->height()};
 }
@@ -736,9 +1019,16 @@ void Control::AddItem(const std::string& t) {
 }
 
 void Control::InsertItem(int index, const std::string& t) {
+    index = std::clamp(index, 0, ItemCount());
+    if (!d_->built) {
+        if (d_->form.kind != ControlListBox) return;
+        d_->items.insert(d_->items.begin() + index, t);
+        // The current item stays the current one.
+        if (d_->selected >= index) ++d_->selected;
+        return;
+    }
     QWidget* w = d_->widget;
     if (!w) return;
-    index = std::clamp(index, 0, ItemCount());
     d_->quiet = true;
     if (auto* l = qobject_cast<QListWidget*>(w)) l->insertItem(index, Q(t));
     if (auto* cb = qobject_cast<QComboBox*>(w)) {
@@ -752,6 +1042,8 @@ void Control::InsertItem(int index, const std::string& t) {
 
 void Control::RemoveItem(int index) {
     if (index < 0 || index >= ItemCount()) return;
+    // The list itself chooses what becomes current when the current item goes.
+    d_->Realise();
     d_->quiet = true;
     if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) delete l->takeItem(index);
     if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) cb->removeItem(index);
@@ -765,6 +1057,11 @@ void Control::RemoveItem(int index) {
 }
 
 void Control::ClearItems() {
+    if (!d_->built) {
+        d_->items.clear();
+        d_->selected = -1;
+        return;
+    }
     d_->quiet = true;
     if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) l->clear();
     if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) {
@@ -777,6 +1074,7 @@ void Control::ClearItems() {
 }
 
 int Control::ItemCount() const {
+    if (!d_->built) return static_cast<int>(d_->items.size());
     if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) return l->count();
     if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) return cb->count();
     if (d_->tabBar) return d_->tabBar->count();
@@ -785,6 +1083,7 @@ int Control::ItemCount() const {
 
 std::string Control::ItemText(int index) const {
     if (index < 0 || index >= ItemCount()) return {};
+    if (!d_->built) return d_->items[static_cast<size_t>(index)];
     if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) return S(l->item(index)->text());
     if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) return S(cb->itemText(index));
     if (d_->tabBar) return S(d_->tabBar->tabText(index));
@@ -797,6 +1096,7 @@ void Control::SetItems(const TextList& items) {
 }
 
 int Control::SelectedIndex() const {
+    if (!d_->built) return d_->selected;
     if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) return l->currentRow();
     if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) return cb->currentIndex();
     if (d_->tabBar) return d_->tabBar->currentIndex();
@@ -805,6 +1105,10 @@ int Control::SelectedIndex() const {
 
 void Control::SetSelectedIndex(int index) {
     if (index < -1 || index >= ItemCount()) index = -1;
+    if (!d_->built) {
+        if (d_->form.kind == ControlListBox) d_->selected = index;
+        return;
+    }
     d_->quiet = true;
     if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) {
         l->setCurrentRow(index);
@@ -825,7 +1129,23 @@ bool Control::TabStripShown() const {
 
 void Control::SetPicture(const Picture& pic) {
     d_->picture = pic;
-    QWidget* w = d_->widget;
+    if (d_->built) {
+        ApplyPicture(d_.get());
+        return;
+    }
+    const int kind = d_->form.kind;
+    if (kind == ControlLabel || kind == ControlStatusBar || kind == ControlLinkLabel) {
+        // A label given a picture drops its text.
+        d_->labelShowsPicture = true;
+        d_->text.clear();
+    }
+}
+
+namespace {
+
+void ApplyPicture(ControlImpl* c) {
+    const Picture& pic = c->picture;
+    QWidget* w = c->widget;
     if (!w) return;
     if (auto* l = LabelOf(w)) {
         if (pic.IsEmpty())
@@ -843,6 +1163,28 @@ void Control::SetPicture(const Picture& pic) {
     w->update();
 }
 
+// Gives the roles of a widget's palette one colour.
+void SetRoles(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, int32_t colour) {
+    QPalette pal = w->palette();
+    for (QPalette::ColorRole role : roles) pal.setColor(role, ToQColor(colour));
+    w->setPalette(pal);
+}
+
+void ApplyBackColour(ControlImpl* c) {
+    QWidget* w = c->widget;
+    if (!w) return;
+    SetRoles(w, {QPalette::Window, QPalette::Base, QPalette::Button}, c->backColour);
+    w->setAutoFillBackground(true);
+    w->update();
+}
+
+void ApplyForeColour(ControlImpl* c) {
+    if (QWidget* w = c->widget)
+        SetRoles(w, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, c->foreColour);
+}
+
+}  // namespace
+
 Picture Control::ShownPicture() const {
     return d_->picture;
 }
@@ -857,39 +1199,53 @@ CanvasFont Control::Font() const {
 
 void Control::SetBackColour(int32_t colour) {
     d_->backColour = colour;
-    QWidget* w = d_->widget;
-    if (!w) return;
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, ToQColor(colour));
-    pal.setColor(QPalette::Base, ToQColor(colour));
-    pal.setColor(QPalette::Button, ToQColor(colour));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-    w->update();
+    if (d_->built) ApplyBackColour(d_.get());
 }
 
 int32_t Control::BackColour() const {
     if (d_->backColour >= 0) return d_->backColour;
-    return d_->widget ? FromQColor(d_->widget->palette().color(QPalette::Window)) : 0;
+    // The style's own colour: the widget answers.
+    QWidget* w = d_->Widget();
+    return w ? FromQColor(w->palette().color(QPalette::Window)) : 0;
 }
 
 void Control::SetForeColour(int32_t colour) {
-    QWidget* w = d_->widget;
-    if (!w) return;
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(colour));
-    pal.setColor(QPalette::Text, ToQColor(colour));
-    pal.setColor(QPalette::ButtonText, ToQColor(colour));
-    w->setPalette(pal);
+    d_->foreColour = colour;
+    d_->foreColourSet = true;
+    if (d_->built) ApplyForeColour(d_.get());
 }
 
 int32_t Control::ForeColour() const {
-    return d_->widget ? FromQColor(d_->widget->palette().color(QPalette::Text)) : 0;
+    if (!d_->built && d_->foreColourSet) return FromQColor(ToQColor(d_->foreColour));
+    QWidget* w = d_->Widget();
+    return w ? FromQColor(w->palette().color(QPalette::Text)) : 0;
 }
 
 void Control::SetCursor(int standard) {
+    d_->cursor = standard;
+    d_->cursorPicture = Picture();
+    if (d_->built) ApplyCursor(d_.get());
+}
+
+void Control::SetCursorPicture(const Picture& pic, int hotX, int hotY) {
+    if (pic.IsEmpty()) return;
+    d_->cursorPicture = pic;
+    d_->cursorHotX = hotX;
+    d_->cursorHotY = hotY;
+    if (d_->built) ApplyCursor(d_.get());
+}
+
+namespace {
+
+void ApplyCursor(ControlImpl* c) {
+    if (!c->mouseTarget) return;
+    if (!c->cursorPicture.IsEmpty()) {
+        c->mouseTarget->setCursor(
+            QCursor(QPixmap::fromImage(c->cursorPicture.data_->Image()), c->cursorHotX, c->cursorHotY));
+        return;
+    }
     Qt::CursorShape shape = Qt::ArrowCursor;
-    switch (standard) {
+    switch (c->cursor) {
         case CursorCross:
             shape = Qt::CrossCursor;
             break;
@@ -929,24 +1285,22 @@ void Control::SetCursor(int standard) {
         default:
             break;
     }
-    if (d_->mouseTarget) d_->mouseTarget->setCursor(shape);
+    c->mouseTarget->setCursor(shape);
 }
 
-void Control::SetCursorPicture(const Picture& pic, int hotX, int hotY) {
-    if (!d_->mouseTarget || pic.IsEmpty()) return;
-    d_->mouseTarget->setCursor(QCursor(QPixmap::fromImage(pic.data_->Image()), hotX, hotY));
-}
+}  // namespace
 
 void Control::SetTip(const std::string& tip) {
+    if (!d_->built) d_->tip = tip;
     if (d_->widget) d_->widget->setToolTip(Q(tip));
 }
 
 void Control::SetFocus() {
-    if (d_->widget) d_->widget->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = d_->Widget()) w->setFocus(Qt::OtherFocusReason);
 }
 
 int Control::CaretPosition() const {
-    QWidget* w = d_->widget;
+    QWidget* w = d_->Widget();
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->cursorPosition();
     if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->textCursor().position();
     if (auto* e = qobject_cast<QTextEdit*>(w)) return e->textCursor().position();
@@ -955,7 +1309,7 @@ int Control::CaretPosition() const {
 
 void Control::CaretPoint(int& x, int& y) const {
     x = y = 0;
-    QWidget* w = d_->widget;
+    QWidget* w = d_->Widget();
     if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QTextEdit*>(w))
         return;
     // The input-method rectangle is the caret's, in the widget's own pixels for every edit kind.
@@ -968,9 +1322,14 @@ void Control::SetCaretPosition(int pos) {
     SelectText(pos, 0);
 }
 
-void Control::SetDecimalInput(bool on) {
-    auto* e = qobject_cast<QLineEdit*>(d_->widget.data());
-    if (!e || on == DecimalInput()) return;
+namespace {
+
+bool SingleLineEdit(const ControlImpl& d) {
+    return d.form.kind == ControlEdit && !HasOption(d.form, "multiline");
+}
+
+void ApplyDecimalInput(QLineEdit* e, bool on) {
+    if (on == (e->validator() != nullptr)) return;
     if (!on) {
         const QValidator* old = e->validator();
         e->setValidator(nullptr);
@@ -981,8 +1340,19 @@ void Control::SetDecimalInput(bool on) {
     e->setValidator(new QRegularExpressionValidator(decimal, e));
 }
 
+}  // namespace
+
+void Control::SetDecimalInput(bool on) {
+    if (!d_->built) {
+        if (SingleLineEdit(*d_)) d_->decimal = on;
+        return;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(d_->widget.data())) ApplyDecimalInput(e, on);
+}
+
 bool Control::TextShownWhole() const {
-    QWidget* w = d_->widget;
+    // Only a widget can be measured: one not yet built is built to answer.
+    QWidget* w = d_->Widget();
     if (!w) return true;
     // A label that scrolls shows every line of its text through its scroll bar.
     if (qobject_cast<QScrollArea*>(w)) return true;
@@ -1006,12 +1376,13 @@ bool Control::TextShownWhole() const {
 }
 
 bool Control::DecimalInput() const {
+    if (!d_->built) return SingleLineEdit(*d_) && d_->decimal;
     auto* e = qobject_cast<QLineEdit*>(d_->widget.data());
     return e && e->validator();
 }
 
 void Control::SelectText(int start, int length) {
-    QWidget* w = d_->widget;
+    QWidget* w = d_->Widget();
     auto place = [&](QTextCursor cur, int max) {
         int s = std::clamp(start, 0, max), e = std::clamp(start + std::max(length, 0), 0, max);
         cur.setPosition(s);
@@ -1030,6 +1401,12 @@ void Control::SelectText(int start, int length) {
     } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
         e->setTextCursor(place(e->textCursor(), e->document()->characterCount() - 1));
     }
+}
+
+void Control::SetCanvasExtent(int w, int h) {
+    if (!d_->scrolledView) return;
+    d_->extent = QSize(std::max(w, 0), std::max(h, 0));
+    d_->FitScrolledRaster();
 }
 
 Canvas& Control::Raster() {
@@ -1089,7 +1466,7 @@ std::string Control::ToolButtonCaption(int index) const {
 }
 
 void Control::Click() {
-    if (auto* b = qobject_cast<QAbstractButton*>(d_->widget.data())) {
+    if (auto* b = qobject_cast<QAbstractButton*>(d_->Widget())) {
         b->click();
         return;
     }
@@ -1136,6 +1513,7 @@ void Control::Spin(int direction) {
 }
 
 void Control::SimulateMouse(int what, int x, int y, int button, int keys, int notches) {
+    d_->Realise();
     QWidget* target = d_->mouseTarget;
     if (!target) return;
     Qt::MouseButton b = button == MouseLeft     ? Qt::LeftButton

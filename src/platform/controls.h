@@ -84,6 +84,9 @@ class Control {
     int Kind() const;
     Window& Owner() const;
     ControlHandlers handlers;
+    // Whether the control's widget exists: a control that is not shown gets it when first shown
+    // (or when something needs the widget itself); until then it answers from what was set.
+    bool WidgetBuilt() const;
 
     std::string Text() const;
     void SetText(const std::string& text);
@@ -96,7 +99,8 @@ class Control {
     int Tag() const;
     void SetTag(int tag);
 
-    // Rectangle in the parent's pixels. Resizing a canvas resizes its raster.
+    // Rectangle in the parent's pixels. Resizing a canvas resizes its raster (a scrolling one
+    // within its extent, below).
     Rect Bounds() const;
     void SetBounds(int x, int y, int w, int h);
     void SetLeft(int x);
@@ -153,6 +157,10 @@ class Control {
 
     // Canvas controls: the raster shown; drawing on it repaints the control.
     Canvas& Raster();
+    // A canvas of option "scroll" shows its raster in a scrolling area: the raster is at least
+    // this size (the drawing's) and at least the room the control shows, and resizing the control
+    // changes only how much of it is seen. Other controls ignore it.
+    void SetCanvasExtent(int w, int h);
 
     // Toolbars: the picture list, and buttons inserted at a position (pictureIndex -1: none).
     void SetToolPictures(const std::vector<Picture>& pictures);

@@ -18,7 +18,8 @@ enum ControlKind {
     ControlButton,   // option "toggle" for a button that stays pressed
     ControlSpinner,  // up and down arrows; option "horizontal" for left and right
     ControlPictureBox,
-    ControlCanvas,  // a raster the program draws on (platform::Canvas); option "hidden" for a back canvas
+    ControlCanvas,  // a raster the program draws on (platform::Canvas); option "hidden" for a back canvas,
+                    // "scroll" for a raster larger than the control, scrolled (Control::SetCanvasExtent)
     ControlTab,     // page captions in the text, separated by "|"; "nostrip": pages chosen by code
     ControlGroupBox,
     ControlLinkLabel,

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -40,6 +41,11 @@ struct PictureData {
     mutable QRgb keyedKey = 0;
     mutable std::vector<std::vector<KeyedRun>> keyedRows;
     const std::vector<std::vector<KeyedRun>>& KeyedRows(QRgb key) const;
+    // The same runs without a key, for a plain copy: the pixels that are not fully transparent,
+    // in runs of opaque ones (copied) and partly transparent ones (blended).
+    mutable bool runsKnown = false;
+    mutable std::vector<std::vector<KeyedRun>> runRows;
+    const std::vector<std::vector<KeyedRun>>& RunRows() const;
     // Sharper rasters of the same picture, for screens with more than one device pixel per
     // pixel: made by `render` (a carried picture renders its source again) or kept by the canvas
     // the picture was taken from. Each has its device pixel ratio set.
@@ -112,7 +118,8 @@ struct CanvasData {
     const QFont& Font();
     bool antialias = false;
     bool clipped = false;
-    QRect clip;  // while clipped
+    QRect clip;          // while clipped: the box of the clip
+    QRegion clipRegion;  // while clipped: the clip itself, one box or several that do not overlap
     uint64_t revision = 0;
     std::vector<std::string>* recorder = nullptr;
     // Lines of text as this canvas last wrote them, by font, text, colour and place: the pixels of
@@ -142,14 +149,38 @@ struct CanvasData {
     std::unordered_map<StampKey, TextStamp, StampHash> stamps;
     size_t stampPixels = 0;  // kept in all, before and after
     uint32_t frame = 0;
-    // Called after every change of the raster (a visible canvas repaints itself).
-    std::function<void()> changed;
+    // Called with what changed after a change of the raster (a visible canvas repaints that).
+    std::function<void(const QRegion&)> changed;
+    // A change touches the clip while clipped, else the whole canvas. Each clip (and each size) has
+    // a serial; what a serial touches is passed on once, until a canvas that shows this one takes
+    // it or the control repaints (`passedOn` back to 0): a redraw of thousands of operations then
+    // asks for one repaint, not thousands.
+    uint64_t clipSerial = 1;
+    uint64_t passedOn = 0;
+    // On a canvas that shows another: what changed there since it was last shown.
+    QRegion unshown;
+    mutable QRegion whole;  // the whole canvas, kept at its size
+    const QRegion& Whole() const {
+        const QRect all(QPoint(0, 0), Size());
+        if (whole.rectCount() != 1 || whole.boundingRect() != all) whole = QRegion(all);
+        return whole;
+    }
+    void AddUnshown(const QRegion& damage) {
+        unshown += damage;
+        for (CanvasData* m : mirroredBy) m->AddUnshown(damage);
+    }
 
     QPainter& Painter();
     void EndPainter();
+    void PassOn(const QRegion& damage) {
+        for (CanvasData* m : mirroredBy) m->AddUnshown(damage);
+        if (changed) changed(damage);
+    }
     void Changed() {
         revision = NextCanvasRevision();
-        if (changed) changed();
+        if (passedOn == clipSerial) return;
+        passedOn = clipSerial;
+        PassOn(clipped ? clipRegion : Whole());
     }
 };
 

@@ -1,8 +1,10 @@
 #include "platform/sound.h"
 
 #include <QCoreApplication>
+#include <memory>
 #include <string>
 
+#include "platform/app.h"
 #include "platform/audio/audio_module.h"
 #include "platform/picture.h"
 #include "platform/qt_bridge.h"
@@ -42,7 +44,20 @@ struct LoopingSoundImpl {
     std::string path;
     bool exists = false;
     bool playing = false;
+    bool waiting = false;  // for the first paint, to open the sound device
     void* loop = nullptr;  // made by the sound device's library on the first play
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+
+    void Start() {
+        // The sound device is opened only when there is one: a machine without audio (and every
+        // headless test run) stays silent instead of waiting on a missing device.
+        if (!loop) {
+            if (!Audio().open) return;
+            loop = Audio().open(("qrc:/" + path).c_str());
+            if (!loop) return;
+        }
+        Audio().play(loop);
+    }
 };
 
 LoopingSound::LoopingSound(const std::string& carriedPath) : d_(std::make_unique<LoopingSoundImpl>()) {
@@ -61,15 +76,19 @@ LoopingSound::~LoopingSound() {
 void LoopingSound::PlayLoop() {
     if (d_->playing) return;
     d_->playing = true;
-    if (!d_->exists) return;
-    // The sound device is opened only when there is one: a machine without audio (and every
-    // headless test run) stays silent instead of waiting on a missing device.
-    if (!d_->loop) {
-        if (!Audio().open) return;
-        d_->loop = Audio().open(("qrc:/" + d_->path).c_str());
-        if (!d_->loop) return;
+    if (!d_->exists || d_->waiting) return;
+    if (d_->loop) {
+        Audio().play(d_->loop);
+        return;
     }
-    Audio().play(d_->loop);
+    // Opening the sound device loads the multimedia libraries: a sound asked for while the
+    // program starts (a bell ringing in the file it opens) waits until its window is up.
+    d_->waiting = true;
+    AfterFirstPaint([alive = std::weak_ptr<bool>(d_->alive), d = d_.get()] {
+        if (alive.expired()) return;
+        d->waiting = false;
+        if (d->playing) d->Start();
+    });
 }
 
 void LoopingSound::Stop() {

@@ -24,14 +24,39 @@ struct ControlKey {};
 struct ControlImpl {
     Control* self = nullptr;
     WindowImpl* win = nullptr;
+    // The control the form names as its container; nullptr on the window itself.
+    ControlImpl* parent = nullptr;
     ControlForm form;
     int tag = 0;
+    // A control that is not shown gets its widget when it is first shown, or when something
+    // needs the widget itself (a click, the focus, the caret); until then the program's setters
+    // write the record below, and the widget is built from it. Once built, the widget holds the
+    // state and the record is not read again.
+    bool built = false;
+    std::string text;  // labels, edits, buttons, check boxes, group boxes
+    bool shown = true, enabled = true, checked = false, checkable = false;
+    Rect bounds;
+    std::vector<std::string> items;  // list boxes
+    int selected = -1;
+    int32_t foreColour = 0;
+    bool foreColourSet = false;
+    std::string tip;
+    int cursor = -1;
+    Picture cursorPicture;
+    int cursorHotX = 0, cursorHotY = 0;
+    bool decimal = false;
+    // A label shows either its text or its picture, whichever was set last.
+    bool labelShowsPicture = false;
     QPointer<QWidget> widget;
     // Where mouse events arrive (a scroll area's viewport, else the widget).
     QPointer<QWidget> mouseTarget;
     // The event filter that calls the handlers; removed with the control.
     QPointer<QObject> relay;
     std::unique_ptr<Canvas> canvas;
+    // A canvas of option "scroll": the view of its raster inside the control's scroll area, and
+    // the least size of the raster (the drawing's size), which the area scrolls over.
+    QPointer<QWidget> scrolledView;
+    QSize extent;
     Picture picture;
     CanvasFont font;
     int32_t backColour = -1;
@@ -46,15 +71,26 @@ struct ControlImpl {
 
     QWidget* ContainerFor(int page);
     void ShowPage(int index);
+    // A scrolling canvas: its raster takes its extent, and at least the room its area shows.
+    void FitScrolledRaster();
+    // Builds the widget (its container's first) from the record; nothing when it is built.
+    void Realise();
+    // The widget, built first where it is not yet.
+    QWidget* Widget();
+    // The control's own flag, and whether it and every container up to the window are shown.
+    bool OwnShown() const;
+    bool ChainShown() const;
     ~ControlImpl();
 };
 
+// Makes a control of a form inside `parent` (nullptr: on the window): its widget is built at once
+// when it is shown, or when its kind cannot wait; else when it is first shown.
+std::unique_ptr<Control> MakeControl(WindowImpl& win, const ControlForm& form, ControlImpl* parent);
+// Builds the widgets of the window's controls that are now shown, after `shown` became so.
+void RealiseShownControls(WindowImpl& win);
 // The window a message box or a file dialog opens over and is modal to: the program's active
 // window (a modal one first), else the main window; nullptr without any.
 QWidget* AskingWindowWidget();
-
-// Builds the widget of a control form under `parent`.
-std::unique_ptr<Control> BuildControl(WindowImpl& win, const ControlForm& form, QWidget* parent);
 // The mouse key state of the program from Qt's buttons and modifiers.
 int KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
 
@@ -63,11 +99,13 @@ struct WindowImpl {
     WindowForm form;
     QPointer<QWidget> widget;
     std::vector<std::unique_ptr<Control>> controls;
+    int unbuilt = 0;  // controls whose widget waits for their first showing
     std::map<std::string, QPointer<QMenu>> menus;
     std::map<std::string, QPointer<QAction>> menuItems;
     bool createdRun = false;
     bool shown = false;
     bool closing = false;
+    bool dying = false;  // the widgets are being destroyed
     bool modal = false;
     int pendingState = StateNormal;
     QEventLoop* modalLoop = nullptr;

@@ -333,6 +333,7 @@ Window::Window(std::unique_ptr<WindowImpl> d) : d_(std::move(d)) {}
 Window::~Window() {
     // The widgets go first: while they are torn down they may still raise events, which
     // must find their controls alive.
+    d_->dying = true;
     if (d_->widget) {
         static_cast<FormWidget*>(d_->widget.data())->w_ = nullptr;
         // Owned windows keep their widgets: each window tears down its own. (FormWidget has no
@@ -362,11 +363,11 @@ Control& Window::Get(const std::string& name) {
 
 namespace {
 
-QWidget* ParentFor(WindowImpl& w, const ControlForm& f) {
-    if (f.parent.empty()) return w.widget;
+ControlImpl* ParentFor(WindowImpl& w, const ControlForm& f) {
+    if (f.parent.empty()) return nullptr;
     Control* p = w.Find(f.parent);
     if (!p) FatalError("窗口 " + w.form.name + " 没有容器控件 " + f.parent);
-    return p->impl()->ContainerFor(f.page);
+    return p->impl();
 }
 
 }  // namespace
@@ -382,7 +383,7 @@ Control* Window::CopyControl(const std::string& source, const std::string& newNa
     f.w = r.width;
     f.h = r.height;
     f.text = src->Kind() == ControlButton || src->Kind() == ControlLabel ? src->Text() : f.text;
-    auto c = BuildControl(*d_, f, ParentFor(*d_, f));
+    auto c = MakeControl(*d_, f, ParentFor(*d_, f));
     c->handlers = src->handlers;
     c->SetFont(src->Font());
     if (src->impl()->backColour >= 0) c->SetBackColour(src->impl()->backColour);
@@ -399,6 +400,20 @@ void Window::DestroyControl(const std::string& name) {
     if (it == cs.end()) return;
     std::unique_ptr<Control> c = std::move(*it);
     cs.erase(it);
+    if (!c->impl()->built) --d_->unbuilt;
+    // What it holds goes with it, built or not: such a control is left without a widget.
+    std::vector<ControlImpl*> held;
+    for (auto& other : cs)
+        for (ControlImpl* up = other->impl()->parent; up; up = up->parent)
+            if (up == c->impl()) {
+                held.push_back(other->impl());
+                break;
+            }
+    for (ControlImpl* h : held) {
+        if (!h->built) --d_->unbuilt;
+        h->built = true;
+        h->parent = nullptr;
+    }
     if (QWidget* w = c->impl()->widget) {
         w->hide();
         w->deleteLater();
@@ -582,6 +597,10 @@ void Window::SetClientSize(int w, int h) {
     d_->FitOnScreen(false);
 }
 
+void Window::FitOnScreen() {
+    d_->FitOnScreen(true);
+}
+
 int Window::MinimumClientWidth() const {
     return d_->widget ? d_->widget->minimumWidth() : 0;
 }
@@ -748,8 +767,15 @@ Window* CreateFormWindow(const WindowForm& form) {
     d->widget = widget;
     if (HasOption(form.options, "tool") || HasOption(form.options, "owned")) {
         // Without its owner it stays an ordinary window, so that it cannot be lost behind others.
+        // An owned window is of the dialog type, not modal, with a window's buttons: X11 window
+        // managers keep only a dialog or a tool window above the window it is transient for, and
+        // Qt names that owner (WM_TRANSIENT_FOR) for those types alone.
+        const Qt::WindowFlags owned = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                      Qt::WindowCloseButtonHint;
         if (WindowImpl* owner = MainWindowImpl())
-            widget->setParent(owner->widget, HasOption(form.options, "tool") ? Qt::Tool : Qt::Window);
+            widget->setParent(owner->widget,
+                              HasOption(form.options, "tool") ? Qt::WindowFlags(Qt::Tool) : owned);
     }
     if (HasOption(form.options, "dialog")) {
         // Above the window it opens from, with a close button only.
@@ -768,7 +794,7 @@ Window* CreateFormWindow(const WindowForm& form) {
         widget->setFixedSize(std::max(form.w, 1), std::max(form.h, 1));
     for (const ControlForm& f : form.controls) {
         if (d->Find(f.name)) FatalError("窗口 " + form.name + " 的控件重名：" + f.name);
-        d->controls.push_back(BuildControl(*d, f, ParentFor(*d, f)));
+        d->controls.push_back(MakeControl(*d, f, ParentFor(*d, f)));
     }
     Window* out = win.get();
     OpenWindows().push_back(std::move(win));

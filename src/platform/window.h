@@ -74,6 +74,9 @@ class Window {
     void MoveOuter(int x, int y, int w, int h);
     void SetOuterSize(int w, int h);
     void SetClientSize(int w, int h);
+    // Keeps a normal window inside the available area of its screen as a first showing does:
+    // moved as far as it fits, and made smaller where it is larger.
+    void FitOnScreen();
     // Never more than the available area of the window's screen (less the frame): a window
     // always fits on its screen. The minimum in force is what the screen allowed.
     void SetMinimumClientSize(int w, int h);

@@ -40,6 +40,7 @@ struct PanelPlaces {
     int helpTitleY, helpY, checkX, checkSize;
     // annotation page
     int faceY, sizeY, itemX, valueLabelX, valueLabelW, dropX, dropW, dropH, fontLabelH;
+    int faceName[4];  // x, y, width, height: in the small panel a row of its own under its caption
     int boldY, flagStep, flagItemW, flagValueX, flagValueW;
     int annTitleY, annUsageY;
     int faceList[4], sizeList[4];
@@ -56,7 +57,7 @@ const PanelPlaces kSmall = {
     "小",
     707,
     62,
-    135,
+    130,
     130,
     482,
     24,
@@ -65,31 +66,32 @@ const PanelPlaces kSmall = {
     36,
     22,
     20,
-    76,
-    80,
+    82,
+    84,
     44,
     190,
     208,
     110,
     18,
     32,
-    52,
+    86,
     4,
-    37,
-    72,
+    44,
+    64,
     110,
     18,
-    16,
     20,
-    76,
+    20,
+    {14, 52, 114, 34},
+    108,
     20,
     84,
     90,
     30,
-    142,
-    162,
-    {16, 168, 100, 120},
-    {16, 304, 100, 120},
+    172,
+    192,
+    {16, 86, 100, 120},
+    {16, 106, 100, 120},
     48,
     52,
     57,
@@ -115,7 +117,7 @@ const PanelPlaces kLarge = {
     "大",
     464,
     40,
-    200,
+    195,
     195,
     470,
     36,
@@ -128,7 +130,7 @@ const PanelPlaces kLarge = {
     108,
     60,
     258,
-    275,
+    276,
     170,
     20,
     44,
@@ -140,6 +142,7 @@ const PanelPlaces kLarge = {
     31,
     30,
     30,
+    {57, 44, 134, 30},
     110,
     30,
     120,
@@ -174,8 +177,10 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
     const std::string s = p.suffix;
     const bool small = s == "小";
     const std::string panel = "实物选择夹" + s;
-    // The panel is a plain container; its pages are group boxes of which one is shown.
-    c.push_back({panel, Label, p.panelX, p.panelY, p.panelW, 528, "", small ? "" : "hidden"});
+    // The panel is a plain container; its pages are group boxes of which one is shown. Both sizes
+    // start hidden: the start-up shows the one the preferences choose, and only what is shown is
+    // built.
+    c.push_back({panel, Label, p.panelX, p.panelY, p.panelW, 528, "", "hidden"});
     const std::string pages[4] = {"元件设置分组框" + s, "实物注释分组框" + s, "实物箭头分组框" + s,
                                   "实物画笔分组框" + s};
     for (int k = 0; k < 4; ++k)
@@ -200,8 +205,11 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
     for (int i = 0; i < 7; ++i) {
         const int y = p.rowTop + i * p.rowStep;
         const int boxX = i < 2 ? p.nameBoxX : p.boxX;
+        // The value rows' captions end where their boxes begin, wide enough for the longest a kind
+        // writes there ("额定功率(W)：").
+        const int captionX = i < 2 ? 4 : boxX - p.captionW;
         const int captionW = i < 2 ? p.nameBoxX - 4 : p.captionW;
-        c.push_back({rows[i].caption, Label, 4, y + 2, captionW, p.rowH, rows[i].captionText, "", g0});
+        c.push_back({rows[i].caption, Label, captionX, y + 2, captionW, p.rowH, rows[i].captionText, "", g0});
         // The contact row leaves room for the two nudge labels at its right.
         const int boxW = boxRight - boxX - (i == 4 ? p.rowH / 2 + 2 : 0);
         c.push_back({rows[i].box, Edit, boxX, y, boxW, p.rowH, "", "readonly", g0});
@@ -213,11 +221,11 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
         c.push_back({small ? "小加标签" : "大加标签", Label, nx, y, nh, nh, "+", "center hidden", g0});
         c.push_back({small ? "小减标签" : "大减标签", Label, nx, y + nh, nh, nh, "-", "center hidden", g0});
     }
-    c.push_back({"元件说明标题标签" + s, Label, 4, p.helpTitleY, 100, 16, "当前元件说明", "", g0});
+    c.push_back({"元件说明标题标签" + s, Label, 4, p.helpTitleY, 100, 18, "当前元件说明", "", g0});
     c.push_back(
         {"实物问对框" + s, PictureBox, p.checkX, p.helpTitleY - 2, p.checkSize, p.checkSize, "", "", g0});
-    c.push_back(
-        {"实物元件说明标签" + s, Label, 4, p.helpY, p.pageW - 8, p.barY - p.helpY, "", "wrap top", g0});
+    c.push_back({"实物元件说明标签" + s, Label, 4, p.helpY, p.pageW - 8, p.barY - p.helpY, "",
+                 "wrap top scroll", g0});
     c.push_back({"实物元件彩条框" + s, PictureBox, 0, p.barY, p.pageW, p.barH, "", "", g0});
 
     // Page 1: the annotation font.
@@ -225,17 +233,18 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
     c.push_back({"注释设置标签" + s, Label, 4, 8, p.headingW, p.headingH, "注释字体设置", "center", g1});
     c.push_back({"字体项目标签" + s, Label, p.itemX, p.faceY, p.valueLabelX - p.itemX, p.fontLabelH, "字体：",
                  "", g1});
+    // A face's name may be long ("Noto Serif CJK SC"): it may take two lines.
+    c.push_back({"实物字体名标签" + s, Label, p.faceName[0], p.faceName[1], p.faceName[2], p.faceName[3], "",
+                 "wrap", g1});
     c.push_back(
-        {"实物字体名标签" + s, Label, p.valueLabelX, p.faceY, p.valueLabelW, p.fontLabelH, "", "", g1});
-    c.push_back({"实物字体名下拉标签" + s, Label, p.dropX, p.faceY + (small ? 2 : 0), p.dropW, p.dropH, "▼",
-                 "center border", g1});
+        {"实物字体名下拉标签" + s, Label, p.dropX, p.faceY, p.dropW, p.dropH, "▼", "center border", g1});
     c.push_back({"大小项目标签" + s, Label, p.itemX, p.sizeY, p.valueLabelX - p.itemX, p.fontLabelH, "大小：",
                  "", g1});
     c.push_back({"实物字体大小标签" + s, Label, p.valueLabelX + (small ? 0 : 1), p.sizeY, p.valueLabelW,
                  p.fontLabelH, "", "", g1});
-    c.push_back({"实物字大小下拉标签" + s, Label, p.dropX, p.sizeY + (small ? 2 : 0), p.dropW, p.dropH, "▼",
-                 "center border", g1});
-    const char* const flagItems[3] = {"是否粗体：", "是否倾斜：", "是否下划线：\r\n"};
+    c.push_back(
+        {"实物字大小下拉标签" + s, Label, p.dropX, p.sizeY, p.dropW, p.dropH, "▼", "center border", g1});
+    const char* const flagItems[3] = {"是否粗体：", "是否倾斜：", "是否下划线："};
     const char* const flagNames[3] = {"粗体", "倾斜", "下划线"};
     for (int i = 0; i < 3; ++i) {
         const int y = p.boldY + i * p.flagStep;
@@ -247,7 +256,7 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
     c.push_back({"注释说明标题标签" + s, Label, 4, p.annTitleY, p.pageW - 8, 18, "注释用法说明", "", g1});
     // Usage texts are as tall as their lines, so that they stand under their titles.
     c.push_back({"注释说明标签" + s, Label, 4, p.annUsageY, p.pageW - 8, small ? 300 : 210, kAnnotationUsage,
-                 "wrap top", g1});
+                 "wrap top scroll", g1});
     c.push_back({"实物注释彩条框" + s, PictureBox, 0, p.barY, p.pageW, p.barH, "", "", g1});
     // The drop-down lists come last so that they open over the page.
     c.push_back({"实物字体名列表框" + s, ListBox, p.faceList[0], p.faceList[1], p.faceList[2], p.faceList[3],
@@ -279,7 +288,7 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
     }
     c.push_back({"箭头说明标题标签" + s, Label, 4, p.arrowTitleY, p.pageW - 8, 18, "画箭头说明", "", g2});
     c.push_back({"箭头说明标签" + s, Label, p.arrowUsage[0], p.arrowUsage[1], p.arrowUsage[2],
-                 p.arrowUsage[3], kArrowUsage, "wrap top", g2});
+                 p.arrowUsage[3], kArrowUsage, "wrap top scroll", g2});
     c.push_back({"实物箭头彩条框" + s, PictureBox, 0, p.barY, p.pageW, p.barH, "", "", g2});
 
     // Page 3: the pen.
@@ -289,17 +298,17 @@ void AddPanel(std::vector<ControlForm>& c, const PanelPlaces& p) {
         {"线类型项目标签" + s, Label, 2, p.penRows[0], p.penLabelX - 2, p.fontLabelH, "线类型：", "", g3});
     c.push_back(
         {"实物线画法标签" + s, Label, p.penLabelX, p.penRows[0], p.penLabelW, p.fontLabelH, "", "", g3});
-    c.push_back({"实物线画法下拉标签" + s, Label, p.penDropX, p.penRows[0] + (small ? 2 : -1), p.dropW,
+    c.push_back({"实物线画法下拉标签" + s, Label, p.penDropX, p.penRows[0] + (small ? 0 : -1), p.dropW,
                  p.dropH, "▼", "center border", g3});
     c.push_back(
         {"线粗细项目标签" + s, Label, 2, p.penRows[1], p.penLabelX - 2, p.fontLabelH, "线粗细：", "", g3});
     c.push_back({"实物线粗细标签" + s, Label, p.penLabelX + (small ? 0 : 2), p.penRows[1],
                  p.penLabelW - (small ? 0 : 2), p.fontLabelH, "", "", g3});
-    c.push_back({"实物细粗细下拉标签" + s, Label, p.penDropX, p.penRows[1] + (small ? 2 : 1), p.dropW,
+    c.push_back({"实物细粗细下拉标签" + s, Label, p.penDropX, p.penRows[1] + (small ? 0 : 1), p.dropW,
                  p.dropH, "▼", "center border", g3});
     c.push_back({"实物画笔说明标题标签" + s, Label, 4, p.penTitleY, p.pageW - 8, 18, "用法说明", "", g3});
     c.push_back({"实物画笔说明标签" + s, Label, 4, p.penUsageY, p.pageW - 8, small ? 230 : 160, kPenUsage,
-                 "wrap top", g3});
+                 "wrap top scroll", g3});
     c.push_back({"实物画笔彩条框" + s, PictureBox, 0, p.barY, p.pageW, p.barH, "", "", g3});
     c.push_back({"实物线画法列表框" + s, ListBox, p.modeList[0], p.modeList[1], p.modeList[2], p.modeList[3],
                  "自由曲线|自由直线|垂直线|水平线", "hidden", g3});

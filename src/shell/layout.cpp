@@ -46,7 +46,7 @@ const char* const kBars[] = {lab_controls::kComponentColourBar, lab_controls::kA
                              lab_controls::kArrowColourBar, lab_controls::kPenColourBar};
 
 // The steps both panel layouts share, with the numbers of one panel size.
-void LayoutPanel(const std::string& suffix, int panelRight, int barHeight, int canvasRight, int helpOffset) {
+void LayoutPanel(const std::string& suffix, int panelRight, int barHeight, int canvasRight) {
     int W = 0, H = 0;
     OuterSize(W, H);
     const int pageHeight = H - 143 - FrameExtraHeight;
@@ -58,17 +58,22 @@ void LayoutPanel(const std::string& suffix, int panelRight, int barHeight, int c
     for (const char* bar : kBars) SetTop(bar + suffix, pageHeight - barHeight);
     for (const char* canvas : {lab_controls::kBackCanvas, lab_controls::kFrontCanvas})
         SetSize(canvas, W - canvasRight - FrameExtraWidth, H - 148 - FrameExtraHeight);
-    SetHeight(lab_controls::kComponentHelp + suffix, pageHeight - helpOffset);
+    // Each usage text reaches down to its page's colour bar, so that a taller window shows more of
+    // it; what is still longer scrolls.
+    for (const char* help : {lab_controls::kComponentHelp, lab_controls::kAnnotationHelp,
+                             lab_controls::kArrowHelp, lab_controls::kPenHelp})
+        if (platform::Control* c = LabControl(help + suffix))
+            c->SetHeight(std::max(0, pageHeight - barHeight - c->Bounds().top));
 }
 
 }  // namespace
 
 void LayoutLargeLabPanel() {
-    LayoutPanel("大", 205, 36, 291, 311);
+    LayoutPanel("大", 205, 36, 291);
 }
 
 void LayoutSmallLabPanel() {
-    LayoutPanel("小", 140, 24, 226, 232);
+    LayoutPanel("小", 140, 24, 226);
 }
 
 void LayoutLabToolBox() {

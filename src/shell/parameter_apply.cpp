@@ -15,6 +15,7 @@
 #include "model/lab_states.h"
 #include "model/physics.h"
 #include "model/scene.h"
+#include "model/scene_limits.h"
 #include "model/undo.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -403,8 +404,9 @@ void WriteLabelBoxes(Editor editor, const std::string& label) {
 // A label is shown in capitals; the component's name, which the wires refer to, stays.
 void ApplyLabel(Editor editor, Component& c, const std::string& t) {
     const std::string old = c.label;
-    c.label = text::ToUpper(t);
-    c.labelIsAscii = IsAsciiText(t);
+    // A pasted label keeps no more than one scene's share of text (scene_limits.h).
+    c.label = text::ToUpper(CutTypedText(t));
+    c.labelIsAscii = IsAsciiText(c.label);
     WriteLabelBoxes(editor, c.label);
     const bool changed = c.label != old;
     switch (editor) {

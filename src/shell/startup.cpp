@@ -11,6 +11,8 @@
 #include "diagram/render/first_diagram.h"
 #include "editing/unsaved_work.h"
 #include "house/house_glyphs.h"
+#include "house/house_terminals.h"
+#include "junctions/board_geometry.h"
 #include "junctions/glyph_table.h"
 #include "labedit/control_wiring.h"
 #include "labedit/lab_editor.h"
@@ -208,6 +210,9 @@ void InitLineDefaults() {
 }
 
 void InstallShellPorts() {
+    // Every scene read checks its junctions against the posts of the board's and household's parts.
+    InstallBoardPosts();
+    InstallHousePosts();
     // The board window: button 8, the ".aip" start-up and the redraws the main window asks for.
     // A port a caller has set already is left to it.
     if (!LabShellPort.openBoardWindow) LabShellPort.openBoardWindow = OpenBoardWindow;
@@ -278,9 +283,10 @@ void OpenCommandLineFile(const TextList& arguments) {
     // The file is read whole before anything changes; one that cannot be read or deciphered is
     // refused with a message and not remembered, so no later save overwrites it with nothing.
     Scene scratch;
-    const LoadStatus status = LoadExperimentFile(arg, mode, scratch);
-    if (status == LoadStatus::Unreadable || status == LoadStatus::Damaged) {
-        ShowLoadFailure(status, mode);
+    SceneLimit limit = SceneLimit::None;
+    const LoadStatus status = LoadExperimentFile(arg, mode, scratch, &limit);
+    if (status != LoadStatus::Loaded && status != LoadStatus::LoadedPartly) {
+        ShowLoadFailure(status, mode, limit);
         if (w) w->SetState(platform::StateMaximised);
         return;
     }

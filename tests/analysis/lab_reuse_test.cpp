@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "analysis/lab_fixture_test.h"
 #include "analysis/nodal_solver.h"
+#include "model/lab_states.h"
 
 namespace {
 
@@ -115,6 +118,49 @@ TEST(LabReuse, AReusedSolverGivesAFreshRunsResultsToTheLastBit) {
         }
     }
     EXPECT_GT(burnt, 10);  // the scenes burn lamps, so the rounds after a burn-out are compared too
+    ForgetLabAnalysisState();
+}
+
+// A run after warm ones (typed values, the value a column's largest sum came from typed smaller,
+// a switch closed and opened, a wire laid) finds what a first run of the same lab finds.
+TEST(LabReuse, WarmRunsAfterTypedValuesSwitchesAndNewWiresMatchFirstRuns) {
+    LabBench s;
+    s.Source("电源1", 6, 0.5);
+    for (int i = 1; i <= 6; ++i) s.Resistor("电阻" + std::to_string(i), 10.0 * i);
+    s.Switch("开关1", kSwitchOpen);
+    s.Wires({"电源1∧", "电阻1∧", "电阻1∨", "电阻2∧", "电阻2∨", "电阻3∧", "电阻3∨", "电阻4∧", "电阻4∨",
+             "电阻5∧", "电阻5∨", "电阻6∧", "电阻6∨", "电源1∨", "开关1∧", "电阻2∧", "开关1∨", "电阻4∧"});
+    const std::vector<std::function<void()>> steps = {
+        [] {},
+        [] { LabBench::C("电阻1").resistance *= 1.5; },
+        [] { LabBench::C("电阻1").resistance /= 1.5; },
+        [] { LabBench::C("电阻3").resistance = 1e-3; },  // the largest conductance by far
+        [] { LabBench::C("电阻3").resistance = 30; },    // and its column's sum shrinks again
+        [] { LabBench::C("开关1").setting = kSwitchClosed; },
+        [] { LabBench::C("电阻5").resistance *= 1.5; },
+        [] { LabBench::C("开关1").setting = kSwitchOpen; },
+        [&s] { s.Wire("电阻1∧", "电阻5∨"); },
+        [] { LabBench::C("电阻2").resistance *= 3; },
+    };
+    ForgetLabAnalysisState();
+    std::vector<std::vector<uint64_t>> warm;
+    std::vector<List<Component>> components;
+    std::vector<List<Wire>> wires;
+    for (const auto& step : steps) {
+        step();
+        components.push_back(LabScene.components);
+        wires.push_back(LabScene.wires);
+        s.Run();
+        warm.push_back(Outcome());
+    }
+    for (size_t k = 0; k < steps.size(); ++k) {
+        ForgetLabAnalysisState();
+        LabScene.components = components[k];
+        LabScene.wires = wires[k];
+        s.Run();
+        EXPECT_EQ(warm[k], Outcome()) << "step " << k;
+    }
+    EXPECT_NE(warm[4], warm[5]);  // the switch changes what the lab shows
     ForgetLabAnalysisState();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gesture_fixture.h"
+#include "model/scene_limits.h"
 
 namespace {
 
@@ -90,6 +91,36 @@ TEST_F(BoardGestureTest, PanMovesEverythingByWholeCellsAndKeepsEveryConnection) 
         Attach(2);
         EXPECT_EQ(BoardScene, panned);
     }
+}
+
+// A pan stops where the first thing would leave the reach a file can hold; the drawing moves as
+// one all the same, and a part beyond the reach already (a scene built in code) goes no further.
+TEST_F(BoardGestureTest, APanStopsAtTheReachAndMovesTheDrawingAsOne) {
+    BoardWireSerial = 1;
+    AddComponent("电灯", 21, -kGridReach + 1, 4);
+    AddComponent("电阻", 25, 9, 4);
+    AddWire({{6, 5}, {9, 5}});
+    Attach(2);
+    Arrow arrow;
+    arrow.startX = 70;
+    BoardScene.arrows.Append(arrow);
+    Tool("");
+    const Scene before = BoardScene;
+    Drag({450, 350}, {450 - 90, 350});  // three cells to the left; one is left before the reach
+    EXPECT_EQ(BoardScene.components[1].x, -kGridReach);
+    EXPECT_EQ(BoardScene.components[2].x, 8);
+    EXPECT_EQ(BoardScene.wires[1].path[1], (Point{5, 5}));
+    EXPECT_TRUE(Joined({8, 5}, "电阻2∧"));
+    EXPECT_EQ(BoardScene.arrows[1].startX, 40);
+
+    BoardScene = before;
+    BoardScene.components[1].x = INT32_MIN;
+    Drag({450, 350}, {450 - 90, 350});
+    EXPECT_EQ(BoardScene.components[1].x, INT32_MIN);
+    EXPECT_EQ(BoardScene.components[2].x, 9);
+    Drag({450, 350}, {450 + 90, 350});
+    EXPECT_EQ(BoardScene.components[1].x, INT32_MIN + 3);
+    EXPECT_EQ(BoardScene.components[2].x, 12);
 }
 
 TEST_F(BoardGestureTest, ComponentLandsOnTheNearestNodeWithItsBlockOnTheGrid) {

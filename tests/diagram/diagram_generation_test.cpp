@@ -245,6 +245,97 @@ TEST(DiagramGeneration, BindingPostsDropOutAndUnreachedPartsAreLeftOut) {
     EXPECT_EQ(plan.loadTerminal, "电灯1∧");
 }
 
+// A post of a rheostat or a double-throw switch whose only wire leads nowhere: on the board a
+// wire left where a deleted part stood, in the lab a post wired to an otherwise unused binding
+// post. Where the part would be left with no rule to reduce it, the circuit draws as it does
+// without that wire.
+TEST(DiagramGeneration, ALooseWireOnAnUnusedThreeTerminalPostDrawsAsWithoutIt) {
+    // A rheostat as a variable resistor between the source and a lamp; the loose end on its ●.
+    auto rheostat = [](bool stub) {
+        SceneBuilder s(2);
+        s.Part("电源", "电源1").Part("变阻器", "变阻器1").Part("电灯", "电灯1");
+        const int up = s.Junction({"电源1∧"}), coil = s.Junction({"变阻器1左∧"});
+        const int slider = s.Junction({"变阻器1右∧"}), lamp = s.Junction({"电灯1∧"});
+        const int lampOut = s.Junction({"电灯1∨"}), down = s.Junction({"电源1∨"});
+        s.Link(up, coil).Link(slider, lamp).Link(lampOut, down);
+        if (stub) s.Link(s.Junction({"变阻器1右∨"}), s.Junction({}));
+        return s.Source();
+    };
+    // A double-throw selector between two lamps, the second lamp deleted: its wire stays.
+    auto selector = [](bool stub) {
+        SceneBuilder s(2);
+        s.Part("电源", "电源1").Part("双掷", "双掷1").Part("电灯", "电灯1");
+        const int up = s.Junction({"电源1∧"}), common = s.Junction({"双掷1左∨"});
+        const int throw1 = s.Junction({"双掷1左∧"}), lamp = s.Junction({"电灯1∧"});
+        const int lampOut = s.Junction({"电灯1∨", "电源1∨"});
+        s.Link(up, common).Link(throw1, lamp);
+        (void)lampOut;
+        if (stub) s.Link(s.Junction({"双掷1右∨"}), s.Junction({}));
+        return s.Source();
+    };
+    // The lab: the rheostat's ● end wired to a binding post that nothing else uses.
+    auto labRheostat = [](bool post) {
+        SceneBuilder s(1);
+        s.Part("电源", "电源1").Part("变阻器", "变阻器1").Part("电灯", "电灯1");
+        s.Wire("电源1∧", "变阻器1左∧").Wire("变阻器1右∧", "电灯1∧").Wire("电灯1∨", "电源1∨");
+        if (post) s.Part("接线柱", "接线柱1").Wire("变阻器1右∨", "接线柱1∧");
+        return s.Source();
+    };
+    struct Case {
+        const char* what;
+        DiagramSource with, without;
+        PseudoComponent load;
+    };
+    const Case cases[] = {
+        {"rheostat, board",
+         rheostat(true),
+         rheostat(false),
+         {"拟组件2", "-", {"变阻器1∨", "电灯1∧"}, {""}, 0, 2, 1}},
+        {"double-throw switch, board",
+         selector(true),
+         selector(false),
+         {"拟组件2", "-", {"双掷1∧", "电灯1∧"}, {""}, 0, 2, 1}},
+        {"rheostat, lab",
+         labRheostat(true),
+         labRheostat(false),
+         {"拟组件2", "-", {"变阻器1∨", "电灯1∧"}, {""}, 0, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Captured with, without;
+        const DiagramPlan plan = Generate(c.with, &with);
+        const DiagramPlan expected = Generate(c.without, &without);
+        ASSERT_EQ(expected.result, 0);
+        ASSERT_EQ(plan.result, 0) << plan.refusalMessage;
+        ASSERT_EQ(with.table.Count(), 2);
+        EXPECT_EQ(with.table[2], c.load);
+        EXPECT_EQ(with.table, without.table);
+        EXPECT_EQ(plan.steps, expected.steps);
+        EXPECT_EQ(plan.threeTerminals, expected.threeTerminals);
+        EXPECT_EQ(ThreeTerminalList, expected.threeTerminals);
+    }
+}
+
+// Such a post keeps its drawing where the circuit draws with it: a rheostat hanging from the
+// source by its ○ end, its slider on a loose wire, is a free circuit drawn with its slider
+// wired (class 5), as it always was.
+TEST(DiagramGeneration, ALooseThreeTerminalPostThatDrawsKeepsItsDrawing) {
+    SceneBuilder s(2);
+    s.Part("电源", "电源1").Part("电灯", "电灯1").Part("变阻器", "变阻器1");
+    const int up = s.Junction({"电源1∧", "变阻器1左∧"}), lamp = s.Junction({"电灯1∧"});
+    const int down = s.Junction({"电灯1∨", "电源1∨"});
+    s.Link(up, lamp).Link(s.Junction({"变阻器1右∧"}), s.Junction({}));
+    (void)down;
+    Captured c;
+    const DiagramPlan plan = Generate(s.Source(), &c);
+    ASSERT_EQ(plan.result, 0);
+    EXPECT_EQ(plan.loadTerminal, "电灯1∧");
+    ASSERT_EQ(plan.threeTerminals.Count(), 1);
+    EXPECT_EQ(plan.threeTerminals[1], (ThreeTerminalEntry{"变阻器1", 5, 0, 1}));
+    ASSERT_EQ(c.numbered.Count(), 1);
+    EXPECT_EQ(c.numbered[1], (FreeCircuit{"变阻器1∨", 1, 1}));
+}
+
 TEST(DiagramGeneration, CopiesTheSourceEditorsLists) {
     const DiagramSource lab = WorkedExampleLab().Source();
     const DiagramSource board = WorkedExampleBoard("电源");

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/picture_export.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -370,6 +371,53 @@ TEST_F(DiagramWindowTest, SaveWritesTheCanvasThroughTheSaveDialog) {
     std::string bytes;
     ASSERT_EQ(platform::ReadWholeFile(path.string(), bytes), 1);
     EXPECT_EQ(platform::DecodePicture(bytes).PixelAt(318, 140), kBlack);
+    std::filesystem::remove(path);
+}
+
+// A diagram larger than the screen: the window keeps to the screen and scrolls, and the whole
+// planned canvas is drawn, kept for a restored window and saved.
+TEST_F(DiagramWindowTest, ADiagramLargerThanTheScreenIsDrawnWholeAndScrolled) {
+    // Thirty lamps in series: A = 30 * 96 + 60, wider than any screen; the right rail at A - 30.
+    SceneBuilder s(1);
+    s.Part("电源", "电源1");
+    std::string from = "电源1∧";
+    for (int i = 1; i <= 30; ++i) {
+        const std::string lamp = "电灯" + std::to_string(i);
+        s.Part("电灯", lamp).Wire(from, lamp + "∧");
+        from = lamp + "∨";
+    }
+    s.Wire(from, "电源1∨");
+    UseLab(s.Source());
+    OnDiagramToolbarButton(1);
+    platform::Window* w = DiagramWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(DiagramShown, 1);
+    EXPECT_LE(w->OuterBounds().width, platform::ScreenWidth());
+    EXPECT_LT(C("电路图画板").Bounds().width, 2940);
+    ASSERT_EQ(Canvas().Width(), 2940);
+    ASSERT_EQ(Canvas().Height(), 200);
+    // The rails from y 58 to 134 and the source row's right end.
+    for (int x : {30, 2910}) EXPECT_EQ(Canvas().GetPixel(x, 100), kBlack) << x;
+    EXPECT_EQ(Canvas().GetPixel(2900, 134), kBlack);
+    ASSERT_EQ(DiagramPicture.Width(), 2940);
+    EXPECT_EQ(DiagramPicture.PixelAt(2910, 100), kBlack);
+
+    // Made smaller by the user, it still holds the whole drawing.
+    w->SetOuterSize(400, 300);
+    platform::ProcessEvents();
+    EXPECT_EQ(Canvas().Width(), 2940);
+    EXPECT_EQ(Canvas().GetPixel(2910, 100), kBlack);
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("宽电路图-" + std::to_string(::getpid()) + ".bmp");
+    dialogs.dialogs.fileAnswers.push_back({false, path.string()});
+    dialogs.dialogs.messageAnswers.push_back(platform::AnswerNo);
+    C("保存电路图按钮").Click();
+    std::string bytes;
+    ASSERT_EQ(platform::ReadWholeFile(path.string(), bytes), 1);
+    const platform::Picture saved = platform::DecodePicture(bytes);
+    EXPECT_EQ(saved.Width(), 2940);
+    EXPECT_EQ(saved.PixelAt(2910, 100), kBlack);
     std::filesystem::remove(path);
 }
 

@@ -160,9 +160,32 @@ TEST_F(DiagramtoolTest, TheWorkedExampleFromTheLabAndFromTheBoard) {
     EXPECT_TRUE(
         ShowsSymbol(turned, ChooseDiagramSymbol("开关1∧", 246, 190, 0, "", lab.parts).picture, 229, 178));
 
-    ASSERT_EQ(Run(WorkedExampleBoard("电源")), 0) << errors;
+    // The same circuit drawn on the board, every junction where its wires end and its posts stand.
+    ASSERT_EQ(RunOn("'" QUORVANE_SOURCE_DIR "/tests/diagram/scenes/worked_example.board.txt' '" +
+                    Path("out.png") + "'"),
+              0)
+        << errors;
     ASSERT_EQ(lines.Count(), 4);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(lines[i], kWorkedExampleTable[i]);
+}
+
+// Offscreen the window is held to a small screen; the picture is still the whole planned canvas:
+// eight lamps in series keep their right rail.
+TEST_F(DiagramtoolTest, ADiagramWiderThanTheScreenIsWrittenWhole) {
+    SceneBuilder s(1);
+    s.Part("电源", "电源1");
+    std::string from = "电源1∧";
+    for (int i = 1; i <= 8; ++i) {
+        const std::string lamp = "电灯" + std::to_string(i);
+        s.Part("电灯", lamp).Wire(from, lamp + "∧");
+        from = lamp + "∨";
+    }
+    s.Wire(from, "电源1∨");
+    ASSERT_EQ(Run(s.Source()), 0) << errors;
+    EXPECT_TRUE(text::EndsWith(lines.Last(), R"("canvas": [828, 200]})")) << lines.Last();
+    const platform::Picture png = Png();
+    ASSERT_EQ(png.Width(), 828);
+    for (int x : {30, 798}) EXPECT_EQ(png.PixelAt(x, 100), 0) << x;
 }
 
 // A disk that fills up while the diagram is written: the old picture stays and the tool fails.

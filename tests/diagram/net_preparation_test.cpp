@@ -68,6 +68,7 @@ TEST(ThreeTerminalClasses, ClassesFlagsAndRewrites) {
         NodeList nodes;
         ThreeTerminalEntry entry;
         const char* after;
+        LonePoles lone = LonePoles::Wired;
     };
     const Case cases[] = {
         {Nodes({{"a∧", "R○"}, {"R◎", "b∧"}, {"R●", "c∧"}}), {"R", 0, 0, 0}, "[{a∧, R○}, {R◎, b∧}, {R●, c∧}]"},
@@ -82,11 +83,19 @@ TEST(ThreeTerminalClasses, ClassesFlagsAndRewrites) {
         {Nodes({{"a∧", "R◎"}}), {"R", 6, 0, 0}, "[{a∧, R∧}]"},
         {Nodes({{"a∧", "R○"}}), {"R", 4, 1, 0}, "[{a∧, R∧}]"},
         {Nodes({{"a∧", "R●"}}), {"R", 4, 0, 0}, "[{a∧, R∧}]"},
+        // A pole alone in its node: wired to itself only, or counted absent and taken out.
+        {Nodes({{"a∧", "R○"}, {"R◎", "b∧"}, {"R●"}}), {"R", 0, 0, 0}, "[{a∧, R○}, {R◎, b∧}, {R●}]"},
+        {Nodes({{"a∧", "R○"}, {"R◎", "b∧"}, {"R●"}}),
+         {"R", 5, 0, 1},
+         "[{a∧, R∨}, {R∧, b∧}, {}]",
+         LonePoles::Absent},
+        {Nodes({{"R◎"}, {"a∧", "R○", "R●"}}), {"R", 3, 0, 0}, "[{}, {a∧, R∧}]", LonePoles::Absent},
+        {Nodes({{"a∧", "R○", "R◎"}, {"R●"}}), {"R", 2, 1, 0}, "[{a∧, R∧}, {}]", LonePoles::Absent},
     };
     for (const Case& c : cases) {
         NodeList nodes = c.nodes;
         List<ThreeTerminalEntry> entries;
-        const int threeTerminal = ClassifyThreeTerminals(nodes, entries);
+        const int threeTerminal = ClassifyThreeTerminals(nodes, entries, c.lone);
         ASSERT_EQ(entries.Count(), 1) << Describe(c.nodes);
         EXPECT_EQ(entries[1], c.entry) << Describe(c.nodes);
         EXPECT_EQ(threeTerminal, c.entry.WiringClass == 0 ? 1 : 0);

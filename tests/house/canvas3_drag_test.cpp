@@ -3,6 +3,7 @@
 #include "canvas3_fixture.h"
 #include "house/house_terminals.h"
 #include "model/scene.h"
+#include "model/scene_limits.h"
 
 namespace {
 
@@ -163,6 +164,53 @@ TEST_F(HouseDrag, TheWholeSceneMovesByWholeCellsHalvesAwayFromZero) {
         EXPECT_EQ(0, g.panOffset.x);
         EXPECT_EQ(0, analyses);
     }
+}
+
+// The whole scene moves as one up to where the first thing would leave the reach a file can
+// hold. An item at the far end of the integers (as a file could hold it before the reader
+// checked positions) made the drop overflow; it now moves only back towards the reach.
+TEST_F(HouseDrag, TheWholeSceneStopsAtTheReach) {
+    for (const int32_t x : {-kGridReach + 2, INT32_MIN}) {
+        SCOPED_TRACE(x);
+        HouseScene = Scene{};
+        HouseUndoStack.Clear();
+        Add("开关", 5, x, 4);
+        Add("开关", 5, 10, 4);
+        Arrow arrow;
+        arrow.startX = 200;
+        HouseScene.arrows.Append(arrow);
+        Use(ToolId::Select);
+        const Point from = Node(14, 14, 5, 5);
+        Press(from);
+        Move(from.x - 150, from.y);
+        Release(from.x - 150, from.y);  // five cells to the left
+        const int moved = x == INT32_MIN ? 0 : -2;
+        EXPECT_EQ(HouseScene.components[1].x, x + moved);
+        EXPECT_EQ(HouseScene.components[2].x, 10 + moved);
+        EXPECT_EQ(HouseScene.arrows[1].startX, 200 + 30 * moved);
+        EXPECT_EQ(Steps(), moved != 0 ? 1 : 0);
+        Press(from);
+        Move(from.x + 60, from.y);
+        Release(from.x + 60, from.y);  // and two to the right
+        EXPECT_EQ(HouseScene.components[1].x, x + moved + 2);
+    }
+}
+
+// A stroke grabbed where it crosses the canvas moves its far points no further out than they lie
+// (one at the end of the integers overflowed), and the rest by the drag.
+TEST_F(HouseDrag, ADraggedStrokeKeepsItsFarPointsInRange) {
+    PenDrawing d;
+    d.strokes.Append(PenStroke{});
+    d.strokes[1].points.Append({100, 250});
+    d.strokes[1].points.Append({INT32_MAX - 3, 250});
+    d.strokes[1].points.Append({kCanvasReach - 3, 250});
+    HouseScene.penDrawings.Append(d);
+    const Point o{HouseView().grid.left, HouseView().grid.top};
+    Use(ToolId::Select);
+    Drag({o.x + 100, o.y + 250}, {7, 0});
+    EXPECT_EQ(HouseScene.penDrawings[1].strokes[1].points[1], (Point{107, 250}));
+    EXPECT_EQ(HouseScene.penDrawings[1].strokes[1].points[2], (Point{INT32_MAX - 3, 250}));
+    EXPECT_EQ(HouseScene.penDrawings[1].strokes[1].points[3], (Point{kCanvasReach, 250}));
 }
 
 TEST_F(HouseDrag, DrawnItemsMoveByPixelsAndEachMoveIsOneUndoStep) {

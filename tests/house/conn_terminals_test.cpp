@@ -9,6 +9,7 @@
 #include "conn_fixture.h"
 #include "house/house_footprints.h"
 #include "house/house_terminals.h"
+#include "model/scene_text.h"
 
 namespace {
 
@@ -185,6 +186,26 @@ TEST(HouseTerminalTable, TerminalsOfAnItemByItsGlyph) {
         for (const TerminalPlace& p : HouseComponentTerminals(t.components, earth))
             EXPECT_TRUE(p.name.empty());
     }
+}
+
+// The reader checks a file's junctions against the posts the port gives: for every code, each
+// terminal where HouseComponentTerminals puts it, and no other.
+TEST(HouseTerminalTable, ThePostPortPlacesEveryTerminalAsTheItemDoes) {
+    InstallHousePosts();
+    for (int code = -1; code <= 38; ++code) {
+        SCOPED_TRACE(code);
+        TestLists t;
+        t.AddComponent("N", "", 5, 7, code);
+        for (const TerminalPlace& place : HouseComponentTerminals(t.components, 1)) {
+            if (place.name.empty()) continue;
+            Point node{-1, -1};
+            EXPECT_EQ(ThePostPort.house(t.components[1], place.name.substr(1), node), 1);
+            EXPECT_EQ(node, place.node);
+        }
+        Point node;
+        EXPECT_EQ(ThePostPort.house(t.components[1], "左∨", node), 0);
+    }
+    ThePostPort = PostPort{};
 }
 
 }  // namespace

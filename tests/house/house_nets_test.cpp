@@ -144,6 +144,9 @@ TEST(HouseNets, RandomNetListsGroupAsUnionFindAndKeepTheOrderOfThePasses) {
         const HouseNetList out = Merged(nets);
         ASSERT_EQ(input, nets) << "the input is left unchanged";
         ASSERT_EQ(LiteralMerge(input), out) << "round " << round;
+        HouseNetList given = input, moved;
+        MergeHouseNets(std::move(given), moved);
+        ASSERT_EQ(out, moved) << "a list given up merges the same";
 
         // Union-find over shared names and wire numbers.
         std::vector<int> parent(static_cast<size_t>(count));

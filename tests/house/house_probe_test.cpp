@@ -190,10 +190,24 @@ TEST(HouseProbe, TheToolPrintsTheReportAndRefusesATextNotReadWhole) {
     };
     std::string expected;
     {
+        // The tool reads a file as the program opens one: the wire's ends and the posts lie where
+        // the junctions say.
         HouseBench h;
         h.Mains();
-        h.Lamp("电灯1");
-        h.Wire("电源1◇", "电灯1∧");
+        h.Lamp("电灯1").x = 6;
+        ::Wire w;
+        w.number = 1;
+        w.path = {{3, 1}, {6, 1}};
+        HouseScene.wires.Append(w);
+        Junction live, lamp;
+        live.point = {3, 1};
+        live.startWires.Append(1);
+        live.names.Append("电源1◇");
+        lamp.point = {6, 1};
+        lamp.endWires.Append(1);
+        lamp.names.Append("电灯1∧");
+        HouseScene.junctions.Append(live);
+        HouseScene.junctions.Append(lamp);
         std::ofstream(file, std::ios::binary) << SerialiseExperiment(Editor::House);
         h.Probe();
         expected = h.Output();

@@ -5,6 +5,9 @@
 #include <Eigen/Dense>
 #include <cmath>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "house/analysis/four_terminals.h"
 #include "house/analysis/meter_load.h"
@@ -132,6 +135,82 @@ TEST(ResidualCurrentDevice, EdgeCasesOfTheLeakageSolve) {
     }
 }
 
+// One device 漏保1, one lamp and one earth item, wired as each row says: what the user sees of
+// the device. A lamp from a pole to earth leaks only from the live side, whichever pair is fed
+// and whichever way round; a pole wired alone leaks through anything that returns beside it.
+TEST(ResidualCurrentDevice, WorkedHouseholdsOfEachLeakageRule) {
+    const std::string trips = "\"tripped\":true", armed = "\"tripped\":false,\"armed\":true",
+                      holds = "\"tripped\":false,\"armed\":false";
+    const struct {
+        const char* trace;
+        std::vector<std::pair<std::string, std::string>> wires;
+        std::string state;
+    } cases[] = {
+        {"fed on the inputs, a lamp from the live output to earth",
+         {{"电源1◇", "漏保1入∧"}, {"电源1□", "漏保1入∨"}, {"漏保1出∧", "电灯1∧"}, {"电灯1∨", "接地1⊥"}},
+         trips},
+        {"fed on the inputs, a lamp from the neutral output to earth",
+         {{"电源1◇", "漏保1入∧"}, {"电源1□", "漏保1入∨"}, {"漏保1出∨", "电灯1∧"}, {"电灯1∨", "接地1⊥"}},
+         armed},
+        {"fed the other way round, a lamp from 出∧, now neutral, to earth",
+         {{"电源1□", "漏保1入∧"}, {"电源1◇", "漏保1入∨"}, {"漏保1出∧", "电灯1∧"}, {"电灯1∨", "接地1⊥"}},
+         armed},
+        {"fed the other way round, a lamp from 出∨, now live, to earth",
+         {{"电源1□", "漏保1入∧"}, {"电源1◇", "漏保1入∨"}, {"漏保1出∨", "电灯1∧"}, {"电灯1∨", "接地1⊥"}},
+         trips},
+        {"fed on the outputs, a lamp from the live input to earth",
+         {{"电源1◇", "漏保1出∧"}, {"电源1□", "漏保1出∨"}, {"漏保1入∧", "电灯1∧"}, {"电灯1∨", "接地1⊥"}},
+         trips},
+        {"fed on the outputs, a lamp from the neutral input to earth",
+         {{"电源1◇", "漏保1出∧"}, {"电源1□", "漏保1出∨"}, {"漏保1入∨", "电灯1∧"}, {"电灯1∨", "接地1⊥"}},
+         armed},
+        {"fed on the outputs the other way round, a lamp from 入∨, now live, to earth",
+         {{"电源1□", "漏保1出∧"}, {"电源1◇", "漏保1出∨"}, {"漏保1入∨", "电灯1∧"}, {"电灯1∨", "接地1⊥"}},
+         trips},
+        {"fed on the outputs the other way round, a lamp from 入∧, now neutral, to earth",
+         {{"电源1□", "漏保1出∧"}, {"电源1◇", "漏保1出∨"}, {"漏保1入∧", "电灯1∧"}, {"电灯1∨", "接地1⊥"}},
+         armed},
+        {"returning through an earth item, a lamp across the outputs",
+         {{"电源1◇", "漏保1入∧"}, {"接地1⊥", "漏保1入∨"}, {"漏保1出∧", "电灯1∧"}, {"电灯1∨", "漏保1出∨"}},
+         armed},
+        {"one pole: live through a lamp to earth",
+         {{"电源1◇", "漏保1入∧"}, {"漏保1出∧", "电灯1∧"}, {"电灯1∨", "接地1⊥"}},
+         trips},
+        {"one pole: live through a lamp to neutral",
+         {{"电源1◇", "漏保1入∧"}, {"漏保1出∧", "电灯1∧"}, {"电灯1∨", "电源1□"}},
+         trips},
+        {"one pole: neutral through a lamp to live",
+         {{"电源1□", "漏保1入∧"}, {"漏保1出∧", "电灯1∧"}, {"电灯1∨", "电源1◇"}},
+         trips},
+        {"the other pole: live through a lamp to earth",
+         {{"电源1◇", "漏保1入∨"}, {"漏保1出∨", "电灯1∧"}, {"电灯1∨", "接地1⊥"}},
+         trips},
+        {"one pole, nothing attached: live in, the output straight on earth",
+         {{"电源1◇", "漏保1入∧"}, {"漏保1出∧", "电源1⊥"}},
+         trips},
+        {"one pole, nothing attached: live in, the output straight on live",
+         {{"电源1◇", "漏保1入∧"}, {"漏保1出∧", "电源1◇"}},
+         holds},
+        {"across the poles: live on 入∧, neutral on 出∨",
+         {{"电源1◇", "漏保1入∧"}, {"电源1□", "漏保1出∨"}},
+         armed},
+        {"across the poles: live on 入∨, neutral on 出∧",
+         {{"电源1◇", "漏保1入∨"}, {"电源1□", "漏保1出∧"}},
+         armed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        HouseBench h;
+        h.Mains();
+        h.Rcd("漏保1");
+        h.Lamp("电灯1");
+        h.Item("接地1", "接地");
+        for (const auto& [a, b] : c.wires) h.Wire(a, b);
+        h.Probe();
+        EXPECT_TRUE(h.Has("漏保1", c.state)) << h.Line("漏保1");
+    }
+}
+
 TEST(Pruning, RulesAnswerOneOnlyWhenTheyRemovedSomething) {
     HouseBench h;
     h.Rcd("漏保1");
@@ -176,13 +255,16 @@ class MeterBench {
     HouseBench h;
 };
 
+// Lamps drawn upright (glyph 23, lit 24) are loads as much as those drawn across (21, lit 22).
 TEST(MeterLoad, WorkedFigures) {
     const struct {
         bool earth;
         int parallel, series;
         double figure;
-    } cases[] = {{false, 1, 1, 100}, {false, 2, 1, 50}, {false, 3, 1, 33},
-                 {false, 1, 2, 200}, {true, 1, 1, 120}, {true, 2, 1, 70}};
+        int lampGlyph;
+    } cases[] = {{false, 1, 1, 100, 21}, {false, 2, 1, 50, 21}, {false, 3, 1, 33, 21},
+                 {false, 1, 2, 200, 21}, {true, 1, 1, 120, 21}, {true, 2, 1, 70, 21},
+                 {false, 1, 1, 100, 23}, {true, 2, 1, 70, 23}};
     for (const auto& c : cases) {
         MeterBench m(c.earth);
         int n = 0;
@@ -193,7 +275,7 @@ TEST(MeterLoad, WorkedFigures) {
         for (int s = 0; s < c.series; ++s)
             for (int p = 0; p < c.parallel; ++p) {
                 const std::string lamp = "电灯" + std::to_string(++n);
-                m.h.Lamp(lamp);
+                m.h.Item(lamp, "电灯", 0, c.lampGlyph);
                 points[static_cast<size_t>(s)].push_back(lamp + "∧");
                 points[static_cast<size_t>(s) + 1].push_back(lamp + "∨");
             }
@@ -204,6 +286,42 @@ TEST(MeterLoad, WorkedFigures) {
             HouseScene.junctions.Append(j);
         }
         EXPECT_EQ(c.figure, m.Load()) << c.parallel << " x " << c.series << (c.earth ? " on earth" : "");
+    }
+}
+
+// A meter 电能表1, a lamp and an earth item wired as each row says, and the meter's figure.
+TEST(MeterLoad, SupplyRulesOfWorkedHouseholds) {
+    const struct {
+        const char* trace;
+        std::vector<std::pair<std::string, std::string>> wires;
+        double figure;
+    } cases[] = {
+        {"returning through an earth item, a lamp across the outputs",
+         {{"电源1◇", "电能表1入∧"},
+          {"接地1⊥", "电能表1入∨"},
+          {"电能表1出∧", "电灯1∧"},
+          {"电灯1∨", "电能表1出∨"}},
+         120},
+        {"returning on earth, the outputs wired together",
+         {{"电源1◇", "电能表1入∧"}, {"电源1⊥", "电能表1入∨"}, {"电能表1出∧", "电能表1出∨"}},
+         20},
+        {"returning on earth, live wired past the meter to 出∧",
+         {{"电源1◇", "电能表1入∧"},
+          {"电源1⊥", "电能表1入∨"},
+          {"电源1◇", "电能表1出∧"},
+          {"电能表1出∧", "电灯1∧"},
+          {"电灯1∨", "电能表1出∨"}},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        MeterBench m;
+        HouseScene.junctions.Clear();
+        HouseScene.wires.Clear();
+        m.h.Lamp("电灯1");
+        m.h.Item("接地1", "接地");
+        for (const auto& [a, b] : c.wires) m.h.Wire(a, b);
+        EXPECT_EQ(c.figure, m.Load()) << m.h.Output();
     }
 }
 

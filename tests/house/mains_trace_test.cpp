@@ -29,15 +29,19 @@ TEST(MainsTrace, ALampAcrossTheMainsLightsInEitherOrientationAndWithItsEndsSwapp
     }
 }
 
-TEST(MainsTrace, ALampFromLiveToAnEarthItemLights) {
-    HouseBench h;
-    h.Mains("进户二线");
-    h.Lamp("电灯1");
-    h.Item("接地1", "接地");
-    h.Wire("电源1◇", "电灯1∧");
-    h.Wire("电灯1∨", "接地1⊥");
-    h.Probe();
-    EXPECT_EQ("lit", h.LampWord("电灯1")) << h.Output();
+// The trace counts earth as neutral: an earth item's pole and the mains' own earth pole alike.
+TEST(MainsTrace, ALampFromLiveToEarthLights) {
+    for (const char* earth : {"接地1⊥", "电源1⊥"}) {
+        SCOPED_TRACE(earth);
+        HouseBench h;
+        h.Mains(earth == std::string("接地1⊥") ? "进户二线" : "进户三线");
+        h.Lamp("电灯1");
+        h.Item("接地1", "接地");
+        h.Wire("电源1◇", "电灯1∧");
+        h.Wire("电灯1∨", earth);
+        h.Probe();
+        EXPECT_EQ("lit", h.LampWord("电灯1")) << h.Output();
+    }
 }
 
 TEST(MainsTrace, ShortedHalfWiredUnwiredAndSwitchedOffLampsAreOff) {
@@ -100,16 +104,15 @@ TEST(MainsTrace, LampsInSeriesParallelAndBridgesAreDim) {
     }
 }
 
-TEST(MainsTrace, ANetworkBeyondThePassesIsIrregularAndDimsNothing) {
-    // Live, neutral and three inner points a, b, c, every pair joined by a lamp except live and
-    // neutral: no series point, no parallel pair and no bridge of four points.
-    HouseBench h;
-    h.Mains();
+// Points L, N and three inner points a, b, c, every pair joined by a lamp except L and N: no
+// series point, no parallel pair and no bridge of four points. Lamps 电灯1 to 电灯9; the names
+// given join L and N.
+void NetworkBeyondThePasses(HouseBench& h, std::vector<std::string> atL, std::vector<std::string> atN) {
     const char* pairs[][2] = {{"L", "a"}, {"L", "b"}, {"L", "c"}, {"a", "b"}, {"b", "c"},
                               {"a", "c"}, {"a", "N"}, {"b", "N"}, {"c", "N"}};
     std::map<std::string, std::vector<std::string>> at;
-    at["L"].push_back("电源1◇");
-    at["N"].push_back("电源1□");
+    at["L"] = std::move(atL);
+    at["N"] = std::move(atN);
     int k = 0;
     for (const auto& p : pairs) {
         const std::string lamp = "电灯" + std::to_string(++k);
@@ -123,11 +126,31 @@ TEST(MainsTrace, ANetworkBeyondThePassesIsIrregularAndDimsNothing) {
         for (const std::string& n : names) j.names.Append(n);
         HouseScene.junctions.Append(j);
     }
+}
+
+TEST(MainsTrace, ANetworkBeyondThePassesIsIrregularAndDimsNothing) {
+    HouseBench h;
+    h.Mains();
+    NetworkBeyondThePasses(h, {"电源1◇"}, {"电源1□"});
     h.Probe();
     EXPECT_EQ("{\"message\":\"" + kHouseIrregularMessage.substr(0, kHouseIrregularMessage.size() - 2) +
                   "\\r\\n\",\"short\":false,\"irregular\":true,\"liveWires\":[]}",
               h.Summary());
     for (int n = 1; n <= 9; ++n) EXPECT_EQ("off", h.LampWord("电灯" + std::to_string(n))) << n;
+}
+
+// The same network hung from live alone, neutral wired only to a lamp that leads nowhere: once
+// that lamp is gone the neutral end stands open, no current flows, and nothing is irregular.
+TEST(MainsTrace, ANetworkWithAnOpenMainsEndIsOffAndRegular) {
+    HouseBench h;
+    h.Mains();
+    NetworkBeyondThePasses(h, {"电源1◇"}, {});
+    h.Lamp("电灯10");
+    h.Wire("电源1□", "电灯10∧");
+    h.Join({"电灯10∨"});
+    h.Probe();
+    EXPECT_NE(std::string::npos, h.Summary().find("\"irregular\":false")) << h.Summary();
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ("off", h.LampWord("电灯" + std::to_string(n))) << n;
 }
 
 TEST(MainsTrace, DimmingALampLeavesALampWhoseNameOnlyBeginsTheSame) {

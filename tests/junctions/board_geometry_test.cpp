@@ -7,6 +7,7 @@
 
 #include "junctions_fixture.h"
 #include "model/board_kinds.h"
+#include "model/scene_text.h"
 
 namespace {
 
@@ -152,6 +153,28 @@ TEST(BoardGeometry, TerminalsOfEveryCode) {
                 EXPECT_EQ(BoardTerminalAtPoint(t.components, {x, y}), want) << x << "," << y;
             }
     }
+}
+
+// The reader checks a file's junctions against the posts the port gives: for every code, each
+// side's terminal where BoardComponentTerminals puts it, and no other.
+TEST(BoardGeometry, ThePostPortPlacesEveryTerminalAsTheSymbolDoes) {
+    InstallBoardPosts();
+    for (int code = -1; code <= kGlyphCount + 1; ++code) {
+        SCOPED_TRACE(code);
+        TestLists t;
+        t.AddComponent("N", "", 5, 7, code);
+        for (const TerminalSide& side : BoardComponentTerminals(t.components, 1)) {
+            if (side.name.empty()) continue;
+            Point node{-1, -1};
+            EXPECT_EQ(ThePostPort.board(t.components[1], side.name.substr(1), node), 1);
+            EXPECT_EQ(node, side.node);
+        }
+        for (const char* suffix : {"左∨", "◇", "∨∧"}) {
+            Point node;
+            EXPECT_EQ(ThePostPort.board(t.components[1], suffix, node), 0) << suffix;
+        }
+    }
+    ThePostPort = PostPort{};
 }
 
 TEST(BoardGeometry, SharedTerminalNodeNamesTheEarlierComponent) {

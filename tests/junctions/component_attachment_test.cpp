@@ -94,6 +94,28 @@ TEST(Attach, EveryWireFromAPostIntoTheSymbolGoes) {
     EXPECT_EQ(t.junctions, (List<Junction>{Junction{kLeft, 1, {}, Ints({1, 4}), Texts({"电阻1∧"})}}));
 }
 
+// Thousands of wires from one post into the body go at once; the wires beside them, and the
+// junctions at their far ends, stay as deleting them one by one left them.
+TEST(Attach, ThousandsOfWiresIntoTheSymbolGoInOnePass) {
+    TestLists t;
+    constexpr int kInto = 3000;
+    for (int n = 1; n <= kInto; ++n) t.AddWire(n, {kLeft, kCentre, {4, 9 + n}});
+    t.AddWire(kInto + 1, {kLeft, {0, 5}});
+    t.AddWire(kInto + 2, {{9, 9}, {9, 12}});
+    JunctionEntries atPost;
+    for (int n = 1; n <= kInto + 1; ++n) {
+        atPost.startWire = n;
+        AddToJunction(t.junctions, kLeft, atPost);
+    }
+    // The far end of the last wire into the body, where another wire ends too.
+    AddToJunction(t.junctions, {4, 9 + kInto}, {0, 0, kInto, kInto + 2, {}, {}});
+    AttachBoardComponent(t.lists, t.AddComponent("电阻1", "电阻", 3, 4, 25));
+    ASSERT_EQ(t.wires.Count(), 2);
+    EXPECT_EQ(t.wires[1].number, kInto + 1);
+    EXPECT_EQ(t.wires[2].number, kInto + 2);
+    EXPECT_EQ(t.junctions, (List<Junction>{Junction{kLeft, 0, Ints({kInto + 1}), {}, Texts({"电阻1∧"})}}));
+}
+
 TEST(Attach, RheostatWithoutABottomPostKeepsOnlyTheWireAboveIt) {
     TestLists t;
     t.AddWire(1, {{4, 0}, {4, 10}});

@@ -539,23 +539,22 @@ TEST(LabPort, InstallFillsTheDrawingsEntries) {
 
 }  // namespace
 
-// A slider drag redraws only what its steps change: after any run of steps the canvas holds the
-// pixels a whole redraw gives, on generated labs whose parts overlap, whose wires cross the
-// moving contact, with a switch thrown, a probe moved or a part taken away now and then.
-TEST_F(RedrawTest, ASliderStepDrawsOnlyWhatChangedWithTheWholeRedrawsPixels) {
-    LoadLabPictureTables();
-    std::mt19937 rng(20261213);
-    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const char* kinds[] = {"电灯", "流表单", "压表单",   "流计单", "流表双", "电阻", "开关",  "二极管",
-                           "电铃", "电动机", "温变电灯", "变阻器", "压表双", "电灯", "流表单"};
-    const int64_t partialBefore = LabPartialRedraws;
-    int compared = 0;
-    for (int lab = 0; lab < 4; ++lab) {
+// Generated labs whose parts overlap and whose wires cross the moving contact, a few parts far
+// away or straddling the edges: lab k of the series, with a source, the potentiometer (component 2),
+// parts in series or beside each other and the multimeter last.
+class GeneratedLabTest : public RedrawTest {
+  protected:
+    std::mt19937 rng{20261213};
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+
+    void BuildLab(int lab) {
+        const char* kinds[] = {"电灯", "流表单", "压表单",   "流计单", "流表双", "电阻", "开关",  "二极管",
+                               "电铃", "电动机", "温变电灯", "变阻器", "压表双", "电灯", "流表单"};
         LabScene = Scene();
-        WireThickness = lab % 2 == 0 ? 0 : 3;
+        WireThickness = lab % 3 == 0 ? 0 : lab % 3 == 1 ? 3 : 4;
         TerminalTagMode = lab % 3;
         LargeLabelText = lab == 3 ? 1 : 0;
-        Component source = Make("电源", pick(0, 900), pick(0, 600), 2);
+        Component source = Make("电源", Pick(0, 900), Pick(0, 600), 2);
         source.name = "电源1", source.label = "电源", source.labelIsAscii = 0, source.voltage = 6,
         source.resistance = 0.5;
         LabScene.components.Append(source);
@@ -565,16 +564,16 @@ TEST_F(RedrawTest, ASliderStepDrawsOnlyWhatChangedWithTheWholeRedrawsPixels) {
         List<std::string> chain = {"变阻器1左∨"};
         const int parts = 25 + 15 * lab;
         for (int i = 0; i < parts; ++i) {
-            const std::string kind = kinds[pick(0, static_cast<int>(std::size(kinds)) - 1)];
+            const std::string kind = kinds[Pick(0, static_cast<int>(std::size(kinds)) - 1)];
             // Packed about the contact, a few far away or straddling the edges.
-            Component c = Make(kind, pick(-100, 1150), pick(-80, 760), kind == "开关" ? pick(0, 1) : 0);
-            if (i % 3 == 0) c.x = pot.x + pick(-150, 150), c.y = pot.y + pick(-120, 120);
+            Component c = Make(kind, Pick(-100, 1150), Pick(-80, 760), kind == "开关" ? Pick(0, 1) : 0);
+            if (i % 3 == 0) c.x = pot.x + Pick(-150, 150), c.y = pot.y + Pick(-120, 120);
             c.name = kind + std::to_string(100 + i);
             c.label = (i % 4 == 0 ? "L" : "R") + std::to_string(i + 2);
             c.resistance = kind == "流表单" || kind == "流表双" ? 0.1 : 5 + i;
             c.ratedCurrent = 0.6 + (i % 3);
             c.ratedVoltage = kind.rfind("压表", 0) == 0 ? 3 + (i % 3) * 6 : 3.8;
-            c.setting = kind == "变阻器" ? pick(0, 100) : c.setting;
+            c.setting = kind == "变阻器" ? Pick(0, 100) : c.setting;
             LabScene.components.Append(c);
             const std::string plus = kind == "变阻器" ? c.name + "左∧" : c.name + "∧";
             const std::string minus = kind == "变阻器" ? c.name + "右∨" : c.name + "∨";
@@ -582,12 +581,12 @@ TEST_F(RedrawTest, ASliderStepDrawsOnlyWhatChangedWithTheWholeRedrawsPixels) {
             const std::string from =
                 i % 5 == 4 && chain.Count() > 2 ? chain[chain.Count() - 2] : chain.Last();
             Wire w = MakeWire({}, from, plus);
-            w.colour = pick(0, 0xFFFFFF);
-            const int x1 = pick(0, 1199), y1 = pick(0, 799), x2 = pick(0, 1199), y2 = pick(0, 799);
+            w.colour = Pick(0, 0xFFFFFF);
+            const int x1 = Pick(0, 1199), y1 = Pick(0, 799), x2 = Pick(0, 1199), y2 = Pick(0, 799);
             if (i % 2 == 0)  // across the contact's sweep
-                w.path = {{x1, y1}, {x1, pot.y + 8 + pick(0, 20)}, {x2, pot.y + 8 + pick(0, 20)}, {x2, y2}};
+                w.path = {{x1, y1}, {x1, pot.y + 8 + Pick(0, 20)}, {x2, pot.y + 8 + Pick(0, 20)}, {x2, y2}};
             else if (i % 3 == 0)
-                w.path = {{x1, y1}, {x2, y2}, {x2 + pick(-50, 50), y1}};
+                w.path = {{x1, y1}, {x2, y2}, {x2 + Pick(-50, 50), y1}};
             else
                 w.path = {{x1, y1}, {x1, (y1 + y2) / 2}, {x2, (y1 + y2) / 2}, {x2, y2}};
             LabScene.wires.Append(w);
@@ -596,43 +595,98 @@ TEST_F(RedrawTest, ASliderStepDrawsOnlyWhatChangedWithTheWholeRedrawsPixels) {
         LabScene.wires.Append(MakeWire({{520, 300}, {520, 900}}, "电源1∧", "变阻器1左∧"));
         LabScene.wires.Append(MakeWire({{20, 10}, {1100, 10}, {1100, 700}}, "电源1∨", "变阻器1右∨"));
         LabScene.wires.Append(MakeWire({{30, 20}, {700, 20}}, "电源1∨", chain.Last()));
-        Component meter = Make("多用表", pick(300, 900), pick(200, 500), 3, 6);
+        Component meter = Make("多用表", Pick(300, 900), Pick(200, 500), 3, 6);
         meter.name = "多用表1", meter.label = "多用表", meter.labelIsAscii = 0;
         meter.aux1 = 600, meter.aux2 = 400, meter.aux3 = 700, meter.aux4 = 420;
         LabScene.components.Append(meter);
         LabScene.wires.Append(MakeWire({}, "多用表1∧", chain[2]));
         LabScene.wires.Append(MakeWire({}, "多用表1∨", "电源1∨"));
         RestoreDerivedState(Editor::Lab);
+    }
+
+    // The number of pixels where the canvas differs from a whole redraw of the lab as it stands.
+    int DifferingFromAWholeRedraw() {
+        const platform::Picture stepped = canvas.ToPicture();
+        ForgetLabDrawing();
+        RedrawLab(1);
+        int differing = 0;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                differing += stepped.PixelAt(x, y) != canvas.GetPixel(x, y);
+        return differing;
+    }
+};
+
+// A slider drag redraws only what its steps change: after any run of steps the canvas holds the
+// pixels a whole redraw gives, with a switch thrown, a probe moved or a part taken away now and
+// then.
+TEST_F(GeneratedLabTest, ASliderStepDrawsOnlyWhatChangedWithTheWholeRedrawsPixels) {
+    LoadLabPictureTables();
+    const int64_t partialBefore = LabPartialRedraws;
+    int compared = 0;
+    for (int lab = 0; lab < 4; ++lab) {
+        BuildLab(lab);
         RunLabAnalysis();
         RedrawLab(1);
-
         for (int run = 0; run < 8; ++run) {
-            const int steps = pick(1, 6);
+            const int steps = Pick(1, 6);
             for (int s = 0; s < steps; ++s) {
                 Component& p = LabScene.components[2];
-                p.setting = std::clamp(p.setting + (pick(0, 3) == 0 ? pick(-40, 40) : pick(-2, 2)), 0, 100);
-                const int what = pick(0, 19);
-                Component& other = LabScene.components[pick(3, LabScene.components.Count() - 1)];
+                p.setting = std::clamp(p.setting + (Pick(0, 3) == 0 ? Pick(-40, 40) : Pick(-2, 2)), 0, 100);
+                const int what = Pick(0, 19);
+                Component& other = LabScene.components[Pick(3, LabScene.components.Count() - 1)];
                 if (what == 0 && other.kind == "开关") other.setting = 1 - other.setting;
-                if (what == 1) other.results.SourceShorted = 0, LabScene.components[1].setting = pick(0, 2);
-                if (what == 2) LabScene.components.Last().aux1 += pick(-30, 30);  // the probe's tip
+                if (what == 1) other.results.SourceShorted = 0, LabScene.components[1].setting = Pick(0, 2);
+                if (what == 2) LabScene.components.Last().aux1 += Pick(-30, 30);  // the probe's tip
                 RunLabAnalysis();
                 RedrawLab(1);
             }
-            const platform::Picture stepped = canvas.ToPicture();
-            ForgetLabDrawing();
-            RedrawLab(1);
-            int differing = 0;
-            for (int y = 0; y < canvas.Height(); ++y)
-                for (int x = 0; x < canvas.Width(); ++x)
-                    differing += stepped.PixelAt(x, y) != canvas.GetPixel(x, y);
-            EXPECT_EQ(0, differing) << "lab " << lab << ", run " << run;
+            EXPECT_EQ(0, DifferingFromAWholeRedraw()) << "lab " << lab << ", run " << run;
             ++compared;
         }
     }
     EXPECT_EQ(32, compared);
     // Most steps drew only what changed.
     EXPECT_GT(LabPartialRedraws - partialBefore, 40);
+    ForgetLabAnalysisState();
+}
+
+// A part dragged takes the ends of its wires along: each step draws again only where the part
+// and the pieces of its wires were and are, with the whole redraw's pixels; a wire recoloured or
+// let go at one end on the way is drawn again whole.
+TEST_F(GeneratedLabTest, APartDragStepDrawsOnlyWhatChangedWithTheWholeRedrawsPixels) {
+    LoadLabPictureTables();
+    const int64_t partialBefore = LabPartialRedraws;
+    int compared = 0;
+    for (int lab = 0; lab < 3; ++lab) {
+        BuildLab(lab);
+        RunLabAnalysis();
+        RedrawLab(1);
+        for (int run = 0; run < 8; ++run) {
+            // A part of the lab but the multimeter, whose leads follow it and which redraws whole.
+            const int dragged = Pick(2, LabScene.components.Count() - 1);
+            const std::string& name = LabScene.components[dragged].name;
+            const int steps = Pick(1, 6);
+            for (int s = 0; s < steps; ++s) {
+                const int dx = Pick(-12, 12), dy = Pick(-12, 12);
+                LabScene.components[dragged].x += dx;
+                LabScene.components[dragged].y += dy;
+                for (Wire& w : LabScene.wires) {
+                    if (w.path.IsEmpty()) continue;
+                    if (w.endA.rfind(name, 0) == 0) w.path[1] = {w.path[1].x + dx, w.path[1].y + dy};
+                    if (w.endB.rfind(name, 0) == 0)
+                        w.path.Last() = {w.path.Last().x + dx, w.path.Last().y + dy};
+                    if (Pick(0, 60) == 0) w.colour = Pick(0, 0xFFFFFF);
+                    if (Pick(0, 90) == 0) w.endA.clear();  // a free end shows its mark
+                }
+                RedrawLab(0);
+            }
+            EXPECT_EQ(0, DifferingFromAWholeRedraw()) << "lab " << lab << ", run " << run;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(24, compared);
+    EXPECT_GT(LabPartialRedraws - partialBefore, 30);
     ForgetLabAnalysisState();
 }
 

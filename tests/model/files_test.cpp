@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "support/full_device.h"
+#include "support/huge_scenes.h"
 
 namespace {
 
@@ -232,6 +233,8 @@ TEST_F(FilesTest, ToolsReadSceneTextsByOneRule) {
         {"GB18030", text::ToGb18030(utf8), 1, utf8},
         {"ASCII", "SCENE|1|1", 1, "SCENE|1|1"},
         {"empty", "", 1, ""},
+        {"UTF-8 after a byte-order mark", "\xEF\xBB\xBF" + utf8, 1, utf8},
+        {"GB18030 after a byte-order mark", text::ToGb18030("\uFEFF" + utf8), 1, utf8},
         {"neither", "SCENE\xFF\xFF|1", 0, "neither UTF-8 nor GB18030 text (byte 5 is not UTF-8)"},
         {"cut GB18030", "SCENE\xB5", 0, "neither UTF-8 nor GB18030 text (byte 5 is not UTF-8)"},
     };
@@ -261,24 +264,32 @@ TEST_F(FilesTest, ToolsReadSceneTextsByOneRule) {
 
 TEST_F(FilesTest, EveryCharacterSurvivesSaveAndOpen) {
     platform::ScopedScriptedDialogs scripted;
-    std::string all;
-    for (uint32_t cp = 0x20; cp <= 0x10FFFF; ++cp)
-        if (cp < 0xD800 || cp > 0xDFFF) text::AppendUtf8(all, cp);
-    LabScene = SampleLabScene();
-    LabScene.components.At(1).label = all;
-    // The private-use characters the C library's converter refuses, alone in a label.
-    LabScene.components.At(2).label =
-        "\uE78D\uE796\uE816\uE818\uE81E\uE826\uE82B\uE82C\uE831\uE832\uE83B"
-        "\uE843\uE854\uE855\uE864";
-    const std::string text = SerialiseExperiment(Editor::Lab);
-    Answer(scripted.dialogs, Path("实验"));
-    ASSERT_EQ(SaveExperimentFile(Editor::Lab), 1);
-    Scene opened;
-    ASSERT_EQ(LoadExperimentFile(Path("实验.aie"), Editor::Lab, opened), LoadStatus::Loaded);
-    EXPECT_TRUE(SerialiseScene(opened, Editor::Lab) == text);  // (too long to print on a failure)
-    EXPECT_TRUE(opened.components.At(1).label == all);
-    EXPECT_EQ(opened.components.At(2).label, LabScene.components.At(2).label);
-    EXPECT_TRUE(scripted.dialogs.messages.empty());
+    // Every character, in labels of a quarter of a scene's text each, one file after another.
+    std::vector<std::string> labels(1);
+    for (uint32_t cp = 0x20; cp <= 0x10FFFF; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        if (labels.back().size() >= kMostTextBytes / 4) labels.emplace_back();
+        text::AppendUtf8(labels.back(), cp);
+    }
+    ASSERT_GT(labels.size(), 4u);
+    for (const std::string& label : labels) {
+        LabScene = SampleLabScene();
+        LabScene.components.At(1).label = label;
+        // The private-use characters the C library's converter refuses, alone in a label.
+        LabScene.components.At(2).label =
+            "\uE78D\uE796\uE816\uE818\uE81E\uE826\uE82B\uE82C\uE831\uE832\uE83B"
+            "\uE843\uE854\uE855\uE864";
+        const std::string text = SerialiseExperiment(Editor::Lab);
+        Answer(scripted.dialogs, Path("实验.aie"));
+        ASSERT_EQ(SaveExperimentFile(Editor::Lab), 1);
+        Scene opened;
+        ASSERT_EQ(LoadExperimentFile(Path("实验.aie"), Editor::Lab, opened), LoadStatus::Loaded);
+        EXPECT_TRUE(SerialiseScene(opened, Editor::Lab) == text);  // (too long to print on a failure)
+        EXPECT_TRUE(opened.components.At(1).label == label);
+        EXPECT_EQ(opened.components.At(2).label, LabScene.components.At(2).label);
+    }
+    // Only the questions whether to replace the file saved before.
+    EXPECT_EQ(scripted.dialogs.messages.size(), labels.size() - 1);
 }
 
 TEST_F(FilesTest, AFailedConversionIsAFailedSaveAndKeepsTheOldFile) {
@@ -314,6 +325,19 @@ TEST_F(FilesTest, CancelledOrRefusedOpenChangesNothing) {
     // A sealed file whose plain bytes are not GB18030.
     platform::WriteWholeFile(Path("notgb.aie"),
                              SealExperimentBytes("SCENE|1|1\xE2\x80\x96\x81", DefaultFilePassword));
+    // Files beyond what a scene may hold, one of each editor.
+    auto sealText = [this](const std::string& name, const std::string& text) {
+        platform::WriteWholeFile(Path(name), SealExperimentBytes(text::ToGb18030(text), DefaultFilePassword));
+    };
+    std::string many = "SCENE|1|1‖\n";
+    for (int i = 1; i <= kMostComponents + 1; ++i)
+        many += "■电阻" + std::to_string(i) + "|R|1|电阻|0|0|0|0|0|5|0|0|0|0|0|0|0|0|0‖\n";
+    sealText("many.aie", many);
+    sealText("far.aip", "SCENE|1|2‖\n■电阻1|R|1|电阻|0|0|0|" + std::to_string(kGridReach + 1) +
+                            "|0|5|0|0|0|0|25|0|0|0|0‖\n");
+    std::string stroke = "SCENE|1|3‖\n§1|0|3|0,0";
+    for (int64_t i = 0; i < kMostPoints; ++i) stroke += ";1,1";
+    sealText("pen.aij", stroke + "‖\n");
 
     struct Case {
         Editor mode;
@@ -331,6 +355,9 @@ TEST_F(FilesTest, CancelledOrRefusedOpenChangesNothing) {
         {Editor::Board, "renamed.aip", kDamaged},
         {Editor::Lab, "notgb.aie", kDamaged},
         {Editor::Lab, "missing.aie", "无法读取该文件，请确认文件存在并且可以访问。"},
+        {Editor::Lab, "many.aie", SceneLimitMessage(SceneLimit::Components)},
+        {Editor::Board, "far.aip", SceneLimitMessage(SceneLimit::Reach)},
+        {Editor::House, "pen.aij", SceneLimitMessage(SceneLimit::Points)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " in mode " + std::to_string(EditorNumber(c.mode)));
@@ -407,6 +434,29 @@ TEST_F(FilesTest, EachEditorAsksWithItsOwnTitlesFiltersAndEnding) {
             EXPECT_TRUE(scripted.dialogs.messages.empty());
         }
     }
+}
+
+// The texts that hung the program's opening: as files, each is refused by the limit it goes
+// beyond, within a few times its own size in memory. A sealed text with a byte-order mark opens.
+TEST_F(FilesTest, HugeFilesAreRefusedInBoundedMemory) {
+    for (const HugeScene& c : HugeScenes()) {
+        SCOPED_TRACE(c.what);
+        const std::string sealed = SealExperimentBytes(text::ToGb18030(c.text), DefaultFilePassword);
+        ASSERT_EQ(platform::WriteWholeFile(Path("huge.aip"), sealed), 1);
+        Scene scratch;
+        SceneLimit limit = SceneLimit::None;
+        AllocationPeak peak;
+        EXPECT_EQ(LoadExperimentFile(Path("huge.aip"), c.mode, scratch, &limit), LoadStatus::BeyondLimits);
+        EXPECT_LT(peak.Bytes(), 4 * sealed.size() + (size_t{32} << 20));
+        EXPECT_EQ(limit, c.limit);
+        EXPECT_TRUE(scratch == Scene{});
+    }
+    const std::string marked = "\uFEFF" + SerialiseScene(SampleBoardScene(), Editor::Board);
+    ASSERT_EQ(platform::WriteWholeFile(Path("marked.aip"),
+                                       SealExperimentBytes(text::ToGb18030(marked), DefaultFilePassword)),
+              1);
+    Scene opened;
+    EXPECT_EQ(LoadExperimentFile(Path("marked.aip"), Editor::Board, opened), LoadStatus::Loaded);
 }
 
 TEST_F(FilesTest, PartlyReadableFileOpensWithAMessage) {

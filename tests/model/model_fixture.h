@@ -8,6 +8,7 @@
 #include "model/editor_port.h"
 #include "model/records.h"
 #include "model/scene.h"
+#include "model/scene_text.h"
 #include "model/undo.h"
 #include "platform/clock.h"
 
@@ -27,6 +28,7 @@ inline void ResetModelState() {
     TheBoardPort = BoardPort{};
     TheHousePort = HousePort{};
     TheDiagramPort = DiagramPort{};
+    ThePostPort = PostPort{};
     TheFilePort = FilePort{};
     platform::SetRandomSource(nullptr);
 }
@@ -181,7 +183,7 @@ inline Scene SampleHouseScene() {
     j.names.Append("电源1⊥");
     j.names.Append("电能表2入∧");
     j.names.Append("漏保1出∨");
-    j.dot = 0;  // kept as stored when nothing was dropped
+    j.dot = 1;
     s.junctions.Append(j);
     AddDrawingItems(s);
     return s;

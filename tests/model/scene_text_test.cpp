@@ -407,6 +407,76 @@ TEST_F(SceneTextTest, DanglingReferencesAreDroppedWhileReadingGoesOn) {
     EXPECT_EQ(j.dot, 1);  // recomputed: three entries remain
 }
 
+// A file's junctions are believed only as far as its drawing bears them out: one that names a
+// wire whose end lies elsewhere, or a terminal whose post stands elsewhere, is a bad record (the
+// reading keeps what came before), and every dot follows the connections. The program's own texts
+// are read as they stand.
+TEST_F(SceneTextTest, AFilesJunctionsMustAgreeWithItsWiresAndPosts) {
+    // The posts as the layers above place them: the mains entry's live, neutral and earth posts
+    // three cells right of its corner and one, two and three down; a switch's on either side.
+    ThePostPort.house = [](const Component& c, const std::string& suffix, Point& node) {
+        const int down = suffix == "◇" ? 1 : suffix == "□" ? 2 : suffix == "⊥" ? 3 : 0;
+        if (c.kind != "进户三线" || down == 0) return 0;
+        node = {c.x + 3, c.y + down};
+        return 1;
+    };
+    ThePostPort.board = [](const Component& c, const std::string& suffix, Point& node) {
+        node = {suffix == "∧" ? c.x : c.x + 2, c.y + 1};
+        return 1;
+    };
+    const std::string house =
+        "SCENE|1|3‖\n"
+        "■电源1|电源|0|进户三线|0|0|0|0|0|0|0|0|0|0|2|90|120|0|0‖\n"
+        "●1|3,1;6,1|0|||‖\n";
+    const std::string board =
+        "SCENE|1|2‖\n"
+        "■开关1|S1|1|开关|0|0|4|0|0|0|0|0|0|0|5|0|0|0|0‖\n"
+        "●1|0,1;4,1|0|||‖\n"
+        "●2|6,1;4,1|0|||‖\n";
+    const struct {
+        const char* what;
+        Editor mode;
+        std::string text;
+        bool agrees;
+    } cases[] = {
+        {"a wire starting at its junction and a post standing there", Editor::House,
+         house + "⊙3|1|0|1||电源1◇‖\n⊙6|1|0||1|‖\n", true},
+        {"a wire listed as starting where it ends", Editor::House, house + "⊙6|1|0|1|||‖\n", false},
+        {"a wire listed as ending where it starts", Editor::House, house + "⊙3|1|0||1|电源1◇‖\n", false},
+        {"a live post listed where it does not stand", Editor::House, house + "⊙3|2|0|||电源1◇‖\n", false},
+        {"live, neutral and earth joined at a bare node", Editor::House,
+         house + "⊙9|9|1|||电源1◇;电源1□;电源1⊥‖\n", false},
+        {"a board terminal joined at both of its wires' ends", Editor::Board, board + "⊙4|1|1||1;2|开关1∧‖\n",
+         true},
+        {"a board terminal listed on the far side", Editor::Board, board + "⊙4|1|1||1;2|开关1∨‖\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene file;
+        const ParseResult r = ParseSceneText(c.text + "★0|0|0|0|0|0|0|0|0|0|0|9|宋体|0|after‖\n", c.mode,
+                                             file, ReadCheck::File);
+        if (c.agrees) {
+            EXPECT_EQ(r.status, ParseStatus::Complete) << r.reason;
+        } else {
+            EXPECT_EQ(r.status, ParseStatus::Partial);
+            EXPECT_EQ(file.components.Count(), 1);
+            EXPECT_TRUE(file.annotations.IsEmpty());
+            EXPECT_NE(r.reason.find("elsewhere"), std::string::npos) << r.reason;
+        }
+        // The same text as the program's own: read as it stands.
+        Scene own;
+        EXPECT_EQ(ParseSceneText(c.text, c.mode, own).status, ParseStatus::Complete);
+    }
+
+    // A dot that disagrees with the connections: a file's follows them, the program's own stays.
+    const std::string dots = house + "⊙3|1|1|1||电源1◇‖\n⊙6|1|0||1|‖\n";
+    Scene file, own;
+    ASSERT_EQ(ParseSceneText(dots, Editor::House, file, ReadCheck::File).status, ParseStatus::Complete);
+    EXPECT_EQ(file.junctions[1].dot, 0);
+    ASSERT_EQ(ParseSceneText(dots, Editor::House, own).status, ParseStatus::Complete);
+    EXPECT_EQ(own.junctions[1].dot, 1);
+}
+
 TEST_F(SceneTextTest, BoardWireNumbersAndEndsAreChecked) {
     const char* cases[] = {
         "●0|0,0;0,2|0|||‖",        // no number

@@ -352,7 +352,10 @@ TEST(Canvas, TextWrittenAgainShowsWhatAFreshCanvasDraws) {
 
 // Thin solid polylines of horizontal and vertical runs are written without the painter; they must
 // cover what the painter's own polyline covers, in every direction, near the edges and past them.
-TEST(Canvas, ThinSquarePolylinesCoverWhatThePainterCovers) {
+// Polylines of straight runs are written straight into the raster: at every width, with points
+// repeated, runs going back over themselves, short runs and runs near or past the edges, they
+// give the painter's own pixels.
+TEST(Canvas, SquarePolylinesCoverWhatThePainterCovers) {
     const std::vector<std::vector<CanvasPoint>> cases = {
         {{5, 5}, {30, 5}, {30, 25}, {8, 25}, {8, 12}},  // right, down, left, up
         {{40, 30}, {40, 2}, {2, 2}},                    // up and left to near the edges
@@ -366,10 +369,13 @@ TEST(Canvas, ThinSquarePolylinesCoverWhatThePainterCovers) {
         {{17, 7}, {17, 10}, {17, 14}, {17, 5}, {17, 4}},
         {{31, 24}, {31, 28}, {30, 28}},  // a run of one pixel
         {{26, 12}, {31, 12}, {31, 4}, {27, 4}, {27, 7}, {26, 7}},
-        {{3, 3}, {20, 9}, {20, 30}},  // a slanting run
+        {{3, 3}, {20, 9}, {20, 30}},                         // a slanting run
+        {{10, 10}, {10, 11}, {11, 11}, {11, 30}, {13, 30}},  // runs of one and two pixels
+        {{20, 8}, {20, 30}, {20, 12}, {50, 12}, {50, 12}, {20, 12}},
+        {{6, 33}, {57, 33}, {57, 6}},  // up to the edges by the pen's width
     };
     for (int type : {PenSolid, PenDash})
-        for (int width : {0, 1, 3})
+        for (int width : {0, 1, 2, 3, 4, 5, 6})
             for (const auto& points : cases) {
                 QImage expected(64, 40, QImage::Format_RGB32);
                 expected.fill(Qt::white);
@@ -391,6 +397,14 @@ TEST(Canvas, ThinSquarePolylinesCoverWhatThePainterCovers) {
                 EXPECT_EQ(expected, CanvasImage(c))
                     << type << " " << width << " " << points[0].x << "," << points[0].y;
             }
+    // A wire of the widths the program offers is written without the painter at all (its stroker
+    // costs tens of thousands of instructions per wire): the pixels above are then the writer's.
+    for (int width = 2; width <= 6; ++width) {
+        Canvas c(64, 40);
+        c.SetPen(PenSolid, width, Red);
+        c.Polyline({{10, 10}, {40, 10}, {40, 30}, {20, 30}, {20, 30}, {20, 12}});
+        EXPECT_EQ(nullptr, c.data()->painter) << width;
+    }
 }
 
 // Straight lines are written as the rectangle the stroker fills: every width, direction and
@@ -458,32 +472,43 @@ TEST(Canvas, ShapesNearAClipDrawThereWhatTheWholeDrawingDraws) {
              c.Polygon({{d - 90, -20}, {d + 90, -20}, {d, 90}});
          }},
     };
-    const int left = 60, top = 15, right = 100, bottom = 45;
-    for (const auto& [name, draw] : shapes)
-        for (int width : {1, 2, 5})
-            for (bool antialias : {false, true})
-                for (int d = 20; d <= 110; ++d) {
-                    Canvas whole(160, 64), clipped(160, 64);
-                    for (Canvas* c : {&whole, &clipped}) {
-                        c->SetAntialias(antialias);
-                        c->SetPen(PenSolid, width, Red);
-                        c->SetBrush(BrushSolid, Blue);
-                    }
-                    draw(whole, d);
-                    const uint64_t revision = clipped.Revision();
-                    clipped.SetClip(left, top, right, bottom);
-                    draw(clipped, d);
-                    clipped.ClearClip();
-                    EXPECT_NE(revision, clipped.Revision()) << name;
-                    int wrong = 0;
-                    for (int y = 0; y < 64; ++y)
-                        for (int x = 0; x < 160; ++x) {
-                            const bool in = x >= left && x < right && y >= top && y < bottom;
-                            wrong += clipped.GetPixel(x, y) != (in ? whole.GetPixel(x, y) : White);
+    // One box, or several that overlap and one apart (each pixel of them drawn once: a blended
+    // shape drawn twice would be darker where they overlap).
+    const std::vector<std::vector<CanvasBox>> clips = {
+        {{60, 15, 100, 45}},
+        {{60, 15, 100, 45}, {80, 30, 120, 50}, {64, 10, 70, 60}, {10, 50, 30, 60}},
+    };
+    for (const std::vector<CanvasBox>& clip : clips)
+        for (const auto& [name, draw] : shapes)
+            for (int width : {1, 2, 5})
+                for (bool antialias : {false, true})
+                    for (int d = 20; d <= 110; ++d) {
+                        Canvas whole(160, 64), clipped(160, 64);
+                        for (Canvas* c : {&whole, &clipped}) {
+                            c->SetAntialias(antialias);
+                            c->SetPen(PenSolid, width, Red);
+                            c->SetBrush(BrushSolid, Blue);
                         }
-                    ASSERT_EQ(0, wrong)
-                        << name << ", width " << width << ", antialias " << antialias << ", at " << d;
-                }
+                        draw(whole, d);
+                        const uint64_t revision = clipped.Revision();
+                        if (clip.size() == 1)
+                            clipped.SetClip(clip[0].left, clip[0].top, clip[0].right, clip[0].bottom);
+                        else
+                            clipped.SetClipBoxes(clip);
+                        draw(clipped, d);
+                        clipped.ClearClip();
+                        EXPECT_NE(revision, clipped.Revision()) << name;
+                        int wrong = 0;
+                        for (int y = 0; y < 64; ++y)
+                            for (int x = 0; x < 160; ++x) {
+                                bool in = false;
+                                for (const CanvasBox& b : clip)
+                                    in = in || (x >= b.left && x < b.right && y >= b.top && y < b.bottom);
+                                wrong += clipped.GetPixel(x, y) != (in ? whole.GetPixel(x, y) : White);
+                            }
+                        ASSERT_EQ(0, wrong) << name << ", width " << width << ", antialias " << antialias
+                                            << ", at " << d << ", boxes " << clip.size();
+                    }
 }
 
 TEST(Canvas, CopyMakesFrontEqualToBack) {
@@ -556,6 +581,58 @@ TEST(Canvas, ShowFollowsTheSourceUntilDrawnOn) {
         back.Clear(Green);
         EXPECT_EQ(small.GetPixel(0, 0), Blue);
     }
+}
+
+// What a canvas control is told to repaint: the clip of a change made while clipped, else the whole
+// canvas, once per clip however many operations draw in it; a canvas that shows another is told,
+// when it shows it again, what changed there since, and nothing when nothing did.
+TEST(Canvas, ARepaintCoversWhatChangedAndNoMore) {
+    Canvas back(60, 40), front(60, 40);
+    std::vector<QRegion> repaints;
+    front.data()->changed = [&repaints](const QRegion& r) { repaints.push_back(r); };
+    front.Show(back);
+    ASSERT_EQ(1u, repaints.size());
+    EXPECT_EQ(QRegion(0, 0, 60, 40), repaints[0]);
+
+    repaints.clear();
+    back.SetClipBoxes({{5, 5, 15, 12}, {40, 20, 50, 30}});
+    back.Clear(Green);
+    back.SetPen(PenSolid, 4, Red);
+    for (int y = 0; y < 40; y += 5) back.Line(0, y, 59, y);
+    back.SetClip(20, 30, 25, 35);
+    back.SetPixel(21, 31, Blue);
+    back.ClearClip();
+    front.Show(back);
+    ASSERT_EQ(1u, repaints.size());
+    EXPECT_EQ(QRegion(5, 5, 10, 7) + QRegion(40, 20, 10, 10) + QRegion(20, 30, 5, 5), repaints[0]);
+
+    repaints.clear();
+    front.Show(back);  // nothing changed since
+    EXPECT_TRUE(repaints.empty());
+    back.Line(0, 0, 10, 10);
+    back.Line(0, 5, 10, 15);
+    front.Show(back);
+    ASSERT_EQ(1u, repaints.size());
+    EXPECT_EQ(QRegion(0, 0, 60, 40), repaints[0]);
+
+    // Drawn on directly: told once per clip until it repaints.
+    Canvas shown(60, 40);
+    repaints.clear();
+    shown.data()->changed = [&repaints](const QRegion& r) { repaints.push_back(r); };
+    shown.SetClip(1, 2, 11, 12);
+    shown.Clear(Blue);
+    shown.SetPixel(3, 3, Red);
+    shown.ClearClip();
+    shown.SetPixel(50, 30, Red);
+    shown.SetPixel(51, 30, Red);
+    ASSERT_EQ(2u, repaints.size());
+    EXPECT_EQ(QRegion(1, 2, 10, 10), repaints[0]);
+    EXPECT_EQ(QRegion(0, 0, 60, 40), repaints[1]);
+    shown.data()->passedOn = 0;  // as after a repaint
+    shown.SetPixel(52, 30, Red);
+    EXPECT_EQ(3u, repaints.size());
+    shown.data()->changed = nullptr;
+    front.data()->changed = nullptr;
 }
 
 TEST(Canvas, CopyModesCombineWithTheDestination) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QTimer>
 #include <chrono>
 #include <thread>
 
 #include "platform/app.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
+#include "platform/window.h"
 
 using namespace platform;
 
@@ -65,4 +68,32 @@ TEST(LoopingSound, PlaysAndStopsAndStaysQuietWhenMissing) {
     EXPECT_FALSE(none.Exists());
     none.PlayLoop();
     none.Stop();
+}
+
+// A sound asked for during the start-up waits for this moment to open the sound device.
+TEST(AfterFirstPaint, WaitsForAPaintedWindowAndTheLoopWaitingForEvents) {
+    ForgetFirstPaintForTests();
+    int runs = 0;
+    AfterFirstPaint([&] { ++runs; });
+    auto idle = [] {
+        // The event loop, waiting for events until the timer ends it.
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    idle();
+    EXPECT_EQ(runs, 0);  // nothing painted yet
+
+    WindowForm f;
+    f.name = "PaintedWindow";
+    f.controls = {{"字", ControlLabel, 10, 10, 50, 20, "字"}};
+    CreateFormWindow(f)->Show();
+    ProcessEvents();
+    EXPECT_EQ(runs, 0);  // painted, but the start-up's events are not over
+    idle();
+    EXPECT_EQ(runs, 1);
+    AfterFirstPaint([&] { ++runs; });
+    EXPECT_EQ(runs, 2);  // at once from then on
+    DestroyAllWindows();
+    ProcessEvents();
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "platform/app.h"
 #include "platform/screen.h"
@@ -233,7 +234,15 @@ TEST_F(WindowOptionsTest, OwnedWindowsBelongToTheMainWindowAsOrdinaryWindows) {
     Window* diagram = CreateFormWindow(Form("DiagramWindow", "owned"));
     diagram->Show();
     EXPECT_EQ(diagram->OwnerWindow(), main);
-    EXPECT_NE(diagram->impl()->widget->windowType(), Qt::Tool);
+    // A click in the main window does not bury it: the window system keeps a window above the one
+    // it is transient for only when it is of the dialog type. It is a window of its own all the
+    // same, with its maximise and minimise buttons, and not modal.
+    const QWidget* widget = diagram->impl()->widget;
+    EXPECT_EQ(widget->windowType(), Qt::Dialog);
+    ASSERT_NE(widget->windowHandle(), nullptr);
+    EXPECT_EQ(widget->windowHandle()->transientParent(), main->impl()->widget->windowHandle());
+    EXPECT_TRUE(widget->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
+    EXPECT_FALSE(widget->isModal());
     Window* tool = CreateFormWindow(Form("DialWindow", "tool"));
     EXPECT_EQ(tool->OwnerWindow(), main);  // the owned window is not a main window
     main->Close();

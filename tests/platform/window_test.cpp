@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/dialogs.h"
@@ -203,6 +207,48 @@ TEST_F(WindowTest, RectangleVisibilityAndCanvasFollowsItsControl) {
     EXPECT_EQ(canvas.Raster().GetPixel(100, 20), 0x0000FF00);
 }
 
+// A scrolling canvas holds a raster of at least its extent: the control shows part of it, and
+// its events come in the raster's pixels, once.
+TEST_F(WindowTest, ScrollingCanvasKeepsItsExtentAndFillsItsRoom) {
+    WindowForm f = SampleForm();
+    f.controls.push_back({"大画板", ControlCanvas, 10, 140, 200, 100, "", "scroll"});
+    Window* w = CreateFormWindow(f);
+    w->Show();
+    Control& canvas = w->Get("大画板");
+    EXPECT_EQ(canvas.Raster().Width(), 200);  // no extent yet: the room it shows
+    EXPECT_EQ(canvas.Raster().Height(), 100);
+    canvas.SetCanvasExtent(500, 300);
+    EXPECT_EQ(canvas.Bounds(), (Rect{10, 140, 200, 100}));
+    EXPECT_EQ(canvas.Raster().Width(), 500);
+    EXPECT_EQ(canvas.Raster().Height(), 300);
+    canvas.Raster().SetPixel(480, 290, 0x000000FF);
+    canvas.SetBounds(10, 140, 150, 80);  // smaller: the drawing stays whole
+    EXPECT_EQ(canvas.Raster().Width(), 500);
+    EXPECT_EQ(canvas.Raster().GetPixel(480, 290), 0x000000FF);
+    canvas.SetBounds(0, 0, 600, 400);  // larger than the drawing: the raster fills the room
+    EXPECT_EQ(canvas.Raster().Width(), 600);
+    EXPECT_EQ(canvas.Raster().Height(), 400);
+    EXPECT_EQ(canvas.Raster().GetPixel(480, 290), 0x000000FF);
+    canvas.SetCanvasExtent(610, 100);  // wider than the room: a bar across takes from its height
+    EXPECT_EQ(canvas.Raster().Width(), 610);
+    EXPECT_LT(canvas.Raster().Height(), 400);
+    EXPECT_GE(canvas.Raster().Height(), 100);
+
+    std::vector<MouseEvent> downs;
+    int wheels = 0;
+    canvas.handlers.mouseDown = [&](const MouseEvent& e) { downs.push_back(e); };
+    canvas.handlers.wheel = [&](const MouseEvent&) { ++wheels; };
+    canvas.SimulateMouse(Control::SimPress, 420, 30, MouseLeft);
+    canvas.SimulateMouse(Control::SimWheel, 420, 30, MouseNone, 0, -1);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].x, 420);
+    EXPECT_EQ(downs[0].y, 30);
+    EXPECT_EQ(wheels, 1);
+    // A plain canvas ignores an extent.
+    w->Get("画板").SetCanvasExtent(500, 300);
+    EXPECT_EQ(w->Get("画板").Raster().Width(), 200);
+}
+
 TEST_F(WindowTest, ToolbarSpinnerMenusAndCopiedControls) {
     Window* w = CreateFormWindow(SampleForm());
     w->Show();
@@ -333,4 +379,41 @@ TEST_F(WindowTest, DialogsOpenOverTheAskingWindow) {
     other->Close();
     ProcessEvents();
     EXPECT_EQ(detail::AskingWindowName(), "样例");
+}
+
+// A decimal box shows what it takes and nothing else: a key it refuses (an exponent's letter, a
+// sign) leaves the text as it was and the next key goes on from there, and a pasted text it cannot
+// take whole is refused whole, so that a pasted "1e3" never shows as 13 or 1.
+TEST_F(WindowTest, ADecimalBoxShowsOnlyWhatItTakes) {
+    Window* w = CreateFormWindow(SampleForm());
+    w->Show();
+    ProcessEvents();
+    Control& box = w->Get("数值编辑框");
+    box.SetDecimalInput(true);
+    const struct {
+        std::vector<std::string> keys;
+        const char* shown;
+    } typed[] = {
+        {{"1", "e", "3"}, "13"},
+        {{"2", "E", "+", "5"}, "25"},
+        {{".", "5", ".", "-"}, ".5"},
+    };
+    for (const auto& t : typed) {
+        box.SetText("");
+        box.SetFocus();
+        for (const std::string& key : t.keys) w->SimulateKey(key);
+        EXPECT_EQ(box.Text(), t.shown);
+    }
+    const struct {
+        const char* pasted;
+        const char* shown;
+    } pasted[] = {{"1e3", ""}, {"1E-3", ""}, {"1.5.2", ""}, {"2.25", "2.25"}};
+    for (const auto& p : pasted) {
+        SCOPED_TRACE(p.pasted);
+        box.SetText("");
+        box.SetFocus();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(p.pasted));
+        w->SimulateKey("Ctrl+V");
+        EXPECT_EQ(box.Text(), p.shown);
+    }
 }

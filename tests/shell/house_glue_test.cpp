@@ -43,15 +43,24 @@ class HouseGlueTest : public ShellTest {
         HouseScene.components.Append(c);
     }
 
-    // A household whose live and neutral are joined, written as a household file.
+    // A household whose live and neutral are joined by a wire, written as a household file.
     std::string WriteShortedHousehold() {
         Item("电源1", "进户二线", 2);
         Item("电灯1", "电灯", 9);
-        Junction j;
-        j.point = {10, 10};
-        j.names.Append("电源1◇");
-        j.names.Append("电源1□");
-        HouseScene.junctions.Append(j);
+        // The mains entry's live post stands at (5, 3), its neutral one at (5, 4).
+        Wire w;
+        w.number = 1;
+        w.path = {{5, 3}, {6, 3}, {6, 4}, {5, 4}};
+        HouseScene.wires.Append(w);
+        Junction live, neutral;
+        live.point = {5, 3};
+        live.startWires.Append(1);
+        live.names.Append("电源1◇");
+        neutral.point = {5, 4};
+        neutral.endWires.Append(1);
+        neutral.names.Append("电源1□");
+        HouseScene.junctions.Append(live);
+        HouseScene.junctions.Append(neutral);
         const std::string file = Path("短路.aij");
         EXPECT_EQ(
             WriteWholeFile(file, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(Editor::House)),

@@ -42,6 +42,7 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "shell/lab_toolbar.h"
+#include "shell/lab_window.h"
 #include "shell/parameter_dialog.h"
 
 namespace {
@@ -128,7 +129,7 @@ std::pair<const TextList&, int> ToolEntries(SoakEditor editor) {
     static const TextList none;
     switch (editor) {
         case SoakEditor::Lab:
-            return {none, 0};
+            return {LabToolNames, LabToolScroll};
         case SoakEditor::Board:
             return {BoardView().toolNames, BoardView().toolScroll};
         case SoakEditor::House:
@@ -156,8 +157,13 @@ GridGeometry GridOf(SoakEditor editor) {
     return {};
 }
 
+// Computed wide and held to half the integer range: a scene may lie anywhere, and a target far
+// off the canvas becomes a point of it (OnCanvas) rather than an overflow.
 Point NodePixel(const GridGeometry& grid, Point node) {
-    return {grid.left + kGridCell * node.x, grid.top + kGridCell * node.y};
+    auto held = [](int64_t v) {
+        return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2));
+    };
+    return {held(grid.left + int64_t{kGridCell} * node.x), held(grid.top + int64_t{kGridCell} * node.y)};
 }
 
 // The scene text without what changes on its own: a heating flask's water warms while the clock
@@ -295,34 +301,39 @@ const std::vector<std::string>& MenuItems(SoakEditor editor) {
     return kMenuItems;
 }
 
-// The controls of the board's or household's side panel, as its window's form lists them: every
-// control whose parents lead to the panel.
+// The controls of an editor's side panel, as its window's form lists them: every control whose
+// parents lead to the panel (in the lab, to either of its two sizes, of which one shows).
 const std::vector<platform::ControlForm>& PanelControls(SoakEditor editor) {
-    static const auto collect = [](const platform::WindowForm& form, const std::string& panel) {
+    static const auto collect = [](const platform::WindowForm& form, const std::vector<std::string>& panels) {
         std::unordered_map<std::string, std::string> parentOf;
         for (const platform::ControlForm& c : form.controls) parentOf[c.name] = c.parent;
         std::vector<platform::ControlForm> inside;
         for (const platform::ControlForm& c : form.controls) {
+            auto isPanel = [&](const std::string& name) {
+                return std::find(panels.begin(), panels.end(), name) != panels.end();
+            };
             std::string up = c.parent;
-            for (int depth = 0; depth < 8 && !up.empty() && up != panel; ++depth) up = parentOf[up];
-            if (up == panel) inside.push_back(c);
+            for (int depth = 0; depth < 8 && !up.empty() && !isPanel(up); ++depth) up = parentOf[up];
+            if (isPanel(up)) inside.push_back(c);
         }
         return inside;
     };
+    static const std::vector<platform::ControlForm> lab =
+        collect(LabWindowForm(), {std::string(lab_controls::kPanelTabs) + lab_controls::kSmall,
+                                  std::string(lab_controls::kPanelTabs) + lab_controls::kLarge});
     static const std::vector<platform::ControlForm> board =
-        collect(BoardWindowForm(), board_controls::kPanelTabs);
+        collect(BoardWindowForm(), {board_controls::kPanelTabs});
     static const std::vector<platform::ControlForm> house =
-        collect(HouseWindowForm(), house_controls::kPanel);
-    static const std::vector<platform::ControlForm> none;
+        collect(HouseWindowForm(), {house_controls::kPanel});
     switch (editor) {
         case SoakEditor::Lab:
-            return none;
+            return lab;
         case SoakEditor::Board:
             return board;
         case SoakEditor::House:
             return house;
     }
-    return none;
+    return lab;
 }
 
 // The forms of a side-panel control and of its parents in turn, up to the page the panel holds it
@@ -439,6 +450,22 @@ class Chooser {
             e.a = p.x;
             e.b = p.y;
         };
+        // Crowded wiring, where the connection upkeep has the most to keep: on the board and in the
+        // household, while the scene holds fewer than two wires a part, the wire tool is taken up
+        // often, and while it is in hand most events press terminals, wires and junctions.
+        const bool sparse = editor != SoakEditor::Lab && face.scene->wires.Count() < 2 * components.Count();
+        if (sparse && WireToolInHand(editor) && Percent(70)) {
+            const Point p = OnCanvas(editor, GridTarget(editor), 0);
+            e.kind = SoakEvent::Click;
+            e.a = p.x;
+            e.b = p.y;
+            return e;
+        }
+        if (sparse && Percent(8)) {
+            e.kind = SoakEvent::ChooseTool;
+            e.a = 3;
+            return e;
+        }
         if (roll <= 2) {
             // Another window to the front, now and then.
             e.kind = SoakEvent::GoTo;
@@ -463,6 +490,8 @@ class Chooser {
                 else
                     e.b = drawing[static_cast<size_t>(Between(0, static_cast<int>(drawing.size()) - 1))];
             }
+            // The box moves under the wheel too, as well as by its scroll control's pages.
+            if (e.a == 5 && Percent(40)) e.b = Between(0, 1) ? Between(1, 3) : -Between(1, 3);
         } else if (roll <= 37) {
             at(SoakEvent::Click);
         } else if (roll <= 45) {
@@ -491,9 +520,10 @@ class Chooser {
         } else if (roll <= 92 && editor == SoakEditor::Lab && LabSelectedComponent != 0) {
             e.kind = SoakEvent::PanelText;
             e.a = Between(0, static_cast<int>(std::size(kPanelBoxes)) - 1);
-        } else if (roll <= 93 && editor != SoakEditor::Lab) {
-            // The side panel: its controls, the flip and turn labels, the colour bar.
-            const int what = Between(1, 100);
+        } else if (editor == SoakEditor::Lab ? roll >= 93 && roll <= 94 : roll <= 93) {
+            // The side panel: its controls, the flip and turn labels, the colour bar (the lab's
+            // panel has its controls only, its colour bars among them).
+            const int what = editor == SoakEditor::Lab ? 1 : Between(1, 100);
             if (what <= 50) {
                 e.kind = SoakEvent::Panel;
                 e.a = PanelTarget(editor);
@@ -520,6 +550,13 @@ class Chooser {
     }
 
   private:
+    // The board's or household's wire tool is the one chosen.
+    static bool WireToolInHand(SoakEditor editor) {
+        platform::Window* w = WindowOf(editor);
+        Control* radio = w ? w->Find(FaceOf(editor).wireRadio) : nullptr;
+        return radio && radio->Checked();
+    }
+
     // A control of the side panel that does something when pressed, as its index in the panel's
     // form; any control when none does.
     int PanelTarget(SoakEditor editor) {
@@ -677,6 +714,12 @@ void LabSoak::Begin(SoakStart start) {
     }
     shown_ = acted_ = SoakEditor::Lab;
     if (home != SoakEditor::Lab) Perform({SoakEvent::GoTo, static_cast<int>(home), 0, 0, 0});
+    // A file of the home editor opened from its toolbar, as a pupil opens one.
+    if (platform::Window* w = WindowOf(home); w && !startFile.empty() && answerFile) {
+        answerFile(startFile);
+        w->Get(FaceOf(home).toolbar).ClickToolButton(kOpenButton);
+        platform::ProcessEvents();
+    }
     // The snapshots the start left are taken as they are; the driver checks what follows.
     for (SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House}) {
         const Face& face = FaceOf(editor);
@@ -687,14 +730,28 @@ void LabSoak::Begin(SoakStart start) {
 
 bool LabSoak::OpenPageOf(platform::Window& w, const std::string& control) {
     const std::string page = PageOf(shown_, control);
-    const bool board = shown_ == SoakEditor::Board;
+    // The page of each drawing tool, on each panel size in the lab.
+    auto isPage = [&](const char* labPage, const char* boardPage, const char* housePage) {
+        switch (shown_) {
+            case SoakEditor::Lab:
+                return page == std::string(labPage) + lab_controls::kSmall ||
+                       page == std::string(labPage) + lab_controls::kLarge;
+            case SoakEditor::Board:
+                return page == boardPage;
+            case SoakEditor::House:
+                return page == housePage;
+        }
+        return false;
+    };
     ToolId tool = ToolId::Select;
-    if (page == (board ? board_controls::kAnnotationPanel : house_controls::kPages[1]))
+    if (isPage(lab_controls::kAnnotationGroup, board_controls::kAnnotationPanel, house_controls::kPages[1]))
         tool = ToolId::Annotate;
-    if (page == (board ? board_controls::kArrowPanel : house_controls::kPages[2])) tool = ToolId::Arrow;
-    if (page == (board ? board_controls::kPenPanel : house_controls::kPages[3])) tool = ToolId::Pen;
+    if (isPage(lab_controls::kArrowGroup, board_controls::kArrowPanel, house_controls::kPages[2]))
+        tool = ToolId::Arrow;
+    if (isPage(lab_controls::kPenGroup, board_controls::kPenPanel, house_controls::kPages[3]))
+        tool = ToolId::Pen;
     // The test pen's page opens from the title of the item page.
-    if (!board && page == house_controls::kPages[4]) {
+    if (shown_ == SoakEditor::House && page == house_controls::kPages[4]) {
         Control* title = Reachable(w, shown_, "家电元件设置标签");
         if (!title) return false;
         title->SimulateMouse(Control::SimPress, 3, 3);
@@ -744,7 +801,11 @@ void LabSoak::Perform(const SoakEvent& e) {
                 if (platform::Window* owner = platform::FindWindow(window))
                     if (C* button = owner->Find(control)) button->Click();
             }
-            if (e.a == 5) {
+            if (e.a == 5 && e.b != 0 && !buttons.empty()) {
+                const auto& [window, control] = buttons.front();
+                if (platform::Window* owner = platform::FindWindow(window))
+                    if (C* button = owner->Find(control)) button->SimulateMouse(C::SimWheel, 3, 3, 0, 0, e.b);
+            } else if (e.a == 5) {
                 C& scroll = w->Get(face.scroll);
                 scroll.SimulateMouse(C::SimPress, 2, 2);
                 if (shown_ != SoakEditor::Lab) scroll.SimulateMouse(C::SimRelease, 2, 2);
@@ -777,8 +838,9 @@ void LabSoak::Perform(const SoakEvent& e) {
             break;
         case SoakEvent::Panel: {
             // An annotation box standing open on the canvas is typed into now and then.
-            const char* box =
-                shown_ == SoakEditor::Board ? board_controls::kAnnotationBox : house_controls::kAnnotationBox;
+            const char* box = shown_ == SoakEditor::Lab     ? lab_controls::kAnnotationBox
+                              : shown_ == SoakEditor::Board ? board_controls::kAnnotationBox
+                                                            : house_controls::kAnnotationBox;
             if (C* typed = w->Find(box); typed && typed->Visible() && e.b % 3 == 0) {
                 typed->SetText(kAnnotationTexts[static_cast<size_t>(e.b) % std::size(kAnnotationTexts)]);
                 break;
@@ -1005,8 +1067,7 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
     if (!index(LabSelectedComponent, LabScene.components.Count()))
         return "selected component " + std::to_string(LabSelectedComponent);
     const LabGestureState& g = LabGesture;
-    if (!index(g.selectedWire, LabScene.wires.Count()))
-        return "selected wire " + std::to_string(g.selectedWire);
+    if (!index(g.selectedWire, LabScene.wires.Count())) return "selected wire " + std::to_string(g.selectedWire);
     if (!index(g.dragArrowIndex, LabScene.arrows.Count()))
         return "dragged arrow " + std::to_string(g.dragArrowIndex);
     if (!index(g.dragAnnotationIndex, LabScene.annotations.Count()))
@@ -1021,6 +1082,13 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
         return "board: dragged component " + std::to_string(BoardGesture.grabbedComponent);
     if (!index(HouseSelectedComponent, HouseScene.components.Count()))
         return "household: selected item " + std::to_string(HouseSelectedComponent);
+    // The probes are picked up and put down through this index: it names the lab's multimeter.
+    int multimeter = 0;
+    for (int i = 1; i <= LabScene.components.Count() && multimeter == 0; ++i)
+        if (LabKindOf(LabScene.components[i]) == kKindMultimeter) multimeter = i;
+    if (LabMultimeter != multimeter)
+        return "the multimeter's index is " + std::to_string(LabMultimeter) + ", its place " +
+               std::to_string(multimeter);
 
     for (int i = 1; i <= LabScene.components.Count(); ++i)
         if (!Finite(LabScene.components[i].results))
@@ -1029,8 +1097,8 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
     if (auto f = CheckJunctions(SoakEditor::Board, BoardScene, BoardGesture.wiringInProgress == 1,
                                 BoardGesture.wireDraft))
         return "board: " + *f;
-    if (auto f = CheckJunctions(SoakEditor::House, HouseScene, HouseGesture.wiringInProgress == 1,
-                                HouseGesture.wireDraft))
+    if (auto f =
+            CheckJunctions(SoakEditor::House, HouseScene, HouseGesture.wiringInProgress == 1, HouseGesture.wireDraft))
         return "household: " + *f;
     if (auto f = CheckHouseAnalysis()) return "household: " + *f;
 
@@ -1063,9 +1131,10 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
     // compared as read, the way an undo snapshot of it comes back.
     const bool wiring = (editor == SoakEditor::Board && BoardGesture.wiringInProgress == 1) ||
                         (editor == SoakEditor::House && HouseGesture.wiringInProgress == 1);
+    // Read as a file is opened: what the editors make must open again.
     const std::string full = SerialiseScene(*face.scene, face.editor);
     Scene back;
-    const ParseResult read = ParseSceneText(full, face.editor, back);
+    const ParseResult read = ParseSceneText(full, face.editor, back, ReadCheck::File);
     if (read.status != ParseStatus::Complete)
         return prefix + "the scene text does not read back: " + read.reason;
     if (const std::string again = SerialiseScene(back, face.editor); again != full && !wiring)

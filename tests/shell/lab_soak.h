@@ -19,6 +19,7 @@ class Window;
 struct SoakEvent {
     enum Kind : int {
         ChooseTool,   // a: 1 select, 2 delete, 3 wire, 4 the component-box button b, 5 scroll
+                      // (b = 0: its scroll control pressed; else the wheel over it, b notches)
         Click,        // left press and release at (a, b)
         Hover,        // the mouse moves to (a, b)
         Drag,         // left press at (a, b), moves, release at (c, d)
@@ -33,7 +34,7 @@ struct SoakEvent {
         GoTo,         // the window of editor a (SoakEditor) to the front, by the toolbars' buttons
         Flip,         // the board's or household's flip and turn label a (0..3)
         Colour,       // a press at x = a on the colour bar of the board's or household's panel
-        Panel,        // the board's or household's side-panel control a of its form, acted on with b
+        Panel,        // the side-panel control a of the window's form, acted on with b
     };
     Kind kind = Click;
     int a = 0, b = 0, c = 0, d = 0;
@@ -67,6 +68,9 @@ class LabSoak {
     // it. Unset, those dialogs are cancelled.
     std::function<std::string(const std::string& name)> filePath;
     std::function<void(const std::string& path)> answerFile;
+    // A file of the home editor's kind that every run opens from the toolbar before its first
+    // event (answered through `answerFile`); none when empty.
+    std::string startFile;
 
     // Runs `count` events chosen from `seed`; `done` receives the events run.
     std::optional<SoakFailure> RunRandom(uint32_t seed, SoakStart start, int count,

@@ -17,7 +17,10 @@
 #include "model/board_state.h"
 #include "model/house_state.h"
 #include "model/scene.h"
+#include "model/seal.h"
 #include "model/undo.h"
+#include "platform/files.h"
+#include "platform/text.h"
 #include "shell/parameter_dialog.h"
 #include "shell_fixture.h"
 
@@ -80,6 +83,7 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
     const int seeds = FromEnvironment("QUORVANE_SOAK_SEEDS", 10);
     const int first = FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1);
     const SoakStart starts[] = {SoakStart::Empty, SoakStart::Showcase, SoakStart::Generated};
+    int wiresLeft = 0;  // the home editor's wires at the end of each run
     for (int seed = first; seed < first + seeds; ++seed) {
         const SoakStart start = starts[seed % 3];
         std::vector<SoakEvent> done;
@@ -87,9 +91,10 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
         std::printf(
             "seed %d: lab %d parts, %d wires, %d annotations; board %d parts, %d wires, %d junctions; "
             "household %d items, %d wires, %d junctions\n",
-            seed, LabScene.components.Count(), LabScene.wires.Count(), LabScene.annotations.Count(),
-            BoardScene.components.Count(), BoardScene.wires.Count(), BoardScene.junctions.Count(),
-            HouseScene.components.Count(), HouseScene.wires.Count(), HouseScene.junctions.Count());
+            seed, LabScene.components.Count(), LabScene.wires.Count(), LabScene.annotations.Count(), BoardScene.components.Count(),
+            BoardScene.wires.Count(), BoardScene.junctions.Count(), HouseScene.components.Count(), HouseScene.wires.Count(),
+            HouseScene.junctions.Count());
+        wiresLeft += home == SoakEditor::Board ? BoardScene.wires.Count() : HouseScene.wires.Count();
         if (failure) {
             // Said at once: shrinking a long run can take long.
             std::printf("seed %d failed at event %d: %s; shrinking\n", seed, failure->event,
@@ -103,6 +108,11 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
                    << (again ? ", fails with: " + again->what : ", no longer fails alone") << "):\n"
                    << LabSoak::Describe(shortest);
         }
+    }
+    // The board's and household's runs leave crowded wiring, where junction faults hide: a
+    // few wires a run on average (runs that ended with one or two wires hid them).
+    if (home != SoakEditor::Lab && events >= 1000 && seeds >= 10) {
+        EXPECT_GE(wiresLeft, 3 * seeds) << "wires left by " << seeds << " runs";
     }
     RecordProperty("events", static_cast<int>(soak.eventsRun));
     std::printf("soak from editor %d: %lld events checked\n", static_cast<int>(home), soak.eventsRun);
@@ -120,8 +130,62 @@ TEST_F(LabSoakTest, RandomUseOfTheHouseholdKeepsItsConnectionsSound) {
     RunSeeds(SoakEditor::House);
 }
 
+// Hostile files opened before the first event, then random use: a file the reader refuses leaves
+// the editor as it was; one it reads must hold a sound scene for the random user's checks. Before
+// the reader checked positions and junctions, an item at the far end of the integers overflowed
+// the household's scene drag (and the driver's own targets), and junctions that contradict their
+// wires and posts failed the checks at the first event.
+TEST_F(LabSoakTest, RandomUseStartingFromHostileFilesStaysSound) {
+    const std::string board =
+        "SCENE|1|2‖\n■电源1|电源|0|电源|4|1|0|2|6|0|0|0|0|0|1|0|0|0|0‖\n"
+        "■开关1|S1|1|开关|0|0|5|2|0|0|0|0|0|0|6|0|0|0|0‖\n"
+        "●1|2,3;5,3|0||‖\n";
+    const std::string house =
+        "SCENE|1|3‖\n■电源1|电源|0|进户三线|0|0|2|2|0|0|0|0|0|0|2|90|120|0|0‖\n"
+        "■电灯1|L1|1|电灯|0|0|9|2|0|0|0|0|0|0|21|60|60|0|0‖\n"
+        "●1|5,3;9,3|255||‖\n";
+    const struct {
+        const char* what;
+        SoakEditor home;
+        std::string text;
+    } files[] = {
+        {"a household item at the far end of the integers", SoakEditor::House,
+         house + "■电灯2|L2|1|电灯|0|0|-2147483648|4|0|0|0|0|0|0|21|60|60|0|0‖\n"},
+        {"live, neutral and earth joined at a bare node", SoakEditor::House,
+         house + "⊙5|3|0|1||电源1◇‖\n⊙9|3|0||1|电灯1∧‖\n⊙12|12|1|||电源1◇;电源1□;电源1⊥‖\n"},
+        {"a household wire listed at the wrong end", SoakEditor::House, house + "⊙9|3|0|1||电灯1∧‖\n"},
+        {"a board terminal joined where its post does not stand", SoakEditor::Board,
+         board + "⊙2|3|1|1||电源1∧;开关1∨‖\n"},
+        {"a board junction whose dot disagrees", SoakEditor::Board,
+         board + "⊙2|3|1|1||电源1∨‖\n⊙5|3|1||1|开关1∧‖\n"},
+        {"a lab part at the far end of the integers", SoakEditor::Lab,
+         "SCENE|1|1‖\n■电源1|电源|0|电源|4|1|2147483647|80|6|0|0|0|0|0|0|0|0|0|0‖\n"},
+    };
+    const int events = FromEnvironment("QUORVANE_SOAK_EVENTS", 1000) / 5;
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        const std::string path = Path("hostile.aie");
+        ASSERT_EQ(platform::WriteWholeFile(
+                      path, SealExperimentBytes(text::ToGb18030(f.text), ExperimentFilePassword())),
+                  1);
+        soak.home = f.home;
+        soak.startFile = path;
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            std::vector<SoakEvent> done;
+            const auto failure = soak.RunRandom(seed, SoakStart::Empty, events, done);
+            if (!failure) continue;
+            const std::vector<SoakEvent> shortest = soak.Shrink(SoakStart::Empty, done, *failure);
+            FAIL() << "seed " << seed << ", event " << failure->event << ": " << failure->what << "\n"
+                   << LabSoak::Describe(shortest);
+        }
+    }
+    soak.startFile.clear();
+}
+
+#ifdef QUORVANE_PLANTED_FAULTS
 // The driver itself: a fault planted in the connection upkeep is found by a short random run and
-// cut down to a short replay, which passes again once the plant is taken out.
+// cut down to a short replay, which passes again once the plant is taken out. Only a build made
+// for tests can plant them (the sanitized one).
 TEST_F(LabSoakTest, FindsAndShrinksPlantedConnectionFaults) {
     const struct {
         const char* what;
@@ -158,6 +222,8 @@ TEST_F(LabSoakTest, FindsAndShrinksPlantedConnectionFaults) {
         EXPECT_FALSE(mended) << p.what << ": fails without the plant: " << mended->what;
     }
 }
+
+#endif
 
 // Sequences the random runs found, kept as plain replays of what they broke.
 TEST_F(LabSoakTest, FoundFaultsStayMended) {

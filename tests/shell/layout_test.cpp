@@ -31,7 +31,7 @@ TEST_F(ShellTest, LayoutPlacesTheKeyControlsAtBothSizesAndBothPanels) {
             const int W = s.clientW + 8, H = s.clientH + 34;
             const std::string panel = large ? "实物选择夹大" : "实物选择夹小";
             const std::string other = large ? "实物选择夹小" : "实物选择夹大";
-            const int panelW = large ? 200 : 135;
+            const int panelW = large ? 195 : 130;
             EXPECT_EQ(C(panel).Bounds(), (Rect{W - (large ? 205 : 140), 62, panelW, H - 143}));
             EXPECT_TRUE(C(panel).Visible());
             EXPECT_FALSE(C(other).Visible());
@@ -49,7 +49,9 @@ TEST_F(ShellTest, LayoutPlacesTheKeyControlsAtBothSizesAndBothPanels) {
             EXPECT_EQ(C("实物画笔分组框" + s2).Bounds().height, H - 143);
             EXPECT_EQ(C("实物元件彩条框" + s2).Bounds().top, H - 143 - (large ? 36 : 24));
             EXPECT_EQ(C("实物箭头彩条框" + s2).Bounds().top, H - 143 - (large ? 36 : 24));
-            EXPECT_EQ(C("实物元件说明标签" + s2).Bounds().height, H - 143 - (large ? 311 : 232));
+            // The usage texts reach down to their colour bars.
+            EXPECT_EQ(C("实物元件说明标签" + s2).Bounds().height, H - 143 - (large ? 312 : 232));
+            EXPECT_EQ(C("实物画笔说明标签" + s2).Bounds().height, H - 143 - (large ? 182 : 128));
 
             ASSERT_EQ(LabPressedButtons.Count(), s.buttons);
             EXPECT_EQ(C("元件箱底标签").Bounds().height, s.buttons * 24 + 36);

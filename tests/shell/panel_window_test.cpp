@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "labview/lab_controls.h"
 #include "model/component_notes.h"
 #include "model/scene_text.h"
 #include "platform/text.h"
@@ -114,6 +115,60 @@ TEST_F(PanelTest, SelectingWritesBothPanelsAndKeepsTheRestForAnUnknownKind) {
     EXPECT_EQ(Twin("实物元件说明标签"), LabHelpText(kKindSwitch, 0));
     EXPECT_TRUE(TwinEnabled("类别编辑框"));
     EXPECT_TRUE(TwinEnabled("额流编辑框"));
+}
+
+// The panel size not shown is built when it is first shown: what the program wrote into both
+// panels before then (a part's properties, the annotation font, the pen and the arrow) is what it
+// shows, page by page, lists and all.
+TEST_F(PanelTest, TheHiddenPanelShowsWhatWasWrittenBeforeItWasBuilt) {
+    Start();
+    ASSERT_EQ(LargePanel, 1);
+    const std::string smallPanel = std::string(lab_controls::kPanelTabs) + "小";
+    ASSERT_FALSE(C(smallPanel).WidgetBuilt());
+
+    Select(Add("变阻器", 40));
+    ShowLabPanelPage(1);
+    C("粗体标签大").SimulateMouse(Control::SimPress, 3, 3);
+    C("实物字体大小列表框大").ChooseItem(6);
+    ShowLabPanelPage(2);
+    C("实物箭刃调节器大").Spin(+1);
+    ShowLabPanelPage(3);
+    C("实物线粗细列表框大").ChooseItem(5);
+    C("实物线画法列表框大").ChooseItem(2);
+    ShowLabPanelPage(0);
+    for (const std::string& stem : lab_controls::TwinStems())
+        ASSERT_FALSE(C(stem + "小").WidgetBuilt()) << stem;
+
+    SetPanelSize(1);
+    auto same = [](const std::string& stem) {
+        Control& small = C(stem + "小");
+        Control& large = C(stem + "大");
+        EXPECT_EQ(small.Text(), large.Text()) << stem;
+        EXPECT_EQ(small.Enabled(), large.Enabled()) << stem;
+        EXPECT_EQ(small.Visible(), large.Visible()) << stem;
+        EXPECT_EQ(small.ItemCount(), large.ItemCount()) << stem;
+        for (int i = 0; i < small.ItemCount(); ++i) EXPECT_EQ(small.ItemText(i), large.ItemText(i)) << stem;
+        EXPECT_EQ(small.SelectedIndex(), large.SelectedIndex()) << stem;
+        EXPECT_EQ(small.ForeColour(), large.ForeColour()) << stem;
+        EXPECT_EQ(small.ShownPicture().IsEmpty(), large.ShownPicture().IsEmpty()) << stem;
+        EXPECT_EQ(small.Font(), large.Font()) << stem;
+    };
+    for (int page = 0; page < 4; ++page) {
+        ShowLabPanelPage(page);
+        for (const char* list : {lab_controls::kFontList, lab_controls::kFontSizeList,
+                                 lab_controls::kLineWidthList, lab_controls::kLineModeList})
+            for (const char* s : kSizes) C(std::string(list) + s).SetVisible(true);
+        for (const std::string& stem : lab_controls::TwinStems()) {
+            // One panel size shows at a time.
+            if (!C(stem + "小").Visible() || stem == lab_controls::kPanelTabs) continue;
+            SCOPED_TRACE("page " + std::to_string(page));
+            same(stem);
+        }
+    }
+    EXPECT_EQ(C("实物字体大小列表框小").SelectedIndex(), 6);
+    EXPECT_EQ(C("实物线粗细标签小").Text(), "6");
+    EXPECT_EQ(C("粗体标签小").Text(), "是");
+    EXPECT_TRUE(Shows(C("实物问对框小"), TickPicture));
 }
 
 TEST_F(PanelTest, ClearingTheLabEmptiesThePanel) {

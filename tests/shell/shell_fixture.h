@@ -16,6 +16,7 @@
 #include "model/editor_port.h"
 #include "model/editor_state.h"
 #include "model/scene.h"
+#include "model/scene_text.h"
 #include "model/undo.h"
 #include "platform/app.h"
 #include "platform/dialogs.h"
@@ -38,8 +39,10 @@ class ShellTest : public ::testing::Test {
         platform::UsePreferenceFolderForTests((folder_ / "prefs").string());
         LabCommandLineForTests = TextList{};
         LabProgramEndForTests = [this](int code) { ends.push_back(code); };
+        // What the program derives from the lab's list goes with it: a multimeter index left from
+        // the test before would send the probes to a part that is no multimeter.
         LabScene = Scene{};
-        LabKindSerials.Fill(0);
+        RestoreDerivedState(Editor::Lab);
         LabSelectedComponent = 0;
         LabUndoStack.Clear();
         LabLastFolder.clear();

@@ -1,7 +1,7 @@
-// The board's and the household's windows laid out on the smallest screens they serve, 1366 x 768 at a scale
-// of 1 and 1920 x 1080 at a scale of 2 (960 x 540 of the program's pixels), with the minimum size the screen
-// allows: every control shown on every panel page lies inside the window, and every label's and button's text
-// shows whole in its box, measured in its font.
+// The lab's, the board's and the household's windows laid out on the smallest screens they serve, 1366 x 768
+// at a scale of 1 and 1920 x 1080 at a scale of 2 (960 x 540 of the program's pixels), with the minimum size
+// the screen allows: every control shown on every panel page lies inside the window, and every label's and
+// button's text shows whole in its box, measured in its font.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
 #include "house/house_window.h"
+#include "labview/lab_controls.h"
 #include "shell_fixture.h"
 
 using namespace platform;
@@ -86,5 +87,20 @@ TEST_F(ShellTest, TheBoardAndTheHouseholdFitAndReadWholeOnTheSmallestScreens) {
     Window& house = *OpenHouseWindow();
     CheckAtSmallScreens(house, HouseWindowForm(), 5, [&](int page) {
         for (int k = 0; k < 5; ++k) house.Get(house_controls::kPages[k]).SetVisible(k == page);
+    });
+}
+
+TEST_F(ShellTest, TheLabFitsAndReadsWholeOnTheSmallestScreens) {
+    Window& lab = Start();
+    // A dry cell placed and selected: its usage text is the panel's longest.
+    Control& canvas = lab.Get(lab_controls::kFrontCanvas);
+    canvas.SimulateMouse(Control::SimPress, 200, 200);
+    canvas.SimulateMouse(Control::SimRelease, 200, 200);
+    ProcessEvents();
+    ASSERT_EQ(LabScene.components.Count(), 1);
+    // Pages 0-3 of the small panel, then of the large one.
+    CheckAtSmallScreens(lab, LabWindowForm(), 8, [](int page) {
+        SetPanelSize(page < 4 ? 1 : 0);
+        ShowLabPanelPage(page % 4);
     });
 }

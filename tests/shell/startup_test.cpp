@@ -2,7 +2,10 @@
 // line, the tables and tool box it leaves, and the toolbar's diagram button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "diagram/diagram_window.h"
+#include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/catalogue.h"
@@ -277,6 +280,45 @@ TEST_F(ShellTest, CommandLineBoardFileGoesToTheBoard) {
 
 // The state the start-up leaves the main window in, read from a window not yet shown (a shown
 // one is held at the layout's minimum size on a small test screen, which drops the state).
+// Start-up builds the widgets of what shows and no more: the panel size not chosen, and the pages,
+// lists and boxes not shown, wait for their first showing. So with a file named on the command line.
+TEST_F(ShellTest, StartUpBuildsTheWidgetsOfWhatShowsAndNoMore) {
+    BuildBatteryAndResistor();
+    const std::string path = Path("电路.aie");
+    WriteLabFile(path);
+    const WindowForm form = LabWindowForm();
+    for (const bool withFile : {false, true}) {
+        SCOPED_TRACE(withFile ? "with a file" : "empty");
+        LabScene = Scene{};
+        Window& w = Start(withFile ? TextList{path} : TextList{});
+        int waiting = 0;
+        for (const ControlForm& f : form.controls) {
+            // Shown when it and every container up to the window are; hidden by the form when it
+            // or one of those is.
+            bool shown = true, formHides = false;
+            for (const ControlForm* at = &f; at;) {
+                shown = shown && w.Get(at->name).Visible();
+                formHides = formHides || at->options.find("hidden") != std::string::npos;
+                const auto up = std::find_if(form.controls.begin(), form.controls.end(),
+                                             [&](const ControlForm& c) { return c.name == at->parent; });
+                at = up == form.controls.end() ? nullptr : &*up;
+            }
+            if (shown) {
+                EXPECT_TRUE(w.Get(f.name).WidgetBuilt()) << f.name;
+            }
+            if (!shown && formHides) {
+                EXPECT_FALSE(w.Get(f.name).WidgetBuilt()) << f.name;
+                ++waiting;
+            }
+        }
+        // The small panel alone holds more than a hundred controls.
+        EXPECT_GT(waiting, 100);
+        EXPECT_EQ(LargePanel, 1);
+        EXPECT_FALSE(w.Get(std::string(lab_controls::kPanelTabs) + lab_controls::kSmall).Visible());
+        Stop();
+    }
+}
+
 TEST_F(ShellTest, CommandLineDecidesTheMainWindowState) {
     BuildBatteryAndResistor();
     const std::string lab = Path("a.aie");

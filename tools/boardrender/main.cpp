@@ -35,7 +35,7 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "boardrender: not a number of calls: %s\n", argv[2]);
         return 1;
     }
-    if (!ReadToolScene("boardrender", timing ? argv[3] : argv[1], Editor::Board, "board")) return 1;
+    if (!ReadToolScene("boardrender", timing ? argv[3] : argv[1], Editor::Board)) return 1;
 
 #ifndef _WIN32
     setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no window is ever shown; run without a display

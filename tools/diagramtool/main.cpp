@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "../common/scene_file.h"
 #include "diagram/diagram_window.h"
 #include "labview/lab_view_state.h"
 #include "model/files.h"
@@ -94,18 +95,15 @@ int main(int argc, char** argv) {
     }
     const std::string file = argv[1], out = argv[2];
 
-    std::string sceneText, why;
-    if (!ReadSceneTextFile(file, sceneText, why)) return Failure(why);
+    std::string sceneText;
+    if (!ReadToolText("diagramtool", file, sceneText)) return 2;
     const int mode = HeaderMode(sceneText);
     if (mode == 3) return Failure(file + " is a household scene; only the lab and the board have diagrams");
     if (mode != 1 && mode != 2) return Failure(file + " is not a scene text of the lab or the board");
 
     Editor editor = Editor::Lab;
     EditorOfNumber(mode, editor);
-    const ParseResult parsed = ParseExperiment(sceneText, editor);
-    if (parsed.status != ParseStatus::Complete)
-        return Failure(file + ": record " + std::to_string(parsed.firstBadRecord) + " cannot be read (" +
-                       parsed.reason + ")");
+    if (!ParseToolScene("diagramtool", file, sceneText, editor)) return 2;
 
 #ifndef _WIN32
     setenv("QT_QPA_PLATFORM", "offscreen", 0);  // the window is never on screen

@@ -13,12 +13,12 @@
 #include <cstdio>
 #include <string>
 
+#include "../common/scene_file.h"
 #include "../common/timing.h"
 #include "house/analysis/house_analysis.h"
 #include "house/analysis/house_probe_report.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
-#include "platform/files.h"
 
 namespace {
 
@@ -40,23 +40,14 @@ int main(int argc, char** argv) {
         file = argv[3];
     }
     if (!file) return Usage();
-    std::string bytes;
-    if (!platform::ReadWholeFile(file, bytes)) {
-        std::fprintf(stderr, "houseprobe: cannot read %s\n", file);
-        return 1;
-    }
-    std::string out, error;
+    // Read as every tool reads a scene; the report reads the text again from an empty household.
+    std::string text, out, error;
+    HouseScene = Scene{};
+    if (!ReadToolScene("houseprobe", file, Editor::House, &text)) return 1;
     if (calls > 0) {
-        HouseScene = Scene{};
-        const ParseResult r = ParseExperiment(bytes, Editor::House);
-        if (r.status != ParseStatus::Complete) {
-            std::fprintf(stderr, "houseprobe: not a household scene text (record %d: %s)\n", r.firstBadRecord,
-                         r.reason.c_str());
-            return 1;
-        }
         PrintCallTimes(calls, TimeWarmCalls(calls, [] { AnalyseHousehold(); }));
     } else {
-        if (!ProbeHouseScene(bytes, out, error)) {
+        if (!ProbeHouseScene(text, out, error)) {
             std::fprintf(stderr, "houseprobe: %s\n", error.c_str());
             return 1;
         }

@@ -39,7 +39,7 @@ int Run(int argc, char** argv) {
     }
     const char* file = timing ? argv[3] : argv[1];
     HouseScene = Scene();
-    if (!ReadToolScene("houserender", file, Editor::House, "household")) return 1;
+    if (!ReadToolScene("houserender", file, Editor::House)) return 1;
 
 #ifndef _WIN32
     setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no window is ever shown; run without a display

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "../common/scene_file.h"
 #include "../common/timing.h"
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_results.h"
@@ -107,17 +108,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: labprobe FILE | labprobe --time N FILE | labprobe --time-typed N FILE\n", stderr);
         return 1;
     }
-    std::string sceneText, why;
-    if (!ReadSceneTextFile(file, sceneText, why)) {
-        std::fprintf(stderr, "labprobe: %s\n", why.c_str());
-        return 1;
-    }
-    const ParseResult r = ParseExperiment(sceneText, Editor::Lab);
-    if (r.status != ParseStatus::Complete) {
-        std::fprintf(stderr, "labprobe: not a lab scene text (record %d: %s)\n", r.firstBadRecord,
-                     r.reason.c_str());
-        return 1;
-    }
+    if (!ReadToolScene("labprobe", file, Editor::Lab)) return 1;
     double* value = nullptr;
     if (typed) {
         for (Component& c : LabScene.components)

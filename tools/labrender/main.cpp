@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "../common/scene_file.h"
 #include "analysis/lab_analysis.h"
 #include "labview/lab_port.h"
 #include "labview/pictures.h"
@@ -33,25 +34,13 @@ int Run(int argc, char** argv) {
                       height < 1 || width > 10000 || height > 10000))
         return Usage();
 
-    std::string sceneText, why;
-    if (!ReadSceneTextFile(argv[1], sceneText, why)) {
-        std::fprintf(stderr, "labrender: %s\n", why.c_str());
-        return 1;
-    }
+    if (!ReadToolScene("labrender", argv[1], Editor::Lab, nullptr, PartialText::Kept)) return 1;
 
 #ifndef _WIN32
     setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no window is ever shown; run without a display
 #endif
     platform::InitApplication(argc, argv);
     LoadLabPictureTables();
-    ParseResult parsed = ParseExperiment(sceneText, Editor::Lab);
-    if (parsed.status == ParseStatus::Rejected) {
-        std::fprintf(stderr, "labrender: %s is not a lab scene text (%s)\n", argv[1], parsed.reason.c_str());
-        return 1;
-    }
-    if (parsed.status == ParseStatus::Partial)
-        std::fprintf(stderr, "labrender: record %d unreadable, drawing the %d records before it\n",
-                     parsed.firstBadRecord, parsed.recordsRead);
     RunLabAnalysis();
 
     platform::Canvas canvas(width, height);

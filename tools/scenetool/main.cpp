@@ -1,6 +1,7 @@
 // Scene texts and sealed experiment files from the command line, for tests and for checking
 // files by hand:
-// A scene text on stdin is UTF-8 or GB18030 (as every tool reads one); anything else is refused.
+// A scene text on stdin is UTF-8 or GB18030 and read as every tool reads one; anything else is
+// refused.
 //   scenetool roundtrip MODE   stdin: a scene text; stdout: what was read, written back
 //                              (exit 0 all read, 1 reading stopped at a bad record)
 //   scenetool seal             stdin: a scene text; stdout: the sealed file
@@ -13,7 +14,9 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "../common/scene_file.h"
 #include "model/files.h"
 #include "model/scene_text.h"
 #include "model/seal.h"
@@ -80,11 +83,14 @@ int Run(int argc, char** argv) {
         return Fail("the input is larger than " + std::to_string(MaxExperimentFileBytes >> 20) + " MiB");
     // A scene text is read by the rule every tool follows; a sealed file is bytes.
     std::string sceneText, why;
-    if (command != "open" && !DecodeSceneText(input, "the input", sceneText, why)) return Fail(why);
+    if (command != "open" && !DecodeSceneText(std::move(input), "the input", sceneText, why))
+        return Fail(why);
 
     if (roundtrip) {
-        const ParseResult r = ParseExperiment(sceneText, mode);
+        InstallToolReader();
+        const ParseResult r = ParseExperiment(sceneText, mode, ReadCheck::File);
         if (WriteAll(SerialiseExperiment(mode)) != 0) return 1;
+        if (r.limit != SceneLimit::None) return Fail("the input holds more than a scene may: " + r.reason);
         if (r.status == ParseStatus::Rejected)
             return Fail("not a scene text of editor " + std::to_string(EditorNumber(mode)) + " (" + r.reason +
                         ")");

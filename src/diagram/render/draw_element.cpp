@@ -202,7 +202,10 @@ void DrawDiagramElement(const std::string& element, AttachList& attach, const Li
     const ArrangementCall call =
         MakeDiagramArrangementCall(*record, element, table, x, y, w, h, numberStyle, stubDirection, sideText);
     CanvasSink sink(attach, parts, table, numberStyle);
+    // The wires of the whole nested drawing are joined once it is complete.
+    BeginJoiningDiagramWires();
     ++g_depth;
     kind->Draw(call, sink);
     --g_depth;
+    EndJoiningDiagramWires();
 }

@@ -1,8 +1,28 @@
 #include "diagram/render/primitives.h"
 
+#include <vector>
+
 #include "diagram/render/diagram_globals.h"
 
 namespace {
+
+// A noted wire: the pixels from (x1, y1) up to its left-out end (x2, y2), one step (dx, dy) apart.
+struct NotedWire {
+    int x1, y1, x2, y2, dx, dy;
+    bool Covers(int x, int y) const {
+        if (dy == 0) return y == y1 && (dx > 0 ? x >= x1 && x < x2 : x <= x1 && x > x2);
+        return x == x1 && (dy > 0 ? y >= y1 && y < y2 : y <= y1 && y > y2);
+    }
+};
+
+int g_joinDepth = 0;
+std::vector<NotedWire> g_notedWires;
+
+bool AnyCovers(const std::vector<NotedWire>& wires, int x, int y) {
+    for (const NotedWire& w : wires)
+        if (w.Covers(x, y)) return true;
+    return false;
+}
 
 // The round end of a wide pen, pixel by pixel: every pixel whose centre lies within half the
 // pen's width of the point.
@@ -33,7 +53,34 @@ void DiagramLine(int x1, int y1, int x2, int y2) {
         return;
     }
     // The canvas covers both ends; stop one pixel short of the end point.
-    canvas.Line(x1, y1, x2 - StepToward(x1, x2), y2 - StepToward(y1, y2));
+    const int dx = StepToward(x1, x2), dy = StepToward(y1, y2);
+    canvas.Line(x1, y1, x2 - dx, y2 - dy);
+    if (g_joinDepth > 0 && canvas.PenColour() == 0) g_notedWires.push_back({x1, y1, x2, y2, dx, dy});
+}
+
+void BeginJoiningDiagramWires() {
+    ++g_joinDepth;
+}
+
+void EndJoiningDiagramWires() {
+    if (g_joinDepth == 0 || --g_joinDepth > 0) return;
+    std::vector<NotedWire> wires;
+    wires.swap(g_notedWires);
+    if (!DiagramCanvas) return;
+    // Decided on the wires as drawn, so a joined end does not join another.
+    std::vector<NotedWire> joins;
+    for (const NotedWire& w : wires)
+        if (!AnyCovers(wires, w.x2, w.y2) && AnyCovers(wires, w.x2 + w.dx, w.y2 + w.dy)) joins.push_back(w);
+    if (joins.empty()) return;
+    platform::Canvas& canvas = *DiagramCanvas;
+    const int width = canvas.PenWidth();
+    const int32_t colour = canvas.PenColour();
+    canvas.SetPenWidth(0);
+    canvas.SetPenColour(0);
+    // The left-out end and the wire's pixel beyond it, with the pen the wires are drawn with.
+    for (const NotedWire& w : joins) canvas.Line(w.x2, w.y2, w.x2 + w.dx, w.y2 + w.dy);
+    canvas.SetPenWidth(width);
+    canvas.SetPenColour(colour);
 }
 
 void DiagramLineH(int x1, int x2, int y) {

@@ -16,5 +16,14 @@ void DiagramDot(int x, int y);
 // Any wire: horizontal and vertical ones as above; a slanting one covers both of its ends.
 void DiagramLine(int x1, int y1, int x2, int y2);
 
+// Nested boxes are truncated to whole pixels one inside the other, so the end a row computes for
+// a wire and the edge its member's lead reaches can drift a pixel apart; with the end left out,
+// the wire then stops one pixel short of the wire it runs into. Between Begin and End every black
+// one-pixel horizontal or vertical wire is noted, and End sets the left-out end of each noted wire
+// that has another noted wire's pixel just beyond it and none on it. Nothing else changes: a
+// wire's other pixels, corners and free ends stay as drawn. Calls nest; the outermost End joins.
+void BeginJoiningDiagramWires();
+void EndJoiningDiagramWires();
+
 // "右" for "左", "左" for "右", the empty text for anything else.
 std::string SwapSideText(const std::string& side);

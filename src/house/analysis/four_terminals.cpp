@@ -8,6 +8,7 @@
 
 #include "analysis/text_lists.h"
 #include "house/analysis/house_analysis.h"
+#include "house/analysis/house_items.h"
 #include "model/scene.h"
 
 namespace {
@@ -124,7 +125,9 @@ NodeList NodesOfNets(const HouseNetList& nets) {
 // groups the other breakers' poles touch, so testing every breaker costs the nets once and the
 // breakers twice over, not the nets once per breaker. The answers are those of merging the nets
 // with the other breakers' poles and classifying the breaker's terminals in the merged nodes.
-BreakerShortTest::BreakerShortTest(const HouseNetList& nets) {
+BreakerShortTest::BreakerShortTest(const HouseNetList& nets) : BreakerShortTest(nets, HouseItems()) {}
+
+BreakerShortTest::BreakerShortTest(const HouseNetList& nets, const HouseItems& items) {
     // Groups of the nets: nets sharing a name or a wire number, directly or through others.
     const int count = nets.Count();
     std::vector<int> parent(static_cast<size_t>(count));
@@ -134,42 +137,60 @@ BreakerShortTest::BreakerShortTest(const HouseNetList& nets) {
             a = parent[static_cast<size_t>(a)] = parent[static_cast<size_t>(parent[static_cast<size_t>(a)])];
         return a;
     };
-    std::unordered_map<std::string, int> firstWithName;
-    std::unordered_map<int32_t, int> firstWithWire;
+    // Each name's first net; a later net holding it joins that one.
+    std::vector<int> firstWithName;
+    FlatKeys<int32_t> wires;
+    std::vector<int> firstWithWire;
     for (int i = 0; i < count; ++i) {
         for (const std::string& name : nets[i + 1].terminals) {
-            const auto [at, added] = firstWithName.emplace(name, i);
-            if (!added) parent[static_cast<size_t>(root(i))] = root(at->second);
+            bool added = false;
+            const int key = names_.Key(name, &added);
+            if (added)
+                firstWithName.push_back(i);
+            else
+                parent[static_cast<size_t>(root(i))] = root(firstWithName[static_cast<size_t>(key)]);
         }
         for (int32_t wire : nets[i + 1].wires) {
-            const auto [at, added] = firstWithWire.emplace(wire, i);
-            if (!added) parent[static_cast<size_t>(root(i))] = root(at->second);
+            bool added = false;
+            const int key = wires.Key(wire, &added);
+            if (added)
+                firstWithWire.push_back(i);
+            else
+                parent[static_cast<size_t>(root(i))] = root(firstWithWire[static_cast<size_t>(key)]);
         }
     }
-    std::unordered_map<int, int> groupOfRoot;
+    std::vector<int> groupOfRoot(static_cast<size_t>(count), -1);
     for (int i = 0; i < count; ++i) {
-        const int r = root(i);
-        auto [at, added] = groupOfRoot.emplace(r, static_cast<int>(groups_.size()));
-        if (added) groups_.push_back(Group{});
-        Group& g = groups_[static_cast<size_t>(at->second)];
+        int& group = groupOfRoot[static_cast<size_t>(root(i))];
+        if (group < 0) {
+            group = static_cast<int>(groups_.size());
+            groups_.push_back(Group{});
+        }
+        Group& g = groups_[static_cast<size_t>(group)];
         g.nets += 1;
         g.rawNames = nets[i + 1].terminals.Count();
     }
-    for (const auto& [name, net] : firstWithName) {
-        const int group = groupOfRoot.at(root(net));
+    groupOfName_.resize(static_cast<size_t>(names_.Count()));
+    for (int key = 0; key < names_.Count(); ++key) {
+        const int group = groupOfRoot[static_cast<size_t>(root(firstWithName[static_cast<size_t>(key)]))];
+        groupOfName_[static_cast<size_t>(key)] = group;
         Group& g = groups_[static_cast<size_t>(group)];
         g.names += 1;
-        if (name == kHouseLive) g.live = true;
-        if (name == kHouseNeutral) g.neutral = true;
-        groupOfName_.emplace(name, group);
+        if (names_.At(key) == kHouseLive) g.live = true;
+        if (names_.At(key) == kHouseNeutral) g.neutral = true;
     }
-    for (int k = 1; k <= HouseScene.components.Count(); ++k)
-        if (IsClosedBreaker(HouseScene.components.At(k))) closed_.push_back(k);
+    for (int k = 1; k <= items.Count(); ++k) {
+        if (!items.IsClosedBreaker(k)) continue;
+        const std::string& name = HouseScene.components.At(k).name;
+        closed_.push_back(
+            {k,
+             {GroupOf(name + "入∧"), GroupOf(name + "出∧"), GroupOf(name + "入∨"), GroupOf(name + "出∨")}});
+    }
 }
 
 int BreakerShortTest::GroupOf(const std::string& name) const {
-    const auto at = groupOfName_.find(name);
-    return at == groupOfName_.end() ? -1 : at->second;
+    const int key = names_.Find(name);
+    return key < 0 ? -1 : groupOfName_[static_cast<size_t>(key)];
 }
 
 int BreakerShortTest::Test(int item) const {
@@ -206,12 +227,11 @@ int BreakerShortTest::Test(int item) const {
         into.neutral = into.neutral || from.neutral;
         joined[static_cast<size_t>(b)].parent = a;
     };
-    for (int other : closed_) {
-        if (other == item) continue;
-        const std::string& name = HouseScene.components.At(other).name;
-        for (const auto& [from, to] : {std::pair<const char*, const char*>{"入∧", "出∧"}, {"入∨", "出∨"}}) {
+    for (const Closed& other : closed_) {
+        if (other.item == item) continue;
+        for (size_t from = 0; from < other.groups.size(); from += 2) {
             const int pole = static_cast<int>(joined.size());
-            const int a = GroupOf(name + from), b = GroupOf(name + to);
+            const int a = other.groups[from], b = other.groups[from + 1];
             joined.push_back({pole, 1, (a < 0 ? 1 : 0) + (b < 0 ? 1 : 0), 2, false, false});
             if (a >= 0) join(pole, placeOf(a));
             if (b >= 0) join(pole, placeOf(b));

@@ -2,12 +2,14 @@
 // Where the four terminals of a four-terminal household item ("电能表", "空气开关",
 // "漏保开关") lie among the nodes of a node list, and the breaker short test built on it.
 // A pole runs from "入∧" to "出∧" (A) and from "入∨" to "出∨" (B).
+#include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "analysis/nodes.h"
+#include "house/analysis/flat_keys.h"
 #include "house/analysis/house_nets.h"
 
 struct FourTerminalConnections {
@@ -38,11 +40,15 @@ int ClosingJoinsLiveToNeutral(FourTerminalConnections c);
 int TestBreakerShort(const HouseNetList& nets, int item);
 
 // The same question for many breakers of one household: the nets are grouped once, each breaker's
-// test then costs about the number of closed breakers. Holds what it needs of `nets` and of the
-// closed breakers as they stand when it is made.
+// test then costs about the number of closed breakers. Holds what it needs of the closed breakers
+// as they stand when it is made, and reads the nets' names where they stand: `nets` must outlive it
+// unchanged.
+class HouseItems;
+
 class BreakerShortTest {
   public:
     explicit BreakerShortTest(const HouseNetList& nets);
+    BreakerShortTest(const HouseNetList& nets, const HouseItems& items);
     int Test(int item) const;
 
   private:
@@ -55,8 +61,15 @@ class BreakerShortTest {
     int GroupOf(const std::string& name) const;  // -1 for a name no net holds
 
     std::vector<Group> groups_;
-    std::unordered_map<std::string, int> groupOfName_;
-    std::vector<int> closed_;  // the closed breakers, 1-based item indices in list order
+    FlatKeys<std::string_view> names_;  // every name the nets hold
+    std::vector<int> groupOfName_;      // by name
+    // The closed breakers in list order (1-based item indices) and the groups of their poles'
+    // names, [入∧, 出∧, 入∨, 出∨], found once rather than once for every breaker tested.
+    struct Closed {
+        int item;
+        std::array<int, 4> groups;
+    };
+    std::vector<Closed> closed_;
 };
 
 // One node per net, holding a copy of its terminal names in order.

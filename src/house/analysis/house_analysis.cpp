@@ -2,6 +2,7 @@
 
 #include "analysis/text_lists.h"
 #include "house/analysis/four_terminals.h"
+#include "house/analysis/house_items.h"
 #include "house/analysis/mains_trace.h"
 #include "model/house_kinds.h"
 #include "model/house_states.h"
@@ -31,13 +32,13 @@ void TripListedBreakers() {
 
 // The nets an item contributes by itself: a closed switch, a double-throw position, the two
 // poles of a meter (those only to HouseNets). Returns true for the mains entry.
-bool AddItemNets(Component& item) {
+bool AddItemNets(Component& item, HouseKind kind) {
     const std::string& name = item.name;
     auto both = [](HouseNet net) {
         HouseNets.Append(net);
         HouseMeterNets.Append(std::move(net));
     };
-    switch (HouseKindOf(item.kind)) {
+    switch (kind) {
         case HouseKind::MainsTwoWire:
         case HouseKind::MainsThreeWire:
             return true;
@@ -50,8 +51,7 @@ bool AddItemNets(Component& item) {
             return false;
         case HouseKind::Meter:
             item.MeterLoad() = 0.0;
-            HouseNets.Append({{}, {name + "入∧", name + "出∧"}});
-            HouseNets.Append({{}, {name + "入∨", name + "出∨"}});
+            AppendPassThroughNets(HouseNets, name);
             return false;
         case HouseKind::ResidualCurrentDevice:
             item.TestButtonArmed() = 0;
@@ -69,8 +69,8 @@ bool AddItemNets(Component& item) {
     return false;
 }
 
-// The rest of a run once the mains is present; `junctions` counts the junction nets.
-void AnalyseMains(int items) {
+// The rest of a run once the mains is present.
+void AnalyseMains(const HouseItems& items) {
     int junctions = 0;
     for (const Junction& j : HouseScene.junctions) {
         ++junctions;
@@ -82,37 +82,33 @@ void AnalyseMains(int items) {
         HouseNets.Append(net);
         HouseMeterNets.Append(std::move(net));
     }
-    MergeHouseNets(HouseNets, HouseNets);
-    MergeHouseNets(HouseMeterNets, HouseMeterNets);
+    MergeHouseNets(std::move(HouseNets), HouseNets);
+    MergeHouseNets(std::move(HouseMeterNets), HouseMeterNets);
 
     if (HasLiveNeutralShort(HouseNets)) {
         HouseShortCircuit = 1;
-        TurnOffHouseLamps();
+        TurnOffHouseLamps(items);
         TheHouseAnalysisPort.redrawHouse();
         ShowMessage(kHouseShortMessage);
         return;
     }
 
     // Every breaker is judged against the same nets before any of them trips.
-    const BreakerShortTest breakers(HouseNets);
-    for (int k = 1; k <= items; ++k)
-        if (IsClosedBreaker(HouseScene.components.At(k)) && breakers.Test(k) == 1)
-            HouseTrippedBreakers.Append(k);
+    const BreakerShortTest breakers(HouseNets, items);
+    for (int k = 1; k <= items.Count(); ++k)
+        if (items.IsClosedBreaker(k) && breakers.Test(k) == 1) HouseTrippedBreakers.Append(k);
     TripListedBreakers();
     HouseTrippedBreakers.Clear();
 
-    for (int k = 1; k <= items; ++k) {
-        const Component& item = HouseScene.components.At(k);
-        if (HouseKindOf(item.kind) == HouseKind::ResidualCurrentDevice && IsClosedBreaker(item))
-            TestResidualCurrentDevice(HouseNets, k);
-    }
+    for (int k = 1; k <= items.Count(); ++k)
+        if (items.Kind(k) == HouseKind::ResidualCurrentDevice && items.IsClosedBreaker(k))
+            TestResidualCurrentDevice(HouseNets, k, items);
     TripListedBreakers();
 
-    TraceHouseMains(HouseNets);
-    for (int k = 1; k <= items; ++k)
-        if (HouseKindOf(HouseScene.components.At(k).kind) == HouseKind::Meter)
-            AnalyseHouseMeter(HouseMeterNets, k);
-    BuildHouseLiveSet(HouseNets, HouseLiveSet);
+    TraceHouseMains(HouseNets, items);
+    for (int k = 1; k <= items.Count(); ++k)
+        if (items.Kind(k) == HouseKind::Meter) AnalyseHouseMeter(HouseMeterNets, k, items);
+    BuildHouseLiveSet(HouseNets, HouseLiveSet, items);
     TheHouseAnalysisPort.redrawHouse();
 
     if (HouseIrregular == 1)
@@ -124,24 +120,7 @@ void AnalyseMains(int items) {
 }  // namespace
 
 bool IsClosedBreaker(const Component& item) {
-    switch (HouseKindOf(item.kind)) {
-        case HouseKind::AirBreaker:
-            return item.glyph == kHouseBreakerOn || item.glyph == kHouseBreakerOnUpright;
-        case HouseKind::ResidualCurrentDevice:
-            return item.glyph == kHouseRcdOn || item.glyph == kHouseRcdOnUpright;
-        case HouseKind::MainsTwoWire:
-        case HouseKind::MainsThreeWire:
-        case HouseKind::Meter:
-        case HouseKind::Earth:
-        case HouseKind::Switch:
-        case HouseKind::DoubleThrow:
-        case HouseKind::Lamp:
-        case HouseKind::TwoPinSocket:
-        case HouseKind::ThreePinSocket:
-        case HouseKind::Other:
-            return false;
-    }
-    return false;
+    return IsClosedBreaker(HouseKindOf(item.kind), item.glyph);
 }
 
 void AnalyseHousehold() {
@@ -154,17 +133,17 @@ void AnalyseHousehold() {
     HouseIrregular = 0;
     ShowMessage("");
 
-    const int items = HouseScene.components.Count();
-    if (items == 0) {
+    if (HouseScene.components.IsEmpty()) {
         TheHouseAnalysisPort.redrawHouse();
         HouseAnalysisBusy = 0;
         return;
     }
+    const HouseItems items;
     bool mains = false;
-    for (int k = 1; k <= items; ++k)
-        if (AddItemNets(HouseScene.components.At(k))) mains = true;
+    for (int k = 1; k <= items.Count(); ++k)
+        if (AddItemNets(HouseScene.components.At(k), items.Kind(k))) mains = true;
     if (!mains) {
-        TurnOffHouseLamps();
+        TurnOffHouseLamps(items);
         TheHouseAnalysisPort.redrawHouse();
         HouseAnalysisBusy = 0;
         return;
@@ -174,9 +153,14 @@ void AnalyseHousehold() {
 }
 
 void TurnOffHouseLamps() {
-    for (Component& item : HouseScene.components) {
-        if (HouseKindOf(item.kind) != HouseKind::Lamp) continue;
-        TurnLampOff(item.glyph);
+    TurnOffHouseLamps(HouseItems());
+}
+
+void TurnOffHouseLamps(const HouseItems& items) {
+    for (int k = 1; k <= items.Count(); ++k) {
+        if (items.Kind(k) != HouseKind::Lamp) continue;
+        int32_t& glyph = HouseScene.components.At(k).glyph;
+        TurnLampOff(glyph);
     }
 }
 

@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "house/analysis/flat_keys.h"
+
 namespace {
+
+// The key type a value is found by: a text by a view of it.
+template <typename T>
+using KeyOf = std::conditional_t<std::is_same_v<T, std::string>, std::string_view, T>;
 
 template <typename T>
 void CopyDistinct(const List<T>& values, List<T>& distinct) {
@@ -19,9 +27,12 @@ void CopyDistinct(const List<T>& values, List<T>& distinct) {
         distinct = std::move(out);
         return;
     }
-    std::unordered_set<T> seen;
-    for (const T& v : values)
-        if (seen.insert(v).second) out.Append(v);
+    FlatKeys<KeyOf<T>> seen(static_cast<size_t>(values.Count()));
+    for (const T& v : values) {
+        bool added = false;
+        seen.Key(v, &added);
+        if (added) out.Append(v);
+    }
     distinct = std::move(out);
 }
 
@@ -58,48 +69,99 @@ int IntListsOverlap(const IntList& a, const IntList& b) {
     return ListsOverlap(a, b);
 }
 
+namespace {
+
 // The passes are simulated without rescanning: every name and wire number knows the nets that hold
 // it, so when the head takes in an entry, the nets holding it become due, in this pass when they
 // stand after the net the pass has reached, else in the next. Each pass takes its due nets in list
 // order, as a scan would; the work grows with the number of entries, not with entries times passes.
-void MergeHouseNets(const HouseNetList& nets, HouseNetList& merged) {
+// `Source` is the input list; with `Move` its entries are moved into the result rather than copied.
+template <bool Move, typename Source>
+HouseNetList Merge(Source& nets) {
     const int count = nets.Count();
-    // Every distinct name and wire number becomes a key. Each net lists the keys of its entries in
-    // its own order, repeats kept; each key lists its nets in list order.
-    struct NetKeys {
-        std::vector<int> names, wires;
-    };
-    std::unordered_map<std::string, int> nameKeys;
-    std::unordered_map<int32_t, int> wireKeys;
-    std::vector<NetKeys> keysOf(static_cast<size_t>(count));
-    std::vector<std::vector<int>> netsOf;
-    auto keyOf = [&](auto& keys, const auto& value) {
-        const auto [at, added] = keys.emplace(value, static_cast<int>(netsOf.size()));
-        if (added) netsOf.emplace_back();
-        return at->second;
-    };
-    for (int i = 0; i < count; ++i) {
-        NetKeys& own = keysOf[static_cast<size_t>(i)];
-        for (const std::string& name : nets[i + 1].terminals) own.names.push_back(keyOf(nameKeys, name));
-        for (int32_t wire : nets[i + 1].wires) own.wires.push_back(keyOf(wireKeys, wire));
-        for (const std::vector<int>* list : {&own.names, &own.wires})
-            for (int key : *list) {
-                std::vector<int>& holders = netsOf[static_cast<size_t>(key)];
-                if (holders.empty() || holders.back() != i) holders.push_back(i);
+    size_t names = 0, wires = 0;
+    for (const HouseNet& net : nets) {
+        names += static_cast<size_t>(net.terminals.Count());
+        wires += static_cast<size_t>(net.wires.Count());
+    }
+    // Every entry's key, net by net: its names' keys, then its wire numbers' (after all names' keys).
+    std::vector<int> keyOfEntry;
+    std::vector<size_t> firstEntry(static_cast<size_t>(count) + 1, 0);
+    keyOfEntry.reserve(names + wires);
+    size_t keys = 0;
+    {
+        FlatKeys<std::string_view> nameTable(names);
+        FlatKeys<int32_t> wireTable(wires);
+        std::vector<int> wireKey;
+        wireKey.reserve(wires);
+        for (int i = 0; i < count; ++i) {
+            const HouseNet& net = nets[i + 1];
+            for (const std::string& name : net.terminals) keyOfEntry.push_back(nameTable.Key(name));
+            for (int32_t wire : net.wires) wireKey.push_back(wireTable.Key(wire));
+        }
+        const int nameKeys = nameTable.Count();
+        // Interleave: each net's names, then its wires, wire keys after the name keys.
+        std::vector<int> all;
+        all.reserve(names + wires);
+        size_t n = 0, w = 0;
+        for (int i = 0; i < count; ++i) {
+            const HouseNet& net = nets[i + 1];
+            firstEntry[static_cast<size_t>(i)] = all.size();
+            for (int e = 0; e < net.terminals.Count(); ++e) all.push_back(keyOfEntry[n++]);
+            for (int e = 0; e < net.wires.Count(); ++e) all.push_back(nameKeys + wireKey[w++]);
+        }
+        firstEntry[static_cast<size_t>(count)] = all.size();
+        keyOfEntry.swap(all);
+        keys = static_cast<size_t>(nameKeys + wireTable.Count());
+    }
+    // The nets holding each key, in list order, each once.
+    std::vector<size_t> firstHolder(keys + 1, 0);
+    std::vector<int> lastHolder(keys, -1), holders;
+    for (int i = 0; i < count; ++i)
+        for (size_t e = firstEntry[static_cast<size_t>(i)]; e < firstEntry[static_cast<size_t>(i) + 1]; ++e) {
+            const size_t k = static_cast<size_t>(keyOfEntry[e]);
+            if (lastHolder[k] == i) continue;
+            lastHolder[k] = i;
+            ++firstHolder[k + 1];
+        }
+    for (size_t k = 0; k < keys; ++k) firstHolder[k + 1] += firstHolder[k];
+    holders.resize(firstHolder[keys]);
+    {
+        std::vector<size_t> fill(firstHolder.begin(), firstHolder.end() - 1);
+        std::fill(lastHolder.begin(), lastHolder.end(), -1);
+        for (int i = 0; i < count; ++i)
+            for (size_t e = firstEntry[static_cast<size_t>(i)]; e < firstEntry[static_cast<size_t>(i) + 1];
+                 ++e) {
+                const size_t k = static_cast<size_t>(keyOfEntry[e]);
+                if (lastHolder[k] == i) continue;
+                lastHolder[k] = i;
+                holders[fill[k]++] = i;
             }
     }
 
-    std::vector<char> taken(static_cast<size_t>(count), 0), held(netsOf.size(), 0);
+    std::vector<char> taken(static_cast<size_t>(count), 0), held(keys, 0);
+    std::vector<int> seenBy(keys, -1);
     HouseNetList result;
+    result.Items().reserve(static_cast<size_t>(count));
+    std::vector<int> due, later, fresh;
     for (int head = 0; head < count; ++head) {
         if (taken[static_cast<size_t>(head)]) continue;
         taken[static_cast<size_t>(head)] = 1;
-        HouseNet grown = nets[head + 1];
+        HouseNet grown;
+        if constexpr (Move)
+            grown = std::move(nets[head + 1]);
+        else
+            grown = nets[head + 1];
+        const size_t headFirst = firstEntry[static_cast<size_t>(head)];
+        const int headNames = grown.terminals.Count();
         // Due nets of this pass (a min-heap of list places) and of the next.
-        std::vector<int> due, later;
+        due.clear();
+        later.clear();
         int reached = head;
         auto reach = [&](int key) {
-            for (int other : netsOf[static_cast<size_t>(key)]) {
+            const size_t k = static_cast<size_t>(key);
+            for (size_t h = firstHolder[k]; h < firstHolder[k + 1]; ++h) {
+                const int other = holders[h];
                 if (taken[static_cast<size_t>(other)]) continue;
                 if (other > reached) {
                     due.push_back(other);
@@ -109,14 +171,13 @@ void MergeHouseNets(const HouseNetList& nets, HouseNetList& merged) {
                 }
             }
         };
-        std::vector<int> fresh;
-        for (const std::vector<int>* list :
-             {&keysOf[static_cast<size_t>(head)].names, &keysOf[static_cast<size_t>(head)].wires})
-            for (int key : *list)
-                if (!held[static_cast<size_t>(key)]) {
-                    held[static_cast<size_t>(key)] = 1;
-                    fresh.push_back(key);
-                }
+        fresh.clear();
+        for (size_t e = headFirst; e < firstEntry[static_cast<size_t>(head) + 1]; ++e) {
+            const size_t k = static_cast<size_t>(keyOfEntry[e]);
+            if (held[k]) continue;
+            held[k] = 1;
+            fresh.push_back(keyOfEntry[e]);
+        }
         for (int key : fresh) reach(key);
         bool absorbed = false;
         while (!due.empty() || !later.empty()) {
@@ -131,30 +192,62 @@ void MergeHouseNets(const HouseNetList& nets, HouseNetList& merged) {
             if (taken[static_cast<size_t>(net)]) continue;
             taken[static_cast<size_t>(net)] = 1;
             reached = net;
-            if (!absorbed) {  // a head that grows lists each entry once
-                CopyDistinct(grown.terminals, grown.terminals);
-                CopyDistinct(grown.wires, grown.wires);
+            if (!absorbed) {  // a head that grows lists each entry once, at its first place
+                TextList names;
+                IntList numbers;
+                for (size_t e = headFirst; e < firstEntry[static_cast<size_t>(head) + 1]; ++e) {
+                    const size_t k = static_cast<size_t>(keyOfEntry[e]);
+                    if (seenBy[k] == head) continue;
+                    seenBy[k] = head;
+                    const int at = static_cast<int>(e - headFirst);
+                    if (at < headNames)
+                        names.Append(std::move(grown.terminals.Items()[static_cast<size_t>(at)]));
+                    else
+                        numbers.Append(grown.wires.Items()[static_cast<size_t>(at - headNames)]);
+                }
+                grown.terminals = std::move(names);
+                grown.wires = std::move(numbers);
                 absorbed = true;
             }
             // The entries not yet held, in the order the net lists them.
-            const HouseNet& x = nets[net + 1];
-            const NetKeys& keys = keysOf[static_cast<size_t>(net)];
+            auto& x = nets[net + 1];
+            const size_t first = firstEntry[static_cast<size_t>(net)];
+            const int xNames = x.terminals.Count();
             fresh.clear();
-            for (size_t e = 0; e < keys.names.size(); ++e)
-                if (!held[static_cast<size_t>(keys.names[e])]) {
-                    held[static_cast<size_t>(keys.names[e])] = 1;
-                    grown.terminals.Append(x.terminals[static_cast<int>(e) + 1]);
-                    fresh.push_back(keys.names[e]);
+            for (size_t e = first; e < firstEntry[static_cast<size_t>(net) + 1]; ++e) {
+                const size_t k = static_cast<size_t>(keyOfEntry[e]);
+                if (held[k]) continue;
+                held[k] = 1;
+                const int at = static_cast<int>(e - first);
+                if (at < xNames) {
+                    if constexpr (Move)
+                        grown.terminals.Append(std::move(x.terminals.Items()[static_cast<size_t>(at)]));
+                    else
+                        grown.terminals.Append(x.terminals.Items()[static_cast<size_t>(at)]);
+                } else {
+                    grown.wires.Append(x.wires.Items()[static_cast<size_t>(at - xNames)]);
                 }
-            for (size_t e = 0; e < keys.wires.size(); ++e)
-                if (!held[static_cast<size_t>(keys.wires[e])]) {
-                    held[static_cast<size_t>(keys.wires[e])] = 1;
-                    grown.wires.Append(x.wires[static_cast<int>(e) + 1]);
-                    fresh.push_back(keys.wires[e]);
-                }
+                fresh.push_back(keyOfEntry[e]);
+            }
             for (int key : fresh) reach(key);
         }
         result.Append(std::move(grown));
     }
-    merged = std::move(result);
+    return result;
+}
+
+}  // namespace
+
+void AppendPassThroughNets(HouseNetList& nets, const std::string& item) {
+    nets.Append(HouseNet{{}, {item + "入∧", item + "出∧"}});
+    nets.Append(HouseNet{{}, {item + "入∨", item + "出∨"}});
+}
+
+void MergeHouseNets(const HouseNetList& nets, HouseNetList& merged) {
+    merged = Merge<false>(nets);
+}
+
+void MergeHouseNets(HouseNetList&& nets, HouseNetList& merged) {
+    HouseNetList input = std::move(nets);
+    merged = Merge<true>(input);
 }

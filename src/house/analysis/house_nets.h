@@ -22,6 +22,12 @@ using HouseNetList = List<HouseNet>;
 // net that absorbed nothing comes back as it was, repeated entries included. `merged` may be
 // `nets` itself.
 void MergeHouseNets(const HouseNetList& nets, HouseNetList& merged);
+// The same for a list the caller gives up, whose entries are moved rather than copied.
+void MergeHouseNets(HouseNetList&& nets, HouseNetList& merged);
+
+// The two nets through which a four-terminal item that conducts joins its sides: its "入∧" with its
+// "出∧", then its "入∨" with its "出∨".
+void AppendPassThroughNets(HouseNetList& nets, const std::string& item);
 
 // Each value once, at the place of its first occurrence.
 void CopyDistinctInts(const IntList& values, IntList& distinct);

@@ -1,6 +1,8 @@
 #include "house/analysis/house_probe_report.h"
 
-#include "analysis/text_lists.h"
+#include <string_view>
+
+#include "house/analysis/flat_keys.h"
 #include "house/analysis/house_analysis.h"
 #include "model/house_kinds.h"
 #include "model/house_states.h"
@@ -58,6 +60,9 @@ bool WasClosedNowOpen(const List<Component>& before, int k) {
 
 std::string DescribeHouseRun(const List<Component>& before) {
     std::string out;
+    // The live terminals found by name, not by walking the live set for every terminal of every item.
+    FlatKeys<std::string_view> live(static_cast<size_t>(HouseLiveSet.terminals.Count()));
+    for (const std::string& t : HouseLiveSet.terminals) live.Key(t);
     for (int k = 1; k <= HouseScene.components.Count(); ++k) {
         const Component& item = HouseScene.components.At(k);
         JsonLine line;
@@ -90,10 +95,10 @@ std::string DescribeHouseRun(const List<Component>& before) {
             case HouseKind::Other:
                 break;
         }
-        TextList live;
+        TextList liveTerminals;
         for (const std::string& suffix : HouseTerminalSuffixes(item.kind))
-            if (TextListContains(HouseLiveSet.terminals, item.name + suffix)) live.Append(item.name + suffix);
-        out += line.Texts("live", live).Done();
+            if (live.Find(item.name + suffix) >= 0) liveTerminals.Append(item.name + suffix);
+        out += line.Texts("live", liveTerminals).Done();
     }
     out += JsonLine()
                .Text("message", HouseMessage)

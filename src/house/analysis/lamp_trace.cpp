@@ -41,8 +41,8 @@ LampOutcome OutcomeOf(const LampReach& r) {
 
 LampReach ScanLamp(const std::string& name, const NetNames& names) {
     const std::string wedge = name + "∧", vee = name + "∨";
-    const std::vector<int32_t>& wedges = names.Holding(wedge);
-    const std::vector<int32_t>& vees = names.Holding(vee);
+    const std::span<const int32_t> wedges = names.Holding(wedge);
+    const std::span<const int32_t> vees = names.Holding(vee);
     LampReach r;
     // The nets holding either end, in list order; no other net changes the reach.
     size_t w = 0, v = 0;
@@ -75,16 +75,15 @@ LampReach ScanLamp(const std::string& name, const NetNames& names) {
     return r;
 }
 
-void TraceHouseLamp(int item, const NetNames& names, IntList& lamps,
-                    std::unordered_set<std::string>& dropped) {
+void TraceHouseLamp(int item, const NetNames& names, IntList& lamps, std::vector<std::string>& dropped) {
     Component& lamp = HouseScene.components.At(item);
     const LampReach r = ScanLamp(lamp.name, names);
     const LampOutcome outcome = OutcomeOf(r);
     for (const LampOutcomeRow& row : kLampOutcomes) {
         if (row.outcome != outcome) continue;
         if (row.look) row.look(lamp.glyph);
-        if (row.dropWedge) dropped.insert(lamp.name + "∧");
-        if (row.dropVee) dropped.insert(lamp.name + "∨");
+        if (row.dropWedge) dropped.push_back(lamp.name + "∧");
+        if (row.dropVee) dropped.push_back(lamp.name + "∨");
         if (row.listed) lamps.Append(item);
         return;
     }

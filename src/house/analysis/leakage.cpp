@@ -5,6 +5,7 @@
 #include "analysis/text_lists.h"
 #include "house/analysis/four_terminals.h"
 #include "house/analysis/house_analysis.h"
+#include "house/analysis/house_items.h"
 #include "house/analysis/house_text_lists.h"
 #include "house/analysis/item_reduction.h"
 #include "house/analysis/mains_trace.h"
@@ -274,22 +275,23 @@ int SolveLeakage(const HouseNetList& nets, int item, int32_t& trip) {
 }
 
 void TestResidualCurrentDevice(const HouseNetList& nets, int item) {
+    TestResidualCurrentDevice(nets, item, HouseItems());
+}
+
+void TestResidualCurrentDevice(const HouseNetList& nets, int item, const HouseItems& items) {
     HouseNetList work = nets;
     for (HouseNet& net : work) ReplaceTextListEntries(net.terminals, "接地", kHouseEarth);
-    const int items = HouseScene.components.Count();
-    for (int k = 1; k <= items; ++k) {
-        const Component& other = HouseScene.components.At(k);
-        if (k == item || !IsClosedBreaker(other)) continue;
-        work.Append(HouseNet{{}, {other.name + "入∧", other.name + "出∧"}});
-        work.Append(HouseNet{{}, {other.name + "入∨", other.name + "出∨"}});
+    for (int k = 1; k <= items.Count(); ++k) {
+        if (k == item || !items.IsClosedBreaker(k)) continue;
+        AppendPassThroughNets(work, HouseScene.components.At(k).name);
     }
-    MergeHouseNets(work, work);
+    MergeHouseNets(std::move(work), work);
     const int count = work.Count();
     // What only passes current on leaves the nets: meters, breakers, switches and sockets.
     IntList dropped;
-    for (int k = 1; k <= items; ++k) {
+    for (int k = 1; k <= items.Count(); ++k) {
         if (k == item) continue;
-        switch (HouseKindOf(HouseScene.components.At(k).kind)) {
+        switch (items.Kind(k)) {
             case HouseKind::Meter:
             case HouseKind::AirBreaker:
             case HouseKind::ResidualCurrentDevice:
@@ -307,10 +309,10 @@ void TestResidualCurrentDevice(const HouseNetList& nets, int item) {
                 break;
         }
     }
-    DropItemsTerminals(dropped, work, count);
+    DropItemsTerminals(dropped, work, count, items);
     HouseNetList examined;
     for (int j = 1; j <= count; ++j)
-        if (!work.At(j).terminals.IsEmpty()) examined.Append(work.At(j));
+        if (!work.At(j).terminals.IsEmpty()) examined.Append(std::move(work.At(j)));
     int32_t trip = 0;
     if (SolveLeakage(examined, item, trip) == 1) HouseIrregular = 1;
     if (trip == 1) HouseTrippedBreakers.Append(item);

@@ -2,30 +2,36 @@
 
 #include "analysis/text_lists.h"
 #include "house/analysis/house_analysis.h"
+#include "house/analysis/house_items.h"
 #include "house/analysis/mains_trace.h"
 #include "model/house_kinds.h"
 #include "model/scene.h"
 
 void BuildHouseLiveSet(const HouseNetList& nets, HouseNet& live) {
+    BuildHouseLiveSet(nets, live, HouseItems());
+}
+
+void BuildHouseLiveSet(const HouseNetList& nets, HouseNet& live, const HouseItems& items) {
     HouseNetList work = nets;
-    for (const Component& c : HouseScene.components)
-        if (IsClosedBreaker(c)) {
-            work.Append(HouseNet{{}, {c.name + "入∧", c.name + "出∧"}});
-            work.Append(HouseNet{{}, {c.name + "入∨", c.name + "出∨"}});
-        }
-    MergeHouseNets(work, work);
+    for (int k = 1; k <= items.Count(); ++k)
+        if (items.IsClosedBreaker(k)) AppendPassThroughNets(work, HouseScene.components.At(k).name);
+    MergeHouseNets(std::move(work), work);
 
     // A lamp that touches no neutral net passes the live potential from one pole to the other.
     const int merged = work.Count();
-    const NetNames names(work, merged);
-    for (const Component& c : HouseScene.components) {
-        if (HouseKindOf(c.kind) != HouseKind::Lamp) continue;
-        bool onNeutral = false;
-        for (const std::string& end : {c.name + "∧", c.name + "∨"})
-            for (int32_t j : names.Holding(end)) onNeutral = onNeutral || names.Neutral(j);
-        if (!onNeutral) work.Append(HouseNet{{}, {c.name + "∧", c.name + "∨"}});
+    {
+        const NetNames names(work, merged);
+        for (int k = 1; k <= items.Count(); ++k) {
+            if (items.Kind(k) != HouseKind::Lamp) continue;
+            const Component& c = HouseScene.components.At(k);
+            bool onNeutral = false;
+            for (const std::string& end : {c.name + "∧", c.name + "∨"})
+                for (int32_t j : names.Holding(end)) onNeutral = onNeutral || names.Neutral(j);
+            if (!onNeutral) work.Append(HouseNet{{}, {c.name + "∧", c.name + "∨"}});
+        }
     }
-    MergeHouseNets(work, work);
+    // Merged nets share nothing: with no lamp joined, merging again would give them back as they are.
+    if (work.Count() > merged) MergeHouseNets(std::move(work), work);
 
     for (const HouseNet& net : work)
         if (TextListContains(net.terminals, kHouseLive)) {

@@ -1,9 +1,11 @@
 #include "house/analysis/mains_trace.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
 #include "house/analysis/house_analysis.h"
+#include "house/analysis/house_items.h"
 #include "house/analysis/house_text_lists.h"
 #include "model/house_kinds.h"
 #include "model/house_states.h"
@@ -51,58 +53,88 @@ void DropItemTerminals(int item, HouseNetList& nets, int count) {
 }
 
 void DropItemsTerminals(const IntList& items, HouseNetList& nets, int count) {
-    std::unordered_set<std::string> names;
-    for (int32_t item : items) {
-        const Component& c = HouseScene.components.At(item);
-        if (const char* const* suffixes = DroppedSuffixes(HouseKindOf(c.kind)))
-            for (const char* const* s = suffixes; *s; ++s) names.insert(c.name + *s);
+    DropItemsTerminals(items, nets, count, HouseItems());
+}
+
+void DropItemsTerminals(const IntList& dropped, HouseNetList& nets, int count, const HouseItems& items,
+                        std::vector<std::string> extra) {
+    std::vector<std::string>& names = extra;
+    for (int32_t item : dropped) {
+        const std::string& name = HouseScene.components.At(item).name;
+        if (const char* const* suffixes = DroppedSuffixes(items.Kind(item)))
+            for (const char* const* s = suffixes; *s; ++s) names.push_back(name + *s);
     }
     if (names.empty()) return;
+    FlatKeys<std::string_view> gone(names.size());
+    for (const std::string& name : names) gone.Key(name);
     for (int j = 1; j <= count; ++j)
-        std::erase_if(nets.At(j).terminals.Items(),
-                      [&](const std::string& t) { return names.count(t) != 0; });
+        std::erase_if(nets.At(j).terminals.Items(), [&](const std::string& t) { return gone.Find(t) >= 0; });
 }
 
 NetNames::NetNames(const HouseNetList& nets, int count)
     : live_(static_cast<size_t>(count) + 1, 0), neutral_(static_cast<size_t>(count) + 1, 0) {
+    // Each name's nets, counted and then placed, each net once per name.
+    std::vector<int32_t> keys, lastNet;
     for (int j = 1; j <= count; ++j)
         for (const std::string& t : nets.At(j).terminals) {
-            std::vector<int32_t>& at = holding_[t];
-            if (at.empty() || at.back() != j) at.push_back(j);
+            const int key = names_.Key(t);
+            keys.push_back(key);
+            if (static_cast<size_t>(key) == lastNet.size()) lastNet.push_back(0);
             if (t == kHouseLive) live_[static_cast<size_t>(j)] = 1;
             if (t == kHouseNeutral) neutral_[static_cast<size_t>(j)] = 1;
         }
+    first_.assign(static_cast<size_t>(names_.Count()) + 1, 0);
+    size_t k = 0;
+    for (int j = 1; j <= count; ++j)
+        for (int e = 0; e < nets.At(j).terminals.Count(); ++e) {
+            const size_t key = static_cast<size_t>(keys[k++]);
+            if (lastNet[key] == j) continue;
+            lastNet[key] = j;
+            ++first_[key + 1];
+        }
+    for (size_t n = 0; n + 1 < first_.size(); ++n) first_[n + 1] += first_[n];
+    nets_.resize(first_.back());
+    std::vector<size_t> fill(first_.begin(), first_.end() - 1);
+    std::fill(lastNet.begin(), lastNet.end(), 0);
+    k = 0;
+    for (int j = 1; j <= count; ++j)
+        for (int e = 0; e < nets.At(j).terminals.Count(); ++e) {
+            const size_t key = static_cast<size_t>(keys[k++]);
+            if (lastNet[key] == j) continue;
+            lastNet[key] = j;
+            nets_[fill[key]++] = j;
+        }
 }
 
-const std::vector<int32_t>& NetNames::Holding(const std::string& name) const {
-    static const std::vector<int32_t> none;
-    const auto at = holding_.find(name);
-    return at == holding_.end() ? none : at->second;
+std::span<const int32_t> NetNames::Holding(std::string_view name) const {
+    const int key = names_.Find(name);
+    if (key < 0) return {};
+    const size_t k = static_cast<size_t>(key);
+    return std::span<const int32_t>(nets_).subspan(first_[k], first_[k + 1] - first_[k]);
 }
 
 void TraceHouseMains(const HouseNetList& nets) {
+    TraceHouseMains(nets, HouseItems());
+}
+
+void TraceHouseMains(const HouseNetList& nets, const HouseItems& items) {
     HouseNetList trace = nets;
     for (HouseNet& net : trace) {
         ReplaceEntriesEqual(net.terminals, kHouseEarth, kHouseNeutral);
         ReplaceTextListEntries(net.terminals, "接地", kHouseNeutral);
     }
-    for (const Component& c : HouseScene.components)
-        if (IsClosedBreaker(c)) {
-            trace.Append(HouseNet{{}, {c.name + "入∧", c.name + "出∧"}});
-            trace.Append(HouseNet{{}, {c.name + "入∨", c.name + "出∨"}});
-        }
-    MergeHouseNets(trace, trace);
+    for (int k = 1; k <= items.Count(); ++k)
+        if (items.IsClosedBreaker(k)) AppendPassThroughNets(trace, HouseScene.components.At(k).name);
+    MergeHouseNets(std::move(trace), trace);
     const int count = trace.Count();
 
     // The lamps are settled against the merged trace; what the rules take out of it goes after
     // the last lamp, since no lamp's scan looks at another item's names.
-    const NetNames names(trace, count);
-    std::unordered_set<std::string> droppedEnds;
+    std::vector<std::string> droppedEnds;
     IntList lamps, dropped;
-    const int items = HouseScene.components.Count();
-    for (int i = 1; i <= items; ++i) {
-        const HouseKind kind = HouseKindOf(HouseScene.components.At(i).kind);
-        switch (kind) {
+    const NetNames names(trace, count);
+    for (int i = 1; i <= items.Count(); ++i) {
+        switch (items.Kind(i)) {
             case HouseKind::Meter:
             case HouseKind::AirBreaker:
             case HouseKind::ResidualCurrentDevice:
@@ -122,21 +154,16 @@ void TraceHouseMains(const HouseNetList& nets) {
                 break;
         }
     }
-    DropItemsTerminals(dropped, trace, count);
-    if (!droppedEnds.empty())
-        for (int j = 1; j <= count; ++j)
-            std::erase_if(trace.At(j).terminals.Items(),
-                          [&](const std::string& t) { return droppedEnds.count(t) != 0; });
+    DropItemsTerminals(dropped, trace, count, items, std::move(droppedEnds));
     if (lamps.IsEmpty()) return;
 
     for (int32_t k : lamps) TurnLampOff(HouseScene.components.At(k).glyph);
     HouseNetList reduction;
     for (int j = 1; j <= count; ++j)
-        if (!trace.At(j).terminals.IsEmpty()) reduction.Append(trace.At(j));
+        if (!trace.At(j).terminals.IsEmpty()) reduction.Append(std::move(trace.At(j)));
     if (ReduceHouseCircuit(reduction, lamps) == 1) HouseIrregular = 1;
 }
 
-// A lamp's look moves only within its orientation.
 void TurnLampOff(int32_t& glyph) {
     if (glyph == kHouseLampLit || glyph == kHouseLampDim) glyph = kHouseLampOff;
     if (glyph == kHouseLampLitUpright || glyph == kHouseLampDimUpright) glyph = kHouseLampOffUpright;

@@ -3,12 +3,13 @@
 // breakers passed through), the item rules that take conductors out of them, the lamp rule and
 // the reduction between live and neutral that settles every lamp as lit, dim or off.
 #include <cstdint>
+#include <span>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <string_view>
 #include <vector>
 
 #include "analysis/pseudo_components.h"
+#include "house/analysis/flat_keys.h"
 #include "house/analysis/house_nets.h"
 #include "platform/list.h"
 
@@ -27,14 +28,17 @@ void DropItemsTerminals(const IntList& items, HouseNetList& nets, int count);
 // name looks only at the nets holding it.
 class NetNames {
   public:
+    // The nets' texts are found where they stand: they must outlive this and keep their places.
     NetNames(const HouseNetList& nets, int count);
     // The nets holding the name, 1-based and ascending.
-    const std::vector<int32_t>& Holding(const std::string& name) const;
+    std::span<const int32_t> Holding(std::string_view name) const;
     bool Live(int net) const { return live_[static_cast<size_t>(net)] != 0; }
     bool Neutral(int net) const { return neutral_[static_cast<size_t>(net)] != 0; }
 
   private:
-    std::unordered_map<std::string, std::vector<int32_t>> holding_;
+    FlatKeys<std::string_view> names_;
+    std::vector<size_t> first_;  // by name: where its nets begin in nets_
+    std::vector<int32_t> nets_;
     std::vector<char> live_, neutral_;
 };
 
@@ -49,8 +53,7 @@ LampReach ScanLamp(const std::string& name, const NetNames& names);
 // Settles the lamp `item` at once when its wiring decides it, else appends it to `lamps`. The ends
 // that leave the trace are added to `dropped`, which the caller takes out of the nets after the
 // last lamp: no lamp's scan looks at another lamp's names.
-void TraceHouseLamp(int item, const NetNames& names, IntList& lamps,
-                    std::unordered_set<std::string>& dropped);
+void TraceHouseLamp(int item, const NetNames& names, IntList& lamps, std::vector<std::string>& dropped);
 
 // Reduces the nets between "电源1◇" and "电源1□" and dims every listed lamp inside the element
 // left between the last two nodes. Answers 1 when more than two nodes remain that no pass

@@ -8,6 +8,7 @@
 #include "analysis/terminal_names.h"
 #include "house/analysis/four_terminals.h"
 #include "house/analysis/house_analysis.h"
+#include "house/analysis/house_items.h"
 #include "house/analysis/house_text_lists.h"
 #include "house/analysis/item_reduction.h"
 #include "house/analysis/mains_trace.h"
@@ -30,9 +31,9 @@ struct SupplyRule {
 constexpr SupplyRule kNormalSupply{10.0, 0.0, 0};
 constexpr SupplyRule kEarthReturn{12.0, 2.0, 20};
 
-bool IsUnlitLamp(const Component& c) {
-    return HouseKindOf(c.kind) == HouseKind::Lamp &&
-           (c.glyph == kHouseLampOff || c.glyph == kHouseLampOffUpright);
+bool IsUnlitLamp(const HouseItems& items, int item) {
+    const int32_t glyph = HouseScene.components.At(item).glyph;
+    return items.Kind(item) == HouseKind::Lamp && (glyph == kHouseLampOff || glyph == kHouseLampOffUpright);
 }
 
 int32_t ValueSupply(const NodeList& nodes, int item, const FourTerminalConnections& c,
@@ -82,31 +83,32 @@ int32_t ComputeMeterLoad(const HouseNetList& nets, int item) {
 }
 
 void AnalyseHouseMeter(const HouseNetList& nets, int item) {
+    AnalyseHouseMeter(nets, item, HouseItems());
+}
+
+void AnalyseHouseMeter(const HouseNetList& nets, int item, const HouseItems& items) {
     const std::string meter = HouseScene.components.At(item).name;
     HouseNetList work = nets;
     for (HouseNet& net : work) {
         ReplaceTextListEntries(net.terminals, "接地", kHouseEarth);
         ReplaceTextListEntries(net.terminals, meter + "出∨", meter + "入∨");
     }
-    const int items = HouseScene.components.Count();
-    for (int k = 1; k <= items; ++k) {
-        const Component& c = HouseScene.components.At(k);
+    for (int k = 1; k <= items.Count(); ++k) {
+        const std::string& name = HouseScene.components.At(k).name;
         if (k == item) continue;
-        if (IsClosedBreaker(c) || HouseKindOf(c.kind) == HouseKind::Meter) {
-            work.Append(HouseNet{{}, {c.name + "入∧", c.name + "出∧"}});
-            work.Append(HouseNet{{}, {c.name + "入∨", c.name + "出∨"}});
-        } else if (IsUnlitLamp(c)) {
-            work.Append(HouseNet{{}, {c.name + "∧", c.name + "∨"}});
+        if (items.IsClosedBreaker(k) || items.Kind(k) == HouseKind::Meter) {
+            AppendPassThroughNets(work, name);
+        } else if (IsUnlitLamp(items, k)) {
+            work.Append(HouseNet{{}, {name + "∧", name + "∨"}});
         }
     }
-    MergeHouseNets(work, work);
+    MergeHouseNets(std::move(work), work);
     const int count = work.Count();
     // Everything but the meter, the mains, earth items and lit lamps leaves the nets.
     IntList dropped;
-    for (int k = 1; k <= items; ++k) {
+    for (int k = 1; k <= items.Count(); ++k) {
         if (k == item) continue;
-        const Component& c = HouseScene.components.At(k);
-        switch (HouseKindOf(c.kind)) {
+        switch (items.Kind(k)) {
             case HouseKind::Meter:
             case HouseKind::AirBreaker:
             case HouseKind::ResidualCurrentDevice:
@@ -117,7 +119,7 @@ void AnalyseHouseMeter(const HouseNetList& nets, int item) {
                 dropped.Append(k);
                 break;
             case HouseKind::Lamp:
-                if (IsUnlitLamp(c)) dropped.Append(k);
+                if (IsUnlitLamp(items, k)) dropped.Append(k);
                 break;
             case HouseKind::MainsTwoWire:
             case HouseKind::MainsThreeWire:
@@ -126,9 +128,9 @@ void AnalyseHouseMeter(const HouseNetList& nets, int item) {
                 break;
         }
     }
-    DropItemsTerminals(dropped, work, count);
+    DropItemsTerminals(dropped, work, count, items);
     HouseNetList load;
     for (int j = 1; j <= count; ++j)
-        if (!work.At(j).terminals.IsEmpty()) load.Append(work.At(j));
+        if (!work.At(j).terminals.IsEmpty()) load.Append(std::move(work.At(j)));
     HouseScene.components.At(item).MeterLoad() = static_cast<double>(ComputeMeterLoad(load, item));
 }

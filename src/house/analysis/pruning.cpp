@@ -1,9 +1,12 @@
 #include "house/analysis/pruning.h"
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "analysis/terminal_names.h"
 #include "analysis/text_lists.h"
+#include "house/analysis/flat_keys.h"
 #include "house/analysis/house_analysis.h"
 #include "house/analysis/house_text_lists.h"
 #include "model/scene.h"
@@ -94,6 +97,34 @@ void CollectAttachedTerminals(const NodeList& nodes, int item, int node, TextLis
     }
 }
 
+namespace {
+
+// Where every text stands: the nodes holding it, ascending, each once.
+class NodesHolding {
+  public:
+    explicit NodesHolding(const NodeList& nodes) {
+        for (int n = 1; n <= nodes.Count(); ++n)
+            for (const std::string& t : nodes.At(n).terminals) {
+                bool added = false;
+                const int key = texts_.Key(t, &added);
+                if (added) holders_.emplace_back();
+                std::vector<int>& at = holders_[static_cast<size_t>(key)];
+                if (at.empty() || at.back() != n) at.push_back(n);
+            }
+    }
+    const std::vector<int>& Of(const std::string& text) const {
+        static const std::vector<int> none;
+        const int key = texts_.Find(text);
+        return key < 0 ? none : holders_[static_cast<size_t>(key)];
+    }
+
+  private:
+    FlatKeys<std::string_view> texts_;
+    std::vector<std::vector<int>> holders_;
+};
+
+}  // namespace
+
 int ClassifyNodeLink(const NodeList& nodes, int item, int nodeA, TextList& listA, int nodeB,
                      TextList& listB) {
     CollectAttachedTerminals(nodes, item, nodeA, listA);
@@ -101,18 +132,19 @@ int ClassifyNodeLink(const NodeList& nodes, int item, int nodeA, TextList& listA
     if (!listA.IsEmpty() && listB.IsEmpty()) return -1;
     if (listA.IsEmpty() && !listB.IsEmpty()) return -2;
     if (listA.IsEmpty() && listB.IsEmpty()) return -3;
+    // One element straight across: a pole at A whose other pole is at B.
+    FlatKeys<std::string_view> atB(static_cast<size_t>(listB.Count()));
+    for (const std::string& y : listB) atB.Key(y);
     for (const std::string& x : listA)
-        for (const std::string& y : listB)
-            if (OppositeTerminal(x) == y) return 1;
-    for (const std::string& x : listA) {
-        const std::string farX = OppositeTerminal(x);
-        for (const std::string& y : listB) {
-            const std::string farY = OppositeTerminal(y);
-            for (const Node& node : nodes)
-                if (TextListContains(node.terminals, farX) && TextListContains(node.terminals, farY))
-                    return 2;
-        }
-    }
+        if (atB.Find(OppositeTerminal(x)) >= 0) return 1;
+    // Two elements meeting: a node holding the other pole of one at A and of one at B.
+    const NodesHolding holding(nodes);
+    std::vector<char> reachedFromA(static_cast<size_t>(nodes.Count()) + 1, 0);
+    for (const std::string& x : listA)
+        for (int n : holding.Of(OppositeTerminal(x))) reachedFromA[static_cast<size_t>(n)] = 1;
+    for (const std::string& y : listB)
+        for (int n : holding.Of(OppositeTerminal(y)))
+            if (reachedFromA[static_cast<size_t>(n)]) return 2;
     return 0;
 }
 
@@ -120,14 +152,16 @@ int StepAcrossElements(const NodeList& nodes, int item, const TextList& terminal
     out.Clear();
     int answer = 0;
     const std::string& name = HouseScene.components.At(item).name;
+    const NodesHolding holding(nodes);
+    // Whether a node touches neither the item nor the mains, found once per node reached.
+    std::vector<char> stray(static_cast<size_t>(nodes.Count()) + 1, 2);
     for (const std::string& t : terminals) {
-        const std::string far = OppositeTerminal(t);
-        for (const Node& node : nodes) {
-            if (!TextListContains(node.terminals, far)) continue;
-            for (const std::string& entry : node.terminals) out.Append(entry);
-            if (answer == 0 && !TextListHasSubstring(node.terminals, name) &&
-                !TextListHasSubstring(node.terminals, kMains))
-                answer = 1;
+        for (int n : holding.Of(OppositeTerminal(t))) {
+            const TextList& entries = nodes.At(n).terminals;
+            for (const std::string& entry : entries) out.Append(entry);
+            char& s = stray[static_cast<size_t>(n)];
+            if (s == 2) s = !TextListHasSubstring(entries, name) && !TextListHasSubstring(entries, kMains);
+            if (s == 1) answer = 1;
         }
     }
     return answer;

@@ -196,4 +196,87 @@ TEST_F(DiagramElement, LoopingRecordsStopInsteadOfOverflowing) {
     Draw("拟组件1∧", 30, 30, 96, 56);  // ends; nothing to see
 }
 
+// A pixel left white between two wire pixels in a straight line, with nothing beside it.
+std::vector<std::string> OnePixelBreaks(const platform::Canvas& c) {
+    auto drawn = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < c.Width() && y < c.Height() && c.GetPixel(x, y) == 0;
+    };
+    std::vector<std::string> out;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) {
+            if (drawn(x, y)) continue;
+            const bool l = drawn(x - 1, y), r = drawn(x + 1, y), u = drawn(x, y - 1), d = drawn(x, y + 1);
+            if ((l && r && !u && !d) || (u && d && !l && !r))
+                out.push_back("(" + std::to_string(x) + "," + std::to_string(y) + ")");
+        }
+    return out;
+}
+
+// Boxes nested in boxes are truncated to whole pixels one inside the other, so a wire a row ends
+// at a member's edge can fall a pixel short of the member's lead. Each row is a kind, at the
+// pixels per grid unit of a diagram where that happens, with member `nested` a series pair of
+// lamps (0: every member a real part), drawn through every variant.
+TEST(DiagramElementWires, NoWireStopsOnePixelShortOfTheWireItMeets) {
+    struct Case {
+        const char* code;
+        double u, v;
+        int nested;
+    };
+    const Case cases[] = {
+        {"ζ", 320.0 / 3, 56, 0},   {"ε", 320.0 / 3, 56, 0},   {"≌", 320.0 / 3, 56, 0},
+        {"╂", 1152.0 / 11, 56, 0}, {"╀", 1152.0 / 11, 56, 0}, {"╉", 101.3, 58.7, 0},
+        {"γ", 113.9, 61.1, 2},     {"-", 1152.0 / 11, 56, 2},
+    };
+    platform::Canvas canvas(900, 400);
+    for (const Case& c : cases) {
+        const ArrangementKind* kind = FindArrangement(c.code);
+        ASSERT_NE(kind, nullptr) << c.code;
+        PseudoComponentTable table;
+        PseudoComponent record;
+        record.name = "拟组件2";
+        record.kindCode = c.code;
+        ThreeTerminalList.Clear();
+        std::vector<double> w, h;
+        for (int m = 1; m <= kind->members; ++m) {
+            const std::string n = std::to_string(m);
+            if (kind->IsThreeTerminal(m)) {
+                ThreeTerminalList.Append({"变阻器" + n, 0, 0, 0});
+                record.members.Append("变阻器" + n + "○");
+            } else if (m == c.nested) {
+                table.Append({"拟组件1", "-", {"电灯" + n + "1∧", "电灯" + n + "2∧"}, {""}, 0, 2, 1});
+                record.members.Append("拟组件1∧");
+            } else {
+                record.members.Append("电灯" + n + "∧");
+            }
+            w.push_back(m == c.nested ? 2 : 1);
+            h.push_back(1);
+            record.sides.Append(m % 2 == 1 ? "左" : "右");
+        }
+        kind->Fill(w, h, record.width, record.height);
+        table.Append(record);
+        struct Variant {
+            std::string suffix;
+            int stub;
+            std::string side;
+        };
+        const std::vector<Variant> variants =
+            kind->choice == VariantChoice::ByStubAndSide
+                ? std::vector<Variant>{{"○", 0, "左"}, {"○", 0, "右"}, {"○", 1, "左"}, {"○", 1, "右"}}
+                : std::vector<Variant>{{"∧", 0, ""}, {"∨", 0, ""}};
+        for (const Variant& variant : variants) {
+            canvas.Clear();
+            canvas.SetPen(platform::PenSolid, 0, 0);
+            DiagramCanvas = &canvas;
+            AttachList attach;
+            DrawDiagramElement("拟组件2" + variant.suffix, attach, {}, table, 30, 30, record.width * c.u,
+                               record.height * c.v, 0, variant.stub, variant.side);
+            DiagramCanvas = nullptr;
+            std::string breaks;
+            for (const std::string& at : OnePixelBreaks(canvas)) breaks += " " + at;
+            EXPECT_EQ(breaks, "") << c.code << variant.suffix << variant.stub << variant.side;
+        }
+    }
+    ThreeTerminalList.Clear();
+}
+
 }  // namespace

@@ -69,6 +69,37 @@ TEST_F(DiagramPrimitives, NothingIsDrawnWithoutTheCanvas) {
     EXPECT_EQ(canvas.GetPixel(1, 1), kWhite);
 }
 
+TEST_F(DiagramPrimitives, AWireStoppingOnePixelShortOfAnotherIsJoinedToIt) {
+    BeginJoiningDiagramWires();
+    DiagramLineH(10, 20, 10);  // stops short of the wire from 21: joined
+    DiagramLineH(21, 30, 10);
+    DiagramLineH(50, 40, 12);  // drawn leftward, stops short of the upright at x 39: joined
+    DiagramLineV(39, 5, 15);
+    DiagramLineH(10, 20, 20);  // two pixels short: a real gap
+    DiagramLineH(22, 30, 20);
+    DiagramLineV(10, 30, 40);  // a corner whose two ends are left out stays as drawn
+    DiagramLineH(20, 10, 40);
+    DiagramLineH(40, 50, 30);    // a free end
+    BeginJoiningDiagramWires();  // nested: only the outermost end joins
+    DiagramLineV(60, 10, 20);
+    DiagramLineH(55, 65, 21);
+    EndJoiningDiagramWires();
+    EXPECT_EQ(canvas.GetPixel(60, 20), kWhite);
+    EndJoiningDiagramWires();
+    EXPECT_EQ(Picture(canvas, 9, 10, 22, 1), "." + std::string(20, 'X') + ".\n");
+    EXPECT_EQ(Picture(canvas, 38, 12, 14, 1), "." + std::string(12, 'X') + ".\n");
+    EXPECT_EQ(Picture(canvas, 9, 20, 23, 1),
+              "." + std::string(10, 'X') + ".." + std::string(8, 'X') + "..\n");
+    EXPECT_EQ(canvas.GetPixel(10, 40), kWhite);
+    EXPECT_EQ(canvas.GetPixel(50, 30), kWhite);
+    EXPECT_NE(canvas.GetPixel(60, 20), kWhite);
+
+    // Outside a join nothing is added.
+    DiagramLineH(10, 20, 50);
+    DiagramLineH(21, 30, 50);
+    EXPECT_EQ(canvas.GetPixel(20, 50), kWhite);
+}
+
 TEST(SwapSideText, ExchangesLeftAndRightAndEmptiesAnythingElse) {
     EXPECT_EQ(SwapSideText("左"), "右");
     EXPECT_EQ(SwapSideText("右"), "左");

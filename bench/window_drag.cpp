@@ -1,0 +1,501 @@
+// Whole drag steps in the program's own window, as a user waits for them: the program starts as
+// it does for a user, on an experiment file named on its command line, and every step is one
+// mouse event sent through the X server to its window, handled, painted and put on the screen.
+// A step is timed from the event's sending to the display server's answer after the flush: the
+// main thread's CPU time (the figure reported as the time) and the wall time (`wall_ms`, which
+// adds what the X server spends on the picture). `painted_kpx` counts the thousands of canvas
+// pixels a step repaints.
+//
+//   Xvfb :95 -screen 0 1920x1080x24 &  DISPLAY=:95 openbox &
+//   DISPLAY=:95 build/bin/bench_window_drag
+//
+// The scenes are those the program accepts, each written as an experiment file, read back by the
+// program's reader and refused when it would refuse any record: the labs of lab_scenes.h (the
+// F100 circuit, or ten copies of it fed by its one source, packed over one another or spread
+// below), the crowded boards and households of crowded_scenes.h (one tile, ten tiles with the
+// window showing the last). The settings are the program's defaults (a preference folder of its
+// own), so lab wires are 4 pixels wide. The steps:
+// - the lab's slider: the first copy's potentiometer, grabbed at its knob, moved one pixel a step
+//   between 20 and 80 %; every step analyses the lab and draws it again;
+// - a part of the lab: a lamp of the first copy, grabbed and moved three pixels a step;
+// - the board's and the household's drag: a symbol or item of the lowest row in the window,
+//   grabbed and moved one grid cell a step, right and back.
+// Each case runs 400 steps after a first one; the statistics p50 and p99 are those of the steps.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "board/board_editor.h"
+#include "board/board_view.h"
+#include "board/board_window_controls.h"
+#include "crowded_scenes.h"
+#include "house/house_view.h"
+#include "house/house_window.h"
+#include "lab_scenes.h"
+#include "labedit/lab_editor.h"
+#include "labview/lab_controls.h"
+#include "labview/lab_port.h"
+#include "model/board_state.h"
+#include "model/editor_state.h"
+#include "model/files.h"
+#include "model/house_state.h"
+#include "model/scene.h"
+#include "model/scene_text.h"
+#include "model/seal.h"
+#include "platform/app.h"
+#include "platform/controls.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "platform/text.h"
+#include "platform/window.h"
+#include "shell/lab_window.h"
+#include "shell/startup.h"
+#include "single_calls.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Counts what reaches the program's widgets: mouse events, and the canvas pixels painted.
+class Watch : public QObject {
+  public:
+    int mouse = 0;
+    int64_t paintedPixels = 0;
+    QWidget* canvas = nullptr;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWidgetType()) return false;
+        switch (e->type()) {
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+                ++mouse;
+                break;
+            case QEvent::Paint:
+                if (o == canvas)
+                    for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                        paintedPixels += int64_t{r.width()} * r.height();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+// The pointer as the X server delivers it: core events sent to the program's window on its own
+// connection, so that they arrive through the same queue as a user's.
+class XPointer {
+  public:
+    bool Ready() const { return conn_ != nullptr; }
+    void Connect() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        conn_ = x11 ? x11->connection() : nullptr;
+        if (conn_) root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
+    }
+    // A press (button 1), a move or a release at a point of the screen over `window`.
+    void Send(uint8_t type, QWindow* window, QPoint global, bool held) {
+        xcb_button_press_event_t ev;  // the motion and release events have the same layout
+        std::memset(&ev, 0, sizeof ev);
+        ev.response_type = type;
+        ev.detail = type == XCB_MOTION_NOTIFY ? 0 : 1;
+        ev.time = static_cast<xcb_timestamp_t>(time_ += 1000);  // never a double click
+        ev.root = root_;
+        ev.event = static_cast<xcb_window_t>(window->winId());
+        const QPoint local = window->mapFromGlobal(global);
+        ev.root_x = static_cast<int16_t>(global.x());
+        ev.root_y = static_cast<int16_t>(global.y());
+        ev.event_x = static_cast<int16_t>(local.x());
+        ev.event_y = static_cast<int16_t>(local.y());
+        ev.state = held ? XCB_BUTTON_MASK_1 : 0;
+        ev.same_screen = 1;
+        char buffer[32] = {};
+        std::memcpy(buffer, &ev, sizeof ev);
+        xcb_send_event(conn_, 0, ev.event, XCB_EVENT_MASK_NO_EVENT, buffer);
+        xcb_flush(conn_);
+    }
+    // Waits until the X server has carried out every request sent so far, the picture included.
+    void RoundTrip() const {
+        std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+    }
+
+  private:
+    xcb_connection_t* conn_ = nullptr;
+    xcb_window_t root_ = 0;
+    int64_t time_ = 1000000;
+};
+
+struct Figures {
+    double cpu = 0, wall = 0;
+    int64_t painted = 0;
+};
+
+// The program, started on one experiment file, with a drag under way in one canvas.
+class Session {
+  public:
+    std::string key;
+
+    // Starts the program on `file` and waits until it has settled (the work it does a while after
+    // start-up done); `canvasControl` finds the canvas the drag is made in.
+    bool Start(const std::string& file, const std::function<platform::Control*()>& canvasControl,
+               std::string& why) {
+        LabCommandLineForTests = TextList{file};
+        LabProgramEndForTests = [](int) {};
+        OpenLabWindow();
+        Settle(2500);
+        canvas_ = canvasControl();
+        if (!canvas_) {
+            why = "the canvas is not shown";
+            return false;
+        }
+        const platform::Rect r = canvas_->ScreenBounds();
+        const QPoint centre(r.left + r.width / 2, r.top + r.height / 2);
+        window_ = QGuiApplication::topLevelAt(centre);
+        watch_.canvas = QApplication::widgetAt(centre);
+        if (!window_ || !watch_.canvas) {
+            why = "no window under the canvas";
+            return false;
+        }
+        qApp->installEventFilter(&watch_);
+        pointer_.Connect();
+        if (!pointer_.Ready()) {
+            why = "not on an X server (QT_QPA_PLATFORM=xcb)";
+            return false;
+        }
+        return true;
+    }
+
+    // One mouse event at canvas pixel (x, y): sent, handled, painted and flushed.
+    Figures Step(uint8_t type, int x, int y) {
+        const platform::Rect r = canvas_->ScreenBounds();
+        const QPoint global(r.left + x, r.top + y);
+        // A release carries the state before it, the button still down.
+        const bool down = held_ || type == XCB_BUTTON_RELEASE;
+        held_ = type == XCB_BUTTON_PRESS || (held_ && type == XCB_MOTION_NOTIFY);
+        const int64_t painted = watch_.paintedPixels;
+        const int seen = watch_.mouse;
+        const auto wall0 = std::chrono::steady_clock::now();
+        const double cpu0 = ThreadSeconds();
+        pointer_.Send(type, window_, global, down && type != XCB_BUTTON_PRESS);
+        while (watch_.mouse == seen) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The repaint the handler asked for, and its flush to the screen.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        pointer_.RoundTrip();
+        Figures f;
+        f.cpu = ThreadSeconds() - cpu0;
+        f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        f.painted = watch_.paintedPixels - painted;
+        last_ = {x, y};
+        return f;
+    }
+
+    void Stop() {
+        if (held_ && canvas_) Step(XCB_BUTTON_RELEASE, last_.x(), last_.y());
+        qApp->removeEventFilter(&watch_);
+        LabBackCanvas = LabFrontCanvas = nullptr;
+        platform::DestroyAllWindows();
+        Settle(100);
+        canvas_ = nullptr;
+        window_ = nullptr;
+        key.clear();
+    }
+
+    static void Settle(int ms) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < until) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+  private:
+    Watch watch_;
+    XPointer pointer_;
+    platform::Control* canvas_ = nullptr;
+    QWindow* window_ = nullptr;
+    bool held_ = false;
+    QPoint last_;
+};
+
+Session& TheSession() {
+    static Session session;
+    return session;
+}
+
+fs::path& Folder() {
+    static fs::path folder;
+    return folder;
+}
+
+// The editor's scene as an experiment file the program opens whole; "" (and the reason) when the
+// program would refuse or drop any of it.
+std::string WriteExperiment(Editor mode, const char* ending, std::string& why) {
+    const std::string text = lab_scenes::AcceptedSceneText(mode, why);
+    if (text.empty()) return "";
+    std::string plain;
+    if (text::ToGb18030(text, plain) != 1) {
+        why = "the scene text does not convert to GB18030";
+        return "";
+    }
+    const std::string path = (Folder() / (std::string("scene.") + ending)).string();
+    if (platform::WriteWholeFile(path, SealExperimentBytes(plain, DefaultFilePassword)) != 1) {
+        why = "cannot write " + path;
+        return "";
+    }
+    const Scene& scene = mode == Editor::Lab ? LabScene : mode == Editor::Board ? BoardScene : HouseScene;
+    Scene read;
+    if (LoadExperimentFile(path, mode, read) != LoadStatus::Loaded ||
+        read.components.Count() != scene.components.Count() || read.wires.Count() != scene.wires.Count()) {
+        why = "the program does not open the scene's file whole";
+        return "";
+    }
+    // The program starts with empty scenes, as it does for a user.
+    LabScene = Scene();
+    BoardScene = Scene();
+    HouseScene = Scene();
+    return path;
+}
+
+platform::Control* CanvasOf(const char* window, const char* control) {
+    platform::Window* w = platform::FindWindow(window);
+    return w ? w->Find(control) : nullptr;
+}
+
+// Starts the program for a case unless it runs for it already; false (the case skipped) when the
+// scene or the window cannot be had.
+bool Begin(benchmark::State& state, const std::string& key,
+           const std::function<std::string(std::string&)>& file,
+           const std::function<platform::Control*()>& canvas, const std::function<bool()>& grab) {
+    Session& s = TheSession();
+    if (s.key == key) return true;
+    s.Stop();
+    std::string why;
+    const std::string path = file(why);
+    if (path.empty() || !s.Start(path, canvas, why) || !grab()) {
+        if (why.empty()) why = "the press did not grab what it should";
+        state.SkipWithError(why.c_str());
+        s.Stop();
+        return false;
+    }
+    s.key = key;
+    return true;
+}
+
+void Report(benchmark::State& state, const Figures& f) {
+    state.SetIterationTime(f.cpu);
+    state.counters["wall_ms"] = f.wall * 1e3;
+    state.counters["painted_kpx"] = static_cast<double>(f.painted) / 1e3;
+}
+
+// ---- The lab ----
+
+std::string LabFile(int copies, bool packed, lab_scenes::F100Copy& first, std::string& why) {
+    first = lab_scenes::BuildF100Lab(copies, packed);
+    return WriteExperiment(Editor::Lab, "aie", why);
+}
+
+platform::Control* LabCanvas() {
+    return CanvasOf(lab_controls::kWindow, lab_controls::kFrontCanvas);
+}
+
+// Arguments: copies of the circuit (1 or 10), packed (1) or spread (0).
+void BM_LabSliderStepInWindow(benchmark::State& state) {
+    static lab_scenes::F100Copy first;
+    static Point grab;
+    static int offset = 0, step = 1;
+    const int copies = static_cast<int>(state.range(0));
+    const bool packed = state.range(1) == 1;
+    const auto file = [&](std::string& why) { return LabFile(copies, packed, first, why); };
+    const auto press = [] {
+        // The press on the knob at 40 %, as the user grabs it.
+        const Component& p = lab_scenes::Named(first.pot);
+        grab = {p.x + p.setting + 55, p.y + 10};
+        offset = 0;
+        step = 1;
+        TheSession().Step(XCB_BUTTON_PRESS, grab.x, grab.y);
+        return LabGesture.rheostatSliding == 1;
+    };
+    if (!Begin(state, "slider " + std::to_string(state.range(0)) + std::to_string(state.range(1)), file,
+               LabCanvas, press))
+        return;
+    // The contact sweeps between 20 and 80 %, one pixel and one percent a step.
+    for (auto _ : state) {
+        if (offset >= 40) step = -1;
+        if (offset <= -20) step = 1;
+        offset += step;
+        Report(state, TheSession().Step(XCB_MOTION_NOTIFY, grab.x + offset, grab.y));
+    }
+}
+
+// Arguments as above.
+void BM_LabPartDragStepInWindow(benchmark::State& state) {
+    static lab_scenes::F100Copy first;
+    static Point grab;
+    static int offset = 0, step = 3;
+    const int copies = static_cast<int>(state.range(0));
+    const bool packed = state.range(1) == 1;
+    const auto file = [&](std::string& why) { return LabFile(copies, packed, first, why); };
+    const auto press = [] {
+        // The middle of the lamp's glass.
+        const Component& lamp = lab_scenes::Named(first.lamp);
+        grab = {lamp.x + 76, lamp.y + 60};
+        offset = 0;
+        step = 3;
+        TheSession().Step(XCB_BUTTON_PRESS, grab.x, grab.y);
+        return LabGesture.componentDragging == 1;
+    };
+    if (!Begin(state, "part " + std::to_string(state.range(0)) + std::to_string(state.range(1)), file,
+               LabCanvas, press))
+        return;
+    // Right and back by up to 60 pixels, three a step.
+    for (auto _ : state) {
+        if (offset >= 60) step = -3;
+        if (offset <= 0) step = 3;
+        offset += step;
+        Report(state, TheSession().Step(XCB_MOTION_NOTIFY, grab.x + offset, grab.y + offset / 3));
+    }
+}
+
+// ---- The board and the household ----
+
+// The crowded board or household of `tiles` tiles (the window shows the last) and the point its
+// drags grab: a symbol of the lowest row in the window, or the lamp in the middle of the lowest row
+// of lamps, both clear of the drawn items.
+struct GridScene {
+    bool house = false;
+    int tiles = 1;
+    std::string File(std::string& why) const {
+        if (house) {
+            crowded::BuildCrowdedHousehold(tiles);
+            return WriteExperiment(Editor::House, "aij", why);
+        }
+        crowded::BuildCrowdedBoard(tiles);
+        return WriteExperiment(Editor::Board, "aip", why);
+    }
+    platform::Control* Canvas() const {
+        return house ? CanvasOf(house_controls::kWindow, house_controls::kFrontCanvas)
+                     : CanvasOf(board_controls::kWindow, board_controls::kFrontCanvas);
+    }
+    Point Grab() const {
+        if (house) return {HouseView().grid.left + 30 * 12 + 30, HouseView().grid.top + 30 * (tiles == 1 ? 11 : 12) + 30};
+        const GridGeometry grid = BoardGridNow();
+        return {grid.left + 30 * 8 + 30, grid.top + 30 * 12 + 30};
+    }
+    bool Grabbed() const { return (house ? HouseSelectedComponent : BoardSelectedComponent) != 0; }
+    std::string Key(const char* what) const {
+        return std::string(what) + (house ? " house " : " board ") + std::to_string(tiles);
+    }
+};
+
+// Every step is a move of the grabbed symbol or item by one cell, right and back.
+void GridDragSteps(benchmark::State& state, const GridScene& scene) {
+    static Point grab;
+    static int steps = 0;
+    const auto file = [&scene](std::string& why) { return scene.File(why); };
+    const auto canvas = [&scene] { return scene.Canvas(); };
+    const auto press = [&scene] {
+        grab = scene.Grab();
+        steps = 0;
+        TheSession().Step(XCB_BUTTON_PRESS, grab.x, grab.y);
+        return scene.Grabbed();
+    };
+    if (!Begin(state, scene.Key("drag"), file, canvas, press)) return;
+    for (auto _ : state)
+        Report(state, TheSession().Step(XCB_MOTION_NOTIFY, grab.x + (++steps % 2 ? 30 : 0), grab.y));
+}
+
+// Every step is the drop of a drag (the release, which attaches, analyses a household and keeps
+// the undo step); the press and the move before it are not timed. The next drag takes it back.
+void GridDropSteps(benchmark::State& state, const GridScene& scene) {
+    static Point grab;
+    static int drops = 0;
+    const auto file = [&scene](std::string& why) { return scene.File(why); };
+    const auto canvas = [&scene] { return scene.Canvas(); };
+    const auto find = [&scene] {
+        grab = scene.Grab();
+        drops = 0;
+        return true;
+    };
+    if (!Begin(state, scene.Key("drop"), file, canvas, find)) return;
+    for (auto _ : state) {
+        const bool back = drops++ % 2 == 1;
+        const Point from{grab.x + (back ? 30 : 0), grab.y}, to{grab.x + (back ? 0 : 30), grab.y};
+        TheSession().Step(XCB_BUTTON_PRESS, from.x, from.y);
+        TheSession().Step(XCB_MOTION_NOTIFY, to.x, to.y);
+        Report(state, TheSession().Step(XCB_BUTTON_RELEASE, to.x, to.y));
+    }
+    if (!scene.Grabbed()) state.SkipWithError("the drags did not take the symbol");
+}
+
+// Arguments: tiles of the crowded scene.
+void BM_BoardDragStepInWindow(benchmark::State& state) {
+    GridDragSteps(state, {false, static_cast<int>(state.range(0))});
+}
+void BM_HouseholdDragStepInWindow(benchmark::State& state) {
+    GridDragSteps(state, {true, static_cast<int>(state.range(0))});
+}
+void BM_BoardDropInWindow(benchmark::State& state) {
+    GridDropSteps(state, {false, static_cast<int>(state.range(0))});
+}
+void BM_HouseholdDropInWindow(benchmark::State& state) {
+    GridDropSteps(state, {true, static_cast<int>(state.range(0))});
+}
+
+void Steps(benchmark::internal::Benchmark* b) {
+    SingleCalls(b, 400, benchmark::kMillisecond)->UseManualTime();
+}
+
+BENCHMARK(BM_LabSliderStepInWindow)->Args({1, 1})->Args({10, 1})->Args({10, 0})->Apply(Steps);
+BENCHMARK(BM_LabPartDragStepInWindow)->Args({1, 1})->Args({10, 1})->Apply(Steps);
+BENCHMARK(BM_BoardDragStepInWindow)->Arg(1)->Arg(10)->Apply(Steps);
+BENCHMARK(BM_HouseholdDragStepInWindow)->Arg(1)->Arg(10)->Apply(Steps);
+BENCHMARK(BM_BoardDropInWindow)->Arg(1)->Arg(10)->Apply(Steps);
+BENCHMARK(BM_HouseholdDropInWindow)->Arg(1)->Arg(10)->Apply(Steps);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("DISPLAY")) {
+        std::fputs("bench_window_drag: no DISPLAY; run it on an X server (Xvfb)\n", stderr);
+        return 1;
+    }
+    setenv("QT_QPA_PLATFORM", "xcb", 1);  // the real window, as a user sees it
+    Folder() = fs::temp_directory_path() / ("quorvane-window-drag-" + std::to_string(getpid()));
+    fs::create_directories(Folder() / "prefs");
+    platform::UsePreferenceFolderForTests(
+        (Folder() / "prefs").string());  // the defaults; the user's stay untouched
+    platform::SetCommandLine(argc, argv);
+    platform::InitApplication(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheSession().Stop();
+    platform::ShutdownApplication();
+    fs::remove_all(Folder());
+    return 0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// What one scene may hold, the same for every editor. The reader refuses a file beyond any of
+// these (the program's opening and every tool), so that whatever a file holds is read, drawn and
+// analysed within seconds, in memory bounded by what is kept, and every position lies where a
+// canvas can draw it and a drag can move it without leaving the range of its numbers. The drags
+// keep a scene within reach, so what the editors make opens again; the program's own texts (undo
+// snapshots) are read as they stand, so undo never refuses what an editor holds. The counts lie
+// far beyond what a pupil builds by hand: the largest crowded board the benchmarks write (a
+// hundred windows of it side by side) holds 6,300 parts and 5,217 wires, the largest household
+// 5,076 items and 7,561 wires.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "model/editor.h"
+#include "model/records.h"
+#include "platform/canvas.h"
+
+// Which limit a text goes beyond; None when it keeps to all of them.
+enum class SceneLimit { None, Components, Wires, Junctions, Points, DrawnItems, TextBytes, Sizes, Reach };
+
+inline constexpr int kMostComponents = 10000;
+inline constexpr int kMostWires = 20000;
+// Two for every wire: a junction at each end.
+inline constexpr int kMostJunctions = 2 * kMostWires;
+// Annotations, arrows and pen drawings together.
+inline constexpr int kMostDrawnItems = 10000;
+// The points of every wire path and every pen stroke together. The widest pen stroke costs a few
+// microseconds a point to draw.
+inline constexpr int64_t kMostPoints = 100000;
+// The free texts together: labels, font faces and annotation texts (names and kinds follow their
+// rules and are short). Every byte of a shown text is measured when it is drawn.
+inline constexpr size_t kMostTextBytes = size_t{1} << 20;
+// The most an annotation typed or a label given keeps, so that one pasted text cannot fill a
+// scene's share alone.
+inline constexpr size_t kMostTypedTextBytes = size_t{64} << 10;
+// The largest font an annotation is written in, in points (the editors offer up to 48): a line's
+// pixels grow with the square of its size, and one line of a thousand points cost gigabytes.
+inline constexpr double kMostFontSize = 72;
+// The longest arrow head and the widest arrow shaft, in pixels (the editors draw heads of 30 at
+// most).
+inline constexpr int32_t kMostArrowSize = 1000;
+// How far from the origin a position may lie: a canvas's largest side, in pixels, and in grid
+// cells of 30 pixels for the board's and the household's parts, wires and junctions. An
+// annotation's box keeps within the same bound, an arrow's end within twice it of its start.
+inline constexpr int32_t kCanvasReach = platform::kLargestCanvasSide;
+inline constexpr int32_t kGridReach = kCanvasReach / 30;
+
+// The message that refuses a file beyond the limit, for the user; and the same in a few words
+// for the tools' error output and the logs.
+std::string SceneLimitMessage(SceneLimit limit);
+std::string SceneLimitReason(SceneLimit limit);
+
+inline bool WithinReach(int64_t v, int64_t reach) {
+    return v >= -reach && v <= reach;
+}
+
+// `v` moved by `d`, held within ±reach; a value already beyond it moves no further out. A drag
+// so never takes a position where the reader would refuse it, nor past the integer range.
+int32_t ShiftedWithinReach(int32_t v, int64_t d, int32_t reach = kCanvasReach);
+
+// The part of a shift of the whole scene by (dx, dy) that keeps it within reach, the scene moved
+// as one: in the lab (dx, dy) are pixels; on the board and in the household grid cells, which
+// move what is stored in pixels (annotations, arrows, strokes) by 30 pixels each.
+Point SceneShiftWithinReach(const Scene& scene, Editor editor, Point shift);
+// The same for a scene's lists kept apart (the base a drag moves from).
+Point SceneShiftWithinReach(const List<Component>& components, const List<Wire>& wires,
+                            const List<Junction>& junctions, const List<Annotation>& annotations,
+                            const List<Arrow>& arrows, const List<PenDrawing>& drawings, Editor editor,
+                            Point shift);
+
+// The text cut to at most kMostTypedTextBytes, at a character's end.
+std::string CutTypedText(const std::string& text);

@@ -1,0 +1,276 @@
+// What one scene may hold: a file beyond a limit is refused whole, early and in little memory,
+// whichever editor reads it; a drag never takes a position beyond the reach the reader accepts.
+#include "model/scene_limits.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "allocation_peak.h"
+#include "model/scene_text.h"
+#include "model_fixture.h"
+#include "support/huge_scenes.h"
+
+namespace {
+
+class SceneLimitsTest : public ModelTest {};
+
+std::string Head(Editor mode) {
+    return "SCENE|1|" + std::to_string(EditorNumber(mode)) + "‖\n";
+}
+
+// `count` records made by `record` from their 1-based number.
+template <typename Record>
+std::string Records(int64_t count, Record record) {
+    std::string s;
+    for (int64_t i = 1; i <= count; ++i) s += record(i) + "‖\n";
+    return s;
+}
+
+std::string Resistor(int64_t i, Editor mode, int64_t x = 0, int64_t y = 0) {
+    const std::string glyph = mode == Editor::Board ? "25" : "0";
+    return "■电阻" + std::to_string(i) + "|R|1|电阻|0|0|" + std::to_string(x) + "|" + std::to_string(y) +
+           "|0|5|0|0|0|0|" + glyph + "|0|0|0|0";
+}
+
+std::string Lamp(int64_t i, int64_t x = 0, int64_t y = 0) {
+    return "■电灯" + std::to_string(i) + "|L|1|电灯|0|0|" + std::to_string(x) + "|" + std::to_string(y) +
+           "|0|0|0|0|0|0|21|60|60|0|0";
+}
+
+std::string BoardWire(int64_t number, const std::string& path) {
+    return "●" + std::to_string(number) + "|" + path + "|0||";
+}
+
+std::string Points(int64_t count) {
+    std::string s;
+    for (int64_t i = 0; i < count; ++i) s += (i ? ";" : "") + std::to_string(i % 500) + ",7";
+    return s;
+}
+
+std::string AnnotationWith(const std::string& text, const std::string& size = "9", int64_t left = 10,
+                           int64_t width = 100) {
+    return "★" + std::to_string(left) + "|10|" + std::to_string(width) + "|20|6|12|0|0|0|0|0|" + size +
+           "|宋体|0|" + text;
+}
+
+std::string ArrowWith(int64_t head, int64_t shaft, int64_t x, int64_t dx) {
+    return "▲0|255|" + std::to_string(head) + "|" + std::to_string(shaft) + "|" + std::to_string(x) + "|5|" +
+           std::to_string(dx) + "|5";
+}
+
+std::string Stroke(const std::string& points, int width = 3) {
+    return "§1|255|" + std::to_string(width) + "|" + points;
+}
+
+struct LimitCase {
+    const char* what;
+    Editor mode;
+    std::string text;
+    SceneLimit limit;  // None: the text reads whole
+};
+
+// Each limit at its value reads; one beyond it refuses the whole text with the limit named, and a
+// target that held a scene before holds it still.
+TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
+    const int64_t reach = kCanvasReach, grid = kGridReach;
+    const std::string manyWires = Records(kMostWires, [](int64_t i) { return BoardWire(i, "0,0;1,0"); });
+    const std::string manyJunctions = Records(kMostJunctions, [](int64_t i) {
+        return "⊙" + std::to_string(i % 30000) + "|" + std::to_string(i / 30000) + "|0|||";
+    });
+    // Two annotations in the font "宋体" (six bytes each) fill the scene's text to the byte.
+    const std::string half((kMostTextBytes - 12) / 2, 'a');
+    const LimitCase cases[] = {
+        {"components", Editor::Board,
+         Head(Editor::Board) + Records(kMostComponents, [](int64_t i) { return Resistor(i, Editor::Board); }),
+         SceneLimit::None},
+        {"one component more", Editor::Lab,
+         Head(Editor::Lab) + Records(kMostComponents + 1, [](int64_t i) { return Resistor(i, Editor::Lab); }),
+         SceneLimit::Components},
+        {"one item more", Editor::House,
+         Head(Editor::House) + Records(kMostComponents + 1, [](int64_t i) { return Lamp(i); }),
+         SceneLimit::Components},
+        {"wires", Editor::Board, Head(Editor::Board) + manyWires, SceneLimit::None},
+        {"one wire more", Editor::House,
+         Head(Editor::House) + manyWires + BoardWire(kMostWires + 1, "0,0;1,0") + "‖\n", SceneLimit::Wires},
+        {"junctions", Editor::Board, Head(Editor::Board) + manyJunctions, SceneLimit::None},
+        {"one junction more", Editor::Board, Head(Editor::Board) + manyJunctions + "⊙-1|0|0|||‖\n",
+         SceneLimit::Junctions},
+        {"points of a wire", Editor::Board, Head(Editor::Board) + BoardWire(1, Points(kMostPoints)) + "‖\n",
+         SceneLimit::None},
+        {"one point more, in a stroke", Editor::Board,
+         Head(Editor::Board) + BoardWire(1, Points(kMostPoints - 1)) + "‖\n" + Stroke(Points(2)) + "‖\n",
+         SceneLimit::Points},
+        {"a lab wire's points, dropped or not", Editor::Lab,
+         Head(Editor::Lab) + "●0|" + Points(kMostPoints + 1) + "|0||‖\n", SceneLimit::Points},
+        {"drawn items", Editor::Lab,
+         Head(Editor::Lab) + Records(kMostDrawnItems, [](int64_t i) { return ArrowWith(15, 3, i, 5); }),
+         SceneLimit::None},
+        {"one drawn item more", Editor::House,
+         Head(Editor::House) +
+             Records(kMostDrawnItems - 1,
+                     [](int64_t i) { return AnnotationWith("注" + std::to_string(i)); }) +
+             ArrowWith(15, 3, 0, 5) + "‖\n" + Stroke("1,1") + "‖\n",
+         SceneLimit::DrawnItems},
+        {"text", Editor::Board,
+         Head(Editor::Board) + AnnotationWith(half) + "‖\n" + AnnotationWith(half) + "‖\n", SceneLimit::None},
+        {"one byte of text more, in a font's face", Editor::Board,
+         Head(Editor::Board) + AnnotationWith(half) + "‖\n" + AnnotationWith(half) +
+             "‖\n★0|0|0|0|0|0|0|0|0|0|0|9|x|0|‖\n",
+         SceneLimit::TextBytes},
+        {"a label of a megabyte", Editor::Lab,
+         Head(Editor::Lab) + "■电阻1|" + std::string(kMostTextBytes + 1, 'R') +
+             "|1|电阻|0|0|0|0|0|5|0|0|0|0|0|0|0|0|0‖\n",
+         SceneLimit::TextBytes},
+        {"the largest font and arrow", Editor::Lab,
+         Head(Editor::Lab) + AnnotationWith("A", "72") + "‖\n" +
+             ArrowWith(kMostArrowSize, kMostArrowSize, 0, 9) + "‖\n",
+         SceneLimit::None},
+        {"a larger font", Editor::Lab, Head(Editor::Lab) + AnnotationWith("A", "72.5") + "‖\n",
+         SceneLimit::Sizes},
+        {"a wider shaft", Editor::Board,
+         Head(Editor::Board) + ArrowWith(15, kMostArrowSize + 1, 0, 9) + "‖\n", SceneLimit::Sizes},
+        {"positions at the reach", Editor::Board,
+         Head(Editor::Board) + Resistor(1, Editor::Board, -grid, grid) + "‖\n" +
+             BoardWire(1, std::to_string(grid) + ",0;-" + std::to_string(grid) + ",0") + "‖\n⊙" +
+             std::to_string(-grid) + "|" + std::to_string(grid) + "|0|||‖\n" +
+             AnnotationWith("A", "9", -reach, reach) + "‖\n" + ArrowWith(15, 3, reach, -2 * reach) + "‖\n" +
+             Stroke(std::to_string(reach) + "," + std::to_string(-reach)) + "‖\n",
+         SceneLimit::None},
+        {"a household item at the far end of the integers", Editor::House,
+         Head(Editor::House) + Lamp(1, -2147483648LL, 0) + "‖\n", SceneLimit::Reach},
+        {"a board part a cell beyond", Editor::Board,
+         Head(Editor::Board) + Resistor(1, Editor::Board, 0, grid + 1) + "‖\n", SceneLimit::Reach},
+        {"a lab part a pixel beyond", Editor::Lab,
+         Head(Editor::Lab) + Resistor(1, Editor::Lab, reach + 1, 0) + "‖\n", SceneLimit::Reach},
+        {"a multimeter's probe beyond", Editor::Lab,
+         Head(Editor::Lab) + "■多用表1|M|1|多用表|1|1|0|0|0|0|0|0|0|0|0|" + std::to_string(-reach - 1) +
+             "|0|0|0‖\n",
+         SceneLimit::Reach},
+        {"a wire point beyond", Editor::House,
+         Head(Editor::House) + BoardWire(1, "0,0;0," + std::to_string(grid + 1)) + "‖\n", SceneLimit::Reach},
+        {"a lab wire point beyond", Editor::Lab,
+         Head(Editor::Lab) + "●0|0,0;" + std::to_string(reach + 1) + ",0|0||‖\n", SceneLimit::Reach},
+        {"a junction beyond", Editor::House,
+         Head(Editor::House) + "⊙0|" + std::to_string(-grid - 1) + "|0|||‖\n", SceneLimit::Reach},
+        {"an annotation's box beyond", Editor::Lab,
+         Head(Editor::Lab) + AnnotationWith("A", "9", 0, reach + 1) + "‖\n", SceneLimit::Reach},
+        {"an arrow's end beyond", Editor::Board,
+         Head(Editor::Board) + ArrowWith(15, 3, 0, 2 * reach + 1) + "‖\n", SceneLimit::Reach},
+        {"a stroke's point beyond", Editor::House,
+         Head(Editor::House) + Stroke("0,0;" + std::to_string(-reach - 1) + ",0") + "‖\n", SceneLimit::Reach},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A refused text leaves what the target held before; at the limit it starts empty.
+        Scene target;
+        if (c.limit != SceneLimit::None) target.arrows.Append(Arrow{});
+        const Scene before = target;
+        const ParseResult r = ParseSceneText(c.text, c.mode, target, ReadCheck::File);
+        if (c.limit == SceneLimit::None) {
+            EXPECT_EQ(r.status, ParseStatus::Complete) << r.reason;
+            continue;
+        }
+        EXPECT_EQ(r.status, ParseStatus::Rejected);
+        EXPECT_EQ(r.limit, c.limit) << r.reason;
+        EXPECT_EQ(r.reason, SceneLimitReason(c.limit));
+        EXPECT_EQ(r.recordsRead, 0);
+        EXPECT_TRUE(target == before);
+        // The program's own text (an undo snapshot) is read as it stands.
+        Scene own;
+        EXPECT_EQ(ParseSceneText(c.text, c.mode, own).status, ParseStatus::Complete);
+    }
+}
+
+// The texts that hung the tools past a minute: refused at the record that goes beyond, before
+// the rest of the text costs time or memory. The peak is what the limit lets in before the refusal
+// (10,000 parts hold about 8 MB); reading them whole took from 8 MB (the pen drawing's points) to
+// hundreds of megabytes.
+TEST_F(SceneLimitsTest, HugeTextsAreRefusedInLittleMemory) {
+    for (const HugeScene& c : HugeScenes()) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        AllocationPeak peak;
+        const ParseResult r = ParseSceneText(c.text, c.mode, s, ReadCheck::File);
+        EXPECT_EQ(r.status, ParseStatus::Rejected);
+        EXPECT_EQ(r.limit, c.limit);
+        EXPECT_LT(peak.Bytes(), size_t{16} << 20);
+    }
+}
+
+TEST_F(SceneLimitsTest, EveryLimitHasItsMessage) {
+    for (SceneLimit limit :
+         {SceneLimit::Components, SceneLimit::Wires, SceneLimit::Junctions, SceneLimit::Points,
+          SceneLimit::DrawnItems, SceneLimit::TextBytes, SceneLimit::Sizes, SceneLimit::Reach}) {
+        const std::string message = SceneLimitMessage(limit);
+        EXPECT_EQ(message.rfind("无法打开该文件：文件中", 0), 0u) << message;
+        EXPECT_NE(SceneLimitReason(limit), "");
+    }
+    EXPECT_EQ(SceneLimitMessage(SceneLimit::Components),
+              "无法打开该文件：文件中的元件超过 10000 个，超出了本程序能显示的范围。");
+    EXPECT_EQ(SceneLimitMessage(SceneLimit::None), "");
+}
+
+// A drag moves a position as far as it asks, up to the reach; what lies beyond the reach already
+// (a scene built in code) is moved no further out, and nothing passes the integer range.
+TEST_F(SceneLimitsTest, AShiftStopsAtTheReach) {
+    const int32_t r = kCanvasReach;
+    const struct {
+        int32_t v;
+        int64_t d;
+        int32_t is;
+    } cases[] = {
+        {0, 5, 5},
+        {r - 2, 5, r},
+        {-r + 2, -5, -r},
+        {r, 1, r},
+        {INT32_MAX, 5, INT32_MAX},
+        {INT32_MAX, -5, INT32_MAX - 5},
+        {INT32_MIN, -5, INT32_MIN},
+        {INT32_MIN, INT64_MAX, r},
+        {0, INT64_MIN, -r},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShiftedWithinReach(c.v, c.d), c.is) << c.v << " + " << c.d;
+}
+
+TEST_F(SceneLimitsTest, AWholeSceneMovesAsOneUpToTheReach) {
+    const int32_t grid = kGridReach, reach = kCanvasReach;
+    Scene board;
+    board.components.Append(MakeComponent("电阻1", "R", "电阻", 0, 0, -grid + 2, 0, 25));
+    board.wires.Append(Wire{1, Path({{0, 0}, {0, grid - 4}}), 0, "", ""});
+    Arrow arrow;
+    arrow.startX = reach - 65;  // two whole cells and a bit
+    board.arrows.Append(arrow);
+    EXPECT_EQ(SceneShiftWithinReach(board, Editor::Board, {-5, 9}), (Point{-2, 4}));
+    EXPECT_EQ(SceneShiftWithinReach(board, Editor::Board, {5, -9}), (Point{2, -9}));
+    EXPECT_EQ(SceneShiftWithinReach(board, Editor::House, {1, 1}), (Point{1, 1}));
+
+    // In the lab every position is a pixel, the multimeter's probe tips among them.
+    Scene lab;
+    Component meter = MakeComponent("多用表1", "M", "多用表", 1, 1, 0, 0);
+    meter.aux3 = reach - 3;
+    lab.components.Append(meter);
+    EXPECT_EQ(SceneShiftWithinReach(lab, Editor::Lab, {7, 7}), (Point{3, 7}));
+
+    // Beyond the reach on both sides: no way to move keeps everything within it, so nothing moves.
+    Scene wide;
+    wide.components.Append(MakeComponent("电阻1", "R", "电阻", 0, 0, INT32_MIN, 0, 25));
+    EXPECT_EQ(SceneShiftWithinReach(wide, Editor::House, {-3, 0}), (Point{0, 0}));
+    EXPECT_EQ(SceneShiftWithinReach(wide, Editor::House, {3, 0}), (Point{3, 0}));
+    wide.components.Append(MakeComponent("电阻2", "R", "电阻", 0, 0, INT32_MAX, 0, 25));
+    EXPECT_EQ(SceneShiftWithinReach(wide, Editor::House, {3, 0}), (Point{0, 0}));
+}
+
+TEST_F(SceneLimitsTest, ATypedTextIsCutAtACharactersEnd) {
+    EXPECT_EQ(CutTypedText("短"), "短");
+    const std::string latin(kMostTypedTextBytes + 15, 'x');
+    std::string many;
+    while (many.size() <= kMostTypedTextBytes) many += "注";
+    const std::string cut = CutTypedText(many);
+    EXPECT_LE(cut.size(), kMostTypedTextBytes);
+    EXPECT_EQ(cut.size() % 3, 0u);
+    EXPECT_EQ(CutTypedText(latin).size(), kMostTypedTextBytes);
+}
+
+}  // namespace

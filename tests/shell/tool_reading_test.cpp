@@ -1,0 +1,188 @@
+// Every tool reads a scene file as the program opens one: a file over the largest experiment file
+// is refused by its size without being read, UTF-8 and GB18030 are taken with or without a
+// byte-order mark, a text beyond the scene limits is refused early, and a junction that
+// contradicts the drawing stops the reading. The texts that hung the tools past a minute are
+// answered within a few seconds and in bounded memory (bounds generous, measured from outside).
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/scene_limits.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "support/huge_scenes.h"
+
+namespace {
+
+// What a run of a tool cost, by the kernel's count.
+struct ToolRun {
+    int exit = -1;
+    std::string err;
+    double cpuSeconds = 0;
+    long peakKb = 0;
+};
+
+class ToolReadingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() / ("tool-reading-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        EXPECT_EQ(platform::WriteWholeFile(Path(name), bytes), 1);
+        return Path(name);
+    }
+
+    // Runs the tool on the file (stdin for scenetool), its output thrown away, its error output
+    // kept; a run past a minute of processor time is stopped.
+    ToolRun RunTool(const std::string& tool, const std::string& file) const {
+        const std::string exe = std::string(QUORVANE_BIN_DIR) + "/" + tool;
+        std::vector<std::string> args;
+        if (tool == "scenetool")
+            args = {exe, "roundtrip", file.find(".house") != std::string::npos ? "3" : "2"};
+        else if (tool == "houseprobe")
+            args = {exe, file};
+        else
+            args = {exe, file, Path("out.png")};
+        const std::string err = Path("err");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const rlimit cpu{60, 60};
+            ::setrlimit(RLIMIT_CPU, &cpu);
+            std::freopen(tool == "scenetool" ? file.c_str() : "/dev/null", "rb", stdin);
+            std::freopen("/dev/null", "wb", stdout);
+            std::freopen(err.c_str(), "wb", stderr);
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(exe.c_str(), argv.data());
+            std::_Exit(127);
+        }
+        ToolRun r;
+        int status = 0;
+        rusage usage{};
+        if (::wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) r.exit = WEXITSTATUS(status);
+        r.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        r.peakKb = usage.ru_maxrss;
+        platform::ReadWholeFile(err, r.err);
+        return r;
+    }
+
+    std::filesystem::path folder_;
+};
+
+const char* const kSceneTools[] = {"boardrender", "houserender", "houseprobe", "scenetool"};
+
+bool Built(const std::string& tool) {
+    return std::filesystem::exists(std::string(QUORVANE_BIN_DIR) + "/" + tool);
+}
+
+// The bounds hold for the plain build; the sanitized one pays its own memory and time.
+constexpr bool kSanitized =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#else
+    false;
+#endif
+
+TEST_F(ToolReadingTest, EveryToolReadsAFileByTheProgramsRule) {
+    const std::string board = "SCENE|1|2‖\n■电阻1|R1|1|电阻|0|0|2|2|0|5|0|0|0|0|25|0|0|0|0‖\n";
+    const std::string house =
+        "SCENE|1|3‖\n■电源1|电源|0|进户三线|0|0|0|0|0|0|0|0|0|0|2|90|120|0|0‖\n●1|3,1;6,1|0||‖\n";
+    std::ofstream(Path("huge.board.txt"), std::ios::binary).close();
+    std::filesystem::resize_file(Path("huge.board.txt"), std::uintmax_t{1} << 30);  // sparse
+    const std::vector<std::string> all = {"boardrender", "houserender", "houseprobe", "scenetool"};
+    const std::vector<std::string> boards = {"boardrender", "scenetool"};
+    const std::vector<std::string> households = {"houserender", "houseprobe", "scenetool"};
+    const struct {
+        const char* what;
+        std::string file;
+        std::vector<std::string> tools;
+        const char* says;  // nullptr: read
+    } cases[] = {
+        {"a file of a gigabyte", Path("huge.board.txt"), all, "is larger than 64 MiB"},
+        {"a board text after a UTF-8 byte-order mark", Write("bom.board.txt", "\xEF\xBB\xBF" + board), boards,
+         nullptr},
+        {"a household text in GB18030 after its byte-order mark",
+         Write("gb.house.txt", text::ToGb18030("\uFEFF" + house + "⊙3|1|0|1||电源1◇‖\n⊙6|1|0||1|‖\n")),
+         households, nullptr},
+        {"a household whose live post is listed where it does not stand",
+         Write("liar.house.txt", house + "⊙3|2|0|||电源1◇‖\n"), households,
+         "junction: a terminal listed here has its post elsewhere"},
+        {"a board part beyond the reach",
+         Write("far.board.txt", "SCENE|1|2‖\n■电阻1|R1|1|电阻|0|0|0|-2147483648|0|5|0|0|0|0|25|0|0|0|0‖\n"),
+         boards, "holds more than a scene may: a position or size beyond"},
+    };
+    for (const auto& c : cases)
+        for (const std::string& tool : c.tools) {
+            if (!Built(tool)) GTEST_SKIP() << tool << " is not built";
+            SCOPED_TRACE(tool + ": " + c.what);
+            const ToolRun r = RunTool(tool, c.file);
+            if (!c.says) {
+                EXPECT_EQ(r.exit, 0) << r.err;
+                continue;
+            }
+            EXPECT_NE(r.exit, 0);
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+            // Refused by its size, the gigabyte is never read whole.
+            if (!kSanitized) {
+                EXPECT_LT(r.peakKb, 200 * 1024) << r.err;
+            }
+        }
+}
+
+// The texts that hung every tool past a minute: each is refused, in a few seconds of processor
+// time and well under 300 MB.
+TEST_F(ToolReadingTest, HugeTextsAreAnsweredInSecondsAndBoundedMemory) {
+    int n = 0;
+    for (const HugeScene& c : HugeScenes()) {
+        const bool household = c.mode == Editor::House;
+        const std::string file =
+            Write("huge" + std::to_string(++n) + (household ? ".house.txt" : ".board.txt"), c.text);
+        for (const char* tool : kSceneTools) {
+            if (!Built(tool)) GTEST_SKIP() << tool << " is not built";
+            if ((std::string(tool) == "boardrender" && household) ||
+                ((std::string(tool) == "houserender" || std::string(tool) == "houseprobe") && !household))
+                continue;
+            SCOPED_TRACE(std::string(tool) + ": " + c.what);
+            const ToolRun r = RunTool(tool, file);
+            EXPECT_EQ(r.exit, 1);
+            EXPECT_NE(r.err.find(SceneLimitReason(c.limit)), std::string::npos) << r.err;
+            if (kSanitized) continue;
+            EXPECT_LT(r.cpuSeconds, 20.0);
+            EXPECT_LT(r.peakKb, 300 * 1024);
+        }
+    }
+}
+
+// What the limits let through is drawn in seconds too: a hundred annotations of a thousand
+// characters each in the largest font (finding their ink on images as wide as the lines took a
+// minute and a half).
+TEST_F(ToolReadingTest, LongLinesInTheLargestFontAreDrawnInSeconds) {
+    if (!Built("boardrender")) GTEST_SKIP() << "boardrender is not built";
+    std::string text = "SCENE|1|2‖\n";
+    for (int i = 0; i < 100; ++i)
+        text += "★10|" + std::to_string(10 + 40 * i) + "|100|20|6|12|0|0|0|0|0|" +
+                std::to_string(static_cast<int>(kMostFontSize)) + "|宋体|0|" + std::string(1000, 'W') +
+                std::to_string(i) + "‖\n";
+    const ToolRun r = RunTool("boardrender", Write("fonts.board.txt", text));
+    EXPECT_EQ(r.exit, 0) << r.err;
+    if (kSanitized) return;
+    EXPECT_LT(r.cpuSeconds, 20.0);
+    EXPECT_LT(r.peakKb, 300 * 1024);
+}
+
+}  // namespace
