@@ -1,5 +1,6 @@
 #include "house/analysis/house_items.h"
 
+#include "model/house_states.h"
 #include "model/scene.h"
 
 HouseItems::HouseItems() {
@@ -14,9 +15,9 @@ bool HouseItems::IsClosedBreaker(int item) const {
 bool IsClosedBreaker(HouseKind kind, int32_t glyph) {
     switch (kind) {
         case HouseKind::AirBreaker:
-            return glyph == 25 || glyph == 27;
+            return glyph == kHouseBreakerOn || glyph == kHouseBreakerOnUpright;
         case HouseKind::ResidualCurrentDevice:
-            return glyph == 29 || glyph == 31;
+            return glyph == kHouseRcdOn || glyph == kHouseRcdOnUpright;
         case HouseKind::MainsTwoWire:
         case HouseKind::MainsThreeWire:
         case HouseKind::Meter:
