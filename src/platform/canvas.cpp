@@ -988,10 +988,16 @@ struct SegmentSpans {
 std::optional<SegmentSpans> SpansOfProbe(const QImage& image, bool vertical, int lo, int hi) {
     SegmentSpans spans;
     spans.known = true;
-    for (int across = 0; across < image.height(); ++across) {
+    // Read straight from the rows: the probes are read for every new pen width, during a redraw.
+    const int width = image.width(), height = image.height();
+    std::vector<const QRgb*> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[static_cast<size_t>(y)] = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const auto at = [&](int x, int y) { return rows[static_cast<size_t>(y)][x]; };
+    for (int across = 0; across < (vertical ? width : height); ++across) {
         int from = -1, to = -1, count = 0;
-        for (int along = 0; along < image.width(); ++along) {
-            const QRgb c = vertical ? image.pixel(across, along) : image.pixel(along, across);
+        for (int along = 0; along < (vertical ? height : width); ++along) {
+            const QRgb c = vertical ? at(across, along) : at(along, across);
             if (qAlpha(c) == 0) continue;
             if (qAlpha(c) != 255) return std::nullopt;
             if (from < 0) from = along;
@@ -1007,6 +1013,17 @@ std::optional<SegmentSpans> SpansOfProbe(const QImage& image, bool vertical, int
     }
     if (spans.before.empty()) return std::nullopt;
     return spans;
+}
+
+// Whether two 32-bit images of one size and format hold the same pixels. Identical bytes are the
+// common answer and cheap to see; otherwise the image comparison decides (an RGB32 image ignores
+// its unused byte).
+bool SamePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format() || a.depth() != 32) return a == b;
+    const size_t rowBytes = static_cast<size_t>(a.width()) * 4;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0) return a == b;
+    return true;
 }
 
 // The direction of a segment: 0 right, 1 left, 2 down, 3 up.
@@ -1141,10 +1158,10 @@ const SpanTable& SpanTableOf(int width) {
             p.drawPolyline(poly);
         }
         CanvasData scratch;
-        scratch.image = written;
         scratch.blankSize = written.size();
+        scratch.image = std::move(written);  // shared, writing would copy it first
         WriteSegments(scratch, table, shape, qRgb(0, 0, 0));
-        if (scratch.image != stroked) {
+        if (!SamePixels(scratch.image, stroked)) {
             agree = false;
             break;
         }
