@@ -1145,9 +1145,13 @@ const SpanTable& SpanTableOf(int width) {
         for (size_t k = 0; k < s.before.size(); ++k)
             table.reach = std::max({table.reach, std::abs(s.first), std::abs(s.first + static_cast<int>(k)),
                                     s.before[k], s.after[k]});
-    for (const std::vector<CanvasPoint>& shape :
+    // Each shape on a pair of rasters just large enough that no stroke of this width reaches their
+    // edges (its points lie within 23 pixels of its first), filled afresh for every shape.
+    const int side = 2 * (23 + width + 4) + 1, shift = side / 2 - 64;
+    QImage stroked(side, side, QImage::Format_RGB32), written(side, side, QImage::Format_RGB32);
+    for (std::vector<CanvasPoint> shape :
          agree ? ProbePolylines() : std::vector<std::vector<CanvasPoint>>()) {
-        QImage stroked(128, 128, QImage::Format_RGB32), written(128, 128, QImage::Format_RGB32);
+        for (CanvasPoint& pt : shape) pt = {pt.x + shift, pt.y + shift};
         stroked.fill(Qt::white);
         written.fill(Qt::white);
         {
@@ -1161,7 +1165,9 @@ const SpanTable& SpanTableOf(int width) {
         scratch.blankSize = written.size();
         scratch.image = std::move(written);  // shared, writing would copy it first
         WriteSegments(scratch, table, shape, qRgb(0, 0, 0));
-        if (!SamePixels(scratch.image, stroked)) {
+        const bool same = SamePixels(scratch.image, stroked);
+        written = std::move(scratch.image);
+        if (!same) {
             agree = false;
             break;
         }
