@@ -87,6 +87,8 @@ GridRules BoardRules() {
     r.emptyPropertyPanel = EmptyBoardPropertyPanel;
     r.afterChange = [](EditorContext& e) { e.redraw(); };
     r.resetTool = [](EditorContext&) { ResetBoardTool(); };
+    // A dragged pen drawing is drawn over everything until the release stores it (RedrawBoard).
+    r.penDrawingDragIsPreview = true;
     return r;
 }
 

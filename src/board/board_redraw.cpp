@@ -66,15 +66,18 @@ void DrawWirePath(platform::Canvas& canvas, const GridGeometry& g, const List<Po
     }
 }
 
-// The one item a drag shows at BoardGesture.dragPosition instead of its stored place; the others of the
-// same list stay in their pass.
+// The one item a drag shows at BoardGesture.dragPosition (a pen drawing shifted by
+// BoardGesture.dragOffset) instead of its stored place; the others of the same list stay in their
+// pass.
 struct DraggedItem {
-    int arrow = 0, annotation = 0, component = 0;  // 1-based; at most one is set
+    int drawing = 0, arrow = 0, annotation = 0, component = 0;  // 1-based; at most one is set
 };
 
 DraggedItem DraggedNow() {
     DraggedItem d;
-    if (BoardGesture.arrowMoved == 1 && BoardScene.arrows.IsValidIndex(BoardGesture.dragArrowIndex))
+    if (BoardGesture.drawingMoved == 1 && BoardScene.penDrawings.IsValidIndex(BoardGesture.dragDrawingIndex))
+        d.drawing = BoardGesture.dragDrawingIndex;
+    else if (BoardGesture.arrowMoved == 1 && BoardScene.arrows.IsValidIndex(BoardGesture.dragArrowIndex))
         d.arrow = BoardGesture.dragArrowIndex;
     else if (BoardGesture.annotationMoved == 1 &&
              BoardScene.annotations.IsValidIndex(BoardGesture.dragAnnotationIndex))
@@ -191,16 +194,22 @@ void RedrawBoard() {
                   ClampedDifference(BoardGesture.arrowEnd.y, BoardGesture.arrowStart.y));
 
     canvas.SetPenType(platform::PenSolid);
-    for (const PenDrawing& d : BoardScene.penDrawings)
-        for (const PenStroke& s : d.strokes)
+    for (int d = 1; d <= BoardScene.penDrawings.Count(); ++d) {
+        if (d == dragged.drawing) continue;
+        for (const PenStroke& s : BoardScene.penDrawings[d].strokes)
             DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, BoardGesture.panOffset.x,
                          BoardGesture.panOffset.y);
+    }
     if (BoardGesture.strokeInProgress == 1)
         DrawPolyline(canvas, BoardGesture.strokeDraft.points, BoardGesture.strokeDraft.width,
                      BoardGesture.strokeDraft.colour, g.left, g.top);
 
     // The dragged item lies over everything else.
-    if (dragged.arrow)
+    if (dragged.drawing) {
+        for (const PenStroke& s : BoardScene.penDrawings[dragged.drawing].strokes)
+            DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, BoardGesture.dragOffset.x,
+                         BoardGesture.dragOffset.y);
+    } else if (dragged.arrow)
         DrawStoredArrow(canvas, BoardScene.arrows[dragged.arrow], BoardGesture.dragPosition.x,
                         BoardGesture.dragPosition.y);
     else if (dragged.annotation)

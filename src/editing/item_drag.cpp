@@ -53,16 +53,9 @@ bool GrabDrawnItem(EditorContext& editor, int x, int y, const std::function<int(
     return false;
 }
 
-bool MoveDrawnItem(EditorContext& editor, int x, int y) {
-    GestureState& g = *editor.gesture;
+void PlaceDrawnItem(EditorContext& editor, Point d) {
+    const GestureState& g = *editor.gesture;
     Scene& s = *editor.scene;
-    if (g.dragDrawingIndex <= 0 && g.dragArrowIndex <= 0 && g.dragAnnotationIndex <= 0) return false;
-    const Point d = Offset(g, x, y);
-    const bool away = d.x != 0 || d.y != 0;
-    // Back on the press point the item must be back at its place too, not where the previous
-    // move left it; when it never left, there is nothing to do.
-    if (!away && g.dragChanged != 1) return true;
-    g.dragChanged = away ? 1 : 0;
     if (g.dragDrawingIndex > 0) {
         if (s.penDrawings.IsValidIndex(g.dragDrawingIndex))
             ShiftDrawing(g.dragDrawing, s.penDrawings[g.dragDrawingIndex], d.x, d.y);
@@ -77,6 +70,18 @@ bool MoveDrawnItem(EditorContext& editor, int x, int y) {
         a.left = ShiftedWithinReach(g.dragOrigin.x, d.x);
         a.top = ShiftedWithinReach(g.dragOrigin.y, d.y);
     }
+}
+
+bool MoveDrawnItem(EditorContext& editor, int x, int y) {
+    GestureState& g = *editor.gesture;
+    if (g.dragDrawingIndex <= 0 && g.dragArrowIndex <= 0 && g.dragAnnotationIndex <= 0) return false;
+    const Point d = Offset(g, x, y);
+    const bool away = d.x != 0 || d.y != 0;
+    // Back on the press point the item must be back at its place too, not where the previous
+    // move left it; when it never left, there is nothing to do.
+    if (!away && g.dragChanged != 1) return true;
+    g.dragChanged = away ? 1 : 0;
+    PlaceDrawnItem(editor, d);
     editor.redraw();
     return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Moving what every editor shares: pen drawings, arrows and annotations. A press grabs one of
 // them (or takes copies of all of them for a whole-scene drag), every move places it at its
-// press-time position shifted by the mouse's offset from the press point, and the release ends
-// the drag with one undo snapshot when the item moved. Written against the editor's context, so
-// the lab, the board and the household lab run the same code.
+// press-time position shifted by the mouse's offset from the press point (or, where the editor
+// shows the drag as a picture, only the release does), and the release ends the drag with one
+// undo snapshot when the item moved. Written against the editor's context, so the lab, the board
+// and the household lab run the same code.
 #include <functional>
 
 #include "editing/canvas_tools.h"
@@ -15,7 +16,12 @@ bool GrabDrawnItem(EditorContext& editor, int x, int y, const std::function<int(
                    Point origin = {});
 
 // The move of a grabbed drawing, arrow or annotation to the mouse point; false when none is grabbed.
+// The stored item itself moves: each move places it as PlaceDrawnItem does and redraws.
 bool MoveDrawnItem(EditorContext& editor, int x, int y);
+
+// Puts the grabbed drawing, arrow or annotation at its place at the press shifted by `d`: where
+// a drag shown as a picture until the release stores it, and where every move puts it otherwise.
+void PlaceDrawnItem(EditorContext& editor, Point d);
 
 // Ends the drag of a drawing, arrow or annotation; false when none is grabbed.
 bool ReleaseDrawnItem(EditorContext& editor);

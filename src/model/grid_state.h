@@ -19,7 +19,7 @@
 //   the annotation tool takes text, its box's size and caret inset            annotationEditing,
 //       annotationBoxWidth, annotationBoxHeight, annotationOffset, annotationDraft
 // Below are the grid editors' own: the wire being drawn, the grabbed part, the "moved" flags of
-// the grabs, and the pan of the whole drawing.
+// the grabs with where the redraw shows the dragged item, and the pan of the whole drawing.
 struct GridGestureState : GestureState {
     int wiringInProgress = 0;  // 1 while a wire is being drawn into wireDraft
     Wire wireDraft;            // the wire being drawn: path in grid nodes, number and colour
@@ -36,6 +36,10 @@ struct GridGestureState : GestureState {
     // Canvas pixel at which the dragged item is drawn: the top-left corner of a part's block, an
     // annotation's top-left, an arrow's start.
     Point dragPosition;
+    // The pointer's offset from the press point at the last move of a drag that stores nothing
+    // before the release: the shift at which the grabbed pen drawing is drawn, and what the
+    // release adds to the grabbed drawing, arrow or annotation. {0, 0} otherwise.
+    Point dragOffset;
 
     int panning = 0;  // 1 while the select tool drags the whole drawing
     Point panOffset;  // pixels added to every stored item while the drawing is dragged

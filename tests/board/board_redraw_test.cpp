@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/board_tools.h"
 #include "board/board_view.h"
 #include "board_fixture.h"
 #include "model/board_state.h"
@@ -202,59 +203,89 @@ TEST_F(BoardRedrawTest, ThePanMovesStoredItemsButNotTheGridOrTheDrafts) {
     EXPECT_EQ(drawn({0, 0}), drawn({7, -3}));
 }
 
+// Reached through the canvas's handlers: a grabbed item is drawn in its pass until the first move,
+// then once, after everything else, at the drag's place; the release puts it back into its pass.
 TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
     BoardView().gridShown = 0;
     AddComponent("电阻", 25, 0, 0);
-    AddComponent("电灯", 21, 4, 0);
+    AddComponent("电灯", 21, 4, 0);  // its block from (160, 41)
     Arrow arrow;
+    arrow.startX = 200;
+    arrow.startY = 300;
     arrow.headLength = 10;
     arrow.shaftWidth = 2;
     arrow.dx = 40;
     BoardScene.arrows.Append(arrow);
     Annotation a;
+    a.left = 300;
+    a.top = 100;
+    a.width = 30;
+    a.height = 20;
     a.text = "x";
     BoardScene.annotations.Append(a);
+    PenDrawing d;
+    d.strokes.Append(PenStroke{});
+    d.strokes[1].points = List<Point>{{400, 200}, {450, 200}};
+    BoardScene.penDrawings.Append(d);
+    PenDrawing later = d;
+    later.strokes[1].points = List<Point>{{10, 380}, {20, 380}};
+    BoardScene.penDrawings.Append(later);
+    const Scene stored = BoardScene;
+    auto press = [](int x, int y) { OnBoardCanvasLeftPressed(x, y, 0); };
+    auto move = [](int x, int y) { OnBoardCanvasMouseMoved(x, y, 0); };
+    auto release = [](int x, int y) { OnBoardCanvasLeftReleased(x, y, 0); };
 
-    // Grabbed but not yet moved: drawn in its place in the list pass.
-    BoardSelectedComponent = BoardGesture.grabbedComponent = 2;
-    BoardGesture.dragPosition = {300, 300};
+    // The lamp: grabbed but not yet moved, it is drawn in its place in the list pass.
+    press(190, 71);
     Record();
     RedrawBoard();
     EXPECT_EQ(Count("DrawPictureTransparent("), 2);
     EXPECT_EQ(Find("DrawPictureTransparent(301,301"), -1);
-
-    BoardGesture.componentMoved = 1;
     Record();
-    RedrawBoard();
+    move(330, 330);  // its block's corner to (300, 300)
     const std::vector<std::string> pictures = Ops("DrawPictureTransparent(");
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_EQ(pictures[0], "DrawPictureTransparent(41,42,16777215)");
     EXPECT_EQ(pictures[1], "DrawPictureTransparent(301,301,16777215)");
-    EXPECT_GT(Find("DrawPictureTransparent(301,301"), Find("Text(40,41,x)"));  // over the annotations
-    EXPECT_GT(Find("DrawPictureTransparent(301,301"), Find("Polygon("));       // and the arrows
+    EXPECT_GT(Find("DrawPictureTransparent(301,301"), Find("Text(340,141,x)"));   // over the annotations,
+    EXPECT_GT(Find("DrawPictureTransparent(301,301"), Find("Polygon("));          // the arrows
+    EXPECT_GT(Find("DrawPictureTransparent(301,301"), Find("Polyline(50 421;"));  // and the pen drawings
+    move(190, 71);
+    release(190, 71);  // back on its cell
+    EXPECT_EQ(BoardScene, stored);
 
-    // An arrow drag comes first; the others are drawn in their places.
-    BoardGesture.dragArrowIndex = 1;
-    BoardGesture.arrowMoved = 1;
+    // The arrow: its head once, last, with its tip at the drag place; the stored one stays.
+    press(260, 341);
     Record();
-    RedrawBoard();
+    move(250, 301);
     EXPECT_EQ(Count("DrawPictureTransparent("), 2);
-    EXPECT_EQ(Find("DrawPictureTransparent(301,301"), -1);
-    const int lastPicture = Find("DrawPictureTransparent(161,42");
-    EXPECT_GT(Find("Polygon("), lastPicture);
     EXPECT_EQ(Count("Polygon("), 1);
-    EXPECT_NE(Find("Polygon(340 300;"), -1);  // the head at its drag place: tip at (340, 300)
+    EXPECT_NE(Find("Polygon(270 301;"), -1);
+    EXPECT_GT(Find("Polygon("), Find("Polyline(50 421;"));
+    EXPECT_EQ(BoardScene, stored);
+    release(250, 301);
+    EXPECT_EQ(BoardScene.arrows[1].startX, 190);
+    EXPECT_EQ(BoardScene.arrows[1].startY, 260);
 
-    // The annotation being dragged follows its own position, not the pan.
-    BoardGesture.arrowMoved = 0;
-    BoardGesture.componentMoved = 0;
-    BoardGesture.dragAnnotationIndex = 1;
-    BoardGesture.annotationMoved = 1;
-    BoardGesture.panOffset = {5, 5};
+    // The annotation: once, from the drag place, after the pen drawings.
+    press(350, 151);
+    Record();
+    move(300, 181);
+    EXPECT_EQ(Ops("Text("), (std::vector<std::string>{"Text(290,171,x)"}));
+    EXPECT_GT(Find("Text("), Find("Polyline(50 421;"));
+    release(300, 181);
+
+    // The first pen drawing: once, shifted, after the later one.
+    press(465, 241);
+    Record();
+    move(475, 231);
+    EXPECT_EQ(Ops("Polyline("),
+              (std::vector<std::string>{"Polyline(50 421;60 421)", "Polyline(450 231;500 231)"}));
+    release(475, 231);
     Record();
     RedrawBoard();
-    EXPECT_EQ(Ops("Text(").size(), 1u);
-    EXPECT_EQ(Ops("Text(").front(), "Text(300,300,x)");
+    EXPECT_EQ(Ops("Polyline("),
+              (std::vector<std::string>{"Polyline(450 231;500 231)", "Polyline(50 421;60 421)"}));
 }
 
 TEST_F(BoardRedrawTest, ItemsInProgressAndTheCopy) {
