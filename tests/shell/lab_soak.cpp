@@ -1136,7 +1136,8 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
     // Read as a file is opened: what the editors make must open again.
     const std::string full = SerialiseScene(*face.scene, face.editor);
     Scene back;
-    const ParseResult read = ParseSceneText(full, face.editor, back, ReadCheck::File);
+    const ParseResult read =
+        ParseSceneText(full, face.editor, back, ReadCheck::File, PostPort{BoardPostAt, HousePostAt});
     if (read.status != ParseStatus::Complete)
         return prefix + "the scene text does not read back: " + read.reason;
     if (const std::string again = SerialiseScene(back, face.editor); again != full && !wiring)
