@@ -27,7 +27,6 @@
 #include "drawn_items.h"
 #include "junctions/glyph_table.h"
 #include "model/board_kinds.h"
-#include "model/board_state.h"
 #include "model/scene.h"
 #include "model/undo.h"
 #include "platform/app.h"
@@ -105,13 +104,13 @@ BENCHMARK(BM_RedrawCrowdedBoard)->Unit(benchmark::kMicrosecond);
 void BM_RedrawCrowdedBoardDraggingAComponent(benchmark::State& state) {
     BuildCrowdedBoard();
     ResetBoardEditorState();
-    BoardSelectedComponent = BoardGesture.grabbedComponent = 20;
-    BoardGesture.componentMoved = 1;
+    BoardSelectedComponent = GridGestureOf(BoardEditor()).grabbedComponent = 20;
+    GridGestureOf(BoardEditor()).componentMoved = 1;
     CanvasPair canvases;
     RedrawBoard();
     int step = 0;
     for (auto _ : state) {
-        BoardGesture.dragPosition = {100 + step % 300, 100 + step % 200};
+        GridGestureOf(BoardEditor()).dragPosition = {100 + step % 300, 100 + step % 200};
         ++step;
         RedrawBoard();
     }
@@ -121,12 +120,12 @@ BENCHMARK(BM_RedrawCrowdedBoardDraggingAComponent)->Unit(benchmark::kMicrosecond
 void BM_RedrawCrowdedBoardPanned(benchmark::State& state) {
     BuildCrowdedBoard();
     ResetBoardEditorState();
-    BoardGesture.panning = 1;
+    GridGestureOf(BoardEditor()).panning = 1;
     CanvasPair canvases;
     RedrawBoard();
     int step = 0;
     for (auto _ : state) {
-        BoardGesture.panOffset = {step % 50, -(step % 30)};
+        GridGestureOf(BoardEditor()).panOffset = {step % 50, -(step % 30)};
         ++step;
         RedrawBoard();
     }
@@ -167,7 +166,7 @@ void BM_BoardDragStep(benchmark::State& state) {
     static int64_t steps = 0;
     if (Board().tiles != state.range(0)) steps = 0;
     Board().Use(state.range(0));
-    BoardToolSettings.tool = ToolId::Select;
+    BoardEditor().settings->tool = ToolId::Select;
     const int components = BoardScene.components.Count();
     // A symbol of the lowest row in the window, clear of the drawn items: right by one cell on
     // even steps, back on odd ones.

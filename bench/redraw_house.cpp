@@ -28,7 +28,6 @@
 #include "house/house_view.h"
 #include "labview/pictures.h"
 #include "model/house_kinds.h"
-#include "model/house_state.h"
 #include "model/scene.h"
 #include "model/undo.h"
 #include "platform/app.h"
@@ -124,13 +123,13 @@ BENCHMARK(BM_RedrawCrowdedHousehold)->Unit(benchmark::kMicrosecond);
 void BM_RedrawCrowdedHouseholdDraggingAnItem(benchmark::State& state) {
     BuildCrowdedHousehold();
     ResetHouseEditorState();
-    HouseSelectedComponent = HouseGesture.grabbedComponent = 12;
-    HouseGesture.componentMoved = 1;
+    HouseSelectedComponent = GridGestureOf(HouseEditor()).grabbedComponent = 12;
+    GridGestureOf(HouseEditor()).componentMoved = 1;
     CanvasPair canvases;
     RedrawHouse();
     int step = 0;
     for (auto _ : state) {
-        HouseGesture.dragPosition = {100 + step % 300, 100 + step % 200};
+        GridGestureOf(HouseEditor()).dragPosition = {100 + step % 300, 100 + step % 200};
         ++step;
         RedrawHouse();
     }
@@ -140,13 +139,13 @@ BENCHMARK(BM_RedrawCrowdedHouseholdDraggingAnItem)->Unit(benchmark::kMicrosecond
 void BM_RedrawCrowdedHouseholdSceneDragged(benchmark::State& state) {
     BuildCrowdedHousehold();
     ResetHouseEditorState();
-    HouseGesture.panning = 1;
+    GridGestureOf(HouseEditor()).panning = 1;
     CanvasPair canvases;
     RedrawHouse();
     int step = 0;
     for (auto _ : state) {
-        HouseGesture.panOffset.x = step % 50;
-        HouseGesture.panOffset.y = -(step % 30);
+        GridGestureOf(HouseEditor()).panOffset.x = step % 50;
+        GridGestureOf(HouseEditor()).panOffset.y = -(step % 30);
         ++step;
         RedrawHouse();
     }
@@ -194,7 +193,7 @@ void BM_HouseholdDragStep(benchmark::State& state) {
     static int64_t steps = 0;
     if (Household().tiles != state.range(0)) steps = 0;
     Household().Use(state.range(0));
-    HouseToolSettings.tool = ToolId::Select;
+    HouseEditor().settings->tool = ToolId::Select;
     const int items = HouseScene.components.Count();
     // Right by one cell on even steps, back on odd ones.
     const int dx = steps % 2 == 0 ? 30 : -30;

@@ -13,16 +13,11 @@
 #include "model/scene.h"
 #include "model/scene_text.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    InstallToolReader();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HouseScene = Scene{};
     HouseWireSerial = 0;
     ParseExperiment(std::string_view(reinterpret_cast<const char*>(data), size), Editor::House,
-                    ReadCheck::File);
+                    ReadCheck::File, ToolPosts());
     AnalyseHousehold();
     if (HouseAnalysisBusy != 0) std::abort();
     for (int k = 1; k <= HouseTrippedBreakers.Count(); ++k) {

@@ -182,7 +182,7 @@ void Exercise(Editor mode, std::string_view text, Choices& c) {
     scene = Scene{};
     int& serial = mode == Editor::Board ? BoardWireSerial : HouseWireSerial;
     serial = 0;
-    ParseExperiment(text, mode, ReadCheck::File);
+    ParseExperiment(text, mode, ReadCheck::File, ToolPosts());
     ConnectionLists lists = mode == Editor::Board ? BoardConnectionLists() : HouseConnectionLists();
     CheckAgreement(mode, scene);
     for (int step = 0; step < 8; ++step) {
@@ -224,11 +224,6 @@ void Exercise(Editor mode, std::string_view text, Choices& c) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    InstallToolReader();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

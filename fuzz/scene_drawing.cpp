@@ -26,7 +26,6 @@ platform::Canvas* g_front = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::InitApplication(*argc, *argv);
-    InstallToolReader();
     LoadLabPictureTables();  // the flame of a household short
     LoadBoardPictures();
     LoadHousePictures();
@@ -49,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     BoardScene = Scene{};
     BoardWireSerial = 0;
-    ParseExperiment(text, Editor::Board, ReadCheck::File);
+    ParseExperiment(text, Editor::Board, ReadCheck::File, ToolPosts());
     BoardView().namesShown = switches & 1;
     BoardView().marksShown = (switches >> 1) & 1;
     BoardView().gridShown = (switches >> 2) & 1;
@@ -60,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     HouseScene = Scene{};
     HouseWireSerial = 0;
-    ParseExperiment(text, Editor::House, ReadCheck::File);
+    ParseExperiment(text, Editor::House, ReadCheck::File, ToolPosts());
     HouseShowNames = (switches >> 3) & 1;
     HouseGridShown = (switches >> 4) & 1;
     HouseBackCanvas = g_back;

@@ -11,22 +11,19 @@
 #include "model/records.h"
 #include "model/scene_text.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    InstallToolReader();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const PostPort posts = ToolPosts();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (Editor mode : {Editor::Lab, Editor::Board, Editor::House})
         for (ReadCheck check : {ReadCheck::Scene, ReadCheck::File}) {
             Scene scene;
-            const ParseResult r = ParseSceneText(text, mode, scene, check);
+            const ParseResult r = ParseSceneText(text, mode, scene, check, posts);
             if (r.limit != SceneLimit::None && !(scene == Scene{})) std::abort();
             if (r.status == ParseStatus::Rejected) continue;
             const std::string written = SerialiseScene(scene, mode);
             Scene again;
-            if (ParseSceneText(written, mode, again, check).status != ParseStatus::Complete) std::abort();
+            if (ParseSceneText(written, mode, again, check, posts).status != ParseStatus::Complete)
+                std::abort();
             if (SerialiseScene(again, mode) != written) std::abort();
         }
     return 0;

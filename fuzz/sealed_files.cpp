@@ -43,11 +43,6 @@ LoadStatus StatusOf(const ParseResult& r) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    InstallToolReader();  // the posts the program's opening checks junctions against
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
@@ -64,12 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     for (Editor mode : {Editor::Lab, Editor::Board, Editor::House}) {
         Scene a, b;
-        LoadExperimentBytes(file, mode, a);
-        LoadExperimentBytes(deciphered, mode, b);
+        LoadExperimentBytes(file, mode, a, nullptr, ToolPosts());
+        LoadExperimentBytes(deciphered, mode, b, nullptr, ToolPosts());
 
         Scene opened, read;
-        const LoadStatus status = LoadExperimentBytes(saved, mode, opened);
-        const ParseResult r = ParseSceneText(expected, mode, read, ReadCheck::File);
+        const LoadStatus status = LoadExperimentBytes(saved, mode, opened, nullptr, ToolPosts());
+        const ParseResult r = ParseSceneText(expected, mode, read, ReadCheck::File, ToolPosts());
         if (status != StatusOf(r) || !(opened == read)) std::abort();
     }
     return 0;

@@ -27,6 +27,7 @@ const char kBrushHint[] =
 
 // The board's context with what only the board has: its view and its way to the main window.
 struct BoardEditorContext : GridEditorContext {
+    BoardEditorContext();
     BoardViewRecord view;
     BoardShellPortRecord shell;
 };
@@ -64,65 +65,65 @@ void EmptyBoardPropertyPanel(EditorContext&) {
 }
 
 GridRules BoardRules() {
-    GridRules r;
-    r.grid = BoardGridNow;
-    r.frontCanvas = [] { return BoardView().frontCanvas; };
-    // Every symbol covers a block of 2 x 2 cells.
-    r.footprint = [](const Component&) { return Point{2, 2}; };
-    r.dropBlock = [](const Component&) { return Point{2 * kGridCell, 2 * kGridCell}; };
-    r.terminalAt = BoardTerminalAtPoint;
-    // The delete tool takes the wire through the grid node under the press.
-    r.wireToDelete = [](const Scene& scene, const GridGeometry& grid, int x, int y) {
-        Point node;
-        if (BoardGridNodeAt(grid, x, y, node) == 0) return 0;
-        return FindBoardWireAtPoint(scene.wires, node).index;
+    return {
+        .grid = BoardGridNow,
+        .frontCanvas = [] { return BoardView().frontCanvas; },
+        // Every symbol covers a block of 2 x 2 cells.
+        .footprint =
+            [](const Component&) {
+                return Point{2, 2};
+            },
+        .dropBlock =
+            [](const Component&) {
+                return Point{2 * kGridCell, 2 * kGridCell};
+            },
+        .terminalAt = BoardTerminalAtPoint,
+        // The delete tool takes the wire through the grid node under the press.
+        .wireToDelete =
+            [](const Scene& scene, const GridGeometry& grid, int x, int y) {
+                Point node;
+                if (BoardGridNodeAt(grid, x, y, node) == 0) return 0;
+                return FindBoardWireAtPoint(scene.wires, node).index;
+            },
+        .attach = AttachBoardComponent,
+        .detach = DetachBoardComponent,
+        // A rheostat shows both its end posts again while it is dragged.
+        .glyphAtDragStart = GlyphAtDragStart,
+        .glyphAfterMove = GlyphAfterMove,
+        .pressOperates = {},
+        .doubleClickOperates = OperateBoardPart,
+        .freeSlot = FreeBoardSourceSlot,
+        .emptyPropertyPanel = EmptyBoardPropertyPanel,
+        .afterChange = [](EditorContext& e) { e.redraw(); },
+        .noEndOnStart = false,
+        // A dragged pen drawing is drawn over everything until the release stores it (RedrawBoard).
+        .penDrawingDragIsPreview = true,
+        .resetTool = [](EditorContext&) { ResetBoardTool(); },
     };
-    r.attach = AttachBoardComponent;
-    r.detach = DetachBoardComponent;
-    // A rheostat shows both its end posts again while it is dragged.
-    r.glyphAtDragStart = GlyphAtDragStart;
-    r.glyphAfterMove = GlyphAfterMove;
-    r.doubleClickOperates = OperateBoardPart;
-    r.freeSlot = FreeBoardSourceSlot;
-    r.emptyPropertyPanel = EmptyBoardPropertyPanel;
-    r.afterChange = [](EditorContext& e) { e.redraw(); };
-    r.resetTool = [](EditorContext&) { ResetBoardTool(); };
-    // A dragged pen drawing is drawn over everything until the release stores it (RedrawBoard).
-    r.penDrawingDragIsPreview = true;
-    return r;
 }
 
-BoardEditorContext MakeBoardEditor() {
-    BoardEditorContext e;
+void SetUpBoardEditor(BoardEditorContext& e) {
     e.editor = Editor::Board;
     e.scene = &BoardScene;
-    e.gesture = &BoardGesture;
-    e.settings = &BoardToolSettings;
     e.controls = &TheBoardControls;
     e.undo = &BoardUndoStack;
     e.kindSerials = &BoardKindSerials;
     e.selectedComponent = &BoardSelectedComponent;
     e.wireSerial = &BoardWireSerial;
     e.rules = BoardRules();
-    GridToolLooks looks;
-    looks.selectUsage = kBoardSelectUsage;
-    looks.wireUsage = kBoardWireUsage;
-    looks.deleteUsage = kBoardDeleteUsage;
-    looks.placingUsage = kBoardPlacingUsage;
-    looks.brushHint = kBrushHint;
-    looks.eraserPointer = PointerEraser;
-    looks.place = PressBoardPlaceTool;
-    e.tools = GridTools(looks);
+    e.tools = GridTools({.selectUsage = kBoardSelectUsage,
+                         .wireUsage = kBoardWireUsage,
+                         .deleteUsage = kBoardDeleteUsage,
+                         .placingUsage = kBoardPlacingUsage,
+                         .brushHint = kBrushHint,
+                         .eraserPointer = PointerEraser,
+                         .place = PressBoardPlaceTool,
+                         .ownTools = {}});
     e.takeSnapshot = TakeBoardUndoSnapshot;
     e.clearForUndo = ClearBoard;
     e.restoreSnapshot = RestoreBoardSnapshot;
     e.redraw = RedrawBoard;
-    // Saved half-made, a wire's start would stand in the file's junctions naming a wire the file
-    // does not hold.
-    e.finishInput = [](EditorContext& ed) {
-        CommitTypedText(ed);
-        EndGridWire(ed);
-    };
+    e.finishInput = FinishGridInput;
     e.canvasName = board_controls::kFrontCanvas;
     e.canvasSize = [] {
         const BoardViewRecord& view = BoardView();
@@ -131,9 +132,9 @@ BoardEditorContext MakeBoardEditor() {
     };
     // Stored items lie from the grid's origin; while the drawing is dragged they are shown
     // shifted by the pan.
-    e.origin = [] {
+    e.origin = [&e] {
         const GridGeometry g = BoardGridNow();
-        return Point{g.left + BoardGesture.panOffset.x, g.top + BoardGesture.panOffset.y};
+        return Point{g.left + e.gridGesture.panOffset.x, g.top + e.gridGesture.panOffset.y};
     };
     e.drawOverPicture = [](const List<Point>& points, int width, int32_t colour) {
         platform::Canvas& back = BoardBackCanvasRef();
@@ -154,14 +155,21 @@ BoardEditorContext MakeBoardEditor() {
     };
     e.canvasControl = [] { return BoardControl(board_controls::kFrontCanvas); };
     e.annotationBox = [] { return BoardControl(board_controls::kAnnotationBox); };
-    return e;
+}
+
+BoardEditorContext::BoardEditorContext() {
+    SetUpBoardEditor(*this);
 }
 
 }  // namespace
 
 EditorContext& BoardEditor() {
-    static BoardEditorContext editor = MakeBoardEditor();
+    static BoardEditorContext editor;
     return editor;
+}
+
+void ResetBoardEditorState() {
+    ResetGridEditorState(BoardEditor());
 }
 
 BoardViewRecord& BoardViewOf(EditorContext& editor) {

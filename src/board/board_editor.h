@@ -3,7 +3,6 @@
 // controls its tools act on.
 #include "board/board_view.h"
 #include "junctions/grid_editor.h"
-#include "model/board_state.h"
 
 // The board window's controls that the board's tools act on; the window fills them when it is
 // created. There is one board window, so there is one of these.
@@ -13,6 +12,8 @@ extern EditorControls TheBoardControls;
 // gestures: the wire in progress, the pen stroke, the select tool's grabs and pan, the arrow;
 // then the tools whose gestures end with their press.
 EditorContext& BoardEditor();
+// The board editor at rest: no gesture, default tool settings.
+void ResetBoardEditorState();
 
 // The board's view record, which its context holds (its gesture record is GridGestureOf it).
 BoardViewRecord& BoardViewOf(EditorContext& editor);

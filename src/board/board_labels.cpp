@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "board/board_editor.h"
 #include "board/board_symbols.h"
 #include "board/board_view.h"
 #include "junctions/glyph_table.h"
@@ -9,7 +10,6 @@
 #include "labview/labels.h"
 #include "labview/primitives.h"
 #include "model/board_kinds.h"
-#include "model/board_state.h"
 #include "model/scene.h"
 #include "platform/text.h"
 
@@ -71,8 +71,9 @@ void DrawBoardAnnotation(platform::Canvas& canvas, const Annotation& annotation,
     int64_t left = x, top = y;
     if (atPosition == 0) {
         const GridGeometry grid = BoardGridNow();
-        left = int64_t{grid.left} + annotation.left + BoardGesture.panOffset.x;
-        top = int64_t{grid.top} + annotation.top + BoardGesture.panOffset.y;
+        const Point pan = GridGestureOf(BoardEditor()).panOffset;
+        left = int64_t{grid.left} + annotation.left + pan.x;
+        top = int64_t{grid.top} + annotation.top + pan.y;
     }
     for (int i = 1; i <= lines.Count(); ++i)
         if (!lines[i].empty())

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "board/board_editor.h"
 #include "board/board_labels.h"
 #include "board/board_symbols.h"
 #include "board/board_view.h"
 #include "labview/lab_view_state.h"
 #include "labview/primitives.h"
-#include "model/board_state.h"
 #include "model/scene.h"
 
 namespace {
@@ -18,6 +18,15 @@ constexpr int kHalfMargin = 20;             // added to half the space left over
 constexpr int32_t kGridDark = 0x00C0C0C0;   // the frame and every even line: blocks of 2 x 2 cells
 constexpr int32_t kGridLight = 0x00ECECEC;  // the odd lines between them
 constexpr int kDotRadius = 3;
+
+// What the board's editor holds of the gesture in progress and of its tools' settings: the drawing
+// shows the wire, stroke or arrow being drawn, the dragged item and the pan.
+const GridGestureState& Gesture() {
+    return GridGestureOf(BoardEditor());
+}
+const ToolSettings& Tools() {
+    return *BoardEditor().settings;
+}
 
 // Cells that fit into `size`, made even, and where the first one starts.
 void FitCells(int size, int& count, int& start) {
@@ -47,8 +56,8 @@ void DrawGridLines(platform::Canvas& canvas, const GridGeometry& g) {
 // The canvas pixel of a grid node, the pan included, computed wide: a node a file holds may lie
 // anywhere in the 32-bit range.
 WidePoint NodePixel(const GridGeometry& g, const Point& p) {
-    return {int64_t{g.left} + int64_t{kGridCell} * p.x + BoardGesture.panOffset.x,
-            int64_t{g.top} + int64_t{kGridCell} * p.y + BoardGesture.panOffset.y};
+    return {int64_t{g.left} + int64_t{kGridCell} * p.x + Gesture().panOffset.x,
+            int64_t{g.top} + int64_t{kGridCell} * p.y + Gesture().panOffset.y};
 }
 
 // What lies wholly off the canvas is not drawn: a board panned far, or one of many times the
@@ -66,8 +75,8 @@ void DrawWirePath(platform::Canvas& canvas, const GridGeometry& g, const List<Po
     }
 }
 
-// The one item a drag shows at BoardGesture.dragPosition (a pen drawing shifted by
-// BoardGesture.dragOffset) instead of its stored place; the others of the same list stay in their
+// The one item a drag shows at the gesture's dragPosition (a pen drawing shifted by its
+// dragOffset) instead of its stored place; the others of the same list stay in their
 // pass.
 struct DraggedItem {
     int drawing = 0, arrow = 0, annotation = 0, component = 0;  // 1-based; at most one is set
@@ -75,15 +84,15 @@ struct DraggedItem {
 
 DraggedItem DraggedNow() {
     DraggedItem d;
-    if (BoardGesture.drawingMoved == 1 && BoardScene.penDrawings.IsValidIndex(BoardGesture.dragDrawingIndex))
-        d.drawing = BoardGesture.dragDrawingIndex;
-    else if (BoardGesture.arrowMoved == 1 && BoardScene.arrows.IsValidIndex(BoardGesture.dragArrowIndex))
-        d.arrow = BoardGesture.dragArrowIndex;
-    else if (BoardGesture.annotationMoved == 1 &&
-             BoardScene.annotations.IsValidIndex(BoardGesture.dragAnnotationIndex))
-        d.annotation = BoardGesture.dragAnnotationIndex;
+    if (Gesture().drawingMoved == 1 && BoardScene.penDrawings.IsValidIndex(Gesture().dragDrawingIndex))
+        d.drawing = Gesture().dragDrawingIndex;
+    else if (Gesture().arrowMoved == 1 && BoardScene.arrows.IsValidIndex(Gesture().dragArrowIndex))
+        d.arrow = Gesture().dragArrowIndex;
+    else if (Gesture().annotationMoved == 1 &&
+             BoardScene.annotations.IsValidIndex(Gesture().dragAnnotationIndex))
+        d.annotation = Gesture().dragAnnotationIndex;
     // The press that grabs a component also selects it, so the selected one is the one dragged.
-    else if (BoardGesture.componentMoved == 1 && BoardGesture.grabbedComponent > 0 &&
+    else if (Gesture().componentMoved == 1 && Gesture().grabbedComponent > 0 &&
              BoardScene.components.IsValidIndex(BoardSelectedComponent))
         d.component = BoardSelectedComponent;
     return d;
@@ -163,8 +172,8 @@ void RedrawBoard() {
         canvas.SetPenColour(w.colour);
         DrawWirePath(canvas, g, w.path);
     }
-    canvas.SetPenColour(BoardGesture.wireDraft.colour);
-    DrawWirePath(canvas, g, BoardGesture.wireDraft.path);
+    canvas.SetPenColour(Gesture().wireDraft.colour);
+    DrawWirePath(canvas, g, Gesture().wireDraft.path);
 
     canvas.SetPenColour(0);
     canvas.SetBrush(platform::BrushSolid, 0);
@@ -182,42 +191,40 @@ void RedrawBoard() {
     for (int a = 1; a <= BoardScene.arrows.Count(); ++a) {
         if (a == dragged.arrow) continue;
         const Arrow& arrow = BoardScene.arrows[a];
-        DrawStoredArrow(canvas, arrow, int64_t{g.left} + arrow.startX + BoardGesture.panOffset.x,
-                        int64_t{g.top} + arrow.startY + BoardGesture.panOffset.y);
+        DrawStoredArrow(canvas, arrow, int64_t{g.left} + arrow.startX + Gesture().panOffset.x,
+                        int64_t{g.top} + arrow.startY + Gesture().panOffset.y);
     }
     // The arrow being drawn lies in canvas pixels already; the pan never runs at the same time.
-    if (BoardGesture.arrowInProgress == 1)
-        DrawArrow(canvas, BoardToolSettings.arrowKind, BoardToolSettings.colour,
-                  BoardToolSettings.arrowHeadLength, BoardToolSettings.arrowShaftWidth,
-                  BoardGesture.arrowStart.x, BoardGesture.arrowStart.y,
-                  ClampedDifference(BoardGesture.arrowEnd.x, BoardGesture.arrowStart.x),
-                  ClampedDifference(BoardGesture.arrowEnd.y, BoardGesture.arrowStart.y));
+    if (Gesture().arrowInProgress == 1)
+        DrawArrow(canvas, Tools().arrowKind, Tools().colour, Tools().arrowHeadLength, Tools().arrowShaftWidth,
+                  Gesture().arrowStart.x, Gesture().arrowStart.y,
+                  ClampedDifference(Gesture().arrowEnd.x, Gesture().arrowStart.x),
+                  ClampedDifference(Gesture().arrowEnd.y, Gesture().arrowStart.y));
 
     canvas.SetPenType(platform::PenSolid);
     for (int d = 1; d <= BoardScene.penDrawings.Count(); ++d) {
         if (d == dragged.drawing) continue;
         for (const PenStroke& s : BoardScene.penDrawings[d].strokes)
-            DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, BoardGesture.panOffset.x,
-                         BoardGesture.panOffset.y);
+            DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, Gesture().panOffset.x,
+                         Gesture().panOffset.y);
     }
-    if (BoardGesture.strokeInProgress == 1)
-        DrawPolyline(canvas, BoardGesture.strokeDraft.points, BoardGesture.strokeDraft.width,
-                     BoardGesture.strokeDraft.colour, g.left, g.top);
+    if (Gesture().strokeInProgress == 1)
+        DrawPolyline(canvas, Gesture().strokeDraft.points, Gesture().strokeDraft.width,
+                     Gesture().strokeDraft.colour, g.left, g.top);
 
     // The dragged item lies over everything else.
     if (dragged.drawing) {
         for (const PenStroke& s : BoardScene.penDrawings[dragged.drawing].strokes)
-            DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, BoardGesture.dragOffset.x,
-                         BoardGesture.dragOffset.y);
+            DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, Gesture().dragOffset.x,
+                         Gesture().dragOffset.y);
     } else if (dragged.arrow)
-        DrawStoredArrow(canvas, BoardScene.arrows[dragged.arrow], BoardGesture.dragPosition.x,
-                        BoardGesture.dragPosition.y);
+        DrawStoredArrow(canvas, BoardScene.arrows[dragged.arrow], Gesture().dragPosition.x,
+                        Gesture().dragPosition.y);
     else if (dragged.annotation)
-        DrawBoardAnnotation(canvas, BoardScene.annotations[dragged.annotation], 1,
-                            BoardGesture.dragPosition.x, BoardGesture.dragPosition.y);
+        DrawBoardAnnotation(canvas, BoardScene.annotations[dragged.annotation], 1, Gesture().dragPosition.x,
+                            Gesture().dragPosition.y);
     else if (dragged.component)
-        DrawBoardComponent(canvas, dragged.component, BoardGesture.dragPosition.x,
-                           BoardGesture.dragPosition.y);
+        DrawBoardComponent(canvas, dragged.component, Gesture().dragPosition.x, Gesture().dragPosition.y);
 
     if (view.frontCanvas && view.frontCanvas != &canvas) view.frontCanvas->Show(canvas);
     if (view.annotationBoxShown()) view.repaintAnnotationBox();

@@ -7,6 +7,7 @@
 #include "diagram/diagram_window.h"
 #include "editing/shared_tools.h"
 #include "editing/unsaved_work.h"
+#include "junctions/board_geometry.h"
 #include "labview/lab_controls.h"
 #include "model/editor_port.h"
 #include "model/files.h"
@@ -44,7 +45,7 @@ void NewBoard() {
 void OpenBoard() {
     EditorContext& editor = BoardEditor();
     if (!ConfirmDiscard(editor)) return;
-    if (OpenExperimentFile(Editor::Board) != 1) return;
+    if (OpenExperimentFile(Editor::Board, PostPort{.board = BoardPostAt, .house = {}}) != 1) return;
     StartHistoryHere(editor);
 }
 

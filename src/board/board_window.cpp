@@ -85,7 +85,7 @@ int PreferenceInt(const std::string& text) {
 void DrawArrowPreview() {
     platform::Control* c = BoardControl(bc::kArrowPreview);
     if (!c) return;
-    const ToolSettings& s = BoardToolSettings;
+    const ToolSettings& s = *BoardEditor().settings;
     DrawArrow(c->Raster(), s.arrowKind, s.colour, s.arrowHeadLength, s.arrowShaftWidth, 0, 16, 48, 0);
 }
 
@@ -342,16 +342,16 @@ void InitBoardAnnotationFont() {
     platform::Control* canvas = BoardControl(bc::kFrontCanvas);
     if (!canvas) return;
     const AnnotationTextSize measured = MeasureAnnotationText("", canvas->Raster(), font);
-    BoardToolSettings.annotationCharWidth = measured.pad;
-    BoardToolSettings.annotationLineHeight = measured.line;
+    BoardEditor().settings->annotationCharWidth = measured.pad;
+    BoardEditor().settings->annotationLineHeight = measured.line;
 }
 
 void InitBoardLineDefaults() {
-    BoardToolSettings.penWidth = 3;
+    BoardEditor().settings->penWidth = 3;
     SetText(bc::kPenWidthLabel, "3");
     if (platform::Control* c = BoardControl(bc::kPenWidthList)) c->SetSelectedIndex(2);
     if (platform::Control* c = BoardControl(bc::kLineModeList)) c->SetSelectedIndex(0);
-    BoardToolSettings.lineMode = "自由曲线";
+    BoardEditor().settings->lineMode = "自由曲线";
     SetText(bc::kLineModeLabel, "自由曲线");
 }
 
@@ -412,7 +412,7 @@ void OnBoardWindowCreated() {
     // A window closed in the middle of a gesture (a wire half drawn, an item grabbed, the
     // drawing panned) must not leave that gesture to the next one: its stale wire number and
     // one-point path would be stored by the next wire press.
-    BoardGesture = GridGestureState{};
+    GridGestureOf(BoardEditor()) = GridGestureState{};
 
     // A screen without room for the smallest size the layout keeps (a small one, or one scaled
     // up) holds the window at what it allows, so that no control lies beyond its edge.
@@ -437,10 +437,10 @@ void OnBoardWindowCreated() {
     ChooseTool(editor, ToolId::Place, "电源", ToolShown::No);
     w->Get(bc::kGridBox).SetPicture(BoardGridBoxPicture(1));
     LoadBoardPictures();
-    BoardToolSettings.colour = 0;
+    BoardEditor().settings->colour = 0;
     // The strip over the wire button shows the colour of the next wire.
-    TheBoardControls.setSwatchColour(BoardToolSettings.colour);
-    BoardGesture.wireDraft.path.Clear();
+    TheBoardControls.setSwatchColour(BoardEditor().settings->colour);
+    GridGestureOf(BoardEditor()).wireDraft.path.Clear();
     SetPointer(bc::kComponentColourBar, PointerBrush);
     w->Get(bc::kPromptBox).SetBackColour(platform::DefaultBackgroundColour());
     const int32_t heading = 0x00C08000;  // red 0, green 128, blue 192
@@ -453,11 +453,11 @@ void OnBoardWindowCreated() {
 
     const std::string names = platform::ReadStoreValue("XSSHM", "Z");
     const std::string marks = platform::ReadStoreValue("XSPBS", "");
-    BoardToolSettings.arrowKind = PreferenceInt(platform::ReadStoreValue("SHJLX", "0"));
-    BoardToolSettings.arrowHeadLength = PreferenceInt(platform::ReadStoreValue("SHJRC", "15"));
-    BoardToolSettings.arrowShaftWidth = PreferenceInt(platform::ReadStoreValue("SHJBC", "3"));
-    SetText(bc::kHeadLengthBox, std::to_string(BoardToolSettings.arrowHeadLength));
-    SetText(bc::kShaftWidthBox, std::to_string(BoardToolSettings.arrowShaftWidth));
+    BoardEditor().settings->arrowKind = PreferenceInt(platform::ReadStoreValue("SHJLX", "0"));
+    BoardEditor().settings->arrowHeadLength = PreferenceInt(platform::ReadStoreValue("SHJRC", "15"));
+    BoardEditor().settings->arrowShaftWidth = PreferenceInt(platform::ReadStoreValue("SHJBC", "3"));
+    SetText(bc::kHeadLengthBox, std::to_string(BoardEditor().settings->arrowHeadLength));
+    SetText(bc::kShaftWidthBox, std::to_string(BoardEditor().settings->arrowShaftWidth));
     view.namesShown = ReadDisplaySwitch(*w, names, "显示元件名", "隐藏元件名");
     view.marksShown = ReadDisplaySwitch(*w, marks, "显示标识P", "隐藏标识P");
     // The board as the window starts (empty, or a file named on the command line) is where its
@@ -473,7 +473,7 @@ void OnBoardWindowDestroyed() {
     BoardSelectedComponent = 0;
     BoardWireSerial = 0;
     BoardView().toolScroll = 0;
-    BoardGesture.lastDrawingIndex = 0;
+    GridGestureOf(BoardEditor()).lastDrawingIndex = 0;
     for (int32_t& serial : BoardKindSerials) serial = 0;
     BoardScene = Scene();
     BoardView().pressedButtons.Clear();

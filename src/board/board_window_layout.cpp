@@ -93,7 +93,7 @@ void ShowBoardComponentBoxFrom(int scroll) {
 }
 
 void RefreshBoardComponentButtons() {
-    const std::string tool = ToolWordOf(BoardToolSettings);
+    const std::string tool = ToolWordOf(*BoardEditor().settings);
     for (int k = 1; k <= BoardView().pressedButtons.Count(); ++k) {
         const int entry = k + BoardView().toolScroll;
         TheBoardControls.setToolButtonPicture(k, entry);

@@ -6,7 +6,6 @@
 #include "house/house_editor.h"
 #include "house/house_tools.h"
 #include "house/house_window.h"
-#include "model/house_state.h"
 #include "platform/preferences.h"
 #include "platform/screen.h"
 #include "platform/text.h"

@@ -62,6 +62,7 @@ void RestoreHouseSnapshot(EditorContext& editor, const UndoSnapshot& s) {
 
 // The household's context with its window record and its way up to the other windows.
 struct HouseEditorContext : GridEditorContext {
+    HouseEditorContext();
     HouseViewRecord view;
     HouseWindowRecord window;
     HouseWindowPortRecord port;
@@ -75,38 +76,40 @@ void EmptyHousePropertyPanel(EditorContext& editor) {
 }
 
 GridRules HouseRules() {
-    GridRules r;
-    r.grid = HouseGrid;
-    r.frontCanvas = [] { return HouseView().frontCanvas; };
-    // An item covers the block of its kind, whatever way it is turned.
-    r.footprint = HouseItemFootprint;
-    r.dropBlock = [](const Component& item) { return Point{item.aux1, item.aux2}; };
-    r.terminalAt = HouseTerminalAtPoint;
-    // The delete tool takes a wire whose line passes within 5 pixels of the press.
-    r.wireToDelete = [](const Scene& scene, const GridGeometry& grid, int x, int y) {
-        int index = 0;
-        FindHouseWireNear(scene.wires, grid, x, y, 5, &index);
-        return index;
+    return {
+        .grid = HouseGrid,
+        .frontCanvas = [] { return HouseView().frontCanvas; },
+        // An item covers the block of its kind, whatever way it is turned.
+        .footprint = HouseItemFootprint,
+        .dropBlock =
+            [](const Component& item) {
+                return Point{item.aux1, item.aux2};
+            },
+        .terminalAt = HouseTerminalAtPoint,
+        // The delete tool takes a wire whose line passes within 5 pixels of the press.
+        .wireToDelete =
+            [](const Scene& scene, const GridGeometry& grid, int x, int y) {
+                int index = 0;
+                FindHouseWireNear(scene.wires, grid, x, y, 5, &index);
+                return index;
+            },
+        .attach = AttachHouseComponent,
+        .detach = DetachHouseComponent,
+        .glyphAtDragStart = {},
+        .glyphAfterMove = HouseGlyphAfterMove,
+        .pressOperates = PressHouseTestButton,
+        .doubleClickOperates = OperateHouseItem,
+        .freeSlot = [](EditorContext& e, const Component& item) { FreeHouseMainsSlot(*e.kindSerials, item); },
+        .emptyPropertyPanel = EmptyHousePropertyPanel,
+        .afterChange = [](EditorContext&) { AnalyseHousehold(); },
+        .noEndOnStart = true,
+        .resetTool = [](EditorContext&) { ResetHouseTool(); },
     };
-    r.attach = AttachHouseComponent;
-    r.detach = DetachHouseComponent;
-    r.glyphAfterMove = HouseGlyphAfterMove;
-    r.pressOperates = PressHouseTestButton;
-    r.doubleClickOperates = OperateHouseItem;
-    r.freeSlot = [](EditorContext& e, const Component& item) { FreeHouseMainsSlot(*e.kindSerials, item); };
-    r.emptyPropertyPanel = EmptyHousePropertyPanel;
-    r.afterChange = [](EditorContext&) { AnalyseHousehold(); };
-    r.noEndOnStart = true;
-    r.resetTool = [](EditorContext&) { ResetHouseTool(); };
-    return r;
 }
 
-HouseEditorContext MakeHouseEditor() {
-    HouseEditorContext e;
+void SetUpHouseEditor(HouseEditorContext& e) {
     e.editor = Editor::House;
     e.scene = &HouseScene;
-    e.gesture = &HouseGesture;
-    e.settings = &HouseToolSettings;
     e.controls = &TheHouseControls;
     e.undo = &HouseUndoStack;
     e.kindSerials = &HouseKindSerials;
@@ -124,26 +127,19 @@ HouseEditorContext MakeHouseEditor() {
     testPen.colourBarHint = kBrushHint;
     testPen.press = PressHouseTestPen;
     testPen.move = MoveHouseTestPen;
-    GridToolLooks looks;
-    looks.selectUsage = kSelectHint;
-    looks.wireUsage = kWireHint;
-    looks.deleteUsage = kDeleteHint;
-    looks.placingUsage = kPlacingHint;
-    looks.brushHint = kBrushHint;
-    looks.eraserPointer = PointerHouseEraser;
-    looks.place = PlaceHouseItem;
-    looks.ownTools = {testPen};
-    e.tools = GridTools(looks);
+    e.tools = GridTools({.selectUsage = kSelectHint,
+                         .wireUsage = kWireHint,
+                         .deleteUsage = kDeleteHint,
+                         .placingUsage = kPlacingHint,
+                         .brushHint = kBrushHint,
+                         .eraserPointer = PointerHouseEraser,
+                         .place = PlaceHouseItem,
+                         .ownTools = {testPen}});
     e.takeSnapshot = TakeHouseUndoSnapshot;
     e.clearForUndo = ClearHouse;
     e.restoreSnapshot = RestoreHouseSnapshot;
     e.redraw = RedrawHouse;
-    // Saved half-made, a wire's start would stand in the file's junctions naming a wire the file
-    // does not hold.
-    e.finishInput = [](EditorContext& ed) {
-        CommitTypedText(ed);
-        EndGridWire(ed);
-    };
+    e.finishInput = FinishGridInput;
     e.canvasName = house_controls::kFrontCanvas;
     e.canvasSize = [] {
         const platform::Canvas& c = HouseView().frontCanvas ? *HouseView().frontCanvas : HouseBackCanvasRef();
@@ -164,14 +160,21 @@ HouseEditorContext MakeHouseEditor() {
     e.uncheckToolButtons = ReleaseHouseToolButtons;
     e.canvasControl = [] { return HouseControl(house_controls::kFrontCanvas); };
     e.annotationBox = [] { return HouseControl(house_controls::kAnnotationBox); };
-    return e;
+}
+
+HouseEditorContext::HouseEditorContext() {
+    SetUpHouseEditor(*this);
 }
 
 }  // namespace
 
 EditorContext& HouseEditor() {
-    static HouseEditorContext editor = MakeHouseEditor();
+    static HouseEditorContext editor;
     return editor;
+}
+
+void ResetHouseEditorState() {
+    ResetGridEditorState(HouseEditor());
 }
 
 HouseViewRecord& HouseViewOf(EditorContext& editor) {
@@ -195,5 +198,5 @@ int HouseToolCount() {
 }
 
 std::string HouseToolText() {
-    return ToolWordOf(HouseToolSettings);
+    return ToolWordOf(*HouseEditor().settings);
 }

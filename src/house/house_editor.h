@@ -5,7 +5,6 @@
 
 #include "house/house_view.h"
 #include "junctions/grid_editor.h"
-#include "model/house_state.h"
 #include "platform/controls.h"
 #include "platform/hook.h"
 #include "platform/list.h"
@@ -17,6 +16,8 @@ extern EditorControls TheHouseControls;
 
 // The household's editor. Its tool rows are in the order the mouse-move dispatch serves gestures.
 EditorContext& HouseEditor();
+// The household editor at rest: no gesture, default tool settings.
+void ResetHouseEditorState();
 // The household's view record, which its context holds (its gesture record is GridGestureOf it).
 HouseViewRecord& HouseViewOf(EditorContext& editor);
 
@@ -84,10 +85,14 @@ HouseWindowRecord& HouseWindowState();
 // The palette's entries in their order: the item kinds of the kind table by their palette places,
 // then "注释", "箭头", "画笔"; and their faces, carried 71 x 23 pictures, in the same order (the
 // kinds' faces from the table, then those of the three drawing tools).
-inline constexpr const char* kHouseSharedToolFaces[3] = {
-    "house/window/item-12-annotation.svg",
-    "house/window/item-13-arrow.svg",
-    "house/window/item-14-pen.svg",
+struct HouseSharedPaletteTool {
+    ToolId tool;
+    const char* face;
+};
+inline constexpr HouseSharedPaletteTool kHouseSharedPaletteTools[3] = {
+    {ToolId::Annotate, "house/window/item-12-annotation.svg"},
+    {ToolId::Arrow, "house/window/item-13-arrow.svg"},
+    {ToolId::Pen, "house/window/item-14-pen.svg"},
 };
 TextList HouseToolBoxFaces();
 TextList HouseToolBoxEntries();

@@ -11,7 +11,6 @@
 #include "house/house_tools.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
-#include "model/house_state.h"
 #include "model/scene.h"
 #include "platform/picture.h"
 #include "platform/text.h"

@@ -4,14 +4,20 @@
 #include <vector>
 
 #include "house/analysis/house_analysis.h"
+#include "house/house_editor.h"
 #include "house/house_view.h"
 #include "labview/lab_overlays.h"
 #include "labview/lab_view_state.h"
 #include "labview/primitives.h"
-#include "model/house_state.h"
 #include "model/scene.h"
 
 namespace {
+
+// What the household's editor holds of the gesture in progress: the drawing shows the wire,
+// stroke or arrow being drawn, the dragged item and the pan.
+const GridGestureState& Gesture() {
+    return GridGestureOf(HouseEditor());
+}
 
 constexpr int32_t kWhite = 0x00FFFFFF;
 constexpr int32_t kGridColour = 0x00ECECEC;
@@ -30,11 +36,11 @@ void DrawGridLines(platform::Canvas& canvas, const GridGeometry& g) {
 // The canvas pixel of a stored position: a grid node, or pixels from the grid origin, the drag
 // of the whole scene included. Computed wide: a file may hold positions anywhere in 32 bits.
 WidePoint NodePixel(const GridGeometry& g, const Point& p) {
-    return {int64_t{g.left} + int64_t{kGridCell} * p.x + HouseGesture.panOffset.x,
-            int64_t{g.top} + int64_t{kGridCell} * p.y + HouseGesture.panOffset.y};
+    return {int64_t{g.left} + int64_t{kGridCell} * p.x + Gesture().panOffset.x,
+            int64_t{g.top} + int64_t{kGridCell} * p.y + Gesture().panOffset.y};
 }
 WidePoint OriginPixel(const GridGeometry& g, int32_t x, int32_t y) {
-    return {int64_t{g.left} + x + HouseGesture.panOffset.x, int64_t{g.top} + y + HouseGesture.panOffset.y};
+    return {int64_t{g.left} + x + Gesture().panOffset.x, int64_t{g.top} + y + Gesture().panOffset.y};
 }
 
 // What lies wholly off the canvas is not drawn: a household panned far, or one of many times the
@@ -93,7 +99,7 @@ struct DraggedThing {
 };
 
 DraggedThing DraggedNow() {
-    const GridGestureState& g = HouseGesture;
+    const GridGestureState& g = Gesture();
     DraggedThing d;
     if (g.arrowMoved == 1 && HouseScene.arrows.IsValidIndex(g.dragArrowIndex))
         d.arrow = g.dragArrowIndex;
@@ -118,8 +124,8 @@ void RedrawHouse() {
     platform::Canvas& canvas = HouseBackCanvasRef();
     HouseViewRecord& view = HouseView();
     const Scene& scene = HouseScene;
-    const GridGestureState& g = HouseGesture;
-    const ToolSettings& tools = HouseToolSettings;
+    const GridGestureState& g = Gesture();
+    const ToolSettings& tools = *HouseEditor().settings;
     canvas.Clear(kWhite);
     canvas.SetTextColour(0);
     canvas.SetFont(CanvasFontOf(LabelFont));

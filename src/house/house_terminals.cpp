@@ -27,15 +27,13 @@ TerminalPlaces HouseComponentTerminals(const List<Component>& items, int index) 
     return places;
 }
 
-void InstallHousePosts() {
-    ThePostPort.house = [](const Component& c, const std::string& suffix, Point& node) {
-        const HouseGlyphRow* row = FindHouseGlyphRow(c.glyph);
-        if (!row) return 0;
-        for (const TerminalSpot& spot : *row->places)
-            if (*spot.suffix != '\0' && suffix == spot.suffix) {
-                node = {Offset(c.x, spot.dx), Offset(c.y, spot.dy)};
-                return 1;
-            }
-        return 0;
-    };
+int HousePostAt(const Component& c, const std::string& suffix, Point& node) {
+    const HouseGlyphRow* row = FindHouseGlyphRow(c.glyph);
+    if (!row) return 0;
+    for (const TerminalSpot& spot : *row->places)
+        if (*spot.suffix != '\0' && suffix == spot.suffix) {
+            node = {Offset(c.x, spot.dx), Offset(c.y, spot.dy)};
+            return 1;
+        }
+    return 0;
 }

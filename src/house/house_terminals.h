@@ -8,6 +8,6 @@
 // place's suffix, at its corner node plus the offset. An empty place has an empty name.
 TerminalPlaces HouseComponentTerminals(const List<Component>& items, int index);
 
-// Fills the reader's post port for the household (ThePostPort.house): an item's terminal by its
-// suffix, at the place its glyph row gives it.
-void InstallHousePosts();
+// Where an item's terminal stands, for the reader's post port (PostPort::house): 1 and the place
+// its glyph row gives the suffix, 0 when its glyph has no such terminal.
+int HousePostAt(const Component& c, const std::string& suffix, Point& node);

@@ -21,20 +21,33 @@ void UncheckItemButtons() {
         TheHouseControls.setToolButtonChecked(i, 0);
 }
 
+// The palette's entries and their faces, made together so that they stay in step.
+struct PaletteLists {
+    TextList entries, faces;
+};
+
+PaletteLists HousePaletteLists() {
+    PaletteLists out;
+    for (HouseKind kind : HousePaletteKinds()) {
+        const HouseKindRow& row = HouseKindRowOf(kind);
+        out.entries.Append(row.text);
+        out.faces.Append(row.paletteFace);
+    }
+    for (const HouseSharedPaletteTool& shared : kHouseSharedPaletteTools) {
+        out.entries.Append(ToolWord(shared.tool));
+        out.faces.Append(shared.face);
+    }
+    return out;
+}
+
 }  // namespace
 
 TextList HouseToolBoxEntries() {
-    TextList entries;
-    for (HouseKind kind : HousePaletteKinds()) entries.Append(HouseKindRowOf(kind).text);
-    for (ToolId tool : {ToolId::Annotate, ToolId::Arrow, ToolId::Pen}) entries.Append(ToolWord(tool));
-    return entries;
+    return HousePaletteLists().entries;
 }
 
 TextList HouseToolBoxFaces() {
-    TextList faces;
-    for (HouseKind kind : HousePaletteKinds()) faces.Append(HouseKindRowOf(kind).paletteFace);
-    for (const char* face : kHouseSharedToolFaces) faces.Append(face);
-    return faces;
+    return HousePaletteLists().faces;
 }
 
 void ChooseHouseTool(ToolId id, const std::string& kind) {

@@ -1,6 +1,7 @@
 #include "editing/shared_tools.h"
 #include "editing/unsaved_work.h"
 #include "house/house_editor.h"
+#include "house/house_terminals.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
@@ -32,7 +33,8 @@ void NewHousehold() {
 void OpenHousehold() {
     EditorContext& editor = HouseEditor();
     if (!ConfirmDiscard(editor)) return;
-    if (OpenExperimentFile(Editor::House) == 1) StartHistoryHere(editor);
+    if (OpenExperimentFile(Editor::House, PostPort{.board = {}, .house = HousePostAt}) == 1)
+        StartHistoryHere(editor);
 }
 
 void SaveHousehold() {

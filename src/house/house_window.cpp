@@ -128,7 +128,7 @@ void ShowHousePanelPage(int page) {
 void DrawHouseArrowPreview() {
     platform::Control* c = HouseControl(hc::kArrowPreview);
     if (!c) return;
-    const ToolSettings& s = HouseToolSettings;
+    const ToolSettings& s = *HouseEditor().settings;
     DrawArrow(c->Raster(), s.arrowKind, s.colour, s.arrowHeadLength, s.arrowShaftWidth, 0, 16, 48, 0);
 }
 
@@ -301,17 +301,17 @@ void InitHouseAnnotationFont() {
     SetText(hc::kFontSizeLabel, SizeText(font.size));
     if (platform::Control* canvas = HouseControl(hc::kFrontCanvas)) {
         const AnnotationTextSize m = MeasureAnnotationText("", canvas->Raster(), font);
-        HouseToolSettings.annotationCharWidth = m.pad;
-        HouseToolSettings.annotationLineHeight = m.line;
+        HouseEditor().settings->annotationCharWidth = m.pad;
+        HouseEditor().settings->annotationLineHeight = m.line;
     }
 }
 
 void InitHouseLineDefaults() {
-    HouseToolSettings.penWidth = 3;
+    HouseEditor().settings->penWidth = 3;
     SetText(hc::kLineWidthLabel, "3");
     if (platform::Control* c = HouseControl(hc::kLineWidthList)) c->SetSelectedIndex(2);
     if (platform::Control* c = HouseControl(hc::kLineModeList)) c->SetSelectedIndex(0);
-    HouseToolSettings.lineMode = "自由曲线";
+    HouseEditor().settings->lineMode = "自由曲线";
     SetText(hc::kLineModeLabel, "自由曲线");
 }
 
@@ -403,9 +403,9 @@ void OnHouseWindowCreated() {
     if (platform::Control* c = w->Find(hc::kGridIcon))
         c->SetPicture(Carried("house/window/grid-tick.svg", 12, 12));
     LoadHousePictures();
-    HouseToolSettings.colour = 0;
+    HouseEditor().settings->colour = 0;
     TheHouseControls.setSwatchColour(0);
-    HouseGesture.wireDraft.path.Clear();
+    GridGestureOf(HouseEditor()).wireDraft.path.Clear();
     SetHousePointer(hc::kColourBars[0], PointerBrush);
     if (platform::Control* c = w->Find(hc::kHintBox)) c->SetBackColour(platform::DefaultBackgroundColour());
     for (const char* heading : kHeadings)
@@ -416,11 +416,11 @@ void OnHouseWindowCreated() {
     InitHouseLineDefaults();
 
     const std::string showNames = platform::ReadStoreValue("XSJDM", "Z");
-    HouseToolSettings.arrowKind = PreferenceNumberOf("JDJLX", "0");
-    HouseToolSettings.arrowHeadLength = PreferenceNumberOf("JDJRC", "15");
-    HouseToolSettings.arrowShaftWidth = PreferenceNumberOf("JDJBC", "3");
-    SetText(hc::kArrowHeadBox, std::to_string(HouseToolSettings.arrowHeadLength));
-    SetText(hc::kArrowShaftBox, std::to_string(HouseToolSettings.arrowShaftWidth));
+    HouseEditor().settings->arrowKind = PreferenceNumberOf("JDJLX", "0");
+    HouseEditor().settings->arrowHeadLength = PreferenceNumberOf("JDJRC", "15");
+    HouseEditor().settings->arrowShaftWidth = PreferenceNumberOf("JDJBC", "3");
+    SetText(hc::kArrowHeadBox, std::to_string(HouseEditor().settings->arrowHeadLength));
+    SetText(hc::kArrowShaftBox, std::to_string(HouseEditor().settings->arrowShaftWidth));
     HouseView().namesShown = showNames.empty() ? 0 : 1;
     w->SetMenuItemChecked(hc::kShowNamesItem, HouseView().namesShown == 1);
     w->SetMenuItemChecked(hc::kHideNamesItem, HouseView().namesShown != 1);
@@ -453,7 +453,7 @@ void OnHouseWindowDestroyed() {
     HouseWireSerial = 0;
     HouseWindowState().toolScroll = 0;
     HouseWindowState().scrollPictureUp = 0;
-    HouseGesture.lastDrawingIndex = 0;
+    GridGestureOf(HouseEditor()).lastDrawingIndex = 0;
     HouseKindSerials.Fill(0);
     HouseScene = Scene{};
     // The analysis of the closed household goes with it, so that the next opening shows no

@@ -73,13 +73,11 @@ std::string BoardTerminalAtPoint(const List<Component>& components, Point node) 
     return {};
 }
 
-void InstallBoardPosts() {
-    ThePostPort.board = [](const Component& c, const std::string& suffix, Point& node) {
-        for (Side side : kSides)
-            if (suffix == GlyphSuffix(c.glyph, side)) {
-                node = TerminalNode({c.x, c.y}, side);
-                return 1;
-            }
-        return 0;
-    };
+int BoardPostAt(const Component& c, const std::string& suffix, Point& node) {
+    for (Side side : kSides)
+        if (suffix == GlyphSuffix(c.glyph, side)) {
+            node = TerminalNode({c.x, c.y}, side);
+            return 1;
+        }
+    return 0;
 }

@@ -36,6 +36,6 @@ ComponentTerminals BoardComponentTerminals(const List<Component>& components, in
 // The name of the first component's terminal lying on the node, "" for none.
 std::string BoardTerminalAtPoint(const List<Component>& components, Point node);
 
-// Fills the reader's post port for the board (ThePostPort.board): a symbol's terminal by its
-// suffix, at the middle of the side its glyph gives it.
-void InstallBoardPosts();
+// Where a symbol's terminal stands, for the reader's post port (PostPort::board): 1 and the
+// middle of the side its glyph gives the suffix, 0 when its glyph has no such terminal.
+int BoardPostAt(const Component& c, const std::string& suffix, Point& node);

@@ -22,6 +22,11 @@ int GridPartAt(EditorContext& editor, int x, int y) {
                             [&rules](const Component& part) { return rules.footprint(part); });
 }
 
+void ResetGridEditorState(EditorContext& editor) {
+    GridGestureOf(editor) = GridGestureState{};
+    *editor.settings = ToolSettings{};
+}
+
 void EmptyGridScene(EditorContext& editor) {
     GridGestureState& g = GridGestureOf(editor);
     *editor.selectedComponent = 0;
@@ -35,6 +40,11 @@ void EmptyGridScene(EditorContext& editor) {
     g.componentMoved = 0;
     g.panning = 0;
     g.dragDetached = 0;
+}
+
+void FinishGridInput(EditorContext& editor) {
+    CommitTypedText(editor);
+    EndGridWire(editor);
 }
 
 void EndGridChange(EditorContext& editor) {

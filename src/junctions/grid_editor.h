@@ -60,10 +60,21 @@ struct GridRules {
     Hook<void(EditorContext& editor)> resetTool;
 };
 
-// The context of a grid editor: the shared context, the rules, and the wire counter.
+// The context of a grid editor: the shared context, the rules, the wire counter, and the
+// editor's own gesture record and tool settings, which its `gesture` and `settings` point to. It
+// is made in its place and never copied, so those pointers always name its own values.
 struct GridEditorContext : EditorContext {
+    GridEditorContext() {
+        gesture = &gridGesture;
+        settings = &toolSettings;
+    }
+    GridEditorContext(const GridEditorContext&) = delete;
+    GridEditorContext& operator=(const GridEditorContext&) = delete;
+
     GridRules rules;
     int* wireSerial = nullptr;  // the highest wire number in use; a new wire takes the next one
+    GridGestureState gridGesture;
+    ToolSettings toolSettings;
 };
 
 // The parts of a grid editor's context (which must be a GridEditorContext).
@@ -75,9 +86,18 @@ ConnectionLists GridListsOf(EditorContext& editor);
 // and top edges, 3 inside its right and bottom ones), 0 for none.
 int GridPartAt(EditorContext& editor, int x, int y);
 
+// The editor at rest: no gesture, default tool settings.
+void ResetGridEditorState(EditorContext& editor);
+
 // Empties the scene and what belongs to it: the selection, the wire and kind counters, the wire
 // being drawn and the flags of a gesture. The undo history and the tool stay.
 void EmptyGridScene(EditorContext& editor);
+
+// Ends what the user is in the middle of before a command acts on the whole scene (the context's
+// finishInput): typed text becomes an annotation, and a wire being drawn ends where it stands,
+// since saved half-made its start would stand in the file's junctions naming a wire the file
+// does not hold.
+void FinishGridInput(EditorContext& editor);
 
 // A change of the circuit ends here: the editor's step after a change, then one undo snapshot.
 void EndGridChange(EditorContext& editor);

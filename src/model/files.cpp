@@ -58,7 +58,8 @@ namespace {
 
 // The bytes of a file are given up as soon as they are deciphered: a file near the largest is
 // held once, not three times over, while it is read.
-LoadStatus LoadSealedBytes(std::string bytes, Editor mode, Scene& scratch, SceneLimit* limit) {
+LoadStatus LoadSealedBytes(std::string bytes, Editor mode, Scene& scratch, SceneLimit* limit,
+                           const PostPort& posts) {
     if (limit) *limit = SceneLimit::None;
     if (bytes.size() > MaxExperimentFileBytes) return LoadStatus::Damaged;
     std::optional<std::string> plain = OpenSealedBytes(bytes, ExperimentFilePassword());
@@ -70,7 +71,7 @@ LoadStatus LoadSealedBytes(std::string bytes, Editor mode, Scene& scratch, Scene
     if (text::FromGb18030(*plain, sceneText) != 1) return LoadStatus::Damaged;
     plain.reset();
     DropByteOrderMark(sceneText);
-    ParseResult r = ParseSceneText(sceneText, mode, scratch, ReadCheck::File);
+    ParseResult r = ParseSceneText(sceneText, mode, scratch, ReadCheck::File, posts);
     switch (r.status) {
         case ParseStatus::Complete:
             return LoadStatus::Loaded;
@@ -86,14 +87,15 @@ LoadStatus LoadSealedBytes(std::string bytes, Editor mode, Scene& scratch, Scene
 
 }  // namespace
 
-LoadStatus LoadExperimentFile(const std::string& path, Editor mode, Scene& scratch, SceneLimit* limit) {
+LoadStatus LoadExperimentFile(const std::string& path, Editor mode, Scene& scratch, SceneLimit* limit,
+                              const PostPort& posts) {
     if (limit) *limit = SceneLimit::None;
     std::string bytes;
     // A file over the limit is refused by its size, before it costs the time and memory of
     // reading it.
     switch (platform::ReadWholeFile(path, bytes, MaxExperimentFileBytes)) {
         case 1:
-            return LoadSealedBytes(std::move(bytes), mode, scratch, limit);
+            return LoadSealedBytes(std::move(bytes), mode, scratch, limit, posts);
         case -1:
             return LoadStatus::Damaged;
         default:
@@ -101,8 +103,9 @@ LoadStatus LoadExperimentFile(const std::string& path, Editor mode, Scene& scrat
     }
 }
 
-LoadStatus LoadExperimentBytes(const std::string& bytes, Editor mode, Scene& scratch, SceneLimit* limit) {
-    return LoadSealedBytes(bytes, mode, scratch, limit);
+LoadStatus LoadExperimentBytes(const std::string& bytes, Editor mode, Scene& scratch, SceneLimit* limit,
+                               const PostPort& posts) {
+    return LoadSealedBytes(bytes, mode, scratch, limit, posts);
 }
 
 void DropByteOrderMark(std::string& text) {
@@ -176,7 +179,7 @@ void ShowPartialLoad() {
     platform::ShowMessage(kTitle, "文件部分内容已损坏，只打开了其中可以读出的部分。", platform::IconWarning);
 }
 
-int OpenExperimentFile(Editor mode) {
+int OpenExperimentFile(Editor mode, const PostPort& posts) {
     const FileDialogTexts& t = TextsOf(mode);
     platform::FileDialogRequest req;
     req.save = false;
@@ -190,7 +193,7 @@ int OpenExperimentFile(Editor mode) {
     // Everything is read before the editor is touched, so a refused file changes nothing.
     Scene scratch;
     SceneLimit limit = SceneLimit::None;
-    LoadStatus status = LoadExperimentFile(chosen.path, mode, scratch, &limit);
+    LoadStatus status = LoadExperimentFile(chosen.path, mode, scratch, &limit, posts);
     if (status != LoadStatus::Loaded && status != LoadStatus::LoadedPartly) {
         ShowLoadFailure(status, mode, limit);
         return 0;

@@ -5,6 +5,7 @@
 #include "model/editor.h"
 #include "model/records.h"
 #include "model/scene_limits.h"
+#include "model/scene_text.h"
 
 // BeyondLimits: the file holds more than a scene may (scene_limits.h); nothing of it is kept.
 enum class LoadStatus { Loaded, LoadedPartly, Unreadable, Damaged, BeyondLimits };
@@ -22,18 +23,19 @@ int DecodeSceneText(std::string bytes, const std::string& name, std::string& sce
 // A byte-order mark (U+FEFF) at the start of a decoded text taken away.
 void DropByteOrderMark(std::string& text);
 
-// Reads, deciphers and parses a file of editor `mode` into the empty scratch scene. Shows nothing.
-// A file beyond the scene limits leaves the scratch scene empty and says which limit in `limit`.
+// Reads, deciphers and parses a file of editor `mode` into the empty scratch scene, its junctions
+// checked against `posts`. Shows nothing. A file beyond the scene limits leaves the scratch scene
+// empty and says which limit in `limit`.
 LoadStatus LoadExperimentFile(const std::string& path, Editor mode, Scene& scratch,
-                              SceneLimit* limit = nullptr);
+                              SceneLimit* limit = nullptr, const PostPort& posts = {});
 // The same for the bytes of a file already read.
 LoadStatus LoadExperimentBytes(const std::string& bytes, Editor mode, Scene& scratch,
-                               SceneLimit* limit = nullptr);
+                               SceneLimit* limit = nullptr, const PostPort& posts = {});
 // Moves the scratch records to the end of the editor's (emptied) lists and restores its derived state.
 void AdoptScene(Editor mode, Scene& scratch);
-// The open dialog of the editor; 1 when a file was opened. A cancelled dialog or a refused file
-// changes nothing: not the scene, not the last file, not the undo history.
-int OpenExperimentFile(Editor mode);
+// The open dialog of the editor, the file's junctions checked against `posts`; 1 when a file was opened. A
+// cancelled dialog or a refused file changes nothing: not the scene, not the last file, not the undo history.
+int OpenExperimentFile(Editor mode, const PostPort& posts = {});
 // The save dialog of the editor; 1 when the file was written (atomically), 0 when cancelled or failed.
 int SaveExperimentFile(Editor mode);
 // The message for a failed load; `limit` names what a file beyond the limits holds too much of.

@@ -449,7 +449,8 @@ enum class Outcome { Appended, Dropped, Bad, Beyond };
 // what it holds against the scene limits.
 class Reader {
   public:
-    Reader(Editor mode, Scene& target, ReadCheck check) : mode_(mode), t_(target), check_(check) {
+    Reader(Editor mode, Scene& target, ReadCheck check, const PostPort& posts)
+        : mode_(mode), t_(target), check_(check), posts_(posts) {
         for (int i = 1; i <= t_.components.Count(); ++i) names_[t_.components.At(i).name] = i;
         for (const Wire& w : t_.wires) {
             TakeWire(w);
@@ -563,7 +564,7 @@ class Reader {
 
     // Whether the terminal's post stands on the node, as far as the post port can tell.
     bool PostStandsAt(int owner, const std::string& suffix, const Point& node) const {
-        const auto& post = mode_ == Editor::Board ? ThePostPort.board : ThePostPort.house;
+        const auto& post = mode_ == Editor::Board ? posts_.board : posts_.house;
         if (!post) return true;
         Point at;
         return post(t_.components.At(owner), suffix, at) == 1 && at == node;
@@ -793,6 +794,7 @@ class Reader {
     Editor mode_;
     Scene& t_;
     ReadCheck check_;
+    const PostPort& posts_;
     std::unordered_map<std::string, int> names_;
     // The board's and the household's wires by number: where each starts and ends.
     std::unordered_map<int32_t, std::pair<Point, Point>> wireEnds_;
@@ -950,8 +952,6 @@ std::string SerialiseScene(const Scene& scene, Editor mode) {
     return out;
 }
 
-PostPort ThePostPort;
-
 size_t FirstNonUtf8Byte(std::string_view s) {
     return FirstBadUtf8(s);
 }
@@ -960,7 +960,8 @@ std::string SerialiseExperiment(Editor mode) {
     return SerialiseScene(SceneOfMode(mode), mode);
 }
 
-ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target, ReadCheck check) {
+ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target, ReadCheck check,
+                           const PostPort& posts) {
     ParseResult result;
     if (EditorNumber(mode) < 1 || EditorNumber(mode) > 3) {
         result.reason = "no such editor";
@@ -975,7 +976,7 @@ ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target, Re
         result.reason = "no scene-text header of this editor";
         return result;
     }
-    Reader reader(mode, target, check);
+    Reader reader(mode, target, check, posts);
     // A text beyond the limits is refused whole: the target goes back to what it held.
     const int components = target.components.Count(), wires = target.wires.Count(),
               junctions = target.junctions.Count(), annotations = target.annotations.Count(),
@@ -1030,10 +1031,10 @@ ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target, Re
     return result;
 }
 
-ParseResult ParseExperiment(std::string_view text, Editor mode, ReadCheck check) {
+ParseResult ParseExperiment(std::string_view text, Editor mode, ReadCheck check, const PostPort& posts) {
     if (EditorNumber(mode) < 1 || EditorNumber(mode) > 3)
         return ParseResult{ParseStatus::Rejected, 0, 0, "no such editor", SceneLimit::None};
-    ParseResult r = ParseSceneText(text, mode, SceneOfMode(mode), check);
+    ParseResult r = ParseSceneText(text, mode, SceneOfMode(mode), check, posts);
     RestoreDerivedState(mode);
     return r;
 }

@@ -30,13 +30,12 @@ struct ParseResult {
 
 // Where a terminal's post stands, so that the reader can check that a junction naming it lies
 // there: the glyph tables that place the board's and the household's terminals lie above the
-// model, and their layers fill this (InstallBoardPosts, InstallHousePosts) before anything is
-// read. Each answers 1 and the grid node of the component's terminal with that suffix, 0 when its
-// glyph has none. Unset (a program of the model alone), names are checked against the parts only.
+// model, so whoever reads a file hands the reader theirs (BoardPostAt, HousePostAt). Each answers
+// 1 and the grid node of the component's terminal with that suffix, 0 when its glyph has none.
+// Unset (a program of the model alone), names are checked against the parts only.
 struct PostPort {
     Hook<int(const Component&, const std::string&, Point&)> board, house;  // (component, suffix, node)
 };
-extern PostPort ThePostPort;
 
 // The largest scene text the reader accepts.
 inline constexpr size_t MaxSceneTextBytes = 64u * 1024u * 1024u;
@@ -55,15 +54,16 @@ enum class ReadCheck { Scene, File };
 
 // Reads a scene text of editor `mode` and appends its records to `target`. Stops at the first
 // record it cannot read and keeps what came before; refuses a file beyond the scene limits whole;
-// never ends the program. Pure but for the post port.
+// never ends the program. Pure but for the post port, which a file's junctions are checked against.
 ParseResult ParseSceneText(std::string_view text, Editor mode, Scene& target,
-                           ReadCheck check = ReadCheck::Scene);
+                           ReadCheck check = ReadCheck::Scene, const PostPort& posts = {});
 // The first byte of `s` that does not begin a strictly valid UTF-8 character (overlong forms,
 // surrogates and values above U+10FFFF are not), s.size() when there is none.
 size_t FirstNonUtf8Byte(std::string_view s);
 
 // Reads into the editor's own scene (callers empty it first), then restores its derived state.
-ParseResult ParseExperiment(std::string_view text, Editor mode, ReadCheck check = ReadCheck::Scene);
+ParseResult ParseExperiment(std::string_view text, Editor mode, ReadCheck check = ReadCheck::Scene,
+                            const PostPort& posts = {});
 // Kind serials, the lab's multimeter index and temperature-lamp flag, the board's source type and
 // the wire serials, recomputed from the editor's lists.
 void RestoreDerivedState(Editor mode);

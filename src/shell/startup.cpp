@@ -210,9 +210,6 @@ void InitLineDefaults() {
 }
 
 void InstallShellPorts() {
-    // Every scene read checks its junctions against the posts of the board's and household's parts.
-    InstallBoardPosts();
-    InstallHousePosts();
     // The board window: button 8, the ".aip" start-up and the redraws the main window asks for.
     // A port a caller has set already is left to it.
     if (!LabShellPort.openBoardWindow) LabShellPort.openBoardWindow = OpenBoardWindow;
@@ -284,7 +281,9 @@ void OpenCommandLineFile(const TextList& arguments) {
     // refused with a message and not remembered, so no later save overwrites it with nothing.
     Scene scratch;
     SceneLimit limit = SceneLimit::None;
-    const LoadStatus status = LoadExperimentFile(arg, mode, scratch, &limit);
+    // Its junctions are checked against the posts of the board's and the household's parts.
+    const LoadStatus status =
+        LoadExperimentFile(arg, mode, scratch, &limit, PostPort{BoardPostAt, HousePostAt});
     if (status != LoadStatus::Loaded && status != LoadStatus::LoadedPartly) {
         ShowLoadFailure(status, mode, limit);
         if (w) w->SetState(platform::StateMaximised);

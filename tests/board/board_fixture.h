@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "board/board_editor.h"
 #include "board/board_pictures.h"
 #include "board/board_view.h"
-#include "model/board_state.h"
 #include "model/scene.h"
 #include "support/drawing_log.h"
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "board/board_editor.h"
 #include "board_fixture.h"
-#include "model/board_state.h"
 #include "platform/text.h"
 
 namespace {
@@ -150,7 +150,7 @@ TEST_F(BoardLabelsTest, AnnotationLines) {
     }
     // At a given position: lines from there, neither the grid origin nor the pan added.
     a.text = "one\r\ntwo";
-    BoardGesture.panOffset = {3, 4};
+    GridGestureOf(BoardEditor()).panOffset = {3, 4};
     Record();
     DrawBoardAnnotation(back, a, 1, 7, 9);
     EXPECT_EQ(Ops("Text("), (std::vector<std::string>{"Text(7,9,one)", "Text(7,29,two)"}));

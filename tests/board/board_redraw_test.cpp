@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "board/board_editor.h"
 #include "board/board_tools.h"
 #include "board/board_view.h"
 #include "board_fixture.h"
-#include "model/board_state.h"
 #include "model/scene.h"
 
 namespace {
@@ -110,8 +110,8 @@ TEST_F(BoardRedrawTest, WiresDraftsAndDots) {
     BoardView().gridShown = 0;
     AddWire({{1, 1}, {3, 1}, {3, 4}}, 0x00FF00);
     AddWire({{6, 6}});  // a single point draws nothing
-    BoardGesture.wireDraft.colour = 0xFF0000;
-    BoardGesture.wireDraft.path = List<Point>{{7, 7}, {9, 7}};
+    GridGestureOf(BoardEditor()).wireDraft.colour = 0xFF0000;
+    GridGestureOf(BoardEditor()).wireDraft.path = List<Point>{{7, 7}, {9, 7}};
     Junction dot, plain;
     dot.point = {4, 3};
     dot.dot = 1;
@@ -158,14 +158,14 @@ TEST_F(BoardRedrawTest, ThePanMovesStoredItemsButNotTheGridOrTheDrafts) {
     s.points = List<Point>{{5, 5}, {25, 5}};
     d.strokes.Append(s);
     BoardScene.penDrawings.Append(d);
-    BoardGesture.arrowInProgress = 1;
-    BoardGesture.arrowStart = {400, 300};
-    BoardGesture.arrowEnd = {450, 300};
-    BoardGesture.strokeInProgress = 1;
-    BoardGesture.strokeDraft.points = List<Point>{{300, 300}, {320, 300}};
+    GridGestureOf(BoardEditor()).arrowInProgress = 1;
+    GridGestureOf(BoardEditor()).arrowStart = {400, 300};
+    GridGestureOf(BoardEditor()).arrowEnd = {450, 300};
+    GridGestureOf(BoardEditor()).strokeInProgress = 1;
+    GridGestureOf(BoardEditor()).strokeDraft.points = List<Point>{{300, 300}, {320, 300}};
 
     auto drawn = [&](Point pan) {
-        BoardGesture.panOffset = pan;
+        GridGestureOf(BoardEditor()).panOffset = pan;
         Record();
         RedrawBoard();
         StopRecording();
@@ -199,7 +199,7 @@ TEST_F(BoardRedrawTest, ThePanMovesStoredItemsButNotTheGridOrTheDrafts) {
     // So does the grid.
     BoardView().gridShown = 1;
     BoardScene = Scene();
-    BoardGesture.arrowInProgress = BoardGesture.strokeInProgress = 0;
+    GridGestureOf(BoardEditor()).arrowInProgress = GridGestureOf(BoardEditor()).strokeInProgress = 0;
     EXPECT_EQ(drawn({0, 0}), drawn({7, -3}));
 }
 
@@ -289,12 +289,12 @@ TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
 }
 
 TEST_F(BoardRedrawTest, ItemsInProgressAndTheCopy) {
-    BoardGesture.arrowInProgress = 1;
-    BoardGesture.arrowStart = {100, 100};
-    BoardGesture.arrowEnd = {160, 100};
-    BoardToolSettings.arrowKind = 1;
-    BoardToolSettings.colour = 0x0000FF;
-    BoardGesture.panOffset = {9, 9};  // does not move an arrow being drawn
+    GridGestureOf(BoardEditor()).arrowInProgress = 1;
+    GridGestureOf(BoardEditor()).arrowStart = {100, 100};
+    GridGestureOf(BoardEditor()).arrowEnd = {160, 100};
+    BoardEditor().settings->arrowKind = 1;
+    BoardEditor().settings->colour = 0x0000FF;
+    GridGestureOf(BoardEditor()).panOffset = {9, 9};  // does not move an arrow being drawn
     int repainted = 0;
     bool shown = false;
     BoardView().annotationBoxShown = [&] { return shown; };

@@ -161,7 +161,7 @@ TEST_F(BoardGestureTest, RightPressEndsOrLeavesTheTool) {
         Tool(c.tool);
         g.annotationEditing = c.editing;
         OnBoardCanvasRightPressed(10, 10, 0);
-        EXPECT_EQ(ToolWordOf(BoardToolSettings), c.after);
+        EXPECT_EQ(ToolWordOf(*BoardEditor().settings), c.after);
         EXPECT_EQ(g.annotationEditing, c.editingAfter);
     }
     // The prompt box and the annotation box's right button keep the text and the tool.

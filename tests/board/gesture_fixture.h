@@ -25,7 +25,7 @@ class BoardGestureTest : public BoardCanvasTest {
     static Point Node(int c, int r) { return {kLeft + 30 * c, kTop + 30 * r}; }
 
     EditorContext& editor = BoardEditor();
-    GridGestureState& g = BoardGesture;
+    GridGestureState& g = GridGestureOf(BoardEditor());
     int64_t now = 1000000;
     int panelRefreshes = 0;
 
@@ -47,7 +47,7 @@ class BoardGestureTest : public BoardCanvasTest {
         BoardCanvasTest::TearDown();
     }
 
-    void Tool(const std::string& word) { SetToolWord(BoardToolSettings, word); }
+    void Tool(const std::string& word) { SetToolWord(*BoardEditor().settings, word); }
     int Snapshots() const { return BoardUndoStack.Count(); }
     static std::string Text() { return SerialiseExperiment(Editor::Board); }
 

@@ -95,7 +95,7 @@ TEST_F(BoardGestureTest, RubberBandRunsAlongTheLongerWayATieGoingHorizontal) {
 
 TEST_F(BoardGestureTest, PenStrokeByLineMode) {
     Tool("画笔");
-    BoardToolSettings.colour = 0x00FF00;
+    BoardEditor().settings->colour = 0x00FF00;
     const Point path[] = {{130, 160}, {170, 120}, {170, 120}};
     const struct {
         const char* mode;
@@ -110,7 +110,7 @@ TEST_F(BoardGestureTest, PenStrokeByLineMode) {
         SCOPED_TRACE(m.mode);
         BoardScene.penDrawings.Clear();
         g.lastDrawingIndex = 0;
-        BoardToolSettings.lineMode = m.mode;
+        BoardEditor().settings->lineMode = m.mode;
         PressTool({100, 100});
         for (const Point& p : path) Move(p);
         Release(path[2]);

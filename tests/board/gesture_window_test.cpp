@@ -39,17 +39,17 @@ TEST_F(BoardGestureWindowTest, DoubleClickAfterItsFirstClickOperatesTheSwitchOnc
     EXPECT_EQ(BoardSelectedComponent, 1);
     // One step over the empty board the window started with.
     EXPECT_EQ(BoardUndoStack.Count(), 2);
-    EXPECT_EQ(BoardGesture.leftButtonDown, 0);
+    EXPECT_EQ(GridGestureOf(BoardEditor()).leftButtonDown, 0);
 }
 
 TEST_F(BoardGestureWindowTest, LossOfFocusEndsTheWireBeforeTheOtherControlActs) {
     Open();
     C(kWireRadio).Click();
-    ASSERT_EQ(ToolWordOf(BoardToolSettings), "导线");
+    ASSERT_EQ(ToolWordOf(*BoardEditor().settings), "导线");
     C(kFrontCanvas).SetFocus();
     platform::ProcessEvents();
     // A wire with a bend, as the wire tool's presses leave it.
-    GridGestureState& g = BoardGesture;
+    GridGestureState& g = GridGestureOf(BoardEditor());
     g.wiringInProgress = 1;
     g.wireDraft.number = ++BoardWireSerial;
     g.wireDraft.path = List<Point>{{2, 2}, {6, 2}, {6, 5}};
@@ -63,7 +63,7 @@ TEST_F(BoardGestureWindowTest, LossOfFocusEndsTheWireBeforeTheOtherControlActs) 
     // The ended wire is one step over the empty board the window started with.
     EXPECT_EQ(BoardUndoStack.Count(), 2);
     C(kDeleteRadio).Click();
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "删除元素");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "删除元素");
 }
 
 TEST_F(BoardGestureWindowTest, MovePutsTheUsageTextBackOnlyWhenItDiffers) {

@@ -159,10 +159,10 @@ TEST_F(BoardOptionsTest, TheKindSpinnerWrapsAndRedrawsThePreview) {
     for (const Case c : {Case{0, 1, 1}, Case{1, 1, 0}, Case{0, -1, 1}, Case{1, -1, 0}, Case{5, 1, 0},
                          Case{5, -1, 0}, Case{-3, 1, 1}, Case{-3, -1, 1}}) {
         SCOPED_TRACE(std::to_string(c.from) + " " + std::to_string(c.step));
-        BoardToolSettings.arrowKind = c.from;
-        BoardToolSettings.colour = 0x00123456;
+        BoardEditor().settings->arrowKind = c.from;
+        BoardEditor().settings->colour = 0x00123456;
         const auto log = Ops(C(kArrowPreview).Raster(), [&] { C(kArrowKindSpinner).Spin(c.step); });
-        EXPECT_EQ(BoardToolSettings.arrowKind, c.want);
+        EXPECT_EQ(BoardEditor().settings->arrowKind, c.want);
         EXPECT_EQ(Pref("SHJLX"), std::to_string(c.want));
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.front().rfind("Clear(", 0), 0u);
@@ -189,14 +189,14 @@ TEST_F(BoardOptionsTest, TheHeadSpinnerClampsAndNarrowsTheShaftWithoutStoringIt)
         SCOPED_TRACE(std::string(c.head) + " " + c.shaft + " " + std::to_string(c.step));
         C(kHeadLengthBox).SetText(c.head);
         C(kShaftWidthBox).SetText(c.shaft);
-        BoardToolSettings.arrowShaftWidth = 99;
+        BoardEditor().settings->arrowShaftWidth = 99;
         platform::WriteStoreValue("SHJBC", "7");
         const auto log = Ops(C(kArrowPreview).Raster(), [&] { C(kHeadLengthSpinner).Spin(c.step); });
-        EXPECT_EQ(BoardToolSettings.arrowHeadLength, c.wantHead);
+        EXPECT_EQ(BoardEditor().settings->arrowHeadLength, c.wantHead);
         EXPECT_EQ(C(kHeadLengthBox).Text(), std::to_string(c.wantHead));
         EXPECT_EQ(Pref("SHJRC"), std::to_string(c.wantHead));
         EXPECT_EQ(C(kShaftWidthBox).Text(), c.wantShaftBox);
-        EXPECT_EQ(BoardToolSettings.arrowShaftWidth, c.wantShaft);
+        EXPECT_EQ(BoardEditor().settings->arrowShaftWidth, c.wantShaft);
         EXPECT_EQ(Pref("SHJBC"), "7");
         const int cap = c.wantHead / 2 - 3;
         EXPECT_EQ(Prompt(), "当前箭刃长对应的箭柄粗上限值为" + std::to_string(cap) + "。");
@@ -218,11 +218,11 @@ TEST_F(BoardOptionsTest, TheShaftSpinnerKeepsWithinOneAndTheHeadsLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.head) + " " + c.shaft + " " + std::to_string(c.step));
-        BoardToolSettings.arrowHeadLength = c.head;
+        BoardEditor().settings->arrowHeadLength = c.head;
         C(kHeadLengthBox).SetText("0");  // the stored head counts, not the box
         C(kShaftWidthBox).SetText(c.shaft);
         const auto log = Ops(C(kArrowPreview).Raster(), [&] { C(kShaftWidthSpinner).Spin(c.step); });
-        EXPECT_EQ(BoardToolSettings.arrowShaftWidth, c.want);
+        EXPECT_EQ(BoardEditor().settings->arrowShaftWidth, c.want);
         EXPECT_EQ(C(kShaftWidthBox).Text(), std::to_string(c.want));
         EXPECT_EQ(Pref("SHJBC"), std::to_string(c.want));
         EXPECT_EQ(Prompt(), "当前箭刃长对应的箭柄粗上限值为" + std::to_string(c.head / 2 - 3) + "。");
@@ -242,7 +242,7 @@ TEST_F(BoardOptionsTest, ThePenChoosersOpenUnderTheirLabelsAndSetThePen) {
     EXPECT_EQ(widths.Bounds().left, 40);
     EXPECT_EQ(widths.Bounds().top, 73);
     widths.ChooseItem(9);
-    EXPECT_EQ(BoardToolSettings.penWidth, 10);
+    EXPECT_EQ(BoardEditor().settings->penWidth, 10);
     EXPECT_EQ(C(kPenWidthLabel).Text(), "10");
     EXPECT_TRUE(widths.Visible());  // it stays open for another try
     Press(kPenWidthDrop);
@@ -258,7 +258,7 @@ TEST_F(BoardOptionsTest, ThePenChoosersOpenUnderTheirLabelsAndSetThePen) {
     EXPECT_EQ(modes.Bounds().top, 53);
     modes.ChooseItem(3);
     EXPECT_FALSE(modes.Visible());
-    EXPECT_EQ(BoardToolSettings.lineMode, "水平线");
+    EXPECT_EQ(BoardEditor().settings->lineMode, "水平线");
     EXPECT_EQ(C(kLineModeLabel).Text(), "水平线");
     Press(kLineModeLabel);
     EXPECT_TRUE(modes.Visible());
@@ -283,17 +283,17 @@ TEST_F(BoardOptionsTest, AColourPickKeepsTheDrawingToolsAndTurnsTheOthersIntoThe
         if (std::string(c.word) == "电灯") C(kFirstToolButton).SetChecked(true);
         if (std::string(c.word) == "") C(kSelectRadio).SetChecked(true);
         const int page = C(kPanelTabs).SelectedIndex();
-        BoardToolSettings.colour = 0;
+        BoardEditor().settings->colour = 0;
         C(kArrowColourBar).SimulateMouse(platform::Control::SimMove, 70, 12);
         const std::string hint = Prompt();
         canvasPointer = -1;
         const auto preview = Ops(C(kArrowPreview).Raster(), [] {
             C(kArrowColourBar).SimulateMouse(platform::Control::SimPress, 70, 12);
         });
-        EXPECT_EQ(BoardToolSettings.colour, picked);
+        EXPECT_EQ(BoardEditor().settings->colour, picked);
         EXPECT_EQ(C(kWireSwatch).BackColour(), picked);
         EXPECT_EQ(C(kAnnotationBox).ForeColour(), picked);
-        EXPECT_EQ(ToolWordOf(BoardToolSettings), c.after);
+        EXPECT_EQ(ToolWordOf(*BoardEditor().settings), c.after);
         EXPECT_EQ(C(kPanelTabs).SelectedIndex(), page);
         EXPECT_EQ(Prompt(), hint);
         // The preview is drawn over, not cleared.
@@ -308,7 +308,7 @@ TEST_F(BoardOptionsTest, AColourPickKeepsTheDrawingToolsAndTurnsTheOthersIntoThe
     }
     // Every bar gives the palette's pixel under the press.
     C(kPenColourBar).SimulateMouse(platform::Control::SimPress, 3, 20);
-    EXPECT_EQ(BoardToolSettings.colour, PaletteBitmap.PixelAt(3, 20));
+    EXPECT_EQ(BoardEditor().settings->colour, PaletteBitmap.PixelAt(3, 20));
 }
 
 TEST_F(BoardOptionsTest, TheColourBarHintFollowsTheTool) {
@@ -371,15 +371,15 @@ TEST_F(BoardOptionsTest, EachFontControlRefitsTheTypedAnnotation) {
         box.SetCaretPosition(INT_MAX);
         const int end = box.CaretPosition();
         box.SetCaretPosition(2);
-        BoardGesture.annotationOffset = {-7, -7};
+        GridGestureOf(BoardEditor()).annotationOffset = {-7, -7};
         c.act();
         const platform::CanvasFont font = box.Font();
         const AnnotationTextSize want = MeasureAnnotationText(text, C(kFrontCanvas).Raster(), font);
         EXPECT_EQ(box.Bounds(), (platform::Rect{120, 90, want.width, want.height}));
         EXPECT_EQ(want.height, want.line * 3 + 8);
-        EXPECT_EQ(BoardToolSettings.annotationCharWidth, want.pad);
-        EXPECT_EQ(BoardToolSettings.annotationLineHeight, want.line);
-        EXPECT_NE(BoardGesture.annotationOffset, (Point{-7, -7}));
+        EXPECT_EQ(BoardEditor().settings->annotationCharWidth, want.pad);
+        EXPECT_EQ(BoardEditor().settings->annotationLineHeight, want.line);
+        EXPECT_NE(GridGestureOf(BoardEditor()).annotationOffset, (Point{-7, -7}));
         EXPECT_EQ(box.CaretPosition(), end);
         EXPECT_FALSE(C(kFontNameList).Visible());
         EXPECT_FALSE(C(kFontSizeList).Visible());
@@ -426,9 +426,9 @@ TEST_F(BoardOptionsTest, StylesFlipByTheirCaptionsAndAHiddenBoxStaysPut) {
     EXPECT_FALSE(box.Visible());
     EXPECT_EQ(box.Bounds(), before);
     const AnnotationTextSize want = MeasureAnnotationText("", C(kFrontCanvas).Raster(), box.Font());
-    EXPECT_EQ(BoardToolSettings.annotationCharWidth, want.pad);
-    EXPECT_EQ(BoardGesture.annotationBoxWidth, want.pad);
-    EXPECT_EQ(BoardGesture.annotationBoxHeight, want.line + 8);
+    EXPECT_EQ(BoardEditor().settings->annotationCharWidth, want.pad);
+    EXPECT_EQ(GridGestureOf(BoardEditor()).annotationBoxWidth, want.pad);
+    EXPECT_EQ(GridGestureOf(BoardEditor()).annotationBoxHeight, want.line + 8);
 }
 
 TEST_F(BoardOptionsTest, TheFontListsOpenUnderTheirValueLabelsOneAtATime) {

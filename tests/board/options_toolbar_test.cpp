@@ -202,11 +202,11 @@ TEST_F(BoardToolbarTest, UndoSelectsTheSnapshotsComponentAndStartsANewPenDrawing
         PushBoardUndoSnapshot();
         AddArrow(0);
         BoardSelectedComponent = 1;
-        BoardGesture.lastDrawingIndex = 1;
+        GridGestureOf(BoardEditor()).lastDrawingIndex = 1;
         shown.clear();
         Click(kUndo);
         EXPECT_EQ(BoardSelectedComponent, selected);
-        EXPECT_EQ(BoardGesture.lastDrawingIndex, 0);
+        EXPECT_EQ(GridGestureOf(BoardEditor()).lastDrawingIndex, 0);
         if (selected > 0) {
             ASSERT_EQ(shown.size(), 1u);
             EXPECT_EQ(shown[0], std::make_pair(Editor::Board, selected));
@@ -324,7 +324,7 @@ TEST_F(BoardToolbarTest, EveryClickKeepsATypedAnnotationFirst) {
         else
             Click(entry);
         EXPECT_FALSE(C(kAnnotationBox).Visible());
-        EXPECT_EQ(BoardGesture.annotationEditing, 0);
+        EXPECT_EQ(GridGestureOf(BoardEditor()).annotationEditing, 0);
         if (entry == kNew) {
             EXPECT_TRUE(BoardScene.annotations.IsEmpty());
             EXPECT_EQ(BoardUndoStack.Count(), 1);

@@ -74,7 +74,7 @@ TEST_F(BoardPressTest, DeleteTakesStrokeArrowAnnotationWireComponentInThatOrder)
 
 TEST_F(BoardPressTest, ColourTakesStrokeArrowAnnotationWireButNeverAComponent) {
     const Point p = StackItems(Grid());
-    BoardToolSettings.colour = 0x00ff00;
+    BoardEditor().settings->colour = 0x00ff00;
     Tool("染色");
     page = -1;
     G().deleteHit = 1;

@@ -72,7 +72,7 @@ class BoardPressTest : public BoardCanvasTest {
     // The pixel of the centre of the cell block of a component at cell (x, y).
     static Point BlockCentre(int x, int y) { return Node(x + 1, y + 1); }
 
-    static void Tool(const std::string& word) { SetToolWord(BoardToolSettings, word); }
+    static void Tool(const std::string& word) { SetToolWord(*BoardEditor().settings, word); }
     static void Press(Point p) { OnBoardCanvasLeftPressed(p.x, p.y, 0); }
     static void PressWith(const std::string& word, Point p) {
         Tool(word);

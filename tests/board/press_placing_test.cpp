@@ -107,7 +107,7 @@ TEST_F(BoardPressTest, TheBoardHoldsOneSource) {
             EXPECT_EQ(Messages().back().title, "提示：");
             EXPECT_EQ(Messages().back().text, "手绘电路图目前只支持一个电源。");
         }
-        EXPECT_EQ(ToolWordOf(BoardToolSettings), c.placed ? c.tool : "");
+        EXPECT_EQ(ToolWordOf(*BoardEditor().settings), c.placed ? c.tool : "");
         if (!c.placed) {
             EXPECT_EQ(SerialiseExperiment(Editor::Board), before);
             EXPECT_EQ(BoardUndoStack.Count(), snapshots);

@@ -88,8 +88,8 @@ TEST_F(BoardPressTest, SelectWithAGrabStillRecordedOrOnNothingSelectsNothing) {
 // Every press first turns typed text into an annotation and keeps its point; the annotation
 // tool then opens an empty box half a line above the point, truncated toward zero.
 TEST_F(BoardPressTest, EveryPressCommitsTheBoxAndTheAnnotationToolReopensIt) {
-    BoardToolSettings.annotationLineHeight = 15;
-    BoardToolSettings.annotationCharWidth = 12;
+    BoardEditor().settings->annotationLineHeight = 15;
+    BoardEditor().settings->annotationCharWidth = 12;
     boxVisible = true;
     boxText = "电压";
     boxBounds = {100, 100, 40, 23};
@@ -129,12 +129,12 @@ TEST_F(BoardPressTest, ArrowAndPenPressesArmTheirGestures) {
     EXPECT_TRUE(BoardScene.arrows.IsEmpty());
 
     const GridGeometry g = Grid();
-    BoardToolSettings.colour = 0xff;
-    BoardToolSettings.penWidth = 5;
+    BoardEditor().settings->colour = 0xff;
+    BoardEditor().settings->penWidth = 5;
     uptime = 4242;
     PressWith("画笔", {g.left + 9, g.top + 9});
-    BoardToolSettings.colour = 0xff00;
-    BoardToolSettings.penWidth = 2;
+    BoardEditor().settings->colour = 0xff00;
+    BoardEditor().settings->penWidth = 2;
     uptime = 5000;
     // A press while a stroke is unfinished starts it afresh; points may lie left of or above the grid.
     // The side panel stays on the page the user turned to.

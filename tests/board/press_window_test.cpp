@@ -31,7 +31,7 @@ TEST_F(BoardWindowTest, PressesOnTheCanvasPlaceAnnotateAndDelete) {
     EXPECT_EQ(BoardUndoStack.Count(), 2);
 
     ChooseGridToolEntry(BoardEditor(), "注释");
-    const int lineHeight = BoardToolSettings.annotationLineHeight;
+    const int lineHeight = BoardEditor().settings->annotationLineHeight;
     ASSERT_GT(lineHeight, 0);
     PressCanvas({200, 101});
     platform::Control& box = C(kAnnotationBox);

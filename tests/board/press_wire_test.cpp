@@ -16,7 +16,7 @@ const Junction* JunctionAt(Point p) {
 TEST_F(BoardPressTest, AWireBeginsAndEndsOnTerminals) {
     PressWith("电阻", BlockCentre(2, 2));   // posts at nodes (2, 3) and (4, 3)
     PressWith("电阻", BlockCentre(10, 2));  // posts at nodes (10, 3) and (12, 3)
-    BoardToolSettings.colour = 0x0000ff;
+    BoardEditor().settings->colour = 0x0000ff;
     const int snapshots = BoardUndoStack.Count();
 
     PressWith("导线", Node(4, 3));
@@ -44,7 +44,7 @@ TEST_F(BoardPressTest, AWireBeginsAndEndsOnTerminals) {
     EXPECT_EQ(JunctionAt({10, 3})->endWires, List<int32_t>{1});
     EXPECT_EQ(JunctionAt({10, 3})->names, List<std::string>{"电阻2∧"});
     EXPECT_EQ(BoardUndoStack.Count(), snapshots + 1);
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "导线");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "导线");
 
     // Idle, inside a block away from its posts: the component is selected with the select tool.
     shown.clear();
@@ -52,7 +52,7 @@ TEST_F(BoardPressTest, AWireBeginsAndEndsOnTerminals) {
     Press(BlockCentre(10, 2));
     EXPECT_EQ(BoardSelectedComponent, 2);
     EXPECT_EQ(shown, std::vector<int>{2});
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "");
     EXPECT_EQ(BG().wiringInProgress, 0);
     EXPECT_EQ(BG().wireAnchor, (Point{10, 3}));
 }

@@ -12,7 +12,6 @@
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
 #include "labview/lab_view_state.h"
-#include "model/board_state.h"
 #include "model/scene.h"
 #include "model/undo.h"
 #include "platform/app.h"

@@ -79,7 +79,7 @@ TEST_F(BoardWindowTest, TheScrollLabelJumpsBetweenTheEndsAndKeepsTheEndWhileGrow
     ASSERT_EQ(BoardView().pressedButtons.Count(), 14);
     // "二极管" from row 14, then the jump to the end: it stands in row 11.
     C(BoardView().pressedButtons[14]).Click();
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "二极管");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "二极管");
     C(kScrollLabel).SimulateMouse(platform::Control::SimPress, 3, 3);
     EXPECT_EQ(BoardView().toolScroll, 3);
     EXPECT_EQ(BoardView().scrollPictureUp, 1);
@@ -88,7 +88,7 @@ TEST_F(BoardWindowTest, TheScrollLabelJumpsBetweenTheEndsAndKeepsTheEndWhileGrow
     EXPECT_EQ(CheckedRows(), std::vector<int>{11});
     // A button clicked now names its entry below the scroll.
     C(BoardView().pressedButtons[14]).Click();
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "画笔");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "画笔");
     EXPECT_EQ(C(kPanelTabs).SelectedIndex(), 3);
     // One row more at the end: the last row still shows the pen.
     Resize(w, 900, ClientHeightForCanvas(502 + 24));
@@ -130,7 +130,7 @@ TEST_F(BoardWindowTest, FewRowsPageThroughEveryEntryAndTheWheelMovesThem) {
     C(kScrollLabel).SimulateMouse(platform::Control::SimPress, 3, 3);
     C(kScrollLabel).SimulateMouse(platform::Control::SimPress, 3, 3);
     C(BoardView().pressedButtons[5]).Click();
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "画笔");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "画笔");
     EXPECT_EQ(CheckedRows(), std::vector<int>{5});
 
     C(BoardView().pressedButtons[2])
@@ -176,15 +176,15 @@ TEST_F(BoardWindowTest, NothingMovesWhileTheWindowIsMinimised) {
 TEST_F(BoardWindowTest, TheToolBoxChoosesItsToolsAndTheWireStripChecksTheWireRadio) {
     Open();
     C(kDeleteRadio).Click();
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "删除元素");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "删除元素");
     EXPECT_EQ(C(kPromptBox).Text(), kBoardDeleteUsage);
     C(kSelectRadio).Click();
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "");
     EXPECT_EQ(C(kPromptBox).Text(), kBoardSelectUsage);
     C(BoardView().pressedButtons[2]).Click();
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "交流电源");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "交流电源");
     C(kWireSwatch).SimulateMouse(platform::Control::SimPress, 1, 1);
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "导线");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "导线");
     EXPECT_TRUE(C(kWireRadio).Checked());
     EXPECT_FALSE(C(kSelectRadio).Checked());
     EXPECT_FALSE(C(kDeleteRadio).Checked());

@@ -48,7 +48,7 @@ TEST_F(BoardWindowTest, OpenCloseOpenStartsFromTheSameState) {
         EXPECT_EQ(BoardView().toolNames[17], "画笔");
         EXPECT_EQ(C(kFontNameList).ItemCount(), families);
         // The power source is the tool, and the empty board is the one step of the history.
-        EXPECT_EQ(ToolWordOf(BoardToolSettings), "电源");
+        EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "电源");
         EXPECT_EQ(BoardUndoStack.Count(), 1);
         EXPECT_TRUE(BoardScene.components.IsEmpty());
         EXPECT_TRUE(C(kFirstToolButton).Checked());
@@ -125,9 +125,9 @@ TEST_F(BoardWindowTest, PreferencesGiveTheDisplaySwitchesAndArrowSettings) {
             EXPECT_EQ(w.MenuItemChecked("隐藏元件名"), c.names == 0);
             EXPECT_EQ(w.MenuItemChecked("显示标识P"), c.marks == 1);
             EXPECT_EQ(w.MenuItemChecked("隐藏标识P"), c.marks == 0);
-            EXPECT_EQ(BoardToolSettings.arrowKind, c.kind);
-            EXPECT_EQ(BoardToolSettings.arrowHeadLength, c.head);
-            EXPECT_EQ(BoardToolSettings.arrowShaftWidth, c.shaft);
+            EXPECT_EQ(BoardEditor().settings->arrowKind, c.kind);
+            EXPECT_EQ(BoardEditor().settings->arrowHeadLength, c.head);
+            EXPECT_EQ(BoardEditor().settings->arrowShaftWidth, c.shaft);
             EXPECT_EQ(C(kHeadLengthBox).Text(), c.headBox);
             EXPECT_EQ(C(kShaftWidthBox).Text(), std::to_string(c.shaft));
             Close();
@@ -137,14 +137,14 @@ TEST_F(BoardWindowTest, PreferencesGiveTheDisplaySwitchesAndArrowSettings) {
 }
 
 TEST_F(BoardWindowTest, TheOpeningSetsTheToolDefaultsAndTheAnnotationFont) {
-    BoardToolSettings.colour = 0x123456;
-    BoardToolSettings.penWidth = 9;
-    BoardToolSettings.lineMode = "水平线";
+    BoardEditor().settings->colour = 0x123456;
+    BoardEditor().settings->penWidth = 9;
+    BoardEditor().settings->lineMode = "水平线";
     BoardView().gridShown = 0;
     Open();
-    EXPECT_EQ(BoardToolSettings.colour, 0);
-    EXPECT_EQ(BoardToolSettings.penWidth, 3);
-    EXPECT_EQ(BoardToolSettings.lineMode, "自由曲线");
+    EXPECT_EQ(BoardEditor().settings->colour, 0);
+    EXPECT_EQ(BoardEditor().settings->penWidth, 3);
+    EXPECT_EQ(BoardEditor().settings->lineMode, "自由曲线");
     EXPECT_EQ(BoardView().gridShown, 1);
     EXPECT_EQ(C(kPenWidthLabel).Text(), "3");
     EXPECT_EQ(C(kPenWidthList).SelectedIndex(), 2);
@@ -154,14 +154,14 @@ TEST_F(BoardWindowTest, TheOpeningSetsTheToolDefaultsAndTheAnnotationFont) {
     const std::string face = C(kPromptBox).Font().face;
     EXPECT_EQ(C(kFontNameLabel).Text(), face);
     EXPECT_EQ(C(kAnnotationBox).Font().face, face);
-    EXPECT_GT(BoardToolSettings.annotationCharWidth, 0);
-    EXPECT_GT(BoardToolSettings.annotationLineHeight, 0);
+    EXPECT_GT(BoardEditor().settings->annotationCharWidth, 0);
+    EXPECT_GT(BoardEditor().settings->annotationLineHeight, 0);
     EXPECT_FALSE(C(kGridBox).ShownPicture().IsEmpty());
 }
 
 TEST_F(BoardWindowTest, AWindowClosedInTheMiddleOfAGestureReopensAtRest) {
     Open();
-    GridGestureState& g = BoardGesture;
+    GridGestureState& g = GridGestureOf(BoardEditor());
     g.wiringInProgress = 1;
     g.wireDraft.number = 7;
     g.wireDraft.path = List<Point>{{3, 3}};

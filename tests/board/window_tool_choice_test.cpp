@@ -91,17 +91,17 @@ TEST_F(BoardToolChoiceTest, EachToolBecomesTheToolAndShowsItsRow) {
         SCOPED_TRACE(r.word);
         win = FakeWindow{};
         win.Connect();
-        BoardGesture.annotationEditing = 7;  // the pen leaves it as it was
-        SetToolWord(BoardToolSettings, "电源");
+        GridGestureOf(BoardEditor()).annotationEditing = 7;  // the pen leaves it as it was
+        SetToolWord(*BoardEditor().settings, "电源");
         ChooseBoardTool(r.tool, r.kind);
-        EXPECT_EQ(BoardGesture.annotationEditing, r.editing);
+        EXPECT_EQ(GridGestureOf(BoardEditor()).annotationEditing, r.editing);
         EXPECT_EQ(win.page, r.page);
         std::vector<std::pair<std::string, int>> pointers = {{"手绘前画板", r.canvasPointer}};
         if (r.bar) pointers.emplace_back(r.bar, r.barPointer);
         EXPECT_EQ(win.pointers, pointers);
         EXPECT_EQ(win.prompt, r.prompt);
         EXPECT_EQ(win.previews, r.previews);
-        EXPECT_EQ(ToolWordOf(BoardToolSettings), r.word);
+        EXPECT_EQ(ToolWordOf(*BoardEditor().settings), r.word);
         EXPECT_TRUE(win.radios.empty());
     }
     const std::string wire = kBoardWireUsage;
@@ -111,11 +111,11 @@ TEST_F(BoardToolChoiceTest, EachToolBecomesTheToolAndShowsItsRow) {
 
 TEST_F(BoardToolChoiceTest, ResetCommitsTheTypedTextThenShowsTheSelectTool) {
     BoardView().pressedButtons = TextList{"手绘父按钮", "手绘父按钮2", "手绘父按钮3"};
-    SetToolWord(BoardToolSettings, "注释");
+    SetToolWord(*BoardEditor().settings, "注释");
     win.boxShown = true;
     win.boxText = "甲";
     ResetBoardTool();
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "");
     EXPECT_EQ(BoardScene.annotations.Count(), 1);
     EXPECT_EQ(BoardUndoStack.Count(), 1);
     EXPECT_FALSE(win.boxShown);
@@ -126,14 +126,14 @@ TEST_F(BoardToolChoiceTest, ResetCommitsTheTypedTextThenShowsTheSelectTool) {
     EXPECT_EQ(win.buttons, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 0}}));
     EXPECT_EQ(win.page, 0);
     EXPECT_EQ(win.prompt, kBoardSelectUsage);
-    EXPECT_EQ(BoardGesture.annotationEditing, 0);
+    EXPECT_EQ(GridGestureOf(BoardEditor()).annotationEditing, 0);
 }
 
 TEST_F(BoardToolChoiceTest, CommitStoresTheBoxFromTheGridOriginAndDropsABlankOne) {
-    BoardToolSettings.annotationCharWidth = 12;
-    BoardToolSettings.annotationLineHeight = 14;
-    BoardToolSettings.colour = 0x00FF00;
-    BoardGesture.annotationOffset = {2, 3};
+    BoardEditor().settings->annotationCharWidth = 12;
+    BoardEditor().settings->annotationLineHeight = 14;
+    BoardEditor().settings->colour = 0x00FF00;
+    GridGestureOf(BoardEditor()).annotationOffset = {2, 3};
     win.font.face = "黑体";
     const GridGeometry g = BoardGridNow();
     const struct {
@@ -184,7 +184,7 @@ TEST_F(BoardToolChoiceTest, ClearEmptiesTheBoardButKeepsHistoryAndTool) {
     BoardSelectedComponent = 1;
     BoardWireSerial = 4;
     BoardKindSerials.Fill(3);
-    GridGestureState& g = BoardGesture;
+    GridGestureState& g = GridGestureOf(BoardEditor());
     g.lastDrawingIndex = 1;
     g.wiringInProgress = g.leftButtonDown = g.componentMoved = g.panning = g.dragDetached = 1;
     g.wireDraft.number = 5;
@@ -192,7 +192,7 @@ TEST_F(BoardToolChoiceTest, ClearEmptiesTheBoardButKeepsHistoryAndTool) {
     g.wireDraft.path = List<Point>{{1, 1}};
     g.strokeReleaseTime = 99;
     g.arrowInProgress = 1;
-    SetToolWord(BoardToolSettings, "导线");
+    SetToolWord(*BoardEditor().settings, "导线");
     BoardUndoStack.Push(UndoSnapshot{});
     win.boxShown = true;
     win.boxText = "未完";
@@ -212,7 +212,7 @@ TEST_F(BoardToolChoiceTest, ClearEmptiesTheBoardButKeepsHistoryAndTool) {
     // What belongs to others stays: the history, the tool, the stroke time, an arrow being drawn.
     EXPECT_EQ(g.strokeReleaseTime, 99);
     EXPECT_EQ(g.arrowInProgress, 1);
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "导线");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "导线");
     EXPECT_EQ(BoardUndoStack.Count(), 1);
     // A pending annotation is dropped, the component page shown, the empty grid drawn.
     EXPECT_FALSE(win.boxShown);
@@ -254,7 +254,7 @@ TEST_F(BoardToolChoiceTest, TheToolRowsSayWhatAColourBarPressDoes) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.word);
-        SetToolWord(BoardToolSettings, r.word);
+        SetToolWord(*BoardEditor().settings, r.word);
         ShowColourBarHint(BoardEditor());
         EXPECT_EQ(win.prompt, r.hint);
     }

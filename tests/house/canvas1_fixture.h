@@ -57,7 +57,7 @@ class HouseCanvasPressTest : public HouseCanvasTest {
     static void Press(int column, int row) { OnHouseCanvasLeftPressed(PixelX(column), PixelY(row), 0); }
     static void Choose(const std::string& entry) { ChooseGridToolEntry(HouseEditor(), entry); }
     static std::string Tool() { return HouseToolText(); }
-    static GridGestureState& Gesture() { return HouseGesture; }
+    static GridGestureState& Gesture() { return GridGestureOf(HouseEditor()); }
     static int Undos() { return HouseUndoStack.Count(); }
     int Analyses() const { return static_cast<int>(undoDepthAtAnalysis.size()); }
 

@@ -49,7 +49,7 @@ TEST_F(HouseWindowTest, ARightPressOrAPressOfTheHintBoxKeepsTheTypedAnnotation) 
     Open();
     ChooseHouseTool(ToolId::Annotate);
     OnHouseCanvasLeftPressed(200, 100, 0);
-    ASSERT_EQ(HouseGesture.annotationEditing, 1);
+    ASSERT_EQ(GridGestureOf(HouseEditor()).annotationEditing, 1);
     TheHouseControls.setAnnotationBoxText("灯");
     OnHouseCanvasRightPressed(200, 100, 0);
     ASSERT_EQ(HouseScene.annotations.Count(), 1);

@@ -41,7 +41,7 @@ class HouseDeleteColourTest : public HouseCanvasTest {
     static int Y(int r, int dy = 0) { return HouseView().grid.top + 30 * r + dy; }
 
     static void Press(ToolId tool, int x, int y) {
-        HouseToolSettings.tool = tool;
+        HouseEditor().settings->tool = tool;
         DispatchPress(HouseEditor(), CanvasEvent{x, y, 0, 0});
     }
     static void Delete(int x, int y) { Press(ToolId::Delete, x, y); }
@@ -96,7 +96,7 @@ TEST_F(HouseDeleteColourTest, OnePressRemovesTheFirstKindFoundInTheFixedOrder) {
     };
     for (const Step& s : steps) {
         Delete(s.x, s.y);
-        EXPECT_EQ(HouseGesture.deleteHit, 1);
+        EXPECT_EQ(GridGestureOf(HouseEditor()).deleteHit, 1);
         EXPECT_EQ(HouseScene.penDrawings.Count(), s.drawings);
         EXPECT_EQ(HouseScene.components.Count(), s.items);
         EXPECT_EQ(HouseScene.arrows.Count(), s.arrows);
@@ -105,7 +105,7 @@ TEST_F(HouseDeleteColourTest, OnePressRemovesTheFirstKindFoundInTheFixedOrder) {
     // A press on nothing removes nothing, pushes nothing and says so.
     const int pushed = HouseUndoStack.Count();
     Delete(X(1), Y(1));
-    EXPECT_EQ(HouseGesture.deleteHit, 0);
+    EXPECT_EQ(GridGestureOf(HouseEditor()).deleteHit, 0);
     EXPECT_EQ(HouseUndoStack.Count(), pushed);
 }
 
@@ -122,10 +122,10 @@ TEST_F(HouseDeleteColourTest, AWireGoesWithinFivePixelsOfItsSegmentAndLeavesItsN
     HouseScene.junctions.Append(j);
 
     Delete(X(3), Y(1, 6));
-    EXPECT_EQ(HouseGesture.deleteHit, 0);
+    EXPECT_EQ(GridGestureOf(HouseEditor()).deleteHit, 0);
     EXPECT_EQ(HouseScene.wires.Count(), 3);
     Delete(X(3), Y(1, 5));
-    EXPECT_EQ(HouseGesture.deleteHit, 1);
+    EXPECT_EQ(GridGestureOf(HouseEditor()).deleteHit, 1);
     ASSERT_EQ(HouseScene.wires.Count(), 2);
     EXPECT_EQ(HouseScene.wires[1].number, 2);
     ASSERT_EQ(HouseScene.junctions.Count(), 1);
@@ -138,15 +138,15 @@ TEST_F(HouseDeleteColourTest, TheLastDrawingIndexFollowsItsDrawing) {
     AddDrawing({3});
     AddDrawing({5, 6, 7});
     AddDrawing({9});
-    HouseGesture.lastDrawingIndex = 4;
+    GridGestureOf(HouseEditor()).lastDrawingIndex = 4;
     Delete(X(2), Y(3));  // drawing 2, listed before it
-    EXPECT_EQ(HouseGesture.lastDrawingIndex, 3);
+    EXPECT_EQ(GridGestureOf(HouseEditor()).lastDrawingIndex, 3);
     Delete(X(2), Y(6));  // one stroke of three: the drawing stays
     ASSERT_EQ(HouseScene.penDrawings.Count(), 3);
     EXPECT_EQ(HouseScene.penDrawings[2].strokes.Count(), 2);
-    EXPECT_EQ(HouseGesture.lastDrawingIndex, 3);
+    EXPECT_EQ(GridGestureOf(HouseEditor()).lastDrawingIndex, 3);
     Delete(X(2), Y(9));  // the drawing it names
-    EXPECT_EQ(HouseGesture.lastDrawingIndex, 0);
+    EXPECT_EQ(GridGestureOf(HouseEditor()).lastDrawingIndex, 0);
     EXPECT_EQ(HouseScene.penDrawings.Count(), 2);
 }
 
@@ -207,7 +207,7 @@ TEST_F(HouseDeleteColourTest, TheHistoryStartsAfreshOnlyWhenNothingIsLeft) {
 }
 
 TEST_F(HouseDeleteColourTest, TheBrushColoursOneStrokeAWireThroughItsNodeAndNeverAnItem) {
-    HouseToolSettings.colour = 0x0000FF;
+    HouseEditor().settings->colour = 0x0000FF;
     AddDrawing({2, 4}, 0x111111);
     Press(ToolId::Colour, X(3), Y(4));
     EXPECT_EQ(HouseScene.penDrawings[1].strokes[1].colour, 0x111111);

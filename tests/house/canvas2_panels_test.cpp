@@ -43,8 +43,8 @@ TEST_F(HousePanelsTest, TheShaftIsHeldToItsLimitAndEveryPressStoresItsPreference
     for (const Case& c : cases) {
         SCOPED_TRACE(c.head);
         HeadThenWidestShaft(c.head);
-        EXPECT_EQ(HouseToolSettings.arrowHeadLength, c.head);
-        EXPECT_EQ(HouseToolSettings.arrowShaftWidth, c.limit);
+        EXPECT_EQ(HouseEditor().settings->arrowHeadLength, c.head);
+        EXPECT_EQ(HouseEditor().settings->arrowShaftWidth, c.limit);
         EXPECT_EQ(C(hc::kArrowShaftBox).Text(), std::to_string(c.limit));
         EXPECT_EQ(ReadStoreValue("JDJRC", ""), std::to_string(c.head));
         EXPECT_EQ(ReadStoreValue("JDJBC", ""), std::to_string(c.limit));
@@ -52,11 +52,11 @@ TEST_F(HousePanelsTest, TheShaftIsHeldToItsLimitAndEveryPressStoresItsPreference
     }
     // Head 30 with shaft 12 lowered to 29: shown and used 11, stored 12 still.
     C("家电箭刃调节器").Spin(-1);
-    EXPECT_EQ(HouseToolSettings.arrowHeadLength, 29);
+    EXPECT_EQ(HouseEditor().settings->arrowHeadLength, 29);
     EXPECT_EQ(C(hc::kArrowHeadBox).Text(), "29");
     EXPECT_EQ(ReadStoreValue("JDJRC", ""), "29");
     EXPECT_EQ(C(hc::kArrowShaftBox).Text(), "11");
-    EXPECT_EQ(HouseToolSettings.arrowShaftWidth, 11);
+    EXPECT_EQ(HouseEditor().settings->arrowShaftWidth, 11);
     EXPECT_EQ(ReadStoreValue("JDJBC", ""), "12");
     EXPECT_EQ(C(hc::kHintBox).Text(), Limit(11));
 
@@ -70,12 +70,12 @@ TEST_F(HousePanelsTest, TheShaftIsHeldToItsLimitAndEveryPressStoresItsPreference
     EXPECT_EQ(ReadStoreValue("JDJBC", ""), "1");
 
     // The kind cycles both ways.
-    HouseToolSettings.arrowKind = 1;
+    HouseEditor().settings->arrowKind = 1;
     C("家电箭头调节器").Spin(1);
-    EXPECT_EQ(HouseToolSettings.arrowKind, 0);
+    EXPECT_EQ(HouseEditor().settings->arrowKind, 0);
     EXPECT_EQ(ReadStoreValue("JDJLX", ""), "0");
     C("家电箭头调节器").Spin(-1);
-    EXPECT_EQ(HouseToolSettings.arrowKind, 1);
+    EXPECT_EQ(HouseEditor().settings->arrowKind, 1);
     EXPECT_EQ(ReadStoreValue("JDJLX", ""), "1");
 }
 
@@ -85,7 +85,7 @@ TEST_F(HousePanelsTest, TwoBoldPressesRestoreTheCaptionFontAndBox) {
     TheHouseControls.openAnnotationBox({200, 100, 60, 24});
     C(hc::kAnnotationBox).SetText("WWWW Wide");
     const Rect before = C(hc::kAnnotationBox).Bounds();
-    const int pad = HouseToolSettings.annotationCharWidth;
+    const int pad = HouseEditor().settings->annotationCharWidth;
     ASSERT_EQ(C("家电粗体标签").Text(), "否");
 
     C("家电粗体标签").SimulateMouse(Control::SimPress, 3, 3);
@@ -100,7 +100,7 @@ TEST_F(HousePanelsTest, TwoBoldPressesRestoreTheCaptionFontAndBox) {
     const Rect after = C(hc::kAnnotationBox).Bounds();
     EXPECT_EQ(after.width, before.width);
     EXPECT_EQ(after.height, before.height);
-    EXPECT_EQ(HouseToolSettings.annotationCharWidth, pad);
+    EXPECT_EQ(HouseEditor().settings->annotationCharWidth, pad);
 
     // Italic and underline the same way, from their labels.
     C("家电倾斜标签").SimulateMouse(Control::SimPress, 3, 3);
@@ -123,14 +123,14 @@ TEST_F(HousePanelsTest, AColourBarKeepsADrawingToolAndTurnsAnyOtherIntoTheBrush)
     const int32_t red = C(hc::kColourBars[3]).ShownPicture().PixelAt(5, 12);
     PressBar(3, 5, 12);
     EXPECT_EQ(HouseToolText(), "画笔");
-    EXPECT_EQ(HouseToolSettings.colour, red);
+    EXPECT_EQ(HouseEditor().settings->colour, red);
     EXPECT_EQ(C(hc::kWireSwatch).BackColour(), red);
 
     C(hc::kSelectRadio).Click();
     const int32_t other = C(hc::kColourBars[4]).ShownPicture().PixelAt(100, 12);
     PressBar(4, 100, 12);
     EXPECT_EQ(HouseToolText(), "染色");
-    EXPECT_EQ(HouseToolSettings.colour, other);
+    EXPECT_EQ(HouseEditor().settings->colour, other);
     EXPECT_EQ(HouseWindowState().canvasPointer, PointerBrush);
     EXPECT_FALSE(C(hc::kSelectRadio).Checked());
     // Nothing pushed over the household the window started with.
@@ -155,13 +155,13 @@ TEST_F(HousePanelsTest, ThePenListsSetWidthAndLineMode) {
     ASSERT_EQ(C(hc::kLineWidthList).ItemCount(), 10);
     C(hc::kLineWidthList).SetVisible(true);
     C(hc::kLineWidthList).ChooseItem(9);
-    EXPECT_EQ(HouseToolSettings.penWidth, 10);
+    EXPECT_EQ(HouseEditor().settings->penWidth, 10);
     EXPECT_EQ(C(hc::kLineWidthLabel).Text(), "10");
     EXPECT_TRUE(C(hc::kLineWidthList).Visible());
 
     C(hc::kLineModeList).SetVisible(true);
     C(hc::kLineModeList).ChooseItem(2);
-    EXPECT_EQ(HouseToolSettings.lineMode, "垂直线");
+    EXPECT_EQ(HouseEditor().settings->lineMode, "垂直线");
     EXPECT_EQ(C(hc::kLineModeLabel).Text(), "垂直线");
     EXPECT_FALSE(C(hc::kLineModeList).Visible());
 

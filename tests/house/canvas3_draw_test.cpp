@@ -62,8 +62,8 @@ TEST_F(HouseDraw, AnArrowReachingTheMarginEndsThere) {
 TEST_F(HouseDraw, TheAnnotationBoxOpensHalfALineAboveThePress) {
     BoxBounds opened;
     TheHouseControls.openAnnotationBox = [&](const BoxBounds& b) { opened = b; };
-    HouseToolSettings.annotationLineHeight = 15;
-    HouseToolSettings.annotationCharWidth = 21;
+    HouseEditor().settings->annotationLineHeight = 15;
+    HouseEditor().settings->annotationCharWidth = 21;
     Use(ToolId::Annotate);
     Press(50, 100);
     // 100 - 7.5, truncated: an integer halving first would give 93.
@@ -111,7 +111,7 @@ TEST_F(HouseDraw, TheStraightLineModesKeepTwoPoints) {
     };
     const Point o{HouseView().grid.left, HouseView().grid.top};
     for (const Case& c : {Case{"自由直线", {70, 90}}, Case{"垂直线", {10, 90}}, Case{"水平线", {70, 20}}}) {
-        HouseToolSettings.lineMode = c.mode;
+        HouseEditor().settings->lineMode = c.mode;
         Use(ToolId::Pen);
         Press(o.x + 10, o.y + 20);
         Move(o.x + 50, o.y + 60);
@@ -127,7 +127,7 @@ TEST_F(HouseDraw, TheStraightLineModesKeepTwoPoints) {
 }
 
 TEST_F(HouseDraw, TheRubberBandRunsAlongTheLongerAxisOnTheVisibleCanvasOnly) {
-    GridGestureState& w = HouseGesture;
+    GridGestureState& w = GridGestureOf(HouseEditor());
     w.wiringInProgress = 1;
     w.wireAnchor = {3, 2};
     w.wireDraft.path.Append({3, 2});
@@ -219,23 +219,23 @@ TEST_F(HouseHintBox, FollowsTheWireThenTheAnalysis) {
     EditorContext& editor = HouseEditor();
     const std::string wireHint = editor.Row(ToolId::Wire)->prompt(editor);
     HouseMessage = "电路正常";
-    HouseToolSettings.tool = ToolId::Wire;
-    HouseGesture.wiringInProgress = 1;
+    HouseEditor().settings->tool = ToolId::Wire;
+    GridGestureOf(HouseEditor()).wiringInProgress = 1;
     OnHouseCanvasMouseMoved(100, 100, 0);
     OnHouseCanvasMouseMoved(110, 100, 0);
     EXPECT_EQ(wireHint, shown());
     EXPECT_EQ(1, writes);
-    HouseGesture.wiringInProgress = 0;
+    GridGestureOf(HouseEditor()).wiringInProgress = 0;
     OnHouseCanvasMouseMoved(120, 100, 0);
     EXPECT_EQ("电路正常", shown());
     HouseMessage.clear();
     OnHouseCanvasMouseMoved(120, 100, 0);  // the wire tool without a wire leaves the box alone
     EXPECT_EQ("电路正常", shown());
-    HouseToolSettings.tool = ToolId::Arrow;
+    HouseEditor().settings->tool = ToolId::Arrow;
     OnHouseCanvasMouseMoved(120, 100, 0);
     EXPECT_EQ("", shown());
     EXPECT_EQ(3, writes);
-    HouseToolSettings.tool = ToolId::Select;
+    HouseEditor().settings->tool = ToolId::Select;
     HouseMessage.clear();
 }
 

@@ -18,7 +18,7 @@
 class HouseGestureTest : public HouseCanvasTest {
   protected:
     EditorContext& editor = HouseEditor();
-    GridGestureState& g = HouseGesture;
+    GridGestureState& g = GridGestureOf(HouseEditor());
     std::vector<int> shown;  // the items the property panel was asked to show
     int analyses = 0;
     int64_t now = 1000;
@@ -53,7 +53,7 @@ class HouseGestureTest : public HouseCanvasTest {
     }
 
     void Use(ToolId tool) {
-        HouseToolSettings.tool = tool;
+        HouseEditor().settings->tool = tool;
         if (tool == ToolId::Select) HouseWindowState().canvasPointer = PointerHand;
     }
     void Press(int x, int y) {

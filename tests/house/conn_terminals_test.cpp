@@ -190,8 +190,7 @@ TEST(HouseTerminalTable, TerminalsOfAnItemByItsGlyph) {
 
 // The reader checks a file's junctions against the posts the port gives: for every code, each
 // terminal where HouseComponentTerminals puts it, and no other.
-TEST(HouseTerminalTable, ThePostPortPlacesEveryTerminalAsTheItemDoes) {
-    InstallHousePosts();
+TEST(HouseTerminalTable, HousePostAtPlacesEveryTerminalAsTheItemDoes) {
     for (int code = -1; code <= 38; ++code) {
         SCOPED_TRACE(code);
         TestLists t;
@@ -199,13 +198,12 @@ TEST(HouseTerminalTable, ThePostPortPlacesEveryTerminalAsTheItemDoes) {
         for (const TerminalPlace& place : HouseComponentTerminals(t.components, 1)) {
             if (place.name.empty()) continue;
             Point node{-1, -1};
-            EXPECT_EQ(ThePostPort.house(t.components[1], place.name.substr(1), node), 1);
+            EXPECT_EQ(HousePostAt(t.components[1], place.name.substr(1), node), 1);
             EXPECT_EQ(node, place.node);
         }
         Point node;
-        EXPECT_EQ(ThePostPort.house(t.components[1], "左∨", node), 0);
+        EXPECT_EQ(HousePostAt(t.components[1], "左∨", node), 0);
     }
-    ThePostPort = PostPort{};
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "house/analysis/house_analysis.h"
+#include "house/house_editor.h"
 #include "house/house_view.h"
 #include "model/house_kinds.h"
-#include "model/house_state.h"
 #include "model/scene.h"
 #include "support/drawing_log.h"
 

@@ -9,6 +9,7 @@
 
 #include "house_fixture.h"
 #include "platform/files.h"
+#include "support/post_wire.h"
 
 namespace {
 
@@ -195,19 +196,7 @@ TEST(HouseProbe, TheToolPrintsTheReportAndRefusesATextNotReadWhole) {
         HouseBench h;
         h.Mains();
         h.Lamp("电灯1").x = 6;
-        ::Wire w;
-        w.number = 1;
-        w.path = {{3, 1}, {6, 1}};
-        HouseScene.wires.Append(w);
-        Junction live, lamp;
-        live.point = {3, 1};
-        live.startWires.Append(1);
-        live.names.Append("电源1◇");
-        lamp.point = {6, 1};
-        lamp.endWires.Append(1);
-        lamp.names.Append("电灯1∧");
-        HouseScene.junctions.Append(live);
-        HouseScene.junctions.Append(lamp);
+        AppendPostToPostWire(HouseScene, 1, {{3, 1}, {6, 1}}, "电源1◇", "电灯1∧");
         std::ofstream(file, std::ios::binary) << SerialiseExperiment(Editor::House);
         h.Probe();
         expected = h.Output();

@@ -99,7 +99,7 @@ TEST_F(HouseRedrawTest, ItemsWiresAndDotsInTheirCellsAndOrder) {
 TEST_F(HouseRedrawTest, TheSceneDragMovesWhatIsStoredOnly) {
     AddItem("开关", 5, 1, 1);
     AddWire({{4, 1}, {6, 1}});
-    HouseGesture.wireDraft.path = List<Point>{{4, 3}, {4, 5}};
+    GridGestureOf(HouseEditor()).wireDraft.path = List<Point>{{4, 3}, {4, 5}};
     Junction dot;
     dot.point = {8, 1};
     dot.dot = 1;
@@ -124,12 +124,12 @@ TEST_F(HouseRedrawTest, TheSceneDragMovesWhatIsStoredOnly) {
     stroke.points = List<Point>{{100, 300}, {150, 300}};
     drawing.strokes.Append(stroke);
     HouseScene.penDrawings.Append(drawing);
-    HouseGesture.strokeInProgress = 1;
-    HouseGesture.strokeDraft.width = 2;
-    HouseGesture.strokeDraft.points = List<Point>{{100, 350}, {150, 350}};
-    HouseGesture.arrowInProgress = 1;
-    HouseGesture.arrowStart = {500, 400};
-    HouseGesture.arrowEnd = {560, 420};
+    GridGestureOf(HouseEditor()).strokeInProgress = 1;
+    GridGestureOf(HouseEditor()).strokeDraft.width = 2;
+    GridGestureOf(HouseEditor()).strokeDraft.points = List<Point>{{100, 350}, {150, 350}};
+    GridGestureOf(HouseEditor()).arrowInProgress = 1;
+    GridGestureOf(HouseEditor()).arrowStart = {500, 400};
+    GridGestureOf(HouseEditor()).arrowEnd = {560, 420};
 
     struct Shown {
         const char *still, *moved;
@@ -147,9 +147,9 @@ TEST_F(HouseRedrawTest, TheSceneDragMovesWhatIsStoredOnly) {
     const int arrowsBefore = Count("Polygon(");
     for (const Shown& s : shown) EXPECT_GE(Find(s.still), 0) << s.still;
 
-    HouseGesture.panning = 1;
-    HouseGesture.panOffset.x = 17;
-    HouseGesture.panOffset.y = -5;
+    GridGestureOf(HouseEditor()).panning = 1;
+    GridGestureOf(HouseEditor()).panOffset.x = 17;
+    GridGestureOf(HouseEditor()).panOffset.y = -5;
     Record();
     RedrawHouse();
     for (const Shown& s : shown) {
@@ -179,9 +179,9 @@ TEST_F(HouseRedrawTest, TheDraggedThingIsDrawnOnceLastAtTheDragPosition) {
     note.text = "ab\r\ncd";
     HouseScene.annotations.Append(note);
 
-    HouseGesture.grabbedComponent = HouseSelectedComponent = 2;
-    HouseGesture.componentMoved = 1;
-    HouseGesture.dragPosition = {300, 200};
+    GridGestureOf(HouseEditor()).grabbedComponent = HouseSelectedComponent = 2;
+    GridGestureOf(HouseEditor()).componentMoved = 1;
+    GridGestureOf(HouseEditor()).dragPosition = {300, 200};
     Record();
     RedrawHouse();
     const std::vector<std::string> pictures = Ops("DrawPictureTransparent(");
@@ -191,16 +191,16 @@ TEST_F(HouseRedrawTest, TheDraggedThingIsDrawnOnceLastAtTheDragPosition) {
     EXPECT_GT(Find("DrawPictureTransparent(301,201"), Find("Text(50,61,ab)"));  // over the annotations
 
     // An annotation being moved: its lines from the drag position, not from its place.
-    HouseGesture.componentMoved = 0;
-    HouseGesture.dragAnnotationIndex = 1;
-    HouseGesture.annotationMoved = 1;
-    HouseGesture.dragPosition = {200, 100};
+    GridGestureOf(HouseEditor()).componentMoved = 0;
+    GridGestureOf(HouseEditor()).dragAnnotationIndex = 1;
+    GridGestureOf(HouseEditor()).annotationMoved = 1;
+    GridGestureOf(HouseEditor()).dragPosition = {200, 100};
     Record();
     RedrawHouse();
     EXPECT_EQ(Ops("Text("), (std::vector<std::string>{"Text(200,100,ab)", "Text(200,112,cd)"}));
     EXPECT_EQ(Count("DrawPictureTransparent("), 2);
 
-    HouseGesture.annotationMoved = 0;
+    GridGestureOf(HouseEditor()).annotationMoved = 0;
     Record();
     RedrawHouse();
     EXPECT_EQ(Ops("Text("), (std::vector<std::string>{"Text(50,61,ab)", "Text(50,73,cd)"}));

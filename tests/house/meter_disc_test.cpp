@@ -86,14 +86,14 @@ TEST_F(MeterDiscTest, StillDuringTheAnalysisAndTheGesturesItWouldDisturb) {
         bool turns;
     } cases[] = {
         {"analysis", [] { HouseAnalysisBusy = 1; }, false},
-        {"wire", [] { HouseGesture.wiringInProgress = 1; }, false},
-        {"stroke", [] { HouseGesture.strokeInProgress = 1; }, false},
-        {"item drag", [] { HouseGesture.componentMoved = 1; }, false},
-        {"annotation drag", [] { HouseGesture.annotationMoved = 1; }, false},
-        {"arrow drag", [] { HouseGesture.arrowMoved = 1; }, false},
-        {"drawing drag", [] { HouseGesture.drawingMoved = 1; }, false},
-        {"new arrow", [] { HouseGesture.arrowInProgress = 1; }, true},
-        {"scene drag", [] { HouseGesture.panning = 1; }, true},
+        {"wire", [] { GridGestureOf(HouseEditor()).wiringInProgress = 1; }, false},
+        {"stroke", [] { GridGestureOf(HouseEditor()).strokeInProgress = 1; }, false},
+        {"item drag", [] { GridGestureOf(HouseEditor()).componentMoved = 1; }, false},
+        {"annotation drag", [] { GridGestureOf(HouseEditor()).annotationMoved = 1; }, false},
+        {"arrow drag", [] { GridGestureOf(HouseEditor()).arrowMoved = 1; }, false},
+        {"drawing drag", [] { GridGestureOf(HouseEditor()).drawingMoved = 1; }, false},
+        {"new arrow", [] { GridGestureOf(HouseEditor()).arrowInProgress = 1; }, true},
+        {"scene drag", [] { GridGestureOf(HouseEditor()).panning = 1; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

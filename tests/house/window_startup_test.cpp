@@ -18,17 +18,17 @@ TEST_F(HouseWindowTest, OpensMaximisedOnTheTwoWireEntryWithTheDefaults) {
     EXPECT_EQ(HouseWindowState().toolNames[1], "进户二线");
     EXPECT_EQ(HouseWindowState().toolNames[14], "画笔");
     // Nothing stored: arrow kind 0, head 15, shaft 3, names shown.
-    EXPECT_EQ(HouseToolSettings.arrowKind, 0);
+    EXPECT_EQ(HouseEditor().settings->arrowKind, 0);
     EXPECT_EQ(C(hc::kArrowHeadBox).Text(), "15");
     EXPECT_EQ(C(hc::kArrowShaftBox).Text(), "3");
     EXPECT_EQ(HouseView().namesShown, 1);
     EXPECT_TRUE(w.MenuItemChecked(hc::kShowNamesItem));
     EXPECT_FALSE(w.MenuItemChecked(hc::kHideNamesItem));
-    EXPECT_EQ(HouseToolSettings.penWidth, 3);
+    EXPECT_EQ(HouseEditor().settings->penWidth, 3);
     EXPECT_EQ(C(hc::kLineWidthLabel).Text(), "3");
     EXPECT_EQ(C(hc::kLineModeLabel).Text(), "自由曲线");
-    EXPECT_GT(HouseToolSettings.annotationCharWidth, 0);
-    EXPECT_GT(HouseToolSettings.annotationLineHeight, 0);
+    EXPECT_GT(HouseEditor().settings->annotationCharWidth, 0);
+    EXPECT_GT(HouseEditor().settings->annotationLineHeight, 0);
     // The annotation box takes the hint box's face.
     EXPECT_EQ(C(hc::kAnnotationBox).Font().face, C(hc::kHintBox).Font().face);
     EXPECT_EQ(C(hc::kFontNameLabel).Text(), C(hc::kHintBox).Font().face);
@@ -53,9 +53,9 @@ TEST_F(HouseWindowTest, StoredPreferencesAreReadAtEveryOpening) {
         Window& w = Open();
         EXPECT_EQ(HouseView().namesShown, c.shown) << c.names;
         EXPECT_EQ(w.MenuItemChecked(hc::kHideNamesItem), c.shown == 0) << c.names;
-        EXPECT_EQ(HouseToolSettings.arrowHeadLength, c.headLength) << c.head;
+        EXPECT_EQ(HouseEditor().settings->arrowHeadLength, c.headLength) << c.head;
         EXPECT_EQ(C(hc::kArrowHeadBox).Text(), c.headText) << c.head;
-        EXPECT_EQ(HouseToolSettings.arrowKind, 1);
+        EXPECT_EQ(HouseEditor().settings->arrowKind, 1);
         EXPECT_EQ(C(hc::kArrowShaftBox).Text(), "5");
         Close();
     }
@@ -66,9 +66,9 @@ TEST_F(HouseWindowTest, EveryOpeningStartsFromTheStartUpValues) {
     Resize(1000, 600);  // twelve or so buttons: the palette can scroll
     OnHousePaletteScrollPressed();
     ChooseHouseTool(ToolId::Pen);
-    HouseToolSettings.colour = 0x00FF00;
-    HouseToolSettings.penWidth = 7;
-    HouseToolSettings.lineMode = "垂直线";
+    HouseEditor().settings->colour = 0x00FF00;
+    HouseEditor().settings->penWidth = 7;
+    HouseEditor().settings->lineMode = "垂直线";
     HouseView().gridShown = 0;
     Close();
     EXPECT_TRUE(HouseWindowState().pressedButtons.IsEmpty());
@@ -77,9 +77,9 @@ TEST_F(HouseWindowTest, EveryOpeningStartsFromTheStartUpValues) {
     Open();
     EXPECT_EQ(HouseToolText(), "进户二线");
     EXPECT_EQ(HouseWindowState().toolScroll, 0);
-    EXPECT_EQ(HouseToolSettings.colour, 0);
-    EXPECT_EQ(HouseToolSettings.penWidth, 3);
-    EXPECT_EQ(HouseToolSettings.lineMode, "自由曲线");
+    EXPECT_EQ(HouseEditor().settings->colour, 0);
+    EXPECT_EQ(HouseEditor().settings->penWidth, 3);
+    EXPECT_EQ(HouseEditor().settings->lineMode, "自由曲线");
     EXPECT_EQ(HouseView().gridShown, 1);
     EXPECT_EQ(ShownPage(), 0);
     EXPECT_TRUE(C(hc::kFirstToolButton).Checked());

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "house/house_terminals.h"
 #include "house_window_fixture.h"
 #include "model/scene_text.h"
 #include "platform/files.h"
@@ -18,7 +19,17 @@ namespace {
 void BuildHousehold() {
     HouseWindowTest::Item("电源1", "进户二线", 2, 2);
     HouseWindowTest::Item("电灯1", "电灯", 8, 2);
-    HouseWindowTest::Join({"电源1◇", "电灯1∧"});
+    // The join lies where both posts stand, as an opened file's junctions must: the lamp is moved
+    // so that its left post meets the mains entry's live post.
+    Point live, left;
+    HousePostAt(HouseScene.components[1], "◇", live);
+    HousePostAt(HouseScene.components[2], "∧", left);
+    HouseScene.components[2].x += live.x - left.x;
+    HouseScene.components[2].y += live.y - left.y;
+    Junction join;
+    join.point = live;
+    join.names = {"电源1◇", "电灯1∧"};
+    HouseScene.junctions.Append(join);
     Annotation a;
     a.left = 40;
     a.top = 50;

@@ -58,7 +58,7 @@ TEST_F(HouseWindowTest, EachToolShowsItsPagePointersAndHint) {
     };
     for (const Case& c : cases) {
         C(hc::kHintBox).SetText("earlier text");
-        HouseGesture.annotationEditing = 7;
+        GridGestureOf(HouseEditor()).annotationEditing = 7;
         c.choose();
         EXPECT_EQ(HouseToolText(), c.tool);
         EXPECT_EQ(ShownPage(), c.page) << c.tool;
@@ -68,7 +68,7 @@ TEST_F(HouseWindowTest, EachToolShowsItsPagePointersAndHint) {
         if (c.hintStart.empty()) {
             EXPECT_EQ(C(hc::kHintBox).Text(), "") << c.tool;
         }
-        EXPECT_EQ(HouseGesture.annotationEditing, c.typing < 0 ? 7 : c.typing) << c.tool;
+        EXPECT_EQ(GridGestureOf(HouseEditor()).annotationEditing, c.typing < 0 ? 7 : c.typing) << c.tool;
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(HouseWindowTest, TheItemColourBarPresetsTheWireColourOrTakesUpTheBrush) {
     Open();
     C(hc::kWireRadio).Click();
     C(hc::kColourBars[0]).SimulateMouse(Control::SimPress, 60, 12);
-    const int32_t picked = HouseToolSettings.colour;
+    const int32_t picked = HouseEditor().settings->colour;
     EXPECT_EQ(HouseToolText(), "导线");
     EXPECT_EQ(C(hc::kWireSwatch).BackColour(), picked);
 
@@ -134,7 +134,8 @@ TEST_F(HouseWindowTest, ABlankAnnotationIsDroppedAndATypedOneKeptBeforeAToolChan
     HouseView().grid.left = grid.left;
     HouseView().grid.top = grid.top;
     // As the press that opens the box reads it.
-    const Point caret = HouseGesture.annotationOffset = TheHouseControls.annotationBoxStartCaret();
+    const Point caret = GridGestureOf(HouseEditor()).annotationOffset =
+        TheHouseControls.annotationBoxStartCaret();
     ChooseHouseTool(ToolId::Arrow);
     ASSERT_EQ(HouseScene.annotations.Count(), 1);
     EXPECT_EQ(HouseScene.annotations[1].text, " 插座\r\n");
@@ -156,7 +157,7 @@ TEST_F(HouseWindowTest, PenStrokesAndArrowsAreKeptRelativeToTheGrid) {
     EXPECT_EQ(HouseScene.penDrawings[1].strokes[1].points, (List<Point>{{63, 59}, {73, 69}}));
 
     ChooseHouseTool(ToolId::Arrow);
-    HouseGesture.arrowStart = {100, 80};
+    GridGestureOf(HouseEditor()).arrowStart = {100, 80};
     AppendArrow(editor, 150, 60);
     ASSERT_EQ(HouseScene.arrows.Count(), 1);
     EXPECT_EQ(HouseScene.arrows[1].startX, 63);

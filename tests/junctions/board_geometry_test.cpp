@@ -157,8 +157,7 @@ TEST(BoardGeometry, TerminalsOfEveryCode) {
 
 // The reader checks a file's junctions against the posts the port gives: for every code, each
 // side's terminal where BoardComponentTerminals puts it, and no other.
-TEST(BoardGeometry, ThePostPortPlacesEveryTerminalAsTheSymbolDoes) {
-    InstallBoardPosts();
+TEST(BoardGeometry, BoardPostAtPlacesEveryTerminalAsTheSymbolDoes) {
     for (int code = -1; code <= kGlyphCount + 1; ++code) {
         SCOPED_TRACE(code);
         TestLists t;
@@ -166,15 +165,14 @@ TEST(BoardGeometry, ThePostPortPlacesEveryTerminalAsTheSymbolDoes) {
         for (const TerminalSide& side : BoardComponentTerminals(t.components, 1)) {
             if (side.name.empty()) continue;
             Point node{-1, -1};
-            EXPECT_EQ(ThePostPort.board(t.components[1], side.name.substr(1), node), 1);
+            EXPECT_EQ(BoardPostAt(t.components[1], side.name.substr(1), node), 1);
             EXPECT_EQ(node, side.node);
         }
         for (const char* suffix : {"左∨", "◇", "∨∧"}) {
             Point node;
-            EXPECT_EQ(ThePostPort.board(t.components[1], suffix, node), 0) << suffix;
+            EXPECT_EQ(BoardPostAt(t.components[1], suffix, node), 0) << suffix;
         }
     }
-    ThePostPort = PostPort{};
 }
 
 TEST(BoardGeometry, SharedTerminalNodeNamesTheEarlierComponent) {

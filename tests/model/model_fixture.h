@@ -28,7 +28,6 @@ inline void ResetModelState() {
     TheBoardPort = BoardPort{};
     TheHousePort = HousePort{};
     TheDiagramPort = DiagramPort{};
-    ThePostPort = PostPort{};
     TheFilePort = FilePort{};
     platform::SetRandomSource(nullptr);
 }

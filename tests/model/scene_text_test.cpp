@@ -414,13 +414,14 @@ TEST_F(SceneTextTest, DanglingReferencesAreDroppedWhileReadingGoesOn) {
 TEST_F(SceneTextTest, AFilesJunctionsMustAgreeWithItsWiresAndPosts) {
     // The posts as the layers above place them: the mains entry's live, neutral and earth posts
     // three cells right of its corner and one, two and three down; a switch's on either side.
-    ThePostPort.house = [](const Component& c, const std::string& suffix, Point& node) {
+    PostPort posts;
+    posts.house = [](const Component& c, const std::string& suffix, Point& node) {
         const int down = suffix == "◇" ? 1 : suffix == "□" ? 2 : suffix == "⊥" ? 3 : 0;
         if (c.kind != "进户三线" || down == 0) return 0;
         node = {c.x + 3, c.y + down};
         return 1;
     };
-    ThePostPort.board = [](const Component& c, const std::string& suffix, Point& node) {
+    posts.board = [](const Component& c, const std::string& suffix, Point& node) {
         node = {suffix == "∧" ? c.x : c.x + 2, c.y + 1};
         return 1;
     };
@@ -454,7 +455,7 @@ TEST_F(SceneTextTest, AFilesJunctionsMustAgreeWithItsWiresAndPosts) {
         SCOPED_TRACE(c.what);
         Scene file;
         const ParseResult r = ParseSceneText(c.text + "★0|0|0|0|0|0|0|0|0|0|0|9|宋体|0|after‖\n", c.mode,
-                                             file, ReadCheck::File);
+                                             file, ReadCheck::File, posts);
         if (c.agrees) {
             EXPECT_EQ(r.status, ParseStatus::Complete) << r.reason;
         } else {
@@ -471,7 +472,8 @@ TEST_F(SceneTextTest, AFilesJunctionsMustAgreeWithItsWiresAndPosts) {
     // A dot that disagrees with the connections: a file's follows them, the program's own stays.
     const std::string dots = house + "⊙3|1|1|1||电源1◇‖\n⊙6|1|0||1|‖\n";
     Scene file, own;
-    ASSERT_EQ(ParseSceneText(dots, Editor::House, file, ReadCheck::File).status, ParseStatus::Complete);
+    ASSERT_EQ(ParseSceneText(dots, Editor::House, file, ReadCheck::File, posts).status,
+              ParseStatus::Complete);
     EXPECT_EQ(file.junctions[1].dot, 0);
     ASSERT_EQ(ParseSceneText(dots, Editor::House, own).status, ParseStatus::Complete);
     EXPECT_EQ(own.junctions[1].dot, 1);

@@ -2,10 +2,10 @@
 // empty; an ".aip" named on the command line opens it drawn, with the select tool and one undo step.
 #include <gtest/gtest.h>
 
+#include "board/board_editor.h"
 #include "board/board_pictures.h"
 #include "board/board_view.h"
 #include "board/board_window.h"
-#include "model/board_state.h"
 #include "model/catalogue.h"
 #include "model/scene_text.h"
 #include "model/seal.h"
@@ -52,7 +52,7 @@ TEST_F(BoardOpeningTest, ButtonEightOpensTheEmptyBoardLaidOut) {
     EXPECT_TRUE(BoardScene.components.IsEmpty());
     // The empty board is where its history begins.
     EXPECT_EQ(BoardUndoStack.Count(), 1);
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "电源");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "电源");
     // A second press brings the same window forward.
     FindWindow(lab_controls::kWindow)->Get(lab_controls::kToolbar).ClickToolButton(8);
     EXPECT_EQ(FindWindow("BoardWindow"), board);
@@ -74,7 +74,7 @@ TEST_F(BoardOpeningTest, ABoardFileOnTheCommandLineOpensTheBoardDrawn) {
     ProcessEvents();
     ASSERT_NE(FindWindow("BoardWindow"), nullptr);
     EXPECT_EQ(BoardScene.components.Count(), 1);
-    EXPECT_EQ(ToolWordOf(BoardToolSettings), "");
+    EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "");
     EXPECT_EQ(BoardUndoStack.Count(), 1);
     // The front canvas shows the resistor: some pixel of its block is not white.
     const Canvas* shown = BoardView().frontCanvas;

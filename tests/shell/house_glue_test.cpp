@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "shell/lab_toolbar.h"
 #include "shell_fixture.h"
+#include "support/post_wire.h"
 
 using namespace platform;
 namespace hc = house_controls;
@@ -48,19 +49,7 @@ class HouseGlueTest : public ShellTest {
         Item("电源1", "进户二线", 2);
         Item("电灯1", "电灯", 9);
         // The mains entry's live post stands at (5, 3), its neutral one at (5, 4).
-        Wire w;
-        w.number = 1;
-        w.path = {{5, 3}, {6, 3}, {6, 4}, {5, 4}};
-        HouseScene.wires.Append(w);
-        Junction live, neutral;
-        live.point = {5, 3};
-        live.startWires.Append(1);
-        live.names.Append("电源1◇");
-        neutral.point = {5, 4};
-        neutral.endWires.Append(1);
-        neutral.names.Append("电源1□");
-        HouseScene.junctions.Append(live);
-        HouseScene.junctions.Append(neutral);
+        AppendPostToPostWire(HouseScene, 1, {{5, 3}, {6, 3}, {6, 4}, {5, 4}}, "电源1◇", "电源1□");
         const std::string file = Path("短路.aij");
         EXPECT_EQ(
             WriteWholeFile(file, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(Editor::House)),

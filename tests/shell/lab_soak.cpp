@@ -1078,8 +1078,8 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
         return "last drawing " + std::to_string(g.lastDrawingIndex);
     if (!index(BoardSelectedComponent, BoardScene.components.Count()))
         return "board: selected component " + std::to_string(BoardSelectedComponent);
-    if (!index(BoardGesture.grabbedComponent, BoardScene.components.Count()))
-        return "board: dragged component " + std::to_string(BoardGesture.grabbedComponent);
+    if (!index(GridGestureOf(BoardEditor()).grabbedComponent, BoardScene.components.Count()))
+        return "board: dragged component " + std::to_string(GridGestureOf(BoardEditor()).grabbedComponent);
     if (!index(HouseSelectedComponent, HouseScene.components.Count()))
         return "household: selected item " + std::to_string(HouseSelectedComponent);
     // The probes are picked up and put down through this index: it names the lab's multimeter.
@@ -1094,11 +1094,13 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
         if (!Finite(LabScene.components[i].results))
             return LabScene.components[i].name + " has a result that is not finite";
 
-    if (auto f = CheckJunctions(SoakEditor::Board, BoardScene, BoardGesture.wiringInProgress == 1,
-                                BoardGesture.wireDraft))
+    if (auto f =
+            CheckJunctions(SoakEditor::Board, BoardScene, GridGestureOf(BoardEditor()).wiringInProgress == 1,
+                           GridGestureOf(BoardEditor()).wireDraft))
         return "board: " + *f;
     if (auto f =
-            CheckJunctions(SoakEditor::House, HouseScene, HouseGesture.wiringInProgress == 1, HouseGesture.wireDraft))
+            CheckJunctions(SoakEditor::House, HouseScene, GridGestureOf(HouseEditor()).wiringInProgress == 1,
+                           GridGestureOf(HouseEditor()).wireDraft))
         return "household: " + *f;
     if (auto f = CheckHouseAnalysis()) return "household: " + *f;
 
@@ -1129,12 +1131,13 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
     // The scene text read back is the same scene. While a wire is drawn the junction at its start
     // names a wire the text does not hold yet, and reading drops that entry; the scene is then
     // compared as read, the way an undo snapshot of it comes back.
-    const bool wiring = (editor == SoakEditor::Board && BoardGesture.wiringInProgress == 1) ||
-                        (editor == SoakEditor::House && HouseGesture.wiringInProgress == 1);
+    const bool wiring = (editor == SoakEditor::Board && GridGestureOf(BoardEditor()).wiringInProgress == 1) ||
+                        (editor == SoakEditor::House && GridGestureOf(HouseEditor()).wiringInProgress == 1);
     // Read as a file is opened: what the editors make must open again.
     const std::string full = SerialiseScene(*face.scene, face.editor);
     Scene back;
-    const ParseResult read = ParseSceneText(full, face.editor, back, ReadCheck::File);
+    const ParseResult read =
+        ParseSceneText(full, face.editor, back, ReadCheck::File, PostPort{BoardPostAt, HousePostAt});
     if (read.status != ParseStatus::Complete)
         return prefix + "the scene text does not read back: " + read.reason;
     if (const std::string again = SerialiseScene(back, face.editor); again != full && !wiring)

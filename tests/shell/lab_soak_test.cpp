@@ -11,11 +11,10 @@
 
 #include <cstdlib>
 
+#include "board/board_editor.h"
 #include "board/board_window.h"
 #include "house/house_editor.h"
 #include "junctions/junction_records.h"
-#include "model/board_state.h"
-#include "model/house_state.h"
 #include "model/scene.h"
 #include "model/seal.h"
 #include "model/undo.h"

@@ -44,6 +44,39 @@ void Press(int button) {
     FindWindow(lab_controls::kWindow)->Get(lab_controls::kToolbar).ClickToolButton(button);
 }
 
+enum class Action { New, Open, Exit, Close };
+// None: the lab did not change, so nothing is asked.
+enum class Reply { None, Save, SaveCancelled, SaveFails, Discard, Cancel };
+
+// The user's answers to "save first?" as the dialogs will give them: save to `kept`, save with the
+// file dialog cancelled, save to `unwritable` (where the write fails), throw the work away, or
+// stay. Nothing is asked when nothing changed.
+void ScriptReply(ScriptedDialogs& d, Reply reply, const std::string& kept,
+                 const std::string& unwritable = "") {
+    switch (reply) {
+        case Reply::None:
+            break;
+        case Reply::Save:
+            d.messageAnswers.push_back(AnswerYes);
+            d.fileAnswers.push_back({false, kept});
+            break;
+        case Reply::SaveCancelled:
+            d.messageAnswers.push_back(AnswerYes);
+            d.fileAnswers.push_back({true, ""});
+            break;
+        case Reply::SaveFails:
+            d.messageAnswers.push_back(AnswerYes);
+            d.fileAnswers.push_back({false, unwritable});
+            break;
+        case Reply::Discard:
+            d.messageAnswers.push_back(AnswerNo);
+            break;
+        case Reply::Cancel:
+            d.messageAnswers.push_back(AnswerCancel);
+            break;
+    }
+}
+
 class UnsavedWorkTest : public ShellTest {
   protected:
     // A lab file of one part, written before the window exists.
@@ -74,10 +107,6 @@ class UnsavedWorkTest : public ShellTest {
 
     std::map<std::string, std::string> texts;
 };
-
-enum class Action { New, Open, Exit, Close };
-// None: the lab did not change, so nothing is asked.
-enum class Reply { None, Save, SaveCancelled, SaveFails, Discard, Cancel };
 
 TEST_F(UnsavedWorkTest, EveryActionThatThrowsTheLabAwayAsksFirstAndOnlyWhenItChanged) {
     const std::string source = WriteLab("电源.aie", "电源");
@@ -114,29 +143,8 @@ TEST_F(UnsavedWorkTest, EveryActionThatThrowsTheLabAwayAsksFirstAndOnlyWhenItCha
             const std::string before = SerialiseExperiment(Editor::Lab);
             const int depth = LabUndoStack.Count();
             const std::string kept = Path(std::string("kept-") + a.name + ".aie");
-            switch (r.reply) {
-                case Reply::None:
-                    break;
-                case Reply::Save:
-                    dialogs.dialogs.messageAnswers.push_back(AnswerYes);
-                    dialogs.dialogs.fileAnswers.push_back({false, kept});
-                    break;
-                case Reply::SaveCancelled:
-                    dialogs.dialogs.messageAnswers.push_back(AnswerYes);
-                    dialogs.dialogs.fileAnswers.push_back({true, ""});
-                    break;
-                case Reply::SaveFails:
-                    // A folder that is a file: no one can write there.
-                    dialogs.dialogs.messageAnswers.push_back(AnswerYes);
-                    dialogs.dialogs.fileAnswers.push_back({false, plainFile + "/实验.aie"});
-                    break;
-                case Reply::Discard:
-                    dialogs.dialogs.messageAnswers.push_back(AnswerNo);
-                    break;
-                case Reply::Cancel:
-                    dialogs.dialogs.messageAnswers.push_back(AnswerCancel);
-                    break;
-            }
+            // A folder that is a file: no one can write there.
+            ScriptReply(dialogs.dialogs, r.reply, kept, plainFile + "/实验.aie");
             if (a.action == Action::Open) dialogs.dialogs.fileAnswers.push_back({false, lamp});
 
             Window* w = LabWindow();
@@ -400,26 +408,7 @@ TEST_F(UnsavedGridWorkTest, TheBoardAndTheHouseholdAskBeforeTheyDiscardAChangedS
                 const std::string before = SerialiseExperiment(e.editor);
                 const int depth = context.undo->Count();
                 const std::string kept = Path(std::string("kept-") + a.name + e.extension);
-                switch (r.reply) {
-                    case Reply::None:
-                        break;
-                    case Reply::Save:
-                        dialogs.dialogs.messageAnswers.push_back(AnswerYes);
-                        dialogs.dialogs.fileAnswers.push_back({false, kept});
-                        break;
-                    case Reply::SaveCancelled:
-                        dialogs.dialogs.messageAnswers.push_back(AnswerYes);
-                        dialogs.dialogs.fileAnswers.push_back({true, ""});
-                        break;
-                    case Reply::SaveFails:
-                        break;
-                    case Reply::Discard:
-                        dialogs.dialogs.messageAnswers.push_back(AnswerNo);
-                        break;
-                    case Reply::Cancel:
-                        dialogs.dialogs.messageAnswers.push_back(AnswerCancel);
-                        break;
-                }
+                ScriptReply(dialogs.dialogs, r.reply, kept);
                 if (a.action == GridAction::Open || a.action == GridAction::OpenFromMenu)
                     dialogs.dialogs.fileAnswers.push_back({false, other});
 

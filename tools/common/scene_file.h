@@ -14,10 +14,9 @@
 #include "model/files.h"
 #include "model/scene_text.h"
 
-// The posts the reader checks junctions against; every tool that reads a scene fills them first.
-inline void InstallToolReader() {
-    InstallBoardPosts();
-    InstallHousePosts();
+// The posts the reader checks junctions against: those of the board's and the household's parts.
+inline PostPort ToolPosts() {
+    return PostPort{BoardPostAt, HousePostAt};
 }
 
 // The decoded scene text of the file; false after the message.
@@ -36,9 +35,8 @@ enum class PartialText { Refused, Kept };
 // one); false after the message.
 inline bool ParseToolScene(const char* tool, const std::string& path, const std::string& text, Editor editor,
                            PartialText partial = PartialText::Refused) {
-    InstallToolReader();
     static const char* const kWhat[] = {"", "lab", "board", "household"};
-    const ParseResult parsed = ParseExperiment(text, editor, ReadCheck::File);
+    const ParseResult parsed = ParseExperiment(text, editor, ReadCheck::File, ToolPosts());
     if (parsed.status == ParseStatus::Rejected) {
         if (parsed.limit != SceneLimit::None)
             std::fprintf(stderr, "%s: %s holds more than a scene may: %s (record %d)\n", tool, path.c_str(),

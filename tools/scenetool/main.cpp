@@ -87,8 +87,7 @@ int Run(int argc, char** argv) {
         return Fail(why);
 
     if (roundtrip) {
-        InstallToolReader();
-        const ParseResult r = ParseExperiment(sceneText, mode, ReadCheck::File);
+        const ParseResult r = ParseExperiment(sceneText, mode, ReadCheck::File, ToolPosts());
         if (WriteAll(SerialiseExperiment(mode)) != 0) return 1;
         if (r.limit != SceneLimit::None) return Fail("the input holds more than a scene may: " + r.reason);
         if (r.status == ParseStatus::Rejected)
