@@ -321,6 +321,12 @@ LabBox NeedleBox(const Component& c, LabKind kind, double angle) {
 
 }  // namespace
 
+LabBox LabComponentPictureBox(const ComponentLook& look) {
+    const int64_t x = CanvasCoordinate(look.rest.x), y = CanvasCoordinate(look.rest.y);
+    const LabBox box = PictureBox(ComponentPictures, look.entry, x, y);
+    return box.IsEmpty() ? LabBox{x, y, x + 1, y + 1} : box;
+}
+
 LabBox LabComponentBox(const ComponentLook& look) {
     const Component& c = look.rest;
     const LabKind kind = look.kind;

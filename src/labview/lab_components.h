@@ -63,6 +63,9 @@ ComponentLook LookOf(const Component& c);
 // The same into `look` (its texts' storage reused), for a component of the given kind.
 void LookInto(const Component& c, LabKind kind, ComponentLook& look);
 
+// The look's main picture where it stands (the point it stands at while its table is not
+// loaded): what a user grabs it by.
+LabBox LabComponentPictureBox(const ComponentLook& look);
 // Every pixel DrawLabComponent may touch for the look, and DrawLabComponentLabel for its label.
 LabBox LabComponentBox(const ComponentLook& look);
 LabBox LabComponentLabelBox(const ComponentLook& look);

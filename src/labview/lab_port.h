@@ -16,6 +16,8 @@ struct LabViewPortRecord {
     Hook<std::string()> promptText;
     Hook<void(const std::string&)> setPromptText;
     Hook<void(bool shown)> setPromptSign;
+    // The least size of 实物前画板's raster: the window shows part of it and scrolls over the rest.
+    Hook<void(int width, int height)> setCanvasExtent;
     // The instrument windows.
     Hook<void(int window)> redrawMeterDial;
     Hook<void()> drawMultimeterWindow;

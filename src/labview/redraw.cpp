@@ -226,6 +226,19 @@ void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& lo
     DrawPoweredClock(canvas);
 }
 
+// The multimeter's two probe pens as DrawLabMultimeterLeads places their pictures.
+LabBox ProbePensBox(const Component& m) {
+    LabBox box;
+    const Point pens[2] = {{CanvasCoordinate(m.aux1), CanvasCoordinate(int64_t{m.aux2} - 80)},
+                           {CanvasCoordinate(int64_t{m.aux3} - 80), CanvasCoordinate(int64_t{m.aux4} - 80)}};
+    for (int i = 1; i <= 2 && i <= ProbePenPictures.Count(); ++i) {
+        const platform::Picture& pen = ProbePenPictures[i];
+        const Point& at = pens[i - 1];
+        box = UniteBoxes(box, {at.x, at.y, int64_t{at.x} + pen.Width(), int64_t{at.y} + pen.Height()});
+    }
+    return box;
+}
+
 // Every pixel the multimeter's leads and probes may touch.
 LabBox LeadsBox(const Component& m) {
     LabBox box;
@@ -242,14 +255,54 @@ LabBox LeadsBox(const Component& m) {
         }
         box = UniteBoxes(box, {left - reach, top - reach, right + reach + 1, bottom + reach + 1});
     }
-    const Point pens[2] = {{CanvasCoordinate(m.aux1), CanvasCoordinate(int64_t{m.aux2} - 80)},
-                           {CanvasCoordinate(int64_t{m.aux3} - 80), CanvasCoordinate(int64_t{m.aux4} - 80)}};
-    for (int i = 1; i <= 2 && i <= ProbePenPictures.Count(); ++i) {
-        const platform::Picture& pen = ProbePenPictures[i];
-        const Point& at = pens[i - 1];
-        box = UniteBoxes(box, {at.x, at.y, int64_t{at.x} + pen.Width(), int64_t{at.y} + pen.Height()});
+    return UniteBoxes(box, ProbePensBox(m));
+}
+
+// The lab's front canvas scrolls over at least this much, so that a window that shows less of
+// the lab than the one it was made in (a larger scale, a smaller screen) still reaches every
+// part. Held so that a file whose items lie far out cannot ask for rasters of gigabytes.
+constexpr int64_t kMostScrolledWidth = 4096, kMostScrolledHeight = 3072;
+
+// How far right and down the lab holds something a user grabs: every component's picture, the
+// multimeter's probe pens, every wire, annotation, arrow and pen stroke. Labels and marks beside
+// them are left out, so that a lab which fits its canvas never gains a scroll bar.
+std::pair<int, int> SceneExtent(const std::vector<ComponentLook>& looks) {
+    int64_t right = 0, bottom = 0;
+    auto take = [&](int64_t x, int64_t y) {
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    };
+    for (const ComponentLook& look : looks) {
+        const LabBox b = LabComponentPictureBox(look);
+        take(b.right, b.bottom);
     }
-    return box;
+    if (const int m = FirstOfKind(looks, kKindMultimeter)) {
+        const LabBox b = ProbePensBox(LabScene.components[m]);
+        take(b.right, b.bottom);
+    }
+    for (const Wire& w : LabScene.wires)
+        for (const Point& p : w.path) take(int64_t{p.x} + WireThickness, int64_t{p.y} + WireThickness);
+    for (const Annotation& a : LabScene.annotations)
+        take(int64_t{a.left} + a.width, int64_t{a.top} + a.height);
+    for (const Arrow& a : LabScene.arrows) {
+        const int64_t reach = std::max(a.headLength, a.shaftWidth);
+        take(std::max<int64_t>(a.startX, int64_t{a.startX} + a.dx) + reach,
+             std::max<int64_t>(a.startY, int64_t{a.startY} + a.dy) + reach);
+    }
+    for (const PenDrawing& d : LabScene.penDrawings)
+        for (const PenStroke& s : d.strokes)
+            for (const Point& p : s.points) take(int64_t{p.x} + s.width, int64_t{p.y} + s.width);
+    return {static_cast<int>(std::min(right, kMostScrolledWidth)),
+            static_cast<int>(std::min(bottom, kMostScrolledHeight))};
+}
+
+// The front canvas takes the lab's extent, and the back one, drawn in its place, the front's size.
+void FitCanvasesToScene(platform::Canvas& back, const std::vector<ComponentLook>& looks) {
+    if (!LabFrontCanvas || LabFrontCanvas == &back) return;
+    const auto [width, height] = SceneExtent(looks);
+    LabViewPort.setCanvasExtent(width, height);
+    if (back.Width() != LabFrontCanvas->Width() || back.Height() != LabFrontCanvas->Height())
+        back.Resize(LabFrontCanvas->Width(), LabFrontCanvas->Height());
 }
 
 // Draws again everything that meets the boxes, once, clipped to all of them together: the canvas
@@ -408,6 +461,7 @@ void RedrawLab(int readings) {
         const bool known = i < drawn.looks.size() && drawn.looks[i].rest.kind == c.kind;
         LookInto(c, known ? drawn.looks[i].kind : LabKindOf(c), looks[i]);
     }
+    FitCanvasesToScene(canvas, looks);
     auto surroundings = Surroundings(looks);
     std::vector<LabBox> flames = FlameBoxes();
     std::vector<LookBoxes> lookBoxes;

@@ -280,6 +280,8 @@ int KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
 }
 
 QWidget* ControlImpl::ContainerFor(int page) {
+    // Controls on a scrolling canvas stand on its raster and scroll with it.
+    if (scrolledView) return scrolledView;
     if (form.kind == ControlTab) {
         if (page >= 0 && page < static_cast<int>(pages.size())) return pages[static_cast<size_t>(page)];
         return pages.empty() ? widget.data() : pages.front().data();
@@ -1296,7 +1298,9 @@ void Control::SetTip(const std::string& tip) {
 }
 
 void Control::SetFocus() {
-    if (QWidget* w = d_->Widget()) w->setFocus(Qt::OtherFocusReason);
+    QWidget* w = d_->Widget();
+    if (d_->scrolledView) w = d_->scrolledView;  // a scrolling canvas's raster, as a click gives it
+    if (w) w->setFocus(Qt::OtherFocusReason);
 }
 
 int Control::CaretPosition() const {
@@ -1407,6 +1411,24 @@ void Control::SetCanvasExtent(int w, int h) {
     if (!d_->scrolledView) return;
     d_->extent = QSize(std::max(w, 0), std::max(h, 0));
     d_->FitScrolledRaster();
+}
+
+Rect Control::ShownCanvasArea() const {
+    if (!d_->canvas) return {};
+    const Rect whole{0, 0, d_->canvas->Width(), d_->canvas->Height()};
+    auto* area = qobject_cast<QScrollArea*>(d_->widget.data());
+    if (!d_->scrolledView || !area) return whole;
+    const int x = area->horizontalScrollBar()->value(), y = area->verticalScrollBar()->value();
+    const QSize room = area->viewport()->size();
+    return {x, y, std::max(0, std::min(room.width(), whole.width - x)),
+            std::max(0, std::min(room.height(), whole.height - y))};
+}
+
+void Control::ScrollCanvasTo(int x, int y) {
+    auto* area = qobject_cast<QScrollArea*>(d_->widget.data());
+    if (!d_->scrolledView || !area) return;
+    area->horizontalScrollBar()->setValue(x);
+    area->verticalScrollBar()->setValue(y);
 }
 
 Canvas& Control::Raster() {

@@ -161,6 +161,11 @@ class Control {
     // this size (the drawing's) and at least the room the control shows, and resizing the control
     // changes only how much of it is seen. Other controls ignore it.
     void SetCanvasExtent(int w, int h);
+    // The part of a canvas's raster the control shows, in the raster's pixels (a plain canvas
+    // shows all of it), and moving a scrolling canvas's view so that raster point (x, y) is its
+    // top-left corner, as its scroll bars would (held where the bars can reach).
+    Rect ShownCanvasArea() const;
+    void ScrollCanvasTo(int x, int y);
 
     // Toolbars: the picture list, and buttons inserted at a position (pictureIndex -1: none).
     void SetToolPictures(const std::vector<Picture>& pictures);

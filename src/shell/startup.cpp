@@ -253,6 +253,10 @@ void InstallShellPorts() {
         if (platform::Control* c = LabControl(lab_controls::kPromptSign)) c->SetVisible(shown);
     };
 
+    LabViewPort.setCanvasExtent = [](int width, int height) {
+        if (platform::Control* c = LabControl(lab_controls::kFrontCanvas)) c->SetCanvasExtent(width, height);
+    };
+
     platform::Control* back = LabControl(lab_controls::kBackCanvas);
     platform::Control* front = LabControl(lab_controls::kFrontCanvas);
     LabBackCanvas = back ? &back->Raster() : nullptr;

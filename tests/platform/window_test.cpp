@@ -212,6 +212,7 @@ TEST_F(WindowTest, RectangleVisibilityAndCanvasFollowsItsControl) {
 TEST_F(WindowTest, ScrollingCanvasKeepsItsExtentAndFillsItsRoom) {
     WindowForm f = SampleForm();
     f.controls.push_back({"大画板", ControlCanvas, 10, 140, 200, 100, "", "scroll"});
+    f.controls.push_back({"画上框", ControlEdit, 450, 20, 40, 20, "", "", "大画板"});
     Window* w = CreateFormWindow(f);
     w->Show();
     Control& canvas = w->Get("大画板");
@@ -244,9 +245,21 @@ TEST_F(WindowTest, ScrollingCanvasKeepsItsExtentAndFillsItsRoom) {
     EXPECT_EQ(downs[0].x, 420);
     EXPECT_EQ(downs[0].y, 30);
     EXPECT_EQ(wheels, 1);
+    // Scrolled as far as its bars go, the view shows the raster's far corner, and a control on
+    // the canvas moves with the raster.
+    canvas.SetBounds(10, 140, 200, 100);
+    EXPECT_EQ(canvas.ShownCanvasArea().left, 0);
+    canvas.ScrollCanvasTo(1 << 20, 1 << 20);
+    const Rect shown = canvas.ShownCanvasArea();
+    EXPECT_GT(shown.left, 400);
+    EXPECT_EQ(shown.left + shown.width, canvas.Raster().Width());
+    EXPECT_EQ(shown.top + shown.height, canvas.Raster().Height());
+    EXPECT_EQ(w->Get("画上框").ScreenBounds().left - canvas.ScreenBounds().left, 450 - shown.left);
     // A plain canvas ignores an extent.
     w->Get("画板").SetCanvasExtent(500, 300);
     EXPECT_EQ(w->Get("画板").Raster().Width(), 200);
+    w->Get("画板").ScrollCanvasTo(50, 50);
+    EXPECT_EQ(w->Get("画板").ShownCanvasArea(), (Rect{0, 0, 200, w->Get("画板").Raster().Height()}));
 }
 
 TEST_F(WindowTest, ToolbarSpinnerMenusAndCopiedControls) {

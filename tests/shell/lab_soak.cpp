@@ -102,6 +102,12 @@ std::pair<int, int> CanvasSize(SoakEditor editor) {
     return canvas ? std::pair{canvas->Raster().Width(), canvas->Raster().Height()} : std::pair{800, 500};
 }
 
+// The part of the canvas the window shows (all of it, unless the canvas scrolls).
+platform::Rect ShownArea(SoakEditor editor) {
+    Control* canvas = Canvas(editor);
+    return canvas ? canvas->ShownCanvasArea() : platform::Rect{0, 0, 800, 500};
+}
+
 // The component box's buttons as (window, control), in tag order.
 std::vector<std::pair<std::string, std::string>> PartButtons(SoakEditor editor) {
     std::vector<std::pair<std::string, std::string>> b;
@@ -428,12 +434,15 @@ class Chooser {
         return {Between(-40, w + 40), Between(-40, h + 40)};
     }
 
-    // A press lands on the canvas; while the button is held the pointer may leave it by a margin.
-    // A target elsewhere (the scene may lie off the canvas) becomes a point of the canvas.
+    // A press lands on the part of the canvas shown; while the button is held the pointer may
+    // leave it by a margin. A target elsewhere (the scene may lie off the canvas, or where it is
+    // scrolled out of view) becomes a point shown.
     Point OnCanvas(SoakEditor editor, Point p, int margin) {
-        const auto [w, h] = CanvasSize(editor);
-        if (p.x >= -margin && p.x < w + margin && p.y >= -margin && p.y < h + margin) return p;
-        return {Between(0, w - 1), Between(0, h - 1)};
+        const platform::Rect r = ShownArea(editor);
+        if (p.x >= r.left - margin && p.x < r.left + r.width + margin && p.y >= r.top - margin &&
+            p.y < r.top + r.height + margin)
+            return p;
+        return {r.left + Between(0, std::max(0, r.width - 1)), r.top + Between(0, std::max(0, r.height - 1))};
     }
 
     // Jitter of a few pixels, as a hand that does not hold still.
@@ -543,6 +552,14 @@ class Chooser {
             // Time passes: the animation's ticks warm the flasks, turn the motors, run the clock.
             e.kind = SoakEvent::Tick;
             e.a = Between(1, 30);
+        } else if (const auto [w, h] = CanvasSize(editor);
+                   roll <= 97 && (ShownArea(editor).width < w || ShownArea(editor).height < h)) {
+            // A canvas larger than its view scrolls, mostly to where something stands.
+            const platform::Rect r = ShownArea(editor);
+            const Point p = Percent(60) ? Target(editor) : Point{Between(0, w), Between(0, h)};
+            e.kind = SoakEvent::Scroll;
+            e.a = p.x - r.width / 2;
+            e.b = p.y - r.height / 2;
         } else {
             at(SoakEvent::Click);
         }
@@ -902,6 +919,9 @@ void LabSoak::Perform(const SoakEvent& e) {
             canvas->SimulateMouse(C::SimMove, e.a, e.b);
             canvas->SimulateMouse(C::SimPress, e.a, e.b, platform::MouseRight);
             canvas->SimulateMouse(C::SimRelease, e.a, e.b, platform::MouseRight);
+            break;
+        case SoakEvent::Scroll:
+            canvas->ScrollCanvasTo(e.a, e.b);
             break;
         case SoakEvent::Wheel:
             canvas->SimulateMouse(C::SimMove, e.a, e.b);
@@ -1269,7 +1289,8 @@ std::vector<SoakEvent> LabSoak::Shrink(SoakStart start, std::vector<SoakEvent> e
 std::string LabSoak::Describe(const std::vector<SoakEvent>& events) {
     static const char* const names[] = {
         "ChooseTool", "Click", "Hover",     "Drag", "DoubleClick", "RightClick", "Wheel",  "LeaveCanvas",
-        "Toolbar",    "Menu",  "PanelText", "Tick", "GoTo",        "Flip",       "Colour", "Panel"};
+        "Toolbar",    "Menu",  "PanelText", "Tick", "GoTo",        "Flip",       "Colour", "Panel",
+        "Scroll"};
     std::ostringstream out;
     for (const SoakEvent& e : events) {
         out << "    {SoakEvent::" << names[e.kind] << ", " << e.a << ", " << e.b << ", " << e.c << ", "

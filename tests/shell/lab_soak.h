@@ -35,6 +35,7 @@ struct SoakEvent {
         Flip,         // the board's or household's flip and turn label a (0..3)
         Colour,       // a press at x = a on the colour bar of the board's or household's panel
         Panel,        // the side-panel control a of the window's form, acted on with b
+        Scroll,       // the canvas's scroll bars moved so that its point (a, b) is at the view's corner
     };
     Kind kind = Click;
     int a = 0, b = 0, c = 0, d = 0;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "board/board_editor.h"
@@ -83,6 +84,7 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
     const int first = FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1);
     const SoakStart starts[] = {SoakStart::Empty, SoakStart::Showcase, SoakStart::Generated};
     int wiresLeft = 0;  // the home editor's wires at the end of each run
+    int scrolls = 0;    // the lab canvas's scroll bars moved
     for (int seed = first; seed < first + seeds; ++seed) {
         const SoakStart start = starts[seed % 3];
         std::vector<SoakEvent> done;
@@ -94,6 +96,8 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
             BoardScene.wires.Count(), BoardScene.junctions.Count(), HouseScene.components.Count(), HouseScene.wires.Count(),
             HouseScene.junctions.Count());
         wiresLeft += home == SoakEditor::Board ? BoardScene.wires.Count() : HouseScene.wires.Count();
+        scrolls += static_cast<int>(std::count_if(
+            done.begin(), done.end(), [](const SoakEvent& e) { return e.kind == SoakEvent::Scroll; }));
         if (failure) {
             // Said at once: shrinking a long run can take long.
             std::printf("seed %d failed at event %d: %s; shrinking\n", seed, failure->event,
@@ -112,6 +116,10 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
     // few wires a run on average (runs that ended with one or two wires hid them).
     if (home != SoakEditor::Lab && events >= 1000 && seeds >= 10) {
         EXPECT_GE(wiresLeft, 3 * seeds) << "wires left by " << seeds << " runs";
+    }
+    // The showcase lab is larger than the canvas the window gives it: a pupil scrolls over it.
+    if (home == SoakEditor::Lab && events >= 1000 && seeds >= 10) {
+        EXPECT_GT(scrolls, 0) << "the lab's canvas never scrolled";
     }
     RecordProperty("events", static_cast<int>(soak.eventsRun));
     std::printf("soak from editor %d: %lld events checked\n", static_cast<int>(home), soak.eventsRun);

@@ -10,7 +10,9 @@
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
 #include "house/house_window.h"
+#include "labview/lab_components.h"
 #include "labview/lab_controls.h"
+#include "labview/redraw.h"
 #include "shell_fixture.h"
 
 using namespace platform;
@@ -103,4 +105,59 @@ TEST_F(ShellTest, TheLabFitsAndReadsWholeOnTheSmallestScreens) {
         SetPanelSize(page < 4 ? 1 : 0);
         ShowLabPanelPage(page % 4);
     });
+}
+
+// A lab made where the canvas is larger (a dry cell at the far right and bottom of a 1920 x 1080
+// screen's canvas at a scale of 1) stays within reach on the small screens: the canvas scrolls
+// over it, and a press and a drag where it is shown take it. Where the lab fits, the canvas
+// neither scrolls nor grows.
+TEST_F(ShellTest, TheLabCanvasScrollsToPartsBeyondItsView) {
+    Window& lab = Start();
+    Control& canvas = lab.Get(lab_controls::kFrontCanvas);
+    canvas.SimulateMouse(Control::SimPress, 200, 200);
+    canvas.SimulateMouse(Control::SimRelease, 200, 200);
+    ASSERT_EQ(LabScene.components.Count(), 1);
+    lab.Get(lab_controls::kSelectRadio).Click();
+    for (const SmallScreen& s : kScreens) {
+        SCOPED_TRACE(s.what);
+        lab.SetState(StateNormal);
+        ProcessEvents();
+        lab.SetMinimumClientSize(0, 0);
+        lab.SetClientSize(s.width, s.height);
+        ProcessEvents();
+        LabScene.components[1].x = 1500;
+        LabScene.components[1].y = 780;
+        RedrawLab(0);
+        ProcessEvents();
+        const LabBox part = LabComponentPictureBox(LookOf(LabScene.components[1]));
+        ASSERT_GT(part.right, canvas.Bounds().width);
+        ASSERT_GT(part.bottom, canvas.Bounds().height);
+        EXPECT_GE(canvas.Raster().Width(), part.right);
+        EXPECT_GE(canvas.Raster().Height(), part.bottom);
+
+        canvas.ScrollCanvasTo(1 << 20, 1 << 20);  // the bars held at their ends
+        ProcessEvents();
+        const Rect shown = canvas.ShownCanvasArea();
+        EXPECT_EQ(shown.left + shown.width, canvas.Raster().Width());
+        EXPECT_EQ(shown.top + shown.height, canvas.Raster().Height());
+        EXPECT_GE(part.left, shown.left);
+        EXPECT_GE(part.top, shown.top);
+        const int x = static_cast<int>(part.left + part.right) / 2,
+                  y = static_cast<int>(part.top + part.bottom) / 2;
+        canvas.SimulateMouse(Control::SimPress, x, y);
+        canvas.SimulateMouse(Control::SimMove, x - 40, y - 30, MouseNone, KeyLeftButton);
+        canvas.SimulateMouse(Control::SimRelease, x - 40, y - 30);
+        ProcessEvents();
+        EXPECT_EQ(LabSelectedComponent, 1);
+        EXPECT_EQ(LabScene.components[1].x, 1460);
+        EXPECT_EQ(LabScene.components[1].y, 750);
+    }
+    LabScene.components[1].x = 200;
+    LabScene.components[1].y = 200;
+    RedrawLab(0);
+    ProcessEvents();
+    const Rect view = canvas.Bounds();
+    EXPECT_EQ(canvas.Raster().Width(), view.width);
+    EXPECT_EQ(canvas.Raster().Height(), view.height);
+    EXPECT_EQ(canvas.ShownCanvasArea(), (Rect{0, 0, view.width, view.height}));
 }
