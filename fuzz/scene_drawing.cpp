@@ -61,11 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HouseScene = Scene{};
     HouseWireSerial = 0;
     ParseExperiment(text, Editor::House, ReadCheck::File);
-    HouseShowNames = (switches >> 3) & 1;
-    HouseGridShown = (switches >> 4) & 1;
-    HouseBackCanvas = g_back;
-    HouseFrontCanvas = g_front;
+    HouseView().namesShown = (switches >> 3) & 1;
+    HouseView().gridShown = (switches >> 4) & 1;
+    HouseView().backCanvas = g_back;
+    HouseView().frontCanvas = g_front;
     RedrawHouse();
-    HouseBackCanvas = HouseFrontCanvas = nullptr;
+    HouseView().backCanvas = HouseView().frontCanvas = nullptr;
     return 0;
 }
