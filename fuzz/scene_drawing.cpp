@@ -32,8 +32,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     LoadHousePictures();
     g_back = new platform::Canvas(kBoardFormWidth, kBoardFormHeight);
     g_front = new platform::Canvas(kBoardFormWidth, kBoardFormHeight);
-    // The fuzzer ends by exit(): the canvases and the application go first, in the order the
-    // tools end in, before the statics that the application's teardown still reads.
+    // The fuzzer ends by exit(), whose handlers run in the reverse order of their making: the
+    // texts a canvas keeps are made now, before the teardown below is registered, so that they are
+    // still there when the application's teardown empties them (made by a later input, they went
+    // first, and the teardown wrote into freed memory after a clean run of a million inputs).
+    g_back->Text(0, 0, "电");
+    // The canvases and the application go first, in the order the tools end in, before the
+    // statics that the application's teardown still reads.
     std::atexit([] {
         delete g_back;
         delete g_front;
