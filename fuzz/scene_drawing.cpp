@@ -31,8 +31,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     LoadHousePictures();
     g_back = new platform::Canvas(kBoardFormWidth, kBoardFormHeight);
     g_front = new platform::Canvas(kBoardFormWidth, kBoardFormHeight);
-    // The fuzzer ends by exit(): the canvases and the application go first, in the order the
-    // tools end in, before the statics that the application's teardown still reads.
+    // The fuzzer ends by exit(), whose handlers run in the reverse order of their making: the
+    // texts a canvas keeps are made now, before the teardown below is registered, so that they are
+    // still there when the application's teardown empties them (made by a later input, they went
+    // first, and the teardown wrote into freed memory after a clean run of a million inputs).
+    g_back->Text(0, 0, "电");
+    // The canvases and the application go first, in the order the tools end in, before the
+    // statics that the application's teardown still reads.
     std::atexit([] {
         delete g_back;
         delete g_front;
@@ -60,11 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HouseScene = Scene{};
     HouseWireSerial = 0;
     ParseExperiment(text, Editor::House, ReadCheck::File, ToolPosts());
-    HouseShowNames = (switches >> 3) & 1;
-    HouseGridShown = (switches >> 4) & 1;
-    HouseBackCanvas = g_back;
-    HouseFrontCanvas = g_front;
+    HouseView().namesShown = (switches >> 3) & 1;
+    HouseView().gridShown = (switches >> 4) & 1;
+    HouseView().backCanvas = g_back;
+    HouseView().frontCanvas = g_front;
     RedrawHouse();
-    HouseBackCanvas = HouseFrontCanvas = nullptr;
+    HouseView().backCanvas = HouseView().frontCanvas = nullptr;
     return 0;
 }

@@ -213,6 +213,33 @@ TEST_F(HouseDrag, ADraggedStrokeKeepsItsFarPointsInRange) {
     EXPECT_EQ(HouseScene.penDrawings[1].strokes[1].points[3], (Point{kCanvasReach, 250}));
 }
 
+// An arrow or annotation that reaches onto the canvas from near the reach (as a file may hold
+// it) is dragged no further out than the reach: a plain sum left it where the reader refuses it,
+// so the scene saved would not open again.
+TEST_F(HouseDrag, ADraggedArrowOrAnnotationStopsAtTheReach) {
+    Arrow arrow;
+    arrow.startX = kCanvasReach - 3;
+    arrow.startY = 100;
+    arrow.dx = -(kCanvasReach - 3) + 150;  // the shaft runs onto the canvas, to 150
+    HouseScene.arrows.Append(arrow);
+    Annotation a;
+    a.left = -(kCanvasReach - 3);
+    a.top = 200;
+    a.width = kCanvasReach + 3 + 40;  // the box ends at 40, on the canvas
+    a.height = 20;
+    a.text = "x";
+    HouseScene.annotations.Append(a);
+    const Point o{HouseView().grid.left, HouseView().grid.top};
+    Use(ToolId::Select);
+    Drag({o.x + 200, o.y + 100}, {7, 0});
+    EXPECT_EQ(HouseScene.arrows[1].startX, kCanvasReach);
+    Drag({o.x + 20, o.y + 210}, {-7, 0});
+    EXPECT_EQ(HouseScene.annotations[1].left, -kCanvasReach);
+    // Back towards the origin they move by the whole drag.
+    Drag({o.x + 200, o.y + 100}, {-5, 0});
+    EXPECT_EQ(HouseScene.arrows[1].startX, kCanvasReach - 5);
+}
+
 TEST_F(HouseDrag, DrawnItemsMoveByPixelsAndEachMoveIsOneUndoStep) {
     Arrow arrow;
     arrow.startX = 100;
