@@ -137,10 +137,19 @@ BreakerShortTest::BreakerShortTest(const HouseNetList& nets, const HouseItems& i
             a = parent[static_cast<size_t>(a)] = parent[static_cast<size_t>(parent[static_cast<size_t>(a)])];
         return a;
     };
-    // Each name's first net; a later net holding it joins that one.
+    // Each name's first net; a later net holding it joins that one. The tables are sized for every
+    // entry at once, so that none of them grows by steps on the way.
+    size_t names = 0, wireEntries = 0;
+    for (const HouseNet& net : nets) {
+        names += static_cast<size_t>(net.terminals.Count());
+        wireEntries += static_cast<size_t>(net.wires.Count());
+    }
+    names_ = FlatKeys<std::string_view>(names);
     std::vector<int> firstWithName;
-    FlatKeys<int32_t> wires;
+    firstWithName.reserve(names);
+    FlatKeys<int32_t> wires(wireEntries);
     std::vector<int> firstWithWire;
+    firstWithWire.reserve(wireEntries);
     for (int i = 0; i < count; ++i) {
         for (const std::string& name : nets[i + 1].terminals) {
             bool added = false;

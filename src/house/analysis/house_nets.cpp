@@ -115,29 +115,9 @@ HouseNetList Merge(Source& nets) {
         keys = static_cast<size_t>(nameKeys + wireTable.Count());
     }
     // The nets holding each key, in list order, each once.
-    std::vector<size_t> firstHolder(keys + 1, 0);
-    std::vector<int> lastHolder(keys, -1), holders;
-    for (int i = 0; i < count; ++i)
-        for (size_t e = firstEntry[static_cast<size_t>(i)]; e < firstEntry[static_cast<size_t>(i) + 1]; ++e) {
-            const size_t k = static_cast<size_t>(keyOfEntry[e]);
-            if (lastHolder[k] == i) continue;
-            lastHolder[k] = i;
-            ++firstHolder[k + 1];
-        }
-    for (size_t k = 0; k < keys; ++k) firstHolder[k + 1] += firstHolder[k];
-    holders.resize(firstHolder[keys]);
-    {
-        std::vector<size_t> fill(firstHolder.begin(), firstHolder.end() - 1);
-        std::fill(lastHolder.begin(), lastHolder.end(), -1);
-        for (int i = 0; i < count; ++i)
-            for (size_t e = firstEntry[static_cast<size_t>(i)]; e < firstEntry[static_cast<size_t>(i) + 1];
-                 ++e) {
-                const size_t k = static_cast<size_t>(keyOfEntry[e]);
-                if (lastHolder[k] == i) continue;
-                lastHolder[k] = i;
-                holders[fill[k]++] = i;
-            }
-    }
+    std::vector<size_t> firstHolder;
+    std::vector<int> holders;
+    ListKeyHolders(keyOfEntry, firstEntry, keys, 0, firstHolder, holders);
 
     std::vector<char> taken(static_cast<size_t>(count), 0), held(keys, 0);
     std::vector<int> seenBy(keys, -1);
@@ -237,6 +217,35 @@ HouseNetList Merge(Source& nets) {
 }
 
 }  // namespace
+
+void ListKeyHolders(const std::vector<int>& entryKey, const std::vector<size_t>& entryStart, size_t keys,
+                    int base, std::vector<size_t>& first, std::vector<int>& holders) {
+    const int lists = static_cast<int>(entryStart.size()) - 1;
+    first.assign(keys + 1, 0);
+    // The list that last took each key: i in the count, -2 - i in the placing, so that neither
+    // pass mistakes the other's mark for its own.
+    std::vector<int> last(keys, -1);
+    for (int i = 0; i < lists; ++i)
+        for (size_t e = entryStart[static_cast<size_t>(i)]; e < entryStart[static_cast<size_t>(i) + 1]; ++e) {
+            const size_t k = static_cast<size_t>(entryKey[e]);
+            if (last[k] == i) continue;
+            last[k] = i;
+            ++first[k + 1];
+        }
+    for (size_t k = 0; k < keys; ++k) first[k + 1] += first[k];
+    holders.resize(first[keys]);
+    // Each key's start serves as its place to write, which ends at the next key's start: the
+    // starts are shifted back after (no copy of them to write through).
+    for (int i = 0; i < lists; ++i)
+        for (size_t e = entryStart[static_cast<size_t>(i)]; e < entryStart[static_cast<size_t>(i) + 1]; ++e) {
+            const size_t k = static_cast<size_t>(entryKey[e]);
+            if (last[k] == -2 - i) continue;
+            last[k] = -2 - i;
+            holders[first[k]++] = i + base;
+        }
+    for (size_t k = keys; k > 0; --k) first[k] = first[k - 1];
+    first[0] = 0;
+}
 
 void AppendPassThroughNets(HouseNetList& nets, const std::string& item) {
     nets.Append(HouseNet{{}, {item + "入∧", item + "出∧"}});

@@ -2,8 +2,10 @@
 // Household nets: the wires and item terminals joined without a load between them, so that
 // they share one potential. Every stage of the household analysis builds its nets as small
 // nets and merges them here.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/list.h"
 
@@ -28,6 +30,12 @@ void MergeHouseNets(HouseNetList&& nets, HouseNetList& merged);
 // The two nets through which a four-terminal item that conducts joins its sides: its "入∧" with its
 // "出∧", then its "入∨" with its "出∨".
 void AppendPassThroughNets(HouseNetList& nets, const std::string& item);
+
+// Per key the lists that hold it, each list once and in list order: list i (0-based, written as
+// i + base) holds the keys entryKey[entryStart[i]] .. entryKey[entryStart[i + 1] - 1], each below
+// `keys`. Key k's lists are holders[first[k]] .. holders[first[k + 1] - 1].
+void ListKeyHolders(const std::vector<int>& entryKey, const std::vector<size_t>& entryStart, size_t keys,
+                    int base, std::vector<size_t>& first, std::vector<int>& holders);
 
 // Each value once, at the place of its first occurrence.
 void CopyDistinctInts(const IntList& values, IntList& distinct);
