@@ -124,6 +124,9 @@ HouseNetList Merge(Source& nets) {
     HouseNetList result;
     result.Items().reserve(static_cast<size_t>(count));
     std::vector<int> due, later, fresh;
+    // A grown net's entries as they are taken in: its names by net and place, its wire numbers.
+    std::vector<std::pair<int, int>> pickedNames;
+    std::vector<int32_t> pickedWires;
     for (int head = 0; head < count; ++head) {
         if (taken[static_cast<size_t>(head)]) continue;
         taken[static_cast<size_t>(head)] = 1;
@@ -173,24 +176,22 @@ HouseNetList Merge(Source& nets) {
             taken[static_cast<size_t>(net)] = 1;
             reached = net;
             if (!absorbed) {  // a head that grows lists each entry once, at its first place
-                TextList names;
-                IntList numbers;
+                pickedNames.clear();
+                pickedWires.clear();
                 for (size_t e = headFirst; e < firstEntry[static_cast<size_t>(head) + 1]; ++e) {
                     const size_t k = static_cast<size_t>(keyOfEntry[e]);
                     if (seenBy[k] == head) continue;
                     seenBy[k] = head;
                     const int at = static_cast<int>(e - headFirst);
                     if (at < headNames)
-                        names.Append(std::move(grown.terminals.Items()[static_cast<size_t>(at)]));
+                        pickedNames.emplace_back(head, at);
                     else
-                        numbers.Append(grown.wires.Items()[static_cast<size_t>(at - headNames)]);
+                        pickedWires.push_back(grown.wires.Items()[static_cast<size_t>(at - headNames)]);
                 }
-                grown.terminals = std::move(names);
-                grown.wires = std::move(numbers);
                 absorbed = true;
             }
             // The entries not yet held, in the order the net lists them.
-            auto& x = nets[net + 1];
+            const auto& x = nets[net + 1];
             const size_t first = firstEntry[static_cast<size_t>(net)];
             const int xNames = x.terminals.Count();
             fresh.clear();
@@ -199,17 +200,29 @@ HouseNetList Merge(Source& nets) {
                 if (held[k]) continue;
                 held[k] = 1;
                 const int at = static_cast<int>(e - first);
-                if (at < xNames) {
-                    if constexpr (Move)
-                        grown.terminals.Append(std::move(x.terminals.Items()[static_cast<size_t>(at)]));
-                    else
-                        grown.terminals.Append(x.terminals.Items()[static_cast<size_t>(at)]);
-                } else {
-                    grown.wires.Append(x.wires.Items()[static_cast<size_t>(at - xNames)]);
-                }
+                if (at < xNames)
+                    pickedNames.emplace_back(net, at);
+                else
+                    pickedWires.push_back(x.wires.Items()[static_cast<size_t>(at - xNames)]);
                 fresh.push_back(keyOfEntry[e]);
             }
             for (int key : fresh) reach(key);
+        }
+        if (absorbed) {
+            // The grown net's names are gathered once it is complete, into a list of their number:
+            // one grown by appending moves every name it holds each time it doubles.
+            TextList names;
+            names.Items().reserve(pickedNames.size());
+            for (const auto& [from, at] : pickedNames) {
+                if (from == head)
+                    names.Append(std::move(grown.terminals.Items()[static_cast<size_t>(at)]));
+                else if constexpr (Move)
+                    names.Append(std::move(nets[from + 1].terminals.Items()[static_cast<size_t>(at)]));
+                else
+                    names.Append(nets[from + 1].terminals.Items()[static_cast<size_t>(at)]);
+            }
+            grown.terminals = std::move(names);
+            grown.wires.Items().assign(pickedWires.begin(), pickedWires.end());
         }
         result.Append(std::move(grown));
     }
