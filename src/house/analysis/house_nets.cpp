@@ -86,7 +86,7 @@ HouseNetList Merge(Source& nets) {
     }
     // Every entry's key, net by net: its names' keys, then its wire numbers' (after all names' keys).
     std::vector<int> keyOfEntry;
-    std::vector<size_t> firstEntry(static_cast<size_t>(count) + 1, 0);
+    std::vector<uint32_t> firstEntry(static_cast<size_t>(count) + 1, 0);
     keyOfEntry.reserve(names + wires);
     size_t keys = 0;
     {
@@ -106,16 +106,16 @@ HouseNetList Merge(Source& nets) {
         size_t n = 0, w = 0;
         for (int i = 0; i < count; ++i) {
             const HouseNet& net = nets[i + 1];
-            firstEntry[static_cast<size_t>(i)] = all.size();
+            firstEntry[static_cast<size_t>(i)] = static_cast<uint32_t>(all.size());
             for (int e = 0; e < net.terminals.Count(); ++e) all.push_back(keyOfEntry[n++]);
             for (int e = 0; e < net.wires.Count(); ++e) all.push_back(nameKeys + wireKey[w++]);
         }
-        firstEntry[static_cast<size_t>(count)] = all.size();
+        firstEntry[static_cast<size_t>(count)] = static_cast<uint32_t>(all.size());
         keyOfEntry.swap(all);
         keys = static_cast<size_t>(nameKeys + wireTable.Count());
     }
     // The nets holding each key, in list order, each once.
-    std::vector<size_t> firstHolder;
+    std::vector<uint32_t> firstHolder;
     std::vector<int> holders;
     ListKeyHolders(keyOfEntry, firstEntry, keys, 0, firstHolder, holders);
 
@@ -231,8 +231,8 @@ HouseNetList Merge(Source& nets) {
 
 }  // namespace
 
-void ListKeyHolders(const std::vector<int>& entryKey, const std::vector<size_t>& entryStart, size_t keys,
-                    int base, std::vector<size_t>& first, std::vector<int>& holders) {
+void ListKeyHolders(const std::vector<int>& entryKey, const std::vector<uint32_t>& entryStart, size_t keys,
+                    int base, std::vector<uint32_t>& first, std::vector<int>& holders) {
     const int lists = static_cast<int>(entryStart.size()) - 1;
     first.assign(keys + 1, 0);
     // The list that last took each key: i in the count, -2 - i in the placing, so that neither

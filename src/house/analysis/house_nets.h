@@ -34,8 +34,8 @@ void AppendPassThroughNets(HouseNetList& nets, const std::string& item);
 // Per key the lists that hold it, each list once and in list order: list i (0-based, written as
 // i + base) holds the keys entryKey[entryStart[i]] .. entryKey[entryStart[i + 1] - 1], each below
 // `keys`. Key k's lists are holders[first[k]] .. holders[first[k + 1] - 1].
-void ListKeyHolders(const std::vector<int>& entryKey, const std::vector<size_t>& entryStart, size_t keys,
-                    int base, std::vector<size_t>& first, std::vector<int>& holders);
+void ListKeyHolders(const std::vector<int>& entryKey, const std::vector<uint32_t>& entryStart, size_t keys,
+                    int base, std::vector<uint32_t>& first, std::vector<int>& holders);
 
 // Each value once, at the place of its first occurrence.
 void CopyDistinctInts(const IntList& values, IntList& distinct);

@@ -79,18 +79,18 @@ NetNames::NetNames(const HouseNetList& nets, int count)
     for (int j = 1; j <= count; ++j) entries += static_cast<size_t>(nets.At(j).terminals.Count());
     names_ = FlatKeys<std::string_view>(entries);
     std::vector<int> keys;
-    std::vector<size_t> start;
+    std::vector<uint32_t> start;
     keys.reserve(entries);
     start.reserve(static_cast<size_t>(count) + 1);
     for (int j = 1; j <= count; ++j) {
-        start.push_back(keys.size());
+        start.push_back(static_cast<uint32_t>(keys.size()));
         for (const std::string& t : nets.At(j).terminals) {
             keys.push_back(names_.Key(t));
             if (t == kHouseLive) live_[static_cast<size_t>(j)] = 1;
             if (t == kHouseNeutral) neutral_[static_cast<size_t>(j)] = 1;
         }
     }
-    start.push_back(keys.size());
+    start.push_back(static_cast<uint32_t>(keys.size()));
     ListKeyHolders(keys, start, static_cast<size_t>(names_.Count()), 1, first_, nets_);
 }
 
@@ -119,6 +119,7 @@ void TraceHouseMains(const HouseNetList& nets, const HouseItems& items) {
     // The lamps are settled against the merged trace; what the rules take out of it goes after
     // the last lamp, since no lamp's scan looks at another item's names.
     std::vector<std::string> droppedEnds;
+    droppedEnds.reserve(4 * static_cast<size_t>(items.Count()));  // at most four ends an item
     IntList lamps, dropped;
     const NetNames names(trace, count);
     for (int i = 1; i <= items.Count(); ++i) {

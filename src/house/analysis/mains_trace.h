@@ -37,7 +37,7 @@ class NetNames {
 
   private:
     FlatKeys<std::string_view> names_;
-    std::vector<size_t> first_;  // by name: where its nets begin in nets_
+    std::vector<uint32_t> first_;  // by name: where its nets begin in nets_
     std::vector<int32_t> nets_;
     std::vector<char> live_, neutral_;
 };
