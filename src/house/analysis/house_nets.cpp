@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -86,7 +87,8 @@ HouseNetList Merge(Source& nets) {
     }
     // Every entry's key, net by net: its names' keys, then its wire numbers' (after all names' keys).
     std::vector<int> keyOfEntry;
-    std::vector<uint32_t> firstEntry(static_cast<size_t>(count) + 1, 0);
+    std::vector<uint32_t> firstEntry;
+    firstEntry.reserve(static_cast<size_t>(count) + 1);
     keyOfEntry.reserve(names + wires);
     size_t keys = 0;
     {
@@ -106,24 +108,23 @@ HouseNetList Merge(Source& nets) {
         size_t n = 0, w = 0;
         for (int i = 0; i < count; ++i) {
             const HouseNet& net = nets[i + 1];
-            firstEntry[static_cast<size_t>(i)] = static_cast<uint32_t>(all.size());
+            firstEntry.push_back(static_cast<uint32_t>(all.size()));
             for (int e = 0; e < net.terminals.Count(); ++e) all.push_back(keyOfEntry[n++]);
             for (int e = 0; e < net.wires.Count(); ++e) all.push_back(nameKeys + wireKey[w++]);
         }
-        firstEntry[static_cast<size_t>(count)] = static_cast<uint32_t>(all.size());
+        firstEntry.push_back(static_cast<uint32_t>(all.size()));
         keyOfEntry.swap(all);
         keys = static_cast<size_t>(nameKeys + wireTable.Count());
     }
     // The nets holding each key, in list order, each once.
     std::vector<uint32_t> firstHolder;
-    std::vector<int> holders;
-    ListKeyHolders(keyOfEntry, firstEntry, keys, 0, firstHolder, holders);
+    const std::unique_ptr<int[]> holders = ListKeyHolders(keyOfEntry, firstEntry, keys, 0, firstHolder);
 
     std::vector<char> taken(static_cast<size_t>(count), 0), held(keys, 0);
-    std::vector<int> seenBy(keys, -1);
     HouseNetList result;
     result.Items().reserve(static_cast<size_t>(count));
     std::vector<int> due, later, fresh;
+    std::vector<size_t> headDistinct;  // the head's entries that are the first of their key
     // A grown net's entries as they are taken in: its names by net and place, its wire numbers.
     std::vector<std::pair<int, int>> pickedNames;
     std::vector<int32_t> pickedWires;
@@ -154,12 +155,16 @@ HouseNetList Merge(Source& nets) {
                 }
             }
         };
+        // No key of a head is held yet (a net holding a key of an earlier group was taken into
+        // it), so the entries that take their keys here are the first of each.
         fresh.clear();
+        headDistinct.clear();
         for (size_t e = headFirst; e < firstEntry[static_cast<size_t>(head) + 1]; ++e) {
             const size_t k = static_cast<size_t>(keyOfEntry[e]);
             if (held[k]) continue;
             held[k] = 1;
             fresh.push_back(keyOfEntry[e]);
+            headDistinct.push_back(e);
         }
         for (int key : fresh) reach(key);
         bool absorbed = false;
@@ -178,10 +183,7 @@ HouseNetList Merge(Source& nets) {
             if (!absorbed) {  // a head that grows lists each entry once, at its first place
                 pickedNames.clear();
                 pickedWires.clear();
-                for (size_t e = headFirst; e < firstEntry[static_cast<size_t>(head) + 1]; ++e) {
-                    const size_t k = static_cast<size_t>(keyOfEntry[e]);
-                    if (seenBy[k] == head) continue;
-                    seenBy[k] = head;
+                for (size_t e : headDistinct) {
                     const int at = static_cast<int>(e - headFirst);
                     if (at < headNames)
                         pickedNames.emplace_back(head, at);
@@ -231,8 +233,9 @@ HouseNetList Merge(Source& nets) {
 
 }  // namespace
 
-void ListKeyHolders(const std::vector<int>& entryKey, const std::vector<uint32_t>& entryStart, size_t keys,
-                    int base, std::vector<uint32_t>& first, std::vector<int>& holders) {
+std::unique_ptr<int[]> ListKeyHolders(const std::vector<int>& entryKey,
+                                      const std::vector<uint32_t>& entryStart, size_t keys, int base,
+                                      std::vector<uint32_t>& first) {
     const int lists = static_cast<int>(entryStart.size()) - 1;
     first.assign(keys + 1, 0);
     // The list that last took each key: i in the count, -2 - i in the placing, so that neither
@@ -246,7 +249,8 @@ void ListKeyHolders(const std::vector<int>& entryKey, const std::vector<uint32_t
             ++first[k + 1];
         }
     for (size_t k = 0; k < keys; ++k) first[k + 1] += first[k];
-    holders.resize(first[keys]);
+    // Every place is written below: the list is not cleared first.
+    auto holders = std::make_unique_for_overwrite<int[]>(first[keys]);
     // Each key's start serves as its place to write, which ends at the next key's start: the
     // starts are shifted back after (no copy of them to write through).
     for (int i = 0; i < lists; ++i)
@@ -258,6 +262,7 @@ void ListKeyHolders(const std::vector<int>& entryKey, const std::vector<uint32_t
         }
     for (size_t k = keys; k > 0; --k) first[k] = first[k - 1];
     first[0] = 0;
+    return holders;
 }
 
 void AppendPassThroughNets(HouseNetList& nets, const std::string& item) {

@@ -4,6 +4,7 @@
 // nets and merges them here.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,11 @@ void AppendPassThroughNets(HouseNetList& nets, const std::string& item);
 
 // Per key the lists that hold it, each list once and in list order: list i (0-based, written as
 // i + base) holds the keys entryKey[entryStart[i]] .. entryKey[entryStart[i + 1] - 1], each below
-// `keys`. Key k's lists are holders[first[k]] .. holders[first[k + 1] - 1].
-void ListKeyHolders(const std::vector<int>& entryKey, const std::vector<uint32_t>& entryStart, size_t keys,
-                    int base, std::vector<uint32_t>& first, std::vector<int>& holders);
+// `keys`. Answers the holders (first[keys] of them): key k's lists are holders[first[k]] ..
+// holders[first[k + 1] - 1].
+std::unique_ptr<int[]> ListKeyHolders(const std::vector<int>& entryKey,
+                                      const std::vector<uint32_t>& entryStart, size_t keys, int base,
+                                      std::vector<uint32_t>& first);
 
 // Each value once, at the place of its first occurrence.
 void CopyDistinctInts(const IntList& values, IntList& distinct);

@@ -91,14 +91,14 @@ NetNames::NetNames(const HouseNetList& nets, int count)
         }
     }
     start.push_back(static_cast<uint32_t>(keys.size()));
-    ListKeyHolders(keys, start, static_cast<size_t>(names_.Count()), 1, first_, nets_);
+    nets_ = ListKeyHolders(keys, start, static_cast<size_t>(names_.Count()), 1, first_);
 }
 
 std::span<const int32_t> NetNames::Holding(std::string_view name) const {
     const int key = names_.Find(name);
     if (key < 0) return {};
     const size_t k = static_cast<size_t>(key);
-    return std::span<const int32_t>(nets_).subspan(first_[k], first_[k + 1] - first_[k]);
+    return std::span<const int32_t>(nets_.get() + first_[k], first_[k + 1] - first_[k]);
 }
 
 void TraceHouseMains(const HouseNetList& nets) {
