@@ -18,7 +18,8 @@ twice: as a lab scene text and as an ngspice deck. It then times
 Each circuit is timed in three rounds, the lab and ngspice one after the other in each, and
 each side's time is its best round: the machine's other work only ever adds time. A time that
 the accounting gives as zero or less (or a run that gives none) is printed as "-", and no ratio
-is computed from it.
+is computed from it. A circuit the program refuses (beyond its scene limits: with the source,
+10,000 parts are one component too many) is printed as "refused" and not timed.
 
 Usage: bench/spice_comparison.py BUILD_BIN_DIR [--quick]
 Prints one line per circuit: parts, the best lab p50 and the best ngspice time per op in
@@ -106,13 +107,18 @@ def deck(points, edges, loops):
 
 
 def lab_p50(bin_dir, folder, points, edges):
+    """The lab's median warm call in microseconds, or None when the program refuses the scene (a
+    circuit beyond the scene limits: the source makes 10,000 parts one component too many)."""
     scene = os.path.join(folder, "scene.txt")
     with open(scene, "w", encoding="utf-8") as f:
         f.write(scene_text(points, edges))
     calls = max(5, min(2000, 200000 // len(edges)))
-    out = subprocess.run([os.path.join(bin_dir, "labprobe"), "--time-typed", str(calls), scene],
-                         capture_output=True, text=True, check=True).stdout
-    return float(out.split('"p50_us": ')[1].split(",")[0])
+    run = subprocess.run([os.path.join(bin_dir, "labprobe"), "--time-typed", str(calls), scene],
+                         capture_output=True, text=True, check=False)
+    if run.returncode != 0:
+        print(f"# {len(edges)} parts: {run.stderr.strip()}", file=sys.stderr, flush=True)
+        return None
+    return float(run.stdout.split('"p50_us": ')[1].split(",")[0])
 
 
 def spice_per_op(folder, points, edges, loops):
@@ -156,7 +162,10 @@ def steps(bin_dir):
             times = []
             for parts in sizes:
                 points, edges = build(parts, rng)
-                times.append((parts, min(lab_p50(bin_dir, folder, points, edges) for _ in range(3))))
+                best_time = best([lab_p50(bin_dir, folder, points, edges) for _ in range(3)])
+                if best_time is None:  # refused: the sizes after it are larger still
+                    break
+                times.append((parts, best_time))
             worst = max(zip(times, times[1:]), key=lambda pair: pair[1][1] / pair[0][1])
             (a, ta), (b, tb) = worst
             print(f"{name:<16} largest step {tb / ta:5.2f}x ({a} parts {ta:.1f} us -> "
@@ -177,6 +186,10 @@ def main():
                             ("ammeter chain", ammeter_chain)]:
             for parts in sizes:
                 points, edges = build(parts, rng)
+                labs, spices = [lab_p50(bin_dir, folder, points, edges)], []
+                if labs[0] is None:  # refused by the program: not timed on either side
+                    print(f"{name:<16}{len(edges):>7}{'refused':>12}", flush=True)
+                    continue
                 # About half a second of operating points, from a first estimate (a first run
                 # too quick for the accounting to see asks for ten times as many).
                 loops, estimate = 5, None
@@ -186,9 +199,9 @@ def main():
                         loops *= 10
                 if estimate is not None:
                     loops = max(3, min(100000, round(0.5e6 / estimate)))
-                labs, spices = [], []
-                for _ in range(3):
-                    labs.append(lab_p50(bin_dir, folder, points, edges))
+                for round_ in range(3):
+                    if round_ > 0:
+                        labs.append(lab_p50(bin_dir, folder, points, edges))
                     spices.append(spice_per_op(folder, points, edges, loops))
                 lab, spice = best(labs), best(spices)
                 ratio = f"{spice / lab:.1f}" if lab is not None and spice is not None else "-"

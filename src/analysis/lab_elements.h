@@ -36,9 +36,11 @@ inline double SaneValue(double v) {
 
 enum class LabElementType { Resistor, Source, ZeroLink, TemperatureResistor };
 
-// Every field is written where an element is made: a list sized ahead for a call's elements is
-// then cleared in one block, not constructed element by element at every call.
+// Every field is written where an element is made, so the constructor leaves them as they are: a
+// list sized ahead for a call's elements (as every call does, after the last call cut it to its
+// count) writes nothing into places the call then fills.
 struct LabElement {
+    LabElement() {}
     LabElementType type;
     int a, b;           // terminals: "∧"/"+" end, "∨"/"−" end
     double value;       // resistor R, source E, temperature resistor R0

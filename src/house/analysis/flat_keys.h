@@ -2,6 +2,7 @@
 // Keys numbered in the order they are first met, found by hash with linear probing: the household
 // stages key thousands of short texts and numbers per run, which a node-based map pays an
 // allocation for each. Text keys are views: what they view must outlive the table.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -47,17 +48,17 @@ struct FlatKeyHash<std::string_view> : ShortTextHash {};
 template <typename K>
 class FlatKeys {
   public:
+    // Twice as many slots as keys expected, not rounded up to a power of two: the slots are cleared
+    // for every table, and a table that doubled at some size would make that size's run cost more
+    // than its share.
     explicit FlatKeys(size_t expected = 0) {
-        size_t capacity = 16;
-        while (capacity < 2 * expected) capacity *= 2;
-        slots_.assign(capacity, 0);
+        slots_.assign(std::max<size_t>(16, 2 * expected), 0);
         keys_.reserve(expected);
     }
     // The key's number, -1 when it has none.
     int Find(const K& k) const {
         const uint64_t hash = FlatKeyHash<K>{}(k), tag = hash >> 32 << 32;
-        const size_t mask = slots_.size() - 1;
-        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        for (size_t at = Place(hash, slots_.size());; at = Next(at, slots_.size())) {
             const uint64_t slot = slots_[at];
             if (slot == 0) return -1;
             const int key = static_cast<int>(static_cast<uint32_t>(slot)) - 1;
@@ -68,8 +69,7 @@ class FlatKeys {
     int Key(const K& k, bool* added = nullptr) {
         if (2 * (keys_.size() + 1) > slots_.size()) Grow();
         const uint64_t hash = FlatKeyHash<K>{}(k), tag = hash >> 32 << 32;
-        const size_t mask = slots_.size() - 1;
-        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        for (size_t at = Place(hash, slots_.size());; at = Next(at, slots_.size())) {
             const uint64_t slot = slots_[at];
             if (slot == 0) {
                 slots_[at] = tag | (keys_.size() + 1);
@@ -90,15 +90,20 @@ class FlatKeys {
   private:
     void Grow() {
         std::vector<uint64_t> slots(slots_.size() * 2, 0);
-        const size_t mask = slots.size() - 1;
         for (uint64_t slot : slots_) {
             if (slot == 0) continue;
-            size_t at = FlatKeyHash<K>{}(keys_[static_cast<uint32_t>(slot) - 1]) & mask;
-            while (slots[at] != 0) at = (at + 1) & mask;
+            size_t at = Place(FlatKeyHash<K>{}(keys_[static_cast<uint32_t>(slot) - 1]), slots.size());
+            while (slots[at] != 0) at = Next(at, slots.size());
             slots[at] = slot;
         }
         slots_.swap(slots);
     }
+    // A key's first slot from the low half of its hash (the high half is its tag), scaled to the
+    // table's size by a multiplication in place of a mask; the slot after `at`, round the end.
+    static size_t Place(uint64_t hash, size_t size) {
+        return static_cast<size_t>((static_cast<uint64_t>(static_cast<uint32_t>(hash)) * size) >> 32);
+    }
+    static size_t Next(size_t at, size_t size) { return at + 1 == size ? 0 : at + 1; }
     std::vector<uint64_t> slots_;
     std::vector<K> keys_;
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -137,10 +136,19 @@ BreakerShortTest::BreakerShortTest(const HouseNetList& nets, const HouseItems& i
             a = parent[static_cast<size_t>(a)] = parent[static_cast<size_t>(parent[static_cast<size_t>(a)])];
         return a;
     };
-    // Each name's first net; a later net holding it joins that one.
+    // Each name's first net; a later net holding it joins that one. The tables are sized for every
+    // entry at once, so that none of them grows by steps on the way.
+    size_t names = 0, wireEntries = 0;
+    for (const HouseNet& net : nets) {
+        names += static_cast<size_t>(net.terminals.Count());
+        wireEntries += static_cast<size_t>(net.wires.Count());
+    }
+    names_ = FlatKeys<std::string_view>(names);
     std::vector<int> firstWithName;
-    FlatKeys<int32_t> wires;
+    firstWithName.reserve(names);
+    FlatKeys<int32_t> wires(wireEntries);
     std::vector<int> firstWithWire;
+    firstWithWire.reserve(wireEntries);
     for (int i = 0; i < count; ++i) {
         for (const std::string& name : nets[i + 1].terminals) {
             bool added = false;
@@ -170,6 +178,7 @@ BreakerShortTest::BreakerShortTest(const HouseNetList& nets, const HouseItems& i
         g.nets += 1;
         g.rawNames = nets[i + 1].terminals.Count();
     }
+    placeOfGroup_.assign(groups_.size(), -1);
     groupOfName_.resize(static_cast<size_t>(names_.Count()));
     for (int key = 0; key < names_.Count(); ++key) {
         const int group = groupOfRoot[static_cast<size_t>(root(firstWithName[static_cast<size_t>(key)]))];
@@ -195,21 +204,21 @@ int BreakerShortTest::GroupOf(const std::string& name) const {
 
 int BreakerShortTest::Test(int item) const {
     // The groups joined by the other closed breakers' poles, each pole a net of two names; a name no
-    // net holds is the pole's own.
-    struct Joined {
-        int parent;
-        int nets, names, rawNames;
-        bool live, neutral;
-    };
-    std::vector<Joined> joined;
-    std::unordered_map<int, int> placeOfGroup;
+    // net holds is the pole's own. Every test passes over all the other breakers: the groups' places
+    // are kept by group in a table made once, and cleared after for the groups this test placed.
+    std::vector<Joined>& joined = joined_;
+    std::vector<int>& placeOfGroup = placeOfGroup_;
+    joined.clear();
+    placed_.clear();
     auto placeOf = [&](int group) {
-        const auto [at, added] = placeOfGroup.emplace(group, static_cast<int>(joined.size()));
-        if (added) {
+        int& place = placeOfGroup[static_cast<size_t>(group)];
+        if (place < 0) {
+            place = static_cast<int>(joined.size());
+            placed_.push_back(group);
             const Group& g = groups_[static_cast<size_t>(group)];
-            joined.push_back({at->second, g.nets, g.names, g.rawNames, g.live, g.neutral});
+            joined.push_back({place, g.nets, g.names, g.rawNames, g.live, g.neutral});
         }
-        return at->second;
+        return place;
     };
     auto root = [&](int a) {
         while (joined[static_cast<size_t>(a)].parent != a) a = joined[static_cast<size_t>(a)].parent;
@@ -246,13 +255,13 @@ int BreakerShortTest::Test(int item) const {
         const int group = GroupOf(name + kSuffix[t]);
         node[t] = -1;
         if (group < 0) continue;
-        const auto at = placeOfGroup.find(group);
+        const int at = placeOfGroup[static_cast<size_t>(group)];
         const Group& g = groups_[static_cast<size_t>(group)];
-        const Joined j = at == placeOfGroup.end() ? Joined{0, g.nets, g.names, g.rawNames, g.live, g.neutral}
-                                                  : joined[static_cast<size_t>(root(at->second))];
+        const Joined j = at < 0 ? Joined{0, g.nets, g.names, g.rawNames, g.live, g.neutral}
+                                : joined[static_cast<size_t>(root(at))];
         // A node of one net keeps that net's names as they were, repeats included.
         const int size = j.nets == 1 ? j.rawNames : j.names;
-        node[t] = at == placeOfGroup.end() ? -2 - group : root(at->second);
+        node[t] = at < 0 ? -2 - group : root(at);
         if (size <= 1) continue;
         const Slots s = SlotsOf(c, static_cast<Terminal>(t));
         if (j.live) *s.live = 1;
@@ -262,6 +271,7 @@ int BreakerShortTest::Test(int item) const {
         for (size_t b = a + 1; b < node.size(); ++b)
             if (node[a] != -1 && node[a] == node[b])
                 PairOf(c, static_cast<Terminal>(a), static_cast<Terminal>(b)) = 1;
+    for (int group : placed_) placeOfGroup[static_cast<size_t>(group)] = -1;
     return ClosingJoinsLiveToNeutral(c);
 }
 

@@ -70,6 +70,15 @@ class BreakerShortTest {
         std::array<int, 4> groups;
     };
     std::vector<Closed> closed_;
+    // A test's buffers: the joined groups and poles, each group's place among them (-1 none; all -1
+    // between tests) and the groups placed.
+    struct Joined {
+        int parent;
+        int nets, names, rawNames;
+        bool live, neutral;
+    };
+    mutable std::vector<Joined> joined_;
+    mutable std::vector<int> placeOfGroup_, placed_;
 };
 
 // One node per net, holding a copy of its terminal names in order.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -86,7 +87,8 @@ HouseNetList Merge(Source& nets) {
     }
     // Every entry's key, net by net: its names' keys, then its wire numbers' (after all names' keys).
     std::vector<int> keyOfEntry;
-    std::vector<size_t> firstEntry(static_cast<size_t>(count) + 1, 0);
+    std::vector<uint32_t> firstEntry;
+    firstEntry.reserve(static_cast<size_t>(count) + 1);
     keyOfEntry.reserve(names + wires);
     size_t keys = 0;
     {
@@ -106,44 +108,26 @@ HouseNetList Merge(Source& nets) {
         size_t n = 0, w = 0;
         for (int i = 0; i < count; ++i) {
             const HouseNet& net = nets[i + 1];
-            firstEntry[static_cast<size_t>(i)] = all.size();
+            firstEntry.push_back(static_cast<uint32_t>(all.size()));
             for (int e = 0; e < net.terminals.Count(); ++e) all.push_back(keyOfEntry[n++]);
             for (int e = 0; e < net.wires.Count(); ++e) all.push_back(nameKeys + wireKey[w++]);
         }
-        firstEntry[static_cast<size_t>(count)] = all.size();
+        firstEntry.push_back(static_cast<uint32_t>(all.size()));
         keyOfEntry.swap(all);
         keys = static_cast<size_t>(nameKeys + wireTable.Count());
     }
     // The nets holding each key, in list order, each once.
-    std::vector<size_t> firstHolder(keys + 1, 0);
-    std::vector<int> lastHolder(keys, -1), holders;
-    for (int i = 0; i < count; ++i)
-        for (size_t e = firstEntry[static_cast<size_t>(i)]; e < firstEntry[static_cast<size_t>(i) + 1]; ++e) {
-            const size_t k = static_cast<size_t>(keyOfEntry[e]);
-            if (lastHolder[k] == i) continue;
-            lastHolder[k] = i;
-            ++firstHolder[k + 1];
-        }
-    for (size_t k = 0; k < keys; ++k) firstHolder[k + 1] += firstHolder[k];
-    holders.resize(firstHolder[keys]);
-    {
-        std::vector<size_t> fill(firstHolder.begin(), firstHolder.end() - 1);
-        std::fill(lastHolder.begin(), lastHolder.end(), -1);
-        for (int i = 0; i < count; ++i)
-            for (size_t e = firstEntry[static_cast<size_t>(i)]; e < firstEntry[static_cast<size_t>(i) + 1];
-                 ++e) {
-                const size_t k = static_cast<size_t>(keyOfEntry[e]);
-                if (lastHolder[k] == i) continue;
-                lastHolder[k] = i;
-                holders[fill[k]++] = i;
-            }
-    }
+    std::vector<uint32_t> firstHolder;
+    const std::unique_ptr<int[]> holders = ListKeyHolders(keyOfEntry, firstEntry, keys, 0, firstHolder);
 
     std::vector<char> taken(static_cast<size_t>(count), 0), held(keys, 0);
-    std::vector<int> seenBy(keys, -1);
     HouseNetList result;
     result.Items().reserve(static_cast<size_t>(count));
     std::vector<int> due, later, fresh;
+    std::vector<size_t> headDistinct;  // the head's entries that are the first of their key
+    // A grown net's entries as they are taken in: its names by net and place, its wire numbers.
+    std::vector<std::pair<int, int>> pickedNames;
+    std::vector<int32_t> pickedWires;
     for (int head = 0; head < count; ++head) {
         if (taken[static_cast<size_t>(head)]) continue;
         taken[static_cast<size_t>(head)] = 1;
@@ -171,12 +155,16 @@ HouseNetList Merge(Source& nets) {
                 }
             }
         };
+        // No key of a head is held yet (a net holding a key of an earlier group was taken into
+        // it), so the entries that take their keys here are the first of each.
         fresh.clear();
+        headDistinct.clear();
         for (size_t e = headFirst; e < firstEntry[static_cast<size_t>(head) + 1]; ++e) {
             const size_t k = static_cast<size_t>(keyOfEntry[e]);
             if (held[k]) continue;
             held[k] = 1;
             fresh.push_back(keyOfEntry[e]);
+            headDistinct.push_back(e);
         }
         for (int key : fresh) reach(key);
         bool absorbed = false;
@@ -193,24 +181,19 @@ HouseNetList Merge(Source& nets) {
             taken[static_cast<size_t>(net)] = 1;
             reached = net;
             if (!absorbed) {  // a head that grows lists each entry once, at its first place
-                TextList names;
-                IntList numbers;
-                for (size_t e = headFirst; e < firstEntry[static_cast<size_t>(head) + 1]; ++e) {
-                    const size_t k = static_cast<size_t>(keyOfEntry[e]);
-                    if (seenBy[k] == head) continue;
-                    seenBy[k] = head;
+                pickedNames.clear();
+                pickedWires.clear();
+                for (size_t e : headDistinct) {
                     const int at = static_cast<int>(e - headFirst);
                     if (at < headNames)
-                        names.Append(std::move(grown.terminals.Items()[static_cast<size_t>(at)]));
+                        pickedNames.emplace_back(head, at);
                     else
-                        numbers.Append(grown.wires.Items()[static_cast<size_t>(at - headNames)]);
+                        pickedWires.push_back(grown.wires.Items()[static_cast<size_t>(at - headNames)]);
                 }
-                grown.terminals = std::move(names);
-                grown.wires = std::move(numbers);
                 absorbed = true;
             }
             // The entries not yet held, in the order the net lists them.
-            auto& x = nets[net + 1];
+            const auto& x = nets[net + 1];
             const size_t first = firstEntry[static_cast<size_t>(net)];
             const int xNames = x.terminals.Count();
             fresh.clear();
@@ -219,17 +202,29 @@ HouseNetList Merge(Source& nets) {
                 if (held[k]) continue;
                 held[k] = 1;
                 const int at = static_cast<int>(e - first);
-                if (at < xNames) {
-                    if constexpr (Move)
-                        grown.terminals.Append(std::move(x.terminals.Items()[static_cast<size_t>(at)]));
-                    else
-                        grown.terminals.Append(x.terminals.Items()[static_cast<size_t>(at)]);
-                } else {
-                    grown.wires.Append(x.wires.Items()[static_cast<size_t>(at - xNames)]);
-                }
+                if (at < xNames)
+                    pickedNames.emplace_back(net, at);
+                else
+                    pickedWires.push_back(x.wires.Items()[static_cast<size_t>(at - xNames)]);
                 fresh.push_back(keyOfEntry[e]);
             }
             for (int key : fresh) reach(key);
+        }
+        if (absorbed) {
+            // The grown net's names are gathered once it is complete, into a list of their number:
+            // one grown by appending moves every name it holds each time it doubles.
+            TextList names;
+            names.Items().reserve(pickedNames.size());
+            for (const auto& [from, at] : pickedNames) {
+                if (from == head)
+                    names.Append(std::move(grown.terminals.Items()[static_cast<size_t>(at)]));
+                else if constexpr (Move)
+                    names.Append(std::move(nets[from + 1].terminals.Items()[static_cast<size_t>(at)]));
+                else
+                    names.Append(nets[from + 1].terminals.Items()[static_cast<size_t>(at)]);
+            }
+            grown.terminals = std::move(names);
+            grown.wires.Items().assign(pickedWires.begin(), pickedWires.end());
         }
         result.Append(std::move(grown));
     }
@@ -237,6 +232,38 @@ HouseNetList Merge(Source& nets) {
 }
 
 }  // namespace
+
+std::unique_ptr<int[]> ListKeyHolders(const std::vector<int>& entryKey,
+                                      const std::vector<uint32_t>& entryStart, size_t keys, int base,
+                                      std::vector<uint32_t>& first) {
+    const int lists = static_cast<int>(entryStart.size()) - 1;
+    first.assign(keys + 1, 0);
+    // The list that last took each key: i in the count, -2 - i in the placing, so that neither
+    // pass mistakes the other's mark for its own.
+    std::vector<int> last(keys, -1);
+    for (int i = 0; i < lists; ++i)
+        for (size_t e = entryStart[static_cast<size_t>(i)]; e < entryStart[static_cast<size_t>(i) + 1]; ++e) {
+            const size_t k = static_cast<size_t>(entryKey[e]);
+            if (last[k] == i) continue;
+            last[k] = i;
+            ++first[k + 1];
+        }
+    for (size_t k = 0; k < keys; ++k) first[k + 1] += first[k];
+    // Every place is written below: the list is not cleared first.
+    auto holders = std::make_unique_for_overwrite<int[]>(first[keys]);
+    // Each key's start serves as its place to write, which ends at the next key's start: the
+    // starts are shifted back after (no copy of them to write through).
+    for (int i = 0; i < lists; ++i)
+        for (size_t e = entryStart[static_cast<size_t>(i)]; e < entryStart[static_cast<size_t>(i) + 1]; ++e) {
+            const size_t k = static_cast<size_t>(entryKey[e]);
+            if (last[k] == -2 - i) continue;
+            last[k] = -2 - i;
+            holders[first[k]++] = i + base;
+        }
+    for (size_t k = keys; k > 0; --k) first[k] = first[k - 1];
+    first[0] = 0;
+    return holders;
+}
 
 void AppendPassThroughNets(HouseNetList& nets, const std::string& item) {
     nets.Append(HouseNet{{}, {item + "入∧", item + "出∧"}});

@@ -2,8 +2,11 @@
 // Household nets: the wires and item terminals joined without a load between them, so that
 // they share one potential. Every stage of the household analysis builds its nets as small
 // nets and merges them here.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/list.h"
 
@@ -28,6 +31,14 @@ void MergeHouseNets(HouseNetList&& nets, HouseNetList& merged);
 // The two nets through which a four-terminal item that conducts joins its sides: its "入∧" with its
 // "出∧", then its "入∨" with its "出∨".
 void AppendPassThroughNets(HouseNetList& nets, const std::string& item);
+
+// Per key the lists that hold it, each list once and in list order: list i (0-based, written as
+// i + base) holds the keys entryKey[entryStart[i]] .. entryKey[entryStart[i + 1] - 1], each below
+// `keys`. Answers the holders (first[keys] of them): key k's lists are holders[first[k]] ..
+// holders[first[k + 1] - 1].
+std::unique_ptr<int[]> ListKeyHolders(const std::vector<int>& entryKey,
+                                      const std::vector<uint32_t>& entryStart, size_t keys, int base,
+                                      std::vector<uint32_t>& first);
 
 // Each value once, at the place of its first occurrence.
 void CopyDistinctInts(const IntList& values, IntList& distinct);

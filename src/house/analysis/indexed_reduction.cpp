@@ -452,8 +452,11 @@ double IndexedReduction::MemberValue(int text) {
     if (text::StartsWith(o.name, kPseudoComponentPrefix))
         return ::MemberValue(std::string(texts_[static_cast<size_t>(text)].text), table_, nullptr);
     if (!o.valued) {
-        if (!resistancesBuilt_ && options_.components != nullptr)
+        if (!resistancesBuilt_ && options_.components != nullptr) {
+            // Sized once for every item: a table grown by rehashing pays for it in steps.
+            resistances_.reserve(static_cast<size_t>(options_.components->Count()));
             for (const Component& c : *options_.components) resistances_.emplace(c.name, c.resistance);
+        }
         resistancesBuilt_ = true;
         const auto at = resistances_.find(std::string(o.name));
         o.value = at == resistances_.end() ? 0.0 : at->second;

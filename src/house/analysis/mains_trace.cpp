@@ -73,44 +73,32 @@ void DropItemsTerminals(const IntList& dropped, HouseNetList& nets, int count, c
 
 NetNames::NetNames(const HouseNetList& nets, int count)
     : live_(static_cast<size_t>(count) + 1, 0), neutral_(static_cast<size_t>(count) + 1, 0) {
-    // Each name's nets, counted and then placed, each net once per name.
-    std::vector<int32_t> keys, lastNet;
-    for (int j = 1; j <= count; ++j)
+    // Each name's nets, each net once per name. The tables are sized for every entry at once, so
+    // that none of them grows by steps on the way.
+    size_t entries = 0;
+    for (int j = 1; j <= count; ++j) entries += static_cast<size_t>(nets.At(j).terminals.Count());
+    names_ = FlatKeys<std::string_view>(entries);
+    std::vector<int> keys;
+    std::vector<uint32_t> start;
+    keys.reserve(entries);
+    start.reserve(static_cast<size_t>(count) + 1);
+    for (int j = 1; j <= count; ++j) {
+        start.push_back(static_cast<uint32_t>(keys.size()));
         for (const std::string& t : nets.At(j).terminals) {
-            const int key = names_.Key(t);
-            keys.push_back(key);
-            if (static_cast<size_t>(key) == lastNet.size()) lastNet.push_back(0);
+            keys.push_back(names_.Key(t));
             if (t == kHouseLive) live_[static_cast<size_t>(j)] = 1;
             if (t == kHouseNeutral) neutral_[static_cast<size_t>(j)] = 1;
         }
-    first_.assign(static_cast<size_t>(names_.Count()) + 1, 0);
-    size_t k = 0;
-    for (int j = 1; j <= count; ++j)
-        for (int e = 0; e < nets.At(j).terminals.Count(); ++e) {
-            const size_t key = static_cast<size_t>(keys[k++]);
-            if (lastNet[key] == j) continue;
-            lastNet[key] = j;
-            ++first_[key + 1];
-        }
-    for (size_t n = 0; n + 1 < first_.size(); ++n) first_[n + 1] += first_[n];
-    nets_.resize(first_.back());
-    std::vector<size_t> fill(first_.begin(), first_.end() - 1);
-    std::fill(lastNet.begin(), lastNet.end(), 0);
-    k = 0;
-    for (int j = 1; j <= count; ++j)
-        for (int e = 0; e < nets.At(j).terminals.Count(); ++e) {
-            const size_t key = static_cast<size_t>(keys[k++]);
-            if (lastNet[key] == j) continue;
-            lastNet[key] = j;
-            nets_[fill[key]++] = j;
-        }
+    }
+    start.push_back(static_cast<uint32_t>(keys.size()));
+    nets_ = ListKeyHolders(keys, start, static_cast<size_t>(names_.Count()), 1, first_);
 }
 
 std::span<const int32_t> NetNames::Holding(std::string_view name) const {
     const int key = names_.Find(name);
     if (key < 0) return {};
     const size_t k = static_cast<size_t>(key);
-    return std::span<const int32_t>(nets_).subspan(first_[k], first_[k + 1] - first_[k]);
+    return std::span<const int32_t>(nets_.get() + first_[k], first_[k + 1] - first_[k]);
 }
 
 void TraceHouseMains(const HouseNetList& nets) {
@@ -131,6 +119,7 @@ void TraceHouseMains(const HouseNetList& nets, const HouseItems& items) {
     // The lamps are settled against the merged trace; what the rules take out of it goes after
     // the last lamp, since no lamp's scan looks at another item's names.
     std::vector<std::string> droppedEnds;
+    droppedEnds.reserve(4 * static_cast<size_t>(items.Count()));  // at most four ends an item
     IntList lamps, dropped;
     const NetNames names(trace, count);
     for (int i = 1; i <= items.Count(); ++i) {

@@ -3,6 +3,7 @@
 // breakers passed through), the item rules that take conductors out of them, the lamp rule and
 // the reduction between live and neutral that settles every lamp as lit, dim or off.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,8 +38,8 @@ class NetNames {
 
   private:
     FlatKeys<std::string_view> names_;
-    std::vector<size_t> first_;  // by name: where its nets begin in nets_
-    std::vector<int32_t> nets_;
+    std::vector<uint32_t> first_;      // by name: where its nets begin in nets_
+    std::unique_ptr<int32_t[]> nets_;  // first_.back() of them
     std::vector<char> live_, neutral_;
 };
 
