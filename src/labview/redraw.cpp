@@ -139,7 +139,8 @@ struct DrawnLists {
     List<Arrow> arrows;
     List<PenDrawing> drawings;
     bool SameDrawings() const {
-        return annotations == LabScene.annotations && arrows == LabScene.arrows && drawings == LabScene.penDrawings;
+        return annotations == LabScene.annotations && arrows == LabScene.arrows &&
+               drawings == LabScene.penDrawings;
     }
     // The wires that differ from those drawn, with the boxes where their drawings differ; false
     // when their number differs.
@@ -226,30 +227,28 @@ void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& lo
     DrawPoweredClock(canvas);
 }
 
-// Every pixel the multimeter's leads and probes may touch.
-LabBox LeadsBox(const Component& m) {
-    LabBox box;
+// Every pixel the multimeter's leads and probes may touch, a box for each piece of a lead and
+// each probe: a lead is long and winding, and its box as a whole would meet most damage.
+std::vector<LabBox> LeadsBoxes(const Component& m) {
+    std::vector<LabBox> boxes;
     const int64_t reach = int64_t{WireThickness} + 8;
     for (int lead : {1, 2}) {
         const List<Point> points = LabMultimeterLeadPoints(m, lead);
-        if (points.IsEmpty()) continue;
-        int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
-        for (const Point& p : points) {
-            left = std::min<int64_t>(left, p.x);
-            right = std::max<int64_t>(right, p.x);
-            top = std::min<int64_t>(top, p.y);
-            bottom = std::max<int64_t>(bottom, p.y);
+        for (int i = 1; i < points.Count(); ++i) {
+            const Point &a = points[i], &b = points[i + 1];
+            boxes.push_back({std::min<int64_t>(a.x, b.x) - reach, std::min<int64_t>(a.y, b.y) - reach,
+                             std::max<int64_t>(a.x, b.x) + reach + 1,
+                             std::max<int64_t>(a.y, b.y) + reach + 1});
         }
-        box = UniteBoxes(box, {left - reach, top - reach, right + reach + 1, bottom + reach + 1});
     }
     const Point pens[2] = {{CanvasCoordinate(m.aux1), CanvasCoordinate(int64_t{m.aux2} - 80)},
                            {CanvasCoordinate(int64_t{m.aux3} - 80), CanvasCoordinate(int64_t{m.aux4} - 80)}};
     for (int i = 1; i <= 2 && i <= ProbePenPictures.Count(); ++i) {
         const platform::Picture& pen = ProbePenPictures[i];
         const Point& at = pens[i - 1];
-        box = UniteBoxes(box, {at.x, at.y, int64_t{at.x} + pen.Width(), int64_t{at.y} + pen.Height()});
+        boxes.push_back({at.x, at.y, int64_t{at.x} + pen.Width(), int64_t{at.y} + pen.Height()});
     }
-    return box;
+    return boxes;
 }
 
 // Draws again everything that meets the boxes, once, clipped to all of them together: the canvas
@@ -282,8 +281,11 @@ void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
     for (size_t i = 0; i < looks.size(); ++i)
         if (meetsAny(lookBoxes[i].label)) DrawLabComponentLabel(static_cast<int>(i) + 1, looks[i].kind);
     if (const int multimeter = FirstOfKind(looks, kKindMultimeter))
-        if (meetsAny(LeadsBox(LabScene.components[multimeter])))
-            DrawLabMultimeterLeads(canvas, LabScene.components[multimeter]);
+        for (const LabBox& box : LeadsBoxes(LabScene.components[multimeter]))
+            if (meetsAny(box)) {
+                DrawLabMultimeterLeads(canvas, LabScene.components[multimeter]);
+                break;
+            }
     DrawLabAnnotations(canvas);
     DrawLabArrows(canvas);
     DrawLabPenDrawings(canvas);
@@ -386,7 +388,8 @@ int DialMeterIndex(int window) {
     const std::string& name = window == 1 ? DialMeterName1 : DialMeterName2;
     if (name.empty()) return 0;
     for (int i = 1; i <= LabScene.components.Count(); ++i)
-        if (LabScene.components[i].name == name && IsDialMeterKind(LabKindOf(LabScene.components[i]))) return i;
+        if (LabScene.components[i].name == name && IsDialMeterKind(LabKindOf(LabScene.components[i])))
+            return i;
     return 0;
 }
 
