@@ -143,8 +143,7 @@ struct DrawnLists {
     List<Arrow> arrows;
     List<PenDrawing> drawings;
     bool SameDrawings() const {
-        return annotations == LabScene.annotations && arrows == LabScene.arrows &&
-               drawings == LabScene.penDrawings;
+        return annotations == LabScene.annotations && arrows == LabScene.arrows && drawings == LabScene.penDrawings;
     }
     // The wires that differ from those drawn, with the boxes where their drawings differ; false
     // when their number differs.
@@ -395,8 +394,7 @@ int DialMeterIndex(int window) {
     const std::string& name = window == 1 ? DialMeterName1 : DialMeterName2;
     if (name.empty()) return 0;
     for (int i = 1; i <= LabScene.components.Count(); ++i)
-        if (LabScene.components[i].name == name && IsDialMeterKind(LabKindOf(LabScene.components[i])))
-            return i;
+        if (LabScene.components[i].name == name && IsDialMeterKind(LabKindOf(LabScene.components[i]))) return i;
     return 0;
 }
 
