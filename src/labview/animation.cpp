@@ -35,9 +35,10 @@ int TurnMotors() {
     int changed = 0;
     MotorTickCount = (MotorTickCount + 1) % 12;
     for (Component& c : LabScene.components) {
-        if (LabKindOf(c) != kKindMotor) continue;
+        // The turning ones first: finding a kind from its text, for every part at every tick, cost
+        // more than the rest of the tick.
         const int s = c.results.MotorSpeed, r = c.results.MotorDirection;
-        if (s < 1 || r == 0) continue;
+        if (s < 1 || r == 0 || LabKindOf(c) != kKindMotor) continue;
         // Slow turns a frame every fourth tick, medium every second, fast on every tick.
         const int period = s == 1 ? 4 : s == 2 ? 2 : 1;
         if (MotorTickCount % period != 0) continue;

@@ -115,6 +115,10 @@ bool BoxMeetsCanvas(const platform::Canvas& canvas, int64_t left, int64_t top, i
 
 }  // namespace
 
+int LabNeedleLength(LabKind kind) {
+    return kind == kKindMultimeter ? 86 : 70;
+}
+
 void DrawTablePicture(platform::Canvas& canvas, const List<platform::Picture>& table, int i, int x, int y) {
     if (table.IsValidIndex(i)) canvas.DrawPicture(table[i], x, y);
 }
@@ -275,7 +279,7 @@ void LookInto(const Component& c, LabKind kind, ComponentLook& look) {
     look.rest.results = AnalysisResult();
     look.kind = kind;
     look.entry = PictureEntryOfKind(c, kind);
-    look.needle = 0;
+    look.needleTip = {};
     look.contact = 0;
     look.ringing = 0;
     switch (kind) {
@@ -285,7 +289,7 @@ void LookInto(const Component& c, LabKind kind, ComponentLook& look) {
         case kKindVoltmeter:
         case kKindDualVoltmeter:
         case kKindMultimeter:
-            look.needle = MeterNeedleAngle(c, kind);
+            look.needleTip = NeedleTipOffset(LabNeedleLength(kind), MeterNeedleAngle(c, kind));
             break;
         case kKindRheostat:
             look.contact = Clamp(c.setting, 0, 100);
@@ -306,15 +310,12 @@ LabBox PictureBox(const List<platform::Picture>& table, int entry, int64_t x, in
     return {x, y, x + table[entry].Width(), y + table[entry].Height()};
 }
 
-// The pivot and length of a needle, as DrawLabComponent and the multimeter's body draw it.
-LabBox NeedleBox(const Component& c, LabKind kind, double angle) {
+// The needle from its pivot to its tip, as DrawLabComponent and the multimeter's body draw it.
+LabBox NeedleBox(const Component& c, LabKind kind, const Point& tip) {
     const bool multimeter = kind == kKindMultimeter;
     const int64_t px = CanvasCoordinate(c.x) + (multimeter ? 70 : 74),
                   py = CanvasCoordinate(c.y) + (multimeter ? 104 : 100);
-    const int length = multimeter ? 86 : 70;
-    const double a = angle * DegreesToRadians;
-    const int64_t ex = px + static_cast<int>(length * std::cos(a)),
-                  ey = py + static_cast<int>(length * std::sin(a));
+    const int64_t ex = px + tip.x, ey = py + tip.y;
     // The pen is two pixels wide and the cap's radius three.
     return {std::min(px, ex) - 4, std::min(py, ey) - 4, std::max(px, ex) + 5, std::max(py, ey) + 5};
 }
@@ -427,9 +428,9 @@ void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, st
         out.push_back(a);
         out.push_back(b);
     }
-    if (before.needle != after.needle) {
-        out.push_back(NeedleBox(c, after.kind, before.needle));
-        out.push_back(NeedleBox(c, after.kind, after.needle));
+    if (before.needleTip != after.needleTip) {
+        out.push_back(NeedleBox(c, after.kind, before.needleTip));
+        out.push_back(NeedleBox(c, after.kind, after.needleTip));
     }
     if (before.contact != after.contact) {
         for (int s : {before.contact, after.contact}) {
@@ -498,7 +499,7 @@ void DrawLabComponent(int index, LabKind kind) {
         case kKindDualVoltmeter:
             DrawTablePicture(canvas, MeterFacePictures, ZeroKnobIndex(MeterRestAngle(c, kind)), c.x + 68,
                              c.y + 106);
-            DrawNeedle(canvas, c.x + 74, c.y + 100, 70, 2, 3, MeterNeedleAngle(c, kind));
+            DrawNeedle(canvas, c.x + 74, c.y + 100, LabNeedleLength(kind), 2, 3, MeterNeedleAngle(c, kind));
             break;
         case kKindWireBench:
             DrawBenchOverlays(canvas, c);

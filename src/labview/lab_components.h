@@ -13,6 +13,9 @@
 // Draws member i of a picture table at (x, y); a missing member draws nothing.
 void DrawTablePicture(platform::Canvas& canvas, const List<platform::Picture>& table, int i, int x, int y);
 
+// The length of a meter's needle on the lab canvas.
+int LabNeedleLength(LabKind kind);
+
 // The ComponentPictures entry of a lamp ("电灯" 5..12, "温变电灯" 59..66) by its state and look.
 int LampPictureEntry(const Component& c);
 
@@ -54,8 +57,8 @@ struct ComponentLook {
     Component rest;             // the record without its results (and without a rheostat's contact)
     LabKind kind = kKindOther;  // the kind of rest.kind
     int entry = 0;              // the main picture
-    double needle = 0;
-    int contact = 0;  // a rheostat's, held to 0..100
+    Point needleTip;            // from the pivot, as drawn: a needle that moves less than a pixel stays
+    int contact = 0;            // a rheostat's, held to 0..100
     int ringing = 0;
     bool operator==(const ComponentLook&) const = default;
 };

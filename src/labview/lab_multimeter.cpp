@@ -18,7 +18,7 @@ void DrawLabMultimeterBody(platform::Canvas& canvas, const Component& m) {
     DrawTablePicture(canvas, ComponentPictures, 34, x, y);
     DrawTablePicture(canvas, LabMultimeterPictures20, p, x + 38, y + 150);
     DrawTablePicture(canvas, LabMultimeterPictures10, q, x + 112, y + 112);
-    DrawNeedle(canvas, x + 70, y + 104, 86, 2, 3, MeterNeedleAngle(m));
+    DrawNeedle(canvas, x + 70, y + 104, LabNeedleLength(kKindMultimeter), 2, 3, MeterNeedleAngle(m));
 }
 
 namespace {

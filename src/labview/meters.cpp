@@ -11,14 +11,18 @@ constexpr double kEps = 1e-7;
 
 void DrawNeedle(platform::Canvas& canvas, int px, int py, int length, int width, int capRadius,
                 double angleDeg) {
-    const double a = angleDeg * DegreesToRadians;
+    const Point tip = NeedleTipOffset(length, angleDeg);
     canvas.SetPen(platform::PenSolid, width, 0);
-    canvas.Line(px, py, px + static_cast<int>(length * std::cos(a)),
-                py + static_cast<int>(length * std::sin(a)));
+    canvas.Line(px, py, px + tip.x, py + tip.y);
     canvas.SetPenWidth(1);
     canvas.SetBrush(platform::BrushSolid, 0);
     // The box's right and bottom edges lie outside the shape.
     canvas.Ellipse(px - capRadius, py - capRadius, px + capRadius + 1, py + capRadius + 1);
+}
+
+Point NeedleTipOffset(int length, double angleDeg) {
+    const double a = angleDeg * DegreesToRadians;
+    return {static_cast<int>(length * std::cos(a)), static_cast<int>(length * std::sin(a))};
 }
 
 int ZeroKnobIndex(double restAngle) {

@@ -11,6 +11,9 @@ inline constexpr double DegreesToRadians = 0.01745329251944;
 // clockwise), with a filled black cap of `capRadius` on the pivot.
 void DrawNeedle(platform::Canvas& canvas, int px, int py, int length, int width, int capRadius,
                 double angleDeg);
+// Where DrawNeedle puts the needle's tip, from the pivot: its drawing depends on the angle only
+// through this, so a reading that moves the needle by less than a pixel changes nothing drawn.
+Point NeedleTipOffset(int length, double angleDeg);
 
 // The zero screw's picture 1..10 for a needle rest: each 0.6° of zero error turns it 36°.
 int ZeroKnobIndex(double restAngle);

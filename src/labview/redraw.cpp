@@ -102,6 +102,13 @@ LabBox WireBox(const Wire& w) {
     return b;
 }
 
+// Every pixel a line of the lab's wire width from a to b may touch, with its free ends' marks.
+LabBox PieceBox(const Point& a, const Point& b) {
+    const int64_t reach = int64_t{WireThickness} + 8;
+    return {std::min<int64_t>(a.x, b.x) - reach, std::min<int64_t>(a.y, b.y) - reach,
+            std::max<int64_t>(a.x, b.x) + reach + 1, std::max<int64_t>(a.y, b.y) + reach + 1};
+}
+
 // The pieces of a wire, each as the pair of its points (a single point as a piece of its own).
 std::vector<std::pair<Point, Point>> WirePieces(const Wire& w) {
     std::vector<std::pair<Point, Point>> pieces;
@@ -115,15 +122,12 @@ std::vector<std::pair<Point, Point>> WirePieces(const Wire& w) {
 // ends of its wires, and the rest of a long wire stays as it was), or all of both when the
 // colour or a free end changed.
 void WireChangeBoxes(const Wire& before, const Wire& after, std::vector<LabBox>& out) {
-    const int64_t reach = int64_t{WireThickness} + 8;
     const bool all = before.colour != after.colour || before.endA.empty() != after.endA.empty() ||
                      before.endB.empty() != after.endB.empty();
     const auto was = WirePieces(before), is = WirePieces(after);
     auto add = [&](const std::pair<Point, Point>& piece, const std::vector<std::pair<Point, Point>>& other) {
         if (!all && std::find(other.begin(), other.end(), piece) != other.end()) return;
-        const auto& [a, b] = piece;
-        out.push_back({std::min<int64_t>(a.x, b.x) - reach, std::min<int64_t>(a.y, b.y) - reach,
-                       std::max<int64_t>(a.x, b.x) + reach + 1, std::max<int64_t>(a.y, b.y) + reach + 1});
+        out.push_back(PieceBox(piece.first, piece.second));
     };
     for (const auto& piece : was) add(piece, is);
     for (const auto& piece : is) add(piece, was);
@@ -227,35 +231,34 @@ void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& lo
 }
 
 // The multimeter's two probe pens as DrawLabMultimeterLeads places their pictures.
-LabBox ProbePensBox(const Component& m) {
-    LabBox box;
+std::vector<LabBox> ProbePenBoxes(const Component& m) {
+    std::vector<LabBox> boxes;
     const Point pens[2] = {{CanvasCoordinate(m.aux1), CanvasCoordinate(int64_t{m.aux2} - 80)},
                            {CanvasCoordinate(int64_t{m.aux3} - 80), CanvasCoordinate(int64_t{m.aux4} - 80)}};
     for (int i = 1; i <= 2 && i <= ProbePenPictures.Count(); ++i) {
         const platform::Picture& pen = ProbePenPictures[i];
         const Point& at = pens[i - 1];
-        box = UniteBoxes(box, {at.x, at.y, int64_t{at.x} + pen.Width(), int64_t{at.y} + pen.Height()});
+        boxes.push_back({at.x, at.y, int64_t{at.x} + pen.Width(), int64_t{at.y} + pen.Height()});
     }
+    return boxes;
+}
+
+LabBox ProbePensBox(const Component& m) {
+    LabBox box;
+    for (const LabBox& b : ProbePenBoxes(m)) box = UniteBoxes(box, b);
     return box;
 }
 
-// Every pixel the multimeter's leads and probes may touch.
-LabBox LeadsBox(const Component& m) {
-    LabBox box;
-    const int64_t reach = int64_t{WireThickness} + 8;
+// Every pixel the multimeter's leads and probes may touch, a box for each piece of a lead and
+// each probe: a lead is long and winding, and its box as a whole would meet most damage.
+std::vector<LabBox> LeadsBoxes(const Component& m) {
+    std::vector<LabBox> boxes;
     for (int lead : {1, 2}) {
         const List<Point> points = LabMultimeterLeadPoints(m, lead);
-        if (points.IsEmpty()) continue;
-        int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
-        for (const Point& p : points) {
-            left = std::min<int64_t>(left, p.x);
-            right = std::max<int64_t>(right, p.x);
-            top = std::min<int64_t>(top, p.y);
-            bottom = std::max<int64_t>(bottom, p.y);
-        }
-        box = UniteBoxes(box, {left - reach, top - reach, right + reach + 1, bottom + reach + 1});
+        for (int i = 1; i < points.Count(); ++i) boxes.push_back(PieceBox(points[i], points[i + 1]));
     }
-    return UniteBoxes(box, ProbePensBox(m));
+    for (const LabBox& b : ProbePenBoxes(m)) boxes.push_back(b);
+    return boxes;
 }
 
 // The lab's front canvas scrolls over at least this much, so that a window that shows less of
@@ -330,13 +333,25 @@ void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
     for (size_t i = 0; i < looks.size(); ++i)
         if (meetsAny(lookBoxes[i].body)) DrawLabComponent(static_cast<int>(i) + 1, looks[i].kind);
     DrawSourceFlames(canvas);
+    // A wire whose box meets the damage is drawn when one of its pieces does: the box of a long
+    // wire with bends takes in much it does not cross.
+    auto pieceMeetsAny = [&meetsAny](const List<Point>& path) {
+        if (path.Count() == 1) return meetsAny(PieceBox(path[1], path[1]));
+        for (int k = 1; k < path.Count(); ++k)
+            if (meetsAny(PieceBox(path[k], path[k + 1]))) return true;
+        return false;
+    };
     for (int i = 1; i <= LabScene.wires.Count(); ++i)
-        if (meetsAny(wireBoxes[static_cast<size_t>(i) - 1])) DrawLabWire(canvas, LabScene.wires[i]);
+        if (meetsAny(wireBoxes[static_cast<size_t>(i) - 1]) && pieceMeetsAny(LabScene.wires[i].path))
+            DrawLabWire(canvas, LabScene.wires[i]);
     for (size_t i = 0; i < looks.size(); ++i)
         if (meetsAny(lookBoxes[i].label)) DrawLabComponentLabel(static_cast<int>(i) + 1, looks[i].kind);
     if (const int multimeter = FirstOfKind(looks, kKindMultimeter))
-        if (meetsAny(LeadsBox(LabScene.components[multimeter])))
-            DrawLabMultimeterLeads(canvas, LabScene.components[multimeter]);
+        for (const LabBox& box : LeadsBoxes(LabScene.components[multimeter]))
+            if (meetsAny(box)) {
+                DrawLabMultimeterLeads(canvas, LabScene.components[multimeter]);
+                break;
+            }
     DrawLabAnnotations(canvas);
     DrawLabArrows(canvas);
     DrawLabPenDrawings(canvas);

@@ -655,6 +655,7 @@ void Canvas::SetClip(int x1, int y1, int x2, int y2) {
     d_->clipped = true;
     d_->clip = box;
     d_->clipRegion = QRegion(box);
+    d_->clipBanded = true;
     ++d_->clipSerial;
     if (d_->painter) d_->painter->setClipRect(box);
 }
@@ -674,6 +675,9 @@ void Canvas::SetClipBoxes(const std::vector<CanvasBox>& boxes) {
     d_->clipped = true;
     d_->clipRegion = region;
     d_->clip = region.boundingRect();
+    d_->clipBanded = std::is_sorted(region.begin(), region.end(), [](const QRect& a, const QRect& b) {
+        return a.top() < b.top() || a.bottom() < b.bottom();
+    });
     ++d_->clipSerial;
 }
 
@@ -754,23 +758,38 @@ void DrawableParts(CanvasData& d, const QRect& area, std::vector<QRect>& parts) 
         return;
     }
     if (!inside.intersects(d.clip)) return;
-    for (const QRect& box : d.clipRegion)
-        if (const QRect part = Meet(inside, box); !part.isEmpty()) parts.push_back(part);
+    const QRect* box = d.clipRegion.begin();
+    const QRect* const end = d.clipRegion.end();
+    // The parts keep the clip's order, so they run in bands as well.
+    if (d.clipBanded)
+        box = std::partition_point(box, end, [&](const QRect& b) { return b.bottom() < inside.top(); });
+    for (; box != end; ++box) {
+        if (d.clipBanded && box->top() > inside.bottom()) break;
+        if (const QRect part = Meet(inside, *box); !part.isEmpty()) parts.push_back(part);
+    }
 }
 
-// The raster's rows, for the writers that fill many small boxes.
+// The raster's rows, for the writers that fill many small boxes, and whether the parts of the
+// canvas found by DrawableParts run in bands.
 struct Rows {
     uchar* bits;
     qsizetype stride;
-    explicit Rows(QImage& image) : bits(image.bits()), stride(image.bytesPerLine()) {}
+    bool banded;
+    explicit Rows(CanvasData& d)
+        : bits(d.Image().bits()), stride(d.Image().bytesPerLine()), banded(!d.clipped || d.clipBanded) {}
 };
 
-// Writes `colour` over a box of the raster, within each of the parts.
+// Writes `colour` over a box of the raster, within each of the parts (as DrawableParts found them).
 void FillParts(const Rows& rows, const std::vector<QRect>& parts, const QRect& box, QRgb colour) {
     uchar* const bits = rows.bits;
     const qsizetype stride = rows.stride;
-    for (const QRect& part : parts) {
-        const QRect r = Meet(box, part);
+    auto part = parts.begin();
+    if (rows.banded)
+        part =
+            std::partition_point(part, parts.end(), [&](const QRect& p) { return p.bottom() < box.top(); });
+    for (; part != parts.end(); ++part) {
+        if (rows.banded && part->top() > box.bottom()) break;
+        const QRect r = Meet(box, *part);
         if (r.isEmpty()) continue;
         for (int y = r.top(); y <= r.bottom(); ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(bits + stride * y);
@@ -841,7 +860,7 @@ void Canvas::Clear(int32_t colour) {
         const QRgb c = ToQRgb(colour);
         std::vector<QRect> parts;
         DrawableParts(*d_, d_->Image().rect(), parts);
-        FillParts(Rows(d_->image), parts, d_->image.rect(), c);
+        FillParts(Rows(*d_), parts, d_->image.rect(), c);
         d_->Changed();
         return;
     }
@@ -1049,7 +1068,7 @@ void WriteSegments(CanvasData& d, const SpanTable& table, const std::vector<Canv
     thread_local std::vector<QRect> parts;
     DrawableParts(d, QRect(QPoint(left - reach, top - reach), QPoint(right + reach, bottom + reach)), parts);
     if (parts.empty()) return;
-    const Rows image(d.Image());
+    const Rows image(d);
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const CanvasPoint &a = points[i], &b = points[i + 1];
         if (a.x == b.x && a.y == b.y) continue;
@@ -1223,7 +1242,7 @@ bool WroteStraightLine(CanvasData& d, int x1, int y1, int x2, int y2) {
                     QPoint(static_cast<int>(right), static_cast<int>(bottom)));
     thread_local std::vector<QRect> parts;
     DrawableParts(d, box, parts);
-    FillParts(Rows(image), parts, box, colour);
+    FillParts(Rows(d), parts, box, colour);
     return true;
 }
 
@@ -1277,7 +1296,7 @@ bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) 
     const auto [left, top, right, bottom] = BoundsOf(points);
     thread_local std::vector<QRect> parts;
     DrawableParts(d, QRect(QPoint(left, top), QPoint(right, bottom)), parts);
-    const Rows image(d.Image());
+    const Rows image(d);
     for (size_t i = 0; i + 1 < n && !parts.empty(); ++i) {
         const CanvasPoint &a = points[i], &b = points[i + 1];
         FillParts(image, parts,

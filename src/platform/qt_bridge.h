@@ -120,6 +120,9 @@ struct CanvasData {
     bool clipped = false;
     QRect clip;          // while clipped: the box of the clip
     QRegion clipRegion;  // while clipped: the clip itself, one box or several that do not overlap
+    // The clip's boxes run in bands from the top, the boxes of a band of one height (as the region
+    // keeps them; checked when the clip is set): a drawing finds the few boxes it meets by search.
+    bool clipBanded = true;
     uint64_t revision = 0;
     std::vector<std::string>* recorder = nullptr;
     // Lines of text as this canvas last wrote them, by font, text, colour and place: the pixels of

@@ -16,6 +16,7 @@
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_results.h"
 #include "lab_fixture.h"
+#include "labview/lab_multimeter.h"
 #include "labview/lab_overlays.h"
 #include "labview/primitives.h"
 #include "model/editor_port.h"
@@ -688,6 +689,35 @@ TEST_F(GeneratedLabTest, APartDragStepDrawsOnlyWhatChangedWithTheWholeRedrawsPix
     EXPECT_EQ(24, compared);
     EXPECT_GT(LabPartialRedraws - partialBefore, 30);
     ForgetLabAnalysisState();
+}
+
+// The multimeter's leads are drawn again wherever a step's damage meets them, however little: a
+// meter whose needle moves, slid across a lead a few pixels at a time from well clear of it to
+// under it, leaves the pixels of a whole redraw at every place.
+TEST_F(GeneratedLabTest, ALeadThatAStepsDamageMeetsIsDrawnAgainThere) {
+    LoadLabPictureTables();
+    WireThickness = 4;
+    Component multimeter = Make("多用表", 700, 450, 3, 6);
+    multimeter.name = "多用表1";
+    multimeter.aux1 = 300, multimeter.aux2 = 420, multimeter.aux3 = 980, multimeter.aux4 = 400;
+    const List<Point> lead = LabMultimeterLeadPoints(multimeter, 1);
+    ASSERT_GT(lead.Count(), 10);
+    const Point near = lead[lead.Count() / 3];
+    const int64_t partialBefore = LabPartialRedraws;
+    for (int d = -90; d <= 90; d += 3) {
+        LabScene = Scene();
+        // The needle's pivot stands d pixels right of a point of the lead.
+        Component meter = Make("流表单", near.x + d - 74, near.y - 100);
+        meter.name = "流表单1";
+        LabScene.components.Append(meter);
+        LabScene.components.Append(multimeter);
+        ForgetLabDrawing();
+        RedrawLab(0);
+        LabScene.components[1].results.Deflection = 0.9;
+        RedrawLab(0);
+        ASSERT_EQ(0, DifferingFromAWholeRedraw()) << d;
+    }
+    EXPECT_EQ(61, LabPartialRedraws - partialBefore);
 }
 
 // Anything else that draws on the canvas, and any change beside the components' states, makes

@@ -473,10 +473,19 @@ TEST(Canvas, ShapesNearAClipDrawThereWhatTheWholeDrawingDraws) {
          }},
     };
     // One box, or several that overlap and one apart (each pixel of them drawn once: a blended
-    // shape drawn twice would be darker where they overlap).
+    // shape drawn twice would be darker where they overlap), or many small ones in bands down the
+    // canvas, some a pixel high, that a shape crosses several of.
     const std::vector<std::vector<CanvasBox>> clips = {
         {{60, 15, 100, 45}},
         {{60, 15, 100, 45}, {80, 30, 120, 50}, {64, 10, 70, 60}, {10, 50, 30, 60}},
+        {{60, 2, 70, 8},
+         {90, 5, 110, 12},
+         {62, 20, 75, 26},
+         {100, 24, 130, 40},
+         {58, 44, 66, 62},
+         {85, 50, 95, 56},
+         {20, 30, 150, 31},
+         {70, 57, 140, 58}},
     };
     for (const std::vector<CanvasBox>& clip : clips)
         for (const auto& [name, draw] : shapes)
