@@ -96,8 +96,6 @@ GridRules BoardRules() {
         .emptyPropertyPanel = EmptyBoardPropertyPanel,
         .afterChange = [](EditorContext& e) { e.redraw(); },
         .noEndOnStart = false,
-        // A dragged pen drawing is drawn over everything until the release stores it (RedrawBoard).
-        .penDrawingDragIsPreview = true,
         .resetTool = [](EditorContext&) { ResetBoardTool(); },
     };
 }

@@ -75,18 +75,15 @@ void DrawWirePath(platform::Canvas& canvas, const GridGeometry& g, const List<Po
     }
 }
 
-// The one item a drag shows at the gesture's dragPosition (a pen drawing shifted by its
-// dragOffset) instead of its stored place; the others of the same list stay in their
-// pass.
+// The one item a drag shows at the gesture's dragPosition instead of its stored place; the others of the
+// same list stay in their pass. A dragged pen drawing moves itself, so it is not among them.
 struct DraggedItem {
-    int drawing = 0, arrow = 0, annotation = 0, component = 0;  // 1-based; at most one is set
+    int arrow = 0, annotation = 0, component = 0;  // 1-based; at most one is set
 };
 
 DraggedItem DraggedNow() {
     DraggedItem d;
-    if (Gesture().drawingMoved == 1 && BoardScene.penDrawings.IsValidIndex(Gesture().dragDrawingIndex))
-        d.drawing = Gesture().dragDrawingIndex;
-    else if (Gesture().arrowMoved == 1 && BoardScene.arrows.IsValidIndex(Gesture().dragArrowIndex))
+    if (Gesture().arrowMoved == 1 && BoardScene.arrows.IsValidIndex(Gesture().dragArrowIndex))
         d.arrow = Gesture().dragArrowIndex;
     else if (Gesture().annotationMoved == 1 &&
              BoardScene.annotations.IsValidIndex(Gesture().dragAnnotationIndex))
@@ -202,22 +199,16 @@ void RedrawBoard() {
                   ClampedDifference(Gesture().arrowEnd.y, Gesture().arrowStart.y));
 
     canvas.SetPenType(platform::PenSolid);
-    for (int d = 1; d <= BoardScene.penDrawings.Count(); ++d) {
-        if (d == dragged.drawing) continue;
-        for (const PenStroke& s : BoardScene.penDrawings[d].strokes)
+    for (const PenDrawing& d : BoardScene.penDrawings)
+        for (const PenStroke& s : d.strokes)
             DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, Gesture().panOffset.x,
                          Gesture().panOffset.y);
-    }
     if (Gesture().strokeInProgress == 1)
         DrawPolyline(canvas, Gesture().strokeDraft.points, Gesture().strokeDraft.width,
                      Gesture().strokeDraft.colour, g.left, g.top);
 
     // The dragged item lies over everything else.
-    if (dragged.drawing) {
-        for (const PenStroke& s : BoardScene.penDrawings[dragged.drawing].strokes)
-            DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, Gesture().dragOffset.x,
-                         Gesture().dragOffset.y);
-    } else if (dragged.arrow)
+    if (dragged.arrow)
         DrawStoredArrow(canvas, BoardScene.arrows[dragged.arrow], Gesture().dragPosition.x,
                         Gesture().dragPosition.y);
     else if (dragged.annotation)

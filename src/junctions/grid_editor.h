@@ -52,10 +52,6 @@ struct GridRules {
     Hook<void(EditorContext& editor)> afterChange;
     // True where a wire may not end on a terminal of the junction it started from.
     bool noEndOnStart = false;
-    // True where a dragged pen drawing is a picture until the release, as arrows and annotations
-    // are in both editors (the redraw shows it last, shifted by the drag); false where every move
-    // moves the drawing itself from its copy taken at the press.
-    bool penDrawingDragIsPreview = false;
     // The select tool becomes the tool, with the window's buttons to match.
     Hook<void(EditorContext& editor)> resetTool;
 };

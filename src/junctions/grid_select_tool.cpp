@@ -152,24 +152,21 @@ bool MoveGridSelectGesture(EditorContext& editor, const CanvasEvent& e) {
     const GridRules& rules = GridRulesOf(editor);
     // No threshold: the first move, even one back at the press point, starts the drag.
     const int64_t dx = int64_t{e.x} - g.arrowStart.x, dy = int64_t{e.y} - g.arrowStart.y;
-    if (g.dragDrawingIndex > 0 && !rules.penDrawingDragIsPreview) {
+    if (g.dragDrawingIndex > 0) {
         // The drawing itself follows the pointer, from its copy taken at the press.
         g.drawingMoved = 1;
         MoveDrawnItem(editor, e.x, e.y);
-    } else if (g.dragDrawingIndex > 0 || g.dragArrowIndex > 0 || g.dragAnnotationIndex > 0) {
+    } else if (g.dragArrowIndex > 0 || g.dragAnnotationIndex > 0) {
         // A picture of the grabbed item follows the pointer over everything else; the stored item
         // stays where the press found it until the release puts it at the last move's place.
-        if (g.dragDrawingIndex > 0)
-            g.drawingMoved = 1;
-        else if (g.dragArrowIndex > 0)
+        if (g.dragArrowIndex > 0)
             g.arrowMoved = 1;
         else
             g.annotationMoved = 1;
         g.dragOffset = {Narrow(dx), Narrow(dy)};
         const GridGeometry grid = rules.grid();
-        if (g.dragDrawingIndex == 0)
-            g.dragPosition = {Narrow(int64_t{grid.left} + g.dragOrigin.x + dx),
-                              Narrow(int64_t{grid.top} + g.dragOrigin.y + dy)};
+        g.dragPosition = {Narrow(int64_t{grid.left} + g.dragOrigin.x + dx),
+                          Narrow(int64_t{grid.top} + g.dragOrigin.y + dy)};
         editor.redraw();
     } else if (g.grabbedComponent > 0) {
         // The grabbed part follows the pointer as a picture; its place changes at the release. The
@@ -197,13 +194,12 @@ bool MoveGridSelectGesture(EditorContext& editor, const CanvasEvent& e) {
 
 bool ReleaseGridSelectGesture(EditorContext& editor, const CanvasEvent& e) {
     GridGestureState& g = GridGestureOf(editor);
-    const GridRules& rules = GridRulesOf(editor);
     if (g.drawingMoved == 1 || g.arrowMoved == 1 || g.annotationMoved == 1) {
         // A drawing that followed the pointer stands at its new place already; a picture's item
         // takes the place of the last move now. One snapshot when the place differs from the
         // press's, a pen drawing's too, so that an undo takes back the move alone and not the
         // change before it.
-        const bool live = g.drawingMoved == 1 && !rules.penDrawingDragIsPreview;
+        const bool live = g.drawingMoved == 1;
         const bool moved = live ? g.dragChanged == 1 : g.dragOffset.x != 0 || g.dragOffset.y != 0;
         if (!live && moved) PlaceDrawnItem(editor, g.dragOffset);
         g.drawingMoved = 0;

@@ -275,12 +275,12 @@ TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
     EXPECT_GT(Find("Text("), Find("Polyline(50 421;"));
     release(300, 181);
 
-    // The first pen drawing: once, shifted, after the later one.
+    // The first pen drawing moves itself and keeps its place before the later one.
     press(465, 241);
     Record();
     move(475, 231);
     EXPECT_EQ(Ops("Polyline("),
-              (std::vector<std::string>{"Polyline(50 421;60 421)", "Polyline(450 231;500 231)"}));
+              (std::vector<std::string>{"Polyline(450 231;500 231)", "Polyline(50 421;60 421)"}));
     release(475, 231);
     Record();
     RedrawBoard();

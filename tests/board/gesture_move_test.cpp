@@ -138,9 +138,8 @@ TEST_F(BoardGestureTest, PenDrawingDraggedAwayAndBackStandsWhereItStood) {
     Grab(on);
     ASSERT_EQ(g.dragDrawingIndex, 1);
     Move({on.x + 37, on.y - 11});
-    // Only its picture moves before the release.
-    EXPECT_EQ(BoardScene.penDrawings[1], before);
-    EXPECT_EQ(g.dragOffset, (Point{37, -11}));
+    EXPECT_EQ(BoardScene.penDrawings[1].strokes[1].points[2], (Point{177, 109}));
+    EXPECT_EQ(BoardScene.penDrawings[1].strokes[2].points[1], (Point{47, -1}));
     Move({on.x + 5, on.y + 300});
     Move(on);
     Release(on);

@@ -13,8 +13,6 @@
 #include "house/house_editor.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
-#include "model/board_state.h"
-#include "model/house_state.h"
 #include "model/scene.h"
 #include "model/undo.h"
 
@@ -127,7 +125,7 @@ TEST_F(DrawnItemDrag, TheStoredItemMovesAtTheReleaseOnly) {
         bool storedFollows;  // the stored item follows every move
     };
     const Case cases[] = {
-        {&kBoard, Kind::Annotation, false}, {&kBoard, Kind::Arrow, false}, {&kBoard, Kind::PenDrawing, false},
+        {&kBoard, Kind::Annotation, false}, {&kBoard, Kind::Arrow, false}, {&kBoard, Kind::PenDrawing, true},
         {&kHouse, Kind::Annotation, false}, {&kHouse, Kind::Arrow, false}, {&kHouse, Kind::PenDrawing, true},
     };
     const Point d{63, 48};
@@ -219,8 +217,8 @@ TEST_F(DrawnItemDrag, TheDraggedAnnotationIsDrawnOverTheOthers) {
     }
 }
 
-// On the board a dragged pen drawing is drawn over a later one too.
-TEST_F(DrawnItemDrag, TheBoardsDraggedPenDrawingIsDrawnOverTheOthers) {
+// A dragged pen drawing moves itself and keeps its place in the list: a later one stays over it.
+TEST_F(DrawnItemDrag, TheBoardsDraggedPenDrawingKeepsItsPlaceInTheList) {
     for (const int32_t colour : {kRed, kBlue}) {
         PenDrawing p;
         p.strokes.Append(PenStroke{});
@@ -233,7 +231,8 @@ TEST_F(DrawnItemDrag, TheBoardsDraggedPenDrawingIsDrawnOverTheOthers) {
     const GridGeometry grid = BoardGridNow();
     OnBoardCanvasLeftPressed(grid.left + 200, grid.top + 200, 0);
     OnBoardCanvasMouseMoved(grid.left + 200, grid.top + 100, 0);
-    EXPECT_EQ(boardFront.GetPixel(grid.left + 200, grid.top + 100), kRed);
+    EXPECT_EQ(BoardScene.penDrawings[1].strokes[1].points[1], (Point{100, 100}));
+    EXPECT_EQ(boardFront.GetPixel(grid.left + 200, grid.top + 100), kBlue);
     EXPECT_EQ(boardFront.GetPixel(grid.left + 200, grid.top + 200), 0xFFFFFF);
     OnBoardCanvasLeftReleased(grid.left + 200, grid.top + 100, 0);
     EXPECT_EQ(boardFront.GetPixel(grid.left + 200, grid.top + 100), kBlue);
