@@ -1408,8 +1408,10 @@ void Control::SelectText(int start, int length) {
 }
 
 void Control::SetCanvasExtent(int w, int h) {
-    if (!d_->scrolledView) return;
-    d_->extent = QSize(std::max(w, 0), std::max(h, 0));
+    const QSize extent(std::max(w, 0), std::max(h, 0));
+    // The lab sets its extent at every redraw; the room is refitted when the control is resized.
+    if (!d_->scrolledView || extent == d_->extent) return;
+    d_->extent = extent;
     d_->FitScrolledRaster();
 }
 

@@ -161,3 +161,51 @@ TEST_F(ShellTest, TheLabCanvasScrollsToPartsBeyondItsView) {
     EXPECT_EQ(canvas.Raster().Height(), view.height);
     EXPECT_EQ(canvas.ShownCanvasArea(), (Rect{0, 0, view.width, view.height}));
 }
+
+// Every kind of item the lab draws widens the scrolled canvas to reach it, alone in the lab; one
+// that lies far beyond any screen widens it only so far.
+TEST_F(ShellTest, EveryLabItemWidensTheScrolledCanvasWithinBounds) {
+    Window& lab = Start();
+    Control& canvas = lab.Get(lab_controls::kFrontCanvas);
+    auto wire = [](int x, int y) {
+        Wire w;
+        w.path = {Point{x - 100, y - 20}, Point{x, y}};
+        LabScene.wires.Append(w);
+    };
+    auto annotation = [](int x, int y) {
+        Annotation a;
+        a.left = x - 60, a.top = y - 20, a.width = 60, a.height = 20, a.text = "注";
+        LabScene.annotations.Append(a);
+    };
+    auto arrow = [](int x, int y) {
+        Arrow a;
+        a.headLength = 15, a.shaftWidth = 3, a.startX = x - 100, a.startY = y - 20, a.dx = 100, a.dy = 20;
+        LabScene.arrows.Append(a);
+    };
+    auto stroke = [](int x, int y) {
+        PenStroke s;
+        s.points = {Point{x - 100, y - 20}, Point{x, y}};
+        PenDrawing d;
+        d.strokes.Append(s);
+        LabScene.penDrawings.Append(d);
+    };
+    const struct {
+        const char* what;
+        std::function<void(int, int)> add;
+    } kItems[] = {{"wire", wire}, {"annotation", annotation}, {"arrow", arrow}, {"pen stroke", stroke}};
+    for (const auto& item : kItems) {
+        SCOPED_TRACE(item.what);
+        LabScene = Scene{};
+        item.add(2000, 1400);
+        RedrawLab(0);
+        ProcessEvents();
+        EXPECT_GE(canvas.Raster().Width(), 2000);
+        EXPECT_GE(canvas.Raster().Height(), 1400);
+        LabScene = Scene{};
+        item.add(900000, 900000);
+        RedrawLab(0);
+        ProcessEvents();
+        EXPECT_LE(canvas.Raster().Width(), 4096);
+        EXPECT_LE(canvas.Raster().Height(), 3072);
+    }
+}
