@@ -8,9 +8,11 @@
 #include "lab_soak.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "board/board_editor.h"
 #include "board/board_window.h"
@@ -171,7 +173,11 @@ TEST_F(LabSoakTest, RandomUseStartingFromHostileFilesStaysSound) {
     const int events = FromEnvironment("QUORVANE_SOAK_EVENTS", 1000) / 5;
     for (const auto& f : files) {
         SCOPED_TRACE(f.what);
-        const std::string path = Path("hostile.aie");
+        // Outside the run's folder, which each run's start empties (a file there was gone before
+        // the toolbar opened it, and every run started from an empty editor).
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("hostile-" + std::to_string(::getpid()) + ".aie"))
+                .string();
         ASSERT_EQ(platform::WriteWholeFile(
                       path, SealExperimentBytes(text::ToGb18030(f.text), ExperimentFilePassword())),
                   1);
@@ -186,6 +192,7 @@ TEST_F(LabSoakTest, RandomUseStartingFromHostileFilesStaysSound) {
                    << LabSoak::Describe(shortest);
         }
     }
+    std::filesystem::remove(soak.startFile);
     soak.startFile.clear();
 }
 
