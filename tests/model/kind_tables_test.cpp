@@ -9,6 +9,7 @@
 #include "model/house_kinds.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
+#include "model/scene_text.h"
 
 TEST(KindTables, LabRowsStandInEnumOrderWithDistinctTextsAndValidSlots) {
     std::set<std::string> texts;
@@ -110,4 +111,37 @@ TEST(KindTables, TheKindOfANameIsTheLongestNamePrefixOfTheTable) {
     EXPECT_EQ(BoardKindOfName("电源1"), BoardKind::Source);
     EXPECT_EQ(BoardKindOfName("电流表1∧"), BoardKind::DualAmmeter);
     EXPECT_EQ(BoardKindOfName("电热烧瓶1"), BoardKind::Other);
+}
+
+// The reader checks each board and household part's glyph against its kind's family, which it
+// lists by kind text: a kind whose family it does not know is refused in every file, so a scene
+// holding one is saved but never opens again.
+TEST(KindTables, APartOfEveryGridKindWithItsOwnGlyphIsReadBackFromAFile) {
+    struct Row {
+        Editor editor;
+        const char* text;
+        const char* prefix;
+        int glyph, width, height;
+    };
+    std::vector<Row> rows;
+    for (const BoardKindRow& r : BoardKindTable())
+        rows.push_back({Editor::Board, r.text, r.defaults.namePrefix, r.glyph, 0, 0});
+    for (const HouseKindRow& r : HouseKindTable())
+        rows.push_back({Editor::House, r.text, r.defaults.namePrefix, r.glyph, r.width, r.height});
+    for (const Row& r : rows) {
+        Scene scene;
+        Component c;
+        c.name = std::string(r.prefix) + "1";
+        c.label = "X";
+        c.kind = r.text;
+        c.glyph = r.glyph;
+        c.aux1 = r.width;
+        c.aux2 = r.height;
+        scene.components.Append(c);
+        Scene read;
+        const ParseResult result =
+            ParseSceneText(SerialiseScene(scene, r.editor), r.editor, read, ReadCheck::File);
+        EXPECT_EQ(result.status, ParseStatus::Complete) << r.text << ": " << result.reason;
+        EXPECT_EQ(read.components.Count(), 1) << r.text;
+    }
 }
