@@ -61,3 +61,19 @@ bool DispatchGesture(EditorContext& editor, GestureHandler CanvasTool::*handler,
 void CancelGestures(EditorContext& editor) {
     for (CanvasTool& t : editor.tools) t.cancel(editor);
 }
+
+CanvasTool ToolRow(ToolId id, int pointer, int page, const char* colourBarHint, const char* prompt) {
+    CanvasTool t;
+    t.id = id;
+    t.word = ToolWord(id);
+    t.pointer = pointer;
+    t.panelPage = page;
+    t.colourBarHint = colourBarHint;
+    if (prompt) t.prompt = [text = std::string(prompt)](EditorContext&) { return text; };
+    return t;
+}
+
+void KeepsPickedColour(CanvasTool& tool, const char* hint) {
+    tool.keepsToolOnColourPick = true;
+    tool.colourBarHint = hint;
+}

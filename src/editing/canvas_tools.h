@@ -135,3 +135,10 @@ void DispatchPress(EditorContext& editor, const CanvasEvent& event);
 bool DispatchGesture(EditorContext& editor, GestureHandler CanvasTool::*handler, const CanvasEvent& event);
 // Every tool abandons its half-made gesture.
 void CancelGestures(EditorContext& editor);
+
+// A tool's row as every editor's table starts it: its id and word, the canvas pointer, the page
+// of the side panel, the hint over the colour bars, and the prompt written when it is chosen
+// (nullptr: the prompt box keeps its text).
+CanvasTool ToolRow(ToolId id, int pointer, int page, const char* colourBarHint, const char* prompt);
+// A drawing tool keeps a colour picked from a bar for its next item, and says so over the bars.
+void KeepsPickedColour(CanvasTool& tool, const char* hint);

@@ -10,22 +10,10 @@ namespace {
 // colour picked from a bar makes the colour brush the tool, as the brush hint says.
 CanvasTool Row(ToolId id, int pointer, int page, const char* bar, int barPointer, const char* prompt,
                const GridToolLooks& looks) {
-    CanvasTool t;
-    t.id = id;
-    t.word = ToolWord(id);
-    t.pointer = pointer;
-    t.panelPage = page;
+    CanvasTool t = ToolRow(id, pointer, page, looks.brushHint, prompt);
     t.colourBar = bar;
     t.colourBarPointer = barPointer;
-    t.colourBarHint = looks.brushHint;
-    if (prompt) t.prompt = [text = std::string(prompt)](EditorContext&) { return text; };
     return t;
-}
-
-// A drawing tool keeps a colour picked from a bar for its next item, and says so over the bars.
-void KeepsPickedColour(CanvasTool& t, const char* hint) {
-    t.keepsToolOnColourPick = true;
-    t.colourBarHint = hint;
 }
 
 }  // namespace

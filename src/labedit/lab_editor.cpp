@@ -32,22 +32,14 @@ const char kBrushHint[] =
 
 // A row showing a fixed prompt when chosen.
 CanvasTool Row(ToolId id, int pointer, int page, const char* prompt = nullptr) {
-    CanvasTool t;
-    t.id = id;
-    t.word = ToolWord(id);
-    t.pointer = pointer;
-    t.panelPage = page;
-    t.colourBarHint = kBrushHint;
-    if (prompt) t.prompt = [text = std::string(prompt)](EditorContext&) { return text; };
-    return t;
+    return ToolRow(id, pointer, page, kBrushHint, prompt);
 }
 
 // A drawing tool keeps a colour picked from the bars for its next item, and marks its own bar.
 void KeepsPickedColour(CanvasTool& t, const char* bar, int barPointer, const char* hint) {
-    t.keepsToolOnColourPick = true;
     t.colourBar = bar;
     t.colourBarPointer = barPointer;
-    t.colourBarHint = hint;
+    ::KeepsPickedColour(t, hint);
 }
 
 // In the order the move and the release serve gestures: the wire in progress, the pen stroke,
