@@ -359,41 +359,54 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         }
     };
     w.branchOf.assign(count, -1);
+    // The lists' places taken once: the stores below would otherwise make every element load them
+    // again. Every element is stamped unless a source was left out or an island is dead.
+    const LabElement* const element = elements.data();
+    const int* const superIndex = g.superIndex.data();
+    const int* const stampedElement = w.stamped.data();
+    const int* const deadElement = s.dead.data();
+    int* const branchOf = w.branchOf.data();
+    const bool allStamped = !s.loopExcluded && w.shortedIdeal.empty();
     for (int k = 0; k < ne; ++k) {
-        const LabElement& e = elements[static_cast<size_t>(k)];
+        const LabElement& e = element[k];
         if (nextOpened < opened.size()) placeOpened(e.owner);
         if (e.type == LabElementType::ZeroLink) continue;
-        w.branchOf[static_cast<size_t>(k)] = made;
+        branchOf[k] = made;
         NodalBranch& br = branches[made++];
         // Per element type, in the enumeration's order (a zero link is no branch).
         static constexpr NodalBranchType kBranchType[] = {NodalBranchType::Resistor, NodalBranchType::Source,
                                                           NodalBranchType::Resistor,
                                                           NodalBranchType::TemperatureResistor};
         br.type = kBranchType[static_cast<size_t>(e.type)];
-        br.p = SI(e.a);
-        br.q = SI(e.b);
+        br.p = superIndex[e.a];
+        br.q = superIndex[e.b];
         br.value = e.value;
         br.r = e.r;
-        br.stamped = (w.stamped[static_cast<size_t>(k)] != 0) & (s.dead[static_cast<size_t>(k)] == 0);
+        br.stamped = allStamped || ((stampedElement[k] != 0) & (deadElement[k] == 0));
         br.open = 0;
     }
     placeOpened(INT32_MAX);
     net.branches.resize(static_cast<size_t>(made));
     NodalSolution& sol = w.sol;
     if (!SolveLabNetwork(net, sol, w.solver)) return fail();
-    for (int t = 0; t < nt; ++t)
-        s.potential[static_cast<size_t>(t)] = sol.potential[static_cast<size_t>(SI(t))];
+    {
+        double* const potential = s.potential.data();
+        const double* const nodePotential = sol.potential.data();
+        for (int t = 0; t < nt; ++t) potential[t] = nodePotential[superIndex[t]];
+    }
     // What the elements feed into the merged nodes matters only to zero links.
     const bool links = g.zeroLinks > 0;
     if (links) w.injection.assign(static_cast<size_t>(mergedCount), 0.0);
+    double* const current = s.current.data();
+    const double* const branchCurrent = sol.current.data();
     for (int k = 0; k < ne; ++k) {
-        const int b = w.branchOf[static_cast<size_t>(k)];
+        const int b = branchOf[k];
         if (b < 0) {  // a zero link: its flow, if it carries one, comes below
-            s.current[static_cast<size_t>(k)] = 0;
+            current[k] = 0;
             continue;
         }
-        const double i = sol.current[static_cast<size_t>(b)];
-        s.current[static_cast<size_t>(k)] = i;
+        const double i = branchCurrent[b];
+        current[k] = i;
         if (b == sol.temperatureBranch) {
             s.temperatureElement = k;
             s.temperatureResistance = sol.temperatureResistance;

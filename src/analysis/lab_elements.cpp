@@ -166,8 +166,10 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
     for (auto& v : circuit.elementOf) v.assign(static_cast<size_t>(n) + 1, -1);
     circuit.elements.resize(2 * static_cast<size_t>(n));
     Builder b{table, circuit, circuit.elements.data()};
+    // Walked by pointer: the list's checked index divides by the record's size at every access.
+    const Component* const items = components.Items().data();
     for (int i = 1; i <= n; ++i) {
-        const Component& c = components[i];
+        const Component& c = items[i - 1];
         const auto [t0, t1] = table.Ends(i);
         switch (kinds[static_cast<size_t>(i)]) {
             case kKindSource:

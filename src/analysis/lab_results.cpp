@@ -153,8 +153,10 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
     // Each record told finite as it is written, while it is at hand: v · 0 is 0 for a finite v
     // and not a number otherwise, so one sum tells for a component.
     int finite = 1;
+    // Walked by pointer: the list's checked index divides by the record's size at every access.
+    Component* const items = components.Items().data();
     for (int i = 1; i <= n; ++i) {
-        Component& c = components[i];
+        Component& c = items[i - 1];
         AnalysisResult& r = c.results;
         ClearLabResults(r);
         [&] {

@@ -1278,8 +1278,15 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         w.shape.unknowns = n;
         w.shape.temperature = out.temperatureBranch;
     }
-    auto C = [&](int node) { return w.shape.column[static_cast<size_t>(node)]; };
-    auto S = [&](int node) { return w.shape.shift[static_cast<size_t>(node)]; };
+    // The lists' places taken once: the stores of the loops below would otherwise make every
+    // branch load them again.
+    const int* const column = w.shape.column.data();
+    const double* const shift = w.shape.shift.data();
+    const char* const active = w.shape.active.data();
+    const char* const ideal = w.shape.ideal.data();
+    const NodalBranch* const branches = net.branches.data();
+    auto C = [column](int node) { return column[node]; };
+    auto S = [shift](int node) { return shift[node]; };
 
     SpdSystem& sys = w.nodal;
     // Without shifts the stamps follow from the shape alone.
@@ -1290,30 +1297,32 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     // gives the same inverse).
     w.inverseOf.resize(static_cast<size_t>(nb), 1.0);
     w.inverse.resize(static_cast<size_t>(nb), 1.0);
+    double* const conductance = w.conductance.data();
+    double* const inverseOf = w.inverseOf.data();
+    double* const inverseValue = w.inverse.data();
     auto inverse = [&](int k, double x) {
-        double& of = w.inverseOf[static_cast<size_t>(k)];
-        double& inv = w.inverse[static_cast<size_t>(k)];
-        if (std::bit_cast<uint64_t>(of) != std::bit_cast<uint64_t>(x)) {
-            of = x;
-            inv = 1 / x;
+        if (std::bit_cast<uint64_t>(inverseOf[k]) != std::bit_cast<uint64_t>(x)) {
+            inverseOf[k] = x;
+            inverseValue[k] = 1 / x;
         }
-        return inv;
+        return inverseValue[k];
     };
     w.rhs.assign(static_cast<size_t>(n), 0.0);
+    double* const rhs = w.rhs.data();
     auto inject = [&](int node, double i) {
-        if (C(node) >= 0) w.rhs[static_cast<size_t>(C(node))] += i;
+        if (C(node) >= 0) rhs[C(node)] += i;
     };
     for (int k = 0; k < nb; ++k) {
-        const NodalBranch& br = net.branches[static_cast<size_t>(k)];
+        const NodalBranch& br = branches[k];
         if (br.open && br.stamped && validEnds(br) && br.p != br.q) {
             sys.Stamp(C(br.p), C(br.q), 0.0);
             continue;
         }
-        if (!w.shape.active[static_cast<size_t>(k)] || w.shape.ideal[static_cast<size_t>(k)]) continue;
+        if (!active[k] || ideal[k]) continue;
         const bool source = br.type == NodalBranchType::Source;
         const double g = inverse(k, source ? br.r : br.value);
         // Kept for the balance below, which orders the branches by conductance.
-        w.conductance[static_cast<size_t>(k)] = g;
+        conductance[k] = g;
         // Conductance g from p to q: g (x_a + shift_p − x_b − shift_q) leaves p.
         const int a = C(br.p), b = C(br.q);
         if (a != b) {
@@ -1389,29 +1398,32 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         out.temperatureResistance = rStar;
     }
 
-    for (int i = 0; i < nodes; ++i)
-        out.potential[static_cast<size_t>(i)] = C(i) >= 0 ? w.x[static_cast<size_t>(C(i))] + S(i) : S(i);
+    double* const potential = out.potential.data();
+    double* const current = out.current.data();
+    const double* const x = w.x.data();
+    for (int i = 0; i < nodes; ++i) potential[i] = C(i) >= 0 ? x[C(i)] + S(i) : S(i);
+    const int temperatureBranch = out.temperatureBranch;
     for (int k = 0; k < nb; ++k) {
-        if (!w.shape.active[static_cast<size_t>(k)]) {
-            out.current[static_cast<size_t>(k)] = 0;
+        if (!active[k]) {
+            current[k] = 0;
             continue;
         }
-        const NodalBranch& br = net.branches[static_cast<size_t>(k)];
-        const double v = out.potential[static_cast<size_t>(br.p)] - out.potential[static_cast<size_t>(br.q)];
+        const NodalBranch& br = branches[k];
+        const double v = potential[br.p] - potential[br.q];
         double i = 0;
         if (br.type == NodalBranchType::Source) {
-            if (w.shape.ideal[static_cast<size_t>(k)])
-                w.conductance[static_cast<size_t>(k)] = HUGE_VAL;
+            if (ideal[k])
+                conductance[k] = HUGE_VAL;
             else
                 i = (br.value - v) / br.r;
-        } else if (k == out.temperatureBranch) {
+        } else if (k == temperatureBranch) {
             const double r = out.temperatureResistance;
             i = v / r;
-            w.conductance[static_cast<size_t>(k)] = 1 / r;
+            conductance[k] = 1 / r;
         } else {
             i = v / br.value;
         }
-        out.current[static_cast<size_t>(k)] = i;
+        current[k] = i;
     }
     if (!AllFiniteNumbers(out.current)) return 0;
     // A shape taken back has its edges found again: the balances since were on another.
