@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "analysis/reduction/reduction.h"
 #include "model/lab_states.h"
@@ -168,9 +169,11 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
     Builder b{table, circuit, circuit.elements.data()};
     // Walked by pointer: the list's checked index divides by the record's size at every access.
     const Component* const items = components.Items().data();
+    const std::pair<int, int>* const ends = table.ends.data();
+    const int endsCount = static_cast<int>(table.ends.size());
     for (int i = 1; i <= n; ++i) {
         const Component& c = items[i - 1];
-        const auto [t0, t1] = table.Ends(i);
+        const auto [t0, t1] = i < endsCount ? ends[i] : std::pair(-1, -1);
         switch (kinds[static_cast<size_t>(i)]) {
             case kKindSource:
                 b.Source(i, t0, t1, SourceEmf(c), c.resistance, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "analysis/reduction/reduction.h"
 #include "model/catalogue.h"
@@ -155,13 +156,19 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
     int finite = 1;
     // Walked by pointer: the list's checked index divides by the record's size at every access.
     Component* const items = components.Items().data();
+    const std::pair<int, int>* const ends = table.ends.data();
+    const int endsCount = static_cast<int>(table.ends.size());
     for (int i = 1; i <= n; ++i) {
         Component& c = items[i - 1];
         AnalysisResult& r = c.results;
         ClearLabResults(r);
+        // The fields beyond the voltage, current and power that only a few kinds write (the
+        // others stay the 0 they were cleared to): those kinds set this, and the check below
+        // then reads them too.
+        bool more = false;
         [&] {
             const LabKind k = kinds[static_cast<size_t>(i)];
-            const auto [t0, t1] = table.Ends(i);
+            const auto [t0, t1] = i < endsCount ? ends[i] : std::pair(-1, -1);
             switch (k) {
                 case kKindSwitch:
                 case kKindDoubleThrow:
@@ -169,6 +176,7 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                 case kKindOther:
                     return;
                 case kKindRheostat: {
+                    more = true;
                     const int right = table.Terminal(i, 3);
                     r.TermVoltage = s.Across(t0, t1);
                     r.Current = elementCurrent(i, 0);
@@ -215,6 +223,7 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                                      : LampLookFor(across(), rated());
                     break;
                 case kKindTemperatureLamp: {
+                    more = true;
                     const double ur = rated();
                     r.LampLook = (c.setting == kLampBurnt || c.setting == kLampShorted)
                                      ? 0
@@ -269,6 +278,7 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                 case kKindGalvanometer:
                 case kKindAmmeter:
                 case kKindDualAmmeter: {
+                    more = true;
                     const double range = MeterRange(c, k);
                     if (const int pin = elementPinned(i)) {
                         SetDeflection(r, pin * PinnedDeflection);
@@ -281,10 +291,12 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                 }
                 case kKindVoltmeter:
                 case kKindDualVoltmeter:
+                    more = true;
                     SetDeflection(r, r.TermVoltage / MeterRange(c, k));
                     r.MeterValue = r.TermVoltage;
                     break;
                 case kKindMultimeter: {
+                    more = true;
                     const MultimeterRange m = MultimeterRangeInfo(c.setting);
                     if (m.function == 2) {
                         SetDeflection(r, r.TermVoltage / m.range);
@@ -318,10 +330,11 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                     break;
             }
         }();
-        const double zero =
-            ((r.TermVoltage * 0.0 + r.Current * 0.0) + (r.TermVoltage2 * 0.0 + r.Current2 * 0.0)) +
-            ((r.Power * 0.0 + r.FilamentTemperature * 0.0) + (r.Deflection * 0.0 + r.MeterValue * 0.0)) +
-            c.resistance * 0.0;
+        double zero = (r.TermVoltage * 0.0 + r.Current * 0.0) + (r.Power * 0.0 + c.resistance * 0.0);
+        if (more)
+            zero += ((r.TermVoltage2 * 0.0 + r.Current2 * 0.0) +
+                     (r.FilamentTemperature * 0.0 + r.Deflection * 0.0)) +
+                    r.MeterValue * 0.0;
         if (zero != 0) finite = 0;
     }
     return finite;

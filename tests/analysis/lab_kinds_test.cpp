@@ -276,6 +276,12 @@ TEST(LabKinds, OverflowingDerivedValuesAreANumericalFailure) {
              s.Resistor("电阻1", 10);
          },
          "电阻1", failure},
+        {"a voltmeter whose deflection overflows (1e302 V on a range of 2e-7 V)",
+         [](LabBench& s) {
+             LabScene.components[1].voltage = 1e302;
+             s.Voltmeter("电压表1", 1e300, 2e-7);
+         },
+         "电压表1", failure},
         {"a 1e308 Ω rheostat at 100 is open, like one of 1e300 Ω",
          [](LabBench& s) { s.Rheostat("变阻器1", 1e308, 100); }, "变阻器1", open},
         {"a 1e300 Ω rheostat at 100", [](LabBench& s) { s.Rheostat("变阻器1", 1e300, 100); }, "变阻器1",
