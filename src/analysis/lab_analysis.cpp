@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/filled.h"
 #include "analysis/flask_heating.h"
 #include "analysis/lab_messages.h"
 #include "analysis/lab_results.h"
@@ -200,9 +201,9 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     // The currents and potentials are written once the network is solved; a round that fails
     // before leaves them all 0.
     s.current.resize(count);
-    s.pinned.assign(count, 0);
-    s.shorted.assign(count, 0);
-    s.dead.assign(count, 0);
+    Filled(s.pinned, count, 0);
+    Filled(s.shorted, count, 0);
+    Filled(s.dead, count, 0);
     s.potential.resize(terminals);
     auto fail = [&] {
         s.current.assign(count, 0.0);
@@ -298,9 +299,9 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     auto MI = [&](int t) { return g.mergedIndex[static_cast<size_t>(t)]; };
 
     // Sources: shorts, then loops of ideal sources.
-    w.stamped.assign(count, 1);
+    Filled(w.stamped, count, 1);
     w.shortedIdeal.clear();
-    w.deadIsland.assign(terminals, 0);  // by island root terminal
+    Filled(w.deadIsland, terminals, 0);  // by island root terminal
     bool idealUfMade = false;
     for (int k : g.sources) {
         const LabElement& e = elements[static_cast<size_t>(k)];
@@ -329,7 +330,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     NodalNetwork& net = w.net;
     net.nodeCount = superCount;
     net.hotRatio = HotResistanceRatio;
-    net.grounded.assign(static_cast<size_t>(superCount), 0);
+    Filled(net.grounded, static_cast<size_t>(superCount), 0);
     for (int root : g.islandRoots) net.grounded[static_cast<size_t>(root)] = 1;
     for (int t = 0; t < nt && s.loopExcluded; ++t) {  // every super-node of a dead island too
         const int island = s.island[static_cast<size_t>(t)];
@@ -358,7 +359,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             br.stamped = !w.deadIsland[static_cast<size_t>(s.island[static_cast<size_t>(t0)])];
         }
     };
-    w.branchOf.assign(count, -1);
+    Filled(w.branchOf, count, -1);
     // The lists' places taken once: the stores below would otherwise make every element load them
     // again. Every element is stamped unless a source was left out or an island is dead.
     const LabElement* const element = elements.data();
@@ -488,8 +489,8 @@ void RunLabAnalysis() {
         run.lampEnds.push_back(run.table.Terminal(i, 1));
     }
 
-    run.diodeConducting.assign(slots, 0);
-    run.flips.assign(slots, 0);
+    Filled(run.diodeConducting, slots, 0);
+    Filled(run.flips, slots, 0);
     run.opened.clear();
     LabPromptFacts& facts = run.facts;
     facts.failed = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "analysis/filled.h"
 #include "analysis/reduction/reduction.h"
 #include "model/lab_states.h"
 #include "model/physics.h"
@@ -164,7 +165,7 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
     const int n = components.Count();
     circuit.joins.clear();
     circuit.overflow = 0;
-    for (auto& v : circuit.elementOf) v.assign(static_cast<size_t>(n) + 1, -1);
+    for (auto& v : circuit.elementOf) Filled(v, static_cast<size_t>(n) + 1, -1);
     circuit.elements.resize(2 * static_cast<size_t>(n));
     Builder b{table, circuit, circuit.elements.data()};
     // Walked by pointer: the list's checked index divides by the record's size at every access.
