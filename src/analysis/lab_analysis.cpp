@@ -94,19 +94,25 @@ uint64_t WordsDiffer(const char* p, const char* q, size_t n) {
     return (x0 ^ y0) | (x1 ^ y1);
 }
 
+// The bytes past the last kept text, so that a text of up to sixteen bytes is compared with the
+// kept one at its place without first telling their sizes apart.
+constexpr size_t kKeptTextsPadding = 16;
+
 // Nonzero when `a` differs from the next of the texts a run kept, which are laid end to end in
 // one buffer (`q` and `size` step on to the one after): read in the order they were laid, they
 // come from memory as one stream, without a pointer to follow for each.
 inline uint64_t TextsDiffer(const std::string& a, const char*& kept, const uint32_t*& size) {
-    const size_t n = a.size();
+    const size_t n = a.size(), keptSize = *size++;
     const char* q = kept;
-    kept += *size;
-    if (n != *size++) return 1;
+    kept += keptSize;
     const char* p = a.data();
+    // Most names and wire ends: eight to sixteen bytes. Of a kept text of another size the words
+    // read reach no further than the padding, and the sizes tell the difference.
+    if (n - 8 <= 8) return (n ^ keptSize) | WordsDiffer<uint64_t>(p, q, n);
+    if (n != keptSize) return 1;
     if (n > 16)
         return n > 32 ? std::memcmp(p, q, n) != 0
                       : WordsDiffer<uint64_t>(p, q, 16) | WordsDiffer<uint64_t>(p + n - 16, q + n - 16, 16);
-    if (n >= 8) return WordsDiffer<uint64_t>(p, q, n);
     if (n >= 4) return WordsDiffer<uint32_t>(p, q, n);
     uint64_t differ = 0;
     for (size_t i = 0; i < n; ++i) differ |= static_cast<unsigned char>(p[i] ^ q[i]);
@@ -160,6 +166,7 @@ void BeginRun(RunState& run, const List<Component>& comps, const List<Wire>& wir
         keep(w.endA);
         keep(w.endB);
     }
+    run.texts.append(kKeptTextsPadding, '\0');
     run.textComponents = n;
     run.textWires = m;
     BuildLabTerminalTable(comps, wires, run.table);

@@ -165,8 +165,8 @@ TEST(LabReuse, WarmRunsAfterTypedValuesSwitchesAndNewWiresMatchFirstRuns) {
 }
 
 // Names, kinds and wire ends changed in place to texts of the same length (one character in the
-// middle of a long name too): a run that kept the last one's terminal table finds what a fresh
-// run finds.
+// middle of a long name too), or to one a byte longer: a run that kept the last one's terminal
+// table finds what a fresh run finds.
 TEST(LabReuse, TextsEditedInPlaceAreNoticed) {
     const std::string longName = "电阻长长短长长长3";
     const std::vector<std::function<void()>> edits = {
@@ -175,6 +175,8 @@ TEST(LabReuse, TextsEditedInPlaceAreNoticed) {
         [] { LabScene.components[3].kind = "电源"; },  // a source shorted by its own wire
         [] { LabScene.components[4].name = "电阻长长长长长长3"; },
         [] { LabScene.wires[5].endA = "电阻长长长长长长3∧"; },
+        // Longer, and read as far as the kept name and the kind after it: the sizes tell them apart.
+        [] { LabScene.components[2].name = "电阻1电"; },
     };
     for (size_t k = 0; k < edits.size(); ++k) {
         LabBench s;
