@@ -306,7 +306,14 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     auto MI = [&](int t) { return g.mergedIndex[static_cast<size_t>(t)]; };
 
     // Sources: shorts, then loops of ideal sources.
-    Filled(w.stamped, count, 1);
+    // Per element 0 when a source is left out; set only once one is (every element is stamped
+    // otherwise, which the branches below tell without it).
+    bool leftOut = false;
+    auto leaveOut = [&](int k) {
+        if (!leftOut) Filled(w.stamped, count, 1);
+        leftOut = true;
+        w.stamped[static_cast<size_t>(k)] = 0;
+    };
     w.shortedIdeal.clear();
     Filled(w.deadIsland, terminals, 0);  // by island root terminal
     bool idealUfMade = false;
@@ -320,10 +327,10 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             idealUfMade = true;
         }
         if (joined) {
-            w.stamped[static_cast<size_t>(k)] = 0;
+            leaveOut(k);
             w.shortedIdeal.push_back(k);
         } else if (!w.idealUf.Join(SI(e.a), SI(e.b))) {
-            w.stamped[static_cast<size_t>(k)] = 0;
+            leaveOut(k);
             s.loopExcluded = 1;
             w.deadIsland[static_cast<size_t>(s.island[static_cast<size_t>(e.a)])] = 1;
         }
@@ -371,10 +378,10 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     // again. Every element is stamped unless a source was left out or an island is dead.
     const LabElement* const element = elements.data();
     const int* const superIndex = g.superIndex.data();
-    const int* const stampedElement = w.stamped.data();
+    const int* const stampedElement = leftOut ? w.stamped.data() : nullptr;
     const int* const deadElement = s.dead.data();
     int* const branchOf = w.branchOf.data();
-    const bool allStamped = !s.loopExcluded && w.shortedIdeal.empty();
+    const bool allStamped = !leftOut && !s.loopExcluded;
     for (int k = 0; k < ne; ++k) {
         const LabElement& e = element[k];
         if (nextOpened < opened.size()) placeOpened(e.owner);

@@ -1291,7 +1291,8 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     SpdSystem& sys = w.nodal;
     // Without shifts the stamps follow from the shape alone.
     sys.Begin(n, w.shape.valid ? w.shape.serial : 0);
-    w.conductance.assign(static_cast<size_t>(nb), 0.0);
+    // Every branch's conductance is written below, 0 where it takes no part.
+    w.conductance.resize(static_cast<size_t>(nb));
     // 1 / x per branch, kept with its x: a drag or a typed value changes one branch's number, and
     // a division costs more than looking up the last one (compared by bits, so the same number
     // gives the same inverse).
@@ -1314,6 +1315,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     };
     for (int k = 0; k < nb; ++k) {
         const NodalBranch& br = branches[k];
+        conductance[k] = 0;
         if (br.open && br.stamped && validEnds(br) && br.p != br.q) {
             sys.Stamp(C(br.p), C(br.q), 0.0);
             continue;
