@@ -172,10 +172,11 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
     const Component* const items = components.Items().data();
     const std::pair<int, int>* const ends = table.ends.data();
     const int endsCount = static_cast<int>(table.ends.size());
+    const LabKind* const kindOf = kinds.data();
     for (int i = 1; i <= n; ++i) {
         const Component& c = items[i - 1];
         const auto [t0, t1] = i < endsCount ? ends[i] : std::pair(-1, -1);
-        switch (kinds[static_cast<size_t>(i)]) {
+        switch (kindOf[i]) {
             case kKindSource:
                 b.Source(i, t0, t1, SourceEmf(c), c.resistance, 0);
                 break;

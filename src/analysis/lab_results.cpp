@@ -158,6 +158,7 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
     Component* const items = components.Items().data();
     const std::pair<int, int>* const ends = table.ends.data();
     const int endsCount = static_cast<int>(table.ends.size());
+    const LabKind* const kindOf = kinds.data();
     for (int i = 1; i <= n; ++i) {
         Component& c = items[i - 1];
         AnalysisResult& r = c.results;
@@ -167,7 +168,7 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
         // then reads them too.
         bool more = false;
         [&] {
-            const LabKind k = kinds[static_cast<size_t>(i)];
+            const LabKind k = kindOf[i];
             const auto [t0, t1] = i < endsCount ? ends[i] : std::pair(-1, -1);
             switch (k) {
                 case kKindSwitch:
