@@ -989,8 +989,9 @@ void MakeBalanceSteps(const NodalNetwork& net, const NodalWorkspaceData& w, Bala
 // rounding of the chords across it, which conduct no better than the branch itself. An ideal
 // source conducts best of all, so its current is always the one its nodes' balance leaves.
 // `sameEdges`: the edges are those of the last call's balance (a network of the same shape), and
-// so are their bridges and w.order's edges, as that call left them sorted.
-void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, NodalSolution& out,
+// so are their bridges and w.order's edges, as that call left them sorted. False when a current it
+// sets is not a finite number.
+bool BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, NodalSolution& out,
                            bool sameEdges) {
     const int nb = static_cast<int>(net.branches.size());
     const int nodes = net.nodeCount;
@@ -1066,16 +1067,23 @@ void BalanceBranchCurrents(const NodalNetwork& net, NodalWorkspaceData& w, Nodal
     auto turned = [](double x, char turn) { return turn ? -x : x; };
     // Along a chain each step takes the current the step before set: from a register, not back
     // from memory, which would make every step wait for the store before it.
-    double last = 0;
-    for (size_t i = 0; i < steps.upBranch.size(); ++i) {
+    // Each current it sets told finite as it is set (v · 0 is 0 for a finite v and not a number
+    // otherwise); the others are as they came.
+    double last = 0, zero = 0;
+    const int* const upBranch = steps.upBranch.data();
+    const char* const upTurned = steps.upTurned.data();
+    const size_t count = steps.upBranch.size();
+    for (size_t i = 0; i < count; ++i) {
         double outflow = 0;
         for (int t = termStart[i]; t < termStart[i + 1]; ++t) {
             const int k = termBranch[t];
             outflow += turned(k < 0 ? last : current[k], termTurned[t]);
         }
-        last = turned(outflow, steps.upTurned[i]);
-        current[steps.upBranch[i]] = last;
+        last = turned(outflow, upTurned[i]);
+        current[upBranch[i]] = last;
+        zero += last * 0.0;
     }
+    return zero == 0;
 }
 
 }  // namespace
@@ -1093,20 +1101,6 @@ void FindBridges(int nodeCount, const std::vector<std::pair<int, int>>& edges, s
 }
 
 namespace {
-
-// 1 when every number is finite: v · 0 is 0 for a finite v and not a number otherwise, so a sum
-// tells for four at once. No sum runs on from one four to the next, where each addition would
-// wait for the one before.
-bool AllFiniteNumbers(const std::vector<double>& values) {
-    const double* v = values.data();
-    const size_t n = values.size();
-    size_t i = 0;
-    for (; i + 4 <= n; i += 4)
-        if ((v[i] * 0.0 + v[i + 1] * 0.0) + (v[i + 2] * 0.0 + v[i + 3] * 0.0) != 0) return false;
-    for (; i < n; ++i)
-        if (v[i] * 0.0 != 0) return false;
-    return true;
-}
 
 // 2 when the network has the shape the last solve recorded; 1 when it has the one set aside
 // before, now taken back; 0 otherwise, when the solve then records this one's (setting the last
@@ -1405,6 +1399,9 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     const double* const x = w.x.data();
     for (int i = 0; i < nodes; ++i) potential[i] = C(i) >= 0 ? x[C(i)] + S(i) : S(i);
     const int temperatureBranch = out.temperatureBranch;
+    // Each current told finite as it is written: v · 0 is 0 for a finite v and not a number
+    // otherwise, so one sum tells for all.
+    double zero = 0;
     for (int k = 0; k < nb; ++k) {
         if (!active[k]) {
             current[k] = 0;
@@ -1426,12 +1423,13 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
             i = v / br.value;
         }
         current[k] = i;
+        zero += i * 0.0;
     }
-    if (!AllFiniteNumbers(out.current)) return 0;
+    if (zero != 0) return 0;
     // A shape taken back has its edges found again: the balances since were on another.
-    BalanceBranchCurrents(net, w, out, shapeSeen == 2 && balancedBefore);
+    const bool balanced = BalanceBranchCurrents(net, w, out, shapeSeen == 2 && balancedBefore);
     w.balancedShape = w.shape.valid;
-    if (!AllFiniteNumbers(out.current)) return 0;
+    if (!balanced) return 0;
     w.solved = out.temperatureBranch < 0 ? 1 : 0;
     out.ok = 1;
     return 1;

@@ -209,3 +209,26 @@ TEST(LabSolve, TemperatureLampWithBothEndsInOnePointIsSolved) {
 }
 
 }  // namespace
+
+// A current beyond the numbers fails the solve, whether its branch's own voltage gives it or the
+// balance of its node sums it from others: an ideal 1e302 V source, once with a branch of
+// 1.5e-7 Ω from its top to a node held apart (on no closed path, whose current the balance would
+// otherwise set to 0), once with two of 1e-6 Ω across it (each carries 1e308, the source their sum).
+TEST(LabSolve, CurrentsBeyondTheNumbersFailTheSolve) {
+    const NodalBranch source{NodalBranchType::Source, 1, 0, 1e302, 0, 1, 0};
+    const NodalBranch resistor{NodalBranchType::Resistor, 1, 0, 1e-6, 0, 1, 0};
+    const NodalBranch apart{NodalBranchType::Resistor, 1, 2, 1.5e-7, 0, 1, 0};
+    const std::vector<std::vector<NodalBranch>> cases = {{source, apart}, {source, resistor, resistor}};
+    for (const auto& branches : cases) {
+        NodalNetwork net;
+        net.nodeCount = 3;
+        net.grounded = {1, 0, 1};
+        net.branches = branches;
+        NodalSolution out;
+        EXPECT_EQ(0, SolveLabNetwork(net, out)) << branches.size() << " branches";
+        EXPECT_EQ(0, out.ok);
+        // The same with a source of 6 V is solved.
+        net.branches[0].value = 6;
+        EXPECT_EQ(1, SolveLabNetwork(net, out)) << branches.size() << " branches";
+    }
+}
