@@ -170,6 +170,17 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
         [&] {
             const LabKind k = kindOf[i];
             const auto [t0, t1] = i < endsCount ? ends[i] : std::pair(-1, -1);
+            // One element across the two poles: its voltage, current and power, then in its case
+            // what the kind adds to them (one switch over the kinds, not one to pick those that
+            // have them and another for what they add).
+            const auto one = [&] {
+                r.TermVoltage = s.Across(t0, t1);
+                r.Current = elementCurrent(i, 0);
+                r.Power = r.TermVoltage * r.Current;
+            };
+            // The voltage across and the rated voltage, read only by the parts that compare them.
+            const auto across = [&r] { return std::abs(r.TermVoltage); };
+            const auto rated = [&c] { return SaneValue(c.ratedVoltage); };
             switch (k) {
                 case kKindSwitch:
                 case kKindDoubleThrow:
@@ -186,44 +197,20 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                     r.Power = r.TermVoltage * r.Current + r.TermVoltage2 * r.Current2;
                     return;
                 }
-                // One element across the two poles: its voltage, current and power, then below what
-                // the kind adds to them.
-                case kKindSource:
-                case kKindLamp:
-                case kKindTemperatureLamp:
-                case kKindBell:
-                case kKindResistor:
-                case kKindResistanceBox:
-                case kKindMotor:
-                case kKindGalvanometer:
-                case kKindAmmeter:
-                case kKindDualAmmeter:
-                case kKindVoltmeter:
-                case kKindDualVoltmeter:
-                case kKindMultimeter:
-                case kKindDiode:
-                case kKindWireBench:
-                case kKindFlask:
-                    break;
-            }
-            r.TermVoltage = s.Across(t0, t1);
-            r.Current = elementCurrent(i, 0);
-            r.Power = r.TermVoltage * r.Current;
-            // The voltage across and the rated voltage, read only by the parts that compare them.
-            const auto across = [&r] { return std::abs(r.TermVoltage); };
-            const auto rated = [&c] { return SaneValue(c.ratedVoltage); };
-            switch (k) {
                 case kKindSource: {
+                    one();
                     const int e = circuit.elementOf[0][static_cast<size_t>(i)];
                     r.SourceShorted = e >= 0 ? s.shorted[static_cast<size_t>(e)] : 0;
                     break;
                 }
                 case kKindLamp:
+                    one();
                     r.LampLook = (c.setting == kLampBurnt || c.setting == kLampShorted)
                                      ? 0
                                      : LampLookFor(across(), rated());
                     break;
                 case kKindTemperatureLamp: {
+                    one();
                     more = true;
                     const double ur = rated();
                     r.LampLook = (c.setting == kLampBurnt || c.setting == kLampShorted)
@@ -243,11 +230,13 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                     break;
                 }
                 case kKindBell: {
+                    one();
                     const double u = across(), ur = rated();
                     r.Ringing = ur <= kEps ? (u > kEps ? 1 : 0) : (u - BellRingRatio * ur >= -kEps ? 1 : 0);
                     break;
                 }
                 case kKindMotor: {
+                    one();
                     const double u = across(), ur = rated();
                     if (u <= kEps)
                         r.MotorSpeed = 0;
@@ -269,16 +258,19 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                     break;
                 }
                 case kKindDiode:
+                    one();
                     r.DiodeConducting = diodeConducting[static_cast<size_t>(i)] ? 1 : 0;
                     // A diode in the unbounded short of an ideal source carries current forwards.
                     r.DiodeLit = r.DiodeConducting && (r.Current > kEps || elementPinned(i) > 0) ? 1 : 0;
                     break;
                 case kKindFlask:
+                    one();
                     r.Powered = std::abs(r.Current) > kEps ? 1 : 0;
                     break;
                 case kKindGalvanometer:
                 case kKindAmmeter:
                 case kKindDualAmmeter: {
+                    one();
                     more = true;
                     const double range = MeterRange(c, k);
                     if (const int pin = elementPinned(i)) {
@@ -292,11 +284,13 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                 }
                 case kKindVoltmeter:
                 case kKindDualVoltmeter:
+                    one();
                     more = true;
                     SetDeflection(r, r.TermVoltage / MeterRange(c, k));
                     r.MeterValue = r.TermVoltage;
                     break;
                 case kKindMultimeter: {
+                    one();
                     more = true;
                     const MultimeterRange m = MultimeterRangeInfo(c.setting);
                     if (m.function == 2) {
@@ -319,15 +313,11 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
                     }
                     break;
                 }
-                // Nothing beyond the voltage, current and power (the kinds without them returned above).
-                case kKindOther:
-                case kKindSwitch:
-                case kKindDoubleThrow:
+                // Nothing beyond the voltage, current and power.
                 case kKindResistor:
                 case kKindResistanceBox:
-                case kKindRheostat:
-                case kKindBindingPost:
                 case kKindWireBench:
+                    one();
                     break;
             }
         }();
