@@ -184,7 +184,7 @@ void BeginRun(RunState& run, const List<Component>& comps, const List<Wire>& wir
         if (k == kKindBell) run.bells.push_back(i);
         if (k == kKindFlask) run.flasks.push_back(i);
     }
-    ListLabPromptParts(run.kinds, run.table, run.promptParts);
+    ListLabPromptParts(comps, run.kinds, run.table, run.promptParts);
     run.tableMade = true;
 }
 
@@ -632,8 +632,8 @@ void RunLabAnalysis() {
     LabBellRinging = 0;
     for (int i : run.bells)
         if (comps[i].results.Ringing) LabBellRinging = 1;
-    LabPromptText =
-        ComposeLabPrompt(comps, run.kinds, run.table, run.circuit, run.solution, facts, run.promptParts);
+    ComposeLabPrompt(comps, run.kinds, run.table, run.circuit, run.solution, facts, run.promptParts,
+                     LabPromptText);
 }
 
 void ForgetLabAnalysisState() {

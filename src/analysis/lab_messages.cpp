@@ -23,8 +23,8 @@ std::string PromptName(const Component& c) {
     return word + c.label;
 }
 
-void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTable& table,
-                        LabPromptParts& parts) {
+void ListLabPromptParts(const List<Component>& components, const std::vector<LabKind>& kinds,
+                        const LabTerminalTable& table, LabPromptParts& parts) {
     parts.source = 0;
     parts.loads.clear();
     parts.multimeters.clear();
@@ -41,22 +41,27 @@ void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTabl
         if (k == kKindMultimeter) parts.multimeters.push_back(i);
         if (IsAmmeterKind(k) || IsVoltmeterKind(k) || k == kKindMultimeter) parts.meters.push_back(i);
     }
+    // By the names and the wire ends, as the table: it stays while they do.
+    parts.sourceWired = parts.source && IsTerminalWired(components[parts.source].name) ? 1 : 0;
 }
 
-std::string ComposeLabPrompt(const List<Component>& components, const std::vector<LabKind>& kinds,
-                             const LabTerminalTable& table, const LabCircuit& circuit, const LabSolution& s,
-                             const LabPromptFacts& facts, LabPromptParts& parts) {
+void ComposeLabPrompt(const List<Component>& components, const std::vector<LabKind>& kinds,
+                      const LabTerminalTable& table, const LabCircuit& circuit, const LabSolution& s,
+                      const LabPromptFacts& facts, LabPromptParts& parts, std::string& prompt) {
     const double eps = kLabEpsilon;
-    if (facts.failed) return "电路参数异常，程序无法分析此回路。";
+    if (facts.failed) {
+        prompt = "电路参数异常，程序无法分析此回路。";
+        return;
+    }
 
-    std::string line1;
+    const char* line1 = "";
     const int source = parts.source;
     bool flowing = false;
     if (facts.loopExcluded) {
         line1 = "两个理想电源直接并联构成回路，程序无法分析，请为电源设置内阻。";
     } else if (source) {
         const Component& src = components[source];
-        if (!IsTerminalWired(src.name))
+        if (!parts.sourceWired)
             line1 = "电源还没有接入回路。";
         else if (src.results.SourceShorted)
             line1 = "电源短路：电源两极之间被直接短接，中间没有用电器，电流过大，会损坏电源！";
@@ -138,6 +143,7 @@ std::string ComposeLabPrompt(const List<Component>& components, const std::vecto
         }
     }
 
-    if (!line1.empty() && !line2.empty()) return line1 + "\r\n" + line2;
-    return line1.empty() ? line2 : line1;
+    prompt = line1;
+    if (*line1 && !line2.empty()) prompt += "\r\n";
+    prompt += line2;
 }

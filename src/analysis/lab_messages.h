@@ -22,6 +22,7 @@ struct LabPromptFacts {
 // terminal table, so that a run reads only those.
 struct LabPromptParts {
     int source = 0;                // the first power supply, 0 none
+    int sourceWired = 0;           // 1 when a wire ends at one of its terminals
     std::vector<int> loads;        // lamps, bells, motors, flasks and resistors with two terminals
     std::vector<int> multimeters;  // multimeters
     std::vector<int> meters;       // ammeters, voltmeters and multimeters
@@ -29,12 +30,13 @@ struct LabPromptParts {
     uint64_t shortedFor = 0;
     std::vector<int> shortedLoads;
 };
-void ListLabPromptParts(const std::vector<LabKind>& kinds, const LabTerminalTable& table,
-                        LabPromptParts& parts);
+void ListLabPromptParts(const List<Component>& components, const std::vector<LabKind>& kinds,
+                        const LabTerminalTable& table, LabPromptParts& parts);
 
-// Line 1 and line 2 joined by CR LF; either alone; "" for none. Reads the results already
-// written on the components. `parts` is listed from the same kinds and table; the prompt keeps
+// Line 1 and line 2 joined by CR LF; either alone; "" for none, written into `prompt` (whose room
+// serves again, so that a run allocates nothing for it). Reads the results already written on
+// the components. `parts` is listed from the same components, kinds and table; the prompt keeps
 // in it the loads short-circuited in the solution's grouping.
-std::string ComposeLabPrompt(const List<Component>& components, const std::vector<LabKind>& kinds,
-                             const LabTerminalTable& table, const LabCircuit& circuit,
-                             const LabSolution& solution, const LabPromptFacts& facts, LabPromptParts& parts);
+void ComposeLabPrompt(const List<Component>& components, const std::vector<LabKind>& kinds,
+                      const LabTerminalTable& table, const LabCircuit& circuit, const LabSolution& solution,
+                      const LabPromptFacts& facts, LabPromptParts& parts, std::string& prompt);
