@@ -23,6 +23,8 @@
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
+#include "model/lab_state.h"
+#include "model/scene.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/preferences.h"
@@ -40,6 +42,10 @@ void BM_StartUpToLaidOutWindow(benchmark::State& state) {
         platform::ProcessEvents();
         benchmark::DoNotOptimize(w);
         state.PauseTiming();
+        // Left as a closed program leaves the lab: the animation timer, which outlives the
+        // window, has nothing to turn or heat and draws nothing after it.
+        LabScene = Scene();
+        LabPowered = 0;
         LabBackCanvas = nullptr;
         LabFrontCanvas = nullptr;
         platform::DestroyAllWindows();

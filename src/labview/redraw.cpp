@@ -304,8 +304,11 @@ void FitCanvasesToScene(platform::Canvas& back, const std::vector<ComponentLook>
     if (!LabFrontCanvas || LabFrontCanvas == &back) return;
     const auto [width, height] = SceneExtent(looks);
     LabViewPort.setCanvasExtent(width, height);
-    if (back.Width() != LabFrontCanvas->Width() || back.Height() != LabFrontCanvas->Height())
-        back.Resize(LabFrontCanvas->Width(), LabFrontCanvas->Height());
+    if (back.Width() == LabFrontCanvas->Width() && back.Height() == LabFrontCanvas->Height()) return;
+    back.Resize(LabFrontCanvas->Width(), LabFrontCanvas->Height());
+    // Shown from now on, the front lets go of the pixels it kept from the back at the size before,
+    // so that the whole redraw to come draws into that raster rather than a second one.
+    LabFrontCanvas->Show(back);
 }
 
 // Draws again everything that meets the boxes, once, clipped to all of them together: the canvas

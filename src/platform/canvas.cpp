@@ -37,7 +37,24 @@ void CanvasData::EndPainter() {
 }
 
 void CanvasData::MakeRaster(bool white) const {
-    image = QImage(DeviceSize(blankSize), QImage::Format_RGB32);
+    const QSize size = DeviceSize(blankSize);
+    // The raster from before a resize back to its size (a layout passing through another size
+    // before the first drawing) is taken over, not made anew beside it: two rasters of a
+    // scrolled lab were most of the start's memory.
+    if (before.size() == size && before.format() == QImage::Format_RGB32 && before.isDetached()) {
+        image = std::move(before);
+        before = QImage();
+        image.setDevicePixelRatio(ratio);
+        if (!white) return;
+        const QSize kept = DeviceSize(beforeKept);
+        const int w = std::min(kept.width(), size.width()), h = std::min(kept.height(), size.height());
+        for (int y = 0; y < size.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(row + (y < h ? w : 0), row + size.width(), qRgb(255, 255, 255));
+        }
+        return;
+    }
+    image = QImage(size, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     if (!white) {
         before = QImage();
@@ -74,6 +91,21 @@ void CanvasData::StopMirroring(bool keep) const {
     auto& list = source->mirroredBy;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     mirror = nullptr;
+}
+
+void CanvasData::KeepShownForResize() {
+    // The shown pixels are taken as they are kept there (shared, not copied), since a resize
+    // puts them aside until the next drawing, which is most often a whole redraw that needs none.
+    CanvasData* source = mirror;
+    while (source->mirror) source = source->mirror;
+    source->EndPainter();  // a raster being painted on is copied whole when taken
+    const bool drawn = !source->image.isNull();
+    QImage pixels = drawn ? source->image : source->before;
+    const QSize kept = drawn ? source->blankSize : source->beforeKept;
+    StopMirroring(false);
+    image = QImage();
+    before = std::move(pixels);
+    beforeKept = kept.boundedTo(blankSize);
 }
 
 void CanvasData::ReleaseMirrors() {
@@ -543,7 +575,7 @@ void Canvas::Resize(int width, int height) {
     if (d_->recorder) Record("Resize(" + Join({width, height}) + ")");
     d_->EndPainter();
     // A canvas that shows another at another size keeps what it shows, as its own.
-    if (d_->mirror) d_->Image();
+    if (d_->mirror) d_->KeepShownForResize();
     // The pixels move into the new raster when it is first used.
     if (!d_->image.isNull()) {
         d_->before = std::move(d_->image);

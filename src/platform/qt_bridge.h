@@ -101,6 +101,8 @@ struct CanvasData {
     void Mirror(CanvasData& source);
     // Keeps what is shown now as this canvas's own raster (`keep`), or nothing.
     void StopMirroring(bool keep) const;
+    // Before a resize: keeps what is shown now as the pixels from before a resize.
+    void KeepShownForResize();
     // Before this canvas goes: every canvas that shows it keeps what it shows.
     void ReleaseMirrors();
     // One painter kept open across operations: creating one per call costs more than the

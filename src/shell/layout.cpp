@@ -56,8 +56,12 @@ void LayoutPanel(const std::string& suffix, int panelRight, int barHeight, int c
     }
     for (const char* page : kPages) SetHeight(page + suffix, pageHeight);
     for (const char* bar : kBars) SetTop(bar + suffix, pageHeight - barHeight);
-    for (const char* canvas : {lab_controls::kBackCanvas, lab_controls::kFrontCanvas})
-        SetSize(canvas, W - canvasRight - FrameExtraWidth, H - 148 - FrameExtraHeight);
+    SetSize(lab_controls::kFrontCanvas, W - canvasRight - FrameExtraWidth, H - 148 - FrameExtraHeight);
+    // The back canvas is drawn at the front raster's size, which a scrolled lab makes larger than
+    // the room: laid out at that size, a layout that changes nothing leaves it as it was drawn,
+    // not shrunk for the redraw to grow it again and draw the whole lab anew.
+    if (platform::Control* front = LabControl(lab_controls::kFrontCanvas))
+        SetSize(lab_controls::kBackCanvas, front->Raster().Width(), front->Raster().Height());
     // Each usage text reaches down to its page's colour bar, so that a taller window shows more of
     // it; what is still longer scrolls.
     for (const char* help : {lab_controls::kComponentHelp, lab_controls::kAnnotationHelp,

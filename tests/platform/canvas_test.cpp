@@ -59,6 +59,19 @@ TEST(Canvas, ResizeKeepsContentAndFillsWithWhite) {
     c.Resize(8, 8);
     c.Clear(Green);
     EXPECT_EQ(c.GetPixel(1, 1), Green);
+    // Back at the size it had, through a smaller one: the same raster, white where cut off.
+    const uchar* raster = c.data()->image.constBits();
+    c.Resize(3, 5);
+    c.Resize(8, 8);
+    EXPECT_EQ(c.GetPixel(2, 4), Green);
+    for (auto [x, y] : {std::pair{3, 0}, {7, 4}, {0, 5}, {7, 7}})
+        EXPECT_EQ(c.GetPixel(x, y), White) << x << "," << y;
+    EXPECT_EQ(c.data()->image.constBits(), raster);
+    c.Resize(4, 4);
+    c.Resize(8, 8);
+    c.Clear(Blue);
+    EXPECT_EQ(c.GetPixel(7, 7), Blue);
+    EXPECT_EQ(c.data()->image.constBits(), raster);
 }
 
 // A canvas holds no raster until something draws on it or reads it; resized before that, it is a
