@@ -315,7 +315,11 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         w.stamped[static_cast<size_t>(k)] = 0;
     };
     w.shortedIdeal.clear();
-    Filled(w.deadIsland, terminals, 0);  // by island root terminal
+    // By island root terminal; read only once a loop of ideal sources left a source out, and
+    // set then.
+    auto deadIsland = [&](int t) {
+        return s.loopExcluded && w.deadIsland[static_cast<size_t>(s.island[static_cast<size_t>(t)])];
+    };
     bool idealUfMade = false;
     for (int k : g.sources) {
         const LabElement& e = elements[static_cast<size_t>(k)];
@@ -331,14 +335,13 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             w.shortedIdeal.push_back(k);
         } else if (!w.idealUf.Join(SI(e.a), SI(e.b))) {
             leaveOut(k);
+            if (!s.loopExcluded) Filled(w.deadIsland, terminals, 0);
             s.loopExcluded = 1;
             w.deadIsland[static_cast<size_t>(s.island[static_cast<size_t>(e.a)])] = 1;
         }
     }
     for (int k = 0; k < ne && s.loopExcluded; ++k)  // only a loop of ideal sources leaves an island dead
-        if (w.deadIsland[static_cast<size_t>(
-                s.island[static_cast<size_t>(elements[static_cast<size_t>(k)].a)])])
-            s.dead[static_cast<size_t>(k)] = 1;
+        if (deadIsland(elements[static_cast<size_t>(k)].a)) s.dead[static_cast<size_t>(k)] = 1;
 
     // The nodal network on super-nodes; each island's lowest super-node is its reference.
     NodalNetwork& net = w.net;
@@ -347,8 +350,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     Filled(net.grounded, static_cast<size_t>(superCount), 0);
     for (int root : g.islandRoots) net.grounded[static_cast<size_t>(root)] = 1;
     for (int t = 0; t < nt && s.loopExcluded; ++t) {  // every super-node of a dead island too
-        const int island = s.island[static_cast<size_t>(t)];
-        if (s.super[static_cast<size_t>(t)] == t && w.deadIsland[static_cast<size_t>(island)])
+        if (s.super[static_cast<size_t>(t)] == t && deadIsland(t))
             net.grounded[static_cast<size_t>(SI(t))] = 1;
     }
     // Every field of every branch is written in its place in a list sized for the most there can
@@ -370,7 +372,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             br.q = SI(t1);
             br.value = br.r = 0;
             br.open = 1;
-            br.stamped = !w.deadIsland[static_cast<size_t>(s.island[static_cast<size_t>(t0)])];
+            br.stamped = !deadIsland(t0);
         }
     };
     Filled(w.branchOf, count, -1);
@@ -414,7 +416,16 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     if (links) w.injection.assign(static_cast<size_t>(mergedCount), 0.0);
     double* const current = s.current.data();
     const double* const branchCurrent = sol.current.data();
-    for (int k = 0; k < ne; ++k) {
+    // Without zero links and opened lamps every element is the branch of its own index: the
+    // currents come over as one block.
+    if (!links && opened.empty()) {
+        if (ne > 0) std::memcpy(current, branchCurrent, count * sizeof(double));
+        if (sol.temperatureBranch >= 0) {
+            s.temperatureElement = sol.temperatureBranch;
+            s.temperatureResistance = sol.temperatureResistance;
+        }
+    }
+    for (int k = 0; k < ne && (links || !opened.empty()); ++k) {
         const int b = branchOf[k];
         if (b < 0) {  // a zero link: its flow, if it carries one, comes below
             current[k] = 0;
