@@ -375,35 +375,51 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
             br.stamped = !deadIsland(t0);
         }
     };
-    Filled(w.branchOf, count, -1);
     // The lists' places taken once: the stores below would otherwise make every element load them
     // again. Every element is stamped unless a source was left out or an island is dead.
     const LabElement* const element = elements.data();
     const int* const superIndex = g.superIndex.data();
     const int* const stampedElement = leftOut ? w.stamped.data() : nullptr;
     const int* const deadElement = s.dead.data();
-    int* const branchOf = w.branchOf.data();
     const bool allStamped = !leftOut && !s.loopExcluded;
-    for (int k = 0; k < ne; ++k) {
-        const LabElement& e = element[k];
-        if (nextOpened < opened.size()) placeOpened(e.owner);
-        if (e.type == LabElementType::ZeroLink) continue;
-        branchOf[k] = made;
-        NodalBranch& br = branches[made++];
-        // Per element type, in the enumeration's order (a zero link is no branch).
-        static constexpr NodalBranchType kBranchType[] = {NodalBranchType::Resistor, NodalBranchType::Source,
-                                                          NodalBranchType::Resistor,
-                                                          NodalBranchType::TemperatureResistor};
-        br.type = kBranchType[static_cast<size_t>(e.type)];
-        br.p = superIndex[e.a];
-        br.q = superIndex[e.b];
-        br.value = e.value;
-        br.r = e.r;
-        br.stamped = allStamped || ((stampedElement[k] != 0) & (deadElement[k] == 0));
-        br.open = 0;
+    auto stamped = [&](int k) { return allStamped || ((stampedElement[k] != 0) & (deadElement[k] == 0)); };
+    // Without opened lamps and zero links every element is the branch of its own index, whose
+    // type and ends the grouping decides: when the branches were last laid out so for this
+    // grouping (a drag or a typed value), only their numbers and flags are written again.
+    const bool plain = opened.empty() && g.zeroLinks == 0;
+    if (plain && w.branchesGrouping == g.serial) {
+        for (int k = 0; k < ne; ++k) {
+            const LabElement& e = element[k];
+            NodalBranch& br = branches[k];
+            br.value = e.value;
+            br.r = e.r;
+            br.stamped = stamped(k);
+        }
+    } else {
+        Filled(w.branchOf, count, -1);
+        int* const branchOf = w.branchOf.data();
+        for (int k = 0; k < ne; ++k) {
+            const LabElement& e = element[k];
+            if (nextOpened < opened.size()) placeOpened(e.owner);
+            if (e.type == LabElementType::ZeroLink) continue;
+            branchOf[k] = made;
+            NodalBranch& br = branches[made++];
+            // Per element type, in the enumeration's order (a zero link is no branch).
+            static constexpr NodalBranchType kBranchType[] = {
+                NodalBranchType::Resistor, NodalBranchType::Source, NodalBranchType::Resistor,
+                NodalBranchType::TemperatureResistor};
+            br.type = kBranchType[static_cast<size_t>(e.type)];
+            br.p = superIndex[e.a];
+            br.q = superIndex[e.b];
+            br.value = e.value;
+            br.r = e.r;
+            br.stamped = stamped(k);
+            br.open = 0;
+        }
+        placeOpened(INT32_MAX);
+        net.branches.resize(static_cast<size_t>(made));
+        w.branchesGrouping = plain ? g.serial : 0;
     }
-    placeOpened(INT32_MAX);
-    net.branches.resize(static_cast<size_t>(made));
     NodalSolution& sol = w.sol;
     if (!SolveLabNetwork(net, sol, w.solver)) return fail();
     {
@@ -426,7 +442,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
         }
     }
     for (int k = 0; k < ne && (links || !opened.empty()); ++k) {
-        const int b = branchOf[k];
+        const int b = w.branchOf[static_cast<size_t>(k)];
         if (b < 0) {  // a zero link: its flow, if it carries one, comes below
             current[k] = 0;
             continue;

@@ -51,6 +51,9 @@ struct LabRoundWorkspace {
     std::vector<double> injection, flows, unit;
     std::vector<std::pair<int, int>> links, edges;
     std::vector<char> bridge;
+    // The grouping whose elements the branches of `net` (and branchOf) were last laid out for one
+    // by one, without opened lamps and zero links; 0 none.
+    uint64_t branchesGrouping = 0;
 };
 
 // Groups the terminals and solves one round of the given circuit. `opened` lists the lamps
