@@ -152,8 +152,8 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
         return e >= 0 ? s.pinned[static_cast<size_t>(e)] : 0;
     };
     // Each record told finite as it is written, while it is at hand: v · 0 is 0 for a finite v
-    // and not a number otherwise, so one sum tells for a component.
-    int finite = 1;
+    // and not a number otherwise, so one sum tells for a component, and the sum of those for all.
+    double zeroes = 0;
     // Walked by pointer: the list's checked index divides by the record's size at every access.
     Component* const items = components.Items().data();
     const std::pair<int, int>* const ends = table.ends.data();
@@ -326,7 +326,7 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
             zero += ((r.TermVoltage2 * 0.0 + r.Current2 * 0.0) +
                      (r.FilamentTemperature * 0.0 + r.Deflection * 0.0)) +
                     r.MeterValue * 0.0;
-        if (zero != 0) finite = 0;
+        zeroes += zero;
     }
-    return finite;
+    return zeroes == 0 ? 1 : 0;
 }
