@@ -54,11 +54,21 @@ class SpdSystem {
     }
     // Conductance g between unknowns a and b (-1: a node of known potential).
     void Stamp(int a, int b, double g) {
-        if ((a < 0 && b < 0) || a == b) return;
+        if (!Takes(a, b)) return;
         if (trusted_)
             value_.push_back(g);
         else
             StampChecked(a, b, g);
+    }
+
+    // Whether Stamp takes a stamp between a and b (others add nothing to the matrix).
+    static bool Takes(int a, int b) { return (a >= 0 || b >= 0) && a != b; }
+    // The places of all `count` stamps' numbers, to be written in order in full, when the stamps
+    // are taken on trust and are as many as the pattern's; null otherwise (Stamp them then).
+    double* TrustedValues(size_t count) {
+        if (!trusted_ || count != match_->stampA.size() || !value_.empty()) return nullptr;
+        value_.resize(count);
+        return value_.data();
     }
 
     // A stamp compared with the latest pattern's.
@@ -688,7 +698,17 @@ struct NetworkShape {
     std::vector<double> shift;
     std::vector<char> active, ideal;  // per branch
     int unknowns = 0, temperature = -1;
+    // What the stamping of a valid shape does, recorded by its first solve, so that the next ones
+    // only take the branches' numbers: per branch what it contributes (kConducts, kSource,
+    // kStamps), and per stamp its two unknowns.
+    std::vector<char> stampCode;
+    std::vector<int> stampA, stampB;
+    bool stampsRecorded = false;
 };
+
+// The contributions of a branch to the stamping: a conductance of its own, a source's
+// injections, a stamp into the matrix (an open branch's with no conductance).
+constexpr char kConducts = 1, kSource = 2, kStamps = 4;
 
 }  // namespace
 
@@ -1135,6 +1155,7 @@ int SameShape(const NodalNetwork& net, NodalWorkspaceData& w) {
     }
     NetworkShape& shape = w.shape;
     shape.valid = false;
+    shape.stampsRecorded = false;
     shape.serial = ++w.shapesMade;
     shape.nodes = net.nodeCount;
     shape.grounded.assign(net.grounded.begin(), net.grounded.end());
@@ -1307,32 +1328,80 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     auto inject = [&](int node, double i) {
         if (C(node) >= 0) rhs[C(node)] += i;
     };
-    for (int k = 0; k < nb; ++k) {
-        const NodalBranch& br = branches[k];
-        conductance[k] = 0;
-        if (br.open && br.stamped && validEnds(br) && br.p != br.q) {
-            sys.Stamp(C(br.p), C(br.q), 0.0);
-            continue;
-        }
-        if (!active[k] || ideal[k]) continue;
-        const bool source = br.type == NodalBranchType::Source;
-        const double g = inverse(k, source ? br.r : br.value);
-        // Kept for the balance below, which orders the branches by conductance.
-        conductance[k] = g;
-        // Conductance g from p to q: g (x_a + shift_p − x_b − shift_q) leaves p.
-        const int a = C(br.p), b = C(br.q);
-        if (a != b) {
-            sys.Stamp(a, b, g);
-            const double fixed = shifted ? g * (S(br.p) - S(br.q)) : 0.0;
-            if (fixed != 0) {
-                inject(br.p, -fixed);
-                inject(br.q, fixed);
+    // A shape solved before stamps as its first solve recorded, the same stamps in the same order
+    // with the same injections, without telling the branches apart again.
+    NetworkShape& shape = w.shape;
+    if (sameShape && shape.stampsRecorded) {
+        const char* const code = shape.stampCode.data();
+        const int* const stampA = shape.stampA.data();
+        const int* const stampB = shape.stampB.data();
+        double* const values = sys.TrustedValues(shape.stampA.size());
+        size_t j = 0;
+        for (int k = 0; k < nb; ++k) {
+            const NodalBranch& br = branches[k];
+            const char c = code[k];
+            const double g = c & kConducts ? inverse(k, c & kSource ? br.r : br.value) : 0.0;
+            conductance[k] = g;
+            if (c & kStamps) {
+                if (values)
+                    values[j] = g;
+                else
+                    sys.Stamp(stampA[j], stampB[j], g);
+                ++j;
+            }
+            if (c & kSource) {
+                inject(br.p, br.value / br.r);
+                inject(br.q, -br.value / br.r);
             }
         }
-        if (source) {
-            inject(br.p, br.value / br.r);
-            inject(br.q, -br.value / br.r);
+    } else {
+        const bool record = shape.valid;
+        if (record) {
+            shape.stampCode.assign(static_cast<size_t>(nb), 0);
+            shape.stampA.clear();
+            shape.stampB.clear();
         }
+        // A stamp is recorded only where the system takes it, so that a replay's stamps are the
+        // pattern's one for one.
+        auto recordStamp = [&](int k, char c, int a, int b) {
+            if (!record) return;
+            if (!SpdSystem::Takes(a, b)) c = static_cast<char>(c & ~kStamps);
+            shape.stampCode[static_cast<size_t>(k)] = c;
+            if (!(c & kStamps)) return;
+            shape.stampA.push_back(a);
+            shape.stampB.push_back(b);
+        };
+        for (int k = 0; k < nb; ++k) {
+            const NodalBranch& br = branches[k];
+            conductance[k] = 0;
+            if (br.open && br.stamped && validEnds(br) && br.p != br.q) {
+                sys.Stamp(C(br.p), C(br.q), 0.0);
+                recordStamp(k, kStamps, C(br.p), C(br.q));
+                continue;
+            }
+            if (!active[k] || ideal[k]) continue;
+            const bool source = br.type == NodalBranchType::Source;
+            const double g = inverse(k, source ? br.r : br.value);
+            // Kept for the balance below, which orders the branches by conductance.
+            conductance[k] = g;
+            // Conductance g from p to q: g (x_a + shift_p − x_b − shift_q) leaves p.
+            const int a = C(br.p), b = C(br.q);
+            recordStamp(k, static_cast<char>(kConducts | (source ? kSource : 0) | (a != b ? kStamps : 0)), a,
+                        b);
+            if (a != b) {
+                sys.Stamp(a, b, g);
+                const double fixed = shifted ? g * (S(br.p) - S(br.q)) : 0.0;
+                if (fixed != 0) {
+                    inject(br.p, -fixed);
+                    inject(br.q, fixed);
+                }
+            }
+            if (source) {
+                inject(br.p, br.value / br.r);
+                inject(br.q, -br.value / br.r);
+            }
+        }
+        if (record) shape.stampsRecorded = true;
     }
 
     w.x.resize(static_cast<size_t>(n));  // the solve below writes every value
