@@ -148,13 +148,22 @@ class SpdSystem {
     // (the residual is taken in extended precision, so that the step gains digits).
     int Solve(const std::vector<double>& b, std::vector<double>& x) {
         SolvePlain(b, x);
-        double bNorm = 0;
-        for (double v : b) bNorm = std::max(bNorm, std::abs(v));
+        // The first step's norms in one pass over b and x (of the same size); x told finite by
+        // one sum (v · 0 is 0 for a finite v and not a number otherwise).
+        double bNorm = 0, xNorm = 0, zero = 0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            bNorm = std::max(bNorm, std::abs(b[i]));
+            xNorm = std::max(xNorm, std::abs(x[i]));
+            zero += x[i] * 0.0;
+        }
+        if (zero != 0) return 0;
         for (int step = 0; step < 2; ++step) {
-            double xNorm = 0;
-            for (double v : x) {
-                if (!std::isfinite(v)) return 0;
-                xNorm = std::max(xNorm, std::abs(v));
+            if (step == 1) {
+                xNorm = 0;
+                for (double v : x) {
+                    if (!std::isfinite(v)) return 0;
+                    xNorm = std::max(xNorm, std::abs(v));
+                }
             }
             const double bound = 1e-9 * (rowNorm_ * xNorm + bNorm);
             // A residual summed in double errs by at most (entries of a row + 1) roundings of the
