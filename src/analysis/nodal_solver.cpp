@@ -38,12 +38,18 @@ class SpdSystem {
         shape_ = shape;
         stampA_.clear();
         stampB_.clear();
-        value_.clear();
         // A kept pattern last used for this shape is taken on trust (and becomes the latest);
         // otherwise the stamps are compared with the latest's.
         match_ = shape != 0 ? kept_.Find([&](const Factorisation& f) { return f.shape == shape && f.n == n; })
                             : nullptr;
         trusted_ = match_ != nullptr;
+        // Trusted stamps are written in their places, in a list sized for the pattern's without
+        // clearing it first (every place is written, or the stamps are refused).
+        taken_ = 0;
+        if (trusted_)
+            value_.resize(match_->stampA.size());
+        else
+            value_.clear();
         if (!match_ && !kept_.Empty() && kept_.Latest().n == n) match_ = &kept_.Latest();
     }
     // How many patterns to keep: as many as a run passes through, while their unknowns add up to
@@ -55,10 +61,12 @@ class SpdSystem {
     // Conductance g between unknowns a and b (-1: a node of known potential).
     void Stamp(int a, int b, double g) {
         if (!Takes(a, b)) return;
-        if (trusted_)
-            value_.push_back(g);
-        else
+        if (trusted_) {
+            if (taken_ < value_.size()) value_[taken_] = g;
+            ++taken_;
+        } else {
             StampChecked(a, b, g);
+        }
     }
 
     // Whether Stamp takes a stamp between a and b (others add nothing to the matrix).
@@ -66,8 +74,8 @@ class SpdSystem {
     // The places of all `count` stamps' numbers, to be written in order in full, when the stamps
     // are taken on trust and are as many as the pattern's; null otherwise (Stamp them then).
     double* TrustedValues(size_t count) {
-        if (!trusted_ || count != match_->stampA.size() || !value_.empty()) return nullptr;
-        value_.resize(count);
+        if (!trusted_ || count != value_.size() || taken_ != 0) return nullptr;
+        taken_ = count;
         return value_.data();
     }
 
@@ -90,7 +98,7 @@ class SpdSystem {
     int Factor() {
         if (n_ <= 0) return 1;
         // Stamps taken on trust that are not the pattern's: a caller's fault, never wrong numbers.
-        if (trusted_ && value_.size() != match_->stampA.size()) return 0;
+        if (trusted_ && taken_ != value_.size()) return 0;
         f_ = &Find();
         Factorisation& f = *f_;
         // The numbers factorised last, stamp by stamp (by their bits), make the matrix it holds.
@@ -496,6 +504,7 @@ class SpdSystem {
     uint64_t shape_ = 0;
     bool trusted_ = false;  // the stamps are those of the latest pattern, by the caller's shape
     std::vector<double> value_, residual_;
+    size_t taken_ = 0;  // the trusted stamps so far
     std::vector<long double> residualWide_;
     double rowNorm_ = 0;
 };
