@@ -736,6 +736,7 @@ struct NodalWorkspaceData {
     std::vector<int> heldNode;  // per tree root: its node held at 0 V, -1 none
     std::vector<int> unknownOfRoot;
     std::vector<double> rhs, x, u, z, openedUnit;
+    std::vector<int> rhsInjected;  // the unknowns the last solve injected into: 0 elsewhere in rhs
     std::vector<double> conductance;
     std::vector<double> inverseOf, inverse;  // per branch a number and its inverse
     int solved = 0;                          // the last solve succeeded without a temperature resistor
@@ -1341,10 +1342,18 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         }
         return inverseValue[k];
     };
-    w.rhs.assign(static_cast<size_t>(n), 0.0);
+    // The right side is 0 but where the injections of the last solve went: those are cleared,
+    // not every unknown's place (a network of one source injects into two).
+    if (w.rhs.size() == static_cast<size_t>(n))
+        for (int u : w.rhsInjected) w.rhs[static_cast<size_t>(u)] = 0;
+    else
+        w.rhs.assign(static_cast<size_t>(n), 0.0);
+    w.rhsInjected.clear();
     double* const rhs = w.rhs.data();
     auto inject = [&](int node, double i) {
-        if (C(node) >= 0) rhs[C(node)] += i;
+        if (C(node) < 0) return;
+        rhs[C(node)] += i;
+        w.rhsInjected.push_back(C(node));
     };
     // A shape solved before stamps as its first solve recorded, the same stamps in the same order
     // with the same injections, without telling the branches apart again.
