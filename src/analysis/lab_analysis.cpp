@@ -244,6 +244,9 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     }
     *key++ = static_cast<int>(circuit.joins.size());
     for (const auto& [a, b] : circuit.joins) *key++ = a, *key++ = b;
+        // Loops of a short body over every element or terminal of a call are unrolled by four, here
+        // and below: their count and jump are then paid once for four.
+#pragma GCC unroll 4
     for (const LabElement& e : elements) {
         *key++ = e.a;
         *key++ = e.b;
@@ -388,6 +391,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     // grouping (a drag or a typed value), only their numbers and flags are written again.
     const bool plain = opened.empty() && g.zeroLinks == 0;
     if (plain && w.branchesGrouping == g.serial) {
+#pragma GCC unroll 4
         for (int k = 0; k < ne; ++k) {
             const LabElement& e = element[k];
             NodalBranch& br = branches[k];
@@ -425,6 +429,7 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     {
         double* const potential = s.potential.data();
         const double* const nodePotential = sol.potential.data();
+#pragma GCC unroll 4
         for (int t = 0; t < nt; ++t) potential[t] = nodePotential[superIndex[t]];
     }
     // What the elements feed into the merged nodes matters only to zero links.

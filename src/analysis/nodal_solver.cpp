@@ -159,6 +159,9 @@ class SpdSystem {
         // The first step's norms in one pass over b and x (of the same size); x told finite by
         // one sum (v · 0 is 0 for a finite v and not a number otherwise).
         double bNorm = 0, xNorm = 0, zero = 0;
+        // Loops of a short body over every unknown, node or branch of a solve are unrolled by
+        // four, here and further on: their count and jump are then paid once for four.
+#pragma GCC unroll 4
         for (size_t i = 0; i < x.size(); ++i) {
             bNorm = std::max(bNorm, std::abs(b[i]));
             xNorm = std::max(xNorm, std::abs(x[i]));
@@ -215,7 +218,9 @@ class SpdSystem {
     static constexpr int kSupernodalMinimum = 1000;
     static constexpr double kSupernodalFill = 40;
     static constexpr int kKeptUnknowns = 32768;
-    size_t KeptMost() const { return static_cast<size_t>(std::min(keep_, kKeptUnknowns / std::max(n_, 1))); }
+    size_t KeptMost() const {
+        return static_cast<size_t>(std::min(keep_, kKeptUnknowns / std::max(n_, 1)));
+    }
 
     // Entry p of the matrix: the numbers of its stamps summed in stamp order, as the stamps
     // come (both entries of a pair take the same stamps in the same order, so the matrix is
@@ -819,6 +824,7 @@ bool MoveChangedEdges(NodalWorkspaceData& w, const std::vector<int>& edgeBranch,
     const size_t nb = w.conductance.size();
     if (w.sortedBy.size() != nb) return false;
     w.changedEdges.clear();
+#pragma GCC unroll 4
     for (size_t k = 0; k < nb; ++k) {
         if (std::bit_cast<uint64_t>(w.conductance[k]) == std::bit_cast<uint64_t>(w.sortedBy[k])) continue;
         const int j = w.edgeOfBranch[k];
@@ -1153,6 +1159,7 @@ int SameShape(const NodalNetwork& net, NodalWorkspaceData& w) {
                         shape.grounded.end()))
             return false;
         uint64_t differ = 0;
+#pragma GCC unroll 4
         for (size_t k = 0; k < nb; ++k) differ |= BranchShape(net.branches[k]).Differs(shape.words[k]);
         return differ == 0;
     };
@@ -1364,6 +1371,7 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
         const int* const stampB = shape.stampB.data();
         double* const values = sys.TrustedValues(shape.stampA.size());
         size_t j = 0;
+#pragma GCC unroll 4
         for (int k = 0; k < nb; ++k) {
             const NodalBranch& br = branches[k];
             const char c = code[k];
@@ -1493,11 +1501,13 @@ int SolveLabNetwork(const NodalNetwork& net, NodalSolution& out, NodalWorkspace&
     double* const potential = out.potential.data();
     double* const current = out.current.data();
     const double* const x = w.x.data();
+#pragma GCC unroll 4
     for (int i = 0; i < nodes; ++i) potential[i] = C(i) >= 0 ? x[C(i)] + S(i) : S(i);
     const int temperatureBranch = out.temperatureBranch;
     // Each current told finite as it is written: v · 0 is 0 for a finite v and not a number
     // otherwise, so one sum tells for all.
     double zero = 0;
+#pragma GCC unroll 4
     for (int k = 0; k < nb; ++k) {
         if (!active[k]) {
             current[k] = 0;
