@@ -437,16 +437,16 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     if (links) w.injection.assign(static_cast<size_t>(mergedCount), 0.0);
     double* const current = s.current.data();
     const double* const branchCurrent = sol.current.data();
-    // Without zero links and opened lamps every element is the branch of its own index: the
-    // currents come over as one block.
-    if (!links && opened.empty()) {
+    // In a plain round every element is the branch of its own index: the currents come over as
+    // one block.
+    if (plain) {
         if (ne > 0) std::memcpy(current, branchCurrent, count * sizeof(double));
         if (sol.temperatureBranch >= 0) {
             s.temperatureElement = sol.temperatureBranch;
             s.temperatureResistance = sol.temperatureResistance;
         }
     }
-    for (int k = 0; k < ne && (links || !opened.empty()); ++k) {
+    for (int k = 0; k < ne && !plain; ++k) {
         const int b = w.branchOf[static_cast<size_t>(k)];
         if (b < 0) {  // a zero link: its flow, if it carries one, comes below
             current[k] = 0;
