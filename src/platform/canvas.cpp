@@ -36,12 +36,17 @@ void CanvasData::EndPainter() {
     painter.reset();
 }
 
+bool CanvasData::BeforeFits() const {
+    return before.size() == DeviceSize(blankSize) && before.format() == QImage::Format_RGB32 &&
+           before.isDetached();
+}
+
 void CanvasData::MakeRaster(bool white) const {
     const QSize size = DeviceSize(blankSize);
     // The raster from before a resize back to its size (a layout passing through another size
     // before the first drawing) is taken over, not made anew beside it: two rasters of a
     // scrolled lab were most of the start's memory.
-    if (before.size() == size && before.format() == QImage::Format_RGB32 && before.isDetached()) {
+    if (BeforeFits()) {
         image = std::move(before);
         before = QImage();
         image.setDevicePixelRatio(ratio);
@@ -87,7 +92,8 @@ void CanvasData::StopMirroring(bool keep) const {
     CanvasData* source = mirror;
     blankSize = source->Size();
     ratio = source->ratio;
-    if (keep) image = source->Shown().copy();
+    // A blank canvas stays blank: white needs no pixels.
+    if (keep && !source->Blank()) image = source->Shown().copy();
     auto& list = source->mirroredBy;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     mirror = nullptr;
@@ -119,7 +125,7 @@ void CanvasData::ReleaseMirrors() {
             m->Mirror(*mirror);
             continue;
         }
-        if (image.isNull()) MakeRaster(true);
+        if (!Blank() && image.isNull()) MakeRaster(true);
         m->image = image;
         m->blankSize = blankSize;
         m->ratio = ratio;
@@ -907,7 +913,17 @@ void Canvas::Clear(int32_t colour) {
         it = d_->stamps.erase(it);
     }
     if (d_->mirror) d_->StopMirroring(false);
-    if (d_->image.isNull()) d_->MakeRaster(false);  // filled once, below
+    if (d_->image.isNull()) {
+        // White over a canvas without a raster of its own leaves it blank: a raster is made when
+        // something is drawn. Fresh memory is the costly part of a raster (every page of it is
+        // faulted in), and an empty lab, board or household draws nothing on its white.
+        if (ToQRgb(colour) == qRgb(255, 255, 255) && !d_->BeforeFits()) {
+            d_->before = QImage();
+            d_->Changed();
+            return;
+        }
+        d_->MakeRaster(false);  // filled once, below
+    }
     d_->image.fill(ToQColor(colour));
     d_->Changed();
 }

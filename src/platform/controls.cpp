@@ -53,6 +53,10 @@ class RasterView : public QWidget {
                 c_->canvas->SetPixelRatio(devicePixelRatioF());
             // What the canvas changes from now on is to be repainted again.
             c_->canvas->data()->passedOn = 0;
+            if (c_->canvas->data()->Blank()) {
+                for (const QRect& area : e->region()) p.fillRect(area, Qt::white);
+                return;
+            }
             const QImage& raster = CanvasRaster(*c_->canvas);
             const qreal r = raster.devicePixelRatio();
             for (const QRect& area : e->region()) {

@@ -94,6 +94,11 @@ struct CanvasData {
     }
     // The raster at blankSize, white with what a resize kept (`white`), or not filled at all.
     void MakeRaster(bool white) const;
+    // Whether the raster from before a resize is the one MakeRaster takes over (nothing new made).
+    bool BeforeFits() const;
+    // White all over with no pixels of its own or kept from before a resize (nor shown from
+    // another canvas that has any): shown as white without a raster.
+    bool Blank() const { return mirror ? mirror->Blank() : image.isNull() && before.isNull(); }
     // The pixels as they are shown, for reading.
     const QImage& Shown() const { return mirror ? mirror->Shown() : Image(); }
     QSize Size() const { return mirror ? mirror->Size() : blankSize; }

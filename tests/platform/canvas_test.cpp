@@ -123,6 +123,41 @@ TEST(Canvas, ResizedBeforeFirstUseIsAFreshWhiteCanvasOfTheNewSize) {
     }
 }
 
+// White cleared over a canvas that holds no raster of its own makes none (an empty lab's redraw
+// faults no memory in); the canvas is white at its size to everything after, whatever it held
+// before a resize or showed of another canvas.
+TEST(Canvas, WhiteClearWithoutARasterMakesNone) {
+    Canvas fresh(40, 25);
+    Canvas resized(30, 30);  // pixels from before a resize, at another size
+    resized.Clear(Red);
+    resized.Resize(40, 25);
+    Canvas shown(40, 25), shower(40, 25);  // showing a canvas with pixels
+    shown.Clear(Blue);
+    shower.Show(shown);
+    for (Canvas* c : {&fresh, &resized, &shower}) {
+        c->Clear(White);
+        EXPECT_TRUE(c->data()->Blank());
+        EXPECT_EQ(CountNotWhite(*c), 0);
+        EXPECT_EQ(c->Width(), 40);
+        c->SetPen(PenSolid, 2, Red);
+        c->Line(0, 0, 39, 24);
+    }
+    Canvas never(40, 25);
+    never.SetPen(PenSolid, 2, Red);
+    never.Line(0, 0, 39, 24);
+    for (Canvas* c : {&fresh, &resized, &shower}) EXPECT_EQ(CanvasImage(*c), CanvasImage(never));
+    EXPECT_EQ(shown.GetPixel(0, 24), Blue);  // the canvas it showed is its own
+
+    // Any other colour is written, and a canvas with a raster keeps it.
+    Canvas red(4, 4);
+    red.Clear(Red);
+    EXPECT_FALSE(red.data()->Blank());
+    EXPECT_EQ(red.GetPixel(3, 3), Red);
+    red.Clear(White);
+    EXPECT_FALSE(red.data()->Blank());
+    EXPECT_EQ(CountNotWhite(red), 0);
+}
+
 TEST(Canvas, LineOfWidthZeroAndOneDrawsBothEndsOnePixelWide) {
     for (int width : {0, 1}) {
         Canvas c(20, 20);

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/qt_bridge.h"
+#include "platform/widgets_qt.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 
@@ -205,6 +209,25 @@ TEST_F(WindowTest, RectangleVisibilityAndCanvasFollowsItsControl) {
     back.Raster().Clear(0x0000FF00);
     canvas.Raster().CopyFrom(back.Raster());
     EXPECT_EQ(canvas.Raster().GetPixel(100, 20), 0x0000FF00);
+}
+
+// A canvas left blank (white with no raster) is painted white, and painting makes it no raster.
+TEST_F(WindowTest, BlankCanvasIsPaintedWhiteWithoutARaster) {
+    Window* w = CreateFormWindow(SampleForm());
+    w->Show();
+    Control& canvas = w->Get("画板");
+    canvas.Raster().Clear(0x0000FF00);
+    canvas.SetBounds(10, 140, 150, 80);  // the green kept from before, at another size
+    canvas.Raster().Clear(0x00FFFFFF);
+    ASSERT_TRUE(canvas.Raster().data()->Blank());
+    QWidget* view = canvas.impl()->widget;
+    ASSERT_NE(view, nullptr);
+    const QImage pixels = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(canvas.Raster().data()->Blank());
+    ASSERT_FALSE(pixels.isNull());
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            ASSERT_EQ(pixels.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
 }
 
 // A scrolling canvas holds a raster of at least its extent: the control shows part of it, and
