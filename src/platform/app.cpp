@@ -2,9 +2,13 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSessionManager>
+#include <QStyleOption>
 #include <QTimer>
 #include <QTranslator>
 #include <memory>
@@ -109,12 +113,69 @@ class FirstPaint : public QObject {
 
 FirstPaint* g_firstPaint = nullptr;  // owned by the application object
 
+// An icon made by `make` when it is first drawn or measured.
+class DeferredIconEngine : public QIconEngine {
+  public:
+    explicit DeferredIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    // Asked with the size in device pixels, as the icon asks its own engine for its logical size.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Icon().pixmap(size / scale, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+  private:
+    const QIcon& Icon() {
+        if (make_) {
+            icon_ = make_();
+            make_ = nullptr;
+        }
+        return icon_;
+    }
+    std::function<QIcon()> make_;
+    QIcon icon_;
+};
+
+// The application's style, answering as the platform's own but for the extension arrows of menu
+// bars and tool bars, which it reads from their image files only when an arrow is first shown.
+// Every menu bar asks for its arrow when it is made, and the first image read loads the image
+// readers of every format and the icon theme: most of what a menu bar costs the start. An arrow
+// shows only when the window is too narrow for its menus.
+class ProgramStyle : public QProxyStyle {
+  public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
+        QPointer<QStyle> base(baseStyle());
+        return QIcon(new DeferredIconEngine([base, icon, direction] {
+            if (!base) return QIcon();
+            QStyleOption o;
+            o.direction = direction;
+            return base->standardIcon(icon, &o, nullptr);
+        }));
+    }
+};
+
 }  // namespace
 
 void InitApplication(int& argc, char** argv) {
     if (QCoreApplication::instance()) return;
     UseChineseForQtsLocale();
     g_app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(new ProgramStyle);  // owned by the application
     InstallQtChineseTexts();
     g_firstPaint = new FirstPaint;
     g_firstPaint->setParent(g_app.get());
