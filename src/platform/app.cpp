@@ -155,7 +155,8 @@ class DeferredIconEngine : public QIconEngine {
 // shows only when the window is too narrow for its menus.
 class ProgramStyle : public QProxyStyle {
   public:
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
         if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
             return QProxyStyle::standardIcon(icon, option, widget);
         const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();

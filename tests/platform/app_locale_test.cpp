@@ -5,13 +5,13 @@
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
-#include <QIcon>
-#include <QProxyStyle>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QIcon>
 #include <QLocale>
+#include <QProxyStyle>
 
 TEST(AppLocale, QtsOwnNumbersDatesAndTextsAreChinese) {
     const QLocale system = QLocale::system();

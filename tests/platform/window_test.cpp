@@ -11,10 +11,10 @@
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
-#include "platform/qt_bridge.h"
-#include "platform/widgets_qt.h"
 #include "platform/dialogs.h"
+#include "platform/qt_bridge.h"
 #include "platform/timer.h"
+#include "platform/widgets_qt.h"
 
 using namespace platform;
 
