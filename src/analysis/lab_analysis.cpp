@@ -244,9 +244,9 @@ void SolveLabRound(const LabTerminalTable& table, const LabCircuit& circuit, Lab
     }
     *key++ = static_cast<int>(circuit.joins.size());
     for (const auto& [a, b] : circuit.joins) *key++ = a, *key++ = b;
-        // Loops of a short body over every element or terminal of a call are unrolled by four, here
-        // and below: their count and jump are then paid once for four.
 #pragma GCC unroll 4
+    // Loops of a short body over every element or terminal of a call are unrolled by four, here
+    // and below: their count and jump are then paid once for four.
     for (const LabElement& e : elements) {
         *key++ = e.a;
         *key++ = e.b;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 #include "analysis/filled.h"
 #include "analysis/reduction/reduction.h"
@@ -170,12 +169,11 @@ void BuildLabElements(const List<Component>& components, const std::vector<LabKi
     Builder b{table, circuit, circuit.elements.data()};
     // Walked by pointer: the list's checked index divides by the record's size at every access.
     const Component* const items = components.Items().data();
-    const std::pair<int, int>* const ends = table.ends.data();
-    const int endsCount = static_cast<int>(table.ends.size());
     const LabKind* const kindOf = kinds.data();
+    const LabTerminalTable::EndsReader endsOf = table.EndsLookup();
     for (int i = 1; i <= n; ++i) {
         const Component& c = items[i - 1];
-        const auto [t0, t1] = i < endsCount ? ends[i] : std::pair(-1, -1);
+        const auto [t0, t1] = endsOf(i);
         switch (kindOf[i]) {
             case kKindSource:
                 b.Source(i, t0, t1, SourceEmf(c), c.resistance, 0);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <utility>
 
 #include "analysis/reduction/reduction.h"
 #include "model/catalogue.h"
@@ -156,9 +155,8 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
     double zeroes = 0;
     // Walked by pointer: the list's checked index divides by the record's size at every access.
     Component* const items = components.Items().data();
-    const std::pair<int, int>* const ends = table.ends.data();
-    const int endsCount = static_cast<int>(table.ends.size());
     const LabKind* const kindOf = kinds.data();
+    const LabTerminalTable::EndsReader endsOf = table.EndsLookup();
     for (int i = 1; i <= n; ++i) {
         Component& c = items[i - 1];
         AnalysisResult& r = c.results;
@@ -169,7 +167,7 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
         bool more = false;
         [&] {
             const LabKind k = kindOf[i];
-            const auto [t0, t1] = i < endsCount ? ends[i] : std::pair(-1, -1);
+            const auto [t0, t1] = endsOf(i);
             // One element across the two poles: its voltage, current and power, then in its case
             // what the kind adds to them (one switch over the kinds, not one to pick those that
             // have them and another for what they add).

@@ -28,9 +28,17 @@ struct LabTerminalTable {
         return (c >= 1 && c < static_cast<int>(first.size()) && k >= 0 && k < count[c]) ? first[c] + k : -1;
     }
     // Terminals 0 and 1 of component c at once (the loops over every component ask for both).
-    std::pair<int, int> Ends(int c) const {
-        return c >= 1 && c < static_cast<int>(ends.size()) ? ends[static_cast<size_t>(c)] : std::pair(-1, -1);
-    }
+    struct EndsReader {
+        const std::pair<int, int>* ends;
+        int count;
+        std::pair<int, int> operator()(int c) const {
+            return c >= 1 && c < count ? ends[c] : std::pair(-1, -1);
+        }
+    };
+    std::pair<int, int> Ends(int c) const { return EndsLookup()(c); }
+    // The same, with the list's place and length read once: a loop that writes results as it goes
+    // would otherwise read them again for every component.
+    EndsReader EndsLookup() const { return {ends.data(), static_cast<int>(ends.size())}; }
 };
 
 // Entries in component list order, then suffix order; joins of every wire whose two ends name
