@@ -135,9 +135,10 @@ TEST(ResidualCurrentDevice, EdgeCasesOfTheLeakageSolve) {
     }
 }
 
-// One device 漏保1, one lamp and one earth item, wired as each row says: what the user sees of
-// the device. A lamp from a pole to earth leaks only from the live side, whichever pair is fed
-// and whichever way round; a pole wired alone leaks through anything that returns beside it.
+// One device 漏保1, one lamp, one earth item and an open switch, wired as each row says: what
+// the user sees of the device, and never the message about irregular wiring. A lamp from a pole
+// to earth leaks only from the live side, whichever pair is fed and whichever way round; a pole
+// wired alone leaks through anything that returns beside it.
 TEST(ResidualCurrentDevice, WorkedHouseholdsOfEachLeakageRule) {
     const std::string trips = "\"tripped\":true", armed = "\"tripped\":false,\"armed\":true",
                       holds = "\"tripped\":false,\"armed\":false";
@@ -197,6 +198,22 @@ TEST(ResidualCurrentDevice, WorkedHouseholdsOfEachLeakageRule) {
         {"across the poles: live on 入∨, neutral on 出∧",
          {{"电源1◇", "漏保1入∨"}, {"电源1□", "漏保1出∧"}},
          armed},
+        {"across the poles: live on 入∨, earth on 出∧",
+         {{"电源1◇", "漏保1入∨"}, {"电源1⊥", "漏保1出∧"}},
+         armed},
+        {"one pole: earth through a lamp to live",
+         {{"电源1⊥", "漏保1入∧"}, {"漏保1出∧", "电灯1∧"}, {"电灯1∨", "电源1◇"}},
+         trips},
+        {"earth on both inputs, a lamp from 出∧ to live",
+         {{"电源1⊥", "漏保1入∧"}, {"电源1⊥", "漏保1入∨"}, {"漏保1出∧", "电灯1∧"}, {"电灯1∨", "电源1◇"}},
+         trips},
+        {"fed on the inputs, an open switch and a lamp from 出∧ to earth",
+         {{"电源1◇", "漏保1入∧"},
+          {"电源1□", "漏保1入∨"},
+          {"漏保1出∧", "开关1∧"},
+          {"开关1∨", "电灯1∧"},
+          {"电灯1∨", "接地1⊥"}},
+         armed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trace);
@@ -205,9 +222,11 @@ TEST(ResidualCurrentDevice, WorkedHouseholdsOfEachLeakageRule) {
         h.Rcd("漏保1");
         h.Lamp("电灯1");
         h.Item("接地1", "接地");
+        h.Switch("开关1", false);
         for (const auto& [a, b] : c.wires) h.Wire(a, b);
         h.Probe();
         EXPECT_TRUE(h.Has("漏保1", c.state)) << h.Line("漏保1");
+        EXPECT_NE(std::string::npos, h.Summary().find("\"irregular\":false")) << h.Summary();
     }
 }
 
