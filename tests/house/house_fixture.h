@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "house/analysis/house_analysis.h"
 #include "house/analysis/house_probe_report.h"
@@ -118,6 +120,31 @@ class HouseBench {
     std::string output_, summary_;
     std::map<std::string, std::string> lines_;
 };
+
+// Points L, N and three inner points a, b, c, every pair joined by a lamp except L and N: no
+// series point, no parallel pair and no bridge of four points, so the trace settles none of its
+// lamps. Lamps 电灯1 to 电灯9, drawn with `lampGlyph`; the names given join L and N.
+inline void NetworkBeyondThePasses(HouseBench& h, std::vector<std::string> atL, std::vector<std::string> atN,
+                                   int lampGlyph = 21) {
+    const char* pairs[][2] = {{"L", "a"}, {"L", "b"}, {"L", "c"}, {"a", "b"}, {"b", "c"},
+                              {"a", "c"}, {"a", "N"}, {"b", "N"}, {"c", "N"}};
+    std::map<std::string, std::vector<std::string>> at;
+    at["L"] = std::move(atL);
+    at["N"] = std::move(atN);
+    int k = 0;
+    for (const auto& p : pairs) {
+        const std::string lamp = "电灯" + std::to_string(++k);
+        h.Item(lamp, "电灯", 0, lampGlyph);
+        at[p[0]].push_back(lamp + "∧");
+        at[p[1]].push_back(lamp + "∨");
+    }
+    for (const auto& [point, names] : at) {
+        Junction j;
+        j.point = {HouseScene.junctions.Count(), 5};
+        for (const std::string& n : names) j.names.Append(n);
+        HouseScene.junctions.Append(j);
+    }
+}
 
 inline std::string L(const std::string& name, const char* suffix) {
     return name + suffix;

@@ -13,6 +13,7 @@
 #include "house/analysis/meter_load.h"
 #include "house/analysis/pruning.h"
 #include "house_fixture.h"
+#include "model/house_states.h"
 
 namespace {
 
@@ -341,6 +342,18 @@ TEST(MeterLoad, SupplyRulesOfWorkedHouseholds) {
         m.h.Item("接地1", "接地");
         for (const auto& [a, b] : c.wires) m.h.Wire(a, b);
         EXPECT_EQ(c.figure, m.Load()) << m.h.Output();
+    }
+}
+
+// A lamp network the trace cannot settle stays off, lying or upright, and an unlit lamp is a
+// joint for the meter: on an earth return its 出∧ then meets its 入∨, which the meter counts as 20.
+TEST(MeterLoad, AnUnsettledLampNetworkIsAJointLyingOrUpright) {
+    for (const int glyph : {kHouseLampOff, kHouseLampOffUpright}) {
+        SCOPED_TRACE(glyph);
+        MeterBench m(true);
+        NetworkBeyondThePasses(m.h, {"电能表1出∧"}, {"电能表1出∨"}, glyph);
+        EXPECT_EQ(20, m.Load()) << m.h.Output();
+        for (int n = 1; n <= 9; ++n) EXPECT_EQ("off", m.h.LampWord("电灯" + std::to_string(n))) << n;
     }
 }
 

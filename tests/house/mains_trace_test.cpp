@@ -104,30 +104,6 @@ TEST(MainsTrace, LampsInSeriesParallelAndBridgesAreDim) {
     }
 }
 
-// Points L, N and three inner points a, b, c, every pair joined by a lamp except L and N: no
-// series point, no parallel pair and no bridge of four points. Lamps 电灯1 to 电灯9; the names
-// given join L and N.
-void NetworkBeyondThePasses(HouseBench& h, std::vector<std::string> atL, std::vector<std::string> atN) {
-    const char* pairs[][2] = {{"L", "a"}, {"L", "b"}, {"L", "c"}, {"a", "b"}, {"b", "c"},
-                              {"a", "c"}, {"a", "N"}, {"b", "N"}, {"c", "N"}};
-    std::map<std::string, std::vector<std::string>> at;
-    at["L"] = std::move(atL);
-    at["N"] = std::move(atN);
-    int k = 0;
-    for (const auto& p : pairs) {
-        const std::string lamp = "电灯" + std::to_string(++k);
-        h.Lamp(lamp);
-        at[p[0]].push_back(lamp + "∧");
-        at[p[1]].push_back(lamp + "∨");
-    }
-    for (const auto& [point, names] : at) {
-        Junction j;
-        j.point = {HouseScene.junctions.Count(), 5};
-        for (const std::string& n : names) j.names.Append(n);
-        HouseScene.junctions.Append(j);
-    }
-}
-
 TEST(MainsTrace, ANetworkBeyondThePassesIsIrregularAndDimsNothing) {
     HouseBench h;
     h.Mains();
