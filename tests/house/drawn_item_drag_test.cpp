@@ -1,7 +1,7 @@
 // The select tool's drags of annotations, arrows and pen drawings in both grid editors, the diagram
 // board and the household lab, driven through their canvas handlers: what the scene holds while
 // the item is dragged and after the release, the undo step the release takes, and what the
-// picture shows during the drag.
+// picture shows during the drag; and the drag of the whole scene in those two and the lab.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,13 +13,18 @@
 #include "house/house_editor.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
+#include "labedit/lab_editor.h"
+#include "labedit/lab_tools.h"
+#include "labview/lab_port.h"
+#include "model/editor_port.h"
 #include "model/scene.h"
 #include "model/undo.h"
 
 namespace {
 
-// One grid editor as the test drives it: its scene, history, front canvas and canvas handlers.
-struct GridFace {
+// One editor as the test drives it: its scene, history, front canvas and canvas handlers, where
+// its stored drawn items are measured from, and the pixels of one step of a stored part's place.
+struct EditorFace {
     const char* name;
     Scene* scene;
     UndoStack* undo;
@@ -30,28 +35,43 @@ struct GridFace {
     void (*rightPress)(int x, int y, int keys);
     platform::Canvas* (*front)();
     GridGeometry (*grid)();
+    int partStep;
 };
 
-const GridFace kBoard{"board",
-                      &BoardScene,
-                      &BoardUndoStack,
-                      OnBoardCanvasLeftPressed,
-                      OnBoardCanvasMouseMoved,
-                      OnBoardCanvasLeftReleased,
-                      OnBoardCanvasLostFocus,
-                      OnBoardCanvasRightPressed,
-                      [] { return BoardView().frontCanvas; },
-                      BoardGridNow};
-const GridFace kHouse{"household",
-                      &HouseScene,
-                      &HouseUndoStack,
-                      OnHouseCanvasLeftPressed,
-                      OnHouseCanvasMouseMoved,
-                      OnHouseCanvasLeftReleased,
-                      OnHouseCanvasLostFocus,
-                      OnHouseCanvasRightPressed,
-                      [] { return HouseView().frontCanvas; },
-                      HouseGrid};
+const EditorFace kBoard{"board",
+                        &BoardScene,
+                        &BoardUndoStack,
+                        OnBoardCanvasLeftPressed,
+                        OnBoardCanvasMouseMoved,
+                        OnBoardCanvasLeftReleased,
+                        OnBoardCanvasLostFocus,
+                        OnBoardCanvasRightPressed,
+                        [] { return BoardView().frontCanvas; },
+                        BoardGridNow,
+                        kGridCell};
+const EditorFace kHouse{"household",
+                        &HouseScene,
+                        &HouseUndoStack,
+                        OnHouseCanvasLeftPressed,
+                        OnHouseCanvasMouseMoved,
+                        OnHouseCanvasLeftReleased,
+                        OnHouseCanvasLostFocus,
+                        OnHouseCanvasRightPressed,
+                        [] { return HouseView().frontCanvas; },
+                        HouseGrid,
+                        kGridCell};
+// The lab keeps parts, wires and drawn items in the canvas's own pixels.
+const EditorFace kLab{"lab",
+                      &LabScene,
+                      &LabUndoStack,
+                      OnLabCanvasLeftPressed,
+                      OnLabCanvasMouseMoved,
+                      OnLabCanvasLeftReleased,
+                      nullptr,
+                      OnLabCanvasRightPressed,
+                      [] { return LabFrontCanvas; },
+                      [] { return GridGeometry{}; },
+                      1};
 
 constexpr int32_t kRed = 0x0000FF, kBlue = 0xFF0000;  // as the scene stores colours: 0xBBGGRR
 
@@ -79,12 +99,18 @@ class DrawnItemDrag : public ::testing::Test {
     static void Reset() {
         BoardScene = Scene();
         HouseScene = Scene();
+        LabScene = Scene();
         ResetBoardEditorState();
         ResetHouseEditorState();
+        ResetLabEditorState();
         BoardUndoStack.Clear();
         HouseUndoStack.Clear();
+        LabUndoStack.Clear();
+        LabSelectedComponent = LabMultimeter = 0;
         TheBoardControls = EditorControls{};
         TheHouseControls = EditorControls{};
+        TheLabControls = EditorControls{};
+        TheLabPort = LabPort{};
         TheHouseAnalysisPort = HouseAnalysisPort();
         BoardView().gridShown = HouseView().gridShown = 0;
         BoardView().annotationBoxShown = HouseView().annotationBoxShown = nullptr;
@@ -120,7 +146,7 @@ class DrawnItemDrag : public ::testing::Test {
 TEST_F(DrawnItemDrag, TheStoredItemMovesAtTheReleaseOnly) {
     enum class Kind { Annotation, Arrow, PenDrawing };
     struct Case {
-        const GridFace* face;
+        const EditorFace* face;
         Kind kind;
         bool storedFollows;  // the stored item follows every move
     };
@@ -196,7 +222,7 @@ TEST_F(DrawnItemDrag, TheStoredItemMovesAtTheReleaseOnly) {
 // An annotation dragged onto a later one is drawn over it until the release, which stores it under
 // it again in the list's order; the picture moves from its old place, which shows the board behind.
 TEST_F(DrawnItemDrag, TheDraggedAnnotationIsDrawnOverTheOthers) {
-    for (const GridFace* face : {&kBoard, &kHouse}) {
+    for (const EditorFace* face : {&kBoard, &kHouse}) {
         SCOPED_TRACE(face->name);
         Reset();
         face->scene->annotations.Append(Note(100, 200, kRed));
@@ -237,6 +263,79 @@ TEST_F(DrawnItemDrag, TheBoardsDraggedPenDrawingKeepsItsPlaceInTheList) {
     OnBoardCanvasLeftReleased(grid.left + 200, grid.top + 100, 0);
     EXPECT_EQ(boardFront.GetPixel(grid.left + 200, grid.top + 100), kBlue);
     EXPECT_EQ(BoardScene.penDrawings[1].strokes[1].points[1], (Point{100, 100}));
+}
+
+// A drag of the whole scene one step right and three down, in each editor: every part, wire point
+// and junction moves by those steps (a grid editor's cells, the lab's pixels), and every
+// annotation, arrow and pen stroke by the same distance in pixels, its x by the one and its y by
+// the other, keeping its size, its shaft and its look; one undo step.
+TEST_F(DrawnItemDrag, TheWholeSceneMovesEachWayByItsOwnAmount) {
+    const Point steps{1, 3};
+    for (const EditorFace* face : {&kBoard, &kHouse, &kLab}) {
+        SCOPED_TRACE(face->name);
+        Reset();
+        Scene& s = *face->scene;
+        Component lamp;
+        lamp.name = lamp.label = "电灯1";
+        lamp.kind = "电灯";
+        lamp.glyph = 21;
+        lamp.x = 4;
+        lamp.y = 5;
+        s.components.Append(lamp);
+        Wire w;
+        w.number = 1;
+        w.path = List<Point>{{8, 8}, {8, 12}, {11, 12}};
+        s.wires.Append(w);
+        if (face->partStep == kGridCell) {  // the lab keeps no junctions
+            Junction j;
+            j.point = {8, 8};
+            s.junctions.Append(j);
+        }
+        Annotation note = Note(50, 120, kRed);
+        s.annotations.Append(note);
+        Arrow arrow;
+        arrow.startX = 200;
+        arrow.startY = 260;
+        arrow.dx = 40;
+        arrow.dy = -20;
+        arrow.headLength = 15;
+        arrow.shaftWidth = 3;
+        s.arrows.Append(arrow);
+        PenDrawing d;
+        d.strokes.Append(PenStroke{List<Point>{{400, 310}, {450, 330}}, kBlue, 2});
+        d.strokes.Append(PenStroke{List<Point>{{420, 360}}, kBlue, 2});
+        s.penDrawings.Append(d);
+        const Scene before = s;
+
+        const GridGeometry grid = face->grid();
+        const Point from{grid.left + 500, grid.top + 200};  // on nothing
+        const Point by{kGridCell * steps.x, kGridCell * steps.y};
+        const int px = by.x / face->partStep, py = by.y / face->partStep;
+        face->press(from.x, from.y, 0);
+        face->move(from.x + by.x / 2, from.y + by.y / 2, 0);
+        face->move(from.x + by.x, from.y + by.y, 0);
+        face->release(from.x + by.x, from.y + by.y, 0);
+
+        Scene want = before;
+        for (Component& c : want.components) c.x += px, c.y += py;
+        for (Wire& wire : want.wires)
+            for (Point& p : wire.path) p = {p.x + px, p.y + py};
+        for (Junction& j : want.junctions) j.point = {j.point.x + px, j.point.y + py};
+        for (Annotation& a : want.annotations) a.left += by.x, a.top += by.y;
+        for (Arrow& a : want.arrows) a.startX += by.x, a.startY += by.y;
+        for (PenDrawing& drawing : want.penDrawings)
+            for (PenStroke& stroke : drawing.strokes)
+                for (Point& p : stroke.points) p = {p.x + by.x, p.y + by.y};
+        EXPECT_EQ(s.components[1].x, want.components[1].x);
+        EXPECT_EQ(s.components[1].y, want.components[1].y);
+        EXPECT_EQ(s.annotations[1].left, want.annotations[1].left);
+        EXPECT_EQ(s.annotations[1].top, want.annotations[1].top);
+        EXPECT_EQ(s.arrows[1].startX, want.arrows[1].startX);
+        EXPECT_EQ(s.arrows[1].startY, want.arrows[1].startY);
+        EXPECT_EQ(s.penDrawings[1].strokes[1].points[2].y, want.penDrawings[1].strokes[1].points[2].y);
+        EXPECT_TRUE(s == want) << "every item, each point of it";
+        EXPECT_EQ(face->undo->Count(), 1);
+    }
 }
 
 }  // namespace
