@@ -113,6 +113,47 @@ TEST_F(HouseDrag, AnItemDroppedOnTheMainsEntryFreesItsPlace) {
     EXPECT_EQ(0, HouseKindSerials[1]);
 }
 
+// A grabbed arrow is drawn in its pass until the first move, then once, after everything else,
+// from the drag position; the stored one stays where it was until the release stores it there.
+TEST_F(HouseDrag, ADraggedArrowIsDrawnOnceAndLastAtTheDragPosition) {
+    HouseView().gridShown = 0;
+    Add("电灯", 21, 4, 0);
+    Arrow arrow;
+    arrow.startX = 200;
+    arrow.startY = 300;
+    arrow.headLength = 10;
+    arrow.shaftWidth = 2;
+    arrow.dx = 40;
+    HouseScene.arrows.Append(arrow);
+    PenDrawing d;
+    d.strokes.Append(PenStroke{});
+    d.strokes[1].points = List<Point>{{10, 380}, {20, 380}};
+    HouseScene.penDrawings.Append(d);
+    const Scene stored = HouseScene;
+    const Point o{HouseView().grid.left, HouseView().grid.top};
+    Use(ToolId::Select);
+
+    Press(o.x + 220, o.y + 300);  // on the shaft
+    Record();
+    RedrawHouse();
+    EXPECT_EQ(Count("Polygon("), 1);
+    EXPECT_LT(Find("Polygon("), Find("Polyline(50 421;"));  // in its pass, under the pen drawings
+    Record();
+    Move(o.x + 210, o.y + 260);  // its start to (190, 260), its tip to (230, 260)
+    EXPECT_EQ(Count("Polygon("), 1);
+    EXPECT_NE(Find("Polygon(270 301;"), -1);
+    EXPECT_GT(Find("Polygon("), Find("Polyline(50 421;"));
+    EXPECT_GT(Find("Polygon("), Find("DrawPictureTransparent("));
+    EXPECT_EQ(HouseScene, stored);
+    Release(o.x + 210, o.y + 260);
+    EXPECT_EQ((Point{190, 260}), (Point{HouseScene.arrows[1].startX, HouseScene.arrows[1].startY}));
+    Record();
+    RedrawHouse();
+    EXPECT_EQ(Count("Polygon("), 1);
+    EXPECT_NE(Find("Polygon(270 301;"), -1);
+    EXPECT_LT(Find("Polygon("), Find("Polyline(50 421;"));  // back in its pass
+}
+
 TEST_F(HouseDrag, TheWholeSceneMovesByWholeCellsHalvesAwayFromZero) {
     struct Case {
         int by, cells;
