@@ -2,6 +2,7 @@
 #include <array>
 
 #include "house/house_editor.h"
+#include "house/house_glyphs.h"
 #include "house/house_tools.h"
 #include "junctions/grid_editor.h"
 #include "platform/window.h"
@@ -15,7 +16,7 @@ struct GlyphRemap {
     int leftRight, upDown, clockwise, counterClockwise;
 };
 // clang-format off
-constexpr std::array<GlyphRemap, 37> kRemaps = {{
+constexpr std::array<GlyphRemap, kHouseGlyphCount> kRemaps = {{
     {1, 1, 1, 1},     {2, 2, 2, 2},     {3, 3, 3, 3},     {4, 4, 4, 4},
     {5, 5, 7, 7},     {6, 6, 8, 8},     {7, 7, 5, 5},     {8, 8, 6, 6},
     {9, 12, 18, 15},  {11, 13, 19, 17}, {10, 14, 20, 16}, {12, 9, 15, 18},
@@ -28,6 +29,16 @@ constexpr std::array<GlyphRemap, 37> kRemaps = {{
     {37, 37, 37, 37},
 }};
 // clang-format on
+
+// A code without its row would be left all zeros, and an item drawn with it could neither flip
+// nor turn: every row must lead to codes of the glyph table.
+constexpr bool EveryCodeHasItsRemap() {
+    for (const GlyphRemap& r : kRemaps)
+        for (int code : {r.leftRight, r.upDown, r.clockwise, r.counterClockwise})
+            if (code < 1 || code > kHouseGlyphCount) return false;
+    return true;
+}
+static_assert(EveryCodeHasItsRemap(), "each household glyph code needs its row in kRemaps");
 
 // A code outside the table comes only from a damaged file; it has no picture to turn.
 const GlyphRemap* RemapOf(int code) {

@@ -1,6 +1,7 @@
 // Mirroring and turning household items: the code tables, the state word that follows the code,
 // and the connections rebuilt where the terminals now lie.
 #include "canvas1_fixture.h"
+#include "house/house_glyphs.h"
 
 namespace {
 
@@ -16,8 +17,15 @@ int Unlit(int code) {
 }
 
 TEST(HouseGlyphMoves, TurnsAndMirrorsComeBackToEveryCode) {
-    for (int code = 1; code <= 37; ++code) {
+    for (int code = 1; code <= kHouseGlyphCount; ++code) {
         SCOPED_TRACE(code);
+        // Every move leads to a code of the same kind.
+        for (GlyphMove move : {GlyphMove::FlipLeftRight, GlyphMove::FlipUpDown, GlyphMove::TurnClockwise,
+                               GlyphMove::TurnCounterClockwise}) {
+            const HouseGlyphRow* to = FindHouseGlyphRow(Turn(move, code));
+            ASSERT_NE(to, nullptr) << static_cast<int>(move);
+            EXPECT_EQ(to->kind, FindHouseGlyphRow(code)->kind) << static_cast<int>(move);
+        }
         int cw = code, ccw = code;
         for (int k = 0; k < 4; ++k) {
             cw = Turn(GlyphMove::TurnClockwise, cw);
@@ -39,7 +47,7 @@ TEST(HouseGlyphMoves, TurnsAndMirrorsComeBackToEveryCode) {
     EXPECT_EQ(Turn(GlyphMove::TurnCounterClockwise, 26), 28);
     // A damaged file's code has no picture to turn.
     EXPECT_EQ(Turn(GlyphMove::TurnClockwise, 0), 0);
-    EXPECT_EQ(Turn(GlyphMove::FlipLeftRight, 38), 0);
+    EXPECT_EQ(Turn(GlyphMove::FlipLeftRight, kHouseGlyphCount + 1), 0);
 }
 
 using HouseFlipTest = HouseCanvasPressTest;
