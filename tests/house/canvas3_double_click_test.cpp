@@ -2,6 +2,8 @@
 // delete tool's double click that clears the drawing.
 #include "canvas3_fixture.h"
 #include "house/house_attach.h"
+#include "house/house_glyphs.h"
+#include "house/house_operate.h"
 #include "model/scene.h"
 
 namespace {
@@ -40,6 +42,53 @@ TEST_F(HouseOperate, ADoubleClickGivesTheItemItsNextCodeAndState) {
         EXPECT_EQ(1, Steps()) << what;
         EXPECT_EQ(1, analyses) << what;
         EXPECT_EQ((std::vector<int>{item}), shown) << what;
+    }
+}
+
+// Every code of the glyph table against the click table by its kind: a code of a kind a pupil
+// switches gives another code of its kind in each quarter of its picture, and a residual-current
+// device has its test button; no other code answers.
+TEST(HouseClickTable, EveryCodeOfASwitchedKindHasItsRow) {
+    for (int code = 1; code <= kHouseGlyphCount; ++code) {
+        SCOPED_TRACE(code);
+        const HouseKind kind = FindHouseGlyphRow(code)->kind;
+        bool switched = false, testButton = false;
+        switch (kind) {
+            case HouseKind::Meter:  // between its two looks
+            case HouseKind::Switch:
+            case HouseKind::DoubleThrow:
+            case HouseKind::AirBreaker:
+                switched = true;
+                break;
+            case HouseKind::ResidualCurrentDevice:
+                switched = testButton = true;
+                break;
+            // Nothing to switch: the analysis lights the lamps, the rest have one position.
+            case HouseKind::MainsTwoWire:
+            case HouseKind::MainsThreeWire:
+            case HouseKind::Earth:
+            case HouseKind::Lamp:
+            case HouseKind::TwoPinSocket:
+            case HouseKind::ThreePinSocket:
+            case HouseKind::Other:
+                break;
+        }
+        for (const Point at : {Point{10, 10}, Point{50, 10}, Point{10, 50}, Point{50, 50}}) {
+            SCOPED_TRACE(testing::Message() << "at " << at.x << "," << at.y);
+            const int after = HouseGlyphAfterDoubleClick(code, at.x, at.y);
+            if (!switched) {
+                EXPECT_EQ(after, 0);
+                continue;
+            }
+            const HouseGlyphRow* row = FindHouseGlyphRow(after);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->kind, kind);
+            EXPECT_NE(after, code);
+        }
+        int onButton = 0;
+        for (int dy = 0; dy < 90; ++dy)
+            for (int dx = 0; dx < 90; ++dx) onButton += IsOnHouseTestButton(code, dx, dy);
+        EXPECT_EQ(onButton > 0, testButton);
     }
 }
 
