@@ -1,4 +1,4 @@
-// The board's symbols: the glyph table's drawing columns, the 48 pictures, and what one component
+// The board's symbols: the glyph table's drawing columns, its pictures, and what one component
 // draws with names and marks shown or hidden.
 #include "board/board_symbols.h"
 
@@ -30,7 +30,7 @@ TEST(GlyphTableDrawing, EveryCodesStubsLieExactlyOnItsTerminalSides) {
         EXPECT_EQ(stubs.Count(), terminals);  // each side once
     }
     EXPECT_TRUE(GlyphStubSides(0).IsEmpty());
-    EXPECT_TRUE(GlyphStubSides(49).IsEmpty());
+    EXPECT_TRUE(GlyphStubSides(kGlyphCount + 1).IsEmpty());
 }
 
 TEST(GlyphTableDrawing, PicturesAreFiftyEightSquareBlackOnWhiteWithLeadsOnTheTerminalSides) {
@@ -107,7 +107,7 @@ TEST_F(BoardSymbolsTest, PartsInOrderAndNothingOutsideTheCodes) {
     DrawBoardComponent(back, 1, 100, 50);
     EXPECT_EQ(Ops("Line("), (std::vector<std::string>{"Line(99,80,101,80)", "Line(130,49,130,51)"}));
 
-    for (int code : {0, 49, -1}) {
+    for (int code : {0, kGlyphCount + 1, -1}) {
         BoardScene.components[1].glyph = code;
         Record();
         DrawBoardComponent(back, 1, 100, 50);

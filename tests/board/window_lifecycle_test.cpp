@@ -2,6 +2,7 @@
 // the preferences read at the opening, and a gesture cut off by the closing.
 #include <string>
 
+#include "junctions/glyph_table.h"
 #include "platform/screen.h"
 #include "window_fixture.h"
 
@@ -40,7 +41,7 @@ TEST_F(BoardWindowTest, OpenCloseOpenStartsFromTheSameState) {
         platform::Window& w = Open();
         EXPECT_EQ(BoardWindowOpen, 1);
         EXPECT_EQ(w.Caption(), "电路图手绘板");
-        EXPECT_EQ(BoardPictures.Count(), 48);
+        EXPECT_EQ(BoardPictures.Count(), kGlyphCount);
         EXPECT_EQ(BoardView().toolNames.Count(), 17);
         EXPECT_EQ(BoardToolCount(), 17);
         EXPECT_EQ(BoardView().toolNames[1], "电源");

@@ -154,7 +154,7 @@ TEST(HouseTerminalTable, EveryCodesTerminalsSitOnItsEdgeAndTicksAndPointIntoIt) 
         }
     }
     EXPECT_EQ(FindHouseGlyphRow(0), nullptr);
-    EXPECT_EQ(FindHouseGlyphRow(38), nullptr);
+    EXPECT_EQ(FindHouseGlyphRow(kHouseGlyphCount + 1), nullptr);
 }
 
 TEST(HouseTerminalTable, TerminalsOfAnItemByItsGlyph) {

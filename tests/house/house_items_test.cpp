@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "house/house_footprints.h"
 #include "house/house_glyphs.h"
 #include "house_canvas_fixture.h"
 #include "labview/pictures.h"
@@ -23,17 +24,15 @@ TEST_F(HouseItemsTest, EveryGlyphHasItsPictureAndEveryLeadEndsOnItsTick) {
     const List<HouseGlyphRow>& table = HouseGlyphTable();
     ASSERT_EQ(table.Count(), kHouseGlyphCount);
     EXPECT_EQ(FindHouseGlyphRow(0), nullptr);
-    EXPECT_EQ(FindHouseGlyphRow(38), nullptr);
-    ASSERT_EQ(HousePictures.Count(), 37);
-    for (int code = 1; code <= 37; ++code) {
+    EXPECT_EQ(FindHouseGlyphRow(kHouseGlyphCount + 1), nullptr);
+    ASSERT_EQ(HousePictures.Count(), kHouseGlyphCount);
+    for (int code = 1; code <= kHouseGlyphCount; ++code) {
         SCOPED_TRACE(code);
         const HouseGlyphRow& row = table[code];
         EXPECT_EQ(row.code, code);
-        // Pictures are 2 pixels less than the footprint each way.
-        const int w = code == 3 || code == 37                                ? 148
-                      : code == 1 || code == 2 || (code >= 25 && code <= 32) ? 88
-                                                                             : 58;
-        const int h = code == 3 || code == 37 ? 178 : code == 2 ? 118 : w;
+        // Pictures are 2 pixels less than their kind's footprint each way.
+        const HouseFootprint footprint = HouseFootprintOf(row.kind);
+        const int w = kGridCell * footprint.columns - 2, h = kGridCell * footprint.rows - 2;
         const platform::Picture& pic = HousePictures[code];
         ASSERT_EQ(pic.Width(), w);
         ASSERT_EQ(pic.Height(), h);

@@ -42,9 +42,9 @@ TEST(GlyphTable, RowsStandInCodeOrderAndServeKindsOfTheBoard) {
 }
 
 TEST(GlyphTable, CodesOutsideTheTableHaveNoTerminals) {
-    for (int code : {0, -1, 49, 1000})
+    for (int code : {0, -1, kGlyphCount + 1, 1000})
         for (Side side : kSides) EXPECT_STREQ(GlyphSuffix(code, side), "") << code;
-    EXPECT_EQ(FindGlyphRow(49), nullptr);
+    EXPECT_EQ(FindGlyphRow(kGlyphCount + 1), nullptr);
     EXPECT_FALSE(GlyphServesKind(0, BoardKind::Source));
 }
 
@@ -114,6 +114,7 @@ TEST(BoardGeometry, AnnotationAtItsBounds) {
 
 TEST(BoardGeometry, TerminalsOfEveryCode) {
     // Expected suffixes per code, left right top bottom; "-" for none.
+    constexpr int kPast = kGlyphCount + 1;
     const std::map<int, std::array<const char*, 4>> expected = {
         {1, {"∧", "∨", "-", "-"}},        {2, {"∨", "∧", "-", "-"}},        {3, {"-", "-", "∧", "∨"}},
         {4, {"-", "-", "∨", "∧"}},        {5, {"∧", "∨", "-", "-"}},        {6, {"∧", "∨", "-", "-"}},
@@ -131,7 +132,7 @@ TEST(BoardGeometry, TerminalsOfEveryCode) {
         {40, {"-", "右∨", "-", "右∧"}},   {41, {"右∧", "-", "左∧", "-"}},   {42, {"右∧", "-", "-", "右∨"}},
         {43, {"-", "右∧", "左∧", "-"}},   {44, {"-", "右∧", "-", "右∨"}},   {45, {"∧", "∨", "-", "-"}},
         {46, {"-", "-", "∧", "∨"}},       {47, {"∧", "∨", "-", "-"}},       {48, {"-", "-", "∧", "∨"}},
-        {0, {"-", "-", "-", "-"}},        {49, {"-", "-", "-", "-"}},       {-3, {"-", "-", "-", "-"}},
+        {0, {"-", "-", "-", "-"}},        {kPast, {"-", "-", "-", "-"}},    {-3, {"-", "-", "-", "-"}},
     };
     const Point nodes[] = {{5, 8}, {7, 8}, {6, 7}, {6, 9}};  // a block at (5, 7): left, right, top, bottom
     for (const auto& [code, suffixes] : expected) {

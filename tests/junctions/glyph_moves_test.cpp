@@ -56,8 +56,10 @@ bool SideOf(int code, const std::string& suffix, Side& side) {
     return false;
 }
 
+// A code a drag turns into another (a rheostat with a hidden end) is not a picture of its own
+// that flips and turns; every other code is.
 bool Complete(int code) {
-    return (code >= 1 && code <= 36) || (code >= 45 && code <= 48);
+    return GlyphAtDragStart(code) == code;
 }
 
 TEST(GlyphMoves, FlipsAndTurnsComposeAsTheMovesOfASquare) {
@@ -120,7 +122,7 @@ TEST(GlyphMoves, HiddenEndRheostatsMoveAsTheirFullCodesAndOutsideCodesGiveZero) 
         if (c < 37 || c > 44) {
             EXPECT_EQ(GlyphAtDragStart(c), c);
         }
-    for (int c : {0, -1, 49, 100})
+    for (int c : {0, -1, kGlyphCount + 1, 100})
         for (GlyphMove m : kMoves) EXPECT_EQ(GlyphAfterMove(c, m), 0) << c;
     // Examples the panel's users see.
     EXPECT_EQ(CW(CW(1)), 2);
@@ -185,7 +187,7 @@ TEST(GlyphMoves, DoubleClickBySwitchHalfAndRheostatEnd) {
                           {21, true, true, 1, 0},
                           {45, false, false, 0, 0},
                           {0, false, false, 0, 0},
-                          {49, false, false, 0, 0}};
+                          {kGlyphCount + 1, false, false, 0, 0}};
     for (const Case& k : cases)
         EXPECT_EQ(GlyphAfterDoubleClick(k.code, k.right, k.lower, k.freeEnd), k.want)
             << k.code << " right " << k.right << " lower " << k.lower << " free " << k.freeEnd;
