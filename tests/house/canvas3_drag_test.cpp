@@ -118,16 +118,9 @@ TEST_F(HouseDrag, AnItemDroppedOnTheMainsEntryFreesItsPlace) {
 TEST_F(HouseDrag, ADraggedArrowIsDrawnOnceAndLastAtTheDragPosition) {
     HouseView().gridShown = 0;
     Add("电灯", 21, 4, 0);
-    Arrow arrow;
-    arrow.startX = 200;
-    arrow.startY = 300;
-    arrow.headLength = 10;
-    arrow.shaftWidth = 2;
-    arrow.dx = 40;
-    HouseScene.arrows.Append(arrow);
+    HouseScene.arrows.Append(Arrow{0, 0, 10, 2, 200, 300, 40, 0});  // from (200, 300) to (240, 300)
     PenDrawing d;
-    d.strokes.Append(PenStroke{});
-    d.strokes[1].points = List<Point>{{10, 380}, {20, 380}};
+    d.strokes.Append(PenStroke{List<Point>{{10, 380}, {20, 380}}});
     HouseScene.penDrawings.Append(d);
     const Scene stored = HouseScene;
     const Point o{HouseView().grid.left, HouseView().grid.top};

@@ -293,14 +293,7 @@ TEST_F(DrawnItemDrag, TheWholeSceneMovesEachWayByItsOwnAmount) {
         }
         Annotation note = Note(50, 120, kRed);
         s.annotations.Append(note);
-        Arrow arrow;
-        arrow.startX = 200;
-        arrow.startY = 260;
-        arrow.dx = 40;
-        arrow.dy = -20;
-        arrow.headLength = 15;
-        arrow.shaftWidth = 3;
-        s.arrows.Append(arrow);
+        s.arrows.Append(Arrow{0, 0, 15, 3, 200, 260, 40, -20});  // from (200, 260), head 15, shaft 3
         PenDrawing d;
         d.strokes.Append(PenStroke{List<Point>{{400, 310}, {450, 330}}, kBlue, 2});
         d.strokes.Append(PenStroke{List<Point>{{420, 360}}, kBlue, 2});
