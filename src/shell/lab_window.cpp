@@ -126,10 +126,6 @@ void BindHandlers(platform::Window& w) {
     w.Get(lab_controls::kScrollButton).handlers.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnLabToolBoxScrollPressed();
     };
-    // The wheel over the component box moves its entries; the buttons' copies take it along.
-    for (const char* name : {lab_controls::kFirstToolButton, lab_controls::kComponentBoxTop,
-                             lab_controls::kComponentBoxBottom, lab_controls::kScrollButton})
-        w.Get(name).handlers.wheel = [](const platform::MouseEvent& e) { OnLabToolBoxWheel(e.notches); };
     w.Get(lab_controls::kPromptBox).handlers.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnLabAnnotationCommitPressed();
     };
