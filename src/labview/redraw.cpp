@@ -80,10 +80,11 @@ auto Surroundings(const std::vector<ComponentLook>& looks) {
     static const PenStroke noStroke;
     static const Point noPoint;
     const bool arrow = LabGesture.arrowInProgress == 1;
+    const bool clock = ShowClock == 1 && LabPowered == 1;
     return std::tuple(
         WireThickness, LargeLabelText, ComponentLabelMode, ItalicLetterR, TextOnlyWarning, ShowClock,
         TerminalTagMode, BurntLampUnchanged, LabelFont, ManualZeroing, LabPowered, ClockFrozen,
-        FlaskHeatingTimeMs, LabGesture.wiringInProgress,
+        FlaskHeatingTimeMs, clock ? LabClockCorner() : noPoint, LabGesture.wiringInProgress,
         LabGesture.wiringInProgress == 1 ? LabGesture.wirePath : noPoints, LabToolSettings.colour,
         LabGesture.strokeInProgress, LabGesture.strokeInProgress == 1 ? LabGesture.strokeDraft : noStroke,
         LabGesture.arrowInProgress, arrow ? LabToolSettings.arrowKind : 0,
@@ -206,6 +207,7 @@ struct DrawnLab {
     std::vector<ComponentLook> spare;  // the looks before, whose storage the next redraw reuses
     std::vector<LookBoxes> boxes;      // of `looks`, once a step has needed them
     std::vector<LabBox> flames;
+    bool drawing = false;  // a redraw is under way (a scroll of the canvas may come in its midst)
 };
 
 DrawnLab& Drawn() {
@@ -470,6 +472,7 @@ void RedrawLab(int readings) {
 
     platform::Canvas& canvas = LabBackCanvasRef();
     DrawnLab& drawn = Drawn();
+    drawn.drawing = true;
     // The looks are made in the storage of those before the last (their texts' too); a component's
     // kind is the one it had at the last redraw while its kind text is the same.
     std::vector<ComponentLook> looks = std::move(drawn.spare);
@@ -498,6 +501,7 @@ void RedrawLab(int readings) {
     drawn.spare = std::move(drawn.looks);
     drawn.looks = std::move(looks);
     drawn.flames = std::move(flames);
+    drawn.drawing = false;
     if (LabFrontCanvas && LabFrontCanvas != &canvas) LabFrontCanvas->Show(canvas);
 
     // Without readings the prompt box keeps what a tool has just written there; the sign above
@@ -509,6 +513,11 @@ void RedrawLab(int readings) {
         if (DialWindow2Open == 1 && LabViewPort.redrawMeterDial) LabViewPort.redrawMeterDial(2);
         if (MultimeterWindowOpen == 1 && LabViewPort.drawMultimeterWindow) LabViewPort.drawMultimeterWindow();
     }
+}
+
+void OnLabCanvasScrolled() {
+    // The extent a redraw sets may move the view; that redraw places the clock after it.
+    if (ShowClock == 1 && LabPowered == 1 && !Drawn().drawing) RedrawLab();
 }
 
 void UpdateLabPrompt() {

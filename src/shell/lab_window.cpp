@@ -9,6 +9,7 @@
 #include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
+#include "labview/redraw.h"
 #include "platform/app.h"
 #include "platform/picture.h"
 #include "shell/arrow_settings.h"
@@ -146,6 +147,7 @@ void BindHandlers(platform::Window& w) {
         if (e.button == platform::MouseLeft) OnLabCanvasDoubleClicked(e.x, e.y, e.keys);
     };
     canvas.wheel = [](const platform::MouseEvent& e) { OnLabCanvasWheel(e.notches); };
+    canvas.scrolled = OnLabCanvasScrolled;
 
     // Moving the mouse from the canvas onto the controls around it abandons the canvas gesture.
     for (const char* name :
