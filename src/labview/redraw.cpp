@@ -268,10 +268,10 @@ std::vector<LabBox> LeadsBoxes(const Component& m) {
 // part. Held so that a file whose items lie far out cannot ask for rasters of gigabytes.
 constexpr int64_t kMostScrolledWidth = 4096, kMostScrolledHeight = 3072;
 
-// How far right and down the lab holds something a user grabs: every component's picture, the
-// multimeter's probe pens, every wire, annotation, arrow and pen stroke. Labels and marks beside
-// them are left out, so that a lab which fits its canvas never gains a scroll bar.
-std::pair<int, int> SceneExtent(const std::vector<ComponentLook>& looks) {
+// How far right and down the lab holds something a user grabs or reads: every component's picture
+// and label, the multimeter's probe pens, every wire, annotation, arrow and pen stroke. A label
+// is measured as it is written on `canvas`.
+std::pair<int, int> SceneExtent(platform::Canvas& canvas, const std::vector<ComponentLook>& looks) {
     int64_t right = 0, bottom = 0;
     auto take = [&](int64_t x, int64_t y) {
         right = std::max(right, x);
@@ -297,6 +297,13 @@ std::pair<int, int> SceneExtent(const std::vector<ComponentLook>& looks) {
     for (const PenDrawing& d : LabScene.penDrawings)
         for (const PenStroke& s : d.strokes)
             for (const Point& p : s.points) take(int64_t{p.x} + s.width, int64_t{p.y} + s.width);
+    // Labels last: only one whose widest reach passes what is taken already is measured.
+    for (const ComponentLook& look : looks) {
+        const LabBox reach = LabComponentLabelBox(look);
+        if (reach.IsEmpty() || (reach.right <= right && reach.bottom <= bottom)) continue;
+        const LabBox b = LabComponentLabelDrawnBox(canvas, look);
+        if (!b.IsEmpty()) take(b.right, b.bottom);
+    }
     return {static_cast<int>(std::min(right, kMostScrolledWidth)),
             static_cast<int>(std::min(bottom, kMostScrolledHeight))};
 }
@@ -304,7 +311,7 @@ std::pair<int, int> SceneExtent(const std::vector<ComponentLook>& looks) {
 // The front canvas takes the lab's extent, and the back one, drawn in its place, the front's size.
 void FitCanvasesToScene(platform::Canvas& back, const std::vector<ComponentLook>& looks) {
     if (!LabFrontCanvas || LabFrontCanvas == &back) return;
-    const auto [width, height] = SceneExtent(looks);
+    const auto [width, height] = SceneExtent(back, looks);
     LabViewPort.setCanvasExtent(width, height);
     if (back.Width() == LabFrontCanvas->Width() && back.Height() == LabFrontCanvas->Height()) return;
     back.Resize(LabFrontCanvas->Width(), LabFrontCanvas->Height());

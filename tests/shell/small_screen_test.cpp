@@ -282,3 +282,32 @@ TEST_F(ShellTest, TheClockStandsInTheCornerOfTheShownCanvas) {
     ShowClock = 1;
     ClockFrozen = LabPowered = 0;
 }
+
+// The lowest part's label lies inside the canvas the window scrolls over, and so inside the
+// picture 存图片 saves from it: the canvas reaches below the label, not only below the part.
+TEST_F(ShellTest, TheLowestPartsLabelLiesInsideTheScrolledCanvas) {
+    Window& lab = Start();
+    Control& canvas = lab.Get(lab_controls::kFrontCanvas);
+    Component resistor;
+    const LabKindRow* row = FindLabKindRow("电阻");
+    ASSERT_NE(row, nullptr);
+    InitComponentDefaults("电阻", LabScene.components, Editor::Lab, ++LabKindSerials[row->serialSlot], 300,
+                          900, resistor);
+    ASSERT_FALSE(resistor.label.empty());
+    LabScene.components.Append(resistor);
+    for (const SmallScreen& s : kScreens) {
+        SCOPED_TRACE(s.what);
+        ShowAtSmallScreen(lab, s);
+        const LabBox part = LabComponentPictureBox(LookOf(LabScene.components[1]));
+        ASSERT_GT(part.bottom, canvas.Bounds().height);
+        const Canvas* saved = TheLabPort.canvasImage();
+        ASSERT_EQ(saved, &canvas.Raster());
+        // The label's lowest written row, below the picture: none when the canvas ends at it.
+        int lowest = -1;
+        for (int y = static_cast<int>(part.bottom); y < saved->Height(); ++y)
+            for (int x = static_cast<int>(part.left); x < part.right; ++x)
+                if (saved->GetPixel(x, y) != 0x00FFFFFF) lowest = y;
+        EXPECT_GT(lowest, part.bottom) << "the label lies beyond the canvas";
+        EXPECT_LT(lowest, saved->Height() - 1) << "the label is cut at the canvas's edge";
+    }
+}
