@@ -62,6 +62,14 @@ struct SmallScreen {
 };
 constexpr SmallScreen kScreens[] = {{"1366x768", 1366, 768 - 30}, {"1920x1080 at 2", 960, 540 - 30}};
 
+// A dry cell placed by a press with the tool the lab starts with, then the select tool chosen.
+void PlaceADryCellAndSelect(Window& lab) {
+    Control& canvas = lab.Get(lab_controls::kFrontCanvas);
+    canvas.SimulateMouse(Control::SimPress, 200, 200);
+    canvas.SimulateMouse(Control::SimRelease, 200, 200);
+    lab.Get(lab_controls::kSelectRadio).Click();
+}
+
 // Lays the window out at each small screen's size and checks every page `showPage` turns to.
 void CheckAtSmallScreens(Window& w, const WindowForm& form, int pages,
                          const std::function<void(int)>& showPage) {
@@ -119,10 +127,8 @@ TEST_F(ShellTest, TheLabFitsAndReadsWholeOnTheSmallestScreens) {
 TEST_F(ShellTest, TheLabCanvasScrollsToPartsBeyondItsView) {
     Window& lab = Start();
     Control& canvas = lab.Get(lab_controls::kFrontCanvas);
-    canvas.SimulateMouse(Control::SimPress, 200, 200);
-    canvas.SimulateMouse(Control::SimRelease, 200, 200);
+    PlaceADryCellAndSelect(lab);
     ASSERT_EQ(LabScene.components.Count(), 1);
-    lab.Get(lab_controls::kSelectRadio).Click();
     for (const SmallScreen& s : kScreens) {
         SCOPED_TRACE(s.what);
         lab.SetState(StateNormal);
@@ -239,12 +245,10 @@ void ShowAtSmallScreen(Window& lab, const SmallScreen& s) {
 TEST_F(ShellTest, TheClockStandsInTheCornerOfTheShownCanvas) {
     Window& lab = Start();
     Control& canvas = lab.Get(lab_controls::kFrontCanvas);
-    canvas.SimulateMouse(Control::SimPress, 200, 200);
-    canvas.SimulateMouse(Control::SimRelease, 200, 200);
+    PlaceADryCellAndSelect(lab);
     ASSERT_EQ(LabScene.components.Count(), 1);
     LabScene.components[1].x = 1500;
     LabScene.components[1].y = 780;
-    lab.Get(lab_controls::kSelectRadio).Click();
     ShowClock = LabPowered = 1;
     ClockFrozen = 0;
     constexpr int32_t kPaleYellow = 0x00E1FFFF, kPanelGrey = 0x00F0F0F0;
