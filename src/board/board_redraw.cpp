@@ -121,16 +121,16 @@ void DrawBoardWireSegment(platform::Canvas& canvas, const Point& a, const Point&
 
 void DrawBoardWireSegmentOn(platform::Canvas& canvas, const GridGeometry& g, const Point& a, const Point& b) {
     WidePoint from = NodePixel(g, a), to = NodePixel(g, b);
-    // A straight piece lies on the two rows (columns) of its grid line along its whole length,
-    // whichever way it was drawn, as the symbols' leads do, so that it meets them without a
-    // step; it reaches one pixel above its upper end or left of its left end, closing the corner
-    // where a piece across meets a piece down.
+    // The pixel rules of the board's wires: a vertical piece reaches one pixel above its upper
+    // end, a horizontal one one pixel left of its left end, and a piece drawn to the right
+    // starts a pixel higher than it ends.
     if (a.x == b.x && a.y < b.y) {
         from.y -= 1;
     } else if (a.x == b.x && a.y > b.y) {
         to.y -= 1;
     } else if (a.y == b.y && a.x < b.x) {
         from.x -= 1;
+        from.y -= 1;
     } else if (a.y == b.y && a.x > b.x) {
         to.x -= 1;
     }

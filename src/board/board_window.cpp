@@ -247,12 +247,6 @@ void BindHandlers(platform::Window& w) {
     OnLeftPress(w, bc::kWireSwatch, OnBoardWireLabelPressed);
     w.Get(bc::kFirstToolButton).handlers.click = [] { OnBoardToolButtonClicked(1); };
     OnLeftPress(w, bc::kScrollLabel, OnBoardScrollLabelPressed);
-    // The wheel over the component box moves its entries; the buttons' copies take it along.
-    for (const char* name :
-         {bc::kFirstToolButton, bc::kComponentBoxTop, bc::kComponentBoxBottom, bc::kScrollLabel})
-        w.Get(name).handlers.wheel = [](const platform::MouseEvent& e) {
-            OnBoardComponentBoxWheel(e.notches);
-        };
 
     // Page 0.
     OnLeftPress(w, bc::kFlipLeftRight, OnBoardFlipLeftRightPressed);

@@ -87,10 +87,8 @@ void OnBoardWireToolClicked();
 void OnBoardWireLabelPressed();
 // A component button of row `row` (its tag) was clicked.
 void OnBoardToolButtonClicked(int row);
-// The scroll label turns the component box's pages; the wheel over the box moves it an entry a
-// notch (positive away from the user).
+// The scroll label turns the component box's pages.
 void OnBoardScrollLabelPressed();
-void OnBoardComponentBoxWheel(int notches);
 // The box shows its entries from `scroll` + 1 on, its scroll label pointing up on the last page.
 void ShowBoardComponentBoxFrom(int scroll);
 void LayOutBoardComponentBox();

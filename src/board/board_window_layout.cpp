@@ -80,11 +80,6 @@ void OnBoardScrollLabelPressed() {
         NextToolBoxPage(BoardView().toolScroll, BoardToolCount(), BoardView().pressedButtons.Count()));
 }
 
-void OnBoardComponentBoxWheel(int notches) {
-    ShowBoardComponentBoxFrom(ToolBoxScrolledBy(BoardView().toolScroll, BoardToolCount(),
-                                                BoardView().pressedButtons.Count(), notches));
-}
-
 void ShowBoardComponentBoxFrom(int scroll) {
     BoardView().toolScroll = scroll;
     TheBoardControls.setScrollPicture(

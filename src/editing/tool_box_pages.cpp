@@ -17,12 +17,6 @@ int NextToolBoxPage(int scroll, int count, int shown) {
     return std::clamp(scroll + std::max(shown, 1), 0, last);
 }
 
-int ToolBoxScrolledBy(int scroll, int count, int shown, int notches) {
-    // Wide: a wheel reports whatever a device sends.
-    const long long moved = static_cast<long long>(scroll) - notches;
-    return static_cast<int>(std::clamp<long long>(moved, 0, LastToolBoxScroll(count, shown)));
-}
-
 int ToolBoxScrollForButtons(int scroll, bool wasAtLastPage, int count, int shown) {
     const int last = LastToolBoxScroll(count, shown);
     if (wasAtLastPage) return last;

@@ -47,10 +47,8 @@ void OnHouseWireRadioClicked();
 void OnHouseWireLabelPressed();
 // Item button `tag` (1-based from the top) clicked.
 void OnHouseToolButtonClicked(int tag);
-// The scroll label turns the palette's pages; the wheel over the palette moves it an entry a
-// notch (positive away from the user).
+// The scroll label turns the palette's pages.
 void OnHousePaletteScrollPressed();
-void OnHousePaletteWheel(int notches);
 // The palette shows its entries from `scroll` + 1 on, its scroll label pointing up on the last page.
 void ShowHousePaletteFrom(int scroll);
 

@@ -117,11 +117,6 @@ void OnHousePaletteScrollPressed() {
                                          HouseWindowState().pressedButtons.Count()));
 }
 
-void OnHousePaletteWheel(int notches) {
-    ShowHousePaletteFrom(ToolBoxScrolledBy(HouseWindowState().toolScroll, HouseToolCount(),
-                                           HouseWindowState().pressedButtons.Count(), notches));
-}
-
 void ShowHousePaletteFrom(int scroll) {
     HouseWindowState().toolScroll = scroll;
     TheHouseControls.setScrollPicture(

@@ -240,10 +240,6 @@ void BindHandlers(platform::Window& w) {
     w.Get(hc::kFirstToolButton).handlers.click = [] { OnHouseToolButtonClicked(1); };
     LeftPress(w, hc::kWireSwatch, [](const platform::MouseEvent&) { OnHouseWireLabelPressed(); });
     LeftPress(w, hc::kScrollLabel, [](const platform::MouseEvent&) { OnHousePaletteScrollPressed(); });
-    // The wheel over the palette moves its entries; the buttons' copies take it along.
-    for (const char* name :
-         {hc::kFirstToolButton, hc::kComponentBoxTop, hc::kComponentBoxBottom, hc::kScrollLabel})
-        w.Get(name).handlers.wheel = [](const platform::MouseEvent& e) { OnHousePaletteWheel(e.notches); };
     LeftPress(w, hc::kLineModeLabel, [](const platform::MouseEvent&) { OnHouseLineStyleLabelPressed(); });
     LeftPress(w, "倾斜项标签", [](const platform::MouseEvent&) { OnHouseItalicRowLabelPressed(); });
     LeftPress(w, hc::kColourBars[0],

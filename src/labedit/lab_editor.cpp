@@ -6,6 +6,7 @@
 #include "labedit/placing.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
+#include "labview/lab_overlays.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/primitives.h"
@@ -157,6 +158,6 @@ void OnLabCanvasLeftPressed(int x, int y, int keys) {
 
 bool InLabClockCorner(int x, int y) {
     constexpr int kClockCornerWidth = 135, kClockCornerBottom = 77;
-    const int width = LabFrontCanvas ? LabFrontCanvas->Width() : LabBackCanvasRef().Width();
-    return x >= width - kClockCornerWidth && y <= kClockCornerBottom;
+    const Point corner = LabClockCorner();
+    return x >= corner.x - kClockCornerWidth && y <= corner.y + kClockCornerBottom;
 }

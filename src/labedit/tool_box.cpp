@@ -116,10 +116,6 @@ void OnLabToolBoxScrollPressed() {
     ShowLabToolBoxFrom(NextToolBoxPage(LabToolScroll, LabToolCount, LabPressedButtons.Count()));
 }
 
-void OnLabToolBoxWheel(int notches) {
-    ShowLabToolBoxFrom(ToolBoxScrolledBy(LabToolScroll, LabToolCount, LabPressedButtons.Count(), notches));
-}
-
 void ShowLabToolBoxFrom(int scroll) {
     LabToolScroll = scroll;
     TheLabControls.setScrollPicture(ToolBoxAtLastPage(scroll, LabToolCount, LabPressedButtons.Count()) ? 1

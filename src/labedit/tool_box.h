@@ -42,10 +42,8 @@ void OnLabDeleteToolClicked();
 void OnLabWireToolClicked();
 void OnLabWireSwatchPressed();
 void OnLabEyedropperSelected();
-// The scroll button turns the component box's pages; the wheel over the box moves it an entry a
-// notch (positive away from the user).
+// The scroll button turns the component box's pages.
 void OnLabToolBoxScrollPressed();
-void OnLabToolBoxWheel(int notches);
 // The box shows its entries from `scroll` + 1 on, its scroll button pointing up on the last page.
 void ShowLabToolBoxFrom(int scroll);
 // The mouse moved over a tool-box control, a panel label or the prompt box.

@@ -390,27 +390,56 @@ LabBox LabComponentBox(const ComponentLook& look) {
     return {box.left - 8, box.top - 8, box.right + 8, box.bottom + 8};
 }
 
-LabBox LabComponentLabelBox(const ComponentLook& look) {
-    const Component& c = look.rest;
-    if (c.label.empty() || ComponentLabelMode == "全部隐藏") return {};
-    const LabKind kind = look.kind;
-    if (ComponentLabelMode == "隐藏电源" && kind == kKindSource) return {};
-    // As DrawLabComponentLabel places the label, with the reach it allows a label.
+namespace {
+
+// Where DrawLabComponentLabel writes a component's label (the top-left corner of its main part,
+// not yet held to the canvas's coordinates); false where it writes none.
+bool LabelPlace(const Component& c, LabKind kind, int64_t& lx, int64_t& ly) {
+    if (c.label.empty() || ComponentLabelMode == "全部隐藏") return false;
+    if (ComponentLabelMode == "隐藏电源" && kind == kKindSource) return false;
     const int64_t n = text::GbkWidth(c.label);
-    const int64_t halfWidth = LargeLabelText == 1 ? 5 * n : 7 * n / 2;
-    int64_t lx, ly;
+    const int64_t halfWidth = LargeLabelText == 1 ? 5 * n : 7 * n / 2;  // 3.5 per byte, truncated
     if (kind == kKindMultimeter) {
         lx = int64_t{c.x} + 70 - halfWidth;
         ly = int64_t{c.y} - (LargeLabelText == 1 ? 22 : 18);
-    } else {
-        int cx = 0, ty = 0;
-        if (!LabelAnchorOfKind(c, kind, cx, ty)) return {};
-        lx = int64_t{c.x} + cx - halfWidth;
-        ly = int64_t{c.y} + ty;
+        return true;
     }
+    int cx = 0, ty = 0;
+    if (!LabelAnchorOfKind(c, kind, cx, ty)) return false;
+    lx = int64_t{c.x} + cx - halfWidth;
+    ly = int64_t{c.y} + ty;
+    return true;
+}
+
+// The label's font starts from the canvas's, plain.
+void SetPlainLabelFont(platform::Canvas& canvas) {
+    platform::CanvasFont f = canvas.Font();
+    f.italic = f.strikeOut = f.underline = 0;
+    canvas.SetFont(f);
+}
+
+}  // namespace
+
+LabBox LabComponentLabelBox(const ComponentLook& look) {
+    int64_t lx, ly;
+    if (!LabelPlace(look.rest, look.kind, lx, ly)) return {};
+    // With the reach DrawLabComponentLabel allows a label.
+    const int64_t n = text::GbkWidth(look.rest.label);
     lx = CanvasCoordinate(lx);
     ly = CanvasCoordinate(ly);
     return {lx - 32, ly - 32, lx + 24 * n + 65, ly + 65};
+}
+
+LabBox LabComponentLabelDrawnBox(platform::Canvas& canvas, const ComponentLook& look) {
+    int64_t lx, ly;
+    if (!LabelPlace(look.rest, look.kind, lx, ly)) return {};
+    SetPlainLabelFont(canvas);
+    const LabelExtent e =
+        MeasureComponentLabel(canvas, 1, look.rest.label, look.rest.labelIsAscii, LargeLabelText);
+    if (e.width == 0 && e.bottom == 0) return {};
+    lx = CanvasCoordinate(lx);
+    ly = CanvasCoordinate(ly);
+    return {lx - 1, ly, lx + e.width, ly + e.bottom};  // a leaning "R" starts a pixel to the left
 }
 
 void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, std::vector<LabBox>& out) {
@@ -528,27 +557,13 @@ void DrawLabComponentLabel(int index) {
 
 void DrawLabComponentLabel(int index, LabKind kind) {
     const Component& c = LabScene.components[index];
-    if (c.label.empty() || ComponentLabelMode == "全部隐藏") return;
-    if (ComponentLabelMode == "隐藏电源" && kind == kKindSource) return;
+    int64_t lx, ly;
+    if (!LabelPlace(c, kind, lx, ly)) return;
     platform::Canvas& canvas = LabBackCanvasRef();
-    platform::CanvasFont f = canvas.Font();
-    f.italic = f.strikeOut = f.underline = 0;
-    canvas.SetFont(f);
+    SetPlainLabelFont(canvas);
     canvas.SetTextColour(kBlack);
 
     const int64_t n = text::GbkWidth(c.label);
-    const int64_t halfWidth = LargeLabelText == 1 ? 5 * n : 7 * n / 2;  // 3.5 per byte, truncated
-    const int64_t x = c.x, y = c.y;
-    int64_t lx, ly;
-    if (kind == kKindMultimeter) {
-        lx = x + 70 - halfWidth;
-        ly = y - (LargeLabelText == 1 ? 22 : 18);
-    } else {
-        int cx = 0, ty = 0;
-        if (!LabelAnchorOfKind(c, kind, cx, ty)) return;
-        lx = x + cx - halfWidth;
-        ly = y + ty;
-    }
     // A label wholly outside the canvas is not written (a character is at most 24 pixels a byte
     // wide in the label sizes, its subscript included).
     if (lx + 24 * n + 64 < 0 || ly + 64 < 0 || lx - 32 >= canvas.Width() || ly - 32 >= canvas.Height())

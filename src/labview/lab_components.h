@@ -72,6 +72,9 @@ LabBox LabComponentPictureBox(const ComponentLook& look);
 // Every pixel DrawLabComponent may touch for the look, and DrawLabComponentLabel for its label.
 LabBox LabComponentBox(const ComponentLook& look);
 LabBox LabComponentLabelBox(const ComponentLook& look);
+// The box the look's label is written in, measured on `canvas` as DrawLabComponentLabel writes
+// it there (empty where it writes none). Leaves the canvas's font changed.
+LabBox LabComponentLabelDrawnBox(platform::Canvas& canvas, const ComponentLook& look);
 // Every pixel that can differ between the drawings of two looks whose rest is the same, as
 // boxes appended to `out`.
 void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, std::vector<LabBox>& out);

@@ -8,6 +8,7 @@
 #include "analysis/flask_heating.h"
 #include "labview/display_settings.h"
 #include "labview/lab_components.h"
+#include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "labview/primitives.h"
@@ -141,24 +142,30 @@ std::string ClockText(int64_t ms) {
     return buf;
 }
 
+Point LabClockCorner() {
+    const platform::Rect shown = LabViewPort.shownCanvasArea();
+    if (shown.width > 0) return {shown.left + shown.width, shown.top};
+    return {LabFrontCanvas ? LabFrontCanvas->Width() : LabBackCanvasRef().Width(), 0};
+}
+
 void DrawPoweredClock(platform::Canvas& canvas) {
     if (ShowClock != 1 || LabPowered != 1) return;
-    const int w = canvas.Width();
+    const auto [w, top] = LabClockCorner();
     canvas.SetPen(platform::PenSolid, 1, kBlack);
     canvas.SetBrush(platform::BrushSolid, kPaleYellow);
-    canvas.Rectangle(w - 132, 4, w - 4, 74);
+    canvas.Rectangle(w - 132, top + 4, w - 4, top + 74);
     canvas.SetFont(platform::FontOf(LabelFont.face, 9, 0));
     canvas.SetTextColour(kBlack);
-    canvas.Text(w - 124, 8, "通电时间");
+    canvas.Text(w - 124, top + 8, "通电时间");
     canvas.SetFont(platform::FontOf("Arial", 16, 1));
     canvas.SetTextColour(ClockFrozen == 1 ? kRed : kBlack);
-    canvas.Text(w - 124, 24, ClockText(FlaskHeatingTimeMs));
+    canvas.Text(w - 124, top + 24, ClockText(FlaskHeatingTimeMs));
 
     canvas.SetPen(platform::PenSolid, 1, 0x00808080);
     canvas.SetBrush(platform::BrushSolid, kPanelGrey);
-    canvas.Rectangle(w - 100, 50, w - 36, 70);
+    canvas.Rectangle(w - 100, top + 50, w - 36, top + 70);
     canvas.SetFont(platform::FontOf(LabelFont.face, 9, 0));
     canvas.SetTextColour(kBlack);
     const std::string caption = ClockFrozen == 1 ? "恢 复" : "冻 结";
-    canvas.Text(w - 68 - canvas.TextWidth(caption) / 2, 60 - canvas.TextHeight(caption) / 2, caption);
+    canvas.Text(w - 68 - canvas.TextWidth(caption) / 2, top + 60 - canvas.TextHeight(caption) / 2, caption);
 }

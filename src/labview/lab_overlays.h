@@ -20,6 +20,9 @@ void DrawLabPenDrawings(platform::Canvas& canvas);
 void DrawLabItemsInProgress(platform::Canvas& canvas);
 void DrawZeroModeMark(platform::Canvas& canvas);
 void DrawSourceFlames(platform::Canvas& canvas);
+// The powered-time clock stands in the top-right corner of what the window shows of the canvas,
+// which may be larger than the view and scrolled: that corner, in the canvas's pixels.
+Point LabClockCorner();
 void DrawPoweredClock(platform::Canvas& canvas);
 
 // An annotation's text as written: one line per CR LF piece; no line for the empty text and

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/controls.h"
 #include "platform/hook.h"
 
 struct LabViewPortRecord {
@@ -18,6 +19,8 @@ struct LabViewPortRecord {
     Hook<void(bool shown)> setPromptSign;
     // The least size of 实物前画板's raster: the window shows part of it and scrolls over the rest.
     Hook<void(int width, int height)> setCanvasExtent;
+    // The part of that raster the window shows (empty while nothing is shown: the whole raster).
+    Hook<platform::Rect()> shownCanvasArea;
     // The instrument windows.
     Hook<void(int window)> redrawMeterDial;
     Hook<void()> drawMultimeterWindow;

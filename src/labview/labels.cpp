@@ -85,6 +85,7 @@ LabelExtent MeasureComponentLabel(platform::Canvas& canvas, int canvasNumber, co
     LabelExtent e;
     e.height = canvas.TextHeight(main.empty() ? label : main);
     e.width = main.empty() ? 0 : canvas.TextWidth(main);
+    e.bottom = e.height;
     if (!sub.empty()) {
         const int subDx = std::max(rule.subDx, e.width);
         platform::CanvasFont font = canvas.Font();
@@ -92,6 +93,7 @@ LabelExtent MeasureComponentLabel(platform::Canvas& canvas, int canvasNumber, co
         font.bold = font.italic = 0;
         canvas.SetFont(font);
         e.width = subDx + canvas.TextWidth(sub);
+        e.bottom = std::max(e.height, rule.subDy + canvas.TextHeight(sub));
     }
     return e;
 }

@@ -11,10 +11,11 @@
 // first digit to the end; otherwise there is none.
 std::pair<std::string, std::string> SplitLabelSubscript(const std::string& label);
 
-// The width of a label as DrawComponentLabel writes it (its subscript included) and the height
-// of its main part's line; zero where it writes nothing. Leaves the canvas's font changed.
+// The width of a label as DrawComponentLabel writes it (its subscript included), the height of
+// its main part's line, and how far below its top it reaches (its subscript's line included);
+// zero where it writes nothing. Leaves the canvas's font changed.
 struct LabelExtent {
-    int width = 0, height = 0;
+    int width = 0, height = 0, bottom = 0;
 };
 LabelExtent MeasureComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::string& label,
                                   int isAscii, int sizeFlag = 0);

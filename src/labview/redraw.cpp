@@ -80,10 +80,11 @@ auto Surroundings(const std::vector<ComponentLook>& looks) {
     static const PenStroke noStroke;
     static const Point noPoint;
     const bool arrow = LabGesture.arrowInProgress == 1;
+    const bool clock = ShowClock == 1 && LabPowered == 1;
     return std::tuple(
         WireThickness, LargeLabelText, ComponentLabelMode, ItalicLetterR, TextOnlyWarning, ShowClock,
         TerminalTagMode, BurntLampUnchanged, LabelFont, ManualZeroing, LabPowered, ClockFrozen,
-        FlaskHeatingTimeMs, LabGesture.wiringInProgress,
+        FlaskHeatingTimeMs, clock ? LabClockCorner() : noPoint, LabGesture.wiringInProgress,
         LabGesture.wiringInProgress == 1 ? LabGesture.wirePath : noPoints, LabToolSettings.colour,
         LabGesture.strokeInProgress, LabGesture.strokeInProgress == 1 ? LabGesture.strokeDraft : noStroke,
         LabGesture.arrowInProgress, arrow ? LabToolSettings.arrowKind : 0,
@@ -206,6 +207,7 @@ struct DrawnLab {
     std::vector<ComponentLook> spare;  // the looks before, whose storage the next redraw reuses
     std::vector<LookBoxes> boxes;      // of `looks`, once a step has needed them
     std::vector<LabBox> flames;
+    bool drawing = false;  // a redraw is under way (a scroll of the canvas may come in its midst)
 };
 
 DrawnLab& Drawn() {
@@ -266,10 +268,10 @@ std::vector<LabBox> LeadsBoxes(const Component& m) {
 // part. Held so that a file whose items lie far out cannot ask for rasters of gigabytes.
 constexpr int64_t kMostScrolledWidth = 4096, kMostScrolledHeight = 3072;
 
-// How far right and down the lab holds something a user grabs: every component's picture, the
-// multimeter's probe pens, every wire, annotation, arrow and pen stroke. Labels and marks beside
-// them are left out, so that a lab which fits its canvas never gains a scroll bar.
-std::pair<int, int> SceneExtent(const std::vector<ComponentLook>& looks) {
+// How far right and down the lab holds something a user grabs or reads: every component's picture
+// and label, the multimeter's probe pens, every wire, annotation, arrow and pen stroke. A label
+// is measured as it is written on `canvas`.
+std::pair<int, int> SceneExtent(platform::Canvas& canvas, const std::vector<ComponentLook>& looks) {
     int64_t right = 0, bottom = 0;
     auto take = [&](int64_t x, int64_t y) {
         right = std::max(right, x);
@@ -295,6 +297,13 @@ std::pair<int, int> SceneExtent(const std::vector<ComponentLook>& looks) {
     for (const PenDrawing& d : LabScene.penDrawings)
         for (const PenStroke& s : d.strokes)
             for (const Point& p : s.points) take(int64_t{p.x} + s.width, int64_t{p.y} + s.width);
+    // Labels last: only one whose widest reach passes what is taken already is measured.
+    for (const ComponentLook& look : looks) {
+        const LabBox reach = LabComponentLabelBox(look);
+        if (reach.IsEmpty() || (reach.right <= right && reach.bottom <= bottom)) continue;
+        const LabBox b = LabComponentLabelDrawnBox(canvas, look);
+        if (!b.IsEmpty()) take(b.right, b.bottom);
+    }
     return {static_cast<int>(std::min(right, kMostScrolledWidth)),
             static_cast<int>(std::min(bottom, kMostScrolledHeight))};
 }
@@ -302,7 +311,7 @@ std::pair<int, int> SceneExtent(const std::vector<ComponentLook>& looks) {
 // The front canvas takes the lab's extent, and the back one, drawn in its place, the front's size.
 void FitCanvasesToScene(platform::Canvas& back, const std::vector<ComponentLook>& looks) {
     if (!LabFrontCanvas || LabFrontCanvas == &back) return;
-    const auto [width, height] = SceneExtent(looks);
+    const auto [width, height] = SceneExtent(back, looks);
     LabViewPort.setCanvasExtent(width, height);
     if (back.Width() == LabFrontCanvas->Width() && back.Height() == LabFrontCanvas->Height()) return;
     back.Resize(LabFrontCanvas->Width(), LabFrontCanvas->Height());
@@ -470,6 +479,7 @@ void RedrawLab(int readings) {
 
     platform::Canvas& canvas = LabBackCanvasRef();
     DrawnLab& drawn = Drawn();
+    drawn.drawing = true;
     // The looks are made in the storage of those before the last (their texts' too); a component's
     // kind is the one it had at the last redraw while its kind text is the same.
     std::vector<ComponentLook> looks = std::move(drawn.spare);
@@ -498,6 +508,7 @@ void RedrawLab(int readings) {
     drawn.spare = std::move(drawn.looks);
     drawn.looks = std::move(looks);
     drawn.flames = std::move(flames);
+    drawn.drawing = false;
     if (LabFrontCanvas && LabFrontCanvas != &canvas) LabFrontCanvas->Show(canvas);
 
     // Without readings the prompt box keeps what a tool has just written there; the sign above
@@ -509,6 +520,11 @@ void RedrawLab(int readings) {
         if (DialWindow2Open == 1 && LabViewPort.redrawMeterDial) LabViewPort.redrawMeterDial(2);
         if (MultimeterWindowOpen == 1 && LabViewPort.drawMultimeterWindow) LabViewPort.drawMultimeterWindow();
     }
+}
+
+void OnLabCanvasScrolled() {
+    // The extent a redraw sets may move the view; that redraw places the clock after it.
+    if (ShowClock == 1 && LabPowered == 1 && !Drawn().drawing) RedrawLab();
 }
 
 void UpdateLabPrompt() {

@@ -24,6 +24,9 @@ inline constexpr const char* DeleteHintText =
 void RedrawLab(int readings = 0);
 // The next redraw draws the whole lab.
 void ForgetLabDrawing();
+// The view of the lab's canvas moved over its raster: the powered-time clock, which stands in
+// the view's corner, follows it.
+void OnLabCanvasScrolled();
 // Redraws that drew only what changed (tests, benchmarks).
 inline int64_t LabPartialRedraws = 0;
 

@@ -1865,13 +1865,15 @@ void Canvas::Show(const Canvas& source) {
     for (const CanvasData* s = source.d_.get(); s; s = s->mirror)
         if (s == d_.get()) return;
     d_->revision = NextCanvasRevision();
+    // Either way the source's next changes are passed on anew: what it changed before was passed
+    // on (or not) while this canvas did not show it.
+    source.d_->passedOn = 0;
     if (d_->mirror != source.d_.get()) {
         d_->Mirror(*source.d_);
         d_->PassOn(d_->Whole());
         return;
     }
-    // What changed there since it was last shown; the source's next changes are passed on anew.
-    source.d_->passedOn = 0;
+    // What changed there since it was last shown.
     QRegion damage;
     std::swap(damage, d_->unshown);
     if (!damage.isEmpty()) d_->PassOn(damage);

@@ -542,6 +542,9 @@ void BuildWidget(ControlImpl* c, QWidget* parent) {
                 area->setWidget(v);
                 c->scrolledView = v;
                 c->mouseTarget = v;
+                for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+                    QObject::connect(bar, &QScrollBar::valueChanged, area,
+                                     [self] { Fire(self, &ControlHandlers::scrolled); });
                 w = area;
             }
             break;

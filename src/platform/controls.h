@@ -65,6 +65,7 @@ struct ControlHandlers {
     std::function<void()> changed;  // text changed (edit boxes, rich text, combo text), also when set by code
     std::function<void()> selected;  // list, combo or tab choice made by the user
     std::function<void()> gotFocus, lostFocus, mouseLeave;
+    std::function<void()> scrolled;  // a canvas of option "scroll": its view moved over the raster
     std::function<void(const MouseEvent&)> mouseDown, mouseMove, mouseUp, mouseDoubleClick, wheel;
     std::function<void(int index)> toolButton;  // toolbar button clicked
     std::function<void(int direction)> spin;    // spinner: +1 up (or right), -1 down (or left)

@@ -6,7 +6,7 @@ inline constexpr char HelpFileName[] = "Quorvane使用帮助.html";
 // Where the carried copy is found among the program's resources.
 inline constexpr char CarriedHelpPath[] = "help/Quorvane使用帮助.html";
 // The MD5 digest of exactly the carried copy.
-inline constexpr char HelpDigest[] = "33a1d2ce97ef219c38f4589fb4d7133e";
+inline constexpr char HelpDigest[] = "ec2f3b78fa82abef366a795c0d8ac58b";
 
 // The folder the help file is placed in (the program's folder, else the user's own data folder)
 // with the carried copy, as the full path of the file; "" when neither can take it. A file there

@@ -9,6 +9,7 @@
 #include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
+#include "labview/redraw.h"
 #include "platform/app.h"
 #include "platform/picture.h"
 #include "shell/arrow_settings.h"
@@ -126,10 +127,6 @@ void BindHandlers(platform::Window& w) {
     w.Get(lab_controls::kScrollButton).handlers.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnLabToolBoxScrollPressed();
     };
-    // The wheel over the component box moves its entries; the buttons' copies take it along.
-    for (const char* name : {lab_controls::kFirstToolButton, lab_controls::kComponentBoxTop,
-                             lab_controls::kComponentBoxBottom, lab_controls::kScrollButton})
-        w.Get(name).handlers.wheel = [](const platform::MouseEvent& e) { OnLabToolBoxWheel(e.notches); };
     w.Get(lab_controls::kPromptBox).handlers.mouseDown = [](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnLabAnnotationCommitPressed();
     };
@@ -150,6 +147,7 @@ void BindHandlers(platform::Window& w) {
         if (e.button == platform::MouseLeft) OnLabCanvasDoubleClicked(e.x, e.y, e.keys);
     };
     canvas.wheel = [](const platform::MouseEvent& e) { OnLabCanvasWheel(e.notches); };
+    canvas.scrolled = OnLabCanvasScrolled;
 
     // Moving the mouse from the canvas onto the controls around it abandons the canvas gesture.
     for (const char* name :

@@ -256,6 +256,10 @@ void InstallShellPorts() {
     LabViewPort.setCanvasExtent = [](int width, int height) {
         if (platform::Control* c = LabControl(lab_controls::kFrontCanvas)) c->SetCanvasExtent(width, height);
     };
+    LabViewPort.shownCanvasArea = [] {
+        platform::Control* c = LabControl(lab_controls::kFrontCanvas);
+        return c ? c->ShownCanvasArea() : platform::Rect{};
+    };
 
     platform::Control* back = LabControl(lab_controls::kBackCanvas);
     platform::Control* front = LabControl(lab_controls::kFrontCanvas);

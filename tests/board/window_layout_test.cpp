@@ -109,8 +109,9 @@ TEST_F(BoardWindowTest, TheScrollLabelJumpsBetweenTheEndsAndKeepsTheEndWhileGrow
 }
 
 // A canvas with room for fewer rows than half the entries (a small screen, a large scale): the
-// label turns page by page, so every entry comes under a button, and the wheel moves the rows.
-TEST_F(BoardWindowTest, FewRowsPageThroughEveryEntryAndTheWheelMovesThem) {
+// label turns page by page, so every entry comes under a button. The wheel over the box moves
+// nothing: the box has no step-wise scrolling.
+TEST_F(BoardWindowTest, FewRowsPageThroughEveryEntryAndTheWheelMovesNothing) {
     platform::Window& w = Open();
     Resize(w, 900, ClientHeightForCanvas(502));
     platform::Control& canvas = C(kFrontCanvas);
@@ -133,13 +134,24 @@ TEST_F(BoardWindowTest, FewRowsPageThroughEveryEntryAndTheWheelMovesThem) {
     EXPECT_EQ(ToolWordOf(*BoardEditor().settings), "画笔");
     EXPECT_EQ(CheckedRows(), std::vector<int>{5});
 
-    C(BoardView().pressedButtons[2])
-        .SimulateMouse(platform::Control::SimWheel, 5, 5, platform::MouseNone, 0, 3);
-    EXPECT_EQ(BoardView().toolScroll, 9);
-    EXPECT_EQ(BoardView().scrollPictureUp, 0);
-    EXPECT_TRUE(CheckedRows().empty());
-    C(kComponentBoxBottom).SimulateMouse(platform::Control::SimWheel, 5, 5, platform::MouseNone, 0, -1);
-    EXPECT_EQ(FaceEntryOf(1), 11);
+    // On a middle page and on the last one, either way, over every part of the box.
+    for (int scroll : {5, 12}) {
+        ShowBoardComponentBoxFrom(scroll);
+        C(BoardView().pressedButtons[2]).Click();
+        for (const std::string& name :
+             {std::string(kFirstToolButton), BoardView().pressedButtons[3], std::string(kComponentBoxTop),
+              std::string(kComponentBoxBottom), std::string(kScrollLabel)})
+            for (int notches : {3, -1}) {
+                SCOPED_TRACE(name + " " + std::to_string(notches));
+                const int up = BoardView().scrollPictureUp;
+                const std::vector<int> checked = CheckedRows();
+                C(name).SimulateMouse(platform::Control::SimWheel, 5, 5, platform::MouseNone, 0, notches);
+                EXPECT_EQ(BoardView().toolScroll, scroll);
+                EXPECT_EQ(BoardView().scrollPictureUp, up);
+                EXPECT_EQ(FaceEntryOf(1), scroll + 1);
+                EXPECT_EQ(CheckedRows(), checked);
+            }
+    }
 }
 
 TEST_F(BoardWindowTest, ASmallWindowIsRaisedToTheMinimumHeightFirst) {

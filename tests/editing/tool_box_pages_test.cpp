@@ -42,25 +42,6 @@ TEST(ToolBoxPagesTest, TwoPagesAreTheTopAndTheEnd) {
     EXPECT_FALSE(ToolBoxAtLastPage(0, 14, 14));
 }
 
-TEST(ToolBoxPagesTest, TheWheelMovesAnEntryANotchWithinTheEnds) {
-    const struct {
-        int scroll, shown, notches, expected;
-    } cases[] = {
-        {0, 10, -1, 1},    // toward the user: the next entry comes in at the bottom
-        {5, 10, 2, 3},     // away from the user: back toward the first entries
-        {0, 10, 3, 0},     // already at the top
-        {9, 10, -5, 11},   // stops at the last page
-        {11, 10, -1, 11},  // already there
-        {0, 21, -4, 0},    // every entry shown: nothing to move
-        {3, 10, -2000000000, 11},
-        {3, 10, 2000000000, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.scroll) + " by " + std::to_string(c.notches));
-        EXPECT_EQ(ToolBoxScrolledBy(c.scroll, 21, c.shown, c.notches), c.expected);
-    }
-}
-
 TEST(ToolBoxPagesTest, ANewNumberOfButtonsKeepsTheLastPageOrTheFirstEntry) {
     EXPECT_EQ(ToolBoxScrollForButtons(7, true, 21, 17), 4);    // the last page stays the last
     EXPECT_EQ(ToolBoxScrollForButtons(0, false, 21, 17), 0);   // the top stays the top

@@ -135,8 +135,9 @@ TEST_F(HouseLayoutTest, ThePaletteScrollsBetweenItsTwoEndsAndStaysAtTheEndWhenIt
 }
 
 // A canvas with room for fewer buttons than half the palette: the label turns it page by page, so
-// every item comes under a button, and the wheel over it moves it an item a notch.
-TEST_F(HouseLayoutTest, FewButtonsPageThroughEveryItemAndTheWheelMovesThem) {
+// every item comes under a button. The wheel over the palette moves nothing: it has no step-wise
+// scrolling.
+TEST_F(HouseLayoutTest, FewButtonsPageThroughEveryItemAndTheWheelMovesNothing) {
     OpenFramed();
     Resize(1000, 650);
     Control& canvas = C(hc::kFrontCanvas);
@@ -158,8 +159,30 @@ TEST_F(HouseLayoutTest, FewButtonsPageThroughEveryItemAndTheWheelMovesThem) {
     for (const std::string& tool : HouseToolBoxEntries())
         EXPECT_NE(std::find(chosen.begin(), chosen.end(), tool), chosen.end()) << tool;
 
-    C(hc::kFirstToolButton).SimulateMouse(Control::SimWheel, 5, 5, MouseNone, 0, -2);
-    EXPECT_EQ(HouseWindowState().toolScroll, 2);
+    // On a middle page and on the last one, either way, over every part of the palette.
+    for (int scroll : {4, 10}) {
+        ShowHousePaletteFrom(scroll);
+        C(HouseWindowState().pressedButtons[2].control).Click();
+        for (const std::string& name :
+             {std::string(hc::kFirstToolButton), HouseWindowState().pressedButtons[3].control,
+              std::string(hc::kComponentBoxTop), std::string(hc::kComponentBoxBottom),
+              std::string(hc::kScrollLabel)})
+            for (int notches : {3, -1}) {
+                SCOPED_TRACE(name + " " + std::to_string(notches));
+                const int up = HouseWindowState().scrollPictureUp;
+                std::vector<bool> checked;
+                for (const HouseButtonRef& b : HouseWindowState().pressedButtons)
+                    checked.push_back(C(b.control).Checked());
+                C(name).SimulateMouse(Control::SimWheel, 5, 5, MouseNone, 0, notches);
+                EXPECT_EQ(HouseWindowState().toolScroll, scroll);
+                EXPECT_EQ(HouseWindowState().scrollPictureUp, up);
+                EXPECT_EQ(C(hc::kFirstToolButton).ShownPicture().data_,
+                          HouseWindowState().toolPictures[scroll + 1].data_);
+                for (size_t k = 0; k < checked.size(); ++k)
+                    EXPECT_EQ(C(HouseWindowState().pressedButtons[static_cast<int>(k) + 1].control).Checked(),
+                              checked[k]);
+            }
+    }
     C(hc::kFirstToolButton).Click();
-    EXPECT_EQ(HouseToolText(), HouseToolBoxEntries()[3]);
+    EXPECT_EQ(HouseToolText(), HouseToolBoxEntries()[11]);
 }

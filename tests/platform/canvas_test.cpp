@@ -158,6 +158,27 @@ TEST(Canvas, WhiteClearWithoutARasterMakesNone) {
     EXPECT_EQ(CountNotWhite(red), 0);
 }
 
+// A canvas that starts showing another passes that one's next changes on to its control, also
+// when the other changed before it was first shown: an empty board redrawn by a press, then its
+// first part placed, repaints the part.
+TEST(Canvas, ShowingACanvasPassesOnItsNextChanges) {
+    for (bool blank : {true, false}) {
+        SCOPED_TRACE(blank ? "blank" : "with a raster");
+        Canvas back(40, 25), front(40, 25);
+        QRegion repainted;
+        front.data()->changed = [&repainted](const QRegion& damage) { repainted += damage; };
+        back.Clear(blank ? White : Red);
+        front.Show(back);
+        repainted = QRegion();
+        back.Clear(White);
+        back.SetPen(PenSolid, 2, Red);
+        back.Line(0, 12, 39, 12);
+        front.Show(back);
+        EXPECT_TRUE(repainted.contains(QPoint(20, 12)));
+        EXPECT_EQ(front.GetPixel(20, 12), Red);
+    }
+}
+
 TEST(Canvas, LineOfWidthZeroAndOneDrawsBothEndsOnePixelWide) {
     for (int width : {0, 1}) {
         Canvas c(20, 20);

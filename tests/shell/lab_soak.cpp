@@ -499,8 +499,6 @@ class Chooser {
                 else
                     e.b = drawing[static_cast<size_t>(Between(0, static_cast<int>(drawing.size()) - 1))];
             }
-            // The box moves under the wheel too, as well as by its scroll control's pages.
-            if (e.a == 5 && Percent(40)) e.b = Between(0, 1) ? Between(1, 3) : -Between(1, 3);
         } else if (roll <= 37) {
             at(SoakEvent::Click);
         } else if (roll <= 45) {
@@ -818,11 +816,7 @@ void LabSoak::Perform(const SoakEvent& e) {
                 if (platform::Window* owner = platform::FindWindow(window))
                     if (C* button = owner->Find(control)) button->Click();
             }
-            if (e.a == 5 && e.b != 0 && !buttons.empty()) {
-                const auto& [window, control] = buttons.front();
-                if (platform::Window* owner = platform::FindWindow(window))
-                    if (C* button = owner->Find(control)) button->SimulateMouse(C::SimWheel, 3, 3, 0, 0, e.b);
-            } else if (e.a == 5) {
+            if (e.a == 5) {
                 C& scroll = w->Get(face.scroll);
                 scroll.SimulateMouse(C::SimPress, 2, 2);
                 if (shown_ != SoakEditor::Lab) scroll.SimulateMouse(C::SimRelease, 2, 2);

@@ -19,7 +19,6 @@ class Window;
 struct SoakEvent {
     enum Kind : int {
         ChooseTool,   // a: 1 select, 2 delete, 3 wire, 4 the component-box button b, 5 scroll
-                      // (b = 0: its scroll control pressed; else the wheel over it, b notches)
         Click,        // left press and release at (a, b)
         Hover,        // the mouse moves to (a, b)
         Drag,         // left press at (a, b), moves, release at (c, d)

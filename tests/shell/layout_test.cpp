@@ -144,7 +144,8 @@ TEST_F(ShellTest, ComponentBoxScrolledToItsEndStaysThereWhenTheWindowGrows) {
 }
 
 // However few buttons the canvas leaves room for, the scroll button's pages put every entry of
-// the box under a button a user can click, and the wheel over the box moves it an entry a notch.
+// the box under a button a user can click. The wheel over the box moves nothing: the box has no
+// step-wise scrolling.
 TEST_F(ShellTest, EveryEntryOfTheComponentBoxIsOnAPageForEveryNumberOfButtons) {
     Window& w = Start();
     Resize(w, 842, 621);
@@ -172,20 +173,30 @@ TEST_F(ShellTest, EveryEntryOfTheComponentBoxIsOnAPageForEveryNumberOfButtons) {
                 << LabToolNames[entry] << " is on no page";
     }
 
-    // Ten buttons: the wheel toward the user brings in the entries below, one a notch.
+    // Ten buttons, on a middle page and on the last one, the wheel either way over every part of
+    // the box.
     const Rect r = canvas.Bounds();
     canvas.SetBounds(r.left, r.top, r.width, 160 + 24 * 10);
     LayoutLabToolBox();
-    C("实物父按钮3").SimulateMouse(Control::SimWheel, 5, 5, MouseNone, 0, -1);
-    EXPECT_EQ(LabToolScroll, 1);
-    C("元件箱底标签").SimulateMouse(Control::SimWheel, 5, 5, MouseNone, 0, -20);
-    EXPECT_EQ(LabToolScroll, LabToolCount - 10);
-    EXPECT_EQ(LabScrollPictureUp, 1);
-    C("实物父按钮10").handlers.click();
-    EXPECT_EQ(ToolWordOf(LabToolSettings), LabToolNames[LabToolCount]);
-    C("实物上下标签").SimulateMouse(Control::SimWheel, 5, 5, MouseNone, 0, 2);
-    EXPECT_EQ(LabToolScroll, LabToolCount - 12);
-    EXPECT_EQ(LabScrollPictureUp, 0);
+    for (int scroll : {5, LabToolCount - 10}) {
+        ShowLabToolBoxFrom(scroll);
+        C("实物父按钮3").handlers.click();
+        for (const char* name : {"实物父按钮", "实物父按钮3", "元件箱顶标签", "元件箱底标签", "实物上下标签"})
+            for (int notches : {3, -1}) {
+                SCOPED_TRACE(std::string(name) + " " + std::to_string(notches));
+                const int up = LabScrollPictureUp;
+                std::vector<bool> checked;
+                for (int k = 1; k <= 10; ++k)
+                    checked.push_back(C(k == 1 ? "实物父按钮" : "实物父按钮" + std::to_string(k)).Checked());
+                C(name).SimulateMouse(Control::SimWheel, 5, 5, MouseNone, 0, notches);
+                EXPECT_EQ(LabToolScroll, scroll);
+                EXPECT_EQ(LabScrollPictureUp, up);
+                EXPECT_EQ(C("实物父按钮").ShownPicture().data_, LabToolButtonPictures[scroll + 1].data_);
+                for (int k = 1; k <= 10; ++k)
+                    EXPECT_EQ(C(k == 1 ? "实物父按钮" : "实物父按钮" + std::to_string(k)).Checked(),
+                              checked[static_cast<size_t>(k) - 1]);
+            }
+    }
 }
 
 TEST_F(ShellTest, MinimisingKeepsTheLastStateAndLaysNothingOut) {

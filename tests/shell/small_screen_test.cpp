@@ -10,9 +10,14 @@
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
 #include "house/house_window.h"
+#include "labview/display_settings.h"
 #include "labview/lab_components.h"
 #include "labview/lab_controls.h"
 #include "labview/redraw.h"
+#include "model/catalogue.h"
+#include "model/editor_port.h"
+#include "model/lab_kinds.h"
+#include "model/lab_state.h"
 #include "shell_fixture.h"
 
 using namespace platform;
@@ -56,6 +61,14 @@ struct SmallScreen {
     int width, height;  // the client area a maximised window has there, the frame taken off
 };
 constexpr SmallScreen kScreens[] = {{"1366x768", 1366, 768 - 30}, {"1920x1080 at 2", 960, 540 - 30}};
+
+// A dry cell placed by a press with the tool the lab starts with, then the select tool chosen.
+void PlaceADryCellAndSelect(Window& lab) {
+    Control& canvas = lab.Get(lab_controls::kFrontCanvas);
+    canvas.SimulateMouse(Control::SimPress, 200, 200);
+    canvas.SimulateMouse(Control::SimRelease, 200, 200);
+    lab.Get(lab_controls::kSelectRadio).Click();
+}
 
 // Lays the window out at each small screen's size and checks every page `showPage` turns to.
 void CheckAtSmallScreens(Window& w, const WindowForm& form, int pages,
@@ -114,10 +127,8 @@ TEST_F(ShellTest, TheLabFitsAndReadsWholeOnTheSmallestScreens) {
 TEST_F(ShellTest, TheLabCanvasScrollsToPartsBeyondItsView) {
     Window& lab = Start();
     Control& canvas = lab.Get(lab_controls::kFrontCanvas);
-    canvas.SimulateMouse(Control::SimPress, 200, 200);
-    canvas.SimulateMouse(Control::SimRelease, 200, 200);
+    PlaceADryCellAndSelect(lab);
     ASSERT_EQ(LabScene.components.Count(), 1);
-    lab.Get(lab_controls::kSelectRadio).Click();
     for (const SmallScreen& s : kScreens) {
         SCOPED_TRACE(s.what);
         lab.SetState(StateNormal);
@@ -207,5 +218,100 @@ TEST_F(ShellTest, EveryLabItemWidensTheScrolledCanvasWithinBounds) {
         ProcessEvents();
         EXPECT_LE(canvas.Raster().Width(), 4096);
         EXPECT_LE(canvas.Raster().Height(), 3072);
+    }
+}
+
+namespace {
+
+// At each small screen and scale: the window's least size, both canvases at the screen's ratio.
+void ShowAtSmallScreen(Window& lab, const SmallScreen& s) {
+    lab.SetState(StateNormal);
+    ProcessEvents();
+    lab.SetMinimumClientSize(0, 0);
+    lab.SetClientSize(s.width, s.height);
+    ProcessEvents();
+    for (const char* name : {lab_controls::kFrontCanvas, lab_controls::kBackCanvas})
+        lab.Get(name).Raster().SetPixelRatio(s.width == 960 ? 2 : 1);
+    ForgetLabDrawing();
+    RedrawLab(0);
+    ProcessEvents();
+}
+
+}  // namespace
+
+// The powered-time clock and its freeze button stand in the top-right corner of the part of the
+// canvas the window shows, wherever a lab larger than the view is scrolled: drawn there as the
+// view moves, and a press there reaches them.
+TEST_F(ShellTest, TheClockStandsInTheCornerOfTheShownCanvas) {
+    Window& lab = Start();
+    Control& canvas = lab.Get(lab_controls::kFrontCanvas);
+    PlaceADryCellAndSelect(lab);
+    ASSERT_EQ(LabScene.components.Count(), 1);
+    LabScene.components[1].x = 1500;
+    LabScene.components[1].y = 780;
+    ShowClock = LabPowered = 1;
+    ClockFrozen = 0;
+    constexpr int32_t kPaleYellow = 0x00E1FFFF, kPanelGrey = 0x00F0F0F0;
+    for (const SmallScreen& s : kScreens) {
+        SCOPED_TRACE(s.what);
+        ShowAtSmallScreen(lab, s);
+        const Canvas& raster = canvas.Raster();
+        ASSERT_GT(raster.Width(), canvas.ShownCanvasArea().width);
+        ASSERT_GT(raster.Height(), canvas.ShownCanvasArea().height);
+        for (const Point at : {Point{0, 0}, Point{300, 120}, Point{1 << 20, 1 << 20}}) {
+            SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
+            canvas.ScrollCanvasTo(at.x, at.y);
+            ProcessEvents();
+            const Rect shown = canvas.ShownCanvasArea();
+            const int right = shown.left + shown.width, top = shown.top;
+            EXPECT_EQ(raster.GetPixel(right - 128, top + 40), kPaleYellow);
+            EXPECT_EQ(raster.GetPixel(right - 90, top + 52), kPanelGrey);  // the button
+            EXPECT_EQ(raster.GetPixel(right - 2, top + 40), 0x00FFFFFF);
+
+            // A press on 冻 结 freezes the clock, another releases it; a right press in the
+            // corner hides it, another shows it again.
+            for (int frozen : {1, 0}) {
+                canvas.SimulateMouse(Control::SimPress, right - 68, top + 60);
+                canvas.SimulateMouse(Control::SimRelease, right - 68, top + 60);
+                EXPECT_EQ(ClockFrozen, frozen);
+            }
+            for (int clock : {0, 1}) {
+                canvas.SimulateMouse(Control::SimPress, right - 20, top + 20, MouseRight);
+                canvas.SimulateMouse(Control::SimRelease, right - 20, top + 20, MouseRight);
+                EXPECT_EQ(ShowClock, clock);
+            }
+            EXPECT_EQ(canvas.ShownCanvasArea(), shown);
+        }
+    }
+    ShowClock = 1;
+    ClockFrozen = LabPowered = 0;
+}
+
+// The lowest part's label lies inside the canvas the window scrolls over, and so inside the
+// picture 存图片 saves from it: the canvas reaches below the label, not only below the part.
+TEST_F(ShellTest, TheLowestPartsLabelLiesInsideTheScrolledCanvas) {
+    Window& lab = Start();
+    Control& canvas = lab.Get(lab_controls::kFrontCanvas);
+    Component resistor;
+    const LabKindRow* row = FindLabKindRow("电阻");
+    ASSERT_NE(row, nullptr);
+    InitComponentDefaults("电阻", LabScene.components, Editor::Lab, ++LabKindSerials[row->serialSlot], 300,
+                          900, resistor);
+    ASSERT_FALSE(resistor.label.empty());
+    LabScene.components.Append(resistor);
+    for (const SmallScreen& s : kScreens) {
+        SCOPED_TRACE(s.what);
+        ShowAtSmallScreen(lab, s);
+        const LabBox part = LabComponentPictureBox(LookOf(LabScene.components[1]));
+        ASSERT_GT(part.bottom, canvas.Bounds().height);
+        const Canvas* saved = TheLabPort.canvasImage();
+        ASSERT_EQ(saved, &canvas.Raster());
+        // The label's lowest written row, below the picture: none when the canvas ends at it.
+        int lowest = -1;
+        for (int y = static_cast<int>(part.bottom); y < saved->Height(); ++y)
+            for (int x = static_cast<int>(part.left); x < part.right; ++x)
+                if (saved->GetPixel(x, y) != 0x00FFFFFF) lowest = y;
+        EXPECT_GT(lowest, part.bottom) << "the label lies beyond the canvas";
+        EXPECT_LT(lowest, saved->Height() - 1) << "the label is cut at the canvas's edge";
     }
 }
