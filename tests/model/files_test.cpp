@@ -424,7 +424,8 @@ TEST_F(FilesTest, OnlyRegularFilesAreOpenedOrReplaced) {
             EXPECT_EQ(SerialiseExperiment(mode), before);
             EXPECT_EQ(LastFileOfMode(mode), "old.file");
             EXPECT_EQ(TypeAfterLinks(s.path), s.type);
-            ASSERT_EQ(scripted.dialogs.messages.size(), 2u);
+            EXPECT_EQ(scripted.dialogs.messages.size(), 2u);
+            if (scripted.dialogs.messages.size() < 2) continue;
             EXPECT_EQ(scripted.dialogs.messages[0].text, "无法读取该文件，请确认文件存在并且可以访问。");
             EXPECT_EQ(scripted.dialogs.messages[1].title, "提示");
             EXPECT_EQ(scripted.dialogs.messages[1].text,

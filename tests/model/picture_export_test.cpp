@@ -170,7 +170,8 @@ TEST_F(PictureExportTest, APictureIsNotSavedOverASpecialFile) {
             SaveCanvasPicture(1);
         }
         EXPECT_EQ(TypeAfterLinks(s.path), s.type);
-        ASSERT_EQ(scripted.dialogs.messages.size(), 1u);
+        EXPECT_EQ(scripted.dialogs.messages.size(), 1u);
+        if (scripted.dialogs.messages.empty()) continue;
         EXPECT_EQ(scripted.dialogs.messages[0].text,
                   "图片保存失败：该名称已被文件夹或设备等特殊文件占用，不能替换，请换一个文件名。");
         EXPECT_EQ(scripted.dialogs.messages[0].icon, platform::IconWarning);

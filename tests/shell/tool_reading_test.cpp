@@ -167,7 +167,7 @@ TEST_F(ToolReadingTest, EveryToolRefusesWhatIsNotARegularFile) {
         for (const char* name : {"fifo.board.txt", "zero.board.txt"}) {
             if (!Built(tool)) GTEST_SKIP() << tool << " is not built";
             SCOPED_TRACE(std::string(tool) + " on " + name);
-            const ToolRun r = RunTool(tool, Path(name), 60);
+            const ToolRun r = RunTool(tool, Path(name), 30);
             EXPECT_GT(r.exit, 0) << "stopped: " << r.err;  // exited by itself, with a failure
             EXPECT_NE(r.err.find("cannot read " + Path(name)), std::string::npos) << r.err;
         }
