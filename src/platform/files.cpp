@@ -118,6 +118,14 @@ int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) 
 
 int ReadStandardInput(std::string& bytes, size_t maxBytes) {
     bytes.clear();
+#ifdef Q_OS_UNIX
+    // A device there, other than a terminal, is no input of a file's kind (and may be endless).
+    struct stat st {};
+    const int before = errno;
+    const bool device = ::fstat(0, &st) == 0 && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) && !::isatty(0);
+    errno = before;
+    if (device) return 0;
+#endif
     QFile f;
     if (!f.open(0, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return 0;
     return ReadOpenFile(f, bytes, maxBytes);

@@ -18,7 +18,8 @@ int ReadWholeFile(const std::string& path, std::string& bytes);
 // beforehand, by reading no more than one byte beyond the limit).
 int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes);
 // The same for the program's standard input: a regular file there is judged by its size before
-// anything is read; a pipe (or a terminal) is read in pieces up to the limit.
+// anything is read; a pipe (or a terminal) is read in pieces up to the limit; any other device
+// answers 0 at once.
 int ReadStandardInput(std::string& bytes, size_t maxBytes);
 // 1 when written. The bytes go to a temporary file in the same folder, which then replaces
 // the target in one step only once every byte has reached the device; any failure (a full

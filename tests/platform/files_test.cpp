@@ -204,8 +204,8 @@ TEST_F(Files, OnlyRegularFilesAreReadOrReplaced) {
 }
 
 // Standard input that is a file is judged by its size before anything is read; one within the
-// limit is read whole, from where it stands.
-TEST_F(Files, StandardInputThatIsAFileIsJudgedByItsSize) {
+// limit is read whole, from where it stands. An endless device there is refused at once.
+TEST_F(Files, StandardInputIsJudgedBeforeItIsRead) {
     const std::string big = Path("big.txt");
     { std::ofstream(big, std::ios::binary); }
     fs::resize_file(big, 1ull << 30);
@@ -227,6 +227,8 @@ TEST_F(Files, StandardInputThatIsAFileIsJudgedByItsSize) {
     EXPECT_EQ(bytes, "");
     EXPECT_EQ(withInput(Path("small.txt"), 8, bytes), std::pair(1, off_t{12}));
     EXPECT_EQ(bytes, "kept");
+    EXPECT_EQ(withInput("/dev/zero", 0, bytes).first, 0);
+    EXPECT_EQ(bytes, "");
     ::close(saved);
 }
 

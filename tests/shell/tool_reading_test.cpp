@@ -157,7 +157,7 @@ TEST_F(ToolReadingTest, EveryToolReadsAFileByTheProgramsRule) {
 
 // Every tool that is given a path refuses a FIFO without a writer and a link to an endless device
 // at once, as a file that cannot be read: a plain open of the FIFO waited for ever, and the device
-// was read up to the limit. The FIFO stays a FIFO.
+// was read up to the limit. The FIFO stays a FIFO. scenetool refuses the device as its input.
 TEST_F(ToolReadingTest, EveryToolRefusesWhatIsNotARegularFile) {
     const std::filesystem::path fifo = folder_ / "fifo.board.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
@@ -174,6 +174,11 @@ TEST_F(ToolReadingTest, EveryToolRefusesWhatIsNotARegularFile) {
     struct stat st {};
     ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    // scenetool reads its standard input: the endless device there is refused at once too.
+    if (!Built("scenetool")) GTEST_SKIP() << "scenetool is not built";
+    const ToolRun r = RunTool("scenetool", Path("zero.board.txt"), 30);
+    EXPECT_EQ(r.exit, 1) << r.err;
+    EXPECT_NE(r.err.find("cannot read the input"), std::string::npos) << r.err;
 }
 
 // The texts that hung every tool past a minute: each is refused, in a few seconds of processor

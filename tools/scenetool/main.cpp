@@ -68,8 +68,9 @@ int Run(int argc, char** argv) {
         const std::string m = argv[2];
         if (m.size() != 1 || !EditorOfNumber(m[0] - '0', mode)) return Usage();
     }
-    // A file given as the input is refused by its size before it is read; a pipe is read no
-    // further than one piece beyond the limit, so that an endless input stops early.
+    // A file given as the input is refused by its size before it is read, a device other than a
+    // terminal at once; a pipe is read no further than one piece beyond the limit, so that an
+    // endless input stops early.
     std::string input;
     errno = 0;
     switch (platform::ReadStandardInput(input, MaxExperimentFileBytes)) {
@@ -79,7 +80,7 @@ int Run(int argc, char** argv) {
             return Fail("the input is larger than " + std::to_string(MaxExperimentFileBytes >> 20) + " MiB");
         default:
             return Fail(std::string("cannot read the input: ") +
-                        (errno ? std::strerror(errno) : "read error"));
+                        (errno ? std::strerror(errno) : "not a file, a pipe or a terminal"));
     }
     // A scene text is read by the rule every tool follows; a sealed file is bytes.
     std::string sceneText, why;
