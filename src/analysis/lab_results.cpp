@@ -167,7 +167,10 @@ int WriteLabResults(List<Component>& components, const std::vector<LabKind>& kin
         bool more = false;
         [&] {
             const LabKind k = kindOf[i];
-            const auto [t0, t1] = endsOf(i);
+            // Plain names, not a structured binding: clang before 16 refuses to capture one in
+            // the lambdas below.
+            const std::pair<int, int> ends = endsOf(i);
+            const int t0 = ends.first, t1 = ends.second;
             // One element across the two poles: its voltage, current and power, then in its case
             // what the kind adds to them (one switch over the kinds, not one to pick those that
             // have them and another for what they add).

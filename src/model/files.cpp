@@ -175,6 +175,14 @@ void ShowLoadFailure(LoadStatus status, Editor mode, SceneLimit limit) {
                               platform::IconWarning);
 }
 
+bool RefuseSaveOverSpecialFile(const std::string& path, const std::string& what) {
+    if (!platform::IsSpecialFile(path)) return false;
+    platform::ShowMessage(kTitle,
+                          what + "保存失败：该名称已被文件夹或设备等特殊文件占用，不能替换，请换一个文件名。",
+                          platform::IconWarning);
+    return true;
+}
+
 void ShowPartialLoad() {
     platform::ShowMessage(kTitle, "文件部分内容已损坏，只打开了其中可以读出的部分。", platform::IconWarning);
 }
@@ -238,6 +246,7 @@ int SaveExperimentFile(Editor mode) {
     std::string path = chosen.path;
     std::string ending = std::string(".") + t.extension;
     if (!text::EndsWith(text::ToLower(path), ending)) path += ending;
+    if (RefuseSaveOverSpecialFile(path, "文件")) return 0;
     if (platform::FileExists(path) &&
         platform::ShowMessage(kTitle, "该文件已存在，是否替换？", platform::IconQuestion,
                               platform::ButtonsYesNo) != platform::AnswerYes)

@@ -38,6 +38,9 @@ void AdoptScene(Editor mode, Scene& scratch);
 int OpenExperimentFile(Editor mode, const PostPort& posts = {});
 // The save dialog of the editor; 1 when the file was written (atomically), 0 when cancelled or failed.
 int SaveExperimentFile(Editor mode);
+// Whether a save to `path` must be refused because the path (after links) names a folder, a device,
+// a FIFO or a socket, which a save would replace; if so, says so ("文件" or "图片" saved, as `what`).
+bool RefuseSaveOverSpecialFile(const std::string& path, const std::string& what);
 // The message for a failed load; `limit` names what a file beyond the limits holds too much of.
 void ShowLoadFailure(LoadStatus status, Editor mode, SceneLimit limit = SceneLimit::None);
 // The message after a file was opened in part.

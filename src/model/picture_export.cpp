@@ -2,6 +2,7 @@
 
 #include "model/ascii_path.h"
 #include "model/editor_port.h"
+#include "model/files.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/picture_export.h"
@@ -92,6 +93,7 @@ void SaveCanvasPicture(int mode) {
         platform::ShowMessage(kTitle, "图片只能保存为JPG、BMP或GIF格式，请重新保存。");
         return;
     }
+    if (RefuseSaveOverSpecialFile(path, "图片")) return;
     if (platform::FileExists(path) &&
         platform::ShowMessage(kTitle, "该文件已存在，是否替换？", platform::IconQuestion,
                               platform::ButtonsYesNo) != platform::AnswerYes)

@@ -20,7 +20,11 @@
 #include <windows.h>
 #endif
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace platform {
@@ -44,19 +48,12 @@ std::vector<std::string> g_commandLine;  // with the program as the first member
 std::string g_userDataFolderForTests;
 std::function<bool(const std::string&)> g_desktopOpenerForTests;
 
-}  // namespace
-
-int ReadWholeFile(const std::string& path, std::string& bytes) {
-    return ReadWholeFile(path, bytes, SIZE_MAX) == 1 ? 1 : 0;
-}
-
-int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) {
-    bytes.clear();
-    QFile f(Q(path));
-    if (path.empty() || !f.open(QIODevice::ReadOnly)) return 0;
+// Reads what `f` holds from where it stands, whole, up to `maxBytes`.
+int ReadOpenFile(QFile& f, std::string& bytes, size_t maxBytes) {
     // A file's size is known before it is read: a hostile one costs neither the time nor the
-    // memory of reading it. A pipe or device is read in pieces, never beyond the limit.
-    const qint64 known = f.isSequential() ? -1 : f.size();
+    // memory of reading it. A pipe, and the kernel's own files that report no size, are read in
+    // pieces, never beyond the limit.
+    const qint64 known = f.isSequential() ? -1 : f.size() - f.pos();
     if (known > 0 && static_cast<quint64>(known) > maxBytes) return -1;
     if (known > 0) bytes.reserve(static_cast<size_t>(known));
     char piece[65536];
@@ -77,8 +74,77 @@ int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) 
     return 1;
 }
 
+// Opens a regular file for reading; false for anything else. A FIFO would hold a plain open
+// until some writer came, and a device may answer without end (or act on being opened): the
+// path's type is judged first, and the open does not wait. The file that was opened is judged
+// again, so that a path swapped in between is still refused.
+bool OpenRegularFile(const std::string& path, QFile& f) {
+    if (path.empty() || IsSpecialFile(path)) return false;
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(Q(path));
+    int fd;
+    do {
+        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    struct stat st {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    // A regular file's reads wait for the disk as any other.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    f.setFileName(Q(path));
+    return f.open(QIODevice::ReadOnly);
+#endif
+}
+
+}  // namespace
+
+int ReadWholeFile(const std::string& path, std::string& bytes) {
+    return ReadWholeFile(path, bytes, SIZE_MAX) == 1 ? 1 : 0;
+}
+
+int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) {
+    bytes.clear();
+    QFile f;
+    if (!OpenRegularFile(path, f)) return 0;
+    return ReadOpenFile(f, bytes, maxBytes);
+}
+
+int ReadStandardInput(std::string& bytes, size_t maxBytes) {
+    bytes.clear();
+#ifdef Q_OS_UNIX
+    // A device there, other than a terminal, is no input of a file's kind (and may be endless).
+    struct stat st {};
+    const int before = errno;
+    const bool device = ::fstat(0, &st) == 0 && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) && !::isatty(0);
+    errno = before;
+    if (device) return 0;
+#endif
+    QFile f;
+    if (!f.open(0, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return 0;
+    return ReadOpenFile(f, bytes, maxBytes);
+}
+
+bool IsSpecialFile(const std::string& path) {
+    if (path.empty()) return false;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::stat(QFile::encodeName(Q(path)).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+#else
+    const QFileInfo info(Q(path));
+    return info.exists() && !info.isFile();
+#endif
+}
+
 int WriteWholeFile(const std::string& path, const std::string& bytes) {
-    if (path.empty()) return 0;
+    // A link to a device or a FIFO would have the node it names replaced by the new file.
+    if (path.empty() || IsSpecialFile(path)) return 0;
     // QSaveFile writes a temporary file beside the target and renames it over the target on
     // commit. Its commit does not report a failed flush of its write buffer, so a short write
     // on a full disk would pass as saved and replace the old file with a cut one: the bytes

@@ -9,16 +9,27 @@
 
 namespace platform {
 
-// 1 and the whole content; 0 and `bytes` empty when the file cannot be read.
+// 1 and the whole content; 0 and `bytes` empty when the file cannot be read. Only a regular
+// file is read (after links): a folder, a FIFO, a device or a socket answers 0 at once, without
+// waiting for a writer and without reading a byte.
 int ReadWholeFile(const std::string& path, std::string& bytes);
 // The same for a file that may hold at most `maxBytes`: -1 and `bytes` empty for a larger one,
 // which is judged by its size before anything is read (and, where the size is not known
 // beforehand, by reading no more than one byte beyond the limit).
 int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes);
+// The same for the program's standard input: a regular file there is judged by its size before
+// anything is read; a pipe (or a terminal) is read in pieces up to the limit; any other device
+// answers 0 at once.
+int ReadStandardInput(std::string& bytes, size_t maxBytes);
 // 1 when written. The bytes go to a temporary file in the same folder, which then replaces
 // the target in one step only once every byte has reached the device; any failure (a full
-// disk included) leaves an existing file as it was and answers 0.
+// disk included) leaves an existing file as it was and answers 0. A link is written through:
+// its target gets the bytes. A path that names something other than a regular file
+// (IsSpecialFile) is never replaced: 0.
 int WriteWholeFile(const std::string& path, const std::string& bytes);
+// Whether the path, after links, names something that exists and is not a regular file: a
+// folder, a FIFO, a device or a socket. A missing path (or a link to nothing) is not one.
+bool IsSpecialFile(const std::string& path);
 
 bool FileExists(const std::string& path);    // an existing file (not a folder)
 bool FolderExists(const std::string& path);  // an existing folder

@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "support/full_device.h"
 #include "support/huge_scenes.h"
+#include "support/special_files.h"
 
 namespace {
 
@@ -149,10 +150,10 @@ TEST_F(FilesTest, FailedWriteIsReportedNotPassedAsSaved) {
     EXPECT_EQ(SaveExperimentFile(Editor::Lab), 0);
     Answer(scripted.dialogs, Path("no such folder/实验"));
     EXPECT_EQ(SaveExperimentFile(Editor::Lab), 0);
-    int failures = 0;
-    for (const auto& m : scripted.dialogs.messages)
-        if (m.text == "文件保存失败，请确认磁盘空间充足并且有写入权限。") ++failures;
-    EXPECT_EQ(failures, 2);
+    ASSERT_EQ(scripted.dialogs.messages.size(), 2u);
+    EXPECT_EQ(scripted.dialogs.messages[0].text,
+              "文件保存失败：该名称已被文件夹或设备等特殊文件占用，不能替换，请换一个文件名。");
+    EXPECT_EQ(scripted.dialogs.messages[1].text, "文件保存失败，请确认磁盘空间充足并且有写入权限。");
     EXPECT_EQ(LabLastFile, "");
 }
 
@@ -392,6 +393,58 @@ TEST_F(FilesTest, CancelledOrRefusedOpenChangesNothing) {
             EXPECT_EQ(scripted.dialogs.messages[0].icon, platform::IconWarning);  // a failure
         }
     }
+}
+
+// Whatever is not a regular file is refused at once by every editor's opening, with the message
+// for a file that cannot be read; a save over one is refused with its own message before any
+// question, leaves it what it was and is not taken as saved. A link to a regular file is saved
+// through and stays a link.
+TEST_F(FilesTest, OnlyRegularFilesAreOpenedOrReplaced) {
+    const char* const kEnding[] = {"", ".aie", ".aip", ".aij"};
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House}) {
+        const std::filesystem::path folder = folder_ / std::to_string(EditorNumber(mode));
+        std::filesystem::create_directories(folder);
+        for (const SpecialFile& s : MakeSpecialFiles(folder, kEnding[EditorNumber(mode)])) {
+            SCOPED_TRACE(s.what + " in mode " + std::to_string(EditorNumber(mode)));
+            SceneOfMode(mode) = SampleScene(mode);
+            const std::string before = SerialiseExperiment(mode);
+            LastFileOfMode(mode) = "old.file";
+            platform::ScopedScriptedDialogs scripted;
+            Answer(scripted.dialogs, s.path);
+            Answer(scripted.dialogs, s.path);
+            scripted.dialogs.messageAnswers.push_back(platform::AnswerYes);  // were it asked to replace
+            int opened, saved;
+            {
+                Watchdog watchdog("opening and saving " + s.what);
+                opened = OpenExperimentFile(mode);
+                saved = SaveExperimentFile(mode);
+            }
+            EXPECT_EQ(opened, 0);
+            EXPECT_EQ(saved, 0);
+            EXPECT_EQ(SerialiseExperiment(mode), before);
+            EXPECT_EQ(LastFileOfMode(mode), "old.file");
+            EXPECT_EQ(TypeAfterLinks(s.path), s.type);
+            EXPECT_EQ(scripted.dialogs.messages.size(), 2u);
+            if (scripted.dialogs.messages.size() < 2) continue;
+            EXPECT_EQ(scripted.dialogs.messages[0].text, "无法读取该文件，请确认文件存在并且可以访问。");
+            EXPECT_EQ(scripted.dialogs.messages[1].title, "提示");
+            EXPECT_EQ(scripted.dialogs.messages[1].text,
+                      "文件保存失败：该名称已被文件夹或设备等特殊文件占用，不能替换，请换一个文件名。");
+            EXPECT_EQ(scripted.dialogs.messages[1].icon, platform::IconWarning);
+        }
+    }
+
+    platform::ScopedScriptedDialogs scripted;
+    SealedFile("target.aie", SampleLabScene(), Editor::Lab);
+    std::filesystem::create_symlink(folder_ / "target.aie", folder_ / "link.aie");
+    LabScene = SampleScene(Editor::Lab);
+    Answer(scripted.dialogs, Path("link.aie"));
+    scripted.dialogs.messageAnswers.push_back(platform::AnswerYes);  // replace it
+    EXPECT_EQ(SaveExperimentFile(Editor::Lab), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "link.aie"));
+    Scene back;
+    EXPECT_EQ(LoadExperimentFile(Path("target.aie"), Editor::Lab, back), LoadStatus::Loaded);
+    EXPECT_TRUE(back == SampleScene(Editor::Lab));
 }
 
 // The household's open and save filters differ on purpose; each editor proposes its own last

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/picture_export.h"
 #include "support/full_device.h"
+#include "support/special_files.h"
 
 namespace {
 
@@ -152,6 +153,28 @@ TEST_F(PictureExportTest, AFullDiskKeepsTheOldPictureAndSaysSo) {
         EXPECT_EQ(scripted.dialogs.messages.back().icon, platform::IconWarning) << name;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << name;
         std::filesystem::remove(Path(name));
+    }
+}
+
+// A picture is never saved over what is not a regular file: the save is refused with its
+// message, asks nothing and leaves the folder, FIFO, device or socket what it was.
+TEST_F(PictureExportTest, APictureIsNotSavedOverASpecialFile) {
+    for (const SpecialFile& s : MakeSpecialFiles(folder_, ".bmp")) {
+        SCOPED_TRACE(s.what);
+        platform::ScopedScriptedDialogs scripted;
+        scripted.dialogs.fileAnswers.push_back(platform::FileDialogResult{false, s.path});
+        scripted.dialogs.messageAnswers.push_back(platform::AnswerYes);  // were it asked to replace
+        scripted.dialogs.messageAnswers.push_back(platform::AnswerNo);   // or to view it
+        {
+            Watchdog watchdog("saving a picture over " + s.what);
+            SaveCanvasPicture(1);
+        }
+        EXPECT_EQ(TypeAfterLinks(s.path), s.type);
+        EXPECT_EQ(scripted.dialogs.messages.size(), 1u);
+        if (scripted.dialogs.messages.empty()) continue;
+        EXPECT_EQ(scripted.dialogs.messages[0].text,
+                  "图片保存失败：该名称已被文件夹或设备等特殊文件占用，不能替换，请换一个文件名。");
+        EXPECT_EQ(scripted.dialogs.messages[0].icon, platform::IconWarning);
     }
 }
 

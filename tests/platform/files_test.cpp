@@ -1,8 +1,10 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 
 #include "platform/app.h"
 #include "support/full_device.h"
+#include "support/special_files.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +34,7 @@ class Files : public ::testing::Test {
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
         return out;
     }
     fs::path dir_;
@@ -140,11 +144,92 @@ TEST_F(Files, ReadingIsBoundedBeforeAnythingIsRead) {
     EXPECT_EQ(platform::ReadWholeFile(big, back, 64u << 20), -1);
     EXPECT_EQ(back.capacity() < (1u << 20), true);
 
-    if (fs::exists("/dev/zero")) {
-        EXPECT_EQ(platform::ReadWholeFile("/dev/zero", back, 1u << 20), -1);
+    // A file of the kernel's own reports no size: it is read no further than the limit allows.
+    if (fs::exists("/proc/self/status")) {
+        EXPECT_EQ(platform::ReadWholeFile("/proc/self/status", back, 16), -1);
         EXPECT_EQ(back, "");
+        EXPECT_EQ(platform::ReadWholeFile("/proc/self/status", back, 1u << 20), 1);
+        EXPECT_NE(back.find("Pid:"), std::string::npos);
     }
     EXPECT_EQ(platform::ReadWholeFile(Path("none"), back, 10), 0);
+}
+
+// Only a regular file is read or replaced. A FIFO without a writer, an endless device, a folder
+// and a socket are each refused at once (a plain open of the FIFO would wait for ever, the device
+// would be read up to the limit), and a save leaves each of them what it was.
+TEST_F(Files, OnlyRegularFilesAreReadOrReplaced) {
+    const std::vector<SpecialFile> special = MakeSpecialFiles(dir_, ".aie");
+    const std::vector<std::string> before = Names();
+    for (const SpecialFile& s : special) {
+        SCOPED_TRACE(s.what);
+        std::string back = "stale";
+        int read, written;
+        {
+            Watchdog watchdog("reading and writing " + s.what);
+            read = platform::ReadWholeFile(s.path, back, 1u << 20);
+            written = platform::WriteWholeFile(s.path, "new");
+        }
+        EXPECT_EQ(read, 0);
+        EXPECT_EQ(back, "");
+        EXPECT_EQ(written, 0);
+        EXPECT_TRUE(platform::IsSpecialFile(s.path));
+        EXPECT_EQ(TypeAfterLinks(s.path), s.type);
+    }
+    EXPECT_EQ(Names(), before);  // no temporary left
+
+    // A link to a regular file is read and written through: the link stays, its target changes.
+    ASSERT_EQ(platform::WriteWholeFile(Path("target.aie"), "old"), 1);
+    fs::create_symlink(Path("target.aie"), Path("link.aie"));
+    EXPECT_FALSE(platform::IsSpecialFile(Path("link.aie")));
+    std::string back;
+    EXPECT_EQ(platform::ReadWholeFile(Path("link.aie"), back), 1);
+    EXPECT_EQ(back, "old");
+    EXPECT_EQ(platform::WriteWholeFile(Path("link.aie"), "new"), 1);
+    EXPECT_TRUE(fs::is_symlink(Path("link.aie")));
+    EXPECT_EQ(platform::ReadWholeFile(Path("target.aie"), back), 1);
+    EXPECT_EQ(back, "new");
+    // A missing path is no special file: a save creates it.
+    EXPECT_FALSE(platform::IsSpecialFile(Path("none.aie")));
+
+    // A file the process may not read; the superuser reads every file.
+    if (::geteuid() == 0) {
+        std::printf("running as the superuser: the row of an unreadable file is left out\n");
+    } else {
+        ASSERT_EQ(platform::WriteWholeFile(Path("closed.aie"), "secret"), 1);
+        fs::permissions(Path("closed.aie"), fs::perms::none);
+        back = "stale";
+        EXPECT_EQ(platform::ReadWholeFile(Path("closed.aie"), back), 0);
+        EXPECT_EQ(back, "");
+    }
+}
+
+// Standard input that is a file is judged by its size before anything is read; one within the
+// limit is read whole, from where it stands. An endless device there is refused at once.
+TEST_F(Files, StandardInputIsJudgedBeforeItIsRead) {
+    const std::string big = Path("big.txt");
+    { std::ofstream(big, std::ios::binary); }
+    fs::resize_file(big, 1ull << 30);
+    ASSERT_EQ(platform::WriteWholeFile(Path("small.txt"), "skipped|kept"), 1);
+    const int saved = ::dup(0);
+    ASSERT_GE(saved, 0);
+    const auto withInput = [&](const std::string& path, off_t skip, std::string& bytes) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        ::lseek(fd, skip, SEEK_SET);
+        ::dup2(fd, 0);
+        ::close(fd);
+        const int rc = platform::ReadStandardInput(bytes, 64u << 20);
+        const off_t at = ::lseek(0, 0, SEEK_CUR);
+        ::dup2(saved, 0);
+        return std::pair(rc, at);
+    };
+    std::string bytes = "stale";
+    EXPECT_EQ(withInput(big, 0, bytes), std::pair(-1, off_t{0}));  // nothing read
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(withInput(Path("small.txt"), 8, bytes), std::pair(1, off_t{12}));
+    EXPECT_EQ(bytes, "kept");
+    EXPECT_EQ(withInput("/dev/zero", 0, bytes).first, 0);
+    EXPECT_EQ(bytes, "");
+    ::close(saved);
 }
 
 TEST_F(Files, ReadingWhatIsNotAFileGivesNothing) {

@@ -3,8 +3,10 @@
 // byte-order mark, a text beyond the scene limits is refused early, and a junction that
 // contradicts the drawing stops the reading. The texts that hung the tools past a minute are
 // answered within a few seconds and in bounded memory (bounds generous, measured from outside).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +30,7 @@ struct ToolRun {
     std::string err;
     double cpuSeconds = 0;
     long peakKb = 0;
+    off_t inputRead = -1;  // how far scenetool read its standard input
 };
 
 class ToolReadingTest : public ::testing::Test {
@@ -45,22 +48,25 @@ class ToolReadingTest : public ::testing::Test {
     }
 
     // Runs the tool on the file (stdin for scenetool), its output thrown away, its error output
-    // kept; a run past a minute of processor time is stopped.
-    ToolRun RunTool(const std::string& tool, const std::string& file) const {
+    // kept; a run past a minute of processor time, or past `wallSeconds` when given, is stopped.
+    ToolRun RunTool(const std::string& tool, const std::string& file, unsigned wallSeconds = 0) const {
         const std::string exe = std::string(QUORVANE_BIN_DIR) + "/" + tool;
         std::vector<std::string> args;
         if (tool == "scenetool")
             args = {exe, "roundtrip", file.find(".house") != std::string::npos ? "3" : "2"};
-        else if (tool == "houseprobe")
+        else if (tool == "houseprobe" || tool == "labprobe")
             args = {exe, file};
         else
             args = {exe, file, Path("out.png")};
         const std::string err = Path("err");
+        // Opened here, so that how far the tool read it can be seen afterwards.
+        const int input = ::open(tool == "scenetool" ? file.c_str() : "/dev/null", O_RDONLY);
         const pid_t child = ::fork();
         if (child == 0) {
             const rlimit cpu{60, 60};
             ::setrlimit(RLIMIT_CPU, &cpu);
-            std::freopen(tool == "scenetool" ? file.c_str() : "/dev/null", "rb", stdin);
+            if (wallSeconds) ::alarm(wallSeconds);  // kept across the exec
+            ::dup2(input, 0);
             std::freopen("/dev/null", "wb", stdout);
             std::freopen(err.c_str(), "wb", stderr);
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -77,6 +83,8 @@ class ToolReadingTest : public ::testing::Test {
         r.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         r.peakKb = usage.ru_maxrss;
+        r.inputRead = ::lseek(input, 0, SEEK_CUR);
+        ::close(input);
         platform::ReadWholeFile(err, r.err);
         return r;
     }
@@ -137,11 +145,40 @@ TEST_F(ToolReadingTest, EveryToolReadsAFileByTheProgramsRule) {
             }
             EXPECT_NE(r.exit, 0);
             EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-            // Refused by its size, the gigabyte is never read whole.
+            // Refused by its size, the gigabyte is never read: scenetool leaves its input unread.
+            if (tool == "scenetool" && c.file == Path("huge.board.txt")) {
+                EXPECT_EQ(r.inputRead, 0);
+            }
             if (!kSanitized) {
                 EXPECT_LT(r.peakKb, 200 * 1024) << r.err;
             }
         }
+}
+
+// Every tool that is given a path refuses a FIFO without a writer and a link to an endless device
+// at once, as a file that cannot be read: a plain open of the FIFO waited for ever, and the device
+// was read up to the limit. The FIFO stays a FIFO. scenetool refuses the device as its input.
+TEST_F(ToolReadingTest, EveryToolRefusesWhatIsNotARegularFile) {
+    const std::filesystem::path fifo = folder_ / "fifo.board.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", folder_ / "zero.board.txt");
+    for (const char* tool :
+         {"labprobe", "labrender", "diagramtool", "boardrender", "houseprobe", "houserender"})
+        for (const char* name : {"fifo.board.txt", "zero.board.txt"}) {
+            if (!Built(tool)) GTEST_SKIP() << tool << " is not built";
+            SCOPED_TRACE(std::string(tool) + " on " + name);
+            const ToolRun r = RunTool(tool, Path(name), 30);
+            EXPECT_GT(r.exit, 0) << "stopped: " << r.err;  // exited by itself, with a failure
+            EXPECT_NE(r.err.find("cannot read " + Path(name)), std::string::npos) << r.err;
+        }
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    // scenetool reads its standard input: the endless device there is refused at once too.
+    if (!Built("scenetool")) GTEST_SKIP() << "scenetool is not built";
+    const ToolRun r = RunTool("scenetool", Path("zero.board.txt"), 30);
+    EXPECT_EQ(r.exit, 1) << r.err;
+    EXPECT_NE(r.err.find("cannot read the input"), std::string::npos) << r.err;
 }
 
 // The texts that hung every tool past a minute: each is refused, in a few seconds of processor

@@ -20,6 +20,7 @@
 #include "model/files.h"
 #include "model/scene_text.h"
 #include "model/seal.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #ifdef _WIN32
@@ -41,16 +42,6 @@ void UseBinaryStreams() {
 int Fail(const std::string& why) {
     std::fprintf(stderr, "scenetool: %s\n", why.c_str());
     return 1;
-}
-
-// Reads no more than one piece beyond the largest experiment file, so that an endless or
-// hostile input stops early; the caller refuses what is over the limit.
-bool ReadAll(std::string& bytes) {
-    char buf[65536];
-    size_t n;
-    while (bytes.size() <= MaxExperimentFileBytes && (n = std::fread(buf, 1, sizeof buf, stdin)) > 0)
-        bytes.append(buf, n);
-    return !std::ferror(stdin);
 }
 
 // 0 when written whole, else 1 with the reason.
@@ -77,10 +68,20 @@ int Run(int argc, char** argv) {
         const std::string m = argv[2];
         if (m.size() != 1 || !EditorOfNumber(m[0] - '0', mode)) return Usage();
     }
+    // A file given as the input is refused by its size before it is read, a device other than a
+    // terminal at once; a pipe is read no further than one piece beyond the limit, so that an
+    // endless input stops early.
     std::string input;
-    if (!ReadAll(input)) return Fail(std::string("cannot read the input: ") + std::strerror(errno));
-    if (input.size() > MaxExperimentFileBytes)
-        return Fail("the input is larger than " + std::to_string(MaxExperimentFileBytes >> 20) + " MiB");
+    errno = 0;
+    switch (platform::ReadStandardInput(input, MaxExperimentFileBytes)) {
+        case 1:
+            break;
+        case -1:
+            return Fail("the input is larger than " + std::to_string(MaxExperimentFileBytes >> 20) + " MiB");
+        default:
+            return Fail(std::string("cannot read the input: ") +
+                        (errno ? std::strerror(errno) : "not a file, a pipe or a terminal"));
+    }
     // A scene text is read by the rule every tool follows; a sealed file is bytes.
     std::string sceneText, why;
     if (command != "open" && !DecodeSceneText(std::move(input), "the input", sceneText, why))
