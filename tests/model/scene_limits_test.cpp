@@ -8,8 +8,10 @@
 #include <string>
 
 #include "allocation_peak.h"
+#include "model/files.h"
 #include "model/scene_text.h"
 #include "model_fixture.h"
+#include "platform/dialogs.h"
 #include "support/huge_scenes.h"
 
 namespace {
@@ -226,6 +228,24 @@ TEST_F(SceneLimitsTest, EveryLimitHasItsMessage) {
               "场景中导线和画笔图形的点合计最多 " + std::to_string(kMostPoints) + " 个，不能再增加。");
     EXPECT_EQ(SceneLimitMessage(SceneLimit::None), "");
     EXPECT_EQ(SceneLimitPrompt(SceneLimit::None), "");
+}
+
+// A scene its opening would refuse is not saved, in any editor: the message names the limit,
+// before any dialog, and nothing is written.
+TEST_F(SceneLimitsTest, ASceneBeyondALimitIsNotSaved) {
+    platform::ScopedScriptedDialogs scripted;
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House}) {
+        SCOPED_TRACE(EditorNumber(mode));
+        ResetModelState();
+        scripted.dialogs.messages.clear();
+        for (int64_t i = 0; i <= kMostDrawnItems; ++i) SceneOfMode(mode).arrows.Append(Arrow{});
+        EXPECT_EQ(SaveExperimentFile(mode), 0);
+        EXPECT_TRUE(scripted.dialogs.fileRequests.empty());
+        ASSERT_EQ(scripted.dialogs.messages.size(), 1u);
+        EXPECT_EQ(scripted.dialogs.messages[0].title, "提示");
+        EXPECT_EQ(scripted.dialogs.messages[0].text, SceneLimitSaveMessage(SceneLimit::DrawnItems));
+        EXPECT_EQ(LastFileOfMode(mode), "");
+    }
 }
 
 // A drag moves a position as far as it asks, up to the reach; what lies beyond the reach already
