@@ -180,6 +180,26 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              [&] { press(e.terminals[2]); }},
             {"the junctions at a wire's ends", SceneLimit::Junctions, 2, true, [&] { wire(false); },
              [&] { press(e.terminals[2]); }},
+            // A wire ending inside another cuts it in two, adding two wires: with room for one the
+            // press inside is refused, the wire goes on and ends on a terminal.
+            {"a wire ending inside another", SceneLimit::Wires, 2, true,
+             [&] {
+                 wire(false);
+                 const Point from = e.terminals[2], to = e.terminals[1];
+                 const Point inside{(e.terminals[0].x + to.x) / 2, to.y};
+                 const int bendRow = (from.y + to.y) / 2;
+                 press(from);
+                 press({from.x, bendRow});
+                 press({inside.x, bendRow});
+                 prompt.clear();
+                 press(inside);
+                 EXPECT_EQ(prompt, SceneLimitPrompt(SceneLimit::Wires));
+                 EXPECT_EQ(editor.scene->wires.Count(), kMostWires - 1);
+                 EXPECT_EQ(GridGestureOf(editor).wiringInProgress, 1);
+                 press({to.x, bendRow});
+                 press(to);
+             },
+             [&] { press(e.terminals[2]); }},
             {"the points of a wire drawn with a bend", SceneLimit::Points, 3, true, [&] { wire(true); },
              [&] { press(e.terminals[2]); }},
             // The stroke has room for five points: it ends there, the moves after it add nothing.
