@@ -50,6 +50,8 @@ TEST_F(LabelLimits, ALabelIsCutToTheRoomTheScenesTextLeaves) {
         EXPECT_EQ(scene.components[lamp].label, "B");
         EXPECT_EQ(prompt, "");
         row.controls = saved;
+        // The fixture empties the scenes; the selection goes with them.
+        *DescriptorOf(row.mode).selectedComponent = 0;
     }
 }
 
