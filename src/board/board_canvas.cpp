@@ -34,8 +34,10 @@ const CanvasTool* UsageWhileMoving(EditorContext& editor) {
 }
 
 // Puts the tool's usage text back when the box shows something else; the box is read first, so
-// a pointer moving over the canvas does not rewrite it on every event.
+// a pointer moving over the canvas does not rewrite it on every event. A scene limit that refused
+// a step stays named until the next press.
 void KeepUsageText(EditorContext& editor) {
+    if (editor.gesture->refusedAt != SceneLimit::None) return;
     const CanvasTool* row = UsageWhileMoving(editor);
     platform::Control* box = BoardControl(board_controls::kPromptBox);
     if (!row || !box) return;

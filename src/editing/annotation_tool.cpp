@@ -1,9 +1,12 @@
 #include <cmath>
 
+#include "editing/scene_room.h"
 #include "editing/shared_tools.h"
 #include "model/scene_limits.h"
 
 void PressAnnotationTool(EditorContext& editor, const CanvasEvent& e) {
+    // No box to type into where the scene has no room for another annotation and its text.
+    if (!RoomFor(editor, {.drawnItems = 1, .textBytes = 1})) return;
     GestureState& g = *editor.gesture;
     const ToolSettings& s = *editor.settings;
     EditorControls& box = *editor.controls;
@@ -40,6 +43,25 @@ bool IsAllBlank(const std::string& s) {
     return true;
 }
 
+namespace {
+
+// The typed text given to the annotation `a` (its text empty): a pasted text keeps no more than
+// one scene's share of text, and no more than the scene has room for, cut at a character's end
+// (the prompt says why). False when the scene has no room for the annotation or any of its text.
+bool AnnotationTextFits(EditorContext& editor, Annotation& a, const std::string& typed) {
+    const SceneUsage usage = UsageOf(*editor.scene) + UsageOf(a);
+    if (const SceneLimit limit = LimitPassed(usage); limit != SceneLimit::None) {
+        RefuseAtLimit(editor, limit);
+        return false;
+    }
+    const std::string whole = CutTypedText(typed);
+    a.text = CutTypedText(whole, kMostTextBytes - static_cast<size_t>(usage.textBytes));
+    if (a.text.size() < whole.size()) RefuseAtLimit(editor, SceneLimit::TextBytes);
+    return !IsAllBlank(a.text);
+}
+
+}  // namespace
+
 void CommitAnnotation(EditorContext& editor) {
     EditorControls& box = *editor.controls;
     if (!box.annotationBoxVisible || !box.annotationBoxVisible()) return;
@@ -56,15 +78,16 @@ void CommitAnnotation(EditorContext& editor) {
         a.top = b.top - o.y + g.annotationOffset.y;
         a.width = b.width - s.annotationCharWidth + g.annotationOffset.x;
         a.height = b.height - 8;
-        // A pasted text keeps no more than one scene's share of text (scene_limits.h).
-        a.text = CutTypedText(typed);
         a.font = box.annotationBoxFont();
         a.charWidth = s.annotationCharWidth;
         a.lineHeight = s.annotationLineHeight;
         a.colour = s.colour;
-        editor.scene->annotations.Append(a);
-        editor.redraw();
-        editor.PushUndoSnapshot();
+        a.text.clear();
+        if (AnnotationTextFits(editor, a, typed)) {
+            editor.scene->annotations.Append(a);
+            editor.redraw();
+            editor.PushUndoSnapshot();
+        }
     }
     box.setAnnotationBoxText("");
 }
@@ -75,6 +98,8 @@ void CommitTypedText(EditorContext& editor) {
 }
 
 void PressCanvas(EditorContext& editor, int x, int y, int keys) {
+    // A refusal at a scene limit was read; the prompt may follow the pointer again.
+    editor.gesture->refusedAt = SceneLimit::None;
     CommitTypedText(editor);
     editor.gesture->arrowStart = {x, y};
     DispatchPress(editor, CanvasEvent{x, y, keys, 0});

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "editing/scene_room.h"
 #include "editing/shared_tools.h"
 
 namespace {
@@ -8,9 +9,23 @@ namespace {
 // An arrow pulled to within this many pixels of the canvas's edge is finished there.
 constexpr int kEdgeBand = 15;
 
+// Whether a file holds arrows of the current settings. The grid windows take their arrow settings
+// from the preferences without bounds, so a settings file edited by hand may ask for arrows that
+// no file holds: of a kind that draws nothing, or of sizes beyond the reader's.
+bool FileHoldsArrowsOf(const ToolSettings& s) {
+    auto held = [](int32_t size) { return size >= 0 && size <= kMostArrowSize; };
+    return (s.arrowKind == 0 || s.arrowKind == 1) && held(s.arrowHeadLength) && held(s.arrowShaftWidth);
+}
+
 }  // namespace
 
 void PressArrowTool(EditorContext& editor, const CanvasEvent&) {
+    // No arrow that a file would not hold, and none where the scene has no room for one.
+    if (!FileHoldsArrowsOf(*editor.settings)) {
+        RefuseAtLimit(editor, SceneLimit::Sizes);
+        return;
+    }
+    if (!RoomFor(editor, {.drawnItems = 1})) return;
     // The arrow starts at the press point, which the press's first steps keep.
     editor.gesture->leftButtonDown = 1;
 }
@@ -58,8 +73,14 @@ void AppendArrow(EditorContext& editor, int x, int y) {
     a.startY = g.arrowStart.y - o.y;
     a.dx = x - g.arrowStart.x;
     a.dy = y - g.arrowStart.y;
-    editor.scene->arrows.Append(a);
     g.arrowStart = {};
     g.arrowEnd = {};
+    // Counted again: the scene may have changed since the press (an undo from the keys); the
+    // arrow the moves drew goes.
+    if (!RoomFor(editor, UsageOf(a))) {
+        editor.redraw();
+        return;
+    }
+    editor.scene->arrows.Append(a);
     editor.PushUndoSnapshot();
 }

@@ -1,3 +1,4 @@
+#include "editing/scene_room.h"
 #include "editing/shared_tools.h"
 #include "platform/clock.h"
 
@@ -14,12 +15,36 @@ void SetSecondPoint(PenStroke& draft, Point second) {
     points[2] = second;
 }
 
+// Whether the stroke pressed at the gesture's press time joins the drawing of the stroke before:
+// pressed soon enough after its release, and that drawing still there (a stale index would reach
+// past the list).
+bool JoinsLastDrawing(const GestureState& g, const List<PenDrawing>& drawings) {
+    return g.strokeReleaseTime != 0 && g.lastDrawingIndex != 0 &&
+           static_cast<double>(g.strokePressTime - g.strokeReleaseTime) - kJoinMs <= 1e-7 &&
+           drawings.IsValidIndex(g.lastDrawingIndex);
+}
+
+// What the stroke being drawn adds to the scene: its points, and a drawing unless it joins one.
+SceneUsage StrokeUsage(const GestureState& g, const List<PenDrawing>& drawings) {
+    SceneUsage u = UsageOf(g.strokeDraft);
+    u.drawnItems = JoinsLastDrawing(g, drawings) ? 0 : 1;
+    return u;
+}
+
+// Whether the draft may hold `points` points: past the room its press left, the stroke ends at
+// the limit, and the moves add nothing until the release. The prompt says so once.
+bool DraftHasRoom(EditorContext& editor, int points) {
+    GestureState& g = *editor.gesture;
+    if (points <= g.pointRoom) return true;
+    if (g.refusedAt != SceneLimit::Points) RefuseAtLimit(editor, SceneLimit::Points);
+    return false;
+}
+
 }  // namespace
 
 void PressPenTool(EditorContext& editor, const CanvasEvent& e) {
     GestureState& g = *editor.gesture;
     g.leftButtonDown = 1;
-    g.strokeInProgress = 1;
     g.strokePressTime = platform::UptimeMs();
     // The stroke's points are stored from the editor's origin (the lab: none).
     const Point o = editor.origin();
@@ -27,6 +52,17 @@ void PressPenTool(EditorContext& editor, const CanvasEvent& e) {
     g.strokeDraft.points.Append({e.x - o.x, e.y - o.y});
     g.strokeDraft.colour = editor.settings->colour;
     g.strokeDraft.width = editor.settings->penWidth;
+    // A scene without room for the first point, or for a new drawing, takes no stroke; the moves
+    // then compare the draft with the room counted here.
+    const SceneUsage held = UsageOf(*editor.scene);
+    const SceneLimit limit = LimitPassed(held + StrokeUsage(g, editor.scene->penDrawings));
+    if (limit != SceneLimit::None) {
+        g.strokeDraft.points.Clear();
+        RefuseAtLimit(editor, limit);
+        return;
+    }
+    g.pointRoom = kMostPoints - held.points;
+    g.strokeInProgress = 1;
 }
 
 bool MovePenStroke(EditorContext& editor, const CanvasEvent& e) {
@@ -37,12 +73,14 @@ bool MovePenStroke(EditorContext& editor, const CanvasEvent& e) {
     const Point o = editor.origin();
     const int x = e.x - o.x, y = e.y - o.y;
     if (mode == "自由曲线") {
+        if (!DraftHasRoom(editor, draft.points.Count() + 1)) return true;
         // Drawn over the last picture: a long freehand stroke stays smooth without full redraws.
         draft.points.Append({x, y});
         editor.drawOverPicture(draft.points, draft.width, editor.settings->colour);
         return true;
     }
     // The straight modes move a line that must vanish from its previous place.
+    if (!DraftHasRoom(editor, 2)) return true;
     const Point first = draft.points.IsEmpty() ? Point{} : draft.points[1];
     if (mode == "自由直线")
         SetSecondPoint(draft, {x, y});
@@ -61,10 +99,13 @@ bool ReleasePenStroke(EditorContext& editor, const CanvasEvent&) {
     if (g.strokeInProgress != 1) return false;
     g.strokeInProgress = 0;
     List<PenDrawing>& drawings = editor.scene->penDrawings;
-    const bool joins = g.strokeReleaseTime != 0 && g.lastDrawingIndex != 0 &&
-                       static_cast<double>(g.strokePressTime - g.strokeReleaseTime) - kJoinMs <= 1e-7;
-    // The drawing to join must still exist: a stale index would reach past the list.
-    if (joins && drawings.IsValidIndex(g.lastDrawingIndex)) {
+    // Counted again: the scene may have changed under the held button (an undo from the keys).
+    if (!RoomFor(editor, StrokeUsage(g, drawings))) {
+        g.strokeDraft.points.Clear();
+        editor.redraw();
+        return true;
+    }
+    if (JoinsLastDrawing(g, drawings)) {
         drawings[g.lastDrawingIndex].strokes.Append(g.strokeDraft);
     } else {
         PenDrawing fresh;

@@ -38,8 +38,9 @@ void CommitAnnotation(EditorContext& editor);
 void CommitTypedText(EditorContext& editor);
 // Blanks are the ASCII and the full-width space; line breaks and tabs are content.
 bool IsAllBlank(const std::string& s);
-// A left press on an editor's canvas: text still being typed becomes an annotation, the press is
-// kept as where an arrow would start, then the current tool acts on it.
+// A left press on an editor's canvas: the prompt is free of the last refusal at a scene limit,
+// text still being typed becomes an annotation, the press is kept as where an arrow would start,
+// then the current tool acts on it.
 void PressCanvas(EditorContext& editor, int x, int y, int keys);
 
 // --- The colour brush, the eyedropper and the colour bars (colour_tool.cpp). ---

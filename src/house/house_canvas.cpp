@@ -48,8 +48,10 @@ bool ChosenHint(EditorContext& editor, std::string& text) {
 }
 
 // Written only when the text changes: the box is rich text, and rewriting it on every move
-// would flicker and reset its scrolling.
+// would flicker and reset its scrolling. A scene limit that refused a step stays named until the
+// next press.
 void KeepHintInStep(EditorContext& editor) {
+    if (editor.gesture->refusedAt != SceneLimit::None) return;
     std::string text;
     if (!ChosenHint(editor, text)) return;
     const platform::Control* box = HouseControl(house_controls::kHintBox);

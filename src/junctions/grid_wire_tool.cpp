@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "editing/scene_room.h"
 #include "junctions/board_geometry.h"
 #include "junctions/grid_editor.h"
 #include "junctions/junction_records.h"
@@ -61,6 +62,32 @@ void PressGridWireTool(EditorContext& editor, const CanvasEvent& e) {
     const bool connects = hit.index > 0 || !terminal.empty();
     ConnectionLists lists = GridListsOf(editor);
     Wire& draft = g.wireDraft;
+    // What the press joins at the node, the draft's end given: the wire there, cut where the node
+    // lies inside it, or the terminal's junction.
+    auto connect = [&](ConnectionLists& l, const JoiningEnd& end) {
+        if (hit.index > 0)
+            JoinBoardWireAt(l, end, hit, node);
+        else
+            AddToJunction(l.junctions, node, JunctionEntries{end.startWire, 0, end.endWire, 0, terminal, {}});
+    };
+    // The draft is counted with the scene before it is laid: its next point (the first makes it a
+    // wire) and what the press joins must fit, or the press is refused.
+    const bool starts = g.wiringInProgress == 0;
+    if (!starts || connects) {
+        const SceneUsage pending{.wires = 1, .points = (starts ? 0 : draft.path.Count()) + 1};
+        const JoiningEnd end =
+            starts ? JoiningEnd{lists.wireSerial + 1, 0, {}} : JoiningEnd{0, draft.number, {}};
+        const SceneLimit limit = GridLimitPassedBy(
+            editor, connects ? kMostJoiningAdds : SceneUsage{},
+            [&](ConnectionLists& l) {
+                if (connects) connect(l, end);
+            },
+            pending);
+        if (limit != SceneLimit::None) {
+            RefuseAtLimit(editor, limit);
+            return;
+        }
+    }
 
     if (g.wiringInProgress == 0) {
         if (!connects) {
@@ -78,10 +105,7 @@ void PressGridWireTool(EditorContext& editor, const CanvasEvent& e) {
             draft.number = ++lists.wireSerial;
             draft.colour = editor.settings->colour;
             draft.path.Append(node);
-            if (hit.index > 0)
-                JoinBoardWireAt(lists, JoiningEnd{draft.number, 0, {}}, hit, node);
-            else
-                AddToJunction(scene.junctions, node, JunctionEntries{draft.number, 0, 0, 0, terminal, {}});
+            connect(lists, JoiningEnd{draft.number, 0, {}});
         }
     } else if (connects) {
         // The press is refused, and the wire goes on from where it was.
@@ -91,10 +115,7 @@ void PressGridWireTool(EditorContext& editor, const CanvasEvent& e) {
         }
         draft.path.Append(node);
         g.wiringInProgress = 0;
-        if (hit.index > 0)
-            JoinBoardWireAt(lists, JoiningEnd{0, draft.number, {}}, hit, node);
-        else
-            AddToJunction(scene.junctions, node, JunctionEntries{0, 0, draft.number, 0, terminal, {}});
+        connect(lists, JoiningEnd{0, draft.number, {}});
         scene.wires.Append(draft);
         draft.path.Clear();
         g.wireAnchor = node;

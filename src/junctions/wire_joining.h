@@ -5,6 +5,7 @@
 #include <string>
 
 #include "junctions/connection_lists.h"
+#include "model/scene_limits.h"
 
 // Where a node lies on a wire: the wire's 1-based index (0 for none), the 1-based place of the
 // node in its path (for a node strictly inside a segment, the segment's later point, the place
@@ -30,6 +31,9 @@ struct JoiningEnd {
 // unchanged wire list): at the wire's first or last point it joins the junction there; anywhere
 // else it cuts the wire, the far half becoming a new wire right after it under the next number.
 void JoinBoardWireAt(ConnectionLists& lists, const JoiningEnd& joining, const WireAtPoint& hit, Point node);
+// The most one join adds to the scene: the wire cut in two with the node inserted (a wire and two
+// points), and the node's junction.
+inline constexpr SceneUsage kMostJoiningAdds{.wires = 1, .junctions = 1, .points = 2};
 
 // first := points 1..k, second := points k..n of the path; point k goes into both.
 void SplitPointList(const List<Point>& path, int k, List<Point>& first, List<Point>& second);

@@ -37,8 +37,10 @@ void ClearDialHighlights() {
 }
 
 // The prompt box shows the hint of the wire or delete tool, the placing hint of an unwired lab,
-// or the last analysis message; otherwise it keeps what it shows.
+// or the last analysis message; otherwise, and while it names a scene limit that refused a step,
+// it keeps what it shows.
 void UpdatePromptOnMove(EditorContext& editor) {
+    if (editor.gesture->refusedAt != SceneLimit::None) return;
     if (LabGestureOf(editor).wiringInProgress == 1 || editor.ToolIs(ToolId::Delete) ||
         editor.scene->wires.IsEmpty() || !LabPromptText.empty())
         UpdateLabPrompt();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/lab_analysis.h"
+#include "editing/scene_room.h"
 #include "labedit/lab_editor.h"
 #include "labedit/select_tool.h"
 #include "labedit/terminal_hit.h"
@@ -62,29 +63,35 @@ bool IsDualRange(const Component& c) {
     return false;  // a number outside the kinds
 }
 
+// A dual-range meter's range post turns a probe away while its other range post is in use.
+bool TurnsProbeAway(const Component& c, int post) {
+    return IsDualRange(c) && ((post == 1 && c.setting == 2) || (post == 2 && c.setting == 1));
+}
+
+// Whether a probe put down at (x, y) joins a terminal there.
+bool JoinsTerminalAt(const Scene& scene, int x, int y) {
+    const LabTerminalUnder under = FindLabTerminalUnder(x, y);
+    return under.index != 0 && !TurnsProbeAway(scene.components[under.index], under.post);
+}
+
 // The held probe's tip lands on the first terminal under (x, y). Answers whether a terminal was
 // hit; `landing` is the terminal the probe then joins ("" when a range post in use elsewhere
 // turns it away, and the tip stops above that post).
 bool LandOnTerminal(EditorContext& editor, int x, int y, Point& tip, std::string& landing) {
     Scene& scene = *editor.scene;
-    for (int i = 1; i <= scene.components.Count(); ++i) {
-        std::string terminal;
-        int tx = 0, ty = 0, post = 0;
-        if (LabTerminalAtPoint(i, x, y, terminal, tx, ty, &post) == 0) continue;
-        Component& c = scene.components[i];
-        const bool otherPostInUse = (post == 1 && c.setting == 2) || (post == 2 && c.setting == 1);
-        if (IsDualRange(c) && otherPostInUse) {
-            tip = {tx, ty - 30};
-            return true;
-        }
-        if (IsDualRange(c) && post != 0) UseDualRangePost(c, post);
-        landing = terminal;
-        tip = {tx, ty};
-        SelectLabComponent(editor, i);
-        if (LabKindOf(c) == kKindSource) editor.controls->setTwinEnabled("触点位编辑框", 0);
+    const LabTerminalUnder under = FindLabTerminalUnder(x, y);
+    if (under.index == 0) return false;
+    Component& c = scene.components[under.index];
+    if (TurnsProbeAway(c, under.post)) {
+        tip = {under.x, under.y - 30};
         return true;
     }
-    return false;
+    if (IsDualRange(c) && under.post != 0) UseDualRangePost(c, under.post);
+    landing = under.terminal;
+    tip = {under.x, under.y};
+    SelectLabComponent(editor, under.index);
+    if (LabKindOf(c) == kKindSource) editor.controls->setTwinEnabled("触点位编辑框", 0);
+    return true;
 }
 
 // The held probe takes the first free wire end near (x, y), end A before end B.
@@ -196,10 +203,15 @@ void PutDownLabProbe(EditorContext& editor, int x, int y) {
     const int landsOn = Within(x, y, otherTip.x, otherTip.y, kTipReach)
                             ? other
                             : LabProbeAtPoint(editor, LabMultimeter, x, y);
-    if (landsOn == held) {
+    // Landing on the other probe or a terminal joins the probe with a wire without a path; where
+    // the scene has no room for one, the probe stays in hand as well.
+    const bool joins = landsOn == other || (landsOn != held && JoinsTerminalAt(scene, x, y));
+    const SceneLimit limit = joins ? LimitPassedBy(scene, {.wires = 1}) : SceneLimit::None;
+    if (landsOn == held || limit != SceneLimit::None) {
         // The probe stays in hand, but what it let go of is no longer connected: the readings
         // must not go on showing it.
         if (letGo) AnalyseCircuit();
+        if (limit != SceneLimit::None) RefuseAtLimit(editor, limit);
         return;
     }
     if (landsOn == other) {

@@ -1,6 +1,7 @@
 #include "labedit/select_tool.h"
 
 #include "editing/item_drag.h"
+#include "editing/scene_room.h"
 #include "labedit/body_boxes.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
@@ -100,6 +101,8 @@ void PressSelectTool(EditorContext& editor, const CanvasEvent& e) {
     }
     LabGestureState& g = LabGestureOf(editor);
     g.leftButtonDown = 1;
+    // The drags of wires and parts lay wires anew at every move, within the room counted here.
+    KeepPointRoom(editor);
     if (GrabDrawnItem(editor, x, y, FindLabAnnotationAt)) return;
     if (g.heldProbe != 0) {
         PutDownLabProbe(editor, x, y);

@@ -201,3 +201,13 @@ int LabTerminalAtPoint(int index, int X, int Y, std::string& terminal, int& tx, 
     if (post && hit.post >= 0) *post = hit.post;
     return 1;
 }
+
+LabTerminalUnder FindLabTerminalUnder(int X, int Y) {
+    LabTerminalUnder t;
+    for (int i = 1; i <= LabScene.components.Count(); ++i)
+        if (LabTerminalAtPoint(i, X, Y, t.terminal, t.x, t.y, &t.post) != 0) {
+            t.index = i;
+            return t;
+        }
+    return {};
+}

@@ -8,3 +8,12 @@
 // meter `*post` the post hit (0 the "∨" post, 1 the low-range and 2 the high-range "∧" post).
 // On a miss nothing is written. An index outside the list is the fatal report.
 int LabTerminalAtPoint(int index, int X, int Y, std::string& terminal, int& tx, int& ty, int* post = nullptr);
+
+// The first terminal under (X, Y), the components taken in list order.
+struct LabTerminalUnder {
+    int index = 0;  // the component's, 1-based; 0 when no terminal lies there
+    std::string terminal;
+    int x = 0, y = 0;  // the terminal point
+    int post = 0;      // as LabTerminalAtPoint gives it
+};
+LabTerminalUnder FindLabTerminalUnder(int X, int Y);

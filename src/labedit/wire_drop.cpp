@@ -5,6 +5,7 @@
 
 #include "analysis/lab_analysis.h"
 #include "editing/item_drag.h"
+#include "editing/scene_room.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labedit/probes.h"
@@ -54,27 +55,27 @@ struct Landing {
 // The first terminal under (x, y) decides where the free end of `w` lands.
 Landing ScanTerminals(EditorContext& editor, Wire& w, const std::string& fixed, int x, int y) {
     Scene& scene = *editor.scene;
+    const LabTerminalUnder under = FindLabTerminalUnder(x, y);
     Landing l;
-    for (int i = 1; i <= scene.components.Count(); ++i) {
-        int post = 0;
-        if (LabTerminalAtPoint(i, x, y, l.terminal, l.point.x, l.point.y, &post) == 0) continue;
-        Component& c = scene.components[i];
-        const LabKind kind = LabKindOf(c);
-        const bool dual = kind == kKindDualAmmeter || kind == kKindDualVoltmeter;
-        l.hit = true;
-        l.refused = l.terminal == fixed || Joined(editor, fixed, l.terminal);
-        if (!dual || post == 0) {
-            if (!l.refused) l.target = i;
-        } else if (c.setting == 0 || c.setting == post) {
-            if (!l.refused) {
-                UseDualRangePost(c, post);
-                l.target = i;
-            }
-        } else {
-            PullBackFromPost(w.path, c, post);
-            l.refused = false;
+    if (under.index == 0) return l;
+    const int i = under.index, post = under.post;
+    l.terminal = under.terminal;
+    l.point = {under.x, under.y};
+    Component& c = scene.components[i];
+    const LabKind kind = LabKindOf(c);
+    const bool dual = kind == kKindDualAmmeter || kind == kKindDualVoltmeter;
+    l.hit = true;
+    l.refused = l.terminal == fixed || Joined(editor, fixed, l.terminal);
+    if (!dual || post == 0) {
+        if (!l.refused) l.target = i;
+    } else if (c.setting == 0 || c.setting == post) {
+        if (!l.refused) {
+            UseDualRangePost(c, post);
+            l.target = i;
         }
-        return l;
+    } else {
+        PullBackFromPost(w.path, c, post);
+        l.refused = false;
     }
     return l;
 }
@@ -122,7 +123,11 @@ void DropLabWireEnd(EditorContext& editor, int x, int y) {
         freeEnd = w.path.Last();
     }
 
-    const Landing l = ScanTerminals(editor, w, fixed, x, y);
+    // Joined to a terminal, the end takes the terminal's point; where the scene has no room for
+    // it, the end stays free where it was dropped, as on no terminal.
+    const SceneLimit limit =
+        FindLabTerminalUnder(x, y).index != 0 ? LimitPassedBy(scene, {.points = 1}) : SceneLimit::None;
+    const Landing l = limit == SceneLimit::None ? ScanTerminals(editor, w, fixed, x, y) : Landing{};
     bool kept = true;
     if (l.target != 0) {
         if (w.endA.empty()) {
@@ -156,6 +161,7 @@ void DropLabWireEnd(EditorContext& editor, int x, int y) {
     else
         editor.redraw();
     PushSnapshotIfDragChanged(editor);
+    if (limit != SceneLimit::None) RefuseAtLimit(editor, limit);
     if (probeMessage)
         platform::ShowMessage("提示：", kWireToProbeMessage, platform::IconNone, platform::ButtonsOk);
 }

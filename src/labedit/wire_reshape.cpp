@@ -28,7 +28,8 @@ void Reshape(EditorContext& editor, int x, int y,
         moved.Append(
             {p.x + static_cast<int>(std::floor(dx * a / b)), p.y + static_cast<int>(std::floor(dy * a / b))});
     }
-    ThinPointList(moved, scene.wires[g.selectedWire].path);
+    // Laid anew at every move from the path at the grab, within the points the scene had room for.
+    ThinPointListWithin(moved, g.pointRoom, scene.wires[g.selectedWire].path);
     editor.redraw();
 }
 

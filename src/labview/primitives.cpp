@@ -245,6 +245,14 @@ double PointDistance(const Point& a, const Point& b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
+int64_t ThinPointListWithin(const List<Point>& points, int64_t room, List<Point>& out) {
+    ThinPointList(points, out);
+    const int64_t added = int64_t{out.Count()} - points.Count();
+    if (added <= room) return added;
+    out = points;
+    return 0;
+}
+
 void ThinPointList(const List<Point>& points, List<Point>& out) {
     out.Clear();
     const int n = points.Count();

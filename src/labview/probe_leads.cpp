@@ -60,7 +60,8 @@ int FloorDiv(double numerator, double denominator) {
 
 enum class Follow { Whole, EndA, EndB };
 
-void RelayList(const List<TestLead>& list, Follow how, int dx, int dy) {
+// `room`: the points the scene may still take, less what the lists relayed before took.
+void RelayList(const List<TestLead>& list, Follow how, int dx, int dy, int64_t& room) {
     for (const TestLead& e : list) {
         // An entry left over from an earlier gesture, or re-pointed at another wire, is skipped:
         // rewriting it would bend a wire that never moved.
@@ -85,7 +86,7 @@ void RelayList(const List<TestLead>& list, Follow how, int dx, int dy) {
         if (how == Follow::Whole)
             w.path = std::move(path);
         else
-            ThinPointList(path, w.path);
+            room -= ThinPointListWithin(path, room, w.path);
     }
 }
 
@@ -150,7 +151,10 @@ void RemoveProbeLeadWires(int up, int down) {
 }
 
 void RelayProbeLeads(int dx, int dy) {
-    RelayList(LabGesture.leadWiresA, Follow::Whole, dx, dy);
-    RelayList(LabGesture.leadWiresB, Follow::EndA, dx, dy);
-    RelayList(LabGesture.leadWiresC, Follow::EndB, dx, dy);
+    // Each move lays the leads anew from their paths at the grab, so they may take the points
+    // the scene had room for then.
+    int64_t room = LabGesture.pointRoom;
+    RelayList(LabGesture.leadWiresA, Follow::Whole, dx, dy, room);
+    RelayList(LabGesture.leadWiresB, Follow::EndA, dx, dy, room);
+    RelayList(LabGesture.leadWiresC, Follow::EndB, dx, dy, room);
 }

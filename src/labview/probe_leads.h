@@ -18,5 +18,6 @@ void MarkProbeLeadWire(int wireIndex, int& up, int& down);
 void RemoveProbeLeadWires(int up, int down);
 
 // Rewrites every wire of the follow lists from its copy taken at the grab: list A shifted whole,
-// lists B and C stretched so that only their end on the moved part follows (then smoothed).
+// lists B and C stretched so that only their end on the moved part follows (then smoothed, while
+// the scene has room for the points: LabGesture.pointRoom, counted at the grab).
 void RelayProbeLeads(int dx, int dy);

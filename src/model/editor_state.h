@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/records.h"
+#include "model/scene_limits.h"
 
 // A wire that follows a moved component, bench clip or probe: its index in the editor's wires
 // and copies of what it was when the part was grabbed, so every move recomputes it from the grab.
@@ -59,6 +60,13 @@ struct GestureState {
     // 1 from a right press that ended a half-made action or reset the tool until the right
     // release, which then does nothing else.
     int rightPressHandled = 0;
+
+    // The scene limits. The points the scene may still take, counted at the press of a gesture
+    // whose moves add points (a pen stroke, the drags that lay wires anew), so that a move
+    // compares without counting the scene. And the limit a refused step named in the prompt,
+    // which the prompt keeps until the next press.
+    int64_t pointRoom = 0;
+    SceneLimit refusedAt = SceneLimit::None;
 };
 
 // The lab's own gestures besides the shared ones: wires, sliders, components, probes.

@@ -231,7 +231,24 @@ int OpenExperimentFile(Editor mode, const PostPort& posts) {
     return 1;
 }
 
+namespace {
+
+// The limit the scene goes beyond as its opening would read it from a file, by the same reader;
+// None when the file would open. Read without the posts: a junction they would find wrong only
+// ends the reading sooner, so without them no limit is missed.
+SceneLimit LimitOfSavedScene(Editor mode) {
+    Scene scratch;
+    return ParseSceneText(SerialiseExperiment(mode), mode, scratch, ReadCheck::File).limit;
+}
+
+}  // namespace
+
 int SaveExperimentFile(Editor mode) {
+    // A scene that its opening would refuse is not written: the pupil would lose the file.
+    if (const SceneLimit limit = LimitOfSavedScene(mode); limit != SceneLimit::None) {
+        platform::ShowMessage(kTitle, SceneLimitSaveMessage(limit), platform::IconWarning);
+        return 0;
+    }
     const FileDialogTexts& t = TextsOf(mode);
     platform::FileDialogRequest req;
     req.save = true;

@@ -16,34 +16,131 @@ const char* const kBeyond = "，超出了本程序能显示的范围。";
 
 }  // namespace
 
+namespace {
+
+// What a scene or a file holds beyond the limit, after "文件中" or "场景中"; and what an editor's
+// prompt says of a step refused there.
+struct LimitWords {
+    std::string excess, prompt;
+};
+
+LimitWords WordsOf(SceneLimit limit) {
+    // A count, in words ("的元件") and with its most ("10000 个").
+    auto count = [](const std::string& what, const std::string& most) -> LimitWords {
+        return {what + "超过 " + most, "场景中" + what + "最多 " + most + "，不能再增加。"};
+    };
+    const std::string font = std::to_string(static_cast<int>(kMostFontSize));
+    const std::string arrow = std::to_string(kMostArrowSize);
+    const std::string reach = std::to_string(kCanvasReach);
+    switch (limit) {
+        case SceneLimit::None:
+            return {};
+        case SceneLimit::Components:
+            return count("的元件", std::to_string(kMostComponents) + " 个");
+        case SceneLimit::Wires:
+            return count("的导线", std::to_string(kMostWires) + " 条");
+        case SceneLimit::Junctions:
+            return count("的连接点", std::to_string(kMostJunctions) + " 个");
+        case SceneLimit::Points:
+            return count("导线和画笔图形的点合计", std::to_string(kMostPoints) + " 个");
+        case SceneLimit::DrawnItems:
+            return count("的注释、箭头和画笔图形合计", std::to_string(kMostDrawnItems) + " 个");
+        case SceneLimit::TextBytes:
+            return count("的标签、字体名和注释文字合计", std::to_string(kMostTextBytes >> 20) + " MB");
+        case SceneLimit::Sizes:
+            return {"有注释的字号大于 " + font + "，或有箭头的尺寸大于 " + arrow + " 像素",
+                    "注释的字号最大为 " + font + "，箭头的尺寸最大为 " + arrow + " 像素。"};
+        case SceneLimit::Reach:
+            return {"有内容的位置或大小超出了画布能容纳的范围（距原点 " + reach + " 像素）",
+                    "内容的位置不能超出画布能容纳的范围（距原点 " + reach + " 像素）。"};
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string SceneLimitMessage(SceneLimit limit) {
-    const std::string n = [&]() -> std::string {
-        switch (limit) {
-            case SceneLimit::None:
-                return {};
-            case SceneLimit::Components:
-                return "文件中的元件超过 " + std::to_string(kMostComponents) + " 个";
-            case SceneLimit::Wires:
-                return "文件中的导线超过 " + std::to_string(kMostWires) + " 条";
-            case SceneLimit::Junctions:
-                return "文件中的连接点超过 " + std::to_string(kMostJunctions) + " 个";
-            case SceneLimit::Points:
-                return "文件中导线和画笔图形的点合计超过 " + std::to_string(kMostPoints) + " 个";
-            case SceneLimit::DrawnItems:
-                return "文件中的注释、箭头和画笔图形合计超过 " + std::to_string(kMostDrawnItems) + " 个";
-            case SceneLimit::TextBytes:
-                return "文件中的标签、字体名和注释文字合计超过 " + std::to_string(kMostTextBytes >> 20) +
-                       " MB";
-            case SceneLimit::Sizes:
-                return "文件中有注释的字号大于 " + std::to_string(static_cast<int>(kMostFontSize)) +
-                       "，或有箭头的尺寸大于 " + std::to_string(kMostArrowSize) + " 像素";
-            case SceneLimit::Reach:
-                return "文件中有内容的位置或大小超出了画布能容纳的范围（距原点 " +
-                       std::to_string(kCanvasReach) + " 像素）";
-        }
-        return {};
-    }();
-    return n.empty() ? n : kRefused + n + kBeyond;
+    const std::string n = WordsOf(limit).excess;
+    return n.empty() ? n : kRefused + std::string("文件中") + n + kBeyond;
+}
+
+std::string SceneLimitSaveMessage(SceneLimit limit) {
+    const std::string n = WordsOf(limit).excess;
+    return n.empty() ? n : "无法保存：场景中" + n + "，保存的文件将无法再打开。请先删去一些内容。";
+}
+
+std::string SceneLimitPrompt(SceneLimit limit) {
+    return WordsOf(limit).prompt;
+}
+
+SceneUsage& SceneUsage::operator+=(const SceneUsage& more) {
+    components += more.components;
+    wires += more.wires;
+    junctions += more.junctions;
+    points += more.points;
+    drawnItems += more.drawnItems;
+    textBytes += more.textBytes;
+    return *this;
+}
+
+SceneUsage operator+(SceneUsage a, const SceneUsage& b) {
+    return a += b;
+}
+
+SceneUsage UsageOf(const Component& c) {
+    return {.components = 1, .textBytes = static_cast<int64_t>(c.label.size())};
+}
+
+SceneUsage UsageOf(const Wire& w) {
+    return {.wires = 1, .points = w.path.Count()};
+}
+
+SceneUsage UsageOf(const Junction&) {
+    return {.junctions = 1};
+}
+
+SceneUsage UsageOf(const Annotation& a) {
+    const size_t face = a.font.face.empty() ? FontRecord{}.face.size() : a.font.face.size();
+    return {.drawnItems = 1, .textBytes = static_cast<int64_t>(face + a.text.size())};
+}
+
+SceneUsage UsageOf(const Arrow&) {
+    return {.drawnItems = 1};
+}
+
+SceneUsage UsageOf(const PenStroke& s) {
+    return {.points = s.points.Count()};
+}
+
+SceneUsage UsageOf(const PenDrawing& d) {
+    SceneUsage u{.drawnItems = 1};
+    for (const PenStroke& s : d.strokes) u += UsageOf(s);
+    return u;
+}
+
+SceneUsage UsageOf(const Scene& scene) {
+    SceneUsage u;
+    for (const Component& c : scene.components) u += UsageOf(c);
+    for (const Wire& w : scene.wires) u += UsageOf(w);
+    u.junctions += scene.junctions.Count();
+    for (const Annotation& a : scene.annotations) u += UsageOf(a);
+    u.drawnItems += scene.arrows.Count();
+    for (const PenDrawing& d : scene.penDrawings) u += UsageOf(d);
+    return u;
+}
+
+SceneLimit LimitPassed(const SceneUsage& u) {
+    if (u.components > kMostComponents) return SceneLimit::Components;
+    if (u.wires > kMostWires) return SceneLimit::Wires;
+    if (u.junctions > kMostJunctions) return SceneLimit::Junctions;
+    if (u.points > kMostPoints) return SceneLimit::Points;
+    if (u.drawnItems > kMostDrawnItems) return SceneLimit::DrawnItems;
+    if (u.textBytes > static_cast<int64_t>(kMostTextBytes)) return SceneLimit::TextBytes;
+    return SceneLimit::None;
+}
+
+SceneLimit LimitPassedBy(const Scene& scene, const SceneUsage& added) {
+    return LimitPassed(UsageOf(scene) + added);
 }
 
 std::string SceneLimitReason(SceneLimit limit) {
@@ -144,9 +241,9 @@ Point SceneShiftWithinReach(const List<Component>& components, const List<Wire>&
     return {x.Clamp(shift.x), y.Clamp(shift.y)};
 }
 
-std::string CutTypedText(const std::string& text) {
-    if (text.size() <= kMostTypedTextBytes) return text;
-    size_t end = kMostTypedTextBytes;
+std::string CutTypedText(const std::string& text, size_t most) {
+    if (text.size() <= most) return text;
+    size_t end = most;
     // Back to the first byte of the character that would be cut.
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     return text.substr(0, end);

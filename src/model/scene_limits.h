@@ -2,9 +2,11 @@
 // What one scene may hold, the same for every editor. The reader refuses a file beyond any of
 // these (the program's opening and every tool), so that whatever a file holds is read, drawn and
 // analysed within seconds, in memory bounded by what is kept, and every position lies where a
-// canvas can draw it and a drag can move it without leaving the range of its numbers. The drags
-// keep a scene within reach, so what the editors make opens again; the program's own texts (undo
-// snapshots) are read as they stand, so undo never refuses what an editor holds. The counts lie
+// canvas can draw it and a drag can move it without leaving the range of its numbers. The editors
+// refuse a step that would take their scene beyond a count, counted as the reader counts a file
+// (SceneUsage), and the drags keep a scene within reach, so what the editors make opens again; a
+// save checks it once more. The program's own texts (undo snapshots) are read as they stand, so
+// undo never refuses what an editor holds. The counts lie
 // far beyond what a pupil builds by hand: the largest crowded board the benchmarks write (a
 // hundred windows of it side by side) holds 6,300 parts and 5,217 wires, the largest household
 // 5,076 items and 7,561 wires.
@@ -46,10 +48,44 @@ inline constexpr int32_t kMostArrowSize = 1000;
 inline constexpr int32_t kCanvasReach = platform::kLargestCanvasSide;
 inline constexpr int32_t kGridReach = kCanvasReach / 30;
 
+// What a scene holds of what the counts limit, counted one way for the reader of a file and for
+// the editors' steps. A free text counts its bytes; an annotation's empty face counts as the
+// default face the reader gives it.
+struct SceneUsage {
+    int64_t components = 0, wires = 0, junctions = 0;
+    int64_t points = 0;      // of every wire path and pen stroke
+    int64_t drawnItems = 0;  // annotations, arrows and pen drawings
+    int64_t textBytes = 0;   // labels, annotation font faces and annotation texts
+    SceneUsage& operator+=(const SceneUsage& more);
+    bool operator==(const SceneUsage&) const = default;
+};
+SceneUsage operator+(SceneUsage a, const SceneUsage& b);
+SceneUsage UsageOf(const Component& c);
+SceneUsage UsageOf(const Wire& w);
+SceneUsage UsageOf(const Annotation& a);
+SceneUsage UsageOf(const PenStroke& s);
+SceneUsage UsageOf(const PenDrawing& d);
+// A junction and an arrow count one each.
+SceneUsage UsageOf(const Junction& j);
+SceneUsage UsageOf(const Arrow& a);
+// Everything the scene holds. Its cost grows with the items and strokes, not with their points
+// or bytes: a press may ask it, a mouse move keeps what its press counted.
+SceneUsage UsageOf(const Scene& scene);
+
+// The first count that `usage` takes beyond its limit (components, wires, junctions, points,
+// drawn items, text, in that order); None when it keeps to all of them.
+SceneLimit LimitPassed(const SceneUsage& usage);
+// The limit a step adding `added` to the scene would pass; None when the scene has room for it.
+SceneLimit LimitPassedBy(const Scene& scene, const SceneUsage& added);
+
 // The message that refuses a file beyond the limit, for the user; and the same in a few words
 // for the tools' error output and the logs.
 std::string SceneLimitMessage(SceneLimit limit);
 std::string SceneLimitReason(SceneLimit limit);
+// What an editor's prompt says of a step refused at the limit, and the message that refuses to
+// save a scene beyond it.
+std::string SceneLimitPrompt(SceneLimit limit);
+std::string SceneLimitSaveMessage(SceneLimit limit);
 
 inline bool WithinReach(int64_t v, int64_t reach) {
     return v >= -reach && v <= reach;
@@ -69,5 +105,6 @@ Point SceneShiftWithinReach(const List<Component>& components, const List<Wire>&
                             const List<Arrow>& arrows, const List<PenDrawing>& drawings, Editor editor,
                             Point shift);
 
-// The text cut to at most kMostTypedTextBytes, at a character's end.
-std::string CutTypedText(const std::string& text);
+// The text cut to at most `most` bytes (kMostTypedTextBytes unless less room is left), at a
+// character's end.
+std::string CutTypedText(const std::string& text, size_t most = kMostTypedTextBytes);

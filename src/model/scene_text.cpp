@@ -445,23 +445,15 @@ bool LabKindValuesValid(const Component& c) {
 
 enum class Outcome { Appended, Dropped, Bad, Beyond };
 
-// Reads records into a target, with indexes of what the target holds for the checks, and counts of
-// what it holds against the scene limits.
+// Reads records into a target, with indexes of what the target holds for the checks, and what it
+// holds counted against the scene limits as the editors count their scenes (UsageOf).
 class Reader {
   public:
     Reader(Editor mode, Scene& target, ReadCheck check, const PostPort& posts)
-        : mode_(mode), t_(target), check_(check), posts_(posts) {
+        : mode_(mode), t_(target), check_(check), posts_(posts), usage_(UsageOf(target)) {
         for (int i = 1; i <= t_.components.Count(); ++i) names_[t_.components.At(i).name] = i;
-        for (const Wire& w : t_.wires) {
-            TakeWire(w);
-            points_ += w.path.Count();
-        }
+        for (const Wire& w : t_.wires) TakeWire(w);
         for (const Junction& j : t_.junctions) junctionPoints_.insert(PointKey(j.point));
-        for (const Component& c : t_.components) textBytes_ += c.label.size();
-        for (const Annotation& a : t_.annotations) textBytes_ += a.font.face.size() + a.text.size();
-        for (const PenDrawing& d : t_.penDrawings)
-            for (const PenStroke& stroke : d.strokes) points_ += stroke.points.Count();
-        drawnItems_ = t_.annotations.Count() + t_.arrows.Count() + t_.penDrawings.Count();
     }
 
     Outcome Read(MarkRow row, const RecordFields& f, std::string& why) {
@@ -504,7 +496,19 @@ class Reader {
     // The scene limits hold a file; the program's own texts are read as they stand (a snapshot
     // holds no more than the scene it was taken of).
     bool Limited() const { return check_ == ReadCheck::File; }
-    bool Full(int64_t count, int64_t most) const { return Limited() && count >= most; }
+    // The limit that a record adding `added` takes the target beyond. A record is measured before
+    // its long fields are read, from their members and lengths, so that a huge one costs nothing.
+    SceneLimit Passes(const SceneUsage& added) const {
+        return Limited() ? LimitPassed(usage_ + added) : SceneLimit::None;
+    }
+    // The record read, counted; Appended, or Beyond when it takes the target past a limit.
+    template <typename Item>
+    Outcome Counted(const Item& item) {
+        const SceneUsage added = UsageOf(item);
+        if (const SceneLimit limit = Passes(added); limit != SceneLimit::None) return Beyond(limit);
+        usage_ += added;
+        return Outcome::Appended;
+    }
 
     // How far a position may lie: grid cells on the board and in the household, pixels in the lab.
     int32_t NodeReach() const { return mode_ == Editor::Lab ? kCanvasReach : kGridReach; }
@@ -521,24 +525,13 @@ class Reader {
                                w.path.IsEmpty() ? Point{} : w.path.Last()};
     }
 
-    // Points of a list field that would take the scene past its points: false (nothing read).
-    bool PointsFit(std::string_view field) {
-        if (!Limited()) return true;
-        const size_t members = ListMembers(field);
-        if (points_ >= kMostPoints || members > static_cast<size_t>(kMostPoints - points_)) return false;
-        points_ += static_cast<int64_t>(members);
-        return true;
-    }
+    // The points of a list field, counted without reading them.
+    static int64_t PointsOf(std::string_view field) { return static_cast<int64_t>(ListMembers(field)); }
 
-    // A free text's bytes, counted against the scene's text; a field whose raw form cannot fit
-    // (an escape of five characters is the most a character shrinks) is refused before it is read.
-    size_t TextLeft() const { return textBytes_ >= kMostTextBytes ? 0 : kMostTextBytes - textBytes_; }
-    bool RawTextFits(std::string_view field) const { return !Limited() || field.size() / 5 <= TextLeft(); }
-    bool TextFits(const std::string& text) {
-        if (!Limited()) return true;
-        if (text.size() > TextLeft()) return false;
-        textBytes_ += text.size();
-        return true;
+    // A free text field whose raw form cannot fit the scene's text (an escape of five characters
+    // is the most a character shrinks) is refused before it is read.
+    bool RawTextFits(std::string_view field) const {
+        return Passes({.textBytes = static_cast<int64_t>(field.size() / 5)}) != SceneLimit::TextBytes;
     }
 
     // The component that `end` names a terminal of (owner name + a suffix of its kind), with that
@@ -572,7 +565,8 @@ class Reader {
 
     Outcome ReadComponent(const RecordFields& f, std::string& why) {
         if (f.size() < 18) return Bad(why, "component: too few fields");
-        if (Full(t_.components.Count(), kMostComponents)) return Beyond(SceneLimit::Components);
+        if (const SceneLimit limit = Passes({.components = 1}); limit != SceneLimit::None)
+            return Beyond(limit);
         if (!RawTextFits(f[1])) return Beyond(SceneLimit::TextBytes);
         Component c;
         if (!ParseTextField(f[0], c.name) || !ParseTextField(f[1], c.label) ||
@@ -615,7 +609,7 @@ class Reader {
                 if (c.kind == "电能表" && !(c.extra >= 0)) return Bad(why, "component: negative meter load");
             }
         }
-        if (!TextFits(c.label)) return Beyond(SceneLimit::TextBytes);
+        if (Counted(c) == Outcome::Beyond) return Outcome::Beyond;
         names_[c.name] = t_.components.Count() + 1;
         t_.components.Append(std::move(c));
         return Outcome::Appended;
@@ -623,8 +617,10 @@ class Reader {
 
     Outcome ReadWire(const RecordFields& f, std::string& why) {
         if (f.size() < 5) return Bad(why, "wire: too few fields");
-        if (Full(t_.wires.Count(), kMostWires)) return Beyond(SceneLimit::Wires);
-        if (!PointsFit(f[1])) return Beyond(SceneLimit::Points);
+        // Measured whole, also a wire that is then dropped.
+        if (const SceneLimit limit = Passes({.wires = 1, .points = PointsOf(f[1])});
+            limit != SceneLimit::None)
+            return Beyond(limit);
         Wire w;
         if (!ParseIntField(f[0], w.number) || !ParsePointListField(f[1], w.path) ||
             !ParseColourField(f[2], w.colour) || !ParseTextField(f[3], w.endA) ||
@@ -648,15 +644,17 @@ class Reader {
                 return Bad(why, "wire: number missing or used twice");
             if (!w.endA.empty() || !w.endB.empty()) return Bad(why, "wire: ends must be empty here");
             if (w.path.Count() < 2) return Outcome::Dropped;
-            TakeWire(w);
         }
+        if (Counted(w) == Outcome::Beyond) return Outcome::Beyond;
+        TakeWire(w);
         t_.wires.Append(std::move(w));
         return Outcome::Appended;
     }
 
     Outcome ReadJunction(const RecordFields& f, std::string& why) {
         if (f.size() < 6) return Bad(why, "junction: too few fields");
-        if (Full(t_.junctions.Count(), kMostJunctions)) return Beyond(SceneLimit::Junctions);
+        if (const SceneLimit limit = Passes({.junctions = 1}); limit != SceneLimit::None)
+            return Beyond(limit);
         Junction j;
         if (!ParseIntField(f[0], j.point.x) || !ParseIntField(f[1], j.point.y) ||
             !ParseFlagField(f[2], j.dot))
@@ -711,6 +709,7 @@ class Reader {
         if (!parsed) return Bad(why, "junction: a field does not parse");
         // The dot follows the connections kept; a file's stored one is not believed.
         if (dropped || file) j.dot = ConnectionCountOf(j) >= 3 ? 1 : 0;
+        if (Counted(j) == Outcome::Beyond) return Outcome::Beyond;
         junctionPoints_.insert(PointKey(j.point));
         t_.junctions.Append(std::move(j));
         return Outcome::Appended;
@@ -722,7 +721,8 @@ class Reader {
 
     Outcome ReadAnnotation(const RecordFields& f, std::string& why) {
         if (f.size() < 15) return Bad(why, "annotation: too few fields");
-        if (Full(drawnItems_, kMostDrawnItems)) return Beyond(SceneLimit::DrawnItems);
+        if (const SceneLimit limit = Passes({.drawnItems = 1}); limit != SceneLimit::None)
+            return Beyond(limit);
         if (!RawTextFits(f[12]) || !RawTextFits(f[14])) return Beyond(SceneLimit::TextBytes);
         Annotation a;
         if (!ParseIntField(f[0], a.left) || !ParseIntField(f[1], a.top) || !ParseIntField(f[2], a.width) ||
@@ -738,16 +738,17 @@ class Reader {
         if (!PixelWithinReach(a.left, a.top) || !PixelWithinReach(a.width, a.height) ||
             !PixelWithinReach(a.charWidth, a.lineHeight))
             return Beyond(SceneLimit::Reach);
-        if (!TextFits(a.font.face) || !TextFits(a.text)) return Beyond(SceneLimit::TextBytes);
-        if (a.font.face.empty()) a.font.face = "宋体";
-        ++drawnItems_;
+        // An empty face is the default one, and counts as that.
+        if (a.font.face.empty()) a.font.face = FontRecord{}.face;
+        if (Counted(a) == Outcome::Beyond) return Outcome::Beyond;
         t_.annotations.Append(std::move(a));
         return Outcome::Appended;
     }
 
     Outcome ReadArrow(const RecordFields& f, std::string& why) {
         if (f.size() < 8) return Bad(why, "arrow: too few fields");
-        if (Full(drawnItems_, kMostDrawnItems)) return Beyond(SceneLimit::DrawnItems);
+        if (const SceneLimit limit = Passes({.drawnItems = 1}); limit != SceneLimit::None)
+            return Beyond(limit);
         Arrow a;
         if (!ParseFlagField(f[0], a.kind) || !ParseColourField(f[1], a.colour) ||
             !ParseIntField(f[2], a.headLength) || !ParseIntField(f[3], a.shaftWidth) ||
@@ -762,7 +763,7 @@ class Reader {
             (Limited() &&
              !(WithinReach(a.dx, 2 * int64_t{kCanvasReach}) && WithinReach(a.dy, 2 * int64_t{kCanvasReach}))))
             return Beyond(SceneLimit::Reach);
-        ++drawnItems_;
+        if (Counted(a) == Outcome::Beyond) return Outcome::Beyond;
         t_.arrows.Append(a);
         return Outcome::Appended;
     }
@@ -772,12 +773,14 @@ class Reader {
         if (!ParseIntField(f[0], n)) return Bad(why, "pen: stroke count does not parse");
         if (n < 1 || 1 + 3 * static_cast<int64_t>(n) > static_cast<int64_t>(f.size()))
             return Bad(why, "pen: stroke count does not match the fields");
-        if (Full(drawnItems_, kMostDrawnItems)) return Beyond(SceneLimit::DrawnItems);
+        SceneUsage added{.drawnItems = 1};
+        if (const SceneLimit limit = Passes(added); limit != SceneLimit::None) return Beyond(limit);
         PenDrawing d;
         for (int32_t k = 0; k < n; ++k) {
             PenStroke s;
             size_t at = 1 + 3 * static_cast<size_t>(k);
-            if (!PointsFit(f[at + 2])) return Beyond(SceneLimit::Points);
+            added.points += PointsOf(f[at + 2]);
+            if (const SceneLimit limit = Passes(added); limit != SceneLimit::None) return Beyond(limit);
             if (!ParseColourField(f[at], s.colour) || !ParseIntField(f[at + 1], s.width) ||
                 !ParsePointListField(f[at + 2], s.points))
                 return Bad(why, "pen: a field does not parse");
@@ -786,7 +789,7 @@ class Reader {
                 if (!PixelWithinReach(p.x, p.y)) return Beyond(SceneLimit::Reach);
             d.strokes.Append(std::move(s));
         }
-        ++drawnItems_;
+        if (Counted(d) == Outcome::Beyond) return Outcome::Beyond;
         t_.penDrawings.Append(std::move(d));
         return Outcome::Appended;
     }
@@ -799,9 +802,7 @@ class Reader {
     // The board's and the household's wires by number: where each starts and ends.
     std::unordered_map<int32_t, std::pair<Point, Point>> wireEnds_;
     std::unordered_set<int64_t> junctionPoints_;
-    int64_t points_ = 0;
-    size_t textBytes_ = 0;
-    int drawnItems_ = 0;
+    SceneUsage usage_;
     SceneLimit limit_ = SceneLimit::None;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editing/scene_room.h"
 #include "labedit/lab_editor.h"
 #include "labedit/wire_grab.h"
 #include "labview/probe_leads.h"
@@ -19,6 +20,8 @@ void MoveClipWires(const std::string& terminal, int dx) {
     g.leadsStale = 1;
     // End A on the clip stretches with end A moving, end B likewise, a wire hanging free moves whole.
     CollectWiresAtTerminal(editor, terminal, g.leadWiresB, g.leadWiresC, g.leadWiresA);
+    // Stretched, they are smoothed anew within the points the scene has room for.
+    KeepPointRoom(editor);
     MoveProbeLeadsAtTerminal(terminal, dx);
 }
 

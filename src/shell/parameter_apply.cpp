@@ -1,9 +1,13 @@
 #include "shell/parameter_apply.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
+#include "board/board_editor.h"
+#include "editing/scene_room.h"
+#include "house/house_editor.h"
 #include "labedit/lab_editor.h"
 #include "labview/dial_window.h"
 #include "labview/lab_controls.h"
@@ -401,11 +405,27 @@ void WriteLabelBoxes(Editor editor, const std::string& label) {
     }
 }
 
+EditorContext& EditorOf(Editor editor) {
+    switch (editor) {
+        case Editor::Lab:
+            return LabEditor();
+        case Editor::Board:
+            return BoardEditor();
+        case Editor::House:
+            return HouseEditor();
+    }
+    return LabEditor();
+}
+
 // A label is shown in capitals; the component's name, which the wires refer to, stays.
 void ApplyLabel(Editor editor, Component& c, const std::string& t) {
     const std::string old = c.label;
-    // A pasted label keeps no more than one scene's share of text (scene_limits.h).
-    c.label = text::ToUpper(CutTypedText(t));
+    // A pasted label keeps no more than one scene's share of text, and no more than the scene has
+    // room for beside its other texts, cut at a character's end (the prompt then says why).
+    const std::string whole = CutTypedText(t);
+    const int64_t others = UsageOf(*DescriptorOf(editor).scene).textBytes - static_cast<int64_t>(old.size());
+    const int64_t room = std::max<int64_t>(0, static_cast<int64_t>(kMostTextBytes) - others);
+    c.label = text::ToUpper(CutTypedText(whole, static_cast<size_t>(room)));
     c.labelIsAscii = IsAsciiText(c.label);
     WriteLabelBoxes(editor, c.label);
     const bool changed = c.label != old;
@@ -423,6 +443,7 @@ void ApplyLabel(Editor editor, Component& c, const std::string& t) {
             TheHousePort.redraw();
             break;
     }
+    if (c.label.size() < whole.size()) RefuseAtLimit(EditorOf(editor), SceneLimit::TextBytes);
 }
 
 ParameterOutcome Refuse(const char* title, const char* message) {

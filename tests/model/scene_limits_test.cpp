@@ -8,8 +8,10 @@
 #include <string>
 
 #include "allocation_peak.h"
+#include "model/files.h"
 #include "model/scene_text.h"
 #include "model_fixture.h"
+#include "platform/dialogs.h"
 #include "support/huge_scenes.h"
 
 namespace {
@@ -50,14 +52,14 @@ std::string Points(int64_t count) {
 }
 
 std::string AnnotationWith(const std::string& text, const std::string& size = "9", int64_t left = 10,
-                           int64_t width = 100) {
-    return "★" + std::to_string(left) + "|10|" + std::to_string(width) + "|20|6|12|0|0|0|0|0|" + size +
-           "|宋体|0|" + text;
+                           int64_t width = 100, const std::string& face = "宋体") {
+    return "★" + std::to_string(left) + "|10|" + std::to_string(width) + "|20|6|12|0|0|0|0|0|" + size + "|" +
+           face + "|0|" + text;
 }
 
-std::string ArrowWith(int64_t head, int64_t shaft, int64_t x, int64_t dx) {
+std::string ArrowWith(int64_t head, int64_t shaft, int64_t x, int64_t dx, int64_t dy = 5) {
     return "▲0|255|" + std::to_string(head) + "|" + std::to_string(shaft) + "|" + std::to_string(x) + "|5|" +
-           std::to_string(dx) + "|5";
+           std::to_string(dx) + "|" + std::to_string(dy);
 }
 
 std::string Stroke(const std::string& points, int width = 3) {
@@ -115,6 +117,11 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
          SceneLimit::DrawnItems},
         {"text", Editor::Board,
          Head(Editor::Board) + AnnotationWith(half) + "‖\n" + AnnotationWith(half) + "‖\n", SceneLimit::None},
+        // The reader gives an empty face the default one, and counts that, as the editors do.
+        {"one byte of text more, in an empty face", Editor::House,
+         Head(Editor::House) + AnnotationWith(half) + "‖\n" + AnnotationWith(half + "x", "9", 10, 100, "") +
+             "‖\n",
+         SceneLimit::TextBytes},
         {"one byte of text more, in a font's face", Editor::Board,
          Head(Editor::Board) + AnnotationWith(half) + "‖\n" + AnnotationWith(half) +
              "‖\n★0|0|0|0|0|0|0|0|0|0|0|9|x|0|‖\n",
@@ -135,7 +142,8 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
          Head(Editor::Board) + Resistor(1, Editor::Board, -grid, grid) + "‖\n" +
              BoardWire(1, std::to_string(grid) + ",0;-" + std::to_string(grid) + ",0") + "‖\n⊙" +
              std::to_string(-grid) + "|" + std::to_string(grid) + "|0|||‖\n" +
-             AnnotationWith("A", "9", -reach, reach) + "‖\n" + ArrowWith(15, 3, reach, -2 * reach) + "‖\n" +
+             AnnotationWith("A", "9", -reach, reach) + "‖\n" +
+             ArrowWith(15, 3, reach, -2 * reach, 2 * reach) + "‖\n" +
              Stroke(std::to_string(reach) + "," + std::to_string(-reach)) + "‖\n",
          SceneLimit::None},
         {"a household item at the far end of the integers", Editor::House,
@@ -158,6 +166,8 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
          Head(Editor::Lab) + AnnotationWith("A", "9", 0, reach + 1) + "‖\n", SceneLimit::Reach},
         {"an arrow's end beyond", Editor::Board,
          Head(Editor::Board) + ArrowWith(15, 3, 0, 2 * reach + 1) + "‖\n", SceneLimit::Reach},
+        {"an arrow's end beyond, below", Editor::Lab,
+         Head(Editor::Lab) + ArrowWith(15, 3, 0, 9, 2 * reach + 1) + "‖\n", SceneLimit::Reach},
         {"a stroke's point beyond", Editor::House,
          Head(Editor::House) + Stroke("0,0;" + std::to_string(-reach - 1) + ",0") + "‖\n", SceneLimit::Reach},
     };
@@ -170,6 +180,8 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
         const ParseResult r = ParseSceneText(c.text, c.mode, target, ReadCheck::File);
         if (c.limit == SceneLimit::None) {
             EXPECT_EQ(r.status, ParseStatus::Complete) << r.reason;
+            // The editors count what was read as the reader did: within every limit.
+            EXPECT_EQ(LimitPassed(UsageOf(target)), SceneLimit::None);
             continue;
         }
         EXPECT_EQ(r.status, ParseStatus::Rejected);
@@ -206,10 +218,34 @@ TEST_F(SceneLimitsTest, EveryLimitHasItsMessage) {
         const std::string message = SceneLimitMessage(limit);
         EXPECT_EQ(message.rfind("无法打开该文件：文件中", 0), 0u) << message;
         EXPECT_NE(SceneLimitReason(limit), "");
+        EXPECT_EQ(SceneLimitSaveMessage(limit).rfind("无法保存：场景中", 0), 0u)
+            << SceneLimitSaveMessage(limit);
+        EXPECT_NE(SceneLimitPrompt(limit), "");
     }
     EXPECT_EQ(SceneLimitMessage(SceneLimit::Components),
               "无法打开该文件：文件中的元件超过 10000 个，超出了本程序能显示的范围。");
+    EXPECT_EQ(SceneLimitPrompt(SceneLimit::Points),
+              "场景中导线和画笔图形的点合计最多 " + std::to_string(kMostPoints) + " 个，不能再增加。");
     EXPECT_EQ(SceneLimitMessage(SceneLimit::None), "");
+    EXPECT_EQ(SceneLimitPrompt(SceneLimit::None), "");
+}
+
+// A scene its opening would refuse is not saved, in any editor: the message names the limit,
+// before any dialog, and nothing is written.
+TEST_F(SceneLimitsTest, ASceneBeyondALimitIsNotSaved) {
+    platform::ScopedScriptedDialogs scripted;
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House}) {
+        SCOPED_TRACE(EditorNumber(mode));
+        ResetModelState();
+        scripted.dialogs.messages.clear();
+        for (int64_t i = 0; i <= kMostDrawnItems; ++i) SceneOfMode(mode).arrows.Append(Arrow{});
+        EXPECT_EQ(SaveExperimentFile(mode), 0);
+        EXPECT_TRUE(scripted.dialogs.fileRequests.empty());
+        ASSERT_EQ(scripted.dialogs.messages.size(), 1u);
+        EXPECT_EQ(scripted.dialogs.messages[0].title, "提示");
+        EXPECT_EQ(scripted.dialogs.messages[0].text, SceneLimitSaveMessage(SceneLimit::DrawnItems));
+        EXPECT_EQ(LastFileOfMode(mode), "");
+    }
 }
 
 // A drag moves a position as far as it asks, up to the reach; what lies beyond the reach already

@@ -33,6 +33,7 @@
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
+#include "model/scene_limits.h"
 #include "model/scene_text.h"
 #include "model/undo.h"
 #include "platform/app.h"
@@ -1081,7 +1082,8 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
     if (!index(LabSelectedComponent, LabScene.components.Count()))
         return "selected component " + std::to_string(LabSelectedComponent);
     const LabGestureState& g = LabGesture;
-    if (!index(g.selectedWire, LabScene.wires.Count())) return "selected wire " + std::to_string(g.selectedWire);
+    if (!index(g.selectedWire, LabScene.wires.Count()))
+        return "selected wire " + std::to_string(g.selectedWire);
     if (!index(g.dragArrowIndex, LabScene.arrows.Count()))
         return "dragged arrow " + std::to_string(g.dragArrowIndex);
     if (!index(g.dragAnnotationIndex, LabScene.annotations.Count()))
@@ -1147,6 +1149,13 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
     // compared as read, the way an undo snapshot of it comes back.
     const bool wiring = (editor == SoakEditor::Board && GridGestureOf(BoardEditor()).wiringInProgress == 1) ||
                         (editor == SoakEditor::House && GridGestureOf(HouseEditor()).wiringInProgress == 1);
+    // Within the limits a file may hold, counted as the editors count: with the wire being drawn,
+    // which its presses counted with the scene.
+    const SceneUsage drafted =
+        wiring ? UsageOf(GridGestureOf(editor == SoakEditor::Board ? BoardEditor() : HouseEditor()).wireDraft)
+               : SceneUsage{};
+    if (const SceneLimit limit = LimitPassed(UsageOf(*face.scene) + drafted); limit != SceneLimit::None)
+        return prefix + "the scene is beyond a limit: " + SceneLimitReason(limit);
     // Read as a file is opened: what the editors make must open again.
     const std::string full = SerialiseScene(*face.scene, face.editor);
     Scene back;
@@ -1281,10 +1290,10 @@ std::vector<SoakEvent> LabSoak::Shrink(SoakStart start, std::vector<SoakEvent> e
 }
 
 std::string LabSoak::Describe(const std::vector<SoakEvent>& events) {
-    static const char* const names[] = {
-        "ChooseTool", "Click", "Hover",     "Drag", "DoubleClick", "RightClick", "Wheel",  "LeaveCanvas",
-        "Toolbar",    "Menu",  "PanelText", "Tick", "GoTo",        "Flip",       "Colour", "Panel",
-        "Scroll"};
+    static const char* const names[] = {"ChooseTool", "Click", "Hover",       "Drag",    "DoubleClick",
+                                        "RightClick", "Wheel", "LeaveCanvas", "Toolbar", "Menu",
+                                        "PanelText",  "Tick",  "GoTo",        "Flip",    "Colour",
+                                        "Panel",      "Scroll"};
     std::ostringstream out;
     for (const SoakEvent& e : events) {
         out << "    {SoakEvent::" << names[e.kind] << ", " << e.a << ", " << e.b << ", " << e.c << ", "

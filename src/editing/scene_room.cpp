@@ -1,0 +1,17 @@
+#include "editing/scene_room.h"
+
+bool RoomFor(EditorContext& editor, const SceneUsage& added) {
+    const SceneLimit limit = LimitPassedBy(*editor.scene, added);
+    if (limit == SceneLimit::None) return true;
+    RefuseAtLimit(editor, limit);
+    return false;
+}
+
+void RefuseAtLimit(EditorContext& editor, SceneLimit limit) {
+    editor.gesture->refusedAt = limit;
+    editor.controls->setPrompt(SceneLimitPrompt(limit));
+}
+
+void KeepPointRoom(EditorContext& editor) {
+    editor.gesture->pointRoom = kMostPoints - UsageOf(*editor.scene).points;
+}

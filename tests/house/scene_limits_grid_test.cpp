@@ -1,0 +1,301 @@
+// The board and the household keep their scenes within the limits a file may hold: the last step
+// to a limit is taken through the canvas's handlers, the next is refused before it changes
+// anything, with the prompt naming the limit, and what the editor made opens again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "board/board_editor.h"
+#include "board/board_pictures.h"
+#include "board/board_tools.h"
+#include "board/board_view.h"
+#include "house/analysis/house_analysis.h"
+#include "house/house_editor.h"
+#include "house/house_terminals.h"
+#include "house/house_tools.h"
+#include "house/house_view.h"
+#include "junctions/board_geometry.h"
+#include "junctions/grid_editor.h"
+#include "model/catalogue.h"
+#include "model/editor_port.h"
+#include "model/scene.h"
+#include "model/undo.h"
+#include "support/limit_scenes.h"
+
+namespace {
+
+// What a test needs of one grid editor: its handlers, where its grid lies, where its parts go.
+struct GridEditorUnderTest {
+    const char* name;
+    Editor mode;
+    EditorContext& (*context)();
+    PostPort posts;
+    void (*press)(int x, int y, int keys), (*move)(int x, int y, int keys),
+        (*release)(int x, int y, int keys), (*rightPress)(int x, int y, int keys);
+    GridGeometry (*grid)();
+    // The kind the placing presses put down, the kind the scene is filled with, and the placing
+    // presses (grid nodes) of three parts with the terminal of each that the wires take.
+    const char* part;
+    const char* filler;
+    Point places[3], terminals[3];
+};
+
+GridGeometry HouseGrid() {
+    return HouseView().grid;
+}
+
+const GridEditorUnderTest kEditors[] = {
+    {"board",
+     Editor::Board,
+     BoardEditor,
+     PostPort{.board = BoardPostAt, .house = {}},
+     OnBoardCanvasLeftPressed,
+     OnBoardCanvasMouseMoved,
+     OnBoardCanvasLeftReleased,
+     OnBoardCanvasRightPressed,
+     BoardGridNow,
+     "电阻",
+     "电阻",
+     {{3, 3}, {11, 3}, {3, 9}},
+     {{4, 3}, {10, 3}, {4, 9}}},
+    {"household",
+     Editor::House,
+     HouseEditor,
+     PostPort{.board = {}, .house = HousePostAt},
+     OnHouseCanvasLeftPressed,
+     OnHouseCanvasMouseMoved,
+     OnHouseCanvasLeftReleased,
+     OnHouseCanvasRightPressed,
+     HouseGrid,
+     "接地",
+     "电灯",
+     {{2, 4}, {8, 4}, {2, 10}},
+     {{2, 3}, {8, 3}, {2, 9}}},
+};
+
+class GridSceneLimits : public ::testing::Test {
+  protected:
+    platform::Canvas boardBack{kBoardFormWidth, kBoardFormHeight},
+        boardFront{kBoardFormWidth, kBoardFormHeight};
+    platform::Canvas houseBack{kHouseFormWidth, kHouseFormHeight},
+        houseFront{kHouseFormWidth, kHouseFormHeight};
+    std::string prompt;
+    bool boxVisible = false;
+    std::string boxText;
+    BoxBounds boxBounds;
+
+    void SetUp() override {
+        BoardView().backCanvas = &boardBack;
+        BoardView().frontCanvas = &boardFront;
+        LoadBoardPictures();
+        HouseView().backCanvas = &houseBack;
+        HouseView().frontCanvas = &houseFront;
+        LoadHousePictures();
+        for (EditorControls* c : {&TheBoardControls, &TheHouseControls}) {
+            *c = EditorControls{};
+            c->setPrompt = [this](const std::string& t) { prompt = t; };
+            c->annotationBoxVisible = [this] { return boxVisible; };
+            c->hideAnnotationBox = [this] { boxVisible = false; };
+            c->annotationBoxText = [this] { return boxText; };
+            c->setAnnotationBoxText = [this](const std::string& t) { boxText = t; };
+            c->annotationBoxBounds = [this] { return boxBounds; };
+            c->openAnnotationBox = [this](const BoxBounds& b) {
+                boxBounds = b;
+                boxVisible = true;
+            };
+        }
+        TheHouseAnalysisPort = HouseAnalysisPort{};
+        TheHouseAnalysisPort.redrawHouse = RedrawHouse;
+    }
+    void TearDown() override {
+        Empty();
+        TheBoardControls = EditorControls{};
+        TheHouseControls = EditorControls{};
+        TheHouseAnalysisPort = HouseAnalysisPort{};
+        BoardView().backCanvas = BoardView().frontCanvas = nullptr;
+        HouseView().backCanvas = HouseView().frontCanvas = nullptr;
+        ReleaseBoardPictures();
+        ReleaseHousePictures();
+    }
+    static void Empty() {
+        for (Editor mode : {Editor::Board, Editor::House}) {
+            SceneOfMode(mode) = Scene{};
+            *DescriptorOf(mode).selectedComponent = 0;
+            DescriptorOf(mode).kindSerials->Fill(0);
+        }
+        BoardWireSerial = HouseWireSerial = 0;
+        BoardSourceIsAc = 0;
+        BoardUndoStack.Clear();
+        HouseUndoStack.Clear();
+        ResetBoardEditorState();
+        ResetHouseEditorState();
+        RedrawHouse();  // lays the household's grid
+    }
+};
+
+struct LimitRow {
+    const char* what;
+    SceneLimit limit;
+    int64_t lastStepAdds;
+    bool partsFirst;  // the three parts placed before the scene is filled
+    std::function<void()> lastStep, nextStep;
+};
+
+TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
+    for (const GridEditorUnderTest& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        EditorContext& editor = e.context();
+        auto pixel = [&e](Point node) {
+            const GridGeometry g = e.grid();
+            return Point{g.left + kGridCell * node.x, g.top + kGridCell * node.y};
+        };
+        auto press = [&](Point node) { e.press(pixel(node).x, pixel(node).y, 0); };
+        auto use = [&](const char* word) { ChooseGridToolEntry(editor, word); };
+        auto drag = [&](Point from, int moves) {
+            e.press(from.x, from.y, 0);
+            for (int i = 1; i <= moves; ++i) e.move(from.x + 5 * i, from.y + 2 * i, 0);
+            e.release(from.x + 5 * moves, from.y + 2 * moves, 0);
+        };
+        // A wire from the first part's terminal to the second's, bent on the way when `bent`
+        // (the bend lies on their row: a press as far down as across is taken across).
+        auto wire = [&](bool bent) {
+            const Point a = e.terminals[0], b = e.terminals[1];
+            use("导线");
+            press(a);
+            if (bent) press({(a.x + b.x) / 2, a.y + (b.x - a.x) / 2});
+            press(b);
+        };
+        Component filler;
+        InitComponentDefaults(e.filler, {}, e.mode, 1, -30, -30, filler);
+
+        const LimitRow rows[] = {
+            {"a part placed", SceneLimit::Components, 1, false,
+             [&] {
+                 use(e.part);
+                 press(e.places[0]);
+             },
+             [&] { press(e.places[1]); }},
+            {"a wire drawn", SceneLimit::Wires, 1, true, [&] { wire(false); },
+             [&] { press(e.terminals[2]); }},
+            {"the junctions at a wire's ends", SceneLimit::Junctions, 2, true, [&] { wire(false); },
+             [&] { press(e.terminals[2]); }},
+            // A wire ending inside another cuts it in two, adding two wires: with room for one the
+            // press inside is refused, the wire goes on and ends on a terminal.
+            {"a wire ending inside another", SceneLimit::Wires, 2, true,
+             [&] {
+                 wire(false);
+                 const Point from = e.terminals[2], to = e.terminals[1];
+                 const Point inside{(e.terminals[0].x + to.x) / 2, to.y};
+                 const int bendRow = (from.y + to.y) / 2;
+                 press(from);
+                 press({from.x, bendRow});
+                 press({inside.x, bendRow});
+                 prompt.clear();
+                 press(inside);
+                 EXPECT_EQ(prompt, SceneLimitPrompt(SceneLimit::Wires));
+                 EXPECT_EQ(editor.scene->wires.Count(), kMostWires - 1);
+                 EXPECT_EQ(GridGestureOf(editor).wiringInProgress, 1);
+                 press({to.x, bendRow});
+                 press(to);
+             },
+             [&] { press(e.terminals[2]); }},
+            {"the points of a wire drawn with a bend", SceneLimit::Points, 3, true, [&] { wire(true); },
+             [&] { press(e.terminals[2]); }},
+            // The stroke has room for five points: it ends there, the moves after it add nothing.
+            {"a pen stroke", SceneLimit::Points, 5, false,
+             [&] {
+                 use("画笔");
+                 drag({100, 100}, 9);
+                 EXPECT_EQ(editor.scene->penDrawings.Last().strokes.Last().points.Count(), 5);
+             },
+             [&] {
+                 drag({100, 200}, 3);
+             }},
+            {"an arrow", SceneLimit::DrawnItems, 1, false,
+             [&] {
+                 use("箭头");
+                 drag({100, 100}, 20);
+             },
+             [&] {
+                 drag({100, 200}, 20);
+             }},
+            // Room is left for the face and one character: the typed text is cut to it.
+            {"an annotation", SceneLimit::TextBytes, 6 + 3, false,
+             [&] {
+                 use("注释");
+                 e.press(100, 100, 0);
+                 boxText = "注释";
+                 e.rightPress(100, 100, 0);
+                 EXPECT_EQ(editor.scene->annotations.Last().text, "注");
+                 EXPECT_EQ(prompt, SceneLimitPrompt(SceneLimit::TextBytes));
+             },
+             [&] {
+                 e.press(100, 200, 0);
+                 EXPECT_FALSE(boxVisible);
+             }},
+        };
+        for (const LimitRow& row : rows) {
+            SCOPED_TRACE(row.what);
+            Empty();
+            if (row.partsFirst) {
+                use(e.part);
+                for (const Point& p : e.places) press(p);
+                ASSERT_EQ(editor.scene->components.Count(), 3);
+            }
+            FillUpTo(*editor.scene, e.mode, row.limit, MostOf(row.limit) - row.lastStepAdds, filler);
+            RestoreDerivedState(e.mode);
+
+            row.lastStep();
+            EXPECT_EQ(CountOf(UsageOf(*editor.scene), row.limit), MostOf(row.limit));
+            const std::string atTheLimit = SerialiseExperiment(e.mode);
+            const int snapshots = editor.undo->Count();
+            prompt.clear();
+
+            row.nextStep();
+            EXPECT_TRUE(SameText(SerialiseExperiment(e.mode), atTheLimit));
+            EXPECT_EQ(editor.undo->Count(), snapshots);
+            EXPECT_EQ(prompt, SceneLimitPrompt(row.limit));
+            EXPECT_EQ(GridGestureOf(editor).wiringInProgress, 0);
+
+            EXPECT_TRUE(SameText(SavedAndReopened(e.mode, e.posts), atTheLimit));
+        }
+    }
+}
+
+// The grid windows take their arrow settings from the preferences as they stand; arrows that no
+// file holds (a settings file edited by hand) are not drawn, and the prompt says what a file holds.
+TEST_F(GridSceneLimits, ArrowsThatNoFileHoldsAreNotDrawn) {
+    const struct {
+        const char* what;
+        int kind, head, shaft;
+        bool drawn;
+    } settings[] = {
+        {"the largest", 1, kMostArrowSize, kMostArrowSize, true},
+        {"a longer head", 0, kMostArrowSize + 1, 3, false},
+        {"a shaft below nothing", 0, 15, -1, false},
+        {"a kind that draws nothing", 2, 15, 3, false},
+    };
+    for (const GridEditorUnderTest& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        EditorContext& editor = e.context();
+        for (const auto& s : settings) {
+            SCOPED_TRACE(s.what);
+            Empty();
+            ChooseGridToolEntry(editor, "箭头");
+            editor.settings->arrowKind = s.kind;
+            editor.settings->arrowHeadLength = s.head;
+            editor.settings->arrowShaftWidth = s.shaft;
+            prompt.clear();
+            e.press(100, 100, 0);
+            e.move(150, 150, 0);
+            e.release(200, 150, 0);
+            EXPECT_EQ(editor.scene->arrows.Count(), s.drawn ? 1 : 0);
+            EXPECT_EQ(prompt, s.drawn ? "" : SceneLimitPrompt(SceneLimit::Sizes));
+            const std::string text = SerialiseExperiment(e.mode);
+            EXPECT_TRUE(SameText(SavedAndReopened(e.mode, e.posts), text));
+        }
+    }
+}
+
+}  // namespace
