@@ -85,3 +85,15 @@ std::vector<std::string> RecordFaults(const PseudoComponent& r, const PseudoComp
     }
     return faults;
 }
+
+std::vector<std::string> RecordsBeyondTheDrawing(const DiagramPlan& plan) {
+    std::vector<std::string> faults;
+    const DiagramSettings cells;
+    for (const PseudoComponent& r : plan.table)
+        if (std::floor(r.width * cells.cellWidth + 60) > plan.canvasWidth ||
+            std::floor((r.height + 1) * cells.cellHeight + 60) > plan.canvasHeight)
+            faults.push_back(r.name + " \"" + r.kindCode + "\" of " + text::JsonNumber(r.width) + " x " +
+                             text::JsonNumber(r.height) + " lies beyond the drawing of " +
+                             std::to_string(plan.canvasWidth) + " x " + std::to_string(plan.canvasHeight));
+    return faults;
+}
