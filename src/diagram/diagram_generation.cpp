@@ -1,5 +1,6 @@
 #include "diagram/diagram_generation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/terminal_names.h"
@@ -135,10 +136,11 @@ bool Reduce(const DiagramSource& source, DiagramReductionState& state,
 }
 
 // Whether a record fits on the largest canvas as the layouts would draw it: the load's box or a
-// free circuit's takes the record's cells with the margins around it.
+// free circuit's takes the record's cells with the margins around it, on a canvas of at least the
+// smallest size.
 bool FitsOnCanvas(double width, double height, const DiagramSettings& settings) {
-    const double a = std::floor(width * settings.cellWidth + 60);
-    const double b = std::floor((height + 1) * settings.cellHeight + 60);
+    const double a = std::max(std::floor(width * settings.cellWidth + 60), double{kMinCanvasWidth});
+    const double b = std::max(std::floor((height + 1) * settings.cellHeight + 60), double{kMinCanvasHeight});
     if (!(a < platform::kLargestCanvasSide + 1.0 && b < platform::kLargestCanvasSide + 1.0)) return false;
     return platform::CanvasSizeFits(static_cast<int64_t>(a), static_cast<int64_t>(b));
 }
