@@ -24,7 +24,6 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "diagram/diagram_window.h"
@@ -36,6 +35,7 @@
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "thread_clock.h"
 
 namespace {
 
@@ -127,12 +127,6 @@ void BM_PlanChainLarge(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanParallelLarge)->Apply(LargeSizes);
 BENCHMARK(BM_PlanChainLarge)->Apply(LargeSizes);
-
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // Counts the paint events of the diagram window's widgets.
 class PaintWatch : public QObject {

@@ -119,7 +119,8 @@ int DanglingBySearching(NodeList& nodes, PseudoComponentTable& table, FreeCircui
 
 // A few elements (some of them records already) whose poles stand in a handful of nodes, now and
 // then twice, the protected source among them, and poles of three-terminal parts.
-NodeList RandomNodes(std::mt19937& random, PseudoComponentTable& table) {
+NodeList RandomNodes(uint32_t seed, PseudoComponentTable& table) {
+    std::mt19937 random(seed);
     auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
     table.Clear();
     table.Append(PseudoComponent{"拟电源1", "*", {"", "电源1∧", ""}, {""}, 0, 2, 1});
@@ -143,9 +144,8 @@ NodeList RandomNodes(std::mt19937& random, PseudoComponentTable& table) {
 TEST(ReductionSweeps, SeriesRunsAsSearchingEveryNodeFindsThem) {
     int longRuns = 0;
     for (uint32_t seed = 1; seed <= 3000; ++seed) {
-        std::mt19937 random(seed);
         PseudoComponentTable table;
-        const NodeList given = RandomNodes(random, table);
+        const NodeList given = RandomNodes(seed, table);
         for (ReductionMode mode : {4, 5}) {
             NodeList expected = given, nodes = given;
             PseudoComponentTable expectedTable = table, newTable = table;
@@ -166,9 +166,8 @@ TEST(ReductionSweeps, SeriesRunsAsSearchingEveryNodeFindsThem) {
 TEST(ReductionSweeps, DiagramDanglingAsSearchingEveryNodeFindsIt) {
     int detached = 0;
     for (uint32_t seed = 1; seed <= 3000; ++seed) {
-        std::mt19937 random(seed);
         PseudoComponentTable table;
-        const NodeList given = RandomNodes(random, table);
+        const NodeList given = RandomNodes(seed, table);
         NodeList expected = given, nodes = given;
         FreeCircuitList expectedFree, free;
         const int expectedResult = DanglingBySearching(expected, table, expectedFree);
