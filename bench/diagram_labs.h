@@ -18,7 +18,10 @@ class LabOf {
   public:
     explicit LabOf(int firstResistor = 0) : resistors_(firstResistor) {
         source_.mode = 1;
+        // Four dry cells, so that the lab's analysis finds current in the circuit.
         Part("电源", "电源1");
+        source_.parts.Last().setting = 4;
+        source_.parts.Last().voltage = 6;
     }
     std::string Resistor() {
         const std::string name = "电阻" + std::to_string(++resistors_);
