@@ -1,6 +1,9 @@
 // The simplified diagram of resistor ladders, series chains and parallel sets of 20, 40 and 80
 // parts: the generation alone (the passes and the plan) and the generation with the drawing on a
-// canvas, without writing a picture file. The work should grow about linearly with the parts.
+// canvas, without writing a picture file. The work should grow about linearly with the parts. For
+// chains and parallel sets of 250 to 9,999 parts, the generation alone and the lab's 电路图 button
+// through the window's paint (bench/diagram_labs.h; `benchscenes lab-parallel N OUT` writes such a
+// lab for diagramtool).
 //
 // FirstDiagram and SecondDiagram draw one lab each (a rheostat and a switch before a ladder), alike
 // but for the parts' names, so that both draw labels never drawn before: run in a fresh process
@@ -16,102 +19,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
+#include "diagram/diagram_window.h"
 #include "diagram/plan_drawing.h"
 #include "diagram/render/diagram_globals.h"
 #include "diagram/render/first_diagram.h"
 #include "diagram/render/symbols.h"
+#include "diagram_labs.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "thread_clock.h"
 
 namespace {
 
-enum Shape { kLadder, kChain, kParallel };
-
-class LabOf {
-  public:
-    explicit LabOf(int firstResistor = 0) : resistors_(firstResistor) {
-        source_.mode = 1;
-        Part("电源", "电源1");
-    }
-    std::string Resistor() {
-        const std::string name = "电阻" + std::to_string(++resistors_);
-        Part("电阻", name);
-        return name;
-    }
-    void Part(const std::string& kind, const std::string& name) {
-        Component c;
-        c.kind = kind;
-        c.name = name;
-        c.label = name;
-        source_.parts.Append(c);
-    }
-    void Wire(const std::string& a, const std::string& b) {
-        ::Wire w;
-        w.endA = a;
-        w.endB = b;
-        w.path = {{0, 0}, {10, 0}};
-        source_.wires.Append(w);
-    }
-    const DiagramSource& Source() const { return source_; }
-
-  private:
-    DiagramSource source_;
-    int resistors_ = 0;
-};
-
-// `parts` resistors between the source's poles, starting from the terminal `from`.
-void AddShape(LabOf& lab, Shape shape, int parts, std::string from) {
-    const std::string down = "电源1∨";
-    switch (shape) {
-        case kLadder:
-            // Series resistors along the top, each followed by a shunt to the bottom rail.
-            for (int k = 0; k < parts / 2; ++k) {
-                const std::string series = lab.Resistor(), shunt = lab.Resistor();
-                lab.Wire(from, series + "∧");
-                lab.Wire(series + "∨", shunt + "∧");
-                lab.Wire(shunt + "∨", down);
-                from = series + "∨";
-            }
-            break;
-        case kChain:
-            for (int k = 0; k < parts; ++k) {
-                const std::string r = lab.Resistor();
-                lab.Wire(from, r + "∧");
-                from = r + "∨";
-            }
-            lab.Wire(from, down);
-            break;
-        case kParallel:
-            for (int k = 0; k < parts; ++k) {
-                const std::string r = lab.Resistor();
-                lab.Wire(from, r + "∧");
-                lab.Wire(r + "∨", down);
-            }
-            break;
-    }
-}
-
-DiagramSource ShapeLab(Shape shape, int parts) {
-    LabOf lab;
-    AddShape(lab, shape, parts, "电源1∧");
-    return lab.Source();
-}
-
-// A switch and a rheostat wired as a divider before a ladder: the first diagram of such a lab
-// reads every table the generation and the drawing use.
-DiagramSource ClassroomLab(int firstResistor) {
-    LabOf lab(firstResistor);
-    lab.Part("开关", "开关1");
-    lab.Part("变阻器", "变阻器1");
-    lab.Wire("电源1∧", "开关1∧");
-    lab.Wire("开关1∨", "变阻器1左∧");
-    lab.Wire("变阻器1右∨", "电源1∨");
-    AddShape(lab, kLadder, 20, "变阻器1右∧");
-    return lab.Source();
-}
+using namespace diagram_labs;
 
 void Check(const DiagramPlan& plan, benchmark::State& state) {
     if (plan.result != 0) state.SkipWithError("the diagram was refused");
@@ -173,6 +101,85 @@ void BM_DrawParallel(benchmark::State& state) {
 BENCHMARK(BM_DrawLadder)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawChain)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawParallel)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
+
+// The labs of the cost's growth: 250 to 8,000 resistors, doubling, and 9,999 (with the supply, as
+// many parts as a lab may hold). From 4,000 parallel resistors on, and from 8,000 in a chain, the
+// drawing would pass the largest canvas, and the program refuses it with its message.
+void LargeSizes(benchmark::internal::Benchmark* b) {
+    for (int n : {250, 500, 1000, 2000, 4000, 8000, 9999}) b->Arg(n);
+    b->Unit(benchmark::kMillisecond);
+}
+
+// The generation and its plan as the window runs them, a refusal included.
+void PlanLarge(benchmark::State& state, Shape shape) {
+    const DiagramSource source = ShapeLab(shape, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        DiagramPlan plan = PlanDiagram(source, DiagramSettings{});
+        benchmark::DoNotOptimize(plan.steps);
+        state.counters["refused"] = plan.result;
+    }
+}
+void BM_PlanParallelLarge(benchmark::State& state) {
+    PlanLarge(state, kParallel);
+}
+void BM_PlanChainLarge(benchmark::State& state) {
+    PlanLarge(state, kChain);
+}
+BENCHMARK(BM_PlanParallelLarge)->Apply(LargeSizes);
+BENCHMARK(BM_PlanChainLarge)->Apply(LargeSizes);
+
+// Counts the paint events of the diagram window's widgets.
+class PaintWatch : public QObject {
+  public:
+    int painted = 0;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint || !o->isWidgetType()) return false;
+        const QWidget* top = static_cast<QWidget*>(o)->window();
+        if (platform::Window* w = DiagramWindow();
+            w && top && top->windowTitle().toStdString() == w->Caption())
+            ++painted;
+        return false;
+    }
+};
+
+// The lab's 电路图 button as a user waits for it: the button's handler opens the diagram window,
+// which generates and draws, and the window is painted; or the refusal's message is shown (its
+// answer scripted) and the window closed. Timed on the main thread's processor clock, from the
+// press to the last event the window's showing queued. The window is closed again untimed.
+void ButtonOnLab(benchmark::State& state, Shape shape) {
+    SetLabScene(ShapeLab(shape, static_cast<int>(state.range(0))));
+    platform::ScopedScriptedDialogs dialogs;
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    for (auto _ : state) {
+        watch.painted = 0;
+        const double start = ThreadSeconds();
+        OnDiagramToolbarButton(1);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (DiagramWindow() && watch.painted == 0 && std::chrono::steady_clock::now() < giveUp)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        state.SetIterationTime(ThreadSeconds() - start);
+        if (DiagramWindow() && watch.painted == 0) state.SkipWithError("the window was never painted");
+        state.counters["refused"] = DiagramWindow() ? 0 : 1;
+        if (platform::Window* w = DiagramWindow()) w->Close();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    qApp->removeEventFilter(&watch);
+    // Closing the window releases the symbol pictures the other benchmarks draw with.
+    LoadDiagramSymbolPictures();
+    LabScene = Scene();
+}
+void BM_DiagramButtonParallel(benchmark::State& state) {
+    ButtonOnLab(state, kParallel);
+}
+void BM_DiagramButtonChain(benchmark::State& state) {
+    ButtonOnLab(state, kChain);
+}
+BENCHMARK(BM_DiagramButtonParallel)->Apply(LargeSizes)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_DiagramButtonChain)->Apply(LargeSizes)->UseManualTime()->Iterations(3);
 
 }  // namespace
 

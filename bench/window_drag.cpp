@@ -67,16 +67,11 @@
 #include "shell/lab_window.h"
 #include "shell/startup.h"
 #include "single_calls.h"
+#include "thread_clock.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // Counts what reaches the program's widgets: mouse events, and the canvas pixels painted.
 class Watch : public QObject {

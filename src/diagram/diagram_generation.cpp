@@ -1,5 +1,6 @@
 #include "diagram/diagram_generation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/terminal_names.h"
@@ -8,6 +9,7 @@
 #include "diagram/net_preparation.h"
 #include "diagram/pass_records.h"
 #include "diagram/pseudo_source.h"
+#include "diagram/render/draw_element.h"
 #include "diagram/three_terminal_classes.h"
 #include "model/board_kinds.h"
 #include "model/lab_kinds.h"
@@ -92,16 +94,55 @@ bool Prepare(const DiagramSource& source, DiagramReductionState& state,
     return lonePole;
 }
 
-// One whole reduction from the copies; answers what Prepare answers.
-bool PrepareAndReduce(const DiagramSource& source, DiagramReductionState& state,
-                      List<ThreeTerminalEntry>& threeTerminals, LonePoles lone, const DiagramPassHook& hook) {
+struct Reduced {
+    bool lonePole = false;  // what Prepare answers
+    bool tooLarge = false;  // stopped at a record too large to draw
+};
+
+// One whole reduction from the copies.
+Reduced PrepareAndReduce(const DiagramSource& source, DiagramReductionState& state,
+                         List<ThreeTerminalEntry>& threeTerminals, LonePoles lone,
+                         const DiagramPassHook& hook, const DiagramRecordTooLarge& tooLarge) {
     state = DiagramReductionState{};
     threeTerminals.Clear();
     ThreeTerminalList.Clear();
-    const bool lonePole = Prepare(source, state, threeTerminals, lone);
+    Reduced reduced;
+    reduced.lonePole = Prepare(source, state, threeTerminals, lone);
     ThreeTerminalList = threeTerminals;
-    RunDiagramReduction(state, hook);
-    return lonePole;
+    reduced.tooLarge = !RunDiagramReduction(state, hook, tooLarge);
+    return reduced;
+}
+
+// The reduction, with the second one that a lone pole of a three-terminal part may call for. A
+// record too large to draw ends it at once when the outcome is known to be a refusal whatever
+// the rest of the reduction would do; answers whether it ended so.
+bool Reduce(const DiagramSource& source, DiagramReductionState& state,
+            List<ThreeTerminalEntry>& threeTerminals, const DiagramPassHook& hook,
+            const DiagramRecordTooLarge& tooLarge) {
+    const Reduced wired = PrepareAndReduce(source, state, threeTerminals, LonePoles::Wired, hook, tooLarge);
+    if (!wired.lonePole) return wired.tooLarge;
+    if (!wired.tooLarge) {
+        if (LayoutOfReducedNodes(state.workNodes) != DiagramLayout::None) return false;
+        return PrepareAndReduce(source, state, threeTerminals, LonePoles::Absent, hook, tooLarge).tooLarge;
+    }
+    // Whether the second reduction would run is not known, but if it too makes a record too large,
+    // the circuit is refused either way.
+    if (PrepareAndReduce(source, state, threeTerminals, LonePoles::Absent, hook, tooLarge).tooLarge)
+        return true;
+    PrepareAndReduce(source, state, threeTerminals, LonePoles::Wired, hook, {});
+    if (LayoutOfReducedNodes(state.workNodes) == DiagramLayout::None)
+        PrepareAndReduce(source, state, threeTerminals, LonePoles::Absent, hook, {});
+    return false;
+}
+
+// Whether a record fits on the largest canvas as the layouts would draw it: the load's box or a
+// free circuit's takes the record's cells with the margins around it, on a canvas of at least the
+// smallest size.
+bool FitsOnCanvas(double width, double height, const DiagramSettings& settings) {
+    const double a = std::max(std::floor(width * settings.cellWidth + 60), double{kMinCanvasWidth});
+    const double b = std::max(std::floor((height + 1) * settings.cellHeight + 60), double{kMinCanvasHeight});
+    if (!(a < platform::kLargestCanvasSide + 1.0 && b < platform::kLargestCanvasSide + 1.0)) return false;
+    return platform::CanvasSizeFits(static_cast<int64_t>(a), static_cast<int64_t>(b));
 }
 
 void Refuse(DiagramPlan& plan, const std::string& message, const std::string& title) {
@@ -253,9 +294,15 @@ DiagramPlan PlanDiagram(const DiagramSource& source, const DiagramSettings& sett
     // in the drawing, and they keep their drawing; where it leaves a part that no rule reduces,
     // the pole counts as absent, as an open pole of a two-terminal element does, and the circuit
     // draws as it would without that wire.
-    const bool lonePole = PrepareAndReduce(source, state, plan.threeTerminals, LonePoles::Wired, hook);
-    if (lonePole && LayoutOfReducedNodes(state.workNodes) == DiagramLayout::None)
-        PrepareAndReduce(source, state, plan.threeTerminals, LonePoles::Absent, hook);
+    // A diagram too large to draw is refused as soon as a record shows it, not after the cycles
+    // that would follow (a ladder of resistors grows by a record a cycle).
+    const DiagramRecordTooLarge tooLarge = [&settings](const PseudoComponent& record) {
+        return !FitsOnCanvas(record.width, record.height, settings);
+    };
+    if (Reduce(source, state, plan.threeTerminals, hook, tooLarge)) {
+        Refuse(plan, kTooLargeMessage, kBeyondDrawingTitle);
+        return finish();
+    }
 
     const NodeList& nodes = state.workNodes;
     if (nodes.Count() > 2) {
@@ -284,6 +331,14 @@ DiagramPlan PlanDiagram(const DiagramSource& source, const DiagramSettings& sett
     // A diagram larger than the largest canvas is refused, not drawn into gigabytes.
     if (!platform::CanvasSizeFits(plan.canvasWidth, plan.canvasHeight)) {
         Refuse(plan, kTooLargeMessage, kBeyondDrawingTitle);
+        return finish();
+    }
+    // Nor is one nested deeper than the renderer draws, which would leave its inner parts out.
+    TextList drawn;
+    for (const DiagramStep& step : plan.steps)
+        if (step.kind == DiagramStepKind::Element) drawn.Append(step.text);
+    if (DeepestDiagramNesting(drawn, plan.table) > kDeepestDiagramNesting) {
+        Refuse(plan, kBeyondDrawingMessage, kBeyondDrawingTitle);
         return finish();
     }
 

@@ -1,5 +1,8 @@
 #include "diagram/free_circuits.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "analysis/reduction/reduction.h"
 #include "diagram/pass_records.h"
 #include "diagram/pseudo_terminals.h"
@@ -10,10 +13,15 @@ void ReverseFreeCircuits(const FreeCircuitList& source, FreeCircuitList& numbere
 
 void FindFreeCircuitAttachNodes(const FreeCircuitList& numbered, const NodeList& nodes,
                                 const PseudoComponentTable& table, AttachList& attach) {
+    // The first node holding each terminal.
+    std::unordered_map<std::string_view, int> firstHolder;
+    if (!numbered.IsEmpty())
+        for (int i = 1; i <= nodes.Count(); ++i)
+            for (const std::string& entry : nodes[i].terminals) firstHolder.try_emplace(entry, i);
     for (const FreeCircuit& circuit : numbered) {
         const std::string terminal = ResolvePseudoTerminal(circuit.name, table);
-        const int at = terminal.empty() ? 0 : FindNodeHolding(nodes, terminal);
-        attach.Append(at == 0 ? Node{} : nodes[at]);
+        const auto at = terminal.empty() ? firstHolder.end() : firstHolder.find(terminal);
+        attach.Append(at == firstHolder.end() ? Node{} : nodes[at->second]);
     }
 }
 

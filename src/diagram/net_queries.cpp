@@ -1,5 +1,7 @@
 #include "diagram/net_queries.h"
 
+#include <unordered_set>
+
 #include "analysis/terminal_names.h"
 #include "analysis/text_lists.h"
 #include "diagram/pass_records.h"
@@ -27,11 +29,12 @@ bool IsDiagramMergeable(const PoleView& view, std::string_view terminal) {
 }
 
 void CollectThreeTerminalNames(const NodeList& nodes, TextList& names) {
+    std::unordered_set<std::string> held(names.begin(), names.end());
     for (const Node& node : nodes)
         for (const std::string& entry : node.terminals) {
             if (!HasThreeTerminalMarkerIn(entry)) continue;
-            const std::string owner = ComponentOfTerminal(entry);
-            if (!TextListContains(names, owner)) names.Append(owner);
+            std::string owner = ComponentOfTerminal(entry);
+            if (held.insert(owner).second) names.Append(std::move(owner));
         }
 }
 

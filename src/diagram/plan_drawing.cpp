@@ -9,6 +9,10 @@ void DrawDiagramPlan(DiagramPlan& plan) {
     canvas.Clear();
     canvas.SetPenColour(0);
     canvas.SetTextColour(0);
+    // The rails are drawn after the load and the source row, each with its box truncated to whole
+    // pixels, so a rail can stand one pixel beyond the end of the wire that runs into it: the
+    // wires of the whole plan are joined together, not only those inside one element.
+    BeginJoiningDiagramWires();
     for (const DiagramStep& step : plan.steps) {
         switch (step.kind) {
             case DiagramStepKind::Element:
@@ -29,4 +33,5 @@ void DrawDiagramPlan(DiagramPlan& plan) {
                 break;
         }
     }
+    EndJoiningDiagramWires();
 }

@@ -52,21 +52,41 @@ const List<DiagramPass>& DiagramPasses() {
     return passes;
 }
 
-void RunDiagramReduction(DiagramReductionState& state, const DiagramPassHook& hook) {
+namespace {
+
+// Whether a record made since `checked` (the table's count when last looked at) is too large.
+bool MadeTooLarge(const PseudoComponentTable& table, int& checked, const DiagramRecordTooLarge& tooLarge) {
+    bool found = false;
+    for (; checked < table.Count() && !found; ++checked) {
+        const PseudoComponent& record = table[checked + 1];
+        found = record.kindCode != "!" && record.kindCode != "$" && tooLarge(record);
+    }
+    return found;
+}
+
+}  // namespace
+
+bool RunDiagramReduction(DiagramReductionState& state, const DiagramPassHook& hook,
+                         const DiagramRecordTooLarge& tooLarge) {
+    int checked = state.table.Count();
     bool changed = true;
     while (changed) {
         changed = false;
         for (const DiagramPass& pass : DiagramPasses()) {
             if (pass.stage == PassStage::WhenNothingChanged && changed) continue;
+            int result = 0;
             if (!hook) {
-                if (pass.run(state) != 0) changed = true;
-                continue;
+                result = pass.run(state);
+            } else {
+                const NodeList nodesBefore = state.workNodes;
+                const PseudoComponentTable tableBefore = state.table;
+                result = pass.run(state);
+                hook(DiagramPassEvent{pass, result, nodesBefore, tableBefore, state});
             }
-            const NodeList nodesBefore = state.workNodes;
-            const PseudoComponentTable tableBefore = state.table;
-            const int result = pass.run(state);
-            if (result != 0) changed = true;
-            hook(DiagramPassEvent{pass, result, nodesBefore, tableBefore, state});
+            if (result == 0) continue;
+            changed = true;
+            if (tooLarge && MadeTooLarge(state.table, checked, tooLarge)) return false;
         }
     }
+    return true;
 }

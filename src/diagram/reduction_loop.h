@@ -44,5 +44,15 @@ struct DiagramPassEvent {
 
 using DiagramPassHook = std::function<void(const DiagramPassEvent&)>;
 
-// Runs the cycles until one changes nothing. The hook, when given, sees every pass that ran.
-void RunDiagramReduction(DiagramReductionState& state, const DiagramPassHook& hook = {});
+// Whether a record, once made, is already too large to draw: the drawing of the circuit would be
+// at least as large, since every record is drawn, within the load or a free circuit as a member,
+// or gives way to a larger one (a merged pair of three-terminal runs), and every kind is at
+// least as large as each of its members. Only records of the kinds "!" and "$" change their size
+// afterwards (a branch extends them into a record that may be smaller), so they are not judged.
+using DiagramRecordTooLarge = std::function<bool(const PseudoComponent&)>;
+
+// Runs the cycles until one changes nothing, or until a pass makes a record too large to draw
+// (when that test is given): then false, the lists left as that pass left them. The hook, when
+// given, sees every pass that ran.
+bool RunDiagramReduction(DiagramReductionState& state, const DiagramPassHook& hook = {},
+                         const DiagramRecordTooLarge& tooLarge = {});

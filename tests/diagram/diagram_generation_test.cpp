@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
+#include "diagram/render/draw_element.h"
 #include "diagram_test_util.h"
 #include "model/scene.h"
+#include "plan_drawing_check.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -146,6 +149,56 @@ TEST(DiagramGeneration, ADiagramBeyondTheLargestCanvasIsRefused) {
         EXPECT_EQ(plan.refusalTitle, kBeyondDrawingTitle);
         EXPECT_TRUE(plan.steps.IsEmpty());
     }
+}
+
+// A ladder of resistors grows by a series and a parallel record a cycle, both across and down.
+DiagramSource Ladder(int parts) {
+    SceneBuilder s(1);
+    s.Part("电源", "电源1");
+    std::string from = "电源1∧";
+    for (int k = 1; k + 1 <= parts; k += 2) {
+        const std::string series = "电阻" + std::to_string(k), shunt = "电阻" + std::to_string(k + 1);
+        s.Part("电阻", series).Part("电阻", shunt);
+        s.Wire(from, series + "∧").Wire(series + "∨", shunt + "∧").Wire(shunt + "∨", "电源1∨");
+        from = series + "∨";
+    }
+    return s.Source();
+}
+
+TEST(DiagramGeneration, ARecordTooLargeToDrawEndsTheReductionWithTheRefusal) {
+    // 600 resistors would make 600 records; the refusal comes with the first record that passes
+    // the largest canvas, some 130 cycles in (255 records).
+    Captured captured;
+    const DiagramPlan plan = Generate(Ladder(600), &captured);
+    EXPECT_EQ(plan.result, 1);
+    EXPECT_EQ(plan.refusalMessage, kTooLargeMessage);
+    EXPECT_EQ(plan.refusalTitle, kBeyondDrawingTitle);
+    EXPECT_TRUE(plan.steps.IsEmpty());
+    EXPECT_LT(captured.table.Count(), 300);
+    const PseudoComponent& last = captured.table.Last();
+    EXPECT_FALSE(platform::CanvasSizeFits(static_cast<int64_t>(last.width * 96 + 60),
+                                          static_cast<int64_t>((last.height + 1) * 56 + 60)));
+
+    // A ladder that fits is drawn whole, more records deep than the renderer once went.
+    const DiagramPlan drawn = Generate(Ladder(160), &captured);
+    ASSERT_EQ(drawn.result, 0);
+    EXPECT_EQ(captured.table.Count(), 160);
+    EXPECT_EQ(drawn.canvasWidth, 11628);
+    EXPECT_TRUE(PlanDrawingFaults(drawn).empty());
+}
+
+TEST(DiagramGeneration, NestingDepthOfTheDrawnElements) {
+    PseudoComponentTable table;
+    table.Append(PseudoComponent{"拟电源1", "*", {"", "电源1∧", ""}, {""}, 0, 1, 1});
+    table.Append(PseudoComponent{"拟组件2", "|", {"R1∧", "R2∧"}, {""}, 0, 1.5, 2});
+    table.Append(PseudoComponent{"拟组件3", "-", {"R3∧", "拟组件2∨"}, {""}, 0, 2.5, 2});
+    table.Append(PseudoComponent{"拟组件4", "-", {"拟组件3∨", "拟组件2∧"}, {""}, 0, 4, 2});
+    EXPECT_EQ(DeepestDiagramNesting({"R1∧"}, table), 0);
+    EXPECT_EQ(DeepestDiagramNesting({"拟电源1∧", "拟组件2∨"}, table), 1);
+    EXPECT_EQ(DeepestDiagramNesting({"拟组件4∧", "拟组件2∨"}, table), 3);
+    // A record naming itself or a later one nests without end.
+    table[2].members[2] = "拟组件4∧";
+    EXPECT_EQ(DeepestDiagramNesting({"拟组件3∧"}, table), std::numeric_limits<int>::max());
 }
 
 TEST(DiagramGeneration, LayoutOfTheNodesLeft) {

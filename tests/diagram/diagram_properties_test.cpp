@@ -150,6 +150,8 @@ TEST(DiagramProperties, EveryPassOfRandomGenerations) {
         if (plan.result == 0) {
             ++drawn;
             EXPECT_EQ(plan.attach.Count(), numbered.Count()) << "seed " << seed;
+            for (const std::string& fault : RecordsBeyondTheDrawing(plan))
+                ADD_FAILURE() << "seed " << seed << ": " << fault;
         }
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "first failing seed " << seed;

@@ -376,6 +376,23 @@ TEST_F(DiagramWindowTest, SaveWritesTheCanvasThroughTheSaveDialog) {
 
 // A diagram larger than the screen: the window keeps to the screen and scrolls, and the whole
 // planned canvas is drawn, kept for a restored window and saved.
+TEST_F(DiagramWindowTest, TheRailsMeetTheLoadsWiresWhenAFreeCircuitWidensItsBox) {
+    // A free circuit 4 cells wide stretches the load, 3.5 cells of a series of parallel groups, to
+    // 384 pixels: its members' boxes are truncated to whole pixels, and the last member's wire at
+    // the middle of the load's top row, y 86, ends a pixel short of the right rail at 414.
+    std::string text;
+    ASSERT_EQ(platform::ReadWholeFile(QUORVANE_SOURCE_DIR "/tests/diagram/scenes/rail_gap.board.txt", text),
+              1);
+    ASSERT_EQ(ParseExperiment(text, Editor::Board, ReadCheck::File).status, ParseStatus::Complete);
+    BoardWindowOpen = 1;
+    OnDiagramToolbarButton(2);
+    ASSERT_EQ(DiagramShown, 1);
+    ASSERT_EQ(Canvas().Width(), 444);
+    for (int x = 400; x <= 414; ++x) EXPECT_EQ(Canvas().GetPixel(x, 86), kBlack) << x;
+    for (int x : {30, 414}) EXPECT_EQ(Canvas().GetPixel(x, 100), kBlack) << x;
+    EXPECT_EQ(DiagramPicture.PixelAt(413, 86), kBlack);
+}
+
 TEST_F(DiagramWindowTest, ADiagramLargerThanTheScreenIsDrawnWholeAndScrolled) {
     // Thirty lamps in series: A = 30 * 96 + 60, wider than any screen; the right rail at A - 30.
     SceneBuilder s(1);

@@ -222,6 +222,18 @@ TEST_F(DiagramtoolTest, RefusalsPrintTheTableSoFarAndTheMessage) {
     EXPECT_FALSE(std::filesystem::exists(Path("out.png")));
 }
 
+// The largest lab of the cost benchmarks, as benchscenes writes it: 9,999 resistors, each across
+// the supply, one parallel group 9,999 cells high, refused with the size message.
+TEST_F(DiagramtoolTest, TheLabOfParallelResistorsTheBenchmarksMeasureIsRefusedAsTooLarge) {
+    const std::string scenes = QUORVANE_BIN_DIR "/benchscenes";
+    if (!std::filesystem::exists(scenes)) GTEST_SKIP() << "benchscenes is not built";
+    const std::string lab = Path("parallel.txt");
+    ASSERT_EQ(std::system(("'" + scenes + "' lab-parallel 9999 '" + lab + "'").c_str()), 0);
+    EXPECT_EQ(RunOn("'" + lab + "' '" + Path("out.png") + "'"), 1) << errors;
+    EXPECT_EQ(lines.Last(), R"({"result": 1, "refused": ")" + kTooLargeMessage + R"("})");
+    EXPECT_FALSE(std::filesystem::exists(Path("out.png")));
+}
+
 TEST_F(DiagramtoolTest, UnreadableInputAndUsageErrors) {
     platform::WriteWholeFile(Path("house.txt"), "SCENE|1|3‖\n");
     platform::WriteWholeFile(Path("bad.txt"), "SCENE|1|1‖\n■电源1|bad‖\n");

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "analysis/terminal_names.h"
+#include "analysis/text_lists.h"
 #include "diagram/pseudo_source.h"
 #include "diagram/three_terminal_classes.h"
 #include "diagram_test_util.h"
@@ -35,6 +39,112 @@ TEST(BoardNodes, MergingFollowsTheWireOrder) {
     NodeList nodes;
     BuildBoardNodes(s.Source().wires, s.Source().junctions, nodes);
     EXPECT_EQ(Describe(nodes), "[{a∧, b∧, d∧}, {c∧}]");
+}
+
+// The junction merging as it was first written: for each wire, a search of every junction.
+void BuildBoardNodesBySearching(const List<Wire>& wires, const List<Junction>& junctions, NodeList& nodes) {
+    List<Junction> joined = junctions;
+    for (const Wire& wire : wires) {
+        IntList touched;
+        for (int j = 1; j <= joined.Count(); ++j)
+            if (IntListContains(joined[j].startWires, wire.number) ||
+                IntListContains(joined[j].endWires, wire.number))
+                touched.Append(j);
+        while (touched.Count() >= 2) {
+            Junction& into = joined[touched[touched.Count() - 1]];
+            const Junction& from = joined[touched.Last()];
+            for (int32_t n : from.startWires) into.startWires.Append(n);
+            for (int32_t n : from.endWires) into.endWires.Append(n);
+            for (const std::string& name : from.names) into.names.Append(name);
+            joined.RemoveAt(touched.Last());
+            touched.RemoveAt(touched.Count());
+        }
+    }
+    for (const Junction& junction : joined) nodes.Append(Node{junction.names});
+}
+
+TEST(BoardNodes, JoinedAsSearchingEveryJunctionJoinsThem) {
+    // Wires listed at any junctions (several, none, both ends at one), numbers repeated and
+    // missing, junctions without names: the nodes and their names in the same order.
+    for (uint32_t seed = 1; seed <= 2000; ++seed) {
+        std::mt19937 random(seed);
+        auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+        const int junctionCount = below(16), wireCount = below(16);
+        List<Junction> junctions;
+        for (int j = 0; j < junctionCount; ++j) {
+            Junction junction;
+            for (int k = below(3); k > 0; --k)
+                junction.names.Append("j" + std::to_string(j) + "n" + std::to_string(k));
+            for (int k = below(3); k > 0; --k) junction.startWires.Append(1 + below(wireCount + 2));
+            for (int k = below(3); k > 0; --k) junction.endWires.Append(1 + below(wireCount + 2));
+            junctions.Append(std::move(junction));
+        }
+        List<Wire> wires;
+        for (int w = 0; w < wireCount; ++w) {
+            Wire wire;
+            wire.number = 1 + below(wireCount + 2);
+            wires.Append(wire);
+        }
+        NodeList expected{Node{{"kept∧"}}}, nodes = expected;
+        BuildBoardNodesBySearching(wires, junctions, expected);
+        BuildBoardNodes(wires, junctions, nodes);
+        ASSERT_EQ(Describe(nodes), Describe(expected)) << "seed " << seed;
+    }
+}
+
+// What the supply reaches, as first written: passes over the nodes left until one keeps none.
+void KeepSourceNodesBySearching(NodeList& nodes) {
+    TextList reached{"电源1"};
+    NodeList kept;
+    NodeList pending = std::move(nodes);
+    bool keptSome = true;
+    while (keptSome) {
+        keptSome = false;
+        NodeList left;
+        for (Node& node : pending) {
+            bool touches = false;
+            for (const std::string& entry : node.terminals)
+                if (TextListContains(reached, ComponentOfTerminal(entry))) touches = true;
+            if (!touches) {
+                left.Append(std::move(node));
+                continue;
+            }
+            for (const std::string& entry : node.terminals) {
+                const std::string owner = ComponentOfTerminal(entry);
+                if (!TextListContains(reached, owner)) reached.Append(owner);
+            }
+            kept.Append(std::move(node));
+            keptSome = true;
+        }
+        pending = std::move(left);
+    }
+    nodes = std::move(kept);
+}
+
+TEST(SourceNodes, KeptAsPassesOverTheNodesKeepThem) {
+    // Chains of parts in any order, islands the supply never reaches, empty nodes, texts without
+    // a pole: the same nodes kept, in the same order.
+    const TextList poles{"∧", "∨", "○", "◎", "●", ""};
+    for (uint32_t seed = 1; seed <= 3000; ++seed) {
+        std::mt19937 random(seed);
+        auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+        const int parts = 1 + below(12), count = below(30);
+        NodeList nodes;
+        for (int i = 0; i < count; ++i) {
+            Node node;
+            for (int k = below(4); k > 0; --k) {
+                const int part = below(parts + 1);
+                node.terminals.Append((part == 0 ? std::string("电源1") : "P" + std::to_string(part)) +
+                                      poles[1 + below(poles.Count())]);
+            }
+            nodes.Append(std::move(node));
+        }
+        NodeList expected = nodes;
+        KeepSourceNodesBySearching(expected);
+        const NodeList given = nodes;
+        KeepSourceNodes(nodes);
+        ASSERT_EQ(Describe(nodes), Describe(expected)) << "seed " << seed << ": " << Describe(given);
+    }
 }
 
 TEST(RheostatPosts, FourPostsBecomeThreePoles) {

@@ -6,6 +6,7 @@
 #include "analysis/terminal_names.h"
 #include "diagram/render/arrangement_harness.h"
 #include "diagram/render/draw_element.h"
+#include "record_checks.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class Figure {
             faults_.push_back(element + ": kind \"" + record->kindCode + "\" draws nothing");
             return;
         }
-        if (depth > 64) {
+        if (depth >= kDeepestDiagramNesting) {
             faults_.push_back(element + ": records nested too deep");
             return;
         }
@@ -177,5 +178,6 @@ std::vector<std::string> PlanDrawingFaults(const DiagramPlan& plan, int reach) {
             figure.Element(step.text, step.x, step.y, step.w, step.h, 0, {}, 0);
     }
     figure.Check(reach);
+    for (const std::string& fault : RecordsBeyondTheDrawing(plan)) faults.push_back(fault);
     return faults;
 }

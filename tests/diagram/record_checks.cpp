@@ -1,5 +1,6 @@
 #include "record_checks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/terminal_names.h"
@@ -83,5 +84,17 @@ std::vector<std::string> RecordFaults(const PseudoComponent& r, const PseudoComp
             continue;
         faults.push_back(what + ": the member " + m + " stands for no real terminal");
     }
+    return faults;
+}
+
+std::vector<std::string> RecordsBeyondTheDrawing(const DiagramPlan& plan) {
+    std::vector<std::string> faults;
+    const DiagramSettings cells;
+    for (const PseudoComponent& r : plan.table)
+        if (std::max(std::floor(r.width * cells.cellWidth + 60), 348.0) > plan.canvasWidth ||
+            std::max(std::floor((r.height + 1) * cells.cellHeight + 60), 200.0) > plan.canvasHeight)
+            faults.push_back(r.name + " \"" + r.kindCode + "\" of " + text::JsonNumber(r.width) + " x " +
+                             text::JsonNumber(r.height) + " lies beyond the drawing of " +
+                             std::to_string(plan.canvasWidth) + " x " + std::to_string(plan.canvasHeight));
     return faults;
 }

@@ -2,12 +2,17 @@
 // (bench/crowded_scenes.h) as a plain scene text, for the --time probes: TILES (1 to 100) tiles of
 // the form's 18 x 14 grid side by side, the window showing the last. A household is analysed
 // once before it is written: it must light every lamp without a short, or nothing is written.
+// benchscenes lab-parallel|lab-chain|lab-ladder PARTS OUT: writes a lab of one power supply and
+// PARTS resistors (1 to 9,999) of the diagram benchmarks (bench/diagram_labs.h): each wired to
+// the supply's two posts, in one series chain, or as a ladder.
 // Exit 0; exit 1 with a message on stderr.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "../../bench/crowded_scenes.h"
+#include "../../bench/diagram_labs.h"
 #include "house/analysis/house_analysis.h"
 #include "model/house_kinds.h"
 #include "model/house_states.h"
@@ -17,7 +22,10 @@
 namespace {
 
 int Usage() {
-    std::fputs("usage: benchscenes house|board TILES OUT\n", stderr);
+    std::fputs(
+        "usage: benchscenes house|board TILES OUT\n"
+        "       benchscenes lab-parallel|lab-chain|lab-ladder PARTS OUT\n",
+        stderr);
     return 1;
 }
 
@@ -38,15 +46,25 @@ int UnlitLamps() {
 int main(int argc, char** argv) {
     if (argc != 4) return Usage();
     const std::string what = argv[1];
+    const bool lab = what.starts_with("lab-");
+    const long most = lab ? 9999 : 100;
     char* end = nullptr;
-    const long tiles = std::strtol(argv[2], &end, 10);
-    if (end == argv[2] || *end != '\0' || tiles < 1 || tiles > 100) {
-        std::fprintf(stderr, "benchscenes: not a number of tiles: %s\n", argv[2]);
+    const long count = std::strtol(argv[2], &end, 10);
+    if (end == argv[2] || *end != '\0' || count < 1 || count > most) {
+        std::fprintf(stderr, "benchscenes: not a number of %s: %s\n", lab ? "parts" : "tiles", argv[2]);
         return 1;
     }
     std::string text;
-    if (what == "house") {
-        crowded::BuildCrowdedHousehold(static_cast<int>(tiles));
+    if (lab) {
+        using enum diagram_labs::Shape;
+        const std::pair<const char*, diagram_labs::Shape> shapes[] = {
+            {"lab-parallel", kParallel}, {"lab-chain", kChain}, {"lab-ladder", kLadder}};
+        for (const auto& [word, shape] : shapes)
+            if (what == word)
+                text = diagram_labs::LabSceneText(diagram_labs::ShapeLab(shape, static_cast<int>(count)));
+        if (text.empty()) return Usage();
+    } else if (what == "house") {
+        crowded::BuildCrowdedHousehold(static_cast<int>(count));
         text = SerialiseExperiment(Editor::House);
         const int unlit = UnlitLamps();
         if (unlit != 0 || HouseIrregular == 1) {
@@ -55,7 +73,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     } else if (what == "board") {
-        crowded::BuildCrowdedBoard(static_cast<int>(tiles));
+        crowded::BuildCrowdedBoard(static_cast<int>(count));
         text = SerialiseExperiment(Editor::Board);
     } else {
         return Usage();

@@ -1,6 +1,10 @@
 // Elements that lead nowhere leave the circuit; in the diagram each one becomes a numbered
 // free circuit. One call is one sweep, decided on the nodes as they stand at its start: the
 // callers repeat it, and the next call sees what this one uncovered.
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "analysis/reduction/reduction.h"
 #include "analysis/terminal_names.h"
 #include "analysis/text_lists.h"
@@ -9,12 +13,6 @@
 namespace {
 
 const std::string kMainsPrefix = "电源1";
-
-// A pole is connected when its node holds at least one other entry.
-bool IsConnected(const NodeList& nodes, const std::string& terminal) {
-    const int at = FindNodeHolding(nodes, terminal);
-    return at != 0 && nodes[at].terminals.Count() >= 2;
-}
 
 bool DeleteEverywhere(NodeList& nodes, const List<TerminalRewrite>& deletions) {
     bool changed = false;
@@ -27,43 +25,58 @@ bool DeleteEverywhere(NodeList& nodes, const List<TerminalRewrite>& deletions) {
 }
 
 bool RemoveEmptyNodes(NodeList& nodes) {
-    bool changed = false;
-    for (int i = nodes.Count(); i >= 1; --i) {
-        if (!nodes[i].terminals.IsEmpty()) continue;
-        nodes.RemoveAt(i);
-        changed = true;
-    }
+    NodeList kept;
+    for (Node& node : nodes)
+        if (!node.terminals.IsEmpty()) kept.Append(std::move(node));
+    const bool changed = kept.Count() != nodes.Count();
+    nodes = std::move(kept);
     return changed;
 }
 
 // The diagram: an element is detached when one of its poles is not connected (alone in its
 // node, or in none). A lone pole counts as open as well, or a lamp wired from the source to
-// an otherwise unused post would stay and the diagram would refuse the circuit.
+// an otherwise unused post would stay and the diagram would refuse the circuit. Every element is
+// judged on the nodes as they stand at the start, so the poles of the detached ones leave the
+// nodes together afterwards.
 bool DropDiagramDangling(NodeList& nodes, PseudoComponentTable& table, const ReductionOptions& options) {
     TextList names;
     CollectComponentNames(nodes, names);
-    struct Detached {
-        std::string up, down, name;
+    // The entry count of the first node holding each terminal: a pole is connected when that node
+    // holds at least one other entry.
+    std::unordered_map<std::string_view, int> firstHolder;
+    for (const Node& node : nodes)
+        for (const std::string& entry : node.terminals)
+            firstHolder.try_emplace(entry, node.terminals.Count());
+    auto present = [&](const std::string& t) { return firstHolder.contains(t); };
+    auto connected = [&](const std::string& t) {
+        const auto at = firstHolder.find(t);
+        return at != firstHolder.end() && at->second >= 2;
     };
-    List<Detached> dangling;
+    std::unordered_set<std::string> detached;
     for (const std::string& e : names) {
         if (IsProtectedOwner(e, 4, options)) continue;
         const std::string up = e + kPoleUp, down = e + kPoleDown;
-        const bool upPresent = FindNodeHolding(nodes, up) != 0;
-        const bool downPresent = FindNodeHolding(nodes, down) != 0;
+        const bool upPresent = present(up), downPresent = present(down);
         if (!upPresent && !downPresent) continue;
-        const bool upConnected = IsConnected(nodes, up), downConnected = IsConnected(nodes, down);
+        const bool upConnected = connected(up), downConnected = connected(down);
         if (upConnected && downConnected) continue;
-        std::string name = upConnected ? up : downConnected ? down : upPresent ? up : down;
-        dangling.Append({up, down, std::move(name)});
+        const std::string& name = upConnected ? up : downConnected ? down : upPresent ? up : down;
+        if (options.freeCircuits != nullptr)
+            options.freeCircuits->Append({name, ElementWidth(e, table), ElementHeight(e, table)});
+        detached.insert(up);
+        detached.insert(down);
     }
+    firstHolder.clear();
     bool changed = false;
-    for (const Detached& d : dangling) {
-        if (options.freeCircuits != nullptr) {
-            const std::string owner = ComponentOfTerminal(d.up);
-            options.freeCircuits->Append({d.name, ElementWidth(owner, table), ElementHeight(owner, table)});
+    if (!detached.empty()) {
+        for (Node& node : nodes) {
+            const int before = node.terminals.Count();
+            TextList kept;
+            for (std::string& entry : node.terminals)
+                if (!detached.contains(entry)) kept.Append(std::move(entry));
+            node.terminals = std::move(kept);
+            if (node.terminals.Count() != before) changed = true;
         }
-        if (DeleteEverywhere(nodes, {{d.up, ""}, {d.down, ""}})) changed = true;
     }
     if (RemoveEmptyNodes(nodes)) changed = true;
     return changed;

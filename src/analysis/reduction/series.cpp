@@ -1,7 +1,14 @@
 // Series runs: elements chained through nodes of exactly two entries become one "-" record.
+#include <algorithm>
+#include <deque>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 #include "analysis/reduction/reduction.h"
 #include "analysis/terminal_names.h"
-#include "analysis/text_lists.h"
 
 namespace {
 
@@ -19,33 +26,7 @@ bool IsJoint(const Node& node, ReductionMode mode, const ReductionOptions& optio
            ComponentOfTerminal(a) != ComponentOfTerminal(b);
 }
 
-bool RunHolds(const List<RunElement>& run, const std::string& owner) {
-    for (const RunElement& element : run)
-        if (element.owner == owner) return true;
-    return false;
-}
-
-// The next element beyond `outer` (a terminal of the run's end element), or false when the
-// run stops there: an open end, a node that is no joint, a joint already used, or a ring
-// closing on the run itself (that node then stays as the outer node of both ends).
-bool NextElement(const NodeList& nodes, const std::string& outer, const List<RunElement>& run,
-                 const IntList& usedJoints, ReductionMode mode, const ReductionOptions& options, int& joint,
-                 std::string& inner) {
-    joint = FindNodeHolding(nodes, outer);
-    if (joint == 0 || IntListContains(usedJoints, joint) || !IsJoint(nodes[joint], mode, options))
-        return false;
-    const TextList& pair = nodes[joint].terminals;
-    inner = pair[1] == outer ? pair[2] : pair[1];
-    return !RunHolds(run, ComponentOfTerminal(inner));
-}
-
-int FirstJoint(const NodeList& nodes, ReductionMode mode, const ReductionOptions& options) {
-    for (int i = 1; i <= nodes.Count(); ++i)
-        if (IsJoint(nodes[i], mode, options)) return i;
-    return 0;
-}
-
-PseudoComponent SeriesRecord(const List<RunElement>& run, ReductionMode mode,
+PseudoComponent SeriesRecord(const std::deque<RunElement>& run, ReductionMode mode,
                              const PseudoComponentTable& table, const ReductionOptions& options) {
     PseudoComponent record;
     record.kindCode = kSeriesKind;
@@ -58,13 +39,109 @@ PseudoComponent SeriesRecord(const List<RunElement>& run, ReductionMode mode,
         }
     }
     if (mode == 4) {
-        record.height = ElementHeight(run[1].owner, table);
-        for (int i = 1; i <= run.Count(); ++i) {
+        record.height = ElementHeight(run.front().owner, table);
+        for (size_t i = 0; i < run.size(); ++i) {
             record.width += ElementWidth(run[i].owner, table);
-            if (i > 1) record.height = MaxOfTwo(record.height, ElementHeight(run[i].owner, table));
+            if (i > 0) record.height = MaxOfTwo(record.height, ElementHeight(run[i].owner, table));
         }
     }
     return record;
+}
+
+// The nodes of one sweep, read by terminal: a run is followed from node to node by the terminals
+// at its ends, and the first joint is wanted again after every run, so both are kept up to date as
+// the sweep takes joints out and renames the ends of a run; the list is compacted at the end. A
+// node keeps its place (its number) until then, so the first node holding a terminal, and the
+// first joint, are those of the list the sweep would have left at that point.
+class SeriesSweep {
+  public:
+    SeriesSweep(NodeList& nodes, ReductionMode mode, const ReductionOptions& options)
+        : nodes_(nodes), mode_(mode), options_(options), gone_(static_cast<size_t>(nodes.Count()) + 1, 0) {
+        for (int i = 1; i <= nodes_.Count(); ++i)
+            if (IsJoint(nodes_[i], mode_, options_)) joints_.insert(i);
+        // Without a joint the sweep ends at once and reads no terminal.
+        if (joints_.empty()) return;
+        for (int i = 1; i <= nodes_.Count(); ++i)
+            for (const std::string& entry : nodes_[i].terminals) Hold(entry, i);
+    }
+
+    int FirstJoint() const { return joints_.empty() ? 0 : *joints_.begin(); }
+    bool IsJointNode(int i) const { return joints_.contains(i); }
+
+    // The first node holding the terminal, 0 when none does.
+    int FirstHolding(const std::string& terminal) const {
+        const auto at = holders_.find(terminal);
+        return at == holders_.end() || at->second.empty() ? 0 : at->second.front();
+    }
+
+    const Node& operator[](int i) const { return nodes_[i]; }
+
+    void Remove(int i) {
+        for (const std::string& entry : nodes_[i].terminals) Release(entry, i);
+        joints_.erase(i);
+        gone_[static_cast<size_t>(i)] = 1;
+    }
+
+    // Every node holding one of the finds is rewritten; no other node holds them.
+    void Rewrite(const List<TerminalRewrite>& pairs) {
+        std::vector<int> touched;
+        for (const TerminalRewrite& pair : pairs)
+            if (const auto at = holders_.find(pair.find); at != holders_.end())
+                touched.insert(touched.end(), at->second.begin(), at->second.end());
+        std::sort(touched.begin(), touched.end());
+        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+        for (int i : touched) {
+            for (const std::string& entry : nodes_[i].terminals) Release(entry, i);
+            RewriteNodeTerminals(nodes_[i], pairs);
+            for (const std::string& entry : nodes_[i].terminals) Hold(entry, i);
+            if (IsJoint(nodes_[i], mode_, options_))
+                joints_.insert(i);
+            else
+                joints_.erase(i);
+        }
+    }
+
+    // The list without the removed nodes.
+    void Finish() {
+        NodeList kept;
+        for (int i = 1; i <= nodes_.Count(); ++i)
+            if (!gone_[static_cast<size_t>(i)]) kept.Append(std::move(nodes_[i]));
+        nodes_ = std::move(kept);
+    }
+
+  private:
+    void Hold(const std::string& entry, int i) {
+        std::vector<int>& at = holders_[entry];
+        const auto place = std::lower_bound(at.begin(), at.end(), i);
+        if (place == at.end() || *place != i) at.insert(place, i);
+    }
+    void Release(const std::string& entry, int i) {
+        const auto found = holders_.find(entry);
+        if (found == holders_.end()) return;
+        std::vector<int>& at = found->second;
+        const auto place = std::lower_bound(at.begin(), at.end(), i);
+        if (place != at.end() && *place == i) at.erase(place);
+    }
+
+    NodeList& nodes_;
+    ReductionMode mode_;
+    const ReductionOptions& options_;
+    std::vector<char> gone_;
+    std::unordered_map<std::string, std::vector<int>> holders_;  // ascending node numbers
+    std::set<int> joints_;
+};
+
+// The run grows while the node beyond its end element's outer terminal is a joint not used yet
+// and leads to an element not in the run yet (a ring closing on the run stops it, and that node
+// then stays as the outer node of both ends).
+bool NextElement(const SeriesSweep& sweep, const std::string& outer,
+                 const std::unordered_set<std::string>& owners, const std::unordered_set<int>& usedJoints,
+                 int& joint, std::string& inner) {
+    joint = sweep.FirstHolding(outer);
+    if (joint == 0 || usedJoints.contains(joint) || !sweep.IsJointNode(joint)) return false;
+    const TextList& pair = sweep[joint].terminals;
+    inner = pair[1] == outer ? pair[2] : pair[1];
+    return !owners.contains(ComponentOfTerminal(inner));
 }
 
 }  // namespace
@@ -73,31 +150,35 @@ int ReduceSeries(NodeList& nodes, ReductionMode mode, PseudoComponentTable& tabl
                  const ReductionOptions& options) {
     if (!IsReductionModeBuilt(mode)) return 0;
     int result = 0;
-    for (int first = FirstJoint(nodes, mode, options); first != 0; first = FirstJoint(nodes, mode, options)) {
-        const std::string e1 = nodes[first].terminals[1];
-        const std::string e2 = nodes[first].terminals[2];
-        List<RunElement> run;
-        run.Append({ComponentOfTerminal(e1), OppositeTerminal(e1), e1});
-        run.Append({ComponentOfTerminal(e2), e2, OppositeTerminal(e2)});
-        IntList usedJoints{first};
+    SeriesSweep sweep(nodes, mode, options);
+    for (int first = sweep.FirstJoint(); first != 0; first = sweep.FirstJoint()) {
+        const std::string e1 = sweep[first].terminals[1];
+        const std::string e2 = sweep[first].terminals[2];
+        std::deque<RunElement> run;
+        run.push_back({ComponentOfTerminal(e1), OppositeTerminal(e1), e1});
+        run.push_back({ComponentOfTerminal(e2), e2, OppositeTerminal(e2)});
+        std::unordered_set<std::string> owners{run.front().owner, run.back().owner};
+        std::unordered_set<int> usedJoints{first};
 
         int joint = 0;
         std::string inner;
-        while (NextElement(nodes, run[1].left, run, usedJoints, mode, options, joint, inner)) {
-            run.InsertAt(1, {ComponentOfTerminal(inner), OppositeTerminal(inner), inner});
-            usedJoints.Append(joint);
+        while (NextElement(sweep, run.front().left, owners, usedJoints, joint, inner)) {
+            run.push_front({ComponentOfTerminal(inner), OppositeTerminal(inner), inner});
+            owners.insert(run.front().owner);
+            usedJoints.insert(joint);
         }
-        while (NextElement(nodes, run.Last().right, run, usedJoints, mode, options, joint, inner)) {
-            run.Append({ComponentOfTerminal(inner), inner, OppositeTerminal(inner)});
-            usedJoints.Append(joint);
+        while (NextElement(sweep, run.back().right, owners, usedJoints, joint, inner)) {
+            run.push_back({ComponentOfTerminal(inner), inner, OppositeTerminal(inner)});
+            owners.insert(run.back().owner);
+            usedJoints.insert(joint);
         }
 
         const std::string name =
             AppendPseudoComponent(table, counter, SeriesRecord(run, mode, table, options));
-        for (int i = nodes.Count(); i >= 1; --i)
-            if (IntListContains(usedJoints, i)) nodes.RemoveAt(i);
-        RewriteAllNodes(nodes, {{run[1].left, name + kPoleUp}, {run.Last().right, name + kPoleDown}});
+        for (int j : usedJoints) sweep.Remove(j);
+        sweep.Rewrite({{run.front().left, name + kPoleUp}, {run.back().right, name + kPoleDown}});
         result = 1;
     }
+    sweep.Finish();
     return result;
 }

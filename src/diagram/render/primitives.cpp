@@ -1,5 +1,7 @@
 #include "diagram/render/primitives.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "diagram/render/diagram_globals.h"
@@ -9,20 +11,52 @@ namespace {
 // A noted wire: the pixels from (x1, y1) up to its left-out end (x2, y2), one step (dx, dy) apart.
 struct NotedWire {
     int x1, y1, x2, y2, dx, dy;
-    bool Covers(int x, int y) const {
-        if (dy == 0) return y == y1 && (dx > 0 ? x >= x1 && x < x2 : x <= x1 && x > x2);
-        return x == x1 && (dy > 0 ? y >= y1 && y < y2 : y <= y1 && y > y2);
-    }
 };
 
 int g_joinDepth = 0;
 std::vector<NotedWire> g_notedWires;
 
-bool AnyCovers(const std::vector<NotedWire>& wires, int x, int y) {
-    for (const NotedWire& w : wires)
-        if (w.Covers(x, y)) return true;
-    return false;
-}
+// The pixels the noted wires cover, as runs along their rows (horizontal wires) and columns
+// (vertical ones), sorted so that a pixel is looked up in time logarithmic in the wires.
+class CoveredPixels {
+  public:
+    explicit CoveredPixels(const std::vector<NotedWire>& wires) {
+        for (const NotedWire& w : wires) {
+            if (w.dy == 0)
+                rows_.push_back({w.y1, std::min(w.x1, w.x2 - w.dx), std::max(w.x1, w.x2 - w.dx), 0});
+            else
+                columns_.push_back({w.x1, std::min(w.y1, w.y2 - w.dy), std::max(w.y1, w.y2 - w.dy), 0});
+        }
+        Prepare(rows_);
+        Prepare(columns_);
+    }
+    bool Covers(int x, int y) const { return AnyHolds(rows_, y, x) || AnyHolds(columns_, x, y); }
+
+  private:
+    // The pixels first .. last of one row or column; reach is the furthest last of the runs of
+    // that line up to this one in sorted order.
+    struct Run {
+        int line, first, last, reach;
+        bool operator<(const Run& other) const {
+            return line != other.line ? line < other.line : first < other.first;
+        }
+    };
+    static void Prepare(std::vector<Run>& runs) {
+        std::sort(runs.begin(), runs.end());
+        for (size_t k = 0; k < runs.size(); ++k)
+            runs[k].reach = k > 0 && runs[k - 1].line == runs[k].line
+                                ? std::max(runs[k - 1].reach, runs[k].last)
+                                : runs[k].last;
+    }
+    static bool AnyHolds(const std::vector<Run>& runs, int line, int at) {
+        // The last run of the line that starts at or before the pixel.
+        auto after = std::upper_bound(runs.begin(), runs.end(), Run{line, at, 0, 0});
+        if (after == runs.begin()) return false;
+        const Run& run = *std::prev(after);
+        return run.line == line && run.reach >= at;
+    }
+    std::vector<Run> rows_, columns_;
+};
 
 // The round end of a wide pen, pixel by pixel: every pixel whose centre lies within half the
 // pen's width of the point.
@@ -68,9 +102,10 @@ void EndJoiningDiagramWires() {
     wires.swap(g_notedWires);
     if (!DiagramCanvas) return;
     // Decided on the wires as drawn, so a joined end does not join another.
+    const CoveredPixels covered(wires);
     std::vector<NotedWire> joins;
     for (const NotedWire& w : wires)
-        if (!AnyCovers(wires, w.x2, w.y2) && AnyCovers(wires, w.x2 + w.dx, w.y2 + w.dy)) joins.push_back(w);
+        if (!covered.Covers(w.x2, w.y2) && covered.Covers(w.x2 + w.dx, w.y2 + w.dy)) joins.push_back(w);
     if (joins.empty()) return;
     platform::Canvas& canvas = *DiagramCanvas;
     const int width = canvas.PenWidth();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "diagram/render/diagram_globals.h"
 
@@ -98,6 +100,52 @@ TEST_F(DiagramPrimitives, AWireStoppingOnePixelShortOfAnotherIsJoinedToIt) {
     DiagramLineH(10, 20, 50);
     DiagramLineH(21, 30, 50);
     EXPECT_EQ(canvas.GetPixel(20, 50), kWhite);
+}
+
+TEST_F(DiagramPrimitives, JoinsFoundAmongManyOverlappingWiresAreThoseOfAPixelByPixelSearch) {
+    // Short and long wires drawn either way along few rows and columns, so that runs lie inside
+    // and across one another; the joined picture must be the one a search of every wire gives.
+    struct Wire {
+        int x1, y1, x2, y2;
+    };
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        std::mt19937 random(seed);
+        auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+        std::vector<Wire> wires;
+        for (int k = 5 + below(40); k > 0; --k) {
+            const int line = 20 + below(6), a = 10 + below(50), b = a + (below(2) ? 1 : -1) * (1 + below(30));
+            wires.push_back(below(2) ? Wire{a, line, b, line} : Wire{line, a, line, b});
+        }
+        auto covers = [&](int x, int y) {
+            for (const Wire& w : wires) {
+                const int along = w.y1 == w.y2 ? x : y, across = w.y1 == w.y2 ? y : x;
+                const int from = w.y1 == w.y2 ? w.x1 : w.y1, to = w.y1 == w.y2 ? w.x2 : w.y2;
+                if (across == (w.y1 == w.y2 ? w.y1 : w.x1) &&
+                    (from < to ? along >= from && along < to : along <= from && along > to))
+                    return true;
+            }
+            return false;
+        };
+        platform::Canvas expected(80, 60);
+        expected.SetPen(platform::PenSolid, 0, 0);
+        DiagramCanvas = &expected;
+        for (const Wire& w : wires) DiagramLine(w.x1, w.y1, w.x2, w.y2);
+        for (const Wire& w : wires) {
+            const int dx = w.x2 > w.x1   ? 1
+                           : w.x2 < w.x1 ? -1
+                                         : 0,
+                      dy = w.y2 > w.y1   ? 1
+                           : w.y2 < w.y1 ? -1
+                                         : 0;
+            if (!covers(w.x2, w.y2) && covers(w.x2 + dx, w.y2 + dy)) expected.SetPixel(w.x2, w.y2, 0);
+        }
+        canvas.Clear();
+        DiagramCanvas = &canvas;
+        BeginJoiningDiagramWires();
+        for (const Wire& w : wires) DiagramLine(w.x1, w.y1, w.x2, w.y2);
+        EndJoiningDiagramWires();
+        ASSERT_EQ(Picture(canvas, 0, 0, 80, 60), Picture(expected, 0, 0, 80, 60)) << "seed " << seed;
+    }
 }
 
 TEST(SwapSideText, ExchangesLeftAndRightAndEmptiesAnythingElse) {
