@@ -18,12 +18,29 @@ void EditorContext::UndoStep() {
     restoreSnapshot(*this, undo->Peek());
 }
 
+namespace {
+
+// The scene as the user's last action left it: the history's top, or the scene itself when
+// there is no history (an emptied lab).
+std::string RecordedSceneText(const EditorContext& editor) {
+    return editor.undo->IsEmpty() ? SerialiseScene(*editor.scene, editor.editor)
+                                  : editor.undo->TopSceneText();
+}
+
+}  // namespace
+
 void EditorContext::MarkSceneKept() {
-    keptSceneText = SerialiseScene(*scene, editor);
+    if (undo->PresentAhead() && !undo->IsEmpty()) {
+        // The top stands for the present, so undo leaves it the same; it now holds the step too.
+        undo->Pop();
+        PushUndoSnapshot();
+    }
+    keptSceneText = RecordedSceneText(*this);
 }
 
 bool EditorContext::SceneChangedSinceKept() const {
-    const std::string now = SerialiseScene(*scene, editor);
+    if (undo->PresentAhead()) return true;
+    const std::string now = RecordedSceneText(*this);
     return keptSceneText ? now != *keptSceneText : now != SerialiseScene(Scene{}, editor);
 }
 

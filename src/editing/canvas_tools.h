@@ -87,8 +87,14 @@ struct EditorContext {
     // The scene's text when it was last started, opened or saved: the work the user has kept.
     // Unset, the kept scene is the empty one.
     std::optional<std::string> keptSceneText;
+    // The scene as the user left it becomes the kept one (a step made without a snapshot is
+    // first recorded into the history's top, which stands for the present).
     void MarkSceneKept();
-    // Whether the scene differs from the kept one, so that throwing it away loses work.
+    // Whether the user changed the scene since it was kept, so that throwing it away loses work.
+    // Only what the user does counts: the scene as the history's top records it (each action's
+    // snapshot), and a step the history does not record (`UndoStack::NotePresentAhead`). What a
+    // running experiment advances by itself between actions (a flask's temperature, a meter's
+    // disc) is not a change; undo back to the kept scene is none either.
     bool SceneChangedSinceKept() const;
 
     // Ends what the user is in the middle of before a command acts on the whole scene (new, open,

@@ -136,8 +136,9 @@ bool OperateInstrument(EditorContext& editor, int c) {
             ShowMultimeterWindow(comp);
             return true;
         case kKindFlask:
-            // The magnified thermometer: a picture only.
+            // The magnified thermometer: a picture only, with no undo step, but the file keeps it.
             comp.direction = comp.direction == 0 ? 1 : 0;
+            editor.undo->NotePresentAhead();
             editor.redraw();
             return false;
         case kKindResistor:

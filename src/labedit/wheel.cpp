@@ -22,9 +22,12 @@ bool WheelSelectTool(EditorContext& editor, const CanvasEvent& e) {
         Component& c = scene.components[i];
         if (LabKindOf(c) != kKindRheostat || !IsOnRheostatKnob(editor, i, e.x, e.y)) continue;
         const long long n = static_cast<long long>(c.setting) - e.delta;
-        c.setting = static_cast<int>(n < 0 ? 0 : n > 100 ? 100 : n);
+        const int setting = static_cast<int>(n < 0 ? 0 : n > 100 ? 100 : n);
+        // Like the resistance box's knobs, the wheel leaves the undo history alone; the scene is
+        // changed all the same.
+        if (setting != c.setting) editor.undo->NotePresentAhead();
+        c.setting = setting;
         SelectLabComponent(editor, i);
-        // Like the resistance box's knobs, the wheel leaves the undo history alone.
         AnalyseCircuit();
         return true;
     }

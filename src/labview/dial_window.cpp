@@ -11,6 +11,7 @@
 #include "labview/redraw.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
+#include "model/undo.h"
 #include "platform/screen.h"
 #include "platform/window.h"
 
@@ -234,8 +235,11 @@ void OnDialCanvasLeftPressed(int n, int x, int y) {
     // The knob stops at ±5.4°: beyond every zero error a meter is given, inside the range in
     // which the analysis trusts a rest angle. The rest is computed from the whole step count,
     // so clicks never drift.
-    if (std::labs(k) <= 9)
+    if (std::labs(k) <= 9) {
         meter.voltage = k == 0 ? kDialZero : kDialZero + kKnobStep * static_cast<double>(k);
+        // Zeroing takes no undo step, yet changes the lab.
+        LabUndoStack.NotePresentAhead();
+    }
     ReadingText(n) = MeterReadingText(meter);
     RedrawMeterDial(n);
     RedrawLab(0);

@@ -15,6 +15,7 @@
 #include "labview/pictures.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
+#include "model/undo.h"
 #include "platform/text.h"
 #include "platform/window.h"
 
@@ -229,6 +230,8 @@ void OnMultimeterCanvasLeftPressed(int x, int y) {
     if (const int p = SelectorPositionAt(x, y)) {
         if (p == meter.setting) return;
         meter.setting = p;
+        // The selector and the zero knob take no undo step, yet change the lab.
+        LabUndoStack.NotePresentAhead();
         // The analysis redraws the lab and, with the new reading, this window.
         AnalyseCircuit();
         return;
@@ -241,6 +244,7 @@ void OnMultimeterCanvasLeftPressed(int x, int y) {
         if (next > 10) next = 10;
         if (next == q) return;
         meter.direction = next;
+        LabUndoStack.NotePresentAhead();
         AnalyseCircuit();
     }
 }

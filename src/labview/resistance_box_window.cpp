@@ -11,6 +11,7 @@
 #include "model/editor_port.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
+#include "model/undo.h"
 #include "platform/text.h"
 #include "platform/window.h"
 
@@ -145,6 +146,8 @@ void OnResistanceBoxCanvasLeftPressed(int x, int y) {
     d[knob] = x < 56 + 78 * knob ? (d[knob] + 9) % 10 : (d[knob] + 1) % 10;
     const int t = d[0] * 10000 + d[1] * 1000 + d[2] * 100 + d[3] * 10 + d[4];
     LabScene.components[c].resistance = t / 10.0;
+    // A turn of a knob takes no undo step, yet changes the lab.
+    LabUndoStack.NotePresentAhead();
 
     DrawResistanceBox(LabScene.components[c].resistance);
     if (LabSelectedComponent == c && TheLabPort.showComponentProperties)

@@ -22,13 +22,17 @@ bool MultimeterReadsKnob() {
 
 }  // namespace
 
-void SetZeroMode(int manual) {
+bool SetZeroMode(int manual) {
     ManualZeroing = manual != 0 ? 1 : 0;
     LabViewPort.setMenuCheck("需手动调零", ManualZeroing == 1);
     LabViewPort.setMenuCheck("已调零免操作", ManualZeroing == 0);
+    bool moved = false;
     if (ManualZeroing == 0)
         for (Component& c : LabScene.components)
-            if (IsDialMeterKind(LabKindOf(c))) c.voltage = 230.8;
+            if (IsDialMeterKind(LabKindOf(c)) && c.voltage != 230.8) {
+                c.voltage = 230.8;
+                moved = true;
+            }
     LabViewPort.writePreference("SDTL", ManualZeroing == 1 ? "Z" : "");
 
     // The multimeter's needle and reading depend on the mode through its knob: analyse then, so
@@ -47,4 +51,5 @@ void SetZeroMode(int manual) {
             m ? MeterReadingText(LabScene.components[m]) : std::string();
         RedrawMeterDial(n);
     }
+    return moved;
 }

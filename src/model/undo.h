@@ -23,21 +23,47 @@ struct UndoSnapshot {
     platform::KeyValueRecord record;
 };
 
+// The key of a snapshot's scene text.
+inline constexpr const char* kSnapshotSceneText = "操作文本";
+
 // No size limit, no redo.
 struct UndoStack {
-    void Push(const UndoSnapshot& s) { stack.Push(s.record); }
-    void Pop() { stack.Pop(); }
+    void Push(const UndoSnapshot& s) {
+        stack.Push(s.record);
+        presentAhead = false;
+    }
+    void Pop() {
+        stack.Pop();
+        presentAhead = false;
+    }
     // A copy of the top; an empty snapshot on an empty stack.
     UndoSnapshot Peek() const {
         UndoSnapshot s;
         if (const platform::KeyValueRecord* top = stack.Peek()) s.record = *top;
         return s;
     }
+    // The top's scene text, "" on an empty stack.
+    std::string TopSceneText() const {
+        const platform::KeyValueRecord* top = stack.Peek();
+        return top ? top->GetText(kSnapshotSceneText) : std::string();
+    }
     bool IsEmpty() const { return stack.IsEmpty(); }
-    void Clear() { stack.Clear(); }
+    void Clear() {
+        stack.Clear();
+        presentAhead = false;
+    }
     int32_t Count() const { return stack.Count(); }
 
+    // The user changed the scene by a step the history does not record (a rheostat turned with
+    // the wheel, a knob of the resistance box, the multimeter's selector): the present is ahead
+    // of the top until the next push, pop or clear.
+    void NotePresentAhead() { presentAhead = true; }
+    bool PresentAhead() const { return presentAhead; }
+
     platform::KeyValueStack stack;
+
+  private:
+    bool presentAhead = false;
 };
 
 extern UndoStack LabUndoStack, BoardUndoStack, HouseUndoStack;

@@ -598,6 +598,8 @@ void BuildWidget(ControlImpl* c, QWidget* parent) {
                                                             : Qt::ToolButtonTextUnderIcon);
             QObject::connect(tb, &QToolBar::actionTriggered, [c, self](QAction* a) {
                 if (!c->toolbar) return;
+                // The dialogs of a toolbar's command open over the toolbar's window.
+                AskingScope asking(c->win);
                 int index = static_cast<int>(c->toolbar->actions().indexOf(a));
                 auto h = self->handlers.toolButton;
                 if (h && index >= 0) h(index);

@@ -121,9 +121,8 @@ std::string DialogFilterText(const std::string& filter) {
 }
 
 namespace detail {
-std::string AskingWindowName() {
-    const QWidget* w = AskingWindowWidget();
-    return w ? w->windowTitle().toStdString() : std::string();
+void LeaveNoWindowActive() {
+    if (QApplication::instance()) QApplication::setActiveWindow(nullptr);
 }
 
 std::vector<std::string> MessageBoxButtonTexts(const MessageRequest& req) {
@@ -173,6 +172,7 @@ FileDialogResult ShowSaveDialog(const FileDialogRequest& req) {
 
 int ScriptedDialogs::Message(const MessageRequest& req) {
     messages.push_back(req);
+    owners.push_back(detail::AskingWindowName());
     if (!messageAnswers.empty()) {
         int a = messageAnswers.front();
         messageAnswers.pop_front();
@@ -184,6 +184,7 @@ int ScriptedDialogs::Message(const MessageRequest& req) {
 
 FileDialogResult ScriptedDialogs::File(const FileDialogRequest& req) {
     fileRequests.push_back(req);
+    owners.push_back(detail::AskingWindowName());
     if (!fileAnswers.empty()) {
         FileDialogResult r = fileAnswers.front();
         fileAnswers.pop_front();

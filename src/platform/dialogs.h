@@ -79,11 +79,16 @@ class ScriptedDialogs : public DialogService {
     std::deque<FileDialogResult> fileAnswers;
     std::vector<MessageRequest> messages;
     std::vector<FileDialogRequest> fileRequests;
+    // The name of the window each message box and file dialog opened over, in the order asked.
+    std::vector<std::string> owners;
 };
 
 namespace detail {
-// The caption of the window a message box or file dialog would open over ("" for none).
+// The name of the program's window a message box or file dialog would open over ("" for none).
 std::string AskingWindowName();
+// No window of the program is active, as the window system leaves it the moment a message box
+// closes.
+void LeaveNoWindowActive();
 // The texts of the buttons the message box of a request shows (without showing it).
 std::vector<std::string> MessageBoxButtonTexts(const MessageRequest& req);
 }  // namespace detail

@@ -88,9 +88,24 @@ struct ControlImpl {
 std::unique_ptr<Control> MakeControl(WindowImpl& win, const ControlForm& form, ControlImpl* parent);
 // Builds the widgets of the window's controls that are now shown, after `shown` became so.
 void RealiseShownControls(WindowImpl& win);
-// The window a message box or a file dialog opens over and is modal to: the program's active
-// window (a modal one first), else the main window; nullptr without any.
+// The window a message box or a file dialog opens over and is modal to: a modal window of the
+// program, else the window whose command asks (AskingScope), else the program's active window,
+// else the main window; nullptr without any.
 QWidget* AskingWindowWidget();
+// While it lives, `window` is the window whose command is being handled (a toolbar button, a
+// menu item, the frame's close): every message box and file dialog of that command opens over
+// it, the dialogs after a question included. Scopes nest; the innermost window that is still
+// open asks.
+class AskingScope {
+  public:
+    explicit AskingScope(const WindowImpl* window);
+    ~AskingScope();
+    AskingScope(const AskingScope&) = delete;
+    AskingScope& operator=(const AskingScope&) = delete;
+
+  private:
+    const WindowImpl* previous_;
+};
 // The mouse key state of the program from Qt's buttons and modifiers.
 int KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/dialogs.h"
 #include "platform/fatal.h"
 #include "platform/text.h"
 #include "platform/widgets_qt.h"
@@ -72,17 +73,37 @@ WindowImpl* MainWindowImpl() {
     return nullptr;
 }
 
-// The window a dialog opens from: the active window of the program, else the main window.
+// The window whose command is being handled; only compared, never followed, since the command
+// may close it.
+const WindowImpl*& AskingWindowSlot() {
+    static const WindowImpl* asking = nullptr;
+    return asking;
+}
+
+// The window a dialog opens from: the window whose command asks, else the active window of the
+// program, else the main window. The command's window comes first because no window is active
+// just after a message box closes: the dialogs that follow a question stay with it.
 WindowImpl* DialogOwner(const WindowImpl* dialog) {
     QWidget* active = QApplication::activeWindow();
+    WindowImpl* activeOne = nullptr;
     for (auto& open : OpenWindows()) {
         WindowImpl* w = open->impl();
-        if (w != dialog && !w->closing && w->widget && w->widget == active) return w;
+        if (w == dialog || w->closing || !w->widget) continue;
+        if (w == AskingWindowSlot()) return w;
+        if (w->widget == active) activeOne = w;
     }
-    return MainWindowImpl();
+    return activeOne ? activeOne : MainWindowImpl();
 }
 
 }  // namespace
+
+AskingScope::AskingScope(const WindowImpl* window) : previous_(AskingWindowSlot()) {
+    AskingWindowSlot() = window;
+}
+
+AskingScope::~AskingScope() {
+    AskingWindowSlot() = previous_;
+}
 
 QWidget* AskingWindowWidget() {
     // A modal window of the program (the parameter dialog) asks over the window it belongs to.
@@ -90,6 +111,15 @@ QWidget* AskingWindowWidget() {
     WindowImpl* owner = DialogOwner(nullptr);
     return owner ? owner->widget.data() : nullptr;
 }
+
+namespace detail {
+std::string AskingWindowName() {
+    const QWidget* asking = AskingWindowWidget();
+    for (auto& open : OpenWindows())
+        if (asking && open->impl()->widget == asking) return open->Name();
+    return std::string();
+}
+}  // namespace detail
 
 namespace {
 
@@ -297,6 +327,8 @@ std::vector<Window*> OwnedWindows(const QWidget* owner) {
 
 void WindowImpl::AskClose() {
     if (closing) return;
+    // The questions of a closing window open over it.
+    AskingScope asking(this);
     auto ask = self->handlers.closeRequested;
     if (ask && !ask()) return;
     DoClose(true);
@@ -666,7 +698,9 @@ void Window::AddMenuItem(const std::string& menu, const std::string& item, const
     auto it = d_->menus.find(menu);
     if (it == d_->menus.end() || !it->second) return;
     QAction* a = it->second->addAction(Q(caption));
-    QObject::connect(a, &QAction::triggered, [handler] {
+    QObject::connect(a, &QAction::triggered, [handler, asking = d_.get()] {
+        // The dialogs of a menu's command open over the menu's window.
+        AskingScope scope(asking);
         if (handler) handler();
     });
     d_->menuItems[item] = a;

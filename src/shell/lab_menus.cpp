@@ -83,7 +83,10 @@ void BuildFileMenu(platform::Window& w) {
     Item(w, "大字表名显隐", "隐藏大字表名", [] { ChooseBigMeterNames(0); });
     Submenu(w, "指针调零与否", "放大表盘窗设置");
     Item(w, "指针调零与否", "需手动调零", [] { SetZeroMode(1); });
-    Item(w, "指针调零与否", "已调零免操作", [] { SetZeroMode(0); });
+    Item(w, "指针调零与否", "已调零免操作", [] {
+        // Zeroing the meters takes no undo step, yet changes the lab.
+        if (SetZeroMode(0)) LabEditor().undo->NotePresentAhead();
+    });
 
     Submenu(w, "电灯丝烧断外观", FileMenu);
     Item(w, "电灯丝烧断外观", "灯泡发黑（默认）", [] { ChooseBurntLampLook(0); });

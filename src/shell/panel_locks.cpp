@@ -9,6 +9,7 @@
 #include "model/lab_kinds.h"
 #include "model/lab_states.h"
 #include "model/scene.h"
+#include "model/undo.h"
 #include "platform/text.h"
 #include "shell/panel_help_texts.h"
 #include "shell/property_panel.h"
@@ -106,6 +107,8 @@ void NudgeContactPosition(int delta) {
     else
         position = static_cast<int>(v);
     LabGesture.dragChanged = position != c->setting ? 1 : 0;
+    // The step is recorded at the canvas's next release, if ever: the lab is changed now.
+    if (position != c->setting) LabUndoStack.NotePresentAhead();
     c->setting = position;
     SetLabTwinsText(lc::kContactBox, text::IntText(position));
     TheLabPort.analyse();
@@ -121,6 +124,7 @@ void ToggleValuesHidden() {
         case kKindBindingPost:
         case kKindMultimeter:
             ForLabTwins(lc::kValuesCheckBox, [](platform::Control& box) { box.SetPicture(TickPicture); });
+            if (c->hideValues != 0) LabUndoStack.NotePresentAhead();
             c->hideValues = 0;
             return;
         // Values that can be hidden: the box toggles them.
@@ -143,7 +147,9 @@ void ToggleValuesHidden() {
         case kKindFlask:
             break;
     }
+    // No undo step, but the file keeps it.
     c->hideValues = c->hideValues == 1 ? 0 : 1;
+    LabUndoStack.NotePresentAhead();
     ShowComponentProperties(Editor::Lab, LabSelectedComponent);
     // The flask shows its resistance on the canvas as well.
     if (kind == kKindFlask) TheLabPort.redrawLab(0);

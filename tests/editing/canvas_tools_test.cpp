@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/records.h"
+#include "model/scene_text.h"
 
 namespace {
 
@@ -168,6 +169,52 @@ TEST(EditorUndo, PushRestartAndStepBack) {
     state = 5;
     t.editor.RestartHistory();
     EXPECT_EQ(t.undo.Count(), 1);
+}
+
+// The question before a scene is thrown away counts only what the user did: each action's
+// snapshot, and a step that takes none (a rheostat's wheel); what the scene advances by itself
+// between them (a flask warming) is no change, and a scene kept while a step had no snapshot of
+// its own keeps that step, also for an undo back to it.
+TEST(KeptScene, OnlyWhatTheUserDidChangesIt) {
+    TestEditor t;
+    t.editor.takeSnapshot = [&t] {
+        UndoSnapshot s;
+        s.AddText(kSnapshotSceneText, SerialiseScene(t.scene, Editor::Lab));
+        return s;
+    };
+    t.editor.clearForUndo = [&t] { t.scene = Scene{}; };
+    t.editor.restoreSnapshot = [&t](EditorContext&, const UndoSnapshot& s) {
+        ParseSceneText(s.GetText(kSnapshotSceneText), Editor::Lab, t.scene);
+    };
+    Component part;
+    part.kind = "电热烧瓶";
+    part.name = part.label = "电热烧瓶1";
+    part.extra = 20;
+    t.scene.components.Append(part);
+    t.editor.RestartHistory();
+    t.editor.MarkSceneKept();
+    auto flask = [&t]() -> Component& { return t.scene.components[1]; };
+
+    flask().extra = 21.5;  // warmed by the running experiment
+    EXPECT_FALSE(t.editor.SceneChangedSinceKept());
+    flask().setting = 3;  // a step without a snapshot
+    t.undo.NotePresentAhead();
+    EXPECT_TRUE(t.editor.SceneChangedSinceKept());
+
+    t.editor.MarkSceneKept();  // saved
+    EXPECT_FALSE(t.editor.SceneChangedSinceKept());
+    EXPECT_EQ(t.undo.Count(), 1);
+    flask().setting = 4;
+    t.undo.NotePresentAhead();
+    EXPECT_TRUE(t.editor.SceneChangedSinceKept());
+
+    flask().x = 50;  // an action
+    t.editor.PushUndoSnapshot();
+    EXPECT_TRUE(t.editor.SceneChangedSinceKept());
+    t.editor.UndoStep();
+    EXPECT_FALSE(t.editor.SceneChangedSinceKept());
+    EXPECT_EQ(flask().setting, 3);
+    EXPECT_EQ(flask().extra, 21.5);
 }
 
 TEST(ToolWords, EveryWordNamesItsToolAndAnyOtherAKind) {

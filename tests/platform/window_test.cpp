@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/app.h"
@@ -394,10 +395,10 @@ TEST_F(WindowTest, ModalWindowReturnsWhenClosed) {
     EXPECT_EQ(FindWindow("SampleWindow"), nullptr);
 }
 
-// A message box or a file dialog opens over the window that asked (the active one), else over
-// the main window, never loose on the screen.
-TEST_F(WindowTest, DialogsOpenOverTheAskingWindow) {
-    EXPECT_EQ(detail::AskingWindowName(), "");
+namespace {
+
+// The sample window and a second one, both shown.
+std::pair<Window*, Window*> ShowTwoWindows() {
     Window* main = CreateFormWindow(SampleForm());
     WindowForm second = SampleForm();
     second.name = "SecondWindow";
@@ -406,15 +407,58 @@ TEST_F(WindowTest, DialogsOpenOverTheAskingWindow) {
     main->Show();
     other->Show();
     ProcessEvents();
+    return {main, other};
+}
+
+}  // namespace
+
+// A message box or a file dialog opens over the window that asked (the active one), else over
+// the main window, never loose on the screen.
+TEST_F(WindowTest, DialogsOpenOverTheAskingWindow) {
+    EXPECT_EQ(detail::AskingWindowName(), "");
+    auto [main, other] = ShowTwoWindows();
     main->BringToFront();
     ProcessEvents();
-    EXPECT_EQ(detail::AskingWindowName(), "样例");
+    EXPECT_EQ(detail::AskingWindowName(), "SampleWindow");
     other->BringToFront();
     ProcessEvents();
-    EXPECT_EQ(detail::AskingWindowName(), "第二");
+    EXPECT_EQ(detail::AskingWindowName(), "SecondWindow");
     other->Close();
     ProcessEvents();
-    EXPECT_EQ(detail::AskingWindowName(), "样例");
+    EXPECT_EQ(detail::AskingWindowName(), "SampleWindow");
+}
+
+// A window's command (a toolbar button, a menu item, its close) asks over that window: every
+// dialog it opens does, also when no window is active in between, as just after a message box
+// closed. Outside a command the active window asks, else the main window.
+TEST_F(WindowTest, ACommandsDialogsOpenOverItsWindow) {
+    ScopedScriptedDialogs scripted;
+    auto [main, other] = ShowTwoWindows();
+    // A question, then a file dialog opened after the question's box closed.
+    auto ask = [] {
+        ShowMessage("提示", "是否保存？", IconQuestion, ButtonsSaveDiscardCancel);
+        detail::LeaveNoWindowActive();
+        ShowOpenDialog({});
+    };
+    other->Get("工具条").InsertToolButton(0, "打开", "", -1);
+    other->Get("工具条").handlers.toolButton = [&](int) { ask(); };
+    other->AddMenu("文件", "文件");
+    other->AddMenuItem("文件", "打开", "打开", ask);
+    other->handlers.closeRequested = [&] {
+        ask();
+        return false;
+    };
+    main->BringToFront();
+    ProcessEvents();
+    detail::LeaveNoWindowActive();
+    other->Get("工具条").ClickToolButton(0);
+    other->TriggerMenuItem("打开");
+    other->RequestClose();
+    EXPECT_EQ(scripted.dialogs.owners, std::vector<std::string>(6, "SecondWindow"));
+
+    scripted.dialogs.owners.clear();
+    ShowMessage("提示", "无");
+    EXPECT_EQ(scripted.dialogs.owners, std::vector<std::string>{"SampleWindow"});
 }
 
 // A decimal box shows what it takes and nothing else: a key it refuses (an exponent's letter, a

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@
 #include "board/board_window_controls.h"
 #include "house/house_editor.h"
 #include "house/house_window.h"
+#include "labedit/lab_tools.h"
+#include "labedit/select_tool.h"
+#include "labedit/sliders.h"
+#include "labview/animation.h"
+#include "labview/multimeter_window.h"
+#include "labview/resistance_box_window.h"
 #include "model/catalogue.h"
 #include "model/files.h"
 #include "model/house_kinds.h"
@@ -22,6 +29,7 @@
 #include "model/scene_text.h"
 #include "platform/files.h"
 #include "shell/lab_toolbar.h"
+#include "shell/panel_locks.h"
 #include "shell_fixture.h"
 
 using namespace platform;
@@ -225,15 +233,16 @@ TEST_F(UnsavedWorkTest, ASavedOrUndoneLabIsNotAskedAbout) {
     Press(LabButtonUndo);
     EXPECT_FALSE(LabEditor().SceneChangedSinceKept());
 
-    // Saved by the toolbar: kept; a later change is a change again.
+    // Saved by the toolbar: kept; a later change is a change again, until it is undone.
     AddComponent("电阻", "电阻1", 300);
     LabEditor().PushUndoSnapshot();
     dialogs.dialogs.fileAnswers.push_back({false, Path("实验.aie")});
     Press(LabButtonSave);
     EXPECT_FALSE(LabEditor().SceneChangedSinceKept());
     LabScene.components[1].x += 10;
+    LabEditor().PushUndoSnapshot();
     EXPECT_TRUE(LabEditor().SceneChangedSinceKept());
-    LabScene.components[1].x -= 10;
+    Press(LabButtonUndo);
 
     Press(LabButtonNew);
     EXPECT_TRUE(dialogs.dialogs.messages.empty());
@@ -318,6 +327,91 @@ void AddPart(Editor editor, int x) {
     context.PushUndoSnapshot();
 }
 
+// What a running lab advances by itself (the flask warms, the clock runs) changes nothing the user
+// would lose; what the user does changes it, also a step that takes no undo snapshot.
+TEST_F(UnsavedWorkTest, OnlyWhatTheUserDoesChangesARunningLab) {
+    // The showcase bench, whose flask is powered, as a file opened from the command line.
+    std::string text, why;
+    ASSERT_EQ(ReadSceneTextFile(QUORVANE_SOURCE_DIR "/tests/labview/data/showcase.lab.txt", text, why), 1)
+        << why;
+    ParseExperiment(text, Editor::Lab);
+    const std::string showcase = Path("showcase.aie");
+    dialogs.dialogs.fileAnswers.push_back({false, showcase});
+    ASSERT_EQ(SaveExperimentFile(Editor::Lab), 1);
+    auto index = [](const char* name) {
+        for (int i = 1; i <= LabScene.components.Count(); ++i)
+            if (LabScene.components[i].name == name) return i;
+        return 0;
+    };
+    auto run = [](int ticks) {
+        for (int i = 0; i < ticks; ++i) OnAnimationTick();
+    };
+
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool asks;
+    } cases[] = {
+        {"untouched", [] {}, false},
+        {"a part placed", [] { AddPart(Editor::Lab, 300); }, true},
+        {"a part placed and undone",
+         [] {
+             AddPart(Editor::Lab, 300);
+             Press(LabButtonUndo);
+         },
+         false},
+        {"the rheostat turned with the wheel",
+         [&] {
+             const int rheostat = index("变阻器1");
+             ChooseTool(LabEditor(), ToolId::Select);
+             const Component& r = LabScene.components[rheostat];
+             for (int y = r.y; y < r.y + 120; ++y)
+                 for (int x = r.x; x < r.x + 240; ++x)
+                     if (IsOnRheostatKnob(LabEditor(), rheostat, x, y)) {
+                         OnLabCanvasMouseMoved(x, y, 0);
+                         OnLabCanvasWheel(3);
+                         ASSERT_NE(LabScene.components[rheostat].setting, 50);
+                         return;
+                     }
+             FAIL() << "no knob";
+         },
+         true},
+        {"a knob of the resistance box",
+         [&] {
+             ResistanceBoxName = "电阻箱1";
+             OpenResistanceBoxWindow();
+             OnResistanceBoxCanvasLeftPressed(30, 80);
+             ASSERT_NE(LabScene.components[index("电阻箱1")].resistance, 3000);
+         },
+         true},
+        {"the multimeter's selector",
+         [&] {
+             OpenMultimeterWindow();
+             OnMultimeterCanvasLeftPressed(190, 300);
+             ASSERT_EQ(LabScene.components[index("多用表1")].setting, 1);
+         },
+         true},
+        {"the values hidden",
+         [&] {
+             SelectLabComponent(LabEditor(), index("变阻器1"));
+             ToggleValuesHidden();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(showcase);
+        const double opened = LabScene.components[index("电热烧瓶1")].extra;
+        run(50);
+        c.act();
+        run(50);
+        ASSERT_GT(LabScene.components[index("电热烧瓶1")].extra, opened);
+        dialogs.dialogs.messageAnswers.push_back(AnswerCancel);
+        Press(LabButtonNew);
+        EXPECT_EQ(dialogs.dialogs.messages.size(), c.asks ? 1u : 0u);
+    }
+}
+
 class UnsavedGridWorkTest : public UnsavedWorkTest {
   protected:
     void TearDown() override {
@@ -368,6 +462,34 @@ class UnsavedGridWorkTest : public UnsavedWorkTest {
 
 enum class GridAction { New, NewFromMenu, Open, OpenFromMenu, Close, Exit, LeaveFromLab };
 
+// The action as the user takes it in the editor's window `w`.
+void Act(Window& w, const GridEditor& e, GridAction action) {
+    switch (action) {
+        case GridAction::New:
+            w.Get(e.toolbar).ClickToolButton(1);
+            break;
+        case GridAction::NewFromMenu:
+            w.TriggerMenuItem(e.newMenuItem);
+            break;
+        case GridAction::Open:
+            w.Get(e.toolbar).ClickToolButton(2);
+            break;
+        case GridAction::OpenFromMenu:
+            w.TriggerMenuItem(e.openMenuItem);
+            break;
+        case GridAction::Close:
+            w.RequestClose();
+            break;
+        case GridAction::Exit:
+            w.Get(e.toolbar).ClickToolButton(e.exitButton);
+            break;
+        case GridAction::LeaveFromLab:
+            Press(LabButtonExit);
+            break;
+    }
+    ProcessEvents();
+}
+
 TEST_F(UnsavedGridWorkTest, TheBoardAndTheHouseholdAskBeforeTheyDiscardAChangedScene) {
     const struct {
         const char* name;
@@ -412,30 +534,7 @@ TEST_F(UnsavedGridWorkTest, TheBoardAndTheHouseholdAskBeforeTheyDiscardAChangedS
                 if (a.action == GridAction::Open || a.action == GridAction::OpenFromMenu)
                     dialogs.dialogs.fileAnswers.push_back({false, other});
 
-                switch (a.action) {
-                    case GridAction::New:
-                        w->Get(e.toolbar).ClickToolButton(1);
-                        break;
-                    case GridAction::NewFromMenu:
-                        w->TriggerMenuItem(e.newMenuItem);
-                        break;
-                    case GridAction::Open:
-                        w->Get(e.toolbar).ClickToolButton(2);
-                        break;
-                    case GridAction::OpenFromMenu:
-                        w->TriggerMenuItem(e.openMenuItem);
-                        break;
-                    case GridAction::Close:
-                        w->RequestClose();
-                        break;
-                    case GridAction::Exit:
-                        w->Get(e.toolbar).ClickToolButton(e.exitButton);
-                        break;
-                    case GridAction::LeaveFromLab:
-                        Press(LabButtonExit);
-                        break;
-                }
-                ProcessEvents();
+                Act(*w, e, a.action);
 
                 const auto& messages = dialogs.dialogs.messages;
                 if (r.reply == Reply::None) {
@@ -489,6 +588,58 @@ TEST_F(UnsavedGridWorkTest, TheBoardAndTheHouseholdAskBeforeTheyDiscardAChangedS
                     EXPECT_EQ(FindWindow(e.window), nullptr);
                 }
             }
+    }
+}
+
+// Every dialog of an action opens over the window that asked (the question, the file dialog, the
+// replace question, the refusal of a damaged file), also when no window is active in between, as
+// just after a message box closed.
+TEST_F(UnsavedGridWorkTest, EveryDialogOfAnActionOpensOverTheWindowThatAsked) {
+    const GridEditor lab = {
+        "lab",         Editor::Lab, 0,  lab_controls::kWindow,      lab_controls::kToolbar,
+        LabButtonExit, "",          "", "实验已被修改，是否保存？", ".aie"};
+    const struct {
+        const char* name;
+        GridAction action;
+        int answer;      // to the question; 0: the scene is unchanged, and the file opened is damaged
+        size_t dialogs;  // how many open, all over the asking window
+    } cases[] = {
+        {"new, save", GridAction::New, AnswerYes, 3},     {"new, discard", GridAction::New, AnswerNo, 1},
+        {"open, save", GridAction::Open, AnswerYes, 4},   {"open, discard", GridAction::Open, AnswerNo, 2},
+        {"close, save", GridAction::Close, AnswerYes, 3}, {"close, discard", GridAction::Close, AnswerNo, 1},
+        {"exit, save", GridAction::Exit, AnswerYes, 3},   {"exit, discard", GridAction::Exit, AnswerNo, 1},
+        {"damaged file", GridAction::Open, 0, 2},
+    };
+    for (const GridEditor& e : {lab, kGridEditors[0], kGridEditors[1]}) {
+        const std::string damaged = Path(std::string("damaged") + e.extension);
+        ASSERT_EQ(WriteWholeFile(damaged, "x"), 1);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(e.name) + ", " + c.name);
+            Forget();
+            Restart("");
+            Window* w = e.editor == Editor::Lab ? LabWindow() : OpenEditor(e);
+            ASSERT_NE(w, nullptr);
+            if (c.answer != 0) AddPart(e.editor, 3);
+            // Saved over a file that exists: the replace question follows the save dialog.
+            const std::string kept = Path(std::string("kept") + e.extension);
+            ASSERT_EQ(WriteWholeFile(kept, "x"), 1);
+            if (c.answer == AnswerYes) dialogs.dialogs.fileAnswers.push_back({false, kept});
+            if (c.action == GridAction::Open) dialogs.dialogs.fileAnswers.push_back({c.answer != 0, damaged});
+            dialogs.dialogs.answerer = [&](const MessageRequest& m) {
+                detail::LeaveNoWindowActive();
+                return m.buttons == ButtonsSaveDiscardCancel ? c.answer
+                       : m.buttons == ButtonsYesNo           ? AnswerYes
+                                                             : AnswerOk;
+            };
+            detail::LeaveNoWindowActive();
+            Act(*w, e, c.action);
+            EXPECT_EQ(dialogs.dialogs.owners, std::vector<std::string>(c.dialogs, e.window));
+            if (c.answer == 0) {
+                ASSERT_EQ(dialogs.dialogs.messages.size(), 1u);
+                EXPECT_EQ(dialogs.dialogs.messages[0].text.rfind("无法打开该文件", 0), 0u);
+            }
+            dialogs.dialogs = ScriptedDialogs{};
+        }
     }
 }
 
