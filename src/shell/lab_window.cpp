@@ -9,6 +9,7 @@
 #include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
+#include "labview/redraw.h"
 #include "platform/app.h"
 #include "platform/picture.h"
 #include "shell/arrow_settings.h"
@@ -193,6 +194,7 @@ platform::Window* OpenLabWindow() {
     w->handlers.closing = OnLabWindowDestroyed;
     w->handlers.resized = OnLabWindowResized;
     w->handlers.moved = OnLabWindowMoved;
+    w->handlers.redraw = [](int readings) { RedrawLab(readings); };
     w->handlers.activated = OnLabWindowFocused;
     // Leaving the canvas for the window's own background ends the canvas's gesture, as leaving
     // it for a control does.
