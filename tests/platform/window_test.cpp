@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <string>
@@ -458,6 +460,40 @@ TEST_F(WindowTest, AWindowNotYetExposedDrawsAtItsFirstPaint) {
     EXPECT_TRUE(w->RedrawWaits());
     ProcessEvents();
     EXPECT_EQ(widths, (std::vector<int>{380}));
+}
+
+// No paint comes to a window that is not shown (never shown, hidden, minimised): what it waits for
+// is drawn once when the event loop next waits for events, and not before.
+TEST_F(WindowTest, AWindowNotShownDrawsWhenTheEventLoopWaits) {
+    Window* w = CreateFormWindow(SampleForm());
+    int drawn = 0;
+    w->handlers.redraw = [&](int) { ++drawn; };
+    auto waitBriefly = [] {
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    for (int state : {-1, int(StateMinimised)}) {
+        SCOPED_TRACE(state);
+        drawn = 0;
+        if (state >= 0) {
+            w->Show();
+            w->SetState(state);
+            ProcessEvents();
+            FinishRedraws();
+            drawn = 0;
+        }
+        {
+            JoinedRedraws joined;
+            w->Redraw();
+            w->RedrawSoon(1);
+        }
+        ProcessEvents();
+        EXPECT_EQ(drawn, 0);
+        waitBriefly();
+        EXPECT_EQ(drawn, 1);
+        EXPECT_FALSE(w->RedrawWaits());
+    }
 }
 
 TEST_F(WindowTest, ModalWindowReturnsWhenClosed) {

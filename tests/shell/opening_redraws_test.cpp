@@ -1,5 +1,6 @@
 // A file opened is drawn once: from the command line, while its window is set up, resized and
 // maximised, and through each window's 打开, where the editor is emptied and the file analysed.
+// So is the lab started without a file.
 // Every whole redraw of an editor ends by showing its back canvas on the front one, which the
 // front canvas's recorder counts.
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ struct Opening {
     const char* name;
     Editor editor;
     const char* frontCanvas;
-    const char* ending;
+    const char* ending;  // nullptr: the program started without a file
     // Empty for a file named on the command line; else opens the window (nullptr for the lab's)
     // and presses its 打开.
     std::function<void()> openWindow;
@@ -110,6 +111,7 @@ class OpeningRedrawsTest : public ShellTest {
 
 TEST_F(OpeningRedrawsTest, AFileOpenedIsDrawnOnce) {
     const Opening openings[] = {
+        {"lab, start-up", Editor::Lab, lab_controls::kFrontCanvas, nullptr, nullptr, nullptr},
         {"lab, command line", Editor::Lab, lab_controls::kFrontCanvas, "aie", nullptr, nullptr},
         {"board, command line", Editor::Board, board_controls::kFrontCanvas, "aip", nullptr, nullptr},
         {"household, command line", Editor::House, house_controls::kFrontCanvas, "aij", nullptr, nullptr},
@@ -122,10 +124,12 @@ TEST_F(OpeningRedrawsTest, AFileOpenedIsDrawnOnce) {
     };
     for (const Opening& o : openings) {
         SCOPED_TRACE(o.name);
-        const std::string file = WriteFile(o.editor, o.ending);
+        const std::string file = o.ending ? WriteFile(o.editor, o.ending) : "";
         DrawingLog front;
         RecordCanvasControlForTests(o.frontCanvas, &front.log);
-        if (!o.pressOpen) {
+        if (!o.ending) {
+            Start();
+        } else if (!o.pressOpen) {
             Start({file});
         } else {
             Start();
@@ -140,7 +144,7 @@ TEST_F(OpeningRedrawsTest, AFileOpenedIsDrawnOnce) {
         }
         ProcessEvents();
         FinishRedraws();
-        EXPECT_EQ(SceneOfMode(o.editor).components.Count(), 1);
+        EXPECT_EQ(SceneOfMode(o.editor).components.Count(), o.ending ? 1 : 0);
         EXPECT_EQ(front.Count("Show"), 1);
         RecordCanvasControlForTests(o.frontCanvas, nullptr);
         TearDown();
