@@ -130,7 +130,7 @@ void SetUpBoardEditor(BoardEditorContext& e) {
     e.takeSnapshot = TakeBoardUndoSnapshot;
     e.clearForUndo = ClearBoard;
     e.restoreSnapshot = RestoreBoardSnapshot;
-    e.redraw = RedrawBoard;
+    e.redraw = RedrawBoardWindow;
     e.finishInput = FinishGridInput;
     e.canvasName = board_controls::kFrontCanvas;
     e.canvasSize = [] {

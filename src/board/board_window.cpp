@@ -505,6 +505,7 @@ bool OpenBoardWindow() {
         LayoutsSinceCreation = 0;
     };
     w->handlers.moved = OnBoardWindowMoved;
+    w->handlers.redraw = [](int) { RedrawBoard(); };
     w->handlers.resized = [] {
         if (Creating) return;
         ++LayoutsSinceCreation;
@@ -526,7 +527,14 @@ bool OpenBoardWindow() {
 void InstallBoardPorts() {
     TheBoardPort.clear = ClearBoard;
     TheBoardPort.resetTool = ResetBoardTool;
-    TheBoardPort.redraw = RedrawBoard;
+    TheBoardPort.redraw = RedrawBoardWindow;
     TheBoardPort.focusCanvas = [] { TheBoardControls.focusCanvas(); };
     TheBoardPort.canvasImage = []() -> const platform::Canvas* { return BoardView().frontCanvas; };
+}
+
+void RedrawBoardWindow() {
+    if (platform::Window* w = platform::FindWindow(bc::kWindow))
+        w->Redraw();
+    else
+        RedrawBoard();
 }

@@ -73,6 +73,9 @@ bool OpenBoardWindow();
 
 // Fills the model's board port (clear, tool, redraw, focus, picture) with the board's routines.
 void InstallBoardPorts();
+// The board drawn through its window (platform::Window::Redraw): at once, or once for all the
+// steps of an action that joins its redraws (opening a file); without a window, at once.
+void RedrawBoardWindow();
 
 // The window's handlers.
 void OnBoardWindowCreated();

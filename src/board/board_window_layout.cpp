@@ -171,6 +171,8 @@ void OnBoardWindowResized() {
         prompt->SetBounds(r.left, H - 77 - FrameExtraHeight, W - 15 - FrameExtraWidth, r.height);
     }
     LayOutBoardComponentBox();
-    RedrawBoard();
+    // The sizes the window passes through while it is set up, resized or maximised are drawn
+    // once, at the last.
+    w->RedrawSoon();
     --LayoutDepth;
 }

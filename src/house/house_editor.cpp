@@ -138,7 +138,7 @@ void SetUpHouseEditor(HouseEditorContext& e) {
     e.takeSnapshot = TakeHouseUndoSnapshot;
     e.clearForUndo = ClearHouse;
     e.restoreSnapshot = RestoreHouseSnapshot;
-    e.redraw = RedrawHouse;
+    e.redraw = RedrawHouseWindow;
     e.finishInput = FinishGridInput;
     e.canvasName = house_controls::kFrontCanvas;
     e.canvasSize = [] {

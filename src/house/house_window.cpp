@@ -232,6 +232,7 @@ void BindHandlers(platform::Window& w) {
     w.handlers.closeRequested = [] { return ConfirmDiscard(HouseEditor()); };
     w.handlers.moved = OnHouseWindowMoved;
     w.handlers.resized = OnHouseWindowResized;
+    w.handlers.redraw = [](int) { RedrawHouse(); };
     w.Get(hc::kToolbar).handlers.toolButton = OnHouseToolbarButton;
     w.Get(hc::kMenuToolbar).handlers.toolButton = OnHouseMenuToolbarButton;
     w.Get(hc::kSelectRadio).handlers.click = OnHouseSelectToolClicked;
@@ -321,7 +322,8 @@ void InstallHouseViewPorts() {
     HouseView().backCanvas = back ? &back->Raster() : nullptr;
     HouseView().frontCanvas = front ? &front->Raster() : nullptr;
     HouseView().annotationBoxShown = [] { return TheHouseControls.annotationBoxVisible(); };
-    ConnectHouseRedraw();
+    // Every analysis ends with a redraw, which a file's opening joins with its others.
+    TheHouseAnalysisPort.redrawHouse = RedrawHouseWindow;
     TheHouseAnalysisPort.showHint = [](const std::string& text) { SetText(hc::kHintBox, text); };
 }
 
@@ -331,7 +333,7 @@ void InstallHouseEditPort() {
     TheHousePort.clear = ClearHouse;
     TheHousePort.resetTool = [] { ResetHouseTool(); };
     TheHousePort.analyse = AnalyseHousehold;
-    TheHousePort.redraw = RedrawHouse;
+    TheHousePort.redraw = RedrawHouseWindow;
     TheHousePort.focusCanvas = [] { TheHouseControls.focusCanvas(); };
     TheHousePort.canvasImage = []() -> const platform::Canvas* { return HouseView().frontCanvas; };
 }
@@ -348,6 +350,13 @@ platform::Window* HouseWindow() {
 platform::Control* HouseControl(const std::string& name) {
     platform::Window* w = HouseWindow();
     return w ? w->Find(name) : nullptr;
+}
+
+void RedrawHouseWindow() {
+    if (platform::Window* w = HouseWindow())
+        w->Redraw();
+    else
+        RedrawHouse();
 }
 
 platform::Window* OpenHouseWindow() {

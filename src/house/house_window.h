@@ -78,6 +78,9 @@ void InstallHouseEditPort();
 platform::Window* OpenHouseWindow();
 platform::Window* HouseWindow();
 platform::Control* HouseControl(const std::string& name);
+// The household drawn through its window (platform::Window::Redraw): at once, or once for all the
+// steps of an action that joins its redraws (opening a file); without a window, at once.
+void RedrawHouseWindow();
 // The pointer the tools last gave a control of the window (0: the form's own).
 int HousePointerOf(const std::string& control);
 

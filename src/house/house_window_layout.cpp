@@ -68,7 +68,9 @@ void OnHouseWindowResized() {
         hint->SetWidth(clientW - 15);
     }
     LayoutHousePalette();
-    RedrawHouse();
+    // The sizes the window passes through while it is set up, resized or maximised are drawn
+    // once, at the last.
+    w->RedrawSoon();
 }
 
 void LayoutHousePalette() {

@@ -9,6 +9,7 @@
 #include "platform/fatal.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -209,6 +210,8 @@ int OpenExperimentFile(Editor mode, const PostPort& posts) {
     auto call = [](const std::function<void()>& f) {
         if (f) f();
     };
+    // Emptying the editor and analysing what was read each redraw: the file is drawn once.
+    platform::JoinedRedraws joined;
     if (mode == Editor::Lab) {
         ClearLab();
         call(TheLabPort.resetTool);
@@ -227,6 +230,7 @@ int OpenExperimentFile(Editor mode, const PostPort& posts) {
         call(TheBoardPort.redraw);
     else
         call(TheHousePort.analyse);
+    joined.End();
     if (status == LoadStatus::LoadedPartly) ShowPartialLoad();
     return 1;
 }

@@ -7,12 +7,15 @@
 #include "platform/files.h"
 #include "platform/picture_export.h"
 #include "platform/text.h"
+#include "platform/window.h"
 
 namespace {
 
 const char* const kTitle = "提示";
 
 const platform::Canvas* CanvasOfMode(int mode) {
+    // The picture is what the window shows once the drawing it waits for is done.
+    platform::FinishRedraws();
     switch (mode) {
         case 1:
             return TheLabPort.canvasImage();

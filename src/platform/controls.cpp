@@ -710,6 +710,22 @@ bool ControlImpl::ChainShown() const {
     return true;
 }
 
+namespace {
+
+std::map<std::string, std::vector<std::string>*>& RecordedCanvases() {
+    static std::map<std::string, std::vector<std::string>*> recorded;
+    return recorded;
+}
+
+}  // namespace
+
+void RecordCanvasControlForTests(const std::string& name, std::vector<std::string>* log) {
+    if (log)
+        RecordedCanvases()[name] = log;
+    else
+        RecordedCanvases().erase(name);
+}
+
 void RealiseShownControls(WindowImpl& win) {
     if (win.unbuilt == 0) return;
     // In creation order: a container before what it holds.
@@ -740,6 +756,8 @@ std::unique_ptr<Control> MakeControl(WindowImpl& win, const ControlForm& f, Cont
         // at the ratio of the screen the window opens on.
         c->canvas = std::make_unique<Canvas>(std::max(f.w, 1), std::max(f.h, 1));
         c->canvas->SetPixelRatio(win.widget ? win.widget->devicePixelRatioF() : 1.0);
+        const auto recorded = RecordedCanvases().find(f.name);
+        if (recorded != RecordedCanvases().end()) c->canvas->SetRecorder(recorded->second);
     }
     ++win.unbuilt;
     if (!MayWait(f.kind) || c->ChainShown()) c->Realise();

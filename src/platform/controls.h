@@ -71,6 +71,10 @@ struct ControlHandlers {
     std::function<void(int direction)> spin;    // spinner: +1 up (or right), -1 down (or left)
 };
 
+// Tests: whenever a window makes the canvas control of this name, its raster records its drawing
+// into `log` (Canvas::SetRecorder); nullptr forgets the name.
+void RecordCanvasControlForTests(const std::string& name, std::vector<std::string>* log);
+
 class Window;
 struct ControlImpl;
 struct ControlKey;  // only the platform builds controls

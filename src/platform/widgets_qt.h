@@ -130,6 +130,8 @@ struct WindowImpl {
     QSize minimumAsked;
     // Dialogs: the buttons Enter and Esc click.
     std::string okButton, cancelButton;
+    // The level of the drawing that waits (Window::RedrawSoon), -1 when none does.
+    int redrawWaiting = -1;
 
     // The frame's close button: closes unless `closeRequested` says no.
     void AskClose();
@@ -147,6 +149,8 @@ struct WindowImpl {
     void FitOnScreen(bool shrink);
     // Enter and Esc of a dialog; false when the key is not one of them or the window has no use for it.
     bool DialogKey(int key);
+    // Runs the drawing that waits, if any; `level` joins it (-1: only what waits).
+    void RunRedraw(int level = -1);
 };
 
 }  // namespace platform

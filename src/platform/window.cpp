@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -93,6 +95,130 @@ WindowImpl* DialogOwner(const WindowImpl* dialog) {
         if (w->widget == active) activeOne = w;
     }
     return activeOne ? activeOne : MainWindowImpl();
+}
+
+// How many JoinedRedraws are alive.
+int JoinsAlive = 0;
+
+// The open windows by name, read before handlers run that may open or close windows.
+std::vector<std::string> OpenWindowNames() {
+    std::vector<std::string> names;
+    for (auto& open : OpenWindows()) names.push_back(open->Name());
+    return names;
+}
+
+WindowImpl* WindowOfWidget(QWidget* w) {
+    QWidget* top = w ? w->window() : nullptr;
+    for (auto& open : OpenWindows())
+        if (top && open->impl()->widget == top) return open->impl();
+    return nullptr;
+}
+
+WindowImpl* WindowOfSurface(QObject* surface) {
+    for (auto& open : OpenWindows()) {
+        QWidget* w = open->impl()->widget;
+        if (w && w->windowHandle() == surface) return open->impl();
+    }
+    return nullptr;
+}
+
+// Shown and exposed by the window system: what is drawn now is seen.
+bool OnScreen(const WindowImpl& w) {
+    return w.widget && w.widget->isVisible() && !w.widget->isMinimized() && w.widget->windowHandle() &&
+           w.widget->windowHandle()->isExposed();
+}
+
+// Not shown at all: no paint comes to run what waits.
+bool OffScreen(const WindowImpl& w) {
+    return !w.widget || !w.widget->isVisible() || w.widget->isMinimized();
+}
+
+bool AnyRedrawWaits() {
+    for (auto& open : OpenWindows())
+        if (open->impl()->redrawWaiting >= 0) return true;
+    return false;
+}
+
+// Runs the drawings that wait of the open windows that `now` picks.
+template <typename Pick>
+void RunWaitingRedraws(Pick now) {
+    for (const std::string& name : OpenWindowNames())
+        if (Window* w = FindWindow(name))
+            if (w->impl()->redrawWaiting >= 0 && now(*w->impl())) w->impl()->RunRedraw();
+}
+
+// Watches the application's events while a drawing waits: before a window's widgets are painted
+// or take a mouse or key event, the window's drawing runs; when the event loop is about to wait,
+// those of the windows not shown run.
+class RedrawWaiter : public QObject {
+  public:
+    RedrawWaiter() {
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                         [this] {
+                             if (idleDue_ || !AnyRedrawWaits()) return;
+                             idleDue_ = true;
+                             // From a timer, not from inside the dispatcher's own notice; the loop
+                             // does not wait while it is due.
+                             QTimer::singleShot(0, this, [this] {
+                                 idleDue_ = false;
+                                 RunWaitingRedraws(OffScreen);
+                             });
+                         });
+    }
+
+    void Watch() {
+        if (watching_) return;
+        watching_ = true;
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        WindowImpl* w = nullptr;
+        switch (e->type()) {
+            case QEvent::Expose:
+                if (o->isWindowType()) w = WindowOfSurface(o);
+                break;
+            case QEvent::Paint:
+            case QEvent::UpdateRequest:
+                // A window not yet exposed paints nothing: its size may still change before it is.
+                if (o->isWidgetType()) w = WindowOfWidget(static_cast<QWidget*>(o));
+                if (w && !OnScreen(*w)) w = nullptr;
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+                if (o->isWidgetType()) w = WindowOfWidget(static_cast<QWidget*>(o));
+                break;
+            default:
+                return false;
+        }
+        if (w && w->redrawWaiting >= 0) w->RunRedraw();
+        if (!AnyRedrawWaits()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            watching_ = false;
+        }
+        return false;
+    }
+
+  private:
+    bool watching_ = false;
+    bool idleDue_ = false;
+};
+
+// Made with the first drawing asked for; the application owns it.
+RedrawWaiter* Waiter() {
+    static QPointer<RedrawWaiter> waiter;
+    if (!waiter && QCoreApplication::instance()) {
+        waiter = new RedrawWaiter;
+        waiter->setParent(QCoreApplication::instance());
+    }
+    return waiter;
 }
 
 }  // namespace
@@ -332,6 +458,15 @@ void WindowImpl::AskClose() {
     auto ask = self->handlers.closeRequested;
     if (ask && !ask()) return;
     DoClose(true);
+}
+
+void WindowImpl::RunRedraw(int level) {
+    const int asked = std::max(level, redrawWaiting);
+    redrawWaiting = -1;
+    if (asked < 0 || closing || !widget) return;
+    // A copy: the drawing may replace the handler.
+    auto h = self->handlers.redraw;
+    if (h) h(asked);
 }
 
 void WindowImpl::DoClose(bool runHandler) {
@@ -662,6 +797,24 @@ void Window::SetDialogButtons(const std::string& ok, const std::string& cancel) 
     d_->cancelButton = cancel;
 }
 
+void Window::Redraw(int level) {
+    if (JoinsAlive > 0) {
+        RedrawSoon(level);
+        return;
+    }
+    d_->RunRedraw(std::max(level, 0));
+}
+
+void Window::RedrawSoon(int level) {
+    if (d_->closing || !d_->widget) return;
+    d_->redrawWaiting = std::max({d_->redrawWaiting, level, 0});
+    if (RedrawWaiter* w = Waiter()) w->Watch();
+}
+
+bool Window::RedrawWaits() const {
+    return d_->redrawWaiting >= 0;
+}
+
 void Window::BringToFront() {
     if (!d_->widget) return;
     if (d_->widget->isMinimized()) d_->widget->showNormal();
@@ -860,6 +1013,27 @@ void DestroyAllWindows() {
     windows.clear();
     ClosedWindows().clear();
     ClosedControls().clear();
+}
+
+void FinishRedraws() {
+    RunWaitingRedraws([](const WindowImpl&) { return true; });
+}
+
+JoinedRedraws::JoinedRedraws() {
+    ++JoinsAlive;
+}
+
+JoinedRedraws::~JoinedRedraws() {
+    End();
+}
+
+void JoinedRedraws::End() {
+    if (ended_) return;
+    ended_ = true;
+    if (--JoinsAlive > 0) return;
+    // A window not yet on the screen keeps its drawing for its first paint; one not shown, for
+    // the event loop's next wait.
+    RunWaitingRedraws(OnScreen);
 }
 
 }  // namespace platform

@@ -7,7 +7,6 @@
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
-#include "labview/redraw.h"
 #include "platform/window.h"
 #include "shell/lab_window.h"
 #include "shell/preferences.h"
@@ -145,7 +144,9 @@ void OnLabWindowResized() {
         prompt->SetBounds(4, H - 77 - FrameExtraHeight, W - 15 - FrameExtraWidth, 40);
     SetTop(lab_controls::kPromptSign, H - 82 - FrameExtraHeight);
     LayoutLabToolBox();
-    RedrawLab(0);
+    // The sizes the window passes through while it is set up, resized or maximised are drawn
+    // once, at the last.
+    w->RedrawSoon();
 }
 
 void OnLabWindowMoved() {

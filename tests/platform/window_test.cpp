@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -374,6 +377,124 @@ TEST_F(WindowTest, LifecycleHandlersAndState) {
     Window* again = CreateFormWindow(SampleForm());
     EXPECT_NE(again, nullptr);
     EXPECT_EQ(FindWindow("SampleWindow"), again);
+}
+
+// A window's drawing asked for by its geometry waits and runs once, at the highest level asked:
+// before the window is painted or takes the mouse, at FinishRedraws, or joined into a drawing done
+// at once; while redraws are joined, Redraw waits too, and the join's end draws an exposed window.
+TEST_F(WindowTest, AskedDrawingsRunOnceBeforeTheWindowIsSeenOrUsed) {
+    Window* w = CreateFormWindow(SampleForm());
+    std::vector<int> drawn;
+    w->handlers.redraw = [&](int level) { drawn.push_back(level); };
+    w->Show();
+    ProcessEvents();
+    ASSERT_TRUE(w->impl()->widget->windowHandle()->isExposed());
+
+    w->RedrawSoon(0);
+    w->RedrawSoon(1);
+    w->RedrawSoon(0);
+    EXPECT_TRUE(drawn.empty());
+    FinishRedraws();
+    EXPECT_EQ(drawn, (std::vector<int>{1}));
+    FinishRedraws();
+    EXPECT_EQ(drawn.size(), 1u);
+
+    // A drawing done at once answers the one that waits.
+    drawn.clear();
+    w->RedrawSoon(1);
+    w->Redraw(0);
+    FinishRedraws();
+    EXPECT_EQ(drawn, (std::vector<int>{1}));
+
+    // Before the window takes the mouse, what it shows is drawn.
+    drawn.clear();
+    Control& canvas = w->Get("画板");
+    std::vector<std::string> order;
+    w->handlers.redraw = [&](int) { order.push_back("drawn"); };
+    canvas.handlers.mouseDown = [&](const MouseEvent&) { order.push_back("press"); };
+    w->RedrawSoon();
+    canvas.SimulateMouse(Control::SimPress, 5, 5);
+    EXPECT_EQ(order, (std::vector<std::string>{"drawn", "press"}));
+
+    // Before it is painted.
+    order.clear();
+    w->RedrawSoon();
+    w->impl()->widget->repaint();
+    EXPECT_EQ(order, (std::vector<std::string>{"drawn"}));
+
+    // Joined: every Redraw waits, and the last join's end draws once.
+    order.clear();
+    {
+        JoinedRedraws outer;
+        w->Redraw();
+        {
+            JoinedRedraws inner;
+            w->Redraw();
+        }
+        w->Redraw();
+        EXPECT_TRUE(order.empty());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"drawn"}));
+
+    // A closed window's drawing is dropped with it.
+    order.clear();
+    w->RedrawSoon();
+    w->Close();
+    FinishRedraws();
+    ProcessEvents();
+    EXPECT_TRUE(order.empty());
+}
+
+// A window still being set up (shown, not yet exposed) keeps the joined drawing for its first
+// paint, at the size it then has.
+TEST_F(WindowTest, AWindowNotYetExposedDrawsAtItsFirstPaint) {
+    Window* w = CreateFormWindow(SampleForm());
+    std::vector<int> widths;
+    w->handlers.redraw = [&](int) { widths.push_back(w->ClientBounds().width); };
+    {
+        JoinedRedraws joined;
+        w->Show();
+        w->Redraw();
+        w->SetClientSize(380, 280);
+    }
+    EXPECT_TRUE(widths.empty());
+    EXPECT_TRUE(w->RedrawWaits());
+    ProcessEvents();
+    EXPECT_EQ(widths, (std::vector<int>{380}));
+}
+
+// No paint comes to a window that is not shown (never shown, hidden, minimised): what it waits for
+// is drawn once when the event loop next waits for events, and not before.
+TEST_F(WindowTest, AWindowNotShownDrawsWhenTheEventLoopWaits) {
+    Window* w = CreateFormWindow(SampleForm());
+    int drawn = 0;
+    w->handlers.redraw = [&](int) { ++drawn; };
+    auto waitBriefly = [] {
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    for (int state : {-1, int(StateMinimised)}) {
+        SCOPED_TRACE(state);
+        drawn = 0;
+        if (state >= 0) {
+            w->Show();
+            w->SetState(state);
+            ProcessEvents();
+            FinishRedraws();
+            drawn = 0;
+        }
+        {
+            JoinedRedraws joined;
+            w->Redraw();
+            w->RedrawSoon(1);
+        }
+        ProcessEvents();
+        EXPECT_EQ(drawn, 0);
+        waitBriefly();
+        EXPECT_EQ(drawn, 1);
+        EXPECT_FALSE(w->RedrawWaits());
+    }
 }
 
 TEST_F(WindowTest, ModalWindowReturnsWhenClosed) {
