@@ -1767,6 +1767,11 @@ bool StrokedWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) 
                              static_cast<int>(std::floor(top * ratio)) - reach),
                       QPoint(static_cast<int>(std::ceil(right * ratio)) + reach,
                              static_cast<int>(std::ceil(bottom * ratio)) + reach));
+    // One point, or one point repeated: the painter's own (a dot, or nothing at this width).
+    bool moves = false;
+    for (size_t i = 0; i + 1 < points.size() && !moves; ++i)
+        moves = points[i].x != points[i + 1].x || points[i].y != points[i + 1].y;
+    if (!moves) return false;
     thread_local std::vector<QRect> parts;
     DrawableParts(d, whole, parts);
     if (parts.empty()) return true;
@@ -1775,17 +1780,11 @@ bool StrokedWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) 
     thread_local StrokeTiles tiles;
     tiles.Reset(box);
     const auto at = [ratio](const CanvasPoint& p) { return std::pair{p.x * ratio, p.y * ratio}; };
-    bool drawn = false;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         if (points[i].x == points[i + 1].x && points[i].y == points[i + 1].y) continue;
         const auto [ax, ay] = at(points[i]);
         const auto [bx, by] = at(points[i + 1]);
         tiles.Add(Capsule(ax, ay, bx, by), r);
-        drawn = true;
-    }
-    if (!drawn) {  // one point, or one point repeated: a round dot
-        const auto [ax, ay] = at(points[0]);
-        tiles.Add(Capsule(ax, ay, ax, ay), r);
     }
     tiles.Write(Rows(d), parts, ToQRgb(d.penColour) | 0xFF000000);
     return true;
