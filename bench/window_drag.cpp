@@ -400,9 +400,7 @@ struct GridScene {
                      : CanvasOf(board_controls::kWindow, board_controls::kFrontCanvas);
     }
     Point Grab() const {
-        if (house)
-            return {HouseView().grid.left + 30 * 12 + 30,
-                    HouseView().grid.top + 30 * (tiles == 1 ? 11 : 12) + 30};
+        if (house) return {HouseView().grid.left + 30 * 12 + 30, HouseView().grid.top + 30 * (tiles == 1 ? 11 : 12) + 30};
         const GridGeometry grid = BoardGridNow();
         return {grid.left + 30 * 8 + 30, grid.top + 30 * 12 + 30};
     }
