@@ -160,6 +160,52 @@ QRect OpaqueBox(const QImage& image) {
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Kept values by their hash within a budget of bytes: past it, the value used longest ago is
+// dropped first. A redraw uses its values in the same order every time; dropping everything when
+// full would make every value of a redraw that needs more than the budget again.
+template <typename T>
+class KeptByBytes {
+  public:
+    explicit KeptByBytes(size_t most) : most_(most) {}
+    // The value kept under the hash, now the one used last; null when none.
+    T* Find(uint64_t hash) {
+        const auto it = index_.find(hash);
+        if (it == index_.end()) return nullptr;
+        order_.splice(order_.begin(), order_, it->second);
+        return &it->second->value;
+    }
+    void Erase(uint64_t hash) {
+        const auto it = index_.find(hash);
+        if (it == index_.end()) return;
+        bytes_ -= it->second->bytes;
+        order_.erase(it->second);
+        index_.erase(it);
+    }
+    // Keeps the value (none under the hash yet), taking `bytes` of the budget.
+    T& Keep(uint64_t hash, T value, size_t bytes) {
+        while (!order_.empty() && bytes_ + bytes > most_) Erase(order_.back().hash);
+        bytes_ += bytes;
+        order_.push_front(Entry{hash, bytes, std::move(value)});
+        index_.emplace(hash, order_.begin());
+        return order_.front().value;
+    }
+    void Clear() {
+        index_.clear();
+        order_.clear();
+        bytes_ = 0;
+    }
+
+  private:
+    struct Entry {
+        uint64_t hash = 0;
+        size_t bytes = 0;
+        T value;
+    };
+    std::list<Entry> order_;  // the one used last first
+    std::unordered_map<uint64_t, typename std::list<Entry>::iterator> index_;
+    size_t bytes_ = 0, most_;
+};
+
 // Glyphs larger than Qt keeps ready-made (64 device pixels) are filled from their outlines at
 // every drawing: tens of microseconds a glyph, and a scene of large annotations holds hundreds of
 // thousands of glyphs. Their coverage is kept here instead, found once per glyph and fraction of a
@@ -174,13 +220,8 @@ struct GlyphMasks {
         double ratio = 1;
         QRect box;  // device pixels relative to the glyph's pixel; empty: no ink
         std::vector<uchar> coverage;
-        uint64_t hash = 0;
-        size_t bytes = 0;
     };
-    std::list<Mask> order;  // the one used last first
-    std::unordered_map<uint64_t, std::list<Mask>::iterator> index;
-    size_t bytes = 0;
-    static constexpr size_t kMostBytes = size_t{64} << 20;
+    KeptByBytes<Mask> masks{size_t{64} << 20};
 
     // Whether Qt fills the run's glyphs from their outlines at the ratio (its test, with its limit).
     static bool Large(const QRawFont& font, double ratio) {
@@ -193,29 +234,14 @@ struct GlyphMasks {
         for (uint64_t v : {uint64_t{glyph}, static_cast<uint64_t>(fx) << 8 | static_cast<uint64_t>(fy),
                            static_cast<uint64_t>(std::llround(ratio * 4096))})
             h = (h ^ v) * 0x100000001B3ull + (h >> 29);
-        auto it = index.find(h);
-        if (it != index.end()) {
-            const Mask& m = *it->second;
-            if (m.glyph == glyph && m.fx == fx && m.fy == fy && m.ratio == ratio && m.font == font) {
-                order.splice(order.begin(), order, it->second);
-                return *it->second;
-            }
-            Drop(it);
+        if (const Mask* m = masks.Find(h)) {
+            if (m->glyph == glyph && m->fx == fx && m->fy == fy && m->ratio == ratio && m->font == font)
+                return *m;
+            masks.Erase(h);
         }
         Mask made = Make(font, glyph, fx, fy, ratio);
-        made.bytes = sizeof(Mask) + 64 + made.coverage.capacity();
-        while (!order.empty() && bytes + made.bytes > kMostBytes) Drop(index.find(order.back().hash));
-        bytes += made.bytes;
-        made.hash = h;
-        order.push_front(std::move(made));
-        index.emplace(h, order.begin());
-        return order.front();
-    }
-
-    void Drop(std::unordered_map<uint64_t, std::list<Mask>::iterator>::iterator it) {
-        bytes -= it->second->bytes;
-        order.erase(it->second);
-        index.erase(it);
+        const size_t bytes = sizeof(Mask) + 64 + made.coverage.capacity();
+        return masks.Keep(h, std::move(made), bytes);
     }
 
     static Mask Make(const QRawFont& font, quint32 glyph, int fx, int fy, double ratio) {
@@ -329,19 +355,11 @@ struct TextCache {
         // the text, cost memory in proportion to its length.
         std::vector<int> pieceEnds;  // byte offsets, empty for an ordinary line
         std::vector<int> pieceWidths;
-        size_t bytes = 0;  // what it takes in the cache, as BytesOf counted it when it was kept
     };
     std::unordered_map<uint64_t, std::pair<CanvasFont, QFont>> fonts;
-    // The lines, the one used last first, and where each stands by its hash. A redraw writes its
-    // lines in the same order every time: were they more than the cache holds, dropping the whole
-    // cache (or the line used longest ago) whenever it is full would shape every line of every
-    // redraw again. So the cache holds what the lines of a scene within its limits take, and past
-    // that drops the line used longest ago.
-    std::list<Shaped> order;
-    std::unordered_map<uint64_t, std::list<Shaped>::iterator> lines;
-    size_t bytes = 0;  // what the kept lines take, as BytesOf counts it
+    // The lines by their hash: as many as those of a scene within its limits take.
+    KeptByBytes<Shaped> lines{size_t{96} << 20};
 
-    static constexpr size_t kMostBytes = size_t{96} << 20;
     // Bytes of a line shaped whole; a longer one is shaped in pieces of this size.
     static constexpr size_t kPieceBytes = 1024;
     // The most pixels of a line's cell whose ink is found by drawing it on an image.
@@ -370,12 +388,10 @@ struct TextCache {
     // The font's angle is not looked at: only unrotated text is kept.
     const Shaped& Line(const CanvasFont& f, const QFont& font, const std::string& text) {
         const uint64_t h = Mix(FontHash(f), std::hash<std::string_view>{}(text));
-        auto it = lines.find(h);
-        if (it != lines.end() && it->second->text == text && it->second->font == f) {
-            order.splice(order.begin(), order, it->second);
-            return *it->second;
+        if (const Shaped* kept = lines.Find(h)) {
+            if (kept->text == text && kept->font == f) return *kept;
+            lines.Erase(h);
         }
-        if (it != lines.end()) Drop(it);
         Shaped shaped;
         shaped.font = f;
         shaped.text = text;
@@ -391,24 +407,8 @@ struct TextCache {
             // in a large font: seconds, and a file may hold many) takes the spare box instead.
             if (int64_t{shaped.width} * metrics.height() > kMostInkPixels) SpareInk(shaped, metrics);
         }
-        shaped.bytes = BytesOf(shaped);
-        while (!order.empty() && bytes + shaped.bytes > kMostBytes) Drop(lines.find(order.back().hash));
-        bytes += shaped.bytes;
-        order.push_front(std::move(shaped));
-        lines.emplace(h, order.begin());
-        return order.front();
-    }
-
-    void Drop(std::unordered_map<uint64_t, std::list<Shaped>::iterator>::iterator it) {
-        bytes -= it->second->bytes;
-        order.erase(it->second);
-        lines.erase(it);
-    }
-
-    void Clear() {
-        lines.clear();
-        order.clear();
-        bytes = 0;
+        const size_t bytes = BytesOf(shaped);
+        return lines.Keep(h, std::move(shaped), bytes);
     }
 
     // About what a kept line takes in memory: its record, texts, glyph runs and their glyphs.
@@ -539,7 +539,7 @@ bool CachedForm(const CanvasFont& f, const std::string& text) {
 }  // namespace
 
 void ForgetKeptTexts() {
-    Texts().Clear();
+    Texts().lines.Clear();
     Texts().fonts.clear();
 }
 
