@@ -1,6 +1,10 @@
 #pragma once
 // The annotations, arrows and pen drawings a crowded scene of the board or the household carries
-// besides its parts: six of each, in rows that start at the given heights.
+// besides its parts: six of each, in rows that start at the given heights. And the costliest drawn
+// items within the limits.
+#include <algorithm>
+#include <cstdint>
+
 #include "model/records.h"
 #include "platform/list.h"
 
@@ -30,4 +34,49 @@ inline void AddDrawnItems(List<Annotation>& annotations, List<Arrow>& arrows, Li
         d.strokes.Append(s);
         drawings.Append(d);
     }
+}
+
+// The costliest drawn items a scene within its limits holds, all in a view of width x height:
+// 10,000 annotations of one line of 32 CJK characters (96 bytes) at 72 points, 960 KB of text
+// (the text limit is 1 MiB), or one pen drawing of 100,000 points at width 100 (the points' and
+// the pen width's limits) walking at random over the view. The characters come from 2,000 common
+// ones, as a class's notes would; the walk moves up to 7 pixels a step.
+enum class LargestItems { Annotations, PenDrawing };
+
+inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>& drawings,
+                                 LargestItems which, int width, int height) {
+    uint32_t seed = 7;
+    const auto next = [&seed](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % below);
+    };
+    if (which == LargestItems::Annotations) {
+        for (int i = 0; i < 10000; ++i) {
+            Annotation a;
+            a.left = next(static_cast<uint32_t>(width) + 100) - 100;
+            a.top = next(static_cast<uint32_t>(height) + 40) - 40;
+            a.lineHeight = 96;
+            a.font.size = 72;
+            for (int k = 0; k < 32; ++k) {
+                const int c = 0x4E00 + next(2000);  // three bytes of UTF-8
+                a.text += static_cast<char>(0xE0 | (c >> 12));
+                a.text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                a.text += static_cast<char>(0x80 | (c & 0x3F));
+            }
+            annotations.Append(a);
+        }
+        return;
+    }
+    PenDrawing d;
+    PenStroke s;
+    s.width = 100;
+    s.colour = 0x0000FF;
+    int x = width / 2, y = height / 2;
+    for (int i = 0; i < 100000; ++i) {
+        x = std::clamp(x + next(15) - 7, 0, width);
+        y = std::clamp(y + next(15) - 7, 0, height);
+        s.points.Append({x, y});
+    }
+    d.strokes.Append(s);
+    drawings.Append(d);
 }

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "analysis/lab_analysis.h"
+#include "drawn_items.h"
 #include "lab_bench_main.h"
 #include "labview/lab_port.h"
 #include "labview/redraw.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/canvas.h"
+#include "single_calls.h"
 
 namespace {
 
@@ -157,6 +159,29 @@ BENCHMARK(BM_RedrawLab)
         std::sort(s.begin(), s.end());
         return s[s.size() / 2];
     });
+
+// The lab of the costliest drawn items within the limits (drawn_items.h), all in view: each
+// repetition is one whole redraw, the first redraw (texts laid out, glyphs filled) left out.
+void BM_RedrawLabLargestItems(benchmark::State& state) {
+    static int64_t built = -1;
+    static platform::Canvas back(1200, 800), front(1200, 800);
+    if (built != state.range(0)) {
+        LabScene = Scene();
+        AddLargestDrawnItems(LabScene.annotations, LabScene.penDrawings,
+                             static_cast<LargestItems>(state.range(0)), 1200, 800);
+        RestoreDerivedState(Editor::Lab);
+        RunLabAnalysis();
+        LabBackCanvas = &back;
+        LabFrontCanvas = &front;
+        RedrawLab(1);
+        built = state.range(0);
+    }
+    TimeRedraws(state, back, front);
+}
+BENCHMARK(BM_RedrawLabLargestItems)
+    ->Arg(static_cast<int>(LargestItems::Annotations))
+    ->Arg(static_cast<int>(LargestItems::PenDrawing))
+    ->Apply([](benchmark::internal::Benchmark* b) { SingleCalls(b, 5, benchmark::kMillisecond); });
 
 }  // namespace
 

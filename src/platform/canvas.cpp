@@ -7,10 +7,16 @@
 #include <QPolygon>
 #include <QStringList>
 #include <QTextLayout>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <list>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -154,6 +160,180 @@ QRect OpaqueBox(const QImage& image) {
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Kept values by their hash within a budget of bytes: past it, the value used longest ago is
+// dropped first. A redraw uses its values in the same order every time; dropping everything when
+// full would make every value of a redraw that needs more than the budget again.
+template <typename T>
+class KeptByBytes {
+  public:
+    explicit KeptByBytes(size_t most) : most_(most) {}
+    // The value kept under the hash, now the one used last; null when none.
+    T* Find(uint64_t hash) {
+        const auto it = index_.find(hash);
+        if (it == index_.end()) return nullptr;
+        order_.splice(order_.begin(), order_, it->second);
+        return &it->second->value;
+    }
+    void Erase(uint64_t hash) {
+        const auto it = index_.find(hash);
+        if (it == index_.end()) return;
+        bytes_ -= it->second->bytes;
+        order_.erase(it->second);
+        index_.erase(it);
+    }
+    // Keeps the value (none under the hash yet), taking `bytes` of the budget.
+    T& Keep(uint64_t hash, T value, size_t bytes) {
+        while (!order_.empty() && bytes_ + bytes > most_) Erase(order_.back().hash);
+        bytes_ += bytes;
+        order_.push_front(Entry{hash, bytes, std::move(value)});
+        index_.emplace(hash, order_.begin());
+        return order_.front().value;
+    }
+    void Clear() {
+        index_.clear();
+        order_.clear();
+        bytes_ = 0;
+    }
+
+  private:
+    struct Entry {
+        uint64_t hash = 0;
+        size_t bytes = 0;
+        T value;
+    };
+    std::list<Entry> order_;  // the one used last first
+    std::unordered_map<uint64_t, typename std::list<Entry>::iterator> index_;
+    size_t bytes_ = 0, most_;
+};
+
+// Glyphs larger than Qt keeps ready-made (64 device pixels) are filled from their outlines at
+// every drawing: tens of microseconds a glyph, and a scene of large annotations holds hundreds of
+// thousands of glyphs. Their coverage is kept here instead, found once per glyph and fraction of a
+// pixel by the same fill (the glyph drawn alone on a transparent image), and blended as the fill
+// blends. A run's glyphs blend one after the other where the fill blends their outlines as one:
+// glyphs that share a pixel (rare: a tight pair, a combining mark) may differ there by a shade.
+struct GlyphMasks {
+    struct Mask {
+        QRawFont font;
+        quint32 glyph = 0;
+        int fx = 0, fy = 0;  // where the glyph stands within its device pixel, in 64ths
+        double ratio = 1;
+        QRect box;  // device pixels relative to the glyph's pixel; empty: no ink
+        std::vector<uchar> coverage;
+    };
+    KeptByBytes<Mask> masks{size_t{64} << 20};
+
+    // Whether Qt fills the run's glyphs from their outlines at the ratio (its test, with its limit).
+    static bool Large(const QRawFont& font, double ratio) {
+        const double size = font.pixelSize() * ratio;
+        return size * size > 64.0 * 64.0;
+    }
+
+    const Mask& Get(const QRawFont& font, quint32 glyph, int fx, int fy, double ratio) {
+        uint64_t h = qHash(font);
+        for (uint64_t v : {uint64_t{glyph}, static_cast<uint64_t>(fx) << 8 | static_cast<uint64_t>(fy),
+                           static_cast<uint64_t>(std::llround(ratio * 4096))})
+            h = (h ^ v) * 0x100000001B3ull + (h >> 29);
+        if (const Mask* m = masks.Find(h)) {
+            if (m->glyph == glyph && m->fx == fx && m->fy == fy && m->ratio == ratio && m->font == font)
+                return *m;
+            masks.Erase(h);
+        }
+        Mask made = Make(font, glyph, fx, fy, ratio);
+        const size_t bytes = sizeof(Mask) + 64 + made.coverage.capacity();
+        return masks.Keep(h, std::move(made), bytes);
+    }
+
+    static Mask Make(const QRawFont& font, quint32 glyph, int fx, int fy, double ratio) {
+        Mask m;
+        m.font = font;
+        m.glyph = glyph;
+        m.fx = fx;
+        m.fy = fy;
+        m.ratio = ratio;
+        // The outline's box in device pixels with a quarter of its size to spare, then, when the
+        // ink reaches that image's edge, twice its size.
+        const QRectF outline = font.boundingRect(glyph);
+        const int size = static_cast<int>(std::ceil(font.pixelSize() * ratio));
+        const QRect near = QRectF(outline.left() * ratio, outline.top() * ratio, outline.width() * ratio,
+                                  outline.height() * ratio)
+                               .toAlignedRect()
+                               .adjusted(-size / 4 - 4, -size / 4 - 4, size / 4 + 4, size / 4 + 4);
+        if (!Fill(m, near)) Fill(m, near.adjusted(-2 * size, -2 * size, 2 * size, 2 * size));
+        return m;
+    }
+
+    // The glyph filled on a transparent image covering `area` (device pixels around the glyph's
+    // pixel); false when its ink reaches the image's edge.
+    static bool Fill(Mask& m, const QRect& area) {
+        QImage scratch(area.size(), QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(Qt::transparent);
+        {
+            QPainter p(&scratch);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setPen(Qt::black);
+            p.scale(m.ratio, m.ratio);
+            QGlyphRun run;
+            run.setRawFont(m.font);
+            run.setGlyphIndexes({m.glyph});
+            run.setPositions({QPointF(0, 0)});
+            const QPointF at(-area.left() + m.fx / 64.0, -area.top() + m.fy / 64.0);
+            p.drawGlyphRun(QPointF(at.x() / m.ratio, at.y() / m.ratio), run);
+        }
+        const QRect drawn = OpaqueBox(scratch);
+        m.coverage.clear();
+        m.box = QRect();
+        if (drawn.isEmpty()) return true;
+        if (drawn.left() == 0 || drawn.top() == 0 || drawn.right() == scratch.width() - 1 ||
+            drawn.bottom() == scratch.height() - 1)
+            return false;
+        m.box = drawn.translated(area.topLeft());
+        m.coverage.resize(static_cast<size_t>(drawn.width()) * static_cast<size_t>(drawn.height()));
+        uchar* to = m.coverage.data();
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+            for (int x = drawn.left(); x <= drawn.right(); ++x) *to++ = static_cast<uchar>(qAlpha(row[x]));
+        }
+        return true;
+    }
+};
+
+GlyphMasks& Masks() {
+    static GlyphMasks masks;
+    return masks;
+}
+
+// The device pixel a glyph at (x, y) device pixels stands in, and where within it, in 64ths, to a
+// quarter of a pixel: a line's advances are fractions of a pixel (a glyph of 96 pixels advances
+// 95 63/64), and kept at every 64th each glyph would be kept 64 times. A quarter of a pixel is
+// what Qt's own ready-made glyphs are kept to.
+struct GlyphPlace {
+    int64_t x = 0, y = 0;
+    int fx = 0, fy = 0;
+};
+GlyphPlace PlaceOf(double x, double y) {
+    GlyphPlace g;
+    const int64_t sx = std::llround(x * 4), sy = std::llround(y * 4);
+    g.x = sx >> 2;  // toward minus infinity
+    g.y = sy >> 2;
+    g.fx = static_cast<int>(sx & 3) * 16;
+    g.fy = static_cast<int>(sy & 3) * 16;
+    return g;
+}
+
+// Calls `f` with each glyph's mask of a run drawn from masks, and the device pixel it stands in,
+// the run's origin at (x, y) canvas pixels.
+template <typename F>
+void ForEachMask(const QGlyphRun& run, double x, double y, double ratio, F&& f) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+        const GlyphPlace at = PlaceOf((x + positions[i].x()) * ratio, (y + positions[i].y()) * ratio);
+        f(Masks().Get(font, glyphs[i], at.fx, at.fy, ratio), at);
+    }
+}
+
 // Fonts and shaped lines of text, shared by every canvas. A redraw writes the same few texts (the
 // labels, the readings) in the same few fonts every time; making the font and shaping the text
 // were most of its cost. Drawing a shaped line puts the same pixels as drawing the text. Both are
@@ -177,9 +357,9 @@ struct TextCache {
         std::vector<int> pieceWidths;
     };
     std::unordered_map<uint64_t, std::pair<CanvasFont, QFont>> fonts;
-    std::unordered_map<uint64_t, Shaped> lines;
+    // The lines by their hash: as many as those of a scene within its limits take.
+    KeptByBytes<Shaped> lines{size_t{96} << 20};
 
-    static constexpr size_t kMostLines = 8192;
     // Bytes of a line shaped whole; a longer one is shaped in pieces of this size.
     static constexpr size_t kPieceBytes = 1024;
     // The most pixels of a line's cell whose ink is found by drawing it on an image.
@@ -208,10 +388,10 @@ struct TextCache {
     // The font's angle is not looked at: only unrotated text is kept.
     const Shaped& Line(const CanvasFont& f, const QFont& font, const std::string& text) {
         const uint64_t h = Mix(FontHash(f), std::hash<std::string_view>{}(text));
-        auto it = lines.find(h);
-        if (it != lines.end() && it->second.text == text && it->second.font == f) return it->second;
-        if (it != lines.end()) lines.erase(it);
-        if (lines.size() >= kMostLines) lines.clear();
+        if (const Shaped* kept = lines.Find(h)) {
+            if (kept->text == text && kept->font == f) return *kept;
+            lines.Erase(h);
+        }
         Shaped shaped;
         shaped.font = f;
         shaped.text = text;
@@ -227,7 +407,17 @@ struct TextCache {
             // in a large font: seconds, and a file may hold many) takes the spare box instead.
             if (int64_t{shaped.width} * metrics.height() > kMostInkPixels) SpareInk(shaped, metrics);
         }
-        return lines.emplace(h, std::move(shaped)).first->second;
+        const size_t bytes = BytesOf(shaped);
+        return lines.Keep(h, std::move(shaped), bytes);
+    }
+
+    // About what a kept line takes in memory: its record, texts, glyph runs and their glyphs.
+    static size_t BytesOf(const Shaped& shaped) {
+        size_t glyphs = 0;
+        for (const QGlyphRun& run : shaped.runs) glyphs += static_cast<size_t>(run.glyphIndexes().size());
+        return sizeof(Shaped) + 64 + shaped.text.capacity() + shaped.font.face.capacity() +
+               384 * static_cast<size_t>(shaped.runs.size()) + 20 * glyphs +
+               8 * (shaped.pieceEnds.capacity() + shaped.pieceWidths.capacity());
     }
 
     static QList<QGlyphRun> ShapedRuns(const QFont& font, const QString& q) {
@@ -283,22 +473,55 @@ struct TextCache {
 
     // The box of the pixels the glyphs cover, found by drawing them once on a transparent image
     // with room to spare on every side, and widened by two pixels for the glyph forms of other
-    // rasters (subpixel glyphs reach a pixel further).
+    // rasters (subpixel glyphs reach a pixel further). The image is first the box the font gives
+    // the glyphs' outlines with a quarter of a line to spare (a synthetic bold or slant, hinting);
+    // only when the ink reaches its edge is the line drawn again with twice its height to spare.
+    // An image of the whole cell with that room cost far more than the glyphs (a line at 72 points
+    // filled and searched 700,000 pixels), for every line that is first drawn.
     static QRect InkOf(const Shaped& shaped, const QFontMetrics& metrics) {
+        // Large glyphs are drawn from their kept coverage, whose boxes are their ink.
+        bool large = !shaped.runs.isEmpty();
+        for (const QGlyphRun& run : shaped.runs) large = large && GlyphMasks::Large(run.rawFont(), 1);
+        if (large) {
+            QRect ink;
+            for (const QGlyphRun& run : shaped.runs)
+                ForEachMask(run, 0, shaped.ascent, 1,
+                            [&ink](const GlyphMasks::Mask& m, const GlyphPlace& at) {
+                                if (!m.box.isEmpty())
+                                    ink |= m.box.translated(static_cast<int>(at.x), static_cast<int>(at.y));
+                            });
+            return ink.isEmpty() ? QRect() : ink.adjusted(-2, -2, 2, 2);
+        }
+        QRectF outlines;
+        for (const QGlyphRun& run : shaped.runs) outlines |= run.boundingRect();
+        const int spare = metrics.height() / 4 + 8;
+        const QRect near =
+            outlines.toAlignedRect().translated(0, shaped.ascent).adjusted(-spare, -spare, spare, spare);
+        if (std::optional<QRect> ink = InkWithin(shaped, near)) return *ink;
         const int margin = 2 * metrics.height() + 8;
-        QImage scratch(shaped.width + 2 * margin, metrics.height() + 2 * margin,
-                       QImage::Format_ARGB32_Premultiplied);
+        return InkWithin(shaped,
+                         QRect(-margin, -margin, shaped.width + 2 * margin, metrics.height() + 2 * margin))
+            .value_or(QRect());
+    }
+
+    // The ink drawn on an image that covers `area` (relative to the text's top left); nothing when
+    // it reaches the image's edge, where it may go on beyond it.
+    static std::optional<QRect> InkWithin(const Shaped& shaped, const QRect& area) {
+        QImage scratch(area.size(), QImage::Format_ARGB32_Premultiplied);
         scratch.fill(Qt::transparent);
         {
             QPainter p(&scratch);
             p.setRenderHint(QPainter::TextAntialiasing, true);
             p.setPen(Qt::black);
             for (const QGlyphRun& run : shaped.runs)
-                p.drawGlyphRun(QPointF(margin, margin + shaped.ascent), run);
+                p.drawGlyphRun(QPointF(-area.left(), shaped.ascent - area.top()), run);
         }
         const QRect drawn = OpaqueBox(scratch);
         if (drawn.isEmpty()) return QRect();
-        return drawn.translated(-margin, -margin).adjusted(-2, -2, 2, 2);
+        if (drawn.left() == 0 || drawn.top() == 0 || drawn.right() == scratch.width() - 1 ||
+            drawn.bottom() == scratch.height() - 1)
+            return std::nullopt;
+        return drawn.translated(area.topLeft()).adjusted(-2, -2, 2, 2);
     }
 };
 
@@ -316,7 +539,7 @@ bool CachedForm(const CanvasFont& f, const std::string& text) {
 }  // namespace
 
 void ForgetKeptTexts() {
-    Texts().lines.clear();
+    Texts().lines.Clear();
     Texts().fonts.clear();
 }
 
@@ -1357,11 +1580,224 @@ bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) 
 
 }  // namespace
 
+namespace {
+
+// The widest pen the editors draw with (their lists offer 1 to 10); a file may hold strokes up to
+// 100 wide, which are stroked below.
+constexpr int kWidestPainterPen = 10;
+
+// A segment of a wide line and the pen's half width: the pixels whose centres lie within the half
+// width of the segment (a round cap at either end), in device pixels.
+struct Capsule {
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    double ux = 0, uy = 0, length = 0;  // the unit direction from a to b, and the length
+    Capsule(double x1, double y1, double x2, double y2) : ax(x1), ay(y1), bx(x2), by(y2) {
+        length = std::hypot(bx - ax, by - ay);
+        if (length > 0) ux = (bx - ax) / length, uy = (by - ay) / length;
+    }
+    // The columns whose centres it covers on the row whose centres lie at yc: false when none.
+    bool Span(double r, double yc, int& left, int& right) const {
+        double l = HUGE_VAL, h = -HUGE_VAL;
+        const auto disc = [&](double cx, double cy) {
+            const double dy = yc - cy;
+            if (std::abs(dy) > r) return;
+            const double w = std::sqrt(r * r - dy * dy);
+            l = std::min(l, cx - w);
+            h = std::max(h, cx + w);
+        };
+        disc(ax, ay);
+        disc(bx, by);
+        if (length > 0) {
+            // Along the segment within 0..length and across it within -r..r, for x - ax as e.
+            const double ey = yc - ay;
+            double lo = -HUGE_VAL, hi = HUGE_VAL;
+            bool inside = true;
+            const auto within = [&](double k, double c, double from, double to) {
+                if (k == 0) {
+                    inside = inside && c >= from && c <= to;
+                    return;
+                }
+                double e1 = (from - c) / k, e2 = (to - c) / k;
+                if (e1 > e2) std::swap(e1, e2);
+                lo = std::max(lo, e1);
+                hi = std::min(hi, e2);
+            };
+            within(ux, ey * uy, 0, length);
+            within(uy, -ey * ux, -r, r);
+            if (inside && lo <= hi) {
+                l = std::min(l, ax + lo);
+                h = std::max(h, ax + hi);
+            }
+        }
+        if (!(l <= h)) return false;
+        const double from = std::ceil(l - 0.5), to = std::floor(h - 0.5);
+        if (from > to) return false;
+        left = static_cast<int>(std::max(from, -1e9));
+        right = static_cast<int>(std::min(to, 1e9));
+        return true;
+    }
+};
+
+// What a wide stroke covers, in tiles of 32 x 32 pixels of the box it is drawn in: none, some (a
+// mask of 32 bits for each row) or all. A tile covered whole is passed over by every segment after:
+// a stroke of 100,000 points scribbled over the canvas covers each pixel thousands of times, and
+// its cost then grows with its length, not with the area of its segments.
+class StrokeTiles {
+  public:
+    void Reset(const QRect& box) {
+        box_ = box;
+        across_ = (box.width() + 31) / 32;
+        down_ = (box.height() + 31) / 32;
+        state_.assign(static_cast<size_t>(across_) * static_cast<size_t>(down_), -1);
+        rows_.clear();
+    }
+
+    void Add(const Capsule& c, double r) {
+        const double top = std::min(c.ay, c.by) - r, bottom = std::max(c.ay, c.by) + r;
+        const double left = std::min(c.ax, c.bx) - r, right = std::max(c.ax, c.bx) + r;
+        if (right < box_.left() || left > box_.right() + 1 || bottom < box_.top() || top > box_.bottom() + 1)
+            return;
+        const int firstRow = std::max(box_.top(), static_cast<int>(std::max(std::ceil(top - 0.5), -1e9)));
+        const int lastRow =
+            std::min(box_.bottom(), static_cast<int>(std::min(std::floor(bottom - 0.5), 1e9)));
+        for (int band = (firstRow - box_.top()) / 32;
+             firstRow <= lastRow && band <= (lastRow - box_.top()) / 32; ++band) {
+            const int y0 = std::max(firstRow, box_.top() + 32 * band);
+            const int y1 = std::min(lastRow, box_.top() + 32 * band + 31);
+            // The capsule is convex: within the band it reaches no further left or right than on
+            // the band's first and last rows or at its ends' widest points.
+            int from = INT_MAX, to = INT_MIN, l = 0, h = 0;
+            for (int y : {y0, y1})
+                if (c.Span(r, y + 0.5, l, h)) from = std::min(from, l), to = std::max(to, h);
+            for (const auto& [cx, cy] : {std::pair{c.ax, c.ay}, std::pair{c.bx, c.by}})
+                if (cy >= y0 + 0.5 && cy <= y1 + 0.5) {
+                    from = std::min(from, static_cast<int>(std::max(std::ceil(cx - r - 0.5), -1e9)));
+                    to = std::max(to, static_cast<int>(std::min(std::floor(cx + r - 0.5), 1e9)));
+                }
+            from = std::max(from, box_.left());
+            to = std::min(to, box_.right());
+            if (from > to) continue;
+            const int firstTile = (from - box_.left()) / 32, lastTile = (to - box_.left()) / 32;
+            bool open = false;
+            for (int t = firstTile; t <= lastTile && !open; ++t) open = State(t, band) != kFull;
+            if (!open) continue;
+            for (int y = y0; y <= y1; ++y) {
+                if (!c.Span(r, y + 0.5, l, h)) continue;
+                l = std::max(l, box_.left());
+                h = std::min(h, box_.right());
+                for (int t = (l - box_.left()) / 32; l <= h && t <= (h - box_.left()) / 32; ++t) {
+                    if (State(t, band) == kFull) continue;
+                    const int tileLeft = box_.left() + 32 * t;
+                    const int a = std::max(l, tileLeft) - tileLeft, b = std::min(h, tileLeft + 31) - tileLeft;
+                    const uint32_t bits =
+                        (b == 31 ? ~uint32_t{0} : (uint32_t{1} << (b + 1)) - 1) & ~((uint32_t{1} << a) - 1);
+                    Cover(t, band, y - (box_.top() + 32 * band), bits);
+                }
+            }
+        }
+    }
+
+    // Writes what is covered within the parts.
+    void Write(const Rows& rows, const std::vector<QRect>& parts, QRgb colour) const {
+        for (int band = 0; band < down_; ++band)
+            for (int t = 0; t < across_; ++t) {
+                const int32_t s = state_[Index(t, band)];
+                if (s == kNone) continue;
+                const QRect tile = QRect(box_.left() + 32 * t, box_.top() + 32 * band, 32, 32) & box_;
+                if (s == kFull) {
+                    FillParts(rows, parts, tile, colour);
+                    continue;
+                }
+                for (int y = 0; y < tile.height(); ++y) {
+                    uint32_t bits = rows_[static_cast<size_t>(s) + static_cast<size_t>(y)];
+                    while (bits != 0) {
+                        const int a = std::countr_zero(bits);
+                        const int n = std::countr_one(bits >> a);
+                        FillParts(rows, parts, QRect(tile.left() + a, tile.top() + y, n, 1), colour);
+                        bits = n + a >= 32 ? 0 : bits & ~(((uint32_t{1} << n) - 1) << a);
+                    }
+                }
+            }
+    }
+
+  private:
+    static constexpr int32_t kNone = -1, kFull = -2;  // else the first of the tile's rows
+    size_t Index(int t, int band) const {
+        return static_cast<size_t>(band) * static_cast<size_t>(across_) + static_cast<size_t>(t);
+    }
+    int32_t State(int t, int band) const { return state_[Index(t, band)]; }
+    void Cover(int t, int band, int row, uint32_t bits) {
+        int32_t& s = state_[Index(t, band)];
+        if (s == kNone) {
+            s = static_cast<int32_t>(rows_.size());
+            rows_.resize(rows_.size() + 32, 0);
+        }
+        uint32_t* tile = rows_.data() + s;
+        tile[row] |= bits;
+        if (tile[row] != ~uint32_t{0}) return;
+        // Full when every row of the tile within the box is.
+        const int height = std::min(32, box_.bottom() + 1 - (box_.top() + 32 * band));
+        const int width = std::min(32, box_.right() + 1 - (box_.left() + 32 * t));
+        const uint32_t all = width == 32 ? ~uint32_t{0} : (uint32_t{1} << width) - 1;
+        for (int y = 0; y < height; ++y)
+            if ((tile[y] & all) != all) return;
+        s = kFull;
+    }
+
+    QRect box_;
+    int across_ = 0, down_ = 0;
+    std::vector<int32_t> state_;
+    std::vector<uint32_t> rows_;
+};
+
+// A solid polyline of a pen wider than the editors offer, without antialiasing, stroked as the
+// union of its segments with round caps (which is what round joins and caps make of a polyline):
+// the pixels whose centres lie within half the pen's width of it, as the painter's stroker covers
+// them but for a pixel here and there on the round edges, where the stroker draws polygons. The
+// stroker's cost grows with the area of every segment, seconds for a stroke of 100,000 points of
+// width 100 drawn over the canvas.
+bool StrokedWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
+    if (d.penType != PenSolid || d.penWidth <= kWidestPainterPen || d.antialias || points.empty())
+        return false;
+    if (d.clipped && d.ratio != 1) return false;  // the clip is in canvas pixels
+    const double ratio = d.ratio, r = d.penWidth * ratio / 2;
+    const auto [left, top, right, bottom] = BoundsOf(points);
+    const int reach = static_cast<int>(std::ceil(r)) + 1;
+    const QRect whole(QPoint(static_cast<int>(std::floor(left * ratio)) - reach,
+                             static_cast<int>(std::floor(top * ratio)) - reach),
+                      QPoint(static_cast<int>(std::ceil(right * ratio)) + reach,
+                             static_cast<int>(std::ceil(bottom * ratio)) + reach));
+    // One point, or one point repeated: the painter's own (a dot, or nothing at this width).
+    bool moves = false;
+    for (size_t i = 0; i + 1 < points.size() && !moves; ++i)
+        moves = points[i].x != points[i + 1].x || points[i].y != points[i + 1].y;
+    if (!moves) return false;
+    thread_local std::vector<QRect> parts;
+    DrawableParts(d, whole, parts);
+    if (parts.empty()) return true;
+    QRect box;
+    for (const QRect& part : parts) box |= part;
+    thread_local StrokeTiles tiles;
+    tiles.Reset(box);
+    const auto at = [ratio](const CanvasPoint& p) { return std::pair{p.x * ratio, p.y * ratio}; };
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        if (points[i].x == points[i + 1].x && points[i].y == points[i + 1].y) continue;
+        const auto [ax, ay] = at(points[i]);
+        const auto [bx, by] = at(points[i + 1]);
+        tiles.Add(Capsule(ax, ay, bx, by), r);
+    }
+    tiles.Write(Rows(d), parts, ToQRgb(d.penColour) | 0xFF000000);
+    return true;
+}
+
+}  // namespace
+
 void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
     if (d_->recorder) Record("Polyline(" + PointsText(points) + ")");
     if (points.empty() || d_->penType == PenNull) return;
     if (PointsMissClip(*d_, points, false)) return Untouched(*d_);
-    if (WroteSquarePolyline(*d_, points) || WroteWidePolyline(*d_, points)) {
+    if (WroteSquarePolyline(*d_, points) || WroteWidePolyline(*d_, points) ||
+        StrokedWidePolyline(*d_, points)) {
         d_->Changed();
         return;
     }
@@ -1711,11 +2147,110 @@ QRect DrawableBox(CanvasData& d) {
     return d.clipped ? d.Image().rect() & d.clip : d.Image().rect();
 }
 
+// The outline fill's blend of an opaque colour over a pixel where it covers `a` of 1 to 254 parts of
+// 255: each channel c * a + d * (255 - a), each product divided by 255 as the painter rounds.
+inline QRgb BlendCoverage(QRgb colour, QRgb under, uint a) {
+    const auto times = [](uint x, uint by) {
+        uint t = (x & 0xff00ff) * by;
+        t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        uint u = ((x >> 8) & 0xff00ff) * by;
+        u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+        return u | t;
+    };
+    return times(colour, a) + times(under, 255 - a);
+}
+
+// BlendCoverage over eight pixels, each with its own coverage (0 and 255 included, which leave the
+// pixel and write the colour).
+inline void BlendEight(QRgb* out, const uchar* a, QRgb colour) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
+    const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
+    // x * by / 255 in each 16-bit lane, rounded as BlendCoverage rounds.
+    const auto times = [&](__m128i x, __m128i by) {
+        __m128i t = _mm_mullo_epi16(x, by);
+        t = _mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half);
+        return _mm_srli_epi16(t, 8);
+    };
+    for (int k = 0; k < 8; k += 4) {
+        uint32_t four;
+        std::memcpy(&four, a + k, 4);
+        __m128i cover = _mm_cvtsi32_si128(static_cast<int>(four));
+        cover = _mm_unpacklo_epi8(cover, cover);
+        cover = _mm_unpacklo_epi16(cover, cover);  // each coverage in its pixel's four bytes
+        const __m128i lowCover = _mm_unpacklo_epi8(cover, zero), highCover = _mm_unpackhi_epi8(cover, zero);
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + k));
+        const __m128i low = _mm_add_epi16(
+            times(c, lowCover), times(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, lowCover)));
+        const __m128i high = _mm_add_epi16(
+            times(c, highCover), times(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, highCover)));
+        // Each channel's two products add up to 255 at most: nothing saturates.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(low, high));
+    }
+#else
+    for (int k = 0; k < 8; ++k)
+        if (a[k] != 0) out[k] = a[k] == 255 ? colour : BlendCoverage(colour, out[k], a[k]);
+#endif
+}
+
+// Blends a glyph's kept coverage at its device pixel `at` within the drawable parts of the raster.
+void BlendMask(CanvasData& d, const GlyphMasks::Mask& m, const GlyphPlace& at, QRgb colour) {
+    if (m.box.isEmpty()) return;
+    const int64_t left = at.x + m.box.left(), top = at.y + m.box.top();
+    const QRect& raster = d.Image().rect();
+    if (left > raster.right() || top > raster.bottom() || left + m.box.width() <= 0 ||
+        top + m.box.height() <= 0)
+        return;
+    const QRect placed(static_cast<int>(left), static_cast<int>(top), m.box.width(), m.box.height());
+    const Rows rows(d);
+    ForEachDrawable(d, placed, [&](const QRect& part) {
+        const int width = part.width();
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            QRgb* out = reinterpret_cast<QRgb*>(rows.bits + rows.stride * y) + part.left();
+            const uchar* a = m.coverage.data() + static_cast<size_t>(y - placed.top()) * m.box.width() +
+                             (part.left() - placed.left());
+            int x = 0;
+            // Eight pixels at a time where they are all uncovered or all covered: most of a large
+            // glyph's box is one or the other.
+            for (; x + 8 <= width; x += 8) {
+                uint64_t eight;
+                std::memcpy(&eight, a + x, 8);
+                if (eight == 0) continue;
+                if (eight == ~uint64_t{0}) {
+                    std::fill(out + x, out + x + 8, colour);
+                    continue;
+                }
+                BlendEight(out + x, a + x, colour);
+            }
+            for (; x < width; ++x)
+                if (a[x] != 0) out[x] = a[x] == 255 ? colour : BlendCoverage(colour, out[x], a[x]);
+        }
+    });
+}
+
+// Draws glyph runs with their origin at (x, baseline) canvas pixels in the text colour: large
+// glyphs from their kept coverage, the others by the painter.
+void DrawRuns(CanvasData& d, double x, double baseline, const QList<QGlyphRun>& runs) {
+    QPainter* painter = nullptr;
+    for (const QGlyphRun& run : runs) {
+        if (GlyphMasks::Large(run.rawFont(), d.ratio)) {
+            const QRgb colour = ToQRgb(d.textColour) | 0xFF000000;
+            ForEachMask(run, x, baseline, d.ratio, [&](const GlyphMasks::Mask& m, const GlyphPlace& at) {
+                BlendMask(d, m, at, colour);
+            });
+            continue;
+        }
+        if (!painter) {
+            painter = &d.Painter();
+            painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter->setPen(ToQColor(d.textColour));
+        }
+        painter->drawGlyphRun(QPointF(x, baseline), run);
+    }
+}
+
 // Draws a long line's pieces that can fall on the drawable box, each shaped on its own.
 void WritePieces(CanvasData& d, int x, int y, const TextCache::Shaped& shaped, const QRect& drawable) {
-    QPainter& p = d.Painter();
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setPen(ToQColor(d.textColour));
     const int reach = shaped.ascent * 2 + 16;  // a glyph's overhang past its advance, at most
     int64_t left = x;
     size_t from = 0;
@@ -1725,8 +2260,7 @@ void WritePieces(CanvasData& d, int x, int y, const TextCache::Shaped& shaped, c
         if (right + reach >= drawable.left() && left - reach <= drawable.right()) {
             const QString piece =
                 QString::fromUtf8(shaped.text.data() + from, static_cast<qsizetype>(to - from));
-            for (const QGlyphRun& run : TextCache::ShapedRuns(d.Font(), piece))
-                p.drawGlyphRun(QPointF(static_cast<qreal>(left), y + shaped.ascent), run);
+            DrawRuns(d, static_cast<double>(left), y + shaped.ascent, TextCache::ShapedRuns(d.Font(), piece));
         }
         if (left - reach > drawable.right()) break;
         left = right;
@@ -1743,6 +2277,13 @@ void WriteShapedLine(CanvasData& d, int x, int y, const TextCache::Shaped& shape
         WritePieces(d, x, y, shaped, box);
         return;
     }
+    // Blending the kept coverage of large glyphs costs about what copying their box would, and
+    // their boxes would take the stamps' room from the small texts that gain from it.
+    for (const QGlyphRun& run : shaped.runs)
+        if (GlyphMasks::Large(run.rawFont(), d.ratio)) {
+            DrawRuns(d, x, y + shaped.ascent, shaped.runs);
+            return;
+        }
     // Within a clip, what the same line wrote last time is copied where the pixels under it are
     // those it was written over (each pixel of a line's box depends on nothing but the pixel under
     // it); else the glyphs are drawn as they are. What a part of a redraw writes is not kept.
@@ -1762,10 +2303,7 @@ void WriteShapedLine(CanvasData& d, int x, int y, const TextCache::Shaped& shape
                 return;
             }
         }
-        QPainter& p = d.Painter();
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.setPen(ToQColor(d.textColour));
-        for (const QGlyphRun& run : shaped.runs) p.drawGlyphRun(QPointF(x, y + shaped.ascent), run);
+        DrawRuns(d, x, y + shaped.ascent, shaped.runs);
         return;
     }
     const CanvasData::StampKey key{shaped.hash, d.textColour, x, y, d.antialias ? 1 : 0};
@@ -1776,22 +2314,26 @@ void WriteShapedLine(CanvasData& d, int x, int y, const TextCache::Shaped& shape
         PasteBox(d.Image(), box, box, it->second.after);
         return;
     }
-    if (it == d.stamps.end()) {
-        if (d.stamps.size() >= kMostStamps || d.stampPixels + 2 * area > kMostStampPixels) {
-            d.stamps.clear();
-            d.stampPixels = 0;
+    // Past the stamps' room the line is drawn without keeping it: the stamps of this redraw stay for
+    // the next one (dropping them all when full would copy every line twice in a redraw of more
+    // lines than the room holds, and keep none of them for the next).
+    const size_t before = it == d.stamps.end() ? 0 : 2 * it->second.before.size();
+    if ((it == d.stamps.end() && d.stamps.size() >= kMostStamps) ||
+        d.stampPixels - before + 2 * area > kMostStampPixels) {
+        if (it != d.stamps.end()) {
+            d.stampPixels -= before;
+            d.stamps.erase(it);
         }
-        it = d.stamps.emplace(key, CanvasData::TextStamp()).first;
+        DrawRuns(d, x, y + shaped.ascent, shaped.runs);
+        return;
     }
+    if (it == d.stamps.end()) it = d.stamps.emplace(key, CanvasData::TextStamp()).first;
     CanvasData::TextStamp& stamp = it->second;
     stamp.frame = d.frame;
     d.stampPixels += 2 * area - 2 * stamp.before.size();
     stamp.box = box;
     CopyBox(d.Image(), box, stamp.before);
-    QPainter& p = d.Painter();
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setPen(ToQColor(d.textColour));
-    for (const QGlyphRun& run : shaped.runs) p.drawGlyphRun(QPointF(x, y + shaped.ascent), run);
+    DrawRuns(d, x, y + shaped.ascent, shaped.runs);
     CopyBox(d.Image(), box, stamp.after);
 }
 

@@ -754,3 +754,105 @@ TEST(Canvas, RecorderLogsOperationsWithArguments) {
     EXPECT_EQ(log[1], "Line(1,2,3,4)");
     EXPECT_EQ(log[2], "Text(0,0,电)");
 }
+
+// Glyphs larger than the painter keeps ready-made are blended from their kept coverage: over a
+// coloured ground, at whole and fractional positions, twice (made, then kept), they give the
+// painter's pixels within a quarter of a pixel's place.
+TEST(Canvas, LargeTextDrawsThePaintersPixels) {
+    for (const char* face : {"宋体", "Arial"})
+        for (double size : {50.0, 72.0})
+            for (const char* text : {"电灯", "R1", "Wg"}) {
+                const CanvasFont f = FontOf(face, size, 0);
+                QImage expected(260, 120, QImage::Format_RGB32);
+                expected.fill(QColor(0x20, 0x90, 0xC0));
+                {
+                    const QFont font = QtFontFor(f);
+                    QPainter p(&expected);
+                    p.setRenderHint(QPainter::TextAntialiasing, true);
+                    p.setFont(font);
+                    p.setPen(ToQColor(Red));
+                    p.drawText(-9, 3 + QFontMetrics(font).ascent(), Q(text));
+                }
+                Canvas c(260, 120);
+                c.SetFont(f);
+                c.SetTextColour(Red);
+                for (int again = 0; again < 2; ++again) {
+                    c.FillRect(0, 0, 260, 120, 0x00C09020);
+                    c.Text(-9, 3, text);
+                    // Glyphs stand at quarters of a pixel, where the painter puts them at any
+                    // fraction: an edge pixel may differ by a quarter of its coverage.
+                    const QImage drawn = CanvasImage(c);
+                    int differ = 0, inked = 0;
+                    for (int y = 0; y < expected.height(); ++y)
+                        for (int x = 0; x < expected.width(); ++x) {
+                            const QRgb want = expected.pixel(x, y), got = drawn.pixel(x, y);
+                            inked += want != expected.pixel(0, 0);
+                            if (want == got) continue;
+                            ++differ;
+                            for (int shift : {0, 8, 16})
+                                ASSERT_LE(std::abs(int((want >> shift) & 0xFF) - int((got >> shift) & 0xFF)),
+                                          64)
+                                    << face << " " << size << " " << text << " at " << x << "," << y;
+                        }
+                    EXPECT_LE(differ, inked / 4) << face << " " << size << " " << text << " " << again;
+                }
+            }
+}
+
+// Solid strokes wider than the editors' pens (files hold up to 100) are covered without the
+// painter's stroker: the pixels are the stroker's but for single pixels on the round edges, and
+// a clip keeps everything outside it.
+TEST(Canvas, WideStrokesCoverWhatThePainterCovers) {
+    const std::vector<std::vector<CanvasPoint>> cases = {
+        {{20, 30}, {150, 60}, {60, 110}},
+        {{80, 70}, {80, 70}},                                // a dot
+        {{-40, 20}, {200, 130}, {10, 140}, {90, -30}},       // past the edges
+        {{50, 50}, {52, 51}, {53, 53}, {51, 54}, {50, 50}},  // short steps over itself
+    };
+    for (int width : {11, 30, 100})
+        for (bool clipped : {false, true})
+            for (const auto& points : cases) {
+                QImage expected(180, 150, QImage::Format_RGB32);
+                expected.fill(Qt::white);
+                {
+                    QPainter p(&expected);
+                    if (clipped) p.setClipRect(QRect(QPoint(30, 25), QPoint(119, 99)));
+                    QPen pen(ToQColor(Blue));
+                    pen.setWidth(width);
+                    pen.setCapStyle(Qt::RoundCap);
+                    pen.setJoinStyle(Qt::RoundJoin);
+                    p.setPen(pen);
+                    QPolygon poly;
+                    for (const CanvasPoint& pt : points) poly << QPoint(pt.x, pt.y);
+                    p.drawPolyline(poly);
+                }
+                Canvas c(180, 150);
+                if (clipped) c.SetClip(30, 25, 120, 100);
+                c.SetPen(PenSolid, width, Blue);
+                c.Polyline(points);
+                c.ClearClip();
+                const QImage drawn = CanvasImage(c);
+                int differ = 0, covered = 0;
+                for (int y = 0; y < drawn.height(); ++y)
+                    for (int x = 0; x < drawn.width(); ++x) {
+                        const bool want = expected.pixel(x, y) != QColor(Qt::white).rgb();
+                        covered += want;
+                        if (want == (drawn.pixel(x, y) != QColor(Qt::white).rgb())) continue;
+                        ++differ;
+                        // Only on the edge: a neighbour of the pixel is the painter's other side.
+                        bool edge = false;
+                        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                            if (expected.valid(x + dx, y + dy))
+                                edge = edge ||
+                                       (expected.pixel(x + dx, y + dy) != QColor(Qt::white).rgb()) != want;
+                        EXPECT_TRUE(edge) << width << " at " << x << "," << y;
+                        if (clipped) {
+                            EXPECT_TRUE(QRect(30, 25, 90, 75).contains(x, y)) << x << "," << y;
+                        }
+                    }
+                EXPECT_LE(differ, 1 + covered / 100) << width << " " << points[0].x << "," << points[0].y;
+                if (points[0].x != points[1].x || points[0].y != points[1].y) {
+                    EXPECT_EQ(nullptr, c.data()->painter) << width;  // a dot is the painter's
+                }
+            }
+}

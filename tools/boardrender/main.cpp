@@ -3,7 +3,8 @@
 // shown. Writes the picture as PNG. For checking drawings by eye and in scripts.
 // boardrender --time N FILE: the same drawing, timed: one redraw, then N redraws, of which the
 // median and the 99th percentile are printed in microseconds:
-// {"calls": N, "p50_us": ..., "p99_us": ...}. Nothing is written.
+// {"calls": N, "p50_us": ..., "p99_us": ..., "cpu_p50_us": ..., ...} (tools/common/timing.h). Nothing is
+// written.
 #include <cstdio>
 #include <cstdlib>
 #include <string>

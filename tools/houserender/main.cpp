@@ -4,7 +4,8 @@
 // scripts.
 // houserender --time N FILE: the same drawing, timed: after the analysis (which ends with one
 // redraw) one more redraw, then N redraws, of which the median and the 99th percentile are
-// printed in microseconds: {"calls": N, "p50_us": ..., "p99_us": ...}. Nothing is written.
+// printed in microseconds: {"calls": N, "p50_us": ..., "p99_us": ..., "cpu_p50_us": ..., ...}
+// (tools/common/timing.h). Nothing is written.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
