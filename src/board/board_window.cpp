@@ -312,13 +312,6 @@ void ShowFixedPictures(platform::Window& w) {
         w.Get(bar).SetPicture(PaletteBitmap);
 }
 
-void FillBoardFontList() {
-    platform::Control* list = BoardControl(bc::kFontNameList);
-    if (!list) return;
-    // Every family as the system reports it, in its order.
-    for (const std::string& family : platform::FontFamilies()) list->AddItem(family);
-}
-
 void InitBoardAnnotationFont() {
     platform::Control* prompt = BoardControl(bc::kPromptBox);
     platform::Control* box = BoardControl(bc::kAnnotationBox);
@@ -329,9 +322,8 @@ void InitBoardAnnotationFont() {
     platform::CanvasFont font = box->Font();
     font.face = name;
     box->SetFont(font);
-    // The last equal item is the one chosen; with none the list keeps its choice.
-    for (int i = 0; i < list->ItemCount(); ++i)
-        if (list->ItemText(i) == name) list->SetSelectedIndex(i);
+    // Every family as the system reports it, in its order, listed when the list is first opened.
+    list->SetItemsWhenFirstUsed(platform::FontFamilies, name);
     SetText(bc::kFontSizeLabel, text::NumberText(font.size));
     platform::Control* canvas = BoardControl(bc::kFrontCanvas);
     if (!canvas) return;
@@ -441,7 +433,6 @@ void OnBoardWindowCreated() {
     w->Get(bc::kComponentBoxTop).SetBackColour(heading);
     w->Get(bc::kComponentBoxBottom).SetBackColour(heading);
     BoardComponentNote = BoardComponentNoteText;
-    FillBoardFontList();
     InitBoardAnnotationFont();
     InitBoardLineDefaults();
 

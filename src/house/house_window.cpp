@@ -266,13 +266,6 @@ void BindHandlers(platform::Window& w) {
     BindHousePanelHandlers(w);
 }
 
-// The font families of the screen, each as the enumeration reports it.
-void FillHouseFontList() {
-    platform::Control* list = HouseControl(hc::kFontList);
-    if (!list) return;
-    for (const std::string& face : platform::FontFamilies()) list->AddItem(face);
-}
-
 std::string SizeText(double size) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.13g", size);
@@ -289,12 +282,10 @@ void InitHouseAnnotationFont() {
     platform::CanvasFont font = box->Font();
     font.face = face;
     box->SetFont(font);
-    if (platform::Control* list = HouseControl(hc::kFontList)) {
-        int current = -1;
-        for (int i = 0; i < list->ItemCount(); ++i)
-            if (list->ItemText(i) == face) current = i;
-        list->SetSelectedIndex(current);
-    }
+    // The font families of the screen, each as the enumeration reports it, listed when the list
+    // is first opened.
+    if (platform::Control* list = HouseControl(hc::kFontList))
+        list->SetItemsWhenFirstUsed(platform::FontFamilies, face);
     SetText(hc::kFontSizeLabel, SizeText(font.size));
     if (platform::Control* canvas = HouseControl(hc::kFrontCanvas)) {
         const AnnotationTextSize m = MeasureAnnotationText("", canvas->Raster(), font);
@@ -416,7 +407,6 @@ void OnHouseWindowCreated() {
     for (const char* heading : kHeadings)
         if (platform::Control* c = w->Find(heading)) c->SetBackColour(kHeadingColour);
     HouseComponentNote = HouseComponentNoteText;
-    FillHouseFontList();
     InitHouseAnnotationFont();
     InitHouseLineDefaults();
 

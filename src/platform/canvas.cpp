@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QStringList>
@@ -550,9 +551,15 @@ const QFont& CanvasData::Font() {
 
 namespace {
 
+// Asks the font database for the one family (as its family list would name it, in any case)
+// rather than listing them all; the answers are kept, as the installed fonts do not change while
+// the program runs.
 bool HasFamily(const QString& family) {
-    static const QStringList families = QFontDatabase::families();
-    return families.contains(family, Qt::CaseInsensitive);
+    static QHash<QString, bool> known;
+    const QString key = family.toCaseFolded();
+    auto it = known.constFind(key);
+    if (it == known.constEnd()) it = known.insert(key, !QFontDatabase::styles(family).isEmpty());
+    return *it;
 }
 
 QString FirstInstalled(std::initializer_list<const char*> candidates, const QString& fallback) {

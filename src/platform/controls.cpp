@@ -680,9 +680,21 @@ void PlaceInTabOrder(const ControlImpl* c) {
 
 }  // namespace
 
+void ControlImpl::FillLaterItems() {
+    if (!laterItems) return;
+    const std::function<TextList()> gather = std::move(laterItems);
+    laterItems = nullptr;
+    for (const std::string& item : gather()) self->AddItem(item);
+    int current = -1;
+    for (int i = 0; i < self->ItemCount(); ++i)
+        if (self->ItemText(i) == laterChoice) current = i;
+    self->SetSelectedIndex(current);
+}
+
 void ControlImpl::Realise() {
     // A window being torn down builds nothing more; its controls answer from their records.
     if (built || win->dying) return;
+    FillLaterItems();
     if (parent) parent->Realise();
     built = true;
     --win->unbuilt;
@@ -795,6 +807,7 @@ std::string Control::Text() const {
                 if (!HasOption(d_->form, "multiline")) return d_->text;
                 break;
             case ControlListBox:
+                d_->FillLaterItems();
                 return d_->selected >= 0 ? d_->items[static_cast<size_t>(d_->selected)] : std::string();
             case ControlPictureBox:
             case ControlCanvas:
@@ -1048,6 +1061,7 @@ void Control::AddItem(const std::string& t) {
 }
 
 void Control::InsertItem(int index, const std::string& t) {
+    d_->FillLaterItems();
     index = std::clamp(index, 0, ItemCount());
     if (!d_->built) {
         if (d_->form.kind != ControlListBox) return;
@@ -1070,6 +1084,7 @@ void Control::InsertItem(int index, const std::string& t) {
 }
 
 void Control::RemoveItem(int index) {
+    d_->FillLaterItems();
     if (index < 0 || index >= ItemCount()) return;
     // The list itself chooses what becomes current when the current item goes.
     d_->Realise();
@@ -1086,6 +1101,7 @@ void Control::RemoveItem(int index) {
 }
 
 void Control::ClearItems() {
+    d_->laterItems = nullptr;
     if (!d_->built) {
         d_->items.clear();
         d_->selected = -1;
@@ -1103,6 +1119,7 @@ void Control::ClearItems() {
 }
 
 int Control::ItemCount() const {
+    d_->FillLaterItems();
     if (!d_->built) return static_cast<int>(d_->items.size());
     if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) return l->count();
     if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) return cb->count();
@@ -1124,7 +1141,15 @@ void Control::SetItems(const TextList& items) {
     for (const auto& t : items) AddItem(t);
 }
 
+void Control::SetItemsWhenFirstUsed(std::function<TextList()> items, const std::string& chosen) {
+    ClearItems();
+    d_->laterItems = std::move(items);
+    d_->laterChoice = chosen;
+    if (d_->built) d_->FillLaterItems();
+}
+
 int Control::SelectedIndex() const {
+    d_->FillLaterItems();
     if (!d_->built) return d_->selected;
     if (auto* l = qobject_cast<QListWidget*>(d_->widget.data())) return l->currentRow();
     if (auto* cb = qobject_cast<QComboBox*>(d_->widget.data())) return cb->currentIndex();
@@ -1133,6 +1158,7 @@ int Control::SelectedIndex() const {
 }
 
 void Control::SetSelectedIndex(int index) {
+    d_->FillLaterItems();
     if (index < -1 || index >= ItemCount()) index = -1;
     if (!d_->built) {
         if (d_->form.kind == ControlListBox) d_->selected = index;

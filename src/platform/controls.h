@@ -123,6 +123,10 @@ class Control {
     int ItemCount() const;
     std::string ItemText(int index) const;  // "" out of range
     void SetItems(const TextList& items);
+    // A list box whose items are costly to gather (every installed font family) gets them when it
+    // is first shown, or when its items or its choice are first read or changed: `items` runs
+    // then, and the last item equal to `chosen` becomes the current one (none equal: none).
+    void SetItemsWhenFirstUsed(std::function<TextList()> items, const std::string& chosen);
     int SelectedIndex() const;  // -1 none; the current page of a tab control
     void SetSelectedIndex(int index);
     // Opens the drop-down list of a combo box, as a click on its arrow would.

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ struct ControlImpl {
     bool shown = true, enabled = true, checked = false, checkable = false;
     Rect bounds;
     std::vector<std::string> items;  // list boxes
+    // Items given when the list is first used, and the item then chosen (SetItemsWhenFirstUsed).
+    std::function<TextList()> laterItems;
+    std::string laterChoice;
     int selected = -1;
     int32_t foreColour = 0;
     bool foreColourSet = false;
@@ -73,6 +77,8 @@ struct ControlImpl {
     void ShowPage(int index);
     // A scrolling canvas: its raster takes its extent, and at least the room its area shows.
     void FitScrolledRaster();
+    // Adds the items given for the list's first use, once.
+    void FillLaterItems();
     // Builds the widget (its container's first) from the record; nothing when it is built.
     void Realise();
     // The widget, built first where it is not yet.

@@ -168,13 +168,6 @@ void OnLabWindowDestroyed() {
     EndProgram(0);
 }
 
-void FillFontLists() {
-    const TextList families = platform::FontFamilies();
-    ForLabTwins(lab_controls::kFontList, [&](platform::Control& c) {
-        for (const std::string& face : families) c.AddItem(face);
-    });
-}
-
 void InitAnnotationFont() {
     platform::Control* prompt = LabControl(lab_controls::kPromptBox);
     platform::Control* box = LabControl(lab_controls::kAnnotationBox);
@@ -186,11 +179,9 @@ void InitAnnotationFont() {
     LabelFont.face = face;
     LabelFont.bold = LabelFont.italic = LabelFont.strikeOut = LabelFont.underline = 0;
     SetTwinsText(lab_controls::kFontNameLabel, face);
-    int current = -1;
-    if (platform::Control* list = LabControl(std::string(lab_controls::kFontList) + lab_controls::kSmall))
-        for (int i = 0; i < list->ItemCount(); ++i)
-            if (list->ItemText(i) == face) current = i;
-    SetTwinsSelected(lab_controls::kFontList, current);
+    // Every family as the system reports it, listed when a list is first opened.
+    ForLabTwins(lab_controls::kFontList,
+                [&](platform::Control& c) { c.SetItemsWhenFirstUsed(platform::FontFamilies, face); });
     SetTwinsText(lab_controls::kFontSizeLabel, SizeText(boxFont.size));
     // The box's margin and line height in its font, measured on the canvas it floats over.
     if (platform::Control* canvas = LabControl(lab_controls::kFrontCanvas)) {
@@ -369,7 +360,6 @@ void OnLabWindowCreated() {
     if (platform::Control* bar = LabControl(lab_controls::kToolbar))
         if (bar->ToolButtonCount() == 12) bar->InsertToolButton(12, "退出", "退出实验室", 2);
 
-    FillFontLists();
     InitAnnotationFont();
     InitLineDefaults();
 

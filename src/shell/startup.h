@@ -12,7 +12,6 @@ extern const char* const LabPointerPictures[3];
 // The main window closes: the program ends at once with exit code 0, nothing saved or asked.
 void OnLabWindowDestroyed();
 
-void FillFontLists();
 void InitAnnotationFont();
 void InitLineDefaults();
 // The picture export needs no service; these keep the token at 0.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/picture.h"
@@ -855,4 +857,51 @@ TEST(Canvas, WideStrokesCoverWhatThePainterCovers) {
                     EXPECT_EQ(nullptr, c.data()->painter) << width;  // a dot is the painter's
                 }
             }
+}
+
+// Each face the program names resolves to the family that a look-up in the whole list of
+// installed families gives: the first installed of the face's stand-ins, else the face itself where
+// it is installed (in any case), else a Chinese book face for a Chinese name and a sans face for
+// the rest.
+TEST(Canvas, FaceNamesResolveAsInTheListOfEveryFamily) {
+    const QStringList installed = QFontDatabase::families();
+    const auto has = [&](const QString& f) { return installed.contains(f, Qt::CaseInsensitive); };
+    const auto first = [&](std::initializer_list<const char*> names, const char* fallback) {
+        for (const char* n : names)
+            if (has(QString::fromUtf8(n))) return QString::fromUtf8(n);
+        return QString::fromUtf8(fallback);
+    };
+    const QString serifCjk = first({"Noto Serif CJK SC", "AR PL UMing CN", "Noto Sans CJK SC"}, "serif");
+    const QString sansCjk = first({"Noto Sans CJK SC", "WenQuanYi Micro Hei", "Noto Serif CJK SC"}, "sans");
+    const QString sans = first({"Liberation Sans", "DejaVu Sans", "Noto Sans"}, "sans-serif");
+    const QString serif = first({"Liberation Serif", "DejaVu Serif", "Noto Serif"}, "serif");
+    // A Chinese name stands for itself where it is installed, else for the Chinese book face.
+    const auto chinese = [&](const char* name) {
+        return has(QString::fromUtf8(name)) ? QString::fromUtf8(name) : serifCjk;
+    };
+    const QString someInstalled = installed.isEmpty() ? QString() : installed.first();
+    struct Row {
+        std::string face;
+        QString family;
+    };
+    const std::vector<Row> rows = {
+        {"", serifCjk},
+        {"宋体", chinese("宋体")},
+        {"新宋体", chinese("新宋体")},
+        {"楷体_GB2312", chinese("楷体_GB2312")},
+        {"黑体", sansCjk},
+        {"微软雅黑", sansCjk},
+        {"幼圆", sansCjk},
+        {"Arial", sans},
+        {"Tahoma", sans},
+        {"Verdana", sans},
+        {"MS Sans Serif", sans},
+        {"Times New Roman", serif},
+        {"No Such Face", sans},
+        {"no such face", sans},
+        {S(someInstalled), someInstalled},
+        {S(someInstalled.toUpper()), someInstalled.toUpper()},
+        {S(someInstalled.toLower()), someInstalled.toLower()},
+    };
+    for (const Row& r : rows) EXPECT_EQ(S(MapFaceName(r.face)), S(r.family)) << r.face;
 }

@@ -16,6 +16,7 @@
 
 #include "platform/app.h"
 #include "platform/canvas.h"
+#include "platform/screen.h"
 #include "platform/widgets_qt.h"
 #include "platform/window.h"
 
@@ -383,4 +384,52 @@ TEST_F(ShownControlsTest, ControlsOfADestroyedContainerStayWithoutWidgets) {
     held.Click();
     EXPECT_FALSE(held.WidgetBuilt());
     EXPECT_FALSE(w->Get("页").WidgetBuilt());
+}
+
+// A list whose items are gathered late (the font families) holds, once used, what a list filled at
+// once holds: the same items in the same order and the same current item, whether it is first
+// shown, read or changed; until then nothing gathers them.
+TEST_F(ShownControlsTest, ItemsGatheredOnFirstUseMatchAListFilledAtOnce) {
+    const TextList families = FontFamilies();
+    ASSERT_GT(families.Count(), 0);
+    const std::string chosen = families[families.Count()];
+    const std::vector<std::pair<const char*, std::function<void(Control&)>>> firstUses = {
+        {"shown", [](Control& c) { c.SetVisible(true); }},
+        {"counted", [](Control& c) { (void)c.ItemCount(); }},
+        {"choice read", [](Control& c) { (void)c.SelectedIndex(); }},
+        {"text read", [](Control& c) { (void)c.Text(); }},
+        {"item added", [](Control& c) { c.AddItem("末"); }},
+    };
+    for (const auto& [what, use] : firstUses) {
+        SCOPED_TRACE(what);
+        Window* w = Open("LateItems", 300, 200,
+                         {{"早", ControlListBox, 0, 0, 100, 120, "", "hidden"},
+                          {"晚", ControlListBox, 120, 0, 100, 120, "", "hidden"}});
+        Control& early = w->Get("早");
+        Control& late = w->Get("晚");
+        for (const std::string& f : families) early.AddItem(f);
+        for (int i = 0; i < early.ItemCount(); ++i)
+            if (early.ItemText(i) == chosen) early.SetSelectedIndex(i);
+        int gathered = 0;
+        late.SetItemsWhenFirstUsed(
+            [&] {
+                ++gathered;
+                return FontFamilies();
+            },
+            chosen);
+        w->Show();
+        ProcessEvents();
+        EXPECT_EQ(gathered, 0);
+        use(late);
+        use(early);
+        EXPECT_EQ(gathered, 1);
+        ASSERT_EQ(late.ItemCount(), early.ItemCount());
+        for (int i = 0; i < early.ItemCount(); ++i) EXPECT_EQ(late.ItemText(i), early.ItemText(i)) << i;
+        EXPECT_EQ(late.SelectedIndex(), early.SelectedIndex());
+        EXPECT_EQ(late.Text(), early.Text());
+        late.SetVisible(true);
+        EXPECT_EQ(gathered, 1);
+        DestroyAllWindows();
+        ProcessEvents();
+    }
 }
