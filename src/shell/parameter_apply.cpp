@@ -405,18 +405,6 @@ void WriteLabelBoxes(Editor editor, const std::string& label) {
     }
 }
 
-EditorContext& EditorOf(Editor editor) {
-    switch (editor) {
-        case Editor::Lab:
-            return LabEditor();
-        case Editor::Board:
-            return BoardEditor();
-        case Editor::House:
-            return HouseEditor();
-    }
-    return LabEditor();
-}
-
 // A label is shown in capitals; the component's name, which the wires refer to, stays.
 void ApplyLabel(Editor editor, Component& c, const std::string& t) {
     const std::string old = c.label;
@@ -443,7 +431,7 @@ void ApplyLabel(Editor editor, Component& c, const std::string& t) {
             TheHousePort.redraw();
             break;
     }
-    if (c.label.size() < whole.size()) RefuseAtLimit(EditorOf(editor), SceneLimit::TextBytes);
+    if (c.label.size() < whole.size()) RefuseAtLimit(EditorContextOf(editor), SceneLimit::TextBytes);
 }
 
 ParameterOutcome Refuse(const char* title, const char* message) {
@@ -457,6 +445,18 @@ void FollowUpLab(const std::string& request, Component& c) {
 }
 
 }  // namespace
+
+EditorContext& EditorContextOf(Editor editor) {
+    switch (editor) {
+        case Editor::Lab:
+            return LabEditor();
+        case Editor::Board:
+            return BoardEditor();
+        case Editor::House:
+            return HouseEditor();
+    }
+    return LabEditor();
+}
 
 void RenameWireEnds(const std::string& oldName, const std::string& newName) {
     auto rename = [&](std::string& end) {

@@ -4,6 +4,9 @@
 // analysis or redraw, and the property panel.
 #include <string>
 
+#include "editing/canvas_tools.h"
+#include "model/editor.h"
+
 // What a launcher hands to the dialog: the request word and the values at open. A launcher
 // writes only the values its request needs; the others keep what an earlier one left.
 inline std::string ParameterRequest;
@@ -31,3 +34,6 @@ ParameterOutcome AcceptParameterAnswer(const ParameterAnswer& answer);
 
 // Every lab wire end at the old name's "∧" or "∨" carries the new name with the same pole.
 void RenameWireEnds(const std::string& oldName, const std::string& newName);
+
+// The editor context of an editor number: the shell is the layer that knows all three editors.
+EditorContext& EditorContextOf(Editor editor);

@@ -30,6 +30,7 @@
 #include "platform/files.h"
 #include "shell/lab_toolbar.h"
 #include "shell/panel_locks.h"
+#include "shell/parameter_apply.h"
 #include "shell_fixture.h"
 
 using namespace platform;
@@ -284,21 +285,9 @@ const GridEditor kGridEditors[] = {
      HouseButtonExit, "开始新的电路", "打开家电文件", "家庭电路已被修改，是否保存？", ".aij"},
 };
 
-EditorContext& ContextOf(Editor editor) {
-    switch (editor) {
-        case Editor::Lab:
-            return LabEditor();
-        case Editor::Board:
-            return BoardEditor();
-        case Editor::House:
-            return HouseEditor();
-    }
-    return LabEditor();
-}
-
 // One part more in the editor's scene, as one action of the user: its snapshot pushed.
 void AddPart(Editor editor, int x) {
-    EditorContext& context = ContextOf(editor);
+    EditorContext& context = EditorContextOf(editor);
     switch (editor) {
         case Editor::Lab:
             AddComponent("电阻", "电阻" + std::to_string(LabScene.components.Count() + 1), x);
@@ -522,7 +511,7 @@ TEST_F(UnsavedGridWorkTest, TheBoardAndTheHouseholdAskBeforeTheyDiscardAChangedS
                 Restart("");
                 Window* w = OpenEditor(e);
                 ASSERT_NE(w, nullptr);
-                EditorContext& context = ContextOf(e.editor);
+                EditorContext& context = EditorContextOf(e.editor);
                 if (r.reply != Reply::None) {
                     AddPart(e.editor, 3);
                     AddPart(e.editor, 12);
@@ -713,7 +702,7 @@ TEST_F(UnsavedGridWorkTest, UndoStopsAtTheSceneItsHistoryBeganWith) {
             for (const GridEditor& e : kGridEditors)
                 if (e.editor == ed.editor) w = OpenEditor(e);
             ASSERT_NE(w, nullptr);
-            EditorContext& context = ContextOf(ed.editor);
+            EditorContext& context = EditorContextOf(ed.editor);
             if (std::string(start) == "open") {
                 dialogs.dialogs.fileAnswers.push_back(
                     {false, ed.editor == Editor::Lab ? labFile : files[ed.editor]});
