@@ -421,6 +421,30 @@ TEST(Canvas, TextWrittenAgainShowsWhatAFreshCanvasDraws) {
         }
 }
 
+namespace {
+
+// The painter's own round-capped, round-joined polyline on white: what the canvas's strokes are
+// held to. An empty clip clips nothing.
+QImage PaintersPolyline(int w, int h, const std::vector<CanvasPoint>& points, int32_t colour, int width,
+                        Qt::PenStyle style, const QRect& clip) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    if (!clip.isEmpty()) p.setClipRect(clip);
+    QPen pen(ToQColor(colour));
+    pen.setWidth(width);
+    pen.setStyle(style);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    QPolygon poly;
+    for (const CanvasPoint& pt : points) poly << QPoint(pt.x, pt.y);
+    p.drawPolyline(poly);
+    return image;
+}
+
+}  // namespace
+
 // Thin solid polylines of horizontal and vertical runs are written without the painter; they must
 // cover what the painter's own polyline covers, in every direction, near the edges and past them.
 // Polylines of straight runs are written straight into the raster: at every width, with points
@@ -448,20 +472,9 @@ TEST(Canvas, SquarePolylinesCoverWhatThePainterCovers) {
     for (int type : {PenSolid, PenDash})
         for (int width : {0, 1, 2, 3, 4, 5, 6})
             for (const auto& points : cases) {
-                QImage expected(64, 40, QImage::Format_RGB32);
-                expected.fill(Qt::white);
-                {
-                    QPainter p(&expected);
-                    QPen pen(ToQColor(Red));
-                    pen.setWidth(width <= 1 ? 0 : width);
-                    pen.setStyle(type == PenSolid ? Qt::SolidLine : Qt::DashLine);
-                    pen.setCapStyle(Qt::RoundCap);
-                    pen.setJoinStyle(Qt::RoundJoin);
-                    p.setPen(pen);
-                    QPolygon poly;
-                    for (const CanvasPoint& pt : points) poly << QPoint(pt.x, pt.y);
-                    p.drawPolyline(poly);
-                }
+                const QImage expected =
+                    PaintersPolyline(64, 40, points, Red, width <= 1 ? 0 : width,
+                                     type == PenSolid ? Qt::SolidLine : Qt::DashLine, QRect());
                 Canvas c(64, 40);
                 c.SetPen(type, width, Red);
                 c.Polyline(points);
@@ -814,20 +827,9 @@ TEST(Canvas, WideStrokesCoverWhatThePainterCovers) {
     for (int width : {11, 30, 100})
         for (bool clipped : {false, true})
             for (const auto& points : cases) {
-                QImage expected(180, 150, QImage::Format_RGB32);
-                expected.fill(Qt::white);
-                {
-                    QPainter p(&expected);
-                    if (clipped) p.setClipRect(QRect(QPoint(30, 25), QPoint(119, 99)));
-                    QPen pen(ToQColor(Blue));
-                    pen.setWidth(width);
-                    pen.setCapStyle(Qt::RoundCap);
-                    pen.setJoinStyle(Qt::RoundJoin);
-                    p.setPen(pen);
-                    QPolygon poly;
-                    for (const CanvasPoint& pt : points) poly << QPoint(pt.x, pt.y);
-                    p.drawPolyline(poly);
-                }
+                const QImage expected =
+                    PaintersPolyline(180, 150, points, Blue, width, Qt::SolidLine,
+                                     clipped ? QRect(QPoint(30, 25), QPoint(119, 99)) : QRect());
                 Canvas c(180, 150);
                 if (clipped) c.SetClip(30, 25, 120, 100);
                 c.SetPen(PenSolid, width, Blue);
