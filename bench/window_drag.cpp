@@ -395,7 +395,9 @@ struct GridScene {
                      : CanvasOf(board_controls::kWindow, board_controls::kFrontCanvas);
     }
     Point Grab() const {
-        if (house) return {HouseView().grid.left + 30 * 12 + 30, HouseView().grid.top + 30 * (tiles == 1 ? 11 : 12) + 30};
+        if (house)
+            return {HouseView().grid.left + 30 * 12 + 30,
+                    HouseView().grid.top + 30 * (tiles == 1 ? 11 : 12) + 30};
         const GridGeometry grid = BoardGridNow();
         return {grid.left + 30 * 8 + 30, grid.top + 30 * 12 + 30};
     }
@@ -459,6 +461,67 @@ void BM_HouseholdDropInWindow(benchmark::State& state) {
     GridDropSteps(state, {true, static_cast<int>(state.range(0))});
 }
 
+// ---- The costliest drawn items ----
+
+// A board or household holding nothing but the costliest drawn items its limits allow (10,000
+// annotations at 72 points, or a pen drawing of 100,000 points at width 100) over the window's
+// first view; a drag takes one of them (an annotation, or the drawing) and moves it by a cell,
+// right and back, every step drawing the whole scene.
+struct ItemsScene {
+    bool house = false;
+    LargestItems which = LargestItems::PenDrawing;
+    std::string File(std::string& why) const {
+        Scene& scene = house ? HouseScene : BoardScene;
+        scene = Scene();
+        AddLargestDrawnItems(scene.annotations, scene.penDrawings, which, kBoardFormWidth, kBoardFormHeight);
+        // The boxes the annotation tool gives such a line of text, by which a press grabs it.
+        for (Annotation& an : scene.annotations) {
+            an.width = 32 * 96;
+            an.height = 96;
+        }
+        return house ? WriteExperiment(Editor::House, "aij", why)
+                     : WriteExperiment(Editor::Board, "aip", why);
+    }
+    platform::Control* Canvas() const {
+        return house ? CanvasOf(house_controls::kWindow, house_controls::kFrontCanvas)
+                     : CanvasOf(board_controls::kWindow, board_controls::kFrontCanvas);
+    }
+    EditorContext& Editor() const { return house ? HouseEditor() : BoardEditor(); }
+    // Where the drawing walks from, and where the first annotation's first line is written.
+    Point Grab() const {
+        const GridGeometry grid = house ? HouseView().grid : BoardGridNow();
+        const Scene& scene = house ? HouseScene : BoardScene;
+        if (which == LargestItems::PenDrawing || scene.annotations.IsEmpty())
+            return {grid.left + kBoardFormWidth / 2, grid.top + kBoardFormHeight / 2};
+        const Annotation& a = scene.annotations[1];
+        return {grid.left + std::max(a.left, 0) + 48, grid.top + std::max(a.top, 0) + 48};
+    }
+    bool Grabbed() const {
+        const GridGestureState& g = GridGestureOf(Editor());
+        return g.dragDrawingIndex > 0 || g.dragAnnotationIndex > 0;
+    }
+};
+
+// Arguments: the household (1) or the board (0), and the items (LargestItems).
+void BM_DrawnItemDragStepInWindow(benchmark::State& state) {
+    static Point grab;
+    static int steps = 0;
+    const ItemsScene scene{state.range(0) == 1, static_cast<LargestItems>(state.range(1))};
+    const auto file = [&scene](std::string& why) { return scene.File(why); };
+    const auto canvas = [&scene] { return scene.Canvas(); };
+    const auto press = [&scene] {
+        grab = scene.Grab();
+        steps = 0;
+        TheSession().Step(XCB_BUTTON_PRESS, grab.x, grab.y);
+        return scene.Grabbed();
+    };
+    const std::string key = std::string("items ") + (scene.house ? "house " : "board ") +
+                            std::to_string(static_cast<int>(scene.which));
+    if (!Begin(state, key, file, canvas, press)) return;
+    for (auto _ : state)
+        Report(state, TheSession().Step(XCB_MOTION_NOTIFY, grab.x + (++steps % 2 ? 30 : 0), grab.y));
+}
+
 void Steps(benchmark::internal::Benchmark* b) {
     SingleCalls(b, 400, benchmark::kMillisecond)->UseManualTime();
 }
@@ -469,6 +532,14 @@ BENCHMARK(BM_BoardDragStepInWindow)->Arg(1)->Arg(10)->Apply(Steps);
 BENCHMARK(BM_HouseholdDragStepInWindow)->Arg(1)->Arg(10)->Apply(Steps);
 BENCHMARK(BM_BoardDropInWindow)->Arg(1)->Arg(10)->Apply(Steps);
 BENCHMARK(BM_HouseholdDropInWindow)->Arg(1)->Arg(10)->Apply(Steps);
+BENCHMARK(BM_DrawnItemDragStepInWindow)
+    ->Args({0, static_cast<int>(LargestItems::PenDrawing)})
+    ->Args({1, static_cast<int>(LargestItems::PenDrawing)})
+    ->Args({0, static_cast<int>(LargestItems::Annotations)})
+    ->Args({1, static_cast<int>(LargestItems::Annotations)})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        SingleCalls(b, 20, benchmark::kMillisecond)->UseManualTime();
+    });
 
 }  // namespace
 
