@@ -407,8 +407,10 @@ struct GridScene {
     }
 };
 
-// Every step is a move of the grabbed symbol or item by one cell, right and back.
-void GridDragSteps(benchmark::State& state, const GridScene& scene) {
+// Every step is a move of the grabbed symbol or item by one cell, right and back. A scene gives
+// its file, its canvas, the point a press grabs at, whether the press grabbed, and its key.
+template <typename SceneOfSteps>
+void GridDragSteps(benchmark::State& state, const SceneOfSteps& scene) {
     static Point grab;
     static int steps = 0;
     const auto file = [&scene](std::string& why) { return scene.File(why); };
@@ -449,10 +451,10 @@ void GridDropSteps(benchmark::State& state, const GridScene& scene) {
 
 // Arguments: tiles of the crowded scene.
 void BM_BoardDragStepInWindow(benchmark::State& state) {
-    GridDragSteps(state, {false, static_cast<int>(state.range(0))});
+    GridDragSteps(state, GridScene{false, static_cast<int>(state.range(0))});
 }
 void BM_HouseholdDragStepInWindow(benchmark::State& state) {
-    GridDragSteps(state, {true, static_cast<int>(state.range(0))});
+    GridDragSteps(state, GridScene{true, static_cast<int>(state.range(0))});
 }
 void BM_BoardDropInWindow(benchmark::State& state) {
     GridDropSteps(state, {false, static_cast<int>(state.range(0))});
@@ -500,26 +502,15 @@ struct ItemsScene {
         const GridGestureState& g = GridGestureOf(Editor());
         return g.dragDrawingIndex > 0 || g.dragAnnotationIndex > 0;
     }
+    std::string Key(const char* what) const {
+        return std::string(what) + (house ? " house items " : " board items ") +
+               std::to_string(static_cast<int>(which));
+    }
 };
 
 // Arguments: the household (1) or the board (0), and the items (LargestItems).
 void BM_DrawnItemDragStepInWindow(benchmark::State& state) {
-    static Point grab;
-    static int steps = 0;
-    const ItemsScene scene{state.range(0) == 1, static_cast<LargestItems>(state.range(1))};
-    const auto file = [&scene](std::string& why) { return scene.File(why); };
-    const auto canvas = [&scene] { return scene.Canvas(); };
-    const auto press = [&scene] {
-        grab = scene.Grab();
-        steps = 0;
-        TheSession().Step(XCB_BUTTON_PRESS, grab.x, grab.y);
-        return scene.Grabbed();
-    };
-    const std::string key = std::string("items ") + (scene.house ? "house " : "board ") +
-                            std::to_string(static_cast<int>(scene.which));
-    if (!Begin(state, key, file, canvas, press)) return;
-    for (auto _ : state)
-        Report(state, TheSession().Step(XCB_MOTION_NOTIFY, grab.x + (++steps % 2 ? 30 : 0), grab.y));
+    GridDragSteps(state, ItemsScene{state.range(0) == 1, static_cast<LargestItems>(state.range(1))});
 }
 
 void Steps(benchmark::internal::Benchmark* b) {
