@@ -29,6 +29,7 @@
 namespace platform {
 
 QPainter& CanvasData::Painter() {
+    if (!held.empty()) BlendHeld();
     if (!painter) {
         painter = std::make_unique<QPainter>(&Image());
         painter->setRenderHint(QPainter::Antialiasing, antialias);
@@ -84,6 +85,7 @@ void CanvasData::MakeRaster(bool white) const {
 
 void CanvasData::Mirror(CanvasData& source) {
     EndPainter();
+    held.clear();  // its own pixels go
     StopMirroring(false);
     image = QImage();
     before = QImage();
@@ -111,6 +113,7 @@ void CanvasData::KeepShownForResize() {
     // puts them aside until the next drawing, which is most often a whole redraw that needs none.
     CanvasData* source = mirror;
     while (source->mirror) source = source->mirror;
+    if (!source->held.empty()) source->BlendHeld();
     source->EndPainter();  // a raster being painted on is copied whole when taken
     const bool drawn = !source->image.isNull();
     QImage pixels = drawn ? source->image : source->before;
@@ -124,6 +127,7 @@ void CanvasData::KeepShownForResize() {
 void CanvasData::ReleaseMirrors() {
     // A canvas this one shows is shown by them instead; pixels of this one's own pass to them
     // as they are, since nothing draws on them any more.
+    if (!mirroredBy.empty() && !held.empty()) BlendHeld();
     while (!mirroredBy.empty()) {
         CanvasData* m = mirroredBy.back();
         mirroredBy.pop_back();
@@ -230,19 +234,84 @@ struct GlyphMasks {
         return size * size > 64.0 * 64.0;
     }
 
-    const Mask& Get(const QRawFont& font, quint32 glyph, int fx, int fy, double ratio) {
+    static uint64_t Key(const QRawFont& font, quint32 glyph, int fx, int fy, double ratio) {
         uint64_t h = qHash(font);
         for (uint64_t v : {uint64_t{glyph}, static_cast<uint64_t>(fx) << 8 | static_cast<uint64_t>(fy),
                            static_cast<uint64_t>(std::llround(ratio * 4096))})
             h = (h ^ v) * 0x100000001B3ull + (h >> 29);
+        return h;
+    }
+
+    const Mask& Get(const QRawFont& font, quint32 glyph, int fx, int fy, double ratio) {
+        const uint64_t h = Key(font, glyph, fx, fy, ratio);
         if (const Mask* m = masks.Find(h)) {
             if (m->glyph == glyph && m->fx == fx && m->fy == fy && m->ratio == ratio && m->font == font)
                 return *m;
             masks.Erase(h);
         }
         Mask made = Make(font, glyph, fx, fy, ratio);
+        Found(made);
         const size_t bytes = sizeof(Mask) + 64 + made.coverage.capacity();
         return masks.Keep(h, std::move(made), bytes);
+    }
+
+    // The device pixels around a glyph's pixel that its ink may reach wherever it stands within the
+    // pixel. Until its coverage is first found, the box that is found in (its outline's box with a
+    // quarter of its size to spare, which holds the ink of any font that states its outlines) a
+    // pixel wider; from then on its ink, two pixels wider each way. Kept apart from the masks and
+    // far smaller: a scene of more large glyphs than the masks hold finds its lines' ink, and the
+    // glyphs that fall wholly on pixels later glyphs cover, without filling them.
+    struct Reach {
+        QRawFont font;
+        quint32 glyph = 0;
+        double ratio = 1;
+        QRect box;
+        bool found = false;
+    };
+    std::unordered_map<uint64_t, Reach> reaches;
+    // Grows whenever a glyph's ink outgrew the box it was first taken to reach: the lines whose ink
+    // was found before then find it again.
+    uint64_t outgrown = 0;
+
+    Reach* ReachEntry(const QRawFont& font, quint32 glyph, double ratio, uint64_t key) {
+        const auto it = reaches.find(key);
+        if (it == reaches.end() || it->second.glyph != glyph || it->second.ratio != ratio ||
+            !(it->second.font == font))
+            return nullptr;
+        return &it->second;
+    }
+
+    const QRect& ReachOf(const QRawFont& font, quint32 glyph, double ratio) {
+        const uint64_t key = Key(font, glyph, 0, 0, ratio);
+        if (const Reach* r = ReachEntry(font, glyph, ratio, key)) return r->box;
+        if (reaches.size() >= size_t{1} << 16) reaches.clear();
+        const QRect near = NearBox(font, glyph, ratio).adjusted(-1, -1, 1, 1);
+        return reaches.insert_or_assign(key, Reach{font, glyph, ratio, near, false}).first->second.box;
+    }
+
+    void Found(const Mask& m) {
+        const uint64_t key = Key(m.font, m.glyph, 0, 0, m.ratio);
+        const QRect ink = m.box.isEmpty() ? QRect() : m.box.adjusted(-2, -2, 2, 2);
+        Reach* r = ReachEntry(m.font, m.glyph, m.ratio, key);
+        if (!r) {
+            if (reaches.size() >= size_t{1} << 16) reaches.clear();
+            reaches.insert_or_assign(key, Reach{m.font, m.glyph, m.ratio, ink, true});
+            return;
+        }
+        if (!r->found && !r->box.contains(ink)) ++outgrown;
+        r->box = r->found ? r->box | ink : ink;
+        r->found = true;
+    }
+
+    // The box a glyph's coverage is first found in, relative to its device pixel: its outline's box
+    // with a quarter of its size to spare (a synthetic bold or slant, hinting).
+    static QRect NearBox(const QRawFont& font, quint32 glyph, double ratio) {
+        const QRectF outline = font.boundingRect(glyph);
+        const int size = static_cast<int>(std::ceil(font.pixelSize() * ratio));
+        return QRectF(outline.left() * ratio, outline.top() * ratio, outline.width() * ratio,
+                      outline.height() * ratio)
+            .toAlignedRect()
+            .adjusted(-size / 4 - 4, -size / 4 - 4, size / 4 + 4, size / 4 + 4);
     }
 
     static Mask Make(const QRawFont& font, quint32 glyph, int fx, int fy, double ratio) {
@@ -252,14 +321,9 @@ struct GlyphMasks {
         m.fx = fx;
         m.fy = fy;
         m.ratio = ratio;
-        // The outline's box in device pixels with a quarter of its size to spare, then, when the
-        // ink reaches that image's edge, twice its size.
-        const QRectF outline = font.boundingRect(glyph);
+        // The near box, then, when the ink reaches that image's edge, twice the glyph's size more.
+        const QRect near = NearBox(font, glyph, ratio);
         const int size = static_cast<int>(std::ceil(font.pixelSize() * ratio));
-        const QRect near = QRectF(outline.left() * ratio, outline.top() * ratio, outline.width() * ratio,
-                                  outline.height() * ratio)
-                               .toAlignedRect()
-                               .adjusted(-size / 4 - 4, -size / 4 - 4, size / 4 + 4, size / 4 + 4);
         if (!Fill(m, near)) Fill(m, near.adjusted(-2 * size, -2 * size, 2 * size, 2 * size));
         return m;
     }
@@ -351,6 +415,7 @@ struct TextCache {
         // the line is first drawn: a line that is only measured never needs it.
         mutable QRect ink;
         mutable bool inkKnown = false;
+        mutable uint64_t inkOutgrown = 0;  // GlyphMasks::outgrown when the ink was found
         // A line far longer than any canvas is kept as the widths of its pieces and shaped piece
         // by piece where it is drawn: shaping it whole, and finding its ink on an image as wide as
         // the text, cost memory in proportion to its length.
@@ -465,9 +530,10 @@ struct TextCache {
     }
 
     const QRect& Ink(const Shaped& shaped) {
-        if (!shaped.inkKnown) {
+        if (!shaped.inkKnown || shaped.inkOutgrown != Masks().outgrown) {
             shaped.ink = InkOf(shaped, QFontMetrics(Font(shaped.font)));
             shaped.inkKnown = true;
+            shaped.inkOutgrown = Masks().outgrown;
         }
         return shaped.ink;
     }
@@ -480,18 +546,23 @@ struct TextCache {
     // An image of the whole cell with that room cost far more than the glyphs (a line at 72 points
     // filled and searched 700,000 pixels), for every line that is first drawn.
     static QRect InkOf(const Shaped& shaped, const QFontMetrics& metrics) {
-        // Large glyphs are drawn from their kept coverage, whose boxes are their ink.
+        // Large glyphs are drawn from their kept coverage, whose reach holds their ink.
         bool large = !shaped.runs.isEmpty();
         for (const QGlyphRun& run : shaped.runs) large = large && GlyphMasks::Large(run.rawFont(), 1);
         if (large) {
             QRect ink;
-            for (const QGlyphRun& run : shaped.runs)
-                ForEachMask(run, 0, shaped.ascent, 1,
-                            [&ink](const GlyphMasks::Mask& m, const GlyphPlace& at) {
-                                if (!m.box.isEmpty())
-                                    ink |= m.box.translated(static_cast<int>(at.x), static_cast<int>(at.y));
-                            });
-            return ink.isEmpty() ? QRect() : ink.adjusted(-2, -2, 2, 2);
+            for (const QGlyphRun& run : shaped.runs) {
+                const QRawFont font = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+                    const QRect& reach = Masks().ReachOf(font, glyphs[i], 1);
+                    const GlyphPlace at = PlaceOf(positions[i].x(), shaped.ascent + positions[i].y());
+                    if (!reach.isEmpty())
+                        ink |= reach.translated(static_cast<int>(at.x), static_cast<int>(at.y));
+                }
+            }
+            return ink;
         }
         QRectF outlines;
         for (const QGlyphRun& run : shaped.runs) outlines |= run.boundingRect();
@@ -809,6 +880,7 @@ void Canvas::Resize(int width, int height) {
     height = bounded.height();
     if (width == Width() && height == Height()) return;
     if (d_->recorder) Record("Resize(" + Join({width, height}) + ")");
+    if (!d_->held.empty()) d_->BlendHeld();
     d_->EndPainter();
     // A canvas that shows another at another size keeps what it shows, as its own.
     if (d_->mirror) d_->KeepShownForResize();
@@ -826,6 +898,7 @@ void Canvas::Resize(int width, int height) {
 
 void Canvas::SetPixelRatio(double ratio) {
     if (!(ratio > 0) || ratio == d_->ratio) return;
+    if (!d_->held.empty()) d_->BlendHeld();
     d_->EndPainter();
     if (d_->mirror) d_->StopMirroring(true);
     // The canvases that show this one keep what they show, at their own ratio.
@@ -914,6 +987,7 @@ void Canvas::SetAntialias(bool on) {
 
 void Canvas::SetClip(int x1, int y1, int x2, int y2) {
     if (d_->recorder) Record("SetClip(" + Join({x1, y1, x2, y2}) + ")");
+    if (!d_->held.empty()) d_->BlendHeld();  // within the clip they were written in
     const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)),
                     QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
     // The painter's clip goes from one box to another in place; a painter clipped to several
@@ -935,6 +1009,7 @@ void Canvas::SetClipBoxes(const std::vector<CanvasBox>& boxes) {
             text += (text.empty() ? "" : ";") + Join({b.left, b.top, b.right, b.bottom});
         Record("SetClipBoxes(" + text + ")");
     }
+    if (!d_->held.empty()) d_->BlendHeld();
     QRegion region;
     for (const CanvasBox& b : boxes)
         if (b.right > b.left && b.bottom > b.top)
@@ -951,6 +1026,7 @@ void Canvas::SetClipBoxes(const std::vector<CanvasBox>& boxes) {
 
 void Canvas::ClearClip() {
     if (d_->recorder) Record("ClearClip");
+    if (!d_->held.empty()) d_->BlendHeld();
     if (d_->clipRegion.rectCount() > 1) d_->EndPainter();
     d_->clipped = false;
     d_->clipRegion = QRegion();
@@ -1132,7 +1208,9 @@ void Canvas::Clear(int32_t colour) {
         d_->Changed();
         return;
     }
-    // A clear starts a redraw: the lines of text not written since the one before go.
+    // A clear starts a redraw: the lines of text not written since the one before go, and the
+    // glyphs held would be cleared away.
+    d_->held.clear();
     ++d_->frame;
     for (auto it = d_->stamps.begin(); it != d_->stamps.end();) {
         if (d_->frame - it->second.frame <= 1) {
@@ -2151,7 +2229,8 @@ void PasteBox(QImage& image, const QRect& part, const QRect& kept, const std::ve
 
 // The box the canvas may be drawn in: the raster, within the clip while there is one.
 QRect DrawableBox(CanvasData& d) {
-    return d.clipped ? d.Image().rect() & d.clip : d.Image().rect();
+    const QRect raster = d.Raster().rect();
+    return d.clipped ? raster & d.clip : raster;
 }
 
 // The outline fill's blend of an opaque colour over a pixel where it covers `a` of 1 to 254 parts of
@@ -2200,48 +2279,213 @@ inline void BlendEight(QRgb* out, const uchar* a, QRgb colour) {
 #endif
 }
 
+// Blends a row of coverage over a row of pixels.
+inline void BlendRow(QRgb* out, const uchar* a, int width, QRgb colour) {
+    int x = 0;
+    // Eight pixels at a time where they are all uncovered or all covered: most of a large glyph's
+    // box is one or the other.
+    for (; x + 8 <= width; x += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, a + x, 8);
+        if (eight == 0) continue;
+        if (eight == ~uint64_t{0}) {
+            std::fill(out + x, out + x + 8, colour);
+            continue;
+        }
+        BlendEight(out + x, a + x, colour);
+    }
+    for (; x < width; ++x)
+        if (a[x] != 0) out[x] = a[x] == 255 ? colour : BlendCoverage(colour, out[x], a[x]);
+}
+
+// The device pixels of a box relative to a glyph's pixel `at` that lie within `area`.
+QRect PlacedWithin(const QRect& box, const GlyphPlace& at, const QRect& area) {
+    if (box.isEmpty() || area.isEmpty()) return {};
+    const int64_t left = std::max<int64_t>(at.x + box.left(), area.left()),
+                  top = std::max<int64_t>(at.y + box.top(), area.top()),
+                  right = std::min<int64_t>(at.x + box.right(), area.right()),
+                  bottom = std::min<int64_t>(at.y + box.bottom(), area.bottom());
+    if (left > right || top > bottom) return {};
+    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                 QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+}
+
+// The coverage of a glyph's mask at device pixel (x, y), the glyph standing in pixel `at`.
+inline const uchar* CoverageAt(const GlyphMasks::Mask& m, const GlyphPlace& at, int x, int y) {
+    return m.coverage.data() + static_cast<size_t>(y - (at.y + m.box.top())) * m.box.width() +
+           static_cast<size_t>(x - (at.x + m.box.left()));
+}
+
 // Blends a glyph's kept coverage at its device pixel `at` within the drawable parts of the raster.
 void BlendMask(CanvasData& d, const GlyphMasks::Mask& m, const GlyphPlace& at, QRgb colour) {
-    if (m.box.isEmpty()) return;
-    const int64_t left = at.x + m.box.left(), top = at.y + m.box.top();
-    const QRect& raster = d.Image().rect();
-    if (left > raster.right() || top > raster.bottom() || left + m.box.width() <= 0 ||
-        top + m.box.height() <= 0)
-        return;
-    const QRect placed(static_cast<int>(left), static_cast<int>(top), m.box.width(), m.box.height());
+    const QRect placed = PlacedWithin(m.box, at, d.Image().rect());
+    if (placed.isEmpty()) return;
     const Rows rows(d);
     ForEachDrawable(d, placed, [&](const QRect& part) {
-        const int width = part.width();
-        for (int y = part.top(); y <= part.bottom(); ++y) {
-            QRgb* out = reinterpret_cast<QRgb*>(rows.bits + rows.stride * y) + part.left();
-            const uchar* a = m.coverage.data() + static_cast<size_t>(y - placed.top()) * m.box.width() +
-                             (part.left() - placed.left());
-            int x = 0;
-            // Eight pixels at a time where they are all uncovered or all covered: most of a large
-            // glyph's box is one or the other.
-            for (; x + 8 <= width; x += 8) {
-                uint64_t eight;
-                std::memcpy(&eight, a + x, 8);
-                if (eight == 0) continue;
-                if (eight == ~uint64_t{0}) {
-                    std::fill(out + x, out + x + 8, colour);
-                    continue;
-                }
-                BlendEight(out + x, a + x, colour);
-            }
-            for (; x < width; ++x)
-                if (a[x] != 0) out[x] = a[x] == 255 ? colour : BlendCoverage(colour, out[x], a[x]);
-        }
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            BlendRow(reinterpret_cast<QRgb*>(rows.bits + rows.stride * y) + part.left(),
+                     CoverageAt(m, at, part.left(), y), part.width(), colour);
     });
 }
 
+// Blends the glyphs a text group held, in the order they were written. Where they cover the area
+// many times over, a first pass from the last glyph back finds for each pixel the last glyph that
+// covers it fully: every glyph before that one is left out there, since that glyph writes its own
+// colour over whatever they blended. The pixels come out as blending every glyph would give them.
+// The area is cut into tiles that keep the first glyph to blend anywhere in them, so that a glyph
+// falling on covered tiles only is passed over without finding its coverage.
+void BlendHeldGlyphs(CanvasData& d) {
+    std::vector<CanvasData::HeldRun> runs;
+    runs.swap(d.held);
+    const QRect area = DrawableBox(d);
+    if (area.isEmpty()) return;
+    struct Held {
+        uint32_t run = 0;
+        quint32 glyph = 0;
+        GlyphPlace at;
+        QRect reach;  // within the area
+    };
+    std::vector<Held> glyphs;
+    std::vector<QRawFont> fonts(runs.size());
+    int64_t reached = 0;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        fonts[r] = runs[r].run.rawFont();
+        const QList<quint32> ids = runs[r].run.glyphIndexes();
+        const QList<QPointF> positions = runs[r].run.positions();
+        for (qsizetype i = 0; i < ids.size() && i < positions.size(); ++i) {
+            const GlyphPlace at =
+                PlaceOf((runs[r].x + positions[i].x()) * d.ratio, (runs[r].y + positions[i].y()) * d.ratio);
+            const QRect reach = PlacedWithin(Masks().ReachOf(fonts[r], ids[i], d.ratio), at, area);
+            if (reach.isEmpty()) continue;
+            reached += int64_t{reach.width()} * reach.height();
+            glyphs.push_back(Held{static_cast<uint32_t>(r), ids[i], at, reach});
+        }
+    }
+    const auto maskOf = [&](const Held& g) -> const GlyphMasks::Mask& {
+        return Masks().Get(fonts[g.run], g.glyph, g.at.fx, g.at.fy, d.ratio);
+    };
+    // Glyphs that reach the area less than twice over gain nothing from the first pass.
+    if (reached <= 2 * int64_t{area.width()} * area.height()) {
+        for (const Held& g : glyphs) BlendMask(d, maskOf(g), g.at, runs[g.run].colour);
+        return;
+    }
+
+    constexpr int kTile = 32;
+    const int columns = (area.width() + kTile - 1) / kTile, tileRows = (area.height() + kTile - 1) / kTile;
+    const auto tileBox = [&](int tx, int ty) {
+        return QRect(area.left() + tx * kTile, area.top() + ty * kTile, kTile, kTile) & area;
+    };
+    // Calls f(tile, column, row) for the tiles the box meets while it answers true; whether it did
+    // for all.
+    const auto forTiles = [&](const QRect& box, auto&& f) {
+        const int tx0 = (box.left() - area.left()) / kTile, tx1 = (box.right() - area.left()) / kTile;
+        const int ty0 = (box.top() - area.top()) / kTile, ty1 = (box.bottom() - area.top()) / kTile;
+        for (int ty = ty0; ty <= ty1; ++ty)
+            for (int tx = tx0; tx <= tx1; ++tx)
+                if (!f(static_cast<size_t>(ty) * static_cast<size_t>(columns) + static_cast<size_t>(tx), tx,
+                       ty))
+                    return false;
+        return true;
+    };
+    const size_t width = static_cast<size_t>(area.width());
+    // For each pixel the last glyph that covers it fully, -1 for none; for each tile, how many of
+    // its pixels none covers yet.
+    thread_local std::vector<int32_t> last;
+    last.assign(width * static_cast<size_t>(area.height()), -1);
+    std::vector<int32_t> open(static_cast<size_t>(columns) * static_cast<size_t>(tileRows));
+    for (int ty = 0; ty < tileRows; ++ty)
+        for (int tx = 0; tx < columns; ++tx) {
+            const QRect t = tileBox(tx, ty);
+            open[static_cast<size_t>(ty) * static_cast<size_t>(columns) + static_cast<size_t>(tx)] =
+                t.width() * t.height();
+        }
+    const auto lastAt = [&](int x, int y) {
+        return last.data() + static_cast<size_t>(y - area.top()) * width +
+               static_cast<size_t>(x - area.left());
+    };
+    for (size_t i = glyphs.size(); i-- > 0;) {
+        const Held& g = glyphs[i];
+        if (forTiles(g.reach, [&](size_t t, int, int) { return open[t] == 0; })) continue;
+        const GlyphMasks::Mask& m = maskOf(g);
+        const QRect placed = PlacedWithin(m.box, g.at, area);
+        if (placed.isEmpty()) continue;
+        forTiles(placed, [&](size_t t, int tx, int ty) {
+            if (open[t] == 0) return true;
+            const QRect part = tileBox(tx, ty) & placed;
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                const uchar* a = CoverageAt(m, g.at, part.left(), y);
+                int32_t* l = lastAt(part.left(), y);
+                for (int x = 0; x < part.width(); ++x)
+                    if (a[x] == 255 && l[x] < 0) {
+                        l[x] = static_cast<int32_t>(i);
+                        --open[t];
+                    }
+            }
+            return true;
+        });
+    }
+    // For each tile, the first glyph that blends anywhere in it and the first from which every
+    // glyph blends all over it.
+    std::vector<int32_t> first(open.size()), whole(open.size());
+    for (int ty = 0; ty < tileRows; ++ty)
+        for (int tx = 0; tx < columns; ++tx) {
+            const QRect t = tileBox(tx, ty);
+            int32_t lo = INT32_MAX, hi = -1;
+            for (int y = t.top(); y <= t.bottom(); ++y) {
+                const int32_t* l = lastAt(t.left(), y);
+                for (int x = 0; x < t.width(); ++x) {
+                    lo = std::min(lo, l[x]);
+                    hi = std::max(hi, l[x]);
+                }
+            }
+            const size_t at =
+                static_cast<size_t>(ty) * static_cast<size_t>(columns) + static_cast<size_t>(tx);
+            first[at] = lo;
+            whole[at] = hi;
+        }
+    const Rows rows(d);
+    uchar kept[kTile];
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const Held& g = glyphs[i];
+        const int32_t me = static_cast<int32_t>(i);
+        if (forTiles(g.reach, [&](size_t t, int, int) { return first[t] > me; })) continue;
+        const GlyphMasks::Mask& m = maskOf(g);
+        const QRgb colour = runs[g.run].colour;
+        const QRect placed = PlacedWithin(m.box, g.at, area);
+        if (placed.isEmpty()) continue;
+        ForEachDrawable(d, placed, [&](const QRect& part) {
+            forTiles(part, [&](size_t t, int tx, int ty) {
+                if (first[t] > me) return true;
+                const QRect piece = tileBox(tx, ty) & part;
+                for (int y = piece.top(); y <= piece.bottom(); ++y) {
+                    QRgb* out = reinterpret_cast<QRgb*>(rows.bits + rows.stride * y) + piece.left();
+                    const uchar* a = CoverageAt(m, g.at, piece.left(), y);
+                    if (whole[t] <= me) {
+                        BlendRow(out, a, piece.width(), colour);
+                        continue;
+                    }
+                    const int32_t* l = lastAt(piece.left(), y);
+                    for (int x = 0; x < piece.width(); ++x) kept[x] = l[x] <= me ? a[x] : 0;
+                    BlendRow(out, kept, piece.width(), colour);
+                }
+                return true;
+            });
+        });
+    }
+}
+
 // Draws glyph runs with their origin at (x, baseline) canvas pixels in the text colour: large
-// glyphs from their kept coverage, the others by the painter.
+// glyphs from their kept coverage (held within a text group), the others by the painter.
 void DrawRuns(CanvasData& d, double x, double baseline, const QList<QGlyphRun>& runs) {
     QPainter* painter = nullptr;
     for (const QGlyphRun& run : runs) {
         if (GlyphMasks::Large(run.rawFont(), d.ratio)) {
             const QRgb colour = ToQRgb(d.textColour) | 0xFF000000;
+            if (d.textGroups > 0) {
+                d.Raster();  // a canvas that shows another reads that one's pixels, not what it holds
+                d.held.push_back(CanvasData::HeldRun{run, x, baseline, colour});
+                continue;
+            }
             ForEachMask(run, x, baseline, d.ratio, [&](const GlyphMasks::Mask& m, const GlyphPlace& at) {
                 BlendMask(d, m, at, colour);
             });
@@ -2370,6 +2614,19 @@ void Canvas::Text(int x, int y, const std::string& text) {
     }
     p.restore();
     d_->Changed();
+}
+
+void Canvas::BeginTextGroup() {
+    ++d_->textGroups;
+}
+
+void Canvas::EndTextGroup() {
+    if (d_->textGroups > 0 && --d_->textGroups == 0 && !d_->held.empty()) d_->BlendHeld();
+}
+
+void CanvasData::BlendHeld() const {
+    // The held glyphs belong to the raster, whose pixels are mutable through a const canvas too.
+    BlendHeldGlyphs(const_cast<CanvasData&>(*this));
 }
 
 int Canvas::TextWidth(const std::string& text) const {

@@ -3,6 +3,7 @@
 // font conversions at the boundary. Nothing outside src/platform includes this file.
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -86,8 +87,14 @@ struct CanvasData {
     mutable QSize beforeKept;  // in canvas pixels
     // CanvasImage's copy at the canvas's own size, when the ratio is not 1.
     mutable QImage ownSize;
-    // The raster to draw on (a mirror first becomes a copy of what it shows).
+    // The raster to draw on (a mirror first becomes a copy of what it shows), with the glyphs held
+    // so far blended.
     QImage& Image() const {
+        if (!held.empty()) BlendHeld();
+        return Raster();
+    }
+    // The same without blending the held glyphs: for a text group's own sizes and places.
+    QImage& Raster() const {
         if (mirror) StopMirroring(true);
         if (image.isNull()) MakeRaster(true);
         return image;
@@ -179,6 +186,18 @@ struct CanvasData {
         unshown += damage;
         for (CanvasData* m : mirroredBy) m->AddUnshown(damage);
     }
+
+    // Large glyphs of a text group (Canvas::BeginTextGroup) not blended yet: each run with its
+    // origin in canvas pixels and its colour. Whatever touches the pixels blends them first
+    // (Image, Painter), so that every operation sees them in the order they were written.
+    struct HeldRun {
+        QGlyphRun run;
+        double x = 0, y = 0;
+        QRgb colour = 0;
+    };
+    mutable std::vector<HeldRun> held;
+    int textGroups = 0;
+    void BlendHeld() const;
 
     QPainter& Painter();
     void EndPainter();

@@ -907,3 +907,82 @@ TEST(Canvas, FaceNamesResolveAsInTheListOfEveryFamily) {
     };
     for (const Row& r : rows) EXPECT_EQ(S(MapFaceName(r.face)), S(r.family)) << r.face;
 }
+
+// Texts written in a group give exactly the pixels they give written one by one, whether the
+// group's large glyphs cover the canvas many times over (those that later glyphs cover are left
+// out) or a few times, within a clip of several boxes, mixed with small text, and when the
+// pixels are read, the clip changes or the canvas is cleared before the group ends.
+TEST(Canvas, TextsInAGroupGiveThePixelsOfTheTextsOneByOne) {
+    const int32_t colours[] = {Red, Blue, Green, 0x00303030};
+    const auto crowd = [&](int count, bool small) {
+        return [=](Canvas& c) {
+            uint32_t seed = 11;
+            const auto next = [&seed](int below) {
+                seed = seed * 1664525u + 1013904223u;
+                return static_cast<int>((seed >> 8) % static_cast<uint32_t>(below));
+            };
+            for (int i = 0; i < count; ++i) {
+                c.SetFont(FontOf(i % 3 == 0 ? "黑体" : "宋体", small && i % 2 ? 10 : 72, 0));
+                c.SetTextColour(colours[i % 4]);
+                std::string text;
+                for (int k = 0; k < 1 + i % 4; ++k) {
+                    const int ch = 0x4E00 + next(300);
+                    text += static_cast<char>(0xE0 | (ch >> 12));
+                    text += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+                    text += static_cast<char>(0x80 | (ch & 0x3F));
+                }
+                c.Text(next(300) - 60, next(200) - 60, text);
+            }
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Canvas&)> before, first, between, rest;
+    };
+    const auto nothing = [](Canvas&) {};
+    const std::vector<Case> cases = {
+        {"a crowd", nothing, crowd(400, false), nothing, nothing},
+        {"a few", nothing, crowd(3, false), nothing, nothing},
+        {"a crowd within two boxes",
+         [](Canvas& c) {
+             c.SetClipBoxes({{10, 5, 120, 90}, {150, 60, 260, 170}});
+         },
+         crowd(400, false), nothing, nothing},
+        {"small and large", nothing, crowd(400, true), nothing, nothing},
+        {"read in between", nothing, crowd(200, false), [](Canvas& c) { (void)c.GetPixel(100, 100); },
+         crowd(200, false)},
+        {"clipped in between", nothing, crowd(200, false), [](Canvas& c) { c.SetClip(40, 40, 200, 150); },
+         crowd(200, false)},
+        {"cleared in between", nothing, crowd(200, false), [](Canvas& c) { c.Clear(Green); },
+         crowd(200, false)},
+        {"a shape drawn in between",
+         [](Canvas& c) {
+             c.SetBrush(BrushSolid, Red);
+             c.Ellipse(0, 0, 9, 9);
+         },
+         crowd(200, false),
+         [](Canvas& c) {
+             c.SetBrush(BrushSolid, Blue);
+             c.Ellipse(20, 20, 200, 150);
+         },
+         crowd(200, false)},
+    };
+    for (const Case& k : cases) {
+        Canvas one(280, 180), grouped(280, 180), shown(280, 180);
+        grouped.Clear(0x00C09020);
+        shown.Show(grouped);  // writing on a canvas that shows another makes it its own
+        for (Canvas* c : {&one, &shown}) {
+            c->Clear(0x00C09020);
+            k.before(*c);
+            if (c == &shown) c->BeginTextGroup();
+            k.first(*c);
+            k.between(*c);
+            k.rest(*c);
+            if (c == &shown) c->EndTextGroup();
+            c->ClearClip();
+        }
+        ASSERT_NE(CountNotWhite(one), 0) << k.what;
+        EXPECT_TRUE(CanvasImage(shown) == CanvasImage(one)) << k.what;
+        EXPECT_EQ(grouped.GetPixel(5, 5), 0x00C09020) << k.what;
+    }
+}
