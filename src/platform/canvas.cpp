@@ -256,11 +256,13 @@ struct GlyphMasks {
     }
 
     // The device pixels around a glyph's pixel that its ink may reach wherever it stands within the
-    // pixel. Until its coverage is first found, the box that is found in (its outline's box with a
-    // quarter of its size to spare, which holds the ink of any font that states its outlines) a
-    // pixel wider; from then on its ink, two pixels wider each way. Kept apart from the masks and
-    // far smaller: a scene of more large glyphs than the masks hold finds its lines' ink, and the
-    // glyphs that fall wholly on pixels later glyphs cover, without filling them.
+    // pixel. Until its coverage is first found, its outline's box three pixels wider each way (the
+    // ink of every installed face, bold and slanted ones too, stays within a pixel of that box, and
+    // a place within the pixel moves it by less than one more); from then on its ink, two pixels
+    // wider each way. Kept apart from the masks and far smaller: a scene of more large glyphs than
+    // the masks hold finds its lines' ink, and the glyphs that fall wholly on pixels later glyphs
+    // cover, without filling them. A face whose outlines misstate its ink is known by its first
+    // glyph found outside the box: the lines' ink is found again from then on.
     struct Reach {
         QRawFont font;
         quint32 glyph = 0;
@@ -285,8 +287,8 @@ struct GlyphMasks {
         const uint64_t key = Key(font, glyph, 0, 0, ratio);
         if (const Reach* r = ReachEntry(font, glyph, ratio, key)) return r->box;
         if (reaches.size() >= size_t{1} << 16) reaches.clear();
-        const QRect near = NearBox(font, glyph, ratio).adjusted(-1, -1, 1, 1);
-        return reaches.insert_or_assign(key, Reach{font, glyph, ratio, near, false}).first->second.box;
+        const QRect outline = OutlineBox(font, glyph, ratio).adjusted(-3, -3, 3, 3);
+        return reaches.insert_or_assign(key, Reach{font, glyph, ratio, outline, false}).first->second.box;
     }
 
     void Found(const Mask& m) {
@@ -303,15 +305,12 @@ struct GlyphMasks {
         r->found = true;
     }
 
-    // The box a glyph's coverage is first found in, relative to its device pixel: its outline's box
-    // with a quarter of its size to spare (a synthetic bold or slant, hinting).
-    static QRect NearBox(const QRawFont& font, quint32 glyph, double ratio) {
+    // The box of a glyph's outline in device pixels, relative to its device pixel.
+    static QRect OutlineBox(const QRawFont& font, quint32 glyph, double ratio) {
         const QRectF outline = font.boundingRect(glyph);
-        const int size = static_cast<int>(std::ceil(font.pixelSize() * ratio));
         return QRectF(outline.left() * ratio, outline.top() * ratio, outline.width() * ratio,
                       outline.height() * ratio)
-            .toAlignedRect()
-            .adjusted(-size / 4 - 4, -size / 4 - 4, size / 4 + 4, size / 4 + 4);
+            .toAlignedRect();
     }
 
     static Mask Make(const QRawFont& font, quint32 glyph, int fx, int fy, double ratio) {
@@ -321,9 +320,11 @@ struct GlyphMasks {
         m.fx = fx;
         m.fy = fy;
         m.ratio = ratio;
-        // The near box, then, when the ink reaches that image's edge, twice the glyph's size more.
-        const QRect near = NearBox(font, glyph, ratio);
+        // The outline's box with a quarter of its size to spare (a synthetic bold or slant,
+        // hinting), then, when the ink reaches that image's edge, twice its size more.
         const int size = static_cast<int>(std::ceil(font.pixelSize() * ratio));
+        const QRect near =
+            OutlineBox(font, glyph, ratio).adjusted(-size / 4 - 4, -size / 4 - 4, size / 4 + 4, size / 4 + 4);
         if (!Fill(m, near)) Fill(m, near.adjusted(-2 * size, -2 * size, 2 * size, 2 * size));
         return m;
     }
@@ -2403,9 +2404,26 @@ void BlendHeldGlyphs(CanvasData& d) {
         return last.data() + static_cast<size_t>(y - area.top()) * width +
                static_cast<size_t>(x - area.left());
     };
+    // Whether every pixel of a box meets `covered`, looked at in the tiles `decided` leaves open:
+    // a glyph passed over this way is not filled, and its reach is seldom more than a few tiles.
+    const auto allPixels = [&](const QRect& box, auto&& decided, auto&& covered) {
+        return forTiles(box, [&](size_t t, int tx, int ty) {
+            if (const std::optional<bool> answer = decided(t)) return *answer;
+            const QRect part = tileBox(tx, ty) & box;
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                const int32_t* l = lastAt(part.left(), y);
+                for (int x = 0; x < part.width(); ++x)
+                    if (!covered(l[x])) return false;
+            }
+            return true;
+        });
+    };
     for (size_t i = glyphs.size(); i-- > 0;) {
         const Held& g = glyphs[i];
-        if (forTiles(g.reach, [&](size_t t, int, int) { return open[t] == 0; })) continue;
+        if (allPixels(
+                g.reach, [&](size_t t) { return open[t] == 0 ? std::optional<bool>(true) : std::nullopt; },
+                [](int32_t l) { return l >= 0; }))
+            continue;
         const GlyphMasks::Mask& m = maskOf(g);
         const QRect placed = PlacedWithin(m.box, g.at, area);
         if (placed.isEmpty()) continue;
@@ -2448,7 +2466,12 @@ void BlendHeldGlyphs(CanvasData& d) {
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const Held& g = glyphs[i];
         const int32_t me = static_cast<int32_t>(i);
-        if (forTiles(g.reach, [&](size_t t, int, int) { return first[t] > me; })) continue;
+        const auto decided = [&](size_t t) {
+            if (first[t] > me) return std::optional<bool>(true);
+            if (whole[t] <= me) return std::optional<bool>(false);
+            return std::optional<bool>();
+        };
+        if (allPixels(g.reach, decided, [me](int32_t l) { return l > me; })) continue;
         const GlyphMasks::Mask& m = maskOf(g);
         const QRgb colour = runs[g.run].colour;
         const QRect placed = PlacedWithin(m.box, g.at, area);
