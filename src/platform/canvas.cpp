@@ -387,17 +387,23 @@ GlyphPlace PlaceOf(double x, double y) {
     return g;
 }
 
-// Calls `f` with each glyph's mask of a run drawn from masks, and the device pixel it stands in,
-// the run's origin at (x, y) canvas pixels.
+// Calls `f` with the run's font, each of its glyphs and the device pixel the glyph stands in, the
+// run's origin at (x, y) canvas pixels.
 template <typename F>
-void ForEachMask(const QGlyphRun& run, double x, double y, double ratio, F&& f) {
+void ForEachGlyph(const QGlyphRun& run, double x, double y, double ratio, F&& f) {
     const QRawFont font = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
-    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-        const GlyphPlace at = PlaceOf((x + positions[i].x()) * ratio, (y + positions[i].y()) * ratio);
-        f(Masks().Get(font, glyphs[i], at.fx, at.fy, ratio), at);
-    }
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+        f(font, glyphs[i], PlaceOf((x + positions[i].x()) * ratio, (y + positions[i].y()) * ratio));
+}
+
+// Calls `f` with each glyph's mask of a run drawn from masks, and the device pixel it stands in.
+template <typename F>
+void ForEachMask(const QGlyphRun& run, double x, double y, double ratio, F&& f) {
+    ForEachGlyph(run, x, y, ratio, [&](const QRawFont& font, quint32 glyph, const GlyphPlace& at) {
+        f(Masks().Get(font, glyph, at.fx, at.fy, ratio), at);
+    });
 }
 
 // Fonts and shaped lines of text, shared by every canvas. A redraw writes the same few texts (the
@@ -552,17 +558,13 @@ struct TextCache {
         for (const QGlyphRun& run : shaped.runs) large = large && GlyphMasks::Large(run.rawFont(), 1);
         if (large) {
             QRect ink;
-            for (const QGlyphRun& run : shaped.runs) {
-                const QRawFont font = run.rawFont();
-                const QList<quint32> glyphs = run.glyphIndexes();
-                const QList<QPointF> positions = run.positions();
-                for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-                    const QRect& reach = Masks().ReachOf(font, glyphs[i], 1);
-                    const GlyphPlace at = PlaceOf(positions[i].x(), shaped.ascent + positions[i].y());
-                    if (!reach.isEmpty())
-                        ink |= reach.translated(static_cast<int>(at.x), static_cast<int>(at.y));
-                }
-            }
+            for (const QGlyphRun& run : shaped.runs)
+                ForEachGlyph(run, 0, shaped.ascent, 1,
+                             [&ink](const QRawFont& font, quint32 glyph, const GlyphPlace& at) {
+                                 const QRect& reach = Masks().ReachOf(font, glyph, 1);
+                                 if (!reach.isEmpty())
+                                     ink |= reach.translated(static_cast<int>(at.x), static_cast<int>(at.y));
+                             });
             return ink;
         }
         QRectF outlines;
@@ -2351,16 +2353,13 @@ void BlendHeldGlyphs(CanvasData& d) {
     int64_t reached = 0;
     for (size_t r = 0; r < runs.size(); ++r) {
         fonts[r] = runs[r].run.rawFont();
-        const QList<quint32> ids = runs[r].run.glyphIndexes();
-        const QList<QPointF> positions = runs[r].run.positions();
-        for (qsizetype i = 0; i < ids.size() && i < positions.size(); ++i) {
-            const GlyphPlace at =
-                PlaceOf((runs[r].x + positions[i].x()) * d.ratio, (runs[r].y + positions[i].y()) * d.ratio);
-            const QRect reach = PlacedWithin(Masks().ReachOf(fonts[r], ids[i], d.ratio), at, area);
-            if (reach.isEmpty()) continue;
-            reached += int64_t{reach.width()} * reach.height();
-            glyphs.push_back(Held{static_cast<uint32_t>(r), ids[i], at, reach});
-        }
+        ForEachGlyph(runs[r].run, runs[r].x, runs[r].y, d.ratio,
+                     [&](const QRawFont& font, quint32 glyph, const GlyphPlace& at) {
+                         const QRect reach = PlacedWithin(Masks().ReachOf(font, glyph, d.ratio), at, area);
+                         if (reach.isEmpty()) return;
+                         reached += int64_t{reach.width()} * reach.height();
+                         glyphs.push_back(Held{static_cast<uint32_t>(r), glyph, at, reach});
+                     });
     }
     const auto maskOf = [&](const Held& g) -> const GlyphMasks::Mask& {
         return Masks().Get(fonts[g.run], g.glyph, g.at.fx, g.at.fy, d.ratio);
