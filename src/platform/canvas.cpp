@@ -829,6 +829,18 @@ const QImage& CanvasRaster(const Canvas& c) {
     return c.data()->Shown();
 }
 
+namespace {
+bool painterOnly = false;
+}  // namespace
+
+void SetPainterOnly(bool on) {
+    painterOnly = on;
+}
+
+bool PainterOnly() {
+    return painterOnly;
+}
+
 bool CanvasSizeFits(int64_t width, int64_t height) {
     return width <= kLargestCanvasSide && height <= kLargestCanvasSide &&
            std::max<int64_t>(width, 1) * std::max<int64_t>(height, 1) <= kLargestCanvasPixels;
@@ -1559,7 +1571,8 @@ const SpanTable& SpanTableOf(int width) {
 // the stroker costs tens of thousands of instructions per wire. Other shapes, lines near the edges
 // (where the stroker cuts them) and widths whose table is unknown are left to the painter.
 bool WroteWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
-    if (d.penType != PenSolid || d.penWidth < 2 || d.antialias || d.ratio != 1 || points.size() < 2)
+    if (PainterOnly() || d.penType != PenSolid || d.penWidth < 2 || d.antialias || d.ratio != 1 ||
+        points.size() < 2)
         return false;
     const int margin = d.penWidth + 2;
     const int w = d.Image().width(), h = d.Image().height();
@@ -1583,7 +1596,7 @@ bool WroteWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
 // raster as the stroker would fill it; the stroker costs tens of thousands of instructions per
 // line. Other lines are left to the painter.
 bool WroteStraightLine(CanvasData& d, int x1, int y1, int x2, int y2) {
-    if (d.penType != PenSolid || d.antialias || d.ratio != 1) return false;
+    if (PainterOnly() || d.penType != PenSolid || d.antialias || d.ratio != 1) return false;
     if ((x1 != x2) == (y1 != y2)) return false;  // a point, or a slanted line
     if (d.penWidth >= 2) return WroteWidePolyline(d, {{x1, y1}, {x2, y2}});
     const bool vertical = x1 == x2;
@@ -1635,7 +1648,8 @@ namespace {
 // near the edges, where the stroker cuts them, are left to the painter.
 bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
     const size_t n = points.size();
-    if (d.penType != PenSolid || d.penWidth > 1 || d.antialias || d.ratio != 1 || n < 2) return false;
+    if (PainterOnly() || d.penType != PenSolid || d.penWidth > 1 || d.antialias || d.ratio != 1 || n < 2)
+        return false;
     auto same = [](const CanvasPoint& a, const CanvasPoint& b) { return a.x == b.x && a.y == b.y; };
     if (same(points[0], points[1]) || same(points[n - 2], points[n - 1])) return false;
     constexpr int kMargin = 2;
@@ -1845,7 +1859,8 @@ class StrokeTiles {
 // stroker's cost grows with the area of every segment, seconds for a stroke of 100,000 points of
 // width 100 drawn over the canvas.
 bool StrokedWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
-    if (d.penType != PenSolid || d.penWidth <= kWidestPainterPen || d.antialias || points.empty())
+    if (PainterOnly() || d.penType != PenSolid || d.penWidth <= kWidestPainterPen || d.antialias ||
+        points.empty())
         return false;
     if (d.clipped && d.ratio != 1) return false;  // the clip is in canvas pixels
     const double ratio = d.ratio, r = d.penWidth * ratio / 2;
@@ -2055,7 +2070,7 @@ bool RunsBlendAsThePainter() {
 // A plain copy of a premultiplied picture at a ratio of 1, written run by run: the painter's
 // set-up costs more than the copy for the many small pictures of a redraw.
 bool BlitPicture(CanvasData& d, const PictureData& pic, int x, int y, const QRect& target) {
-    if (d.ratio != 1 || d.Image().format() != QImage::Format_RGB32) return false;
+    if (PainterOnly() || d.ratio != 1 || d.Image().format() != QImage::Format_RGB32) return false;
     const QImage& source = pic.Image();
     if (source.format() != QImage::Format_ARGB32_Premultiplied && source.format() != QImage::Format_RGB32)
         return false;
@@ -2615,7 +2630,7 @@ void WriteShapedLine(CanvasData& d, int x, int y, const TextCache::Shaped& shape
 void Canvas::Text(int x, int y, const std::string& text) {
     if (d_->recorder) Record("Text(" + Join({x, y}) + "," + text + ")");
     if (text.empty()) return;
-    if (CachedForm(d_->font, text) && d_->ratio == 1) {
+    if (CachedForm(d_->font, text) && d_->ratio == 1 && !PainterOnly()) {
         WriteShapedLine(*d_, x, y, Texts().Line(d_->font, d_->Font(), text));
         d_->Changed();
         return;

@@ -67,6 +67,12 @@ inline constexpr int kLargestCanvasSide = 1000000;
 inline constexpr int64_t kLargestCanvasPixels = int64_t{128} << 20;
 bool CanvasSizeFits(int64_t width, int64_t height);
 
+// The canvas writes some drawings straight into its raster, to the pixels the painter would give
+// them; with this on, every drawing goes to the painter instead, for tests and benchmarks that
+// compare the two.
+void SetPainterOnly(bool on);
+bool PainterOnly();
+
 class Canvas {
   public:
     Canvas(int width = 1, int height = 1);
