@@ -5,11 +5,13 @@
 // redraw (texts laid out, glyphs rasterised) is timed apart as `first_ms`, processor time, and is
 // cold only in a process that runs one case:
 //   bench_redraw_board --benchmark_filter='LargestItems/4/20/0$'
-// `peak_mb` is the process's peak memory so far.
+// `peak_mb` is the process's peak memory so far. The first redraw's time is also written on the
+// standard error as soon as it is known.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -45,6 +47,8 @@ inline void RedrawLargestItems(benchmark::State& state, std::initializer_list<pl
         redraw();
         firstSeconds = ThreadSeconds() - start;
         built = key;
+        // Seen at once: a slow case may be stopped before its warm redraws end.
+        std::fprintf(stderr, "first redraw: %.0f ms\n", firstSeconds * 1000);
     }
     for (auto _ : state) redraw();
     platform::SetPainterOnly(false);
