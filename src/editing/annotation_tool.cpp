@@ -6,7 +6,7 @@
 
 void PressAnnotationTool(EditorContext& editor, const CanvasEvent& e) {
     // No box to type into where the scene has no room for another annotation and its text.
-    if (!RoomFor(editor, {.drawnItems = 1, .textBytes = 1})) return;
+    if (!RoomFor(editor, {.drawnItems = 1, .textBytes = 1, .characters = 1})) return;
     GestureState& g = *editor.gesture;
     const ToolSettings& s = *editor.settings;
     EditorControls& box = *editor.controls;
@@ -46,8 +46,9 @@ bool IsAllBlank(const std::string& s) {
 namespace {
 
 // The typed text given to the annotation `a` (its text empty): a pasted text keeps no more than
-// one scene's share of text, and no more than the scene has room for, cut at a character's end
-// (the prompt says why). False when the scene has no room for the annotation or any of its text.
+// one scene's share of text, and no more than the scene has room for in bytes and in characters,
+// cut at a character's end (the prompt says which limit cut it). False when the scene has no room
+// for the annotation or any of its text.
 bool AnnotationTextFits(EditorContext& editor, Annotation& a, const std::string& typed) {
     const SceneUsage usage = UsageOf(*editor.scene) + UsageOf(a);
     if (const SceneLimit limit = LimitPassed(usage); limit != SceneLimit::None) {
@@ -56,7 +57,12 @@ bool AnnotationTextFits(EditorContext& editor, Annotation& a, const std::string&
     }
     const std::string whole = CutTypedText(typed);
     a.text = CutTypedText(whole, kMostTextBytes - static_cast<size_t>(usage.textBytes));
-    if (a.text.size() < whole.size()) RefuseAtLimit(editor, SceneLimit::TextBytes);
+    const int64_t weight = a.font.angle != 0 ? kTurnedCharacterWeight : 1;
+    const std::string counted = CutToCharacters(a.text, (kMostCharacters - usage.characters) / weight);
+    if (a.text.size() < whole.size() || counted.size() < a.text.size())
+        RefuseAtLimit(editor,
+                      counted.size() < a.text.size() ? SceneLimit::Characters : SceneLimit::TextBytes);
+    a.text = counted;
     return !IsAllBlank(a.text);
 }
 

@@ -212,6 +212,17 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              [&] {
                  drag({100, 200}, 3);
              }},
+            // At a width of 4 the stroke has room for five points of ink.
+            {"a pen stroke reaching the stroke ink", SceneLimit::StrokeInk, 5 * 4, false,
+             [&] {
+                 use("画笔");
+                 editor.settings->penWidth = 4;
+                 drag({100, 100}, 9);
+                 EXPECT_EQ(editor.scene->penDrawings.Last().strokes.Last().points.Count(), 5);
+             },
+             [&] {
+                 drag({100, 200}, 3);
+             }},
             {"an arrow", SceneLimit::DrawnItems, 1, false,
              [&] {
                  use("箭头");
@@ -229,6 +240,20 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
                  e.rightPress(100, 100, 0);
                  EXPECT_EQ(editor.scene->annotations.Last().text, "注");
                  EXPECT_EQ(prompt, SceneLimitPrompt(SceneLimit::TextBytes));
+             },
+             [&] {
+                 e.press(100, 200, 0);
+                 EXPECT_FALSE(boxVisible);
+             }},
+            // Room is left for one character: the typed text is cut to it.
+            {"an annotation reaching the characters", SceneLimit::Characters, 1, false,
+             [&] {
+                 use("注释");
+                 e.press(100, 100, 0);
+                 boxText = "注释";
+                 e.rightPress(100, 100, 0);
+                 EXPECT_EQ(editor.scene->annotations.Last().text, "注");
+                 EXPECT_EQ(prompt, SceneLimitPrompt(SceneLimit::Characters));
              },
              [&] {
                  e.press(100, 200, 0);

@@ -67,6 +67,15 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              EXPECT_EQ(LabScene.penDrawings.Last().strokes.Last().points.Count(), 5);
          },
          [] { Stroke(10, 50, 3); }},
+        // At a width of 4 the stroke has room for five points of ink.
+        {"a pen stroke reaching the stroke ink", SceneLimit::StrokeInk, 5 * 4, [] {},
+         [] {
+             Use("画笔");
+             LabToolSettings.penWidth = 4;
+             Stroke(10, 10, 9);
+             EXPECT_EQ(LabScene.penDrawings.Last().strokes.Last().points.Count(), 5);
+         },
+         [] { Stroke(10, 50, 3); }},
         {"an arrow", SceneLimit::DrawnItems, 1, [] {},
          [] {
              Use("箭头");
@@ -88,6 +97,20 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              OnLabCanvasRightPressed(100, 100, 0);
              EXPECT_EQ(LabScene.annotations.Last().text, "注");
              EXPECT_EQ(rec.prompt, SceneLimitPrompt(SceneLimit::TextBytes));
+         },
+         [this] {
+             Press(200, 200);
+             EXPECT_FALSE(rec.boxVisible);
+         }},
+        // Room is left for one character: the typed text is cut to it.
+        {"an annotation reaching the characters", SceneLimit::Characters, 1, [] {},
+         [this] {
+             Use("注释");
+             Press(100, 100);
+             rec.boxText = "注释";
+             OnLabCanvasRightPressed(100, 100, 0);
+             EXPECT_EQ(LabScene.annotations.Last().text, "注");
+             EXPECT_EQ(rec.prompt, SceneLimitPrompt(SceneLimit::Characters));
          },
          [this] {
              Press(200, 200);

@@ -71,7 +71,8 @@ inline void FillArrows(Scene& scene, int64_t count) {
     }
 }
 
-// Annotations out of the way whose faces and texts hold `bytes` bytes together.
+// Annotations out of the way whose faces hold `bytes` bytes together, their texts empty: a
+// megabyte of text characters would pass the characters' limit long before.
 inline void FillText(Scene& scene, int64_t bytes) {
     while (bytes > 0) {
         Annotation a;
@@ -79,15 +80,39 @@ inline void FillText(Scene& scene, int64_t bytes) {
         a.left = p.x;
         a.top = p.y;
         a.width = a.height = 1;
-        // The last few bytes go into a face of their own length.
-        if (bytes < static_cast<int64_t>(a.font.face.size()))
-            a.font.face = std::string(static_cast<size_t>(bytes), 'f');
-        const int64_t text =
-            std::min<int64_t>(bytes - static_cast<int64_t>(a.font.face.size()), kMostTypedTextBytes);
-        a.text = std::string(static_cast<size_t>(text), 'a');
+        a.font.face = std::string(static_cast<size_t>(std::min<int64_t>(bytes, kMostTypedTextBytes)), 'f');
         bytes -= UsageOf(a).textBytes;
         scene.annotations.Append(std::move(a));
     }
+}
+
+// Annotations out of the way whose texts hold `characters` characters together, each of one byte.
+inline void FillCharacters(Scene& scene, int64_t characters) {
+    while (characters > 0) {
+        Annotation a;
+        const Point p = OutOfTheWay(scene.annotations.Count());
+        a.left = p.x;
+        a.top = p.y;
+        a.width = a.height = 1;
+        a.text = std::string(static_cast<size_t>(std::min<int64_t>(characters, 10000)), 'a');
+        characters -= UsageOf(a).characters;
+        scene.annotations.Append(std::move(a));
+    }
+}
+
+// A pen drawing out of the way whose strokes' points times widths make `ink` together: strokes of
+// width 100, and one point of the width left over.
+inline void FillStrokeInk(Scene& scene, int64_t ink) {
+    PenDrawing d;
+    for (int64_t left = ink; left > 0;) {
+        PenStroke s;
+        s.width = static_cast<int32_t>(std::min<int64_t>(left, 100));
+        for (int64_t i = 0; i < std::max<int64_t>(1, std::min<int64_t>(left / 100, 5000)); ++i)
+            s.points.Append(OutOfTheWay(i));
+        left -= UsageOf(s).strokeInk;
+        d.strokes.Append(std::move(s));
+    }
+    if (!d.strokes.IsEmpty()) scene.penDrawings.Append(std::move(d));
 }
 
 // Whether two scene texts are the same; where not, the first line that differs, cut short.
@@ -117,6 +142,10 @@ inline int64_t CountOf(const SceneUsage& u, SceneLimit limit) {
             return u.drawnItems;
         case SceneLimit::TextBytes:
             return u.textBytes;
+        case SceneLimit::Characters:
+            return u.characters;
+        case SceneLimit::StrokeInk:
+            return u.strokeInk;
         // No count.
         case SceneLimit::None:
         case SceneLimit::Sizes:
@@ -128,7 +157,7 @@ inline int64_t CountOf(const SceneUsage& u, SceneLimit limit) {
 
 inline int64_t MostOf(SceneLimit limit) {
     return CountOf({kMostComponents, kMostWires, kMostJunctions, kMostPoints, kMostDrawnItems,
-                    static_cast<int64_t>(kMostTextBytes)},
+                    static_cast<int64_t>(kMostTextBytes), kMostCharacters, kMostStrokeInk},
                    limit);
 }
 
@@ -156,6 +185,12 @@ inline void FillUpTo(Scene& scene, Editor mode, SceneLimit limit, int64_t count,
             break;
         case SceneLimit::TextBytes:
             FillText(scene, more);
+            break;
+        case SceneLimit::Characters:
+            FillCharacters(scene, more);
+            break;
+        case SceneLimit::StrokeInk:
+            FillStrokeInk(scene, more);
             break;
         case SceneLimit::None:
         case SceneLimit::Sizes:
