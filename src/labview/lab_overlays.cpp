@@ -77,7 +77,6 @@ TextList AnnotationLines(const std::string& text) {
 }
 
 void DrawLabAnnotations(platform::Canvas& canvas) {
-    const platform::TextGroup group(canvas);  // a crowd of large annotations blends what shows
     for (const Annotation& a : LabScene.annotations) {
         canvas.SetFont(CanvasFontOf(a.font));
         canvas.SetTextColour(a.colour);
