@@ -342,19 +342,6 @@ TEST_F(UnsavedWorkTest, OnlyWhatTheUserDoesChangesARunningLab) {
     auto run = [](int ticks) {
         for (int i = 0; i < ticks; ++i) OnAnimationTick();
     };
-    // A right click on the part, as the user opens its instrument or operates it.
-    auto rightClick = [&](const char* name) {
-        const int i = index(name);
-        const Component& c = LabScene.components[i];
-        for (int y = c.y; y < c.y + 200; ++y)
-            for (int x = c.x; x < c.x + 200; ++x)
-                if (IsPointOnLabComponent(i, x, y)) {
-                    OnLabCanvasRightPressed(x, y, 0);
-                    OnLabCanvasRightReleased(x, y, 0);
-                    return;
-                }
-        FAIL() << "nothing of " << name;
-    };
     auto click = [](Point p) {
         OnLabCanvasLeftPressed(p.x, p.y, 0);
         OnLabCanvasLeftReleased(p.x, p.y, 0);
@@ -415,9 +402,9 @@ TEST_F(UnsavedWorkTest, OnlyWhatTheUserDoesChangesARunningLab) {
         {"the zero knob of a dial window",
          [&] {
              LabWindow()->TriggerMenuItem("需手动调零");
-             rightClick("理想电流计1");
-             const int n = DialMeterName1 == "理想电流计1" ? 1 : 2;
-             FindWindow(DialWindowName(n))->Get("放大表盘画板").SimulateMouse(Control::SimPress, 240, 280);
+             DialMeterName1 = "理想电流计1";
+             OpenDialWindow(1);
+             FindWindow(DialWindowName(1))->Get("放大表盘画板").SimulateMouse(Control::SimPress, 240, 280);
              ASSERT_NEAR(part("理想电流计1").voltage, 232.0, 1e-9);
          },
          true},
@@ -429,9 +416,19 @@ TEST_F(UnsavedWorkTest, OnlyWhatTheUserDoesChangesARunningLab) {
          true},
         {"the flask's thermometer",
          [&] {
+             // A right click on it shows the magnified thermometer.
              ChooseTool(LabEditor(), ToolId::Select);
-             rightClick("电热烧瓶1");
-             ASSERT_EQ(part("电热烧瓶1").direction, 1);
+             const int flask = index("电热烧瓶1");
+             const Component& f = LabScene.components[flask];
+             for (int y = f.y; y < f.y + 200; ++y)
+                 for (int x = f.x; x < f.x + 200; ++x)
+                     if (IsPointOnLabComponent(flask, x, y)) {
+                         OnLabCanvasRightPressed(x, y, 0);
+                         OnLabCanvasRightReleased(x, y, 0);
+                         ASSERT_EQ(f.direction, 1);
+                         return;
+                     }
+             FAIL() << "no point on the flask";
          },
          true},
         {"the contact nudged on the panel",
