@@ -346,6 +346,11 @@ TEST_F(UnsavedWorkTest, OnlyWhatTheUserDoesChangesARunningLab) {
         OnLabCanvasLeftPressed(p.x, p.y, 0);
         OnLabCanvasLeftReleased(p.x, p.y, 0);
     };
+    auto doubleClickValuesBox = [&](const char* name) {
+        SelectLabComponent(LabEditor(), index(name));
+        C(std::string(lab_controls::kValuesCheckBox) + lab_controls::kSmall)
+            .SimulateMouse(Control::SimDoubleClick, 2, 2);
+    };
 
     const struct {
         const char* name;
@@ -440,17 +445,13 @@ TEST_F(UnsavedWorkTest, OnlyWhatTheUserDoesChangesARunningLab) {
          true},
         {"the values hidden",
          [&] {
-             SelectLabComponent(LabEditor(), index("变阻器1"));
-             C(std::string(lab_controls::kValuesCheckBox) + lab_controls::kSmall)
-                 .SimulateMouse(Control::SimDoubleClick, 2, 2);
+             doubleClickValuesBox("变阻器1");
              ASSERT_EQ(part("变阻器1").hideValues, 1);
          },
          true},
         {"the values box of a switch, left off in the file",
          [&] {
-             SelectLabComponent(LabEditor(), index("开关1"));
-             C(std::string(lab_controls::kValuesCheckBox) + lab_controls::kSmall)
-                 .SimulateMouse(Control::SimDoubleClick, 2, 2);
+             doubleClickValuesBox("开关1");
              ASSERT_EQ(part("开关1").hideValues, 0);
          },
          true},
