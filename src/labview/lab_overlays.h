@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "labview/drawn_item_reach.h"
 #include "model/records.h"
 #include "platform/canvas.h"
 #include "platform/list.h"
@@ -14,9 +15,17 @@ void DrawLabWires(platform::Canvas& canvas);
 // lie in, every edge included (empty for a probe joint).
 void DrawLabWire(platform::Canvas& canvas, const Wire& w);
 void LabWireReach(const Wire& w, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom);
+// The annotations, arrows and pen drawings, but the dragged layer.
 void DrawLabAnnotations(platform::Canvas& canvas);
 void DrawLabArrows(platform::Canvas& canvas);
 void DrawLabPenDrawings(platform::Canvas& canvas);
+// What a drag of the select tool shows over everything else once it has moved: the grabbed
+// annotation or arrow, or the grabbed pen drawing with the drawings after it (which lie over it).
+// Drawn last, shifted by (dx, dy); the passes above leave it out.
+DraggedLayer LabDraggedNow();
+void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx, int dy);
+// Every pixel the dragged layer may touch where it lies now (only its grabbed item moves).
+platform::CanvasBox LabDraggedLayerReach(platform::Canvas& canvas, const DraggedLayer& d);
 void DrawLabItemsInProgress(platform::Canvas& canvas);
 void DrawZeroModeMark(platform::Canvas& canvas);
 void DrawSourceFlames(platform::Canvas& canvas);
