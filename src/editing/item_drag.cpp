@@ -100,7 +100,7 @@ bool ReleaseDrawnItem(EditorContext& editor) {
     }
     // The moves have drawn the item at its place, over everything else: drawn again, it goes back
     // among the others.
-    if (g.dragChanged == 1) editor.redraw();
+    editor.redraw();
     PushSnapshotIfDragChanged(editor);
     return true;
 }

@@ -90,10 +90,9 @@ void WriteLabAnnotation(platform::Canvas& canvas, const Annotation& a, int64_t x
 
 }  // namespace
 
-DraggedLayer LabDraggedNow() {
+DraggedLayer LabGrabbedItem() {
     DraggedLayer d;
     const LabGestureState& g = LabGesture;
-    if (g.dragChanged != 1) return d;
     if (LabScene.annotations.IsValidIndex(g.dragAnnotationIndex))
         d.annotation = g.dragAnnotationIndex;
     else if (LabScene.arrows.IsValidIndex(g.dragArrowIndex))
@@ -103,28 +102,25 @@ DraggedLayer LabDraggedNow() {
     return d;
 }
 
-void DrawLabAnnotations(platform::Canvas& canvas) {
-    const int dragged = LabDraggedNow().annotation;
+void DrawLabAnnotations(platform::Canvas& canvas, const DraggedLayer& dragged) {
     const platform::TextGroup group(canvas);  // a crowd of large annotations blends what shows
     for (int i = 1; i <= LabScene.annotations.Count(); ++i) {
         const Annotation& a = LabScene.annotations[i];
-        if (i != dragged) WriteLabAnnotation(canvas, a, a.left, a.top);
+        if (i != dragged.annotation) WriteLabAnnotation(canvas, a, a.left, a.top);
     }
 }
 
-void DrawLabArrows(platform::Canvas& canvas) {
-    const int dragged = LabDraggedNow().arrow;
+void DrawLabArrows(platform::Canvas& canvas, const DraggedLayer& dragged) {
     for (int i = 1; i <= LabScene.arrows.Count(); ++i) {
         const Arrow& a = LabScene.arrows[i];
-        if (i != dragged)
+        if (i != dragged.arrow)
             DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, a.startX, a.startY, a.dx, a.dy);
     }
 }
 
-void DrawLabPenDrawings(platform::Canvas& canvas) {
-    const int dragged = LabDraggedNow().drawing;
+void DrawLabPenDrawings(platform::Canvas& canvas, const DraggedLayer& dragged) {
     canvas.SetPenType(platform::PenSolid);
-    for (int k = 1; k <= LabScene.penDrawings.Count() && (dragged == 0 || k < dragged); ++k)
+    for (int k = 1; k <= LabScene.penDrawings.Count() && (dragged.drawing == 0 || k < dragged.drawing); ++k)
         for (const PenStroke& s : LabScene.penDrawings[k].strokes)
             DrawPolyline(canvas, s.points, s.width, s.colour);
 }

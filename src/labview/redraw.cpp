@@ -221,7 +221,8 @@ DrawnLab& Drawn() {
     return drawn;
 }
 
-void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& looks) {
+void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& looks,
+                  const DraggedLayer& dragged) {
     SetUpCanvas(canvas);
     DrawZeroModeMark(canvas);
     for (size_t i = 0; i < looks.size(); ++i) DrawLabComponent(static_cast<int>(i) + 1, looks[i].kind);
@@ -231,9 +232,9 @@ void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& lo
     // The first multimeter, not LabMultimeter: an index left stale by an edit must not reach
     // past the list.
     if (int m = FirstOfKind(looks, kKindMultimeter)) DrawLabMultimeterLeads(canvas, LabScene.components[m]);
-    DrawLabAnnotations(canvas);
-    DrawLabArrows(canvas);
-    DrawLabPenDrawings(canvas);
+    DrawLabAnnotations(canvas, dragged);
+    DrawLabArrows(canvas, dragged);
+    DrawLabPenDrawings(canvas, dragged);
     DrawLabItemsInProgress(canvas);
     DrawPoweredClock(canvas);
 }
@@ -406,10 +407,10 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
                         decltype(Surroundings({}))& surroundings, std::vector<LabBox>& flames,
                         std::vector<LookBoxes>& lookBoxes) {
     // The clipped drawing writes the raster's own pixels, which are the canvas's pixels only at a
-    // pixel ratio of 1; a sharper canvas is drawn whole. A layer a drag showed over the lab, or
-    // shows now, is drawn whole too (its items go back among the others when it ends).
-    if (canvas.PixelRatio() != 1 || drawn.dragged.Any() || LabDraggedNow().Any() || drawn.canvas != &canvas ||
-        drawn.revision != canvas.Revision() || drawn.width != canvas.Width() ||
+    // pixel ratio of 1; a sharper canvas is drawn whole. While a drag shows a layer over the lab,
+    // and when it ends (its items go back among the others), the lab is drawn whole too.
+    if (canvas.PixelRatio() != 1 || drawn.dragged.Any() || LabGrabbedItem().Any() ||
+        drawn.canvas != &canvas || drawn.revision != canvas.Revision() || drawn.width != canvas.Width() ||
         drawn.height != canvas.Height() || drawn.looks.size() != looks.size() ||
         !(drawn.surroundings == surroundings) || !drawn.lists.SameDrawings())
         return false;
@@ -529,13 +530,16 @@ void RedrawLab(int readings) {
     auto surroundings = Surroundings(looks);
     std::vector<LabBox> flames = FlameBoxes();
     std::vector<LookBoxes> lookBoxes;
-    const DraggedLayer dragged = LabDraggedNow();
+    // Once moved, the grabbed item lies over everything until the release, back at its place too.
+    const DraggedLayer grabbed = LabGrabbedItem();
+    const DraggedLayer dragged =
+        grabbed.Any() && (LabGesture.dragChanged == 1 || drawn.dragged == grabbed) ? grabbed : DraggedLayer{};
     if (ComposeDraggedLayer(canvas, drawn, looks, surroundings, flames, dragged)) {
         // The lists stay those of the whole drawing, the dragged item where it was then.
     } else if (RedrawChangedParts(canvas, drawn, looks, surroundings, flames, lookBoxes)) {
         drawn.boxes = std::move(lookBoxes);
     } else {
-        DrawWholeLab(canvas, looks);
+        DrawWholeLab(canvas, looks, dragged);
         drawn.surroundings = std::move(surroundings);
         drawn.lists.Keep();
         drawn.boxes.clear();

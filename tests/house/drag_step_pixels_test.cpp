@@ -30,6 +30,7 @@
 #include "model/undo.h"
 #include "support/device_pixels.h"
 #include "support/drawing_log.h"
+#include "three_editors_fixture.h"
 
 namespace {
 
@@ -107,27 +108,10 @@ class DragStepPixels : public ::testing::Test {
         Reset();
     }
     static void Reset() {
-        BoardScene = Scene();
-        HouseScene = Scene();
-        LabScene = Scene();
-        ResetBoardEditorState();
-        ResetHouseEditorState();
-        ResetLabEditorState();
+        ResetThreeEditors();
         ForgetLabDrawing();
-        BoardUndoStack.Clear();
-        HouseUndoStack.Clear();
-        LabUndoStack.Clear();
-        LabSelectedComponent = LabMultimeter = 0;
-        TheBoardControls = EditorControls{};
-        TheHouseControls = EditorControls{};
-        TheLabControls = EditorControls{};
-        TheLabPort = LabPort{};
         TheLabPort.redrawLab = [](int readings) { RedrawLab(readings); };
-        TheHouseAnalysisPort = HouseAnalysisPort();
         ConnectHouseRedraw();  // a household's drop analyses, which redraws
-        BoardView().gridShown = HouseView().gridShown = 0;
-        BoardView().annotationBoxShown = HouseView().annotationBoxShown = nullptr;
-        BoardView().repaintAnnotationBox = HouseView().repaintAnnotationBox = nullptr;
         LabelFont = FontRecord{};
         ShowClock = LabPowered = 0;
         FlaskHeatingTimeMs = 0;
@@ -144,17 +128,7 @@ class DragStepPixels : public ::testing::Test {
         f.attach(&back, &front);
         Scene& s = *f.scene;
         if (f.parts) {
-            Component lamp;
-            lamp.name = lamp.label = "电灯1";
-            lamp.kind = "电灯";
-            lamp.glyph = 21;
-            lamp.x = 4;
-            lamp.y = 5;
-            s.components.Append(lamp);
-            Wire w;
-            w.number = 1;
-            w.path = List<Point>{{8, 8}, {8, 12}, {11, 12}};
-            s.wires.Append(w);
+            AddLampAndWire(s);
         } else {
             Wire w;
             w.path = List<Point>{{240, 240}, {240, 360}, {330, 360}};
@@ -174,17 +148,10 @@ class DragStepPixels : public ::testing::Test {
         f.redraw();
     }
 
+    // Two lines: the blocks with a word, and low letters.
     static Annotation Note(int left, int top, int32_t colour) {
-        Annotation a;
-        a.left = left;
-        a.top = top;
-        a.width = 120;
-        a.height = 40;
-        a.lineHeight = 40;
+        Annotation a = BlockNote(left, top, colour);
         a.text = "注释█A\r\nxy";
-        a.font.size = 24;
-        a.font.bold = 1;
-        a.colour = colour;
         return a;
     }
 
@@ -263,11 +230,7 @@ TEST_F(DragStepPixels, EveryStepShowsTheWholeRedrawsPixels) {
             c.face->move(at.x + 5, at.y + 3, 0);  // the first step draws the whole scene and keeps it
             for (const Point& d : kMoves) {
                 SCOPED_TRACE("move by " + std::to_string(d.x) + ", " + std::to_string(d.y));
-                // Back at the press point, the lab's item is no longer dragged away: drawn whole.
-                const bool composes = MoveComposes(*c.face, at.x + d.x, at.y + d.y);
-                if (c.face != &kLab || d.x != 0 || d.y != 0) {
-                    EXPECT_TRUE(composes);
-                }
+                EXPECT_TRUE(MoveComposes(*c.face, at.x + d.x, at.y + d.y));
                 ExpectWholeRedrawsPixels(*c.face);
             }
             // Dropped over a later item of its kind, it goes back under it.
