@@ -135,6 +135,8 @@ class DragStepPixels : public ::testing::Test {
             s.wires.Append(w);
         }
         Annotation slanted = Note(100, 100, kRed);
+        slanted.text += "ff";  // a slanted f reaches past its advance
+        slanted.font.face = "Arial";
         slanted.font.italic = slanted.font.underline = 1;
         s.annotations.Append(slanted);
         s.annotations.Append(Note(300, 160, kBlue));
