@@ -221,8 +221,7 @@ bool ReleaseGridSelectGesture(EditorContext& editor, const CanvasEvent& e) {
         g.annotationMoved = 0;
         g.dragOffset = {};
         g.dragChanged = 0;
-        ReleaseDrawnItem(editor);
-        editor.redraw();
+        ReleaseDrawnItem(editor);  // which redraws
         if (moved) editor.PushUndoSnapshot();
     } else if (g.componentMoved == 1) {
         DropPart(editor, g);
