@@ -1,9 +1,9 @@
 #pragma once
 // Labs of one power supply and many resistors, the circuits the diagram's cost is measured on:
-// ladders, series chains and parallel sets (each resistor wired to the supply's two posts), and
-// the classroom circuit of a switch and a rheostat before a ladder. They are built as the
-// diagram's copies of the lab's lists (bench/diagram_generation.cpp), and written as scene texts
-// the program opens (tools/benchscenes), the parts laid out a hundred to a row.
+// ladders, series chains, parallel sets (each resistor wired to the supply's two posts) and grids
+// (as many parallel chains as each has resistors), and the classroom circuit of a switch and a rheostat
+// before a ladder. They are built as the diagram's copies of the lab's lists (bench/diagram_generation.cpp),
+// and written as scene texts the program opens (tools/benchscenes), the parts laid out a hundred to a row.
 #include <string>
 
 #include "diagram/diagram_generation.h"
@@ -12,7 +12,7 @@
 
 namespace diagram_labs {
 
-enum Shape { kLadder, kChain, kParallel };
+enum Shape { kLadder, kChain, kParallel, kGrid };
 
 class LabOf {
   public:
@@ -82,6 +82,21 @@ inline void AddShape(LabOf& lab, Shape shape, int parts, std::string from) {
                 lab.Wire(r + "∨", down);
             }
             break;
+        case kGrid: {
+            // The largest square that the parts fill: a chain of `side` resistors, `side` times.
+            int side = 1;
+            while ((side + 1) * (side + 1) <= parts) ++side;
+            for (int branch = 0; branch < side; ++branch) {
+                std::string at = from;
+                for (int k = 0; k < side; ++k) {
+                    const std::string r = lab.Resistor();
+                    lab.Wire(at, r + "∧");
+                    at = r + "∨";
+                }
+                lab.Wire(at, down);
+            }
+            break;
+        }
     }
 }
 

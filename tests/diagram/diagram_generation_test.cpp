@@ -128,21 +128,30 @@ TEST(DiagramGeneration, Refusals) {
     EXPECT_EQ(kBeyondDrawingMessage, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
 }
 
-// A diagram wider or larger than the largest canvas is refused with its own message; one just
-// within it is planned.
-TEST(DiagramGeneration, ADiagramBeyondTheLargestCanvasIsRefused) {
+// A diagram wider or larger than the largest is refused with its own message, at the device pixel
+// ratio it would be drawn at; one just within it is planned.
+TEST(DiagramGeneration, ADiagramBeyondTheLargestIsRefused) {
     struct Case {
         int cellWidth, cellHeight;
+        double pixelRatio;
         int result;
     };
-    for (const Case c : {Case{1000000, 40, 1}, Case{40000, 40000, 1}, Case{10000, 1000, 0}}) {
+    // The worked example is 2.5 x 2 cells: 2000 x 1000 pixels a cell give 5060 x 3080, just within
+    // the largest diagram at a ratio of 1.
+    const Case cases[] = {{2000, 1000, 1, 0},
+                          {2000, 1000, 1.5, 1},
+                          {2000, 1250, 1, 1},
+                          {1000000, 40, 1, 1},
+                          {40000, 40000, 1, 1}};
+    for (const Case c : cases) {
         DiagramSettings settings;
         settings.cellWidth = c.cellWidth;
         settings.cellHeight = c.cellHeight;
+        settings.pixelRatio = c.pixelRatio;
         const DiagramPlan plan = Generate(WorkedExampleLab().Source(), nullptr, settings);
-        EXPECT_EQ(plan.result, c.result) << c.cellWidth << " x " << c.cellHeight;
+        EXPECT_EQ(plan.result, c.result) << c.cellWidth << " x " << c.cellHeight << " at " << c.pixelRatio;
         if (c.result == 0) {
-            EXPECT_TRUE(platform::CanvasSizeFits(plan.canvasWidth, plan.canvasHeight));
+            EXPECT_LE(int64_t{plan.canvasWidth} * plan.canvasHeight, kLargestDiagramPixels);
             continue;
         }
         EXPECT_EQ(plan.refusalMessage, kTooLargeMessage);
@@ -167,23 +176,22 @@ DiagramSource Ladder(int parts) {
 
 TEST(DiagramGeneration, ARecordTooLargeToDrawEndsTheReductionWithTheRefusal) {
     // 600 resistors would make 600 records; the refusal comes with the first record that passes
-    // the largest canvas, some 130 cycles in (255 records).
+    // the largest diagram, some 45 cycles in (89 records).
     Captured captured;
     const DiagramPlan plan = Generate(Ladder(600), &captured);
     EXPECT_EQ(plan.result, 1);
     EXPECT_EQ(plan.refusalMessage, kTooLargeMessage);
     EXPECT_EQ(plan.refusalTitle, kBeyondDrawingTitle);
     EXPECT_TRUE(plan.steps.IsEmpty());
-    EXPECT_LT(captured.table.Count(), 300);
+    EXPECT_LT(captured.table.Count(), 100);
     const PseudoComponent& last = captured.table.Last();
-    EXPECT_FALSE(platform::CanvasSizeFits(static_cast<int64_t>(last.width * 96 + 60),
-                                          static_cast<int64_t>((last.height + 1) * 56 + 60)));
+    EXPECT_FALSE(DiagramSizeFits(last.width * 96 + 60, (last.height + 1) * 56 + 60));
 
-    // A ladder that fits is drawn whole, more records deep than the renderer once went.
-    const DiagramPlan drawn = Generate(Ladder(160), &captured);
+    // The largest ladder that fits is drawn whole, more records deep than the renderer once went.
+    const DiagramPlan drawn = Generate(Ladder(88), &captured);
     ASSERT_EQ(drawn.result, 0);
-    EXPECT_EQ(captured.table.Count(), 160);
-    EXPECT_EQ(drawn.canvasWidth, 11628);
+    EXPECT_EQ(captured.table.Count(), 88);
+    EXPECT_EQ(drawn.canvasWidth, 6444);
     EXPECT_TRUE(PlanDrawingFaults(drawn).empty());
 }
 

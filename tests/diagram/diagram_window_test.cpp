@@ -425,6 +425,15 @@ TEST_F(DiagramWindowTest, ADiagramLargerThanTheScreenIsDrawnWholeAndScrolled) {
     EXPECT_EQ(Canvas().Width(), 2940);
     EXPECT_EQ(Canvas().GetPixel(2910, 100), kBlack);
 
+    // Generated again in the shown window, it keeps to the screen as its first showing did, its
+    // buttons within reach.
+    C("刷新电路图按钮").Click();
+    platform::ProcessEvents();
+    ASSERT_EQ(DiagramShown, 1);
+    EXPECT_LE(w->OuterBounds().width, platform::ScreenWidth());
+    EXPECT_EQ(Canvas().Width(), 2940);
+    EXPECT_EQ(Canvas().GetPixel(2910, 100), kBlack);
+
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("宽电路图-" + std::to_string(::getpid()) + ".bmp");
     dialogs.dialogs.fileAnswers.push_back({false, path.string()});
