@@ -342,15 +342,6 @@ DiagramPlan PlanDiagram(const DiagramSource& source, const DiagramSettings& sett
         Refuse(plan, kTooLargeMessage, kBeyondDrawingTitle);
         return finish();
     }
-    // Nor is one nested deeper than the renderer draws, which would leave its inner parts out.
-    TextList drawn;
-    for (const DiagramStep& step : plan.steps)
-        if (step.kind == DiagramStepKind::Element) drawn.Append(step.text);
-    if (DeepestDiagramNesting(drawn, plan.table) > kDeepestDiagramNesting) {
-        Refuse(plan, kBeyondDrawingMessage, kBeyondDrawingTitle);
-        return finish();
-    }
-
     plan.result = 0;
     plan.sourceLabelCaption =
         source.mode == 2 && settings.boardSourceIsAc == 1 ? "电源火线方向：" : "电源正极指向：";

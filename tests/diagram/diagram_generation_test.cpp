@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <optional>
 
-#include "diagram/render/draw_element.h"
 #include "diagram_test_util.h"
 #include "model/scene.h"
+#include "model/scene_text.h"
 #include "plan_drawing_check.h"
 #include "platform/canvas.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -195,18 +195,57 @@ TEST(DiagramGeneration, ARecordTooLargeToDrawEndsTheReductionWithTheRefusal) {
     EXPECT_TRUE(PlanDrawingFaults(drawn).empty());
 }
 
-TEST(DiagramGeneration, NestingDepthOfTheDrawnElements) {
-    PseudoComponentTable table;
-    table.Append(PseudoComponent{"拟电源1", "*", {"", "电源1∧", ""}, {""}, 0, 1, 1});
-    table.Append(PseudoComponent{"拟组件2", "|", {"R1∧", "R2∧"}, {""}, 0, 1.5, 2});
-    table.Append(PseudoComponent{"拟组件3", "-", {"R3∧", "拟组件2∨"}, {""}, 0, 2.5, 2});
-    table.Append(PseudoComponent{"拟组件4", "-", {"拟组件3∨", "拟组件2∧"}, {""}, 0, 4, 2});
-    EXPECT_EQ(DeepestDiagramNesting({"R1∧"}, table), 0);
-    EXPECT_EQ(DeepestDiagramNesting({"拟电源1∧", "拟组件2∨"}, table), 1);
-    EXPECT_EQ(DeepestDiagramNesting({"拟组件4∧", "拟组件2∨"}, table), 3);
-    // A record naming itself or a later one nests without end.
-    table[2].members[2] = "拟组件4∧";
-    EXPECT_EQ(DeepestDiagramNesting({"拟组件3∧"}, table), std::numeric_limits<int>::max());
+// A slider record can take as its branch a record made after it: here rheostat 2's, folded in the
+// same pass after rheostat 1's, hangs on rheostat 1's ● end. The first record then names the later
+// one, and is drawn with it as with any member (it hangs on the supply's pole: a free circuit,
+// whose branches end open).
+TEST(DiagramGeneration, ARecordNamingALaterOneIsDrawn) {
+    SceneBuilder s(1);
+    s.Part("电源", "电源1").Part("电阻", "电阻1").Wire("电源1∧", "电阻1∧").Wire("电阻1∨", "电源1∨");
+    s.Part("变阻器", "变阻器1").Part("变阻器", "变阻器2");
+    s.Part("电阻", "电阻2").Part("电阻", "电阻3").Part("电阻", "电阻4");
+    s.Wire("电源1∧", "变阻器1右∧").Wire("变阻器1左∧", "电阻2∧").Wire("变阻器1右∨", "变阻器2右∧");
+    s.Wire("变阻器2左∧", "电阻3∧").Wire("变阻器2右∨", "电阻4∧");
+    Captured captured;
+    const DiagramPlan plan = Generate(s.Source(), &captured);
+    ASSERT_EQ(plan.result, 0) << plan.refusalMessage;
+    ASSERT_EQ(captured.table.Count(), 3);
+    EXPECT_EQ(Members(captured.table[2]), "变阻器1◎, 电阻2∧, 拟组件3∧");
+    EXPECT_EQ(Members(captured.table[3]), "变阻器2◎, 电阻3∧, 电阻4∧");
+    ASSERT_EQ(captured.numbered.Count(), 1);
+    EXPECT_EQ(captured.numbered[1].name, "拟组件2∧");
+    EXPECT_EQ(plan.steps.Last(), ElementStep("拟组件2∧", 40, 171, 384, 182));
+}
+
+// The showcase lab's branches leave binding post A by wires written in the order: the ammeter's,
+// the resistance box's, the temperature lamp's, the bell's, the double-throw switch's, the diode's.
+// The node at A holds them in that order (a merged node keeps its first node's entries, then takes
+// each later node's new ones, the lowest-numbered node first), and each parallel group lists its
+// branches as that node holds them: the three that reduce first, then all four.
+TEST(DiagramGeneration, TheShowcasesBranchesStandInTheOrderTheirWiresLeaveThePost) {
+    std::string text;
+    ASSERT_EQ(platform::ReadWholeFile(QUORVANE_SOURCE_DIR "/tests/labview/data/showcase.lab.txt", text), 1);
+    ASSERT_EQ(ParseExperiment(text, Editor::Lab).status, ParseStatus::Complete);
+    Captured captured;
+    const DiagramPlan plan = Generate(CopyDiagramSource(1), &captured);
+    LabScene = Scene{};
+    ASSERT_EQ(plan.result, 0);
+    const PseudoComponentTable& t = captured.table;
+    ASSERT_EQ(t.Count(), 11);
+    const struct {
+        int record;
+        const char* members;
+    } records[] = {
+        {2, "电阻箱1∧, 理想电流计1∧"},
+        {3, "电铃1∧, 电阻1∧"},
+        {4, "拟组件2∧, 温变电灯1∧, 拟组件3∧"},
+        {8, "理想电流表1∧, 拟组件5∧, 变阻器1∨"},
+        {9, "拟组件7∧, 电动机1∧"},
+        {10, "二极管1∧, 拟组件6∨"},
+        {11, "拟组件8∧, 拟组件4∧, 拟组件9∧, 拟组件10∧"},
+    };
+    for (const auto& r : records) EXPECT_EQ(Members(t[r.record]), r.members) << t[r.record].name;
+    EXPECT_EQ(plan.loadTerminal, "拟组件11∧");
 }
 
 TEST(DiagramGeneration, LayoutOfTheNodesLeft) {
