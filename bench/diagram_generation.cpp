@@ -41,6 +41,7 @@
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/screen.h"
 #include "thread_clock.h"
 
 namespace {
@@ -210,12 +211,14 @@ BENCHMARK(BM_DiagramButtonLadder)->Arg(200)->Arg(254)->Apply(ButtonRuns);
 
 // The most resistors of a shape whose diagram the program draws (a lab holds 9,999 parts, the
 // supply among them), found by halving on the plan alone: in each shape the drawing grows with the
-// parts.
+// parts. QT_SCALE_FACTOR=2 runs them at that pixel ratio.
 int LargestAccepted(Shape shape) {
+    DiagramSettings settings;
+    settings.pixelRatio = platform::LargestPixelRatio();  // as the window plans
     int drawn = 0, refused = 9999;
     while (refused - drawn > 1) {
         const int middle = (drawn + refused) / 2;
-        (PlanDiagram(ShapeLab(shape, middle), DiagramSettings{}).result == 0 ? drawn : refused) = middle;
+        (PlanDiagram(ShapeLab(shape, middle), settings).result == 0 ? drawn : refused) = middle;
     }
     return drawn;
 }
