@@ -170,7 +170,7 @@ int GenerateDiagram(int mode) {
     // The whole planned drawing is drawn, in the window, in the saved picture and in the picture
     // kept for a restored window, whatever room the screen leaves the window.
     canvas.SetCanvasExtent(plan.canvasWidth, plan.canvasHeight);
-    w.SetOuterSize(plan.windowWidth, plan.windowHeight);
+    w.SetOuterSizeOnScreen(plan.windowWidth, plan.windowHeight);
     // Laid out here and not left to the resize event, which a hidden window gets only when it
     // is shown: the drawing reads the canvas's width.
     LayOutControls(w);
@@ -180,13 +180,13 @@ int GenerateDiagram(int mode) {
     w.Get(kDirectionLabel).SetText(plan.sourceLabelCaption);
     w.Show();
     // A window shown for the first time gains its frame around the client area it was given, so
-    // the planned size is given again; a shown window took it at once. Either is then held to the
-    // screen's room: a larger drawing is scrolled, and the buttons stay on the screen.
+    // the planned size is given again. The planned size is the outer one, as far as the screen has
+    // room for it: a larger drawing is scrolled, and the buttons stay on the screen.
     const platform::Rect outer = w.OuterBounds();
-    if (outer.width != plan.windowWidth || outer.height != plan.windowHeight)
-        w.SetOuterSize(plan.windowWidth, plan.windowHeight);
-    w.FitOnScreen();
-    LayOutControls(w);
+    if (outer.width != plan.windowWidth || outer.height != plan.windowHeight) {
+        w.SetOuterSizeOnScreen(plan.windowWidth, plan.windowHeight);
+        LayOutControls(w);
+    }
     return 0;
 }
 
