@@ -53,6 +53,16 @@ class LabOf {
     int resistors_ = 0;
 };
 
+// `count` resistors in series from the terminal `from` to the source's "∨" pole.
+inline void AddChain(LabOf& lab, int count, std::string from) {
+    for (int k = 0; k < count; ++k) {
+        const std::string r = lab.Resistor();
+        lab.Wire(from, r + "∧");
+        from = r + "∨";
+    }
+    lab.Wire(from, "电源1∨");
+}
+
 // `parts` resistors between the source's poles, starting from the terminal `from`.
 inline void AddShape(LabOf& lab, Shape shape, int parts, std::string from) {
     const std::string down = "电源1∨";
@@ -68,12 +78,7 @@ inline void AddShape(LabOf& lab, Shape shape, int parts, std::string from) {
             }
             break;
         case kChain:
-            for (int k = 0; k < parts; ++k) {
-                const std::string r = lab.Resistor();
-                lab.Wire(from, r + "∧");
-                from = r + "∨";
-            }
-            lab.Wire(from, down);
+            AddChain(lab, parts, from);
             break;
         case kParallel:
             for (int k = 0; k < parts; ++k) {
@@ -86,15 +91,7 @@ inline void AddShape(LabOf& lab, Shape shape, int parts, std::string from) {
             // The largest square that the parts fill: a chain of `side` resistors, `side` times.
             int side = 1;
             while ((side + 1) * (side + 1) <= parts) ++side;
-            for (int branch = 0; branch < side; ++branch) {
-                std::string at = from;
-                for (int k = 0; k < side; ++k) {
-                    const std::string r = lab.Resistor();
-                    lab.Wire(at, r + "∧");
-                    at = r + "∨";
-                }
-                lab.Wire(at, down);
-            }
+            for (int branch = 0; branch < side; ++branch) AddChain(lab, side, from);
             break;
         }
     }
