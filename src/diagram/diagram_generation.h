@@ -35,10 +35,10 @@ struct DiagramSource {
 DiagramSource CopyDiagramSource(int mode);
 
 // The largest diagram drawn, in device pixels (a canvas pixel is ratio x ratio of them): a raster
-// of 64 MiB, and as much again for the picture the window keeps of it. Its drawing, its copy and
-// its first paint take time in proportion, and every record of it at least one cell (real parts
-// are a cell each and every record is larger than its members), so the drawing's work is bounded
-// by its size too.
+// of 64 MiB, and as much again for the picture the window keeps of it. Clearing, copying and
+// painting it take time in proportion; and since each real part is drawn in a cell of its own
+// (96 x 56 canvas pixels) and each record holds its members' boxes side by side, it holds at most
+// some 3,100 parts and as many records, so the drawing's work is bounded by its size too.
 inline constexpr int64_t kLargestDiagramPixels = int64_t{1} << 24;
 
 // Whether a drawing of width x height canvas pixels is within the largest diagram at the given

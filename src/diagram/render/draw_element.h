@@ -23,7 +23,7 @@ void DrawDiagramElement(const std::string& element, AttachList& attach, const Li
 // cell wider or taller than each of its members (the record of a shorted element only a quarter
 // cell wider, and it leaves one pole, which no such record takes again), so a record nested n deep
 // is at least n cells wide and tall together, and the largest diagram (kLargestDiagramPixels) holds
-// no element of more than some 875.
+// none nested more than some 875 deep.
 inline constexpr int kDeepestDiagramNesting = 1000;
 
 // The record `element` is a terminal of, or nullptr for a real part.
