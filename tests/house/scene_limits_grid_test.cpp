@@ -134,13 +134,6 @@ class GridSceneLimits : public ::testing::Test {
     }
 };
 
-// A pasted text of `lines` lines of `width` characters.
-std::string Pasted(int lines, int width) {
-    std::string line(static_cast<size_t>(width), 'a'), text = line;
-    for (int i = 2; i <= lines; ++i) text += "\r\n" + line;
-    return text;
-}
-
 struct LimitRow {
     const char* what;
     SceneLimit limit;

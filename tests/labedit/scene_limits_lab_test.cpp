@@ -41,13 +41,6 @@ class LabSceneLimits : public CanvasEventsTest {
     }
 };
 
-// A pasted text of `lines` lines of `width` characters.
-std::string Pasted(int lines, int width) {
-    std::string line(static_cast<size_t>(width), 'a'), text = line;
-    for (int i = 2; i <= lines; ++i) text += "\r\n" + line;
-    return text;
-}
-
 struct LimitRow {
     const char* what;
     SceneLimit limit;
