@@ -103,19 +103,6 @@ void FinishGridInput(EditorContext& editor);
 // A change of the circuit ends here: the editor's step after a change, then one undo snapshot.
 void EndGridChange(EditorContext& editor);
 
-// --- The scene limits (grid_room.cpp). ---
-// The limit a change of the scene's connection lists would pass, None when the scene has room for
-// it: `most` is the most the change adds, `pending` what the editor holds besides the scene (the
-// wire being drawn). Near a limit the change is made on a copy of the scene, to see what it adds;
-// an empty change adds `most` exactly. The caller names the limit (RefuseAtLimit) and makes no
-// change.
-SceneLimit GridLimitPassedBy(EditorContext& editor, const SceneUsage& most,
-                             const std::function<void(ConnectionLists&)>& change = {},
-                             const SceneUsage& pending = {});
-// Whether the scene has room for a new part placed at the end of the list and attached; when it
-// has not, the prompt names the limit and the caller places nothing.
-bool GridRoomForPart(EditorContext& editor, const Component& part);
-
 // --- The tool rows (grid_tools.cpp). ---
 // What an editor's rows show of it: the prompts its tools write when chosen (they name its
 // canvas), the brush hint over its colour bars, its eraser's pointer; its placing press; and the
