@@ -40,9 +40,9 @@ inline void AddDrawnItems(List<Annotation>& annotations, List<Arrow>& arrows, Li
 
 // The costliest drawn items a scene within its limits holds, all in a view of width x height: as
 // many annotations of one line of 32 CJK characters (96 bytes) as the limits take (at most
-// 10,000, the drawn items' limit, holding 960 KB of text within the 1 MiB of the text's limit), in
-// one style of those the editors offer or a file holds, or one pen drawing of 100,000 points at
-// width 100 (the points' and the pen width's limits) walking at random over the view. The
+// 10,000, the drawn items' limit, and as many characters as their limit takes), in one style of
+// those the editors offer or a file holds, or one pen drawing at width 100 (the widest a file holds)
+// of as many points as the stroke ink's limit takes, walking at random over the view. The
 // characters come from 2,000 common ones, as a class's notes would; the walk moves up to 7 pixels
 // a step. `Annotations` is the plain style at 72 points; `Lines` are annotations of 19 lines of one
 // character each, broken by a line feed alone as a file may hold them.
@@ -112,7 +112,7 @@ inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>
     s.width = 100;
     s.colour = 0x0000FF;
     int x = width / 2, y = height / 2;
-    for (int i = 0; i < 100000; ++i) {
+    for (int64_t i = 0; i < kMostStrokeInk / s.width; ++i) {
         x = std::clamp(x + next(15) - 7, 0, width);
         y = std::clamp(y + next(15) - 7, 0, height);
         s.points.Append({x, y});

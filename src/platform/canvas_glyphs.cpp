@@ -82,17 +82,19 @@ bool Fill(Mask& m, QPointF at, int ix, int iy, const QRect& area) {
     return true;
 }
 
-// The mask of the glyph at `at` canvas pixels, standing in device pixel (ix, iy).
-const Mask& MaskOf(const QRawFont& font, quint32 glyph, double ratio, QPointF at, int ix, int iy,
+// The mask of the glyph at `at` canvas pixels, standing in device pixel (ix, iy); null when it is
+// not kept and the masks kept take their whole budget (the painter draws the glyph instead).
+const Mask* MaskOf(const QRawFont& font, quint32 glyph, double ratio, QPointF at, int ix, int iy,
                    bool antialias) {
     const double fx = at.x() * ratio - ix, fy = at.y() * ratio - iy;
     const uint64_t key = KeyOf(font, glyph, ratio, fx, fy, antialias);
     if (const Mask* m = Masks().Find(key)) {
         if (m->glyph == glyph && m->ratio == ratio && m->fx == fx && m->fy == fy &&
             m->antialias == antialias && m->font == font)
-            return *m;
+            return m;
         Masks().Erase(key);
     }
+    if (Masks().Full()) return nullptr;
     Mask made{font, glyph, ratio, fx, fy, antialias, QRect(), {}};
     // The outline's box with a quarter of its size to spare (a synthetic bold or slant, hinting),
     // then, when the ink reaches that image's edge, twice its size more.
@@ -105,7 +107,7 @@ const Mask& MaskOf(const QRawFont& font, quint32 glyph, double ratio, QPointF at
     if (!Fill(made, at, ix, iy, near))
         Fill(made, at, ix, iy, near.adjusted(-2 * size, -2 * size, 2 * size, 2 * size));
     const size_t bytes = sizeof(Mask) + 64 + made.coverage.capacity();
-    return Masks().Keep(key, std::move(made), bytes);
+    return &Masks().Keep(key, std::move(made), bytes);
 }
 
 }  // namespace
@@ -132,6 +134,8 @@ void BlendRunFromMasks(CanvasData& d, const QGlyphRun& run, QPointF origin, QRgb
     // drawable box is not filled.
     const double reach = 3.5 * font.pixelSize() * ratio + 8;
     const Rows rows(d);
+    QList<quint32> painted;  // the glyphs without a kept mask, for the painter
+    QList<QPointF> paintedAt;
     for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
         const QPointF at = origin + positions[i];
         const double x = std::floor(at.x() * ratio), y = std::floor(at.y() * ratio);
@@ -139,7 +143,13 @@ void BlendRunFromMasks(CanvasData& d, const QGlyphRun& run, QPointF origin, QRgb
             y - reach > drawable.bottom())
             continue;
         const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-        const Mask& m = MaskOf(font, glyphs[i], ratio, at, ix, iy, d.antialias);
+        const Mask* kept = MaskOf(font, glyphs[i], ratio, at, ix, iy, d.antialias);
+        if (!kept) {
+            painted.push_back(glyphs[i]);
+            paintedAt.push_back(positions[i]);
+            continue;
+        }
+        const Mask& m = *kept;
         const QRect placed = Meet(m.box.translated(ix, iy), raster);
         if (m.box.isEmpty() || placed.isEmpty()) continue;
         ForEachDrawable(d, placed, [&](const QRect& part) {
@@ -150,6 +160,15 @@ void BlendRunFromMasks(CanvasData& d, const QGlyphRun& run, QPointF origin, QRgb
                          part.width(), colour);
         });
     }
+    if (painted.isEmpty()) return;
+    QGlyphRun rest;
+    rest.setRawFont(font);
+    rest.setGlyphIndexes(painted);
+    rest.setPositions(paintedAt);
+    QPainter& p = d.Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(QColor::fromRgb(colour));
+    p.drawGlyphRun(origin, rest);
 }
 
 void ForgetGlyphMasks() {

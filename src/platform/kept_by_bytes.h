@@ -43,6 +43,10 @@ class KeptByBytes {
         bytes_ = 0;
     }
     size_t Bytes() const { return bytes_; }
+    // Whether the values kept take the whole budget: a cache whose values are used in a cycle
+    // longer than the budget holds would drop each before its next use, and is better left as it
+    // is (what it holds still used) than made anew value by value.
+    bool Full() const { return bytes_ >= most_; }
 
   private:
     struct Entry {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas_parts.h"
 #include "platform/picture.h"
 #include "platform/qt_bridge.h"
 
@@ -943,4 +944,38 @@ TEST(Canvas, FaceNamesResolveAsInTheListOfEveryFamily) {
         {S(someInstalled.toLower()), someInstalled.toLower()},
     };
     for (const Row& r : rows) EXPECT_EQ(S(MapFaceName(r.face)), S(r.family)) << r.face;
+}
+
+// The SSE2 blend of glyph coverage gives the scalar blend's pixels: rows of every length around
+// its eight pixels a step, coverage of nothing, all and every level between, mixed and in runs, over
+// pixels of every shade.
+TEST(Canvas, TheSse2BlendGivesTheScalarBlendsPixels) {
+#if defined(__SSE2__)
+    uint32_t seed = 5;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int width : {1, 7, 8, 9, 16, 23, 64, 301})
+        for (int kind = 0; kind < 4; ++kind)
+            for (QRgb colour : {qRgb(255, 0, 0), qRgb(1, 254, 128), qRgb(0, 0, 0), qRgb(255, 255, 255)}) {
+                std::vector<uchar> cover(static_cast<size_t>(width));
+                std::vector<QRgb> under(static_cast<size_t>(width));
+                for (int x = 0; x < width; ++x) {
+                    const uint32_t r = next();
+                    // Random levels, runs of none and all, or every level in turn.
+                    cover[x] = kind == 0   ? static_cast<uchar>(r & 0xFF)
+                               : kind == 1 ? ((x / 8) % 2 ? 255 : 0)
+                               : kind == 2 ? static_cast<uchar>(x % 256)
+                                           : static_cast<uchar>((x / 8) % 3 == 0 ? 0 : r & 0xFF);
+                    under[x] = 0xFF000000 | (next() & 0xFFFFFF);
+                }
+                std::vector<QRgb> scalar = under, sse2 = under;
+                BlendRowScalar(scalar.data(), cover.data(), width, colour);
+                BlendRowSse2(sse2.data(), cover.data(), width, colour);
+                ASSERT_EQ(scalar, sse2) << width << " " << kind;
+            }
+#else
+    GTEST_SKIP() << "built without SSE2";
+#endif
 }
