@@ -71,33 +71,36 @@ inline void FillArrows(Scene& scene, int64_t count) {
     }
 }
 
-// Annotations out of the way whose faces hold `bytes` bytes together, their texts empty: a
-// megabyte of text characters would pass the characters' limit long before.
-inline void FillText(Scene& scene, int64_t bytes) {
-    while (bytes > 0) {
+// Annotations out of the way until `amount` is used up, each given its share by `fill` (at most
+// `most`) and counted by `used`.
+template <typename Fill, typename Used>
+void FillAnnotations(Scene& scene, int64_t amount, int64_t most, Fill fill, Used used) {
+    while (amount > 0) {
         Annotation a;
         const Point p = OutOfTheWay(scene.annotations.Count());
         a.left = p.x;
         a.top = p.y;
         a.width = a.height = 1;
-        a.font.face = std::string(static_cast<size_t>(std::min<int64_t>(bytes, kMostTypedTextBytes)), 'f');
-        bytes -= UsageOf(a).textBytes;
+        fill(a, static_cast<size_t>(std::min(amount, most)));
+        amount -= used(UsageOf(a));
         scene.annotations.Append(std::move(a));
     }
 }
 
+// Annotations out of the way whose faces hold `bytes` bytes together, their texts empty: a
+// megabyte of text characters would pass the characters' limit long before.
+inline void FillText(Scene& scene, int64_t bytes) {
+    FillAnnotations(
+        scene, bytes, static_cast<int64_t>(kMostTypedTextBytes),
+        [](Annotation& a, size_t n) { a.font.face = std::string(n, 'f'); },
+        [](const SceneUsage& u) { return u.textBytes; });
+}
+
 // Annotations out of the way whose texts hold `characters` characters together, each of one byte.
 inline void FillCharacters(Scene& scene, int64_t characters) {
-    while (characters > 0) {
-        Annotation a;
-        const Point p = OutOfTheWay(scene.annotations.Count());
-        a.left = p.x;
-        a.top = p.y;
-        a.width = a.height = 1;
-        a.text = std::string(static_cast<size_t>(std::min<int64_t>(characters, 10000)), 'a');
-        characters -= UsageOf(a).characters;
-        scene.annotations.Append(std::move(a));
-    }
+    FillAnnotations(
+        scene, characters, 10000, [](Annotation& a, size_t n) { a.text = std::string(n, 'a'); },
+        [](const SceneUsage& u) { return u.characters; });
 }
 
 // A pen drawing out of the way whose strokes' points times widths make `ink` together: strokes of
