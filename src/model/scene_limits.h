@@ -51,12 +51,13 @@ inline constexpr size_t kMostTextBytes = size_t{1} << 20;
 inline constexpr size_t kMostTypedTextBytes = size_t{64} << 10;
 // The characters of the annotations together, a line break counting one and a character of a
 // turned annotation (a file's angle; the editors write none) counting kTurnedCharacterWeight.
-// Whatever their size and style, drawing them takes about the same time each, up to a tenth of a
-// millisecond at a pixel ratio of 2 (the drawing of a glyph too small to be kept as a mask blends
-// its edge pixels through the painter's gamma correction, a larger one is blended from its mask),
-// and a turned one, which the painter fills from its outline, up to twenty times that: the most,
-// with their shaping, is drawn within a second at every pixel ratio. A class's notes of 200
-// annotations of 100 characters hold 20,000.
+// A turned one the painter fills from its outline, at up to twenty times the cost. A character's
+// drawing costs in proportion to its area in device pixels, so this bounds the work at a size and
+// a pixel ratio, not across them: the most at 72 points, all in view, is drawn in a tenth of a
+// second at a ratio of 1 once its glyphs' masks are kept, but the first drawing takes seconds, and
+// at ratios of 1.5 and 2, where the masks pass their budget, so may the later ones
+// (bench_redraw_board, LargestItems). A class's notes of 200 annotations of 100 characters hold
+// 20,000.
 inline constexpr int64_t kMostCharacters = 50000;
 inline constexpr int64_t kTurnedCharacterWeight = 25;
 // The points of the pen strokes, each times its stroke's width, together: a wide stroke costs the
