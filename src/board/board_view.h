@@ -59,10 +59,6 @@ GridGeometry BoardGridFor(int width, int height);
 // canvas pixels through it.
 GridGeometry BoardGridNow();
 
-// Paints the whole board on the back canvas from the board's lists, gesture state and display
-// switches, on the grid of the back canvas's size, and shows it on the front canvas.
-void RedrawBoard();
-
 // One straight piece of a wire from grid node a to the next node b, in the canvas's current pen.
 void DrawBoardWireSegment(platform::Canvas& canvas, const Point& a, const Point& b);
 // The same on a given grid.

@@ -55,10 +55,8 @@ inline platform::Picture HouseMeterLampPicture;
 void LoadHousePictures();
 void ReleaseHousePictures();
 
-// Paints the whole household on the back canvas from the household lists, gesture state and
-// display switches, recomputing the grid from the canvas size, and shows it on the front canvas.
-void RedrawHouse();
-// Makes RedrawHouse the household analysis's redraw, so that every analysis ends with it.
+// Makes the household's drawing (RedrawHouseWindow) the household analysis's redraw, so that every
+// analysis ends with it.
 void ConnectHouseRedraw();
 
 // One straight piece of a wire from grid node `from` to the next node `to`, in the canvas's
