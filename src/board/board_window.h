@@ -8,7 +8,10 @@
 #include "platform/forms.h"
 #include "platform/list.h"
 #include "platform/picture.h"
-#include "platform/window.h"
+
+namespace platform {
+class Window;
+}
 
 // The window's size outside its frame as the layout's numbers expect it, with the frame those
 // numbers assume (the client area is 842 x 621), and the smallest size the layout keeps.

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/window.h"
+namespace platform {
+class Window;
+}
 
 // The prompt box's hints while a wire is being drawn and while the delete tool is chosen.
 inline constexpr const char* WiringHintText =

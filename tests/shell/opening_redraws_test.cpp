@@ -1,6 +1,6 @@
 // A file opened is drawn once: from the command line, while its window is set up, resized and
 // maximised, and through each window's 打开, where the editor is emptied and the file analysed.
-// So is the lab started without a file.
+// So is the lab started without a file, and what each other place that asks for a drawing asked.
 // Every whole redraw of an editor ends by showing its back canvas on the front one, which the
 // front canvas's recorder counts.
 #include <gtest/gtest.h>
