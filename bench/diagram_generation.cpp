@@ -3,7 +3,12 @@
 // canvas, without writing a picture file. The work should grow about linearly with the parts. For
 // chains and parallel sets of 250 to 9,999 parts, the generation alone and the lab's 电路图 button
 // through the window's paint (bench/diagram_labs.h; `benchscenes lab-parallel N OUT` writes such a
-// lab for diagramtool).
+// lab for diagramtool); through the button too, ladders of 100 and 127 rungs and the largest lab
+// of each shape that the program draws, the worst diagrams it accepts. Their processor time, peak
+// memory and instructions, one benchmark a process:
+//   /usr/bin/time -v bin/bench_diagram_generation --benchmark_filter='DiagramButtonLargest/ladder'
+//   valgrind --tool=callgrind --toggle-collect='*ButtonOnLab*' bin/bench_diagram_generation
+//            --benchmark_filter='DiagramButtonLargest/ladder'
 //
 // FirstDiagram and SecondDiagram draw one lab each (a rheostat and a switch before a ladder), alike
 // but for the parts' names, so that both draw labels never drawn before: run in a fresh process
@@ -18,6 +23,7 @@
 #include "diagram/diagram_generation.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -35,6 +41,7 @@
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/screen.h"
 #include "thread_clock.h"
 
 namespace {
@@ -103,8 +110,8 @@ BENCHMARK(BM_DrawChain)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond
 BENCHMARK(BM_DrawParallel)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 
 // The labs of the cost's growth: 250 to 8,000 resistors, doubling, and 9,999 (with the supply, as
-// many parts as a lab may hold). From 4,000 parallel resistors on, and from 8,000 in a chain, the
-// drawing would pass the largest canvas, and the program refuses it with its message.
+// many parts as a lab may hold). From 1,000 resistors on, in parallel or in a chain, the drawing
+// would pass the largest diagram, and the program refuses it with its message.
 void LargeSizes(benchmark::internal::Benchmark* b) {
     for (int n : {250, 500, 1000, 2000, 4000, 8000, 9999}) b->Arg(n);
     b->Unit(benchmark::kMillisecond);
@@ -147,9 +154,11 @@ class PaintWatch : public QObject {
 // The lab's 电路图 button as a user waits for it: the button's handler opens the diagram window,
 // which generates and draws, and the window is painted; or the refusal's message is shown (its
 // answer scripted) and the window closed. Timed on the main thread's processor clock, from the
-// press to the last event the window's showing queued. The window is closed again untimed.
-void ButtonOnLab(benchmark::State& state, Shape shape) {
-    SetLabScene(ShapeLab(shape, static_cast<int>(state.range(0))));
+// press to the last event the window's showing queued. The window is closed again untimed. The
+// counters: whether it was refused, the canvas drawn, and the process's peak memory so far (run one
+// benchmark alone for its own peak).
+void ButtonOnLab(benchmark::State& state, Shape shape, int parts) {
+    SetLabScene(ShapeLab(shape, parts));
     platform::ScopedScriptedDialogs dialogs;
     PaintWatch watch;
     qApp->installEventFilter(&watch);
@@ -164,22 +173,65 @@ void ButtonOnLab(benchmark::State& state, Shape shape) {
         state.SetIterationTime(ThreadSeconds() - start);
         if (DiagramWindow() && watch.painted == 0) state.SkipWithError("the window was never painted");
         state.counters["refused"] = DiagramWindow() ? 0 : 1;
-        if (platform::Window* w = DiagramWindow()) w->Close();
+        if (platform::Window* w = DiagramWindow()) {
+            const platform::Canvas& canvas = w->Get("电路图画板").Raster();
+            state.counters["width"] = canvas.Width();
+            state.counters["height"] = canvas.Height();
+            w->Close();
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["parts"] = parts;
     qApp->removeEventFilter(&watch);
     // Closing the window releases the symbol pictures the other benchmarks draw with.
     LoadDiagramSymbolPictures();
     LabScene = Scene();
 }
 void BM_DiagramButtonParallel(benchmark::State& state) {
-    ButtonOnLab(state, kParallel);
+    ButtonOnLab(state, kParallel, static_cast<int>(state.range(0)));
 }
 void BM_DiagramButtonChain(benchmark::State& state) {
-    ButtonOnLab(state, kChain);
+    ButtonOnLab(state, kChain, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_DiagramButtonParallel)->Apply(LargeSizes)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_DiagramButtonChain)->Apply(LargeSizes)->UseManualTime()->Iterations(3);
+
+void ButtonRuns(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+}
+
+// Ladders of 100 and 127 rungs: the largest the program once drew, far larger than their parts.
+void BM_DiagramButtonLadder(benchmark::State& state) {
+    ButtonOnLab(state, kLadder, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_DiagramButtonLadder)->Arg(200)->Arg(254)->Apply(ButtonRuns);
+
+// The most resistors of a shape whose diagram the program draws (a lab holds 9,999 parts, the
+// supply among them), found by halving on the plan alone: in each shape the drawing grows with the
+// parts. QT_SCALE_FACTOR=2 runs them at that pixel ratio.
+int LargestAccepted(Shape shape) {
+    DiagramSettings settings;
+    settings.pixelRatio = platform::LargestPixelRatio();  // as the window plans
+    int drawn = 0, refused = 9999;
+    while (refused - drawn > 1) {
+        const int middle = (drawn + refused) / 2;
+        (PlanDiagram(ShapeLab(shape, middle), settings).result == 0 ? drawn : refused) = middle;
+    }
+    return drawn;
+}
+
+// The worst diagrams the program accepts, through the button and the window's paint: the largest
+// ladder (the largest drawing of the fewest parts), parallel set, chain and square of chains.
+void BM_DiagramButtonLargest(benchmark::State& state, Shape shape) {
+    ButtonOnLab(state, shape, LargestAccepted(shape));
+}
+BENCHMARK_CAPTURE(BM_DiagramButtonLargest, ladder, kLadder)->Apply(ButtonRuns);
+BENCHMARK_CAPTURE(BM_DiagramButtonLargest, parallel, kParallel)->Apply(ButtonRuns);
+BENCHMARK_CAPTURE(BM_DiagramButtonLargest, chain, kChain)->Apply(ButtonRuns);
+BENCHMARK_CAPTURE(BM_DiagramButtonLargest, grid, kGrid)->Apply(ButtonRuns);
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 // Labs of one power supply and many resistors, the circuits the diagram's cost is measured on:
-// ladders, series chains and parallel sets (each resistor wired to the supply's two posts), and
-// the classroom circuit of a switch and a rheostat before a ladder. They are built as the
-// diagram's copies of the lab's lists (bench/diagram_generation.cpp), and written as scene texts
-// the program opens (tools/benchscenes), the parts laid out a hundred to a row.
+// ladders, series chains, parallel sets (each resistor wired to the supply's two posts) and grids
+// (as many parallel chains as each has resistors), and the classroom circuit of a switch and a rheostat
+// before a ladder. They are built as the diagram's copies of the lab's lists (bench/diagram_generation.cpp),
+// and written as scene texts the program opens (tools/benchscenes), the parts laid out a hundred to a row.
 #include <string>
 
 #include "diagram/diagram_generation.h"
@@ -12,7 +12,7 @@
 
 namespace diagram_labs {
 
-enum Shape { kLadder, kChain, kParallel };
+enum Shape { kLadder, kChain, kParallel, kGrid };
 
 class LabOf {
   public:
@@ -53,6 +53,16 @@ class LabOf {
     int resistors_ = 0;
 };
 
+// `count` resistors in series from the terminal `from` to the source's "∨" pole.
+inline void AddChain(LabOf& lab, int count, std::string from) {
+    for (int k = 0; k < count; ++k) {
+        const std::string r = lab.Resistor();
+        lab.Wire(from, r + "∧");
+        from = r + "∨";
+    }
+    lab.Wire(from, "电源1∨");
+}
+
 // `parts` resistors between the source's poles, starting from the terminal `from`.
 inline void AddShape(LabOf& lab, Shape shape, int parts, std::string from) {
     const std::string down = "电源1∨";
@@ -68,12 +78,7 @@ inline void AddShape(LabOf& lab, Shape shape, int parts, std::string from) {
             }
             break;
         case kChain:
-            for (int k = 0; k < parts; ++k) {
-                const std::string r = lab.Resistor();
-                lab.Wire(from, r + "∧");
-                from = r + "∨";
-            }
-            lab.Wire(from, down);
+            AddChain(lab, parts, from);
             break;
         case kParallel:
             for (int k = 0; k < parts; ++k) {
@@ -82,6 +87,13 @@ inline void AddShape(LabOf& lab, Shape shape, int parts, std::string from) {
                 lab.Wire(r + "∨", down);
             }
             break;
+        case kGrid: {
+            // The largest square that the parts fill: a chain of `side` resistors, `side` times.
+            int side = 1;
+            while ((side + 1) * (side + 1) <= parts) ++side;
+            for (int branch = 0; branch < side; ++branch) AddChain(lab, side, from);
+            break;
+        }
     }
 }
 

@@ -19,7 +19,9 @@
 //   between 20 and 80 %; every step analyses the lab and draws it again;
 // - a part of the lab: a lamp of the first copy, grabbed and moved three pixels a step;
 // - the board's and the household's drag: a symbol or item of the lowest row in the window,
-//   grabbed and moved one grid cell a step, right and back.
+//   grabbed and moved one grid cell a step, right and back;
+// - over the costliest drawn items (drawn_items.h) in each of the three windows: an annotation,
+//   an arrow, the pen drawing and a part, moved 30 pixels a step, right and back.
 // Each case runs 400 steps after a first one; the statistics p50 and p99 are those of the steps.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -168,9 +170,19 @@ class Session {
         }
         const platform::Rect r = canvas_->ScreenBounds();
         const QPoint centre(r.left + r.width / 2, r.top + r.height / 2);
+        // A window whose first drawing takes long comes up late: until then the one below would
+        // take the events.
+        const auto canvasOnTop = [&r, &centre] {
+            for (const QWidget* w = QApplication::widgetAt(centre); w; w = w->parentWidget())
+                if (w->mapToGlobal(QPoint(0, 0)) == QPoint(r.left, r.top) && w->width() == r.width &&
+                    w->height() == r.height)
+                    return true;
+            return false;
+        };
+        for (int wait = 0; wait < 120 && !canvasOnTop(); ++wait) Settle(250);
         window_ = QGuiApplication::topLevelAt(centre);
         watch_.canvas = QApplication::widgetAt(centre);
-        if (!window_ || !watch_.canvas) {
+        if (!window_ || !watch_.canvas || !canvasOnTop()) {
             why = "no window under the canvas";
             return false;
         }
@@ -467,52 +479,115 @@ void BM_HouseholdDropInWindow(benchmark::State& state) {
 
 // ---- The costliest drawn items ----
 
-// A board or household holding nothing but the costliest drawn items its limits allow (10,000
-// annotations at 72 points, or a pen drawing of 100,000 points at width 100) over the window's
-// first view; a drag takes one of them (an annotation, or the drawing) and moves it by a cell,
-// right and back, every step drawing the whole scene.
+// What a drag over the costliest drawn items takes: one of the 10,000 annotations at 72 points, an
+// arrow over them, the pen drawing of 100,000 points at width 100, or a part of a crowded scene
+// (the board's and the household's tile, the lab's F100 circuit) under the annotations.
+enum class Dragged { Annotation, Arrow, PenDrawing, Part };
+
+// The board, the household or the lab holding nothing but the costliest drawn items its limits
+// allow (10,000 annotations at 72 points, or a pen drawing of 100,000 points at width 100) over the
+// window's first view, with the arrow or the parts the drag takes; a drag moves what it took by a
+// cell, right and back.
 struct ItemsScene {
-    bool house = false;
-    LargestItems which = LargestItems::PenDrawing;
+    Editor mode = Editor::Board;
+    Dragged what = Dragged::Annotation;
+    Scene& TheScene() const {
+        return mode == Editor::Lab ? LabScene : mode == Editor::Board ? BoardScene : HouseScene;
+    }
+    // The view the items are spread over: the grid editors' form, the lab's larger canvas.
+    int Width() const { return mode == Editor::Lab ? 1200 : kBoardFormWidth; }
+    int Height() const { return mode == Editor::Lab ? 800 : kBoardFormHeight; }
     std::string File(std::string& why) const {
-        Scene& scene = house ? HouseScene : BoardScene;
-        scene = Scene();
-        AddLargestDrawnItems(scene.annotations, scene.penDrawings, which, kBoardFormWidth, kBoardFormHeight);
-        // The boxes the annotation tool gives such a line of text, by which a press grabs it.
-        for (Annotation& an : scene.annotations) {
-            an.width = 32 * 96;
-            an.height = 96;
+        if (what == Dragged::Part) {
+            if (mode == Editor::Lab) LabFirst() = lab_scenes::BuildF100Lab(1, true);
+            if (mode == Editor::Board) crowded::BuildCrowdedBoard(1);
+            if (mode == Editor::House) crowded::BuildCrowdedHousehold(1);
+        } else {
+            TheScene() = Scene();
         }
-        return house ? WriteExperiment(Editor::House, "aij", why)
-                     : WriteExperiment(Editor::Board, "aip", why);
+        Scene& scene = TheScene();
+        scene.annotations.Clear();
+        scene.arrows.Clear();
+        scene.penDrawings.Clear();
+        AddLargestDrawnItems(
+            scene.annotations, scene.penDrawings,
+            what == Dragged::PenDrawing ? LargestItems::PenDrawing : LargestItems::Annotations, Width(),
+            Height());
+        // The boxes the annotation tool gives such a line of text, by which a press grabs it; none
+        // where the press must reach the part under them.
+        for (Annotation& an : scene.annotations) {
+            an.width = what == Dragged::Part ? 0 : 32 * 96;
+            an.height = what == Dragged::Part ? 0 : 96;
+        }
+        if (what == Dragged::Arrow) {
+            // In the place of the last annotation: a scene holds at most 10,000 drawn items.
+            scene.annotations.RemoveAt(scene.annotations.Count());
+            Arrow a;
+            a.colour = 0x0000FF;
+            a.headLength = 15;
+            a.shaftWidth = 3;
+            a.startX = Width() / 2 - 60;
+            a.startY = Height() / 2 + 30;
+            a.dx = 120;
+            a.dy = -60;
+            scene.arrows.Append(a);
+        }
+        const char* ending = mode == Editor::Lab ? "aie" : mode == Editor::Board ? "aip" : "aij";
+        return WriteExperiment(mode, ending, why);
     }
     platform::Control* Canvas() const {
-        return house ? CanvasOf(house_controls::kWindow, house_controls::kFrontCanvas)
-                     : CanvasOf(board_controls::kWindow, board_controls::kFrontCanvas);
+        if (mode == Editor::Lab) return LabCanvas();
+        return mode == Editor::House ? CanvasOf(house_controls::kWindow, house_controls::kFrontCanvas)
+                                     : CanvasOf(board_controls::kWindow, board_controls::kFrontCanvas);
     }
-    EditorContext& Editor() const { return house ? HouseEditor() : BoardEditor(); }
-    // Where the drawing walks from, and where the first annotation's first line is written.
+    // Where the drawing walks from, the middle of the arrow, where the first annotation's first
+    // line is written, or the part the grid scenes' drags take (the lab's lamp).
     Point Grab() const {
-        const GridGeometry grid = house ? HouseView().grid : BoardGridNow();
-        const Scene& scene = house ? HouseScene : BoardScene;
-        if (which == LargestItems::PenDrawing || scene.annotations.IsEmpty())
-            return {grid.left + kBoardFormWidth / 2, grid.top + kBoardFormHeight / 2};
+        if (what == Dragged::Part) {
+            if (mode == Editor::Lab) {
+                const Component& lamp = lab_scenes::Named(LabFirst().lamp);
+                return {lamp.x + 76, lamp.y + 60};
+            }
+            return GridScene{mode == Editor::House, 1}.Grab();
+        }
+        const GridGeometry grid = mode == Editor::Lab     ? GridGeometry{}
+                                  : mode == Editor::House ? HouseView().grid
+                                                          : BoardGridNow();
+        const Scene& scene = TheScene();
+        if (what == Dragged::PenDrawing || scene.annotations.IsEmpty())
+            return {grid.left + Width() / 2, grid.top + Height() / 2};
+        if (what == Dragged::Arrow && !scene.arrows.IsEmpty()) {
+            const Arrow& a = scene.arrows[1];
+            return {grid.left + a.startX + a.dx / 2, grid.top + a.startY + a.dy / 2};
+        }
         const Annotation& a = scene.annotations[1];
         return {grid.left + std::max(a.left, 0) + 48, grid.top + std::max(a.top, 0) + 48};
     }
     bool Grabbed() const {
-        const GridGestureState& g = GridGestureOf(Editor());
-        return g.dragDrawingIndex > 0 || g.dragAnnotationIndex > 0;
+        if (mode == Editor::Lab) {
+            if (what == Dragged::Part) return LabGesture.componentDragging == 1;
+            return LabGesture.dragDrawingIndex > 0 || LabGesture.dragArrowIndex > 0 ||
+                   LabGesture.dragAnnotationIndex > 0;
+        }
+        const GridGestureState& g = GridGestureOf(mode == Editor::House ? HouseEditor() : BoardEditor());
+        if (what == Dragged::Part) return g.grabbedComponent > 0;
+        return g.dragDrawingIndex > 0 || g.dragArrowIndex > 0 || g.dragAnnotationIndex > 0;
     }
-    std::string Key(const char* what) const {
-        return std::string(what) + (house ? " house items " : " board items ") +
-               std::to_string(static_cast<int>(which));
+    std::string Key(const char* step) const {
+        return std::string(step) + " items " + std::to_string(static_cast<int>(mode)) + " " +
+               std::to_string(static_cast<int>(what));
+    }
+    static lab_scenes::F100Copy& LabFirst() {
+        static lab_scenes::F100Copy first;
+        return first;
     }
 };
 
-// Arguments: the household (1) or the board (0), and the items (LargestItems).
+// Arguments: the editor (as `Editor` numbers them: 1 the lab, 2 the board, 3 the household) and
+// what is dragged (Dragged).
 void BM_DrawnItemDragStepInWindow(benchmark::State& state) {
-    GridDragSteps(state, ItemsScene{state.range(0) == 1, static_cast<LargestItems>(state.range(1))});
+    GridDragSteps(state,
+                  ItemsScene{static_cast<Editor>(state.range(0)), static_cast<Dragged>(state.range(1))});
 }
 
 void Steps(benchmark::internal::Benchmark* b) {
@@ -526,10 +601,10 @@ BENCHMARK(BM_HouseholdDragStepInWindow)->Arg(1)->Arg(10)->Apply(Steps);
 BENCHMARK(BM_BoardDropInWindow)->Arg(1)->Arg(10)->Apply(Steps);
 BENCHMARK(BM_HouseholdDropInWindow)->Arg(1)->Arg(10)->Apply(Steps);
 BENCHMARK(BM_DrawnItemDragStepInWindow)
-    ->Args({0, static_cast<int>(LargestItems::PenDrawing)})
-    ->Args({1, static_cast<int>(LargestItems::PenDrawing)})
-    ->Args({0, static_cast<int>(LargestItems::Annotations)})
-    ->Args({1, static_cast<int>(LargestItems::Annotations)})
+    ->ArgsProduct({{static_cast<int>(Editor::Board), static_cast<int>(Editor::House),
+                    static_cast<int>(Editor::Lab)},
+                   {static_cast<int>(Dragged::Annotation), static_cast<int>(Dragged::Arrow),
+                    static_cast<int>(Dragged::PenDrawing), static_cast<int>(Dragged::Part)}})
     ->Apply([](benchmark::internal::Benchmark* b) {
         SingleCalls(b, 20, benchmark::kMillisecond)->UseManualTime();
     });

@@ -6,7 +6,6 @@
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
 #include "editing/item_drag.h"
-#include "editing/scene_room.h"
 #include "editing/shared_tools.h"
 #include "junctions/board_geometry.h"
 #include "junctions/component_attachment.h"
@@ -49,21 +48,12 @@ bool OperateBoardPart(EditorContext& editor, int index, int dx, int dy) {
     const int after =
         GlyphAfterDoubleClick(before, dx > kGridCell, dy > kGridCell, BoardRheostatFreeEnd(index));
     if (after == 0) return false;
-    const bool joins = ShowsAnotherPost(before, after);
-    auto operate = [&](ConnectionLists& l) {
-        l.components[index].glyph = after;
-        l.components[index].setting = StateOfGlyph(after);
-        if (joins) AttachBoardComponent(l, index);
-    };
-    // The post shown may cut a wire where the scene has no room for more: the part stays as it is.
-    const SceneLimit limit =
-        joins ? GridLimitPassedBy(editor, kMostAttachingAdds, operate) : SceneLimit::None;
-    if (limit != SceneLimit::None) {
-        RefuseAtLimit(editor, limit);
-        return false;
+    c.glyph = after;
+    c.setting = StateOfGlyph(after);
+    if (ShowsAnotherPost(before, after)) {
+        ConnectionLists lists = GridListsOf(editor);
+        AttachBoardComponent(lists, index);
     }
-    ConnectionLists lists = GridListsOf(editor);
-    operate(lists);
     return true;
 }
 

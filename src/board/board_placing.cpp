@@ -97,13 +97,9 @@ void PressBoardPlaceTool(EditorContext& editor, const CanvasEvent& e) {
     // The board's buttons offer only the kinds of its table.
     if (!row) return;
     const Point at = BlockAt(node, grid);
-    // A scene without room for the part, or for the wires joining it cuts, takes none, its kind's
-    // number unspent.
-    Component c;
-    InitComponentDefaults(kind, scene.components, Editor::Board, 0, at.x, at.y, c);
-    if (!GridRoomForPart(editor, c)) return;
     const int serial = NextSerial(editor, *row);
     if (serial == 0) return;
+    Component c;
     InitComponentDefaults(kind, scene.components, Editor::Board, serial, at.x, at.y, c);
     scene.components.Append(c);
     *editor.selectedComponent = scene.components.Count();

@@ -9,6 +9,7 @@
 #include "board/board_view.h"
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
+#include "junctions/grid_editor.h"
 #include "labview/lab_view_state.h"
 #include "labview/primitives.h"
 #include "model/scene.h"
@@ -78,24 +79,23 @@ void DrawWirePath(platform::Canvas& canvas, const GridGeometry& g, const List<Po
     }
 }
 
-// The one item a drag shows at the gesture's dragPosition instead of its stored place; the others of the
-// same list stay in their pass. A dragged pen drawing moves itself, so it is not among them.
-struct DraggedItem {
-    int arrow = 0, annotation = 0, component = 0;  // 1-based; at most one is set
-};
+// How the board draws a dragged layer's items.
+GridLayerLooks LayerLooks(const GridGeometry& g) {
+    return {
+        BoardScene,
+        Gesture(),
+        g,
+        [](platform::Canvas& c, const Annotation& a, int x, int y) { DrawBoardAnnotation(c, a, 1, x, y); },
+        DrawBoardComponent,
+        kSymbolMarginBefore,
+        kSymbolMarginAfter,
+        kLabelPixelsPerByte};
+}
 
-DraggedItem DraggedNow() {
-    DraggedItem d;
-    if (Gesture().arrowMoved == 1 && BoardScene.arrows.IsValidIndex(Gesture().dragArrowIndex))
-        d.arrow = Gesture().dragArrowIndex;
-    else if (Gesture().annotationMoved == 1 &&
-             BoardScene.annotations.IsValidIndex(Gesture().dragAnnotationIndex))
-        d.annotation = Gesture().dragAnnotationIndex;
-    // The press that grabs a component also selects it, so the selected one is the one dragged.
-    else if (Gesture().componentMoved == 1 && Gesture().grabbedComponent > 0 &&
-             BoardScene.components.IsValidIndex(BoardSelectedComponent))
-        d.component = BoardSelectedComponent;
-    return d;
+// Shows the back canvas on the front one, under the annotation box while one is typed.
+void ShowBoard(platform::Canvas& canvas, const BoardViewRecord& view) {
+    if (view.frontCanvas && view.frontCanvas != &canvas) view.frontCanvas->Show(canvas);
+    if (view.annotationBoxShown()) view.repaintAnnotationBox();
 }
 
 }  // namespace
@@ -153,17 +153,29 @@ namespace {
 // window's drawing (BindBoardDrawing), which RedrawBoardWindow asks for.
 void RedrawBoard() {
     platform::Canvas& canvas = BoardBackCanvasRef();
+    const BoardViewRecord& view = BoardView();
+    const GridGeometry g = BoardGridFor(canvas.Width(), canvas.Height());
+    // The press that grabs a component also selects it, so the selected one is the one dragged.
+    const DraggedLayer dragged = GridDraggedNow(BoardScene, Gesture(), BoardSelectedComponent);
+    GridDragPicture& picture = GridDragPictureOf(BoardEditor());
+    const GridLayerLooks looks = LayerLooks(g);
+    const GridPictureInputs inputs{
+        BoardScene, Gesture(), Tools(), {view.gridShown, view.namesShown, view.marksShown, 0},
+        LabelFont,  dragged,   looks};
+    // A step of a drag composes the dragged layer over the picture of the rest, as it was kept.
+    if (dragged.Any() && picture.Compose(canvas, inputs)) {
+        ShowBoard(canvas, view);
+        return;
+    }
+
     canvas.Clear(0x00FFFFFF);
     canvas.SetTextColour(0);
     canvas.SetFont(CanvasFontOf(LabelFont));
     canvas.SetBrush(platform::BrushSolid, 0x00FFFFFF);
 
-    const BoardViewRecord& view = BoardView();
-    const GridGeometry g = BoardGridFor(canvas.Width(), canvas.Height());
     if (view.gridShown == 1) DrawGridLines(canvas, g);
 
     canvas.SetPen(platform::PenSolid, 2, 0);
-    const DraggedItem dragged = DraggedNow();
     for (int i = 1; i <= BoardScene.components.Count(); ++i) {
         if (i == dragged.component) continue;
         const WidePoint at = NodePixel(g, {BoardScene.components[i].x, BoardScene.components[i].y});
@@ -210,26 +222,20 @@ void RedrawBoard() {
                   ClampedDifference(Gesture().arrowEnd.y, Gesture().arrowStart.y));
 
     canvas.SetPenType(platform::PenSolid);
-    for (const PenDrawing& d : BoardScene.penDrawings)
-        for (const PenStroke& s : d.strokes)
+    for (int k = 1; k <= BoardScene.penDrawings.Count() && (dragged.drawing == 0 || k < dragged.drawing); ++k)
+        for (const PenStroke& s : BoardScene.penDrawings[k].strokes)
             DrawPolyline(canvas, s.points, s.width, s.colour, g.left, g.top, Gesture().panOffset.x,
                          Gesture().panOffset.y);
     if (Gesture().strokeInProgress == 1)
         DrawPolyline(canvas, Gesture().strokeDraft.points, Gesture().strokeDraft.width,
                      Gesture().strokeDraft.colour, g.left, g.top);
 
-    // The dragged item lies over everything else.
-    if (dragged.arrow)
-        DrawStoredArrow(canvas, BoardScene.arrows[dragged.arrow], Gesture().dragPosition.x,
-                        Gesture().dragPosition.y);
-    else if (dragged.annotation)
-        DrawBoardAnnotation(canvas, BoardScene.annotations[dragged.annotation], 1, Gesture().dragPosition.x,
-                            Gesture().dragPosition.y);
-    else if (dragged.component)
-        DrawBoardComponent(canvas, dragged.component, Gesture().dragPosition.x, Gesture().dragPosition.y);
-
-    if (view.frontCanvas && view.frontCanvas != &canvas) view.frontCanvas->Show(canvas);
-    if (view.annotationBoxShown()) view.repaintAnnotationBox();
+    // The dragged layer lies over everything else, drawn over a kept picture of the rest.
+    if (dragged.Any())
+        picture.KeepAndDraw(canvas, inputs);
+    else
+        picture.Release();
+    ShowBoard(canvas, view);
 }
 
 }  // namespace

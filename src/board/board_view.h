@@ -2,7 +2,7 @@
 // The diagram board's picture: the grid, the components, wires, junction dots, annotations,
 // arrows, pen drawings and the items a gesture is drawing, painted whole on the hidden back canvas
 // and then shown on the front one, which receives the mouse. Every change of the board, and every
-// mouse move of a drag, ends in RedrawBoard.
+// mouse move of a drag, ends in asking for it (RedrawBoardWindow).
 #include "junctions/connection_lists.h"
 #include "model/records.h"
 #include "platform/canvas.h"

@@ -135,14 +135,13 @@ bool Reduce(const DiagramSource& source, DiagramReductionState& state,
     return false;
 }
 
-// Whether a record fits on the largest canvas as the layouts would draw it: the load's box or a
+// Whether a record fits on the largest diagram as the layouts would draw it: the load's box or a
 // free circuit's takes the record's cells with the margins around it, on a canvas of at least the
 // smallest size.
 bool FitsOnCanvas(double width, double height, const DiagramSettings& settings) {
     const double a = std::max(std::floor(width * settings.cellWidth + 60), double{kMinCanvasWidth});
     const double b = std::max(std::floor((height + 1) * settings.cellHeight + 60), double{kMinCanvasHeight});
-    if (!(a < platform::kLargestCanvasSide + 1.0 && b < platform::kLargestCanvasSide + 1.0)) return false;
-    return platform::CanvasSizeFits(static_cast<int64_t>(a), static_cast<int64_t>(b));
+    return DiagramSizeFits(a, b, settings.pixelRatio);
 }
 
 void Refuse(DiagramPlan& plan, const std::string& message, const std::string& title) {
@@ -254,6 +253,16 @@ void PlanSourceOnlyLayout(DiagramPlan& plan, const FreeCircuitList& numbered, co
 
 }  // namespace
 
+bool DiagramSizeFits(double width, double height, double pixelRatio) {
+    if (!(width < platform::kLargestCanvasSide + 1.0 && height < platform::kLargestCanvasSide + 1.0))
+        return false;
+    const auto w = static_cast<int64_t>(width), h = static_cast<int64_t>(height);
+    const double ratio = std::max(pixelRatio, 1.0);
+    return platform::CanvasSizeFits(w, h) &&
+           static_cast<double>(std::max<int64_t>(w, 1) * std::max<int64_t>(h, 1)) * ratio * ratio <=
+               static_cast<double>(kLargestDiagramPixels);
+}
+
 DiagramLayout LayoutOfReducedNodes(const NodeList& nodes) {
     if (nodes.Count() > 2) return DiagramLayout::None;
     if (IsSourceOpen(nodes) == 0 && nodes.Count() == 2) {
@@ -328,20 +337,11 @@ DiagramPlan PlanDiagram(const DiagramSource& source, const DiagramSettings& sett
         PlanNormalLayout(plan, nodes, numbered, free, settings);
     else
         PlanSourceOnlyLayout(plan, numbered, free, settings);
-    // A diagram larger than the largest canvas is refused, not drawn into gigabytes.
-    if (!platform::CanvasSizeFits(plan.canvasWidth, plan.canvasHeight)) {
+    // A diagram larger than the largest is refused, not drawn into gigabytes.
+    if (!DiagramSizeFits(plan.canvasWidth, plan.canvasHeight, settings.pixelRatio)) {
         Refuse(plan, kTooLargeMessage, kBeyondDrawingTitle);
         return finish();
     }
-    // Nor is one nested deeper than the renderer draws, which would leave its inner parts out.
-    TextList drawn;
-    for (const DiagramStep& step : plan.steps)
-        if (step.kind == DiagramStepKind::Element) drawn.Append(step.text);
-    if (DeepestDiagramNesting(drawn, plan.table) > kDeepestDiagramNesting) {
-        Refuse(plan, kBeyondDrawingMessage, kBeyondDrawingTitle);
-        return finish();
-    }
-
     plan.result = 0;
     plan.sourceLabelCaption =
         source.mode == 2 && settings.boardSourceIsAc == 1 ? "电源火线方向：" : "电源正极指向：";

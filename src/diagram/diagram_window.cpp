@@ -10,6 +10,7 @@
 #include "model/picture_export.h"
 #include "model/scene.h"
 #include "platform/dialogs.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ int GenerateDiagram(int mode) {
     settings.boardSourceIsAc = BoardSourceIsAc;
     settings.cellWidth = DiagramCellWidth;
     settings.cellHeight = DiagramCellHeight;
+    settings.pixelRatio = platform::LargestPixelRatio();
     DiagramPlan plan = PlanDiagram(CopyDiagramSource(mode), settings, DiagramWindowObserver);
 
     if (plan.result != 0) {
@@ -163,10 +165,12 @@ int GenerateDiagram(int mode) {
 
     platform::Window& w = *DiagramWindow();
     platform::Control& canvas = w.Get(kCanvas);
+    // The last picture goes before the new raster is made, not beside it.
+    DiagramPicture = platform::Picture();
     // The whole planned drawing is drawn, in the window, in the saved picture and in the picture
     // kept for a restored window, whatever room the screen leaves the window.
     canvas.SetCanvasExtent(plan.canvasWidth, plan.canvasHeight);
-    w.SetOuterSize(plan.windowWidth, plan.windowHeight);
+    w.SetOuterSizeOnScreen(plan.windowWidth, plan.windowHeight);
     // Laid out here and not left to the resize event, which a hidden window gets only when it
     // is shown: the drawing reads the canvas's width.
     LayOutControls(w);
@@ -175,13 +179,12 @@ int GenerateDiagram(int mode) {
     DiagramPicture = canvas.Raster().ToPicture();
     w.Get(kDirectionLabel).SetText(plan.sourceLabelCaption);
     w.Show();
-    // A window shown for the first time gains its frame around the client area it was given;
-    // the planned size is the outer one, as far as the screen has room for it: a larger drawing
-    // is scrolled, and the buttons stay on the screen.
+    // A window shown for the first time gains its frame around the client area it was given, so
+    // the planned size is given again. The planned size is the outer one, as far as the screen has
+    // room for it: a larger drawing is scrolled, and the buttons stay on the screen.
     const platform::Rect outer = w.OuterBounds();
     if (outer.width != plan.windowWidth || outer.height != plan.windowHeight) {
-        w.SetOuterSize(plan.windowWidth, plan.windowHeight);
-        w.FitOnScreen();
+        w.SetOuterSizeOnScreen(plan.windowWidth, plan.windowHeight);
         LayOutControls(w);
     }
     return 0;

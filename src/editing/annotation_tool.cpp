@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "editing/scene_room.h"
@@ -46,16 +47,13 @@ bool IsAllBlank(const std::string& s) {
 namespace {
 
 // The typed text given to the annotation `a` (its text empty): a pasted text keeps no more than
-// one scene's share of text, and no more than the scene has room for, cut at a character's end
-// (the prompt says why). False when the scene has no room for the annotation or any of its text.
+// one scene's share of text, and no more than the scene has room for beside the annotation's face,
+// cut at a character's end (the prompt says why). False when nothing but blanks is left.
 bool AnnotationTextFits(EditorContext& editor, Annotation& a, const std::string& typed) {
-    const SceneUsage usage = UsageOf(*editor.scene) + UsageOf(a);
-    if (const SceneLimit limit = LimitPassed(usage); limit != SceneLimit::None) {
-        RefuseAtLimit(editor, limit);
-        return false;
-    }
+    const int64_t room =
+        static_cast<int64_t>(kMostTextBytes) - UsageOf(*editor.scene).textBytes - UsageOf(a).textBytes;
     const std::string whole = CutTypedText(typed);
-    a.text = CutTypedText(whole, kMostTextBytes - static_cast<size_t>(usage.textBytes));
+    a.text = CutTypedText(whole, static_cast<size_t>(std::max<int64_t>(room, 0)));
     if (a.text.size() < whole.size()) RefuseAtLimit(editor, SceneLimit::TextBytes);
     return !IsAllBlank(a.text);
 }

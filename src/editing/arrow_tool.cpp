@@ -9,23 +9,23 @@ namespace {
 // An arrow pulled to within this many pixels of the canvas's edge is finished there.
 constexpr int kEdgeBand = 15;
 
-// Whether a file holds arrows of the current settings. The grid windows take their arrow settings
-// from the preferences without bounds, so a settings file edited by hand may ask for arrows that
-// no file holds: of a kind that draws nothing, or of sizes beyond the reader's.
-bool FileHoldsArrowsOf(const ToolSettings& s) {
-    auto held = [](int32_t size) { return size >= 0 && size <= kMostArrowSize; };
-    return (s.arrowKind == 0 || s.arrowKind == 1) && held(s.arrowHeadLength) && held(s.arrowShaftWidth);
+// Whether the current settings make arrows a file can be read with. The grid windows take their
+// arrow settings from the preferences without bounds, so a settings file edited by hand may ask
+// for arrows of a kind that draws nothing, or of sizes below nothing, which the reader takes for
+// a broken record. (Sizes beyond the most a file holds are a scene limit, which the step's record
+// refuses.)
+bool ArrowsReadBackOf(const ToolSettings& s) {
+    return (s.arrowKind == 0 || s.arrowKind == 1) && s.arrowHeadLength >= 0 && s.arrowShaftWidth >= 0;
 }
 
 }  // namespace
 
 void PressArrowTool(EditorContext& editor, const CanvasEvent&) {
-    // No arrow that a file would not hold, and none where the scene has no room for one.
-    if (!FileHoldsArrowsOf(*editor.settings)) {
+    // No arrow that a file would not read back; the prompt says what sizes a file holds.
+    if (!ArrowsReadBackOf(*editor.settings)) {
         RefuseAtLimit(editor, SceneLimit::Sizes);
         return;
     }
-    if (!RoomFor(editor, {.drawnItems = 1})) return;
     // The arrow starts at the press point, which the press's first steps keep.
     editor.gesture->leftButtonDown = 1;
 }
@@ -75,12 +75,6 @@ void AppendArrow(EditorContext& editor, int x, int y) {
     a.dy = y - g.arrowStart.y;
     g.arrowStart = {};
     g.arrowEnd = {};
-    // Counted again: the scene may have changed since the press (an undo from the keys); the
-    // arrow the moves drew goes.
-    if (!RoomFor(editor, UsageOf(a))) {
-        editor.redraw();
-        return;
-    }
     editor.scene->arrows.Append(a);
     editor.PushUndoSnapshot();
 }

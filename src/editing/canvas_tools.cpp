@@ -1,14 +1,23 @@
 #include "editing/canvas_tools.h"
 
+#include "editing/scene_room.h"
 #include "model/scene_text.h"
 
-void EditorContext::PushUndoSnapshot() {
-    undo->Push(takeSnapshot());
+bool EditorContext::PushUndoSnapshot() {
+    const SceneLimit limit = SceneLimitOf(*scene, editor);
+    if (limit == SceneLimit::None) {
+        undo->Push(takeSnapshot());
+        return true;
+    }
+    clearForUndo();
+    restoreSnapshot(*this, undo->Present());
+    RefuseAtLimit(*this, limit);
+    return false;
 }
 
 void EditorContext::RestartHistory() {
     undo->Clear();
-    PushUndoSnapshot();
+    undo->Push(takeSnapshot());
 }
 
 void EditorContext::UndoStep() {
@@ -33,7 +42,7 @@ void EditorContext::MarkSceneKept() {
     if (undo->PresentAhead() && !undo->IsEmpty()) {
         // The top stands for the present, so undo leaves it the same; it now holds the step too.
         undo->Pop();
-        PushUndoSnapshot();
+        undo->Push(takeSnapshot());
     }
     keptSceneText = RecordedSceneText(*this);
 }

@@ -75,9 +75,14 @@ struct EditorContext {
     Hook<UndoSnapshot()> takeSnapshot;
     Hook<void()> clearForUndo;
     Hook<void(EditorContext&, const UndoSnapshot&)> restoreSnapshot;
-    // Pushes the present state: one call per action that changed the scene.
-    void PushUndoSnapshot();
-    // The history starts afresh with the present state (a new, opened or emptied scene).
+    // Records the present state: one call per action that changed the scene, and the one place
+    // where every step is checked against what a file may hold (SceneLimitOf). A step that takes
+    // the scene beyond is refused: the scene goes back to what it was before the step (the
+    // history's present, restored as an undo restores it), nothing is recorded, and the prompt
+    // names the limit until the next press. False when the step was refused.
+    bool PushUndoSnapshot();
+    // The history starts afresh with the present state (a new, opened or emptied scene); this is
+    // no step and refuses nothing.
     void RestartHistory();
     // Back to the snapshot under the present one. The history's first snapshot is the scene it
     // began with (opened, emptied by new, or as the window started): at it, undo leaves the scene

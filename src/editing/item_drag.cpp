@@ -98,7 +98,9 @@ bool ReleaseDrawnItem(EditorContext& editor) {
     } else {
         return false;
     }
-    // The moves have drawn the item at its place.
+    // The moves have drawn the item at its place, over everything else: drawn again, it goes back
+    // among the others.
+    editor.redraw();
     PushSnapshotIfDragChanged(editor);
     return true;
 }

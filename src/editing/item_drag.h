@@ -23,7 +23,8 @@ bool MoveDrawnItem(EditorContext& editor, int x, int y);
 // a drag shown as a picture until the release stores it, and where every move puts it otherwise.
 void PlaceDrawnItem(EditorContext& editor, Point d);
 
-// Ends the drag of a drawing, arrow or annotation; false when none is grabbed.
+// Ends the drag of a drawing, arrow or annotation; false when none is grabbed. The moves drew the
+// item over everything else: the redraw puts it among the others.
 bool ReleaseDrawnItem(EditorContext& editor);
 
 // A whole-scene drag of the shared items: copies of them at the press, every move places each

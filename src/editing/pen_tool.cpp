@@ -99,12 +99,6 @@ bool ReleasePenStroke(EditorContext& editor, const CanvasEvent&) {
     if (g.strokeInProgress != 1) return false;
     g.strokeInProgress = 0;
     List<PenDrawing>& drawings = editor.scene->penDrawings;
-    // Counted again: the scene may have changed under the held button (an undo from the keys).
-    if (!RoomFor(editor, StrokeUsage(g, drawings))) {
-        g.strokeDraft.points.Clear();
-        editor.redraw();
-        return true;
-    }
     if (JoinsLastDrawing(g, drawings)) {
         drawings[g.lastDrawingIndex].strokes.Append(g.strokeDraft);
     } else {

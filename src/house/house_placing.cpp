@@ -73,17 +73,13 @@ void PlaceHouseItem(EditorContext& editor, const CanvasEvent& event) {
         node.y = grid.rows - 1;
 
     const Point at{node.x - row->anchorColumns, node.y - row->anchorRows};
-    // A scene without room for the item, or for the wires joining it cuts, takes none, its kind's
-    // number unspent.
-    Component c;
-    InitComponentDefaults(kind, items, Editor::House, 0, at.x, at.y, c);
-    if (!GridRoomForPart(editor, c)) return;
     const int serial = NextSerial(editor, *row);
     if (serial == 0) {
         platform::ShowMessage("提示：", kOneMainsNotice, platform::IconInformation, platform::ButtonsOk);
         ResetHouseTool();
         return;
     }
+    Component c;
     InitComponentDefaults(kind, items, Editor::House, serial, at.x, at.y, c);
     items.Append(c);
     *editor.selectedComponent = items.Count();

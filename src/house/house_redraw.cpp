@@ -7,6 +7,7 @@
 #include "house/house_editor.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
+#include "junctions/grid_editor.h"
 #include "labview/lab_overlays.h"
 #include "labview/lab_view_state.h"
 #include "labview/primitives.h"
@@ -95,21 +96,23 @@ void DrawAnnotationOn(platform::Canvas& canvas, const GridGeometry& g, const Ann
                         CanvasCoordinate(corner.y + int64_t{annotation.lineHeight} * (i - 1)), lines[i]);
 }
 
-// The one thing a drag of the select tool shows at the drag position instead of its stored place.
-struct DraggedThing {
-    int arrow = 0, annotation = 0, item = 0;  // 1-based; at most one is set
-};
+// How the household draws a dragged layer's items.
+GridLayerLooks LayerLooks(const GridGeometry& grid) {
+    return {
+        HouseScene,
+        Gesture(),
+        grid,
+        [](platform::Canvas& c, const Annotation& a, int x, int y) { DrawHouseAnnotation(c, a, 1, x, y); },
+        DrawHouseComponent,
+        kItemMarginBefore,
+        kItemMarginAfter,
+        kLabelPixelsPerByte};
+}
 
-DraggedThing DraggedNow() {
-    const GridGestureState& g = Gesture();
-    DraggedThing d;
-    if (g.arrowMoved == 1 && HouseScene.arrows.IsValidIndex(g.dragArrowIndex))
-        d.arrow = g.dragArrowIndex;
-    else if (g.annotationMoved == 1 && HouseScene.annotations.IsValidIndex(g.dragAnnotationIndex))
-        d.annotation = g.dragAnnotationIndex;
-    else if (g.componentMoved == 1 && HouseScene.components.IsValidIndex(g.grabbedComponent))
-        d.item = g.grabbedComponent;
-    return d;
+// Shows the back canvas on the front one, under the annotation box while one is typed.
+void ShowHouse(platform::Canvas& canvas, const HouseViewRecord& view) {
+    if (view.frontCanvas && view.frontCanvas != &canvas) view.frontCanvas->Show(canvas);
+    if (view.annotationBoxShown()) view.repaintAnnotationBox();
 }
 
 }  // namespace
@@ -133,18 +136,27 @@ void RedrawHouse() {
     const Scene& scene = HouseScene;
     const GridGestureState& g = Gesture();
     const ToolSettings& tools = *HouseEditor().settings;
+    const GridGeometry grid = HouseGridFor(canvas.Width(), canvas.Height());
+    view.grid = grid;
+    const DraggedLayer dragged = GridDraggedNow(scene, g, g.grabbedComponent);
+    GridDragPicture& picture = GridDragPictureOf(HouseEditor());
+    const GridLayerLooks looks = LayerLooks(grid);
+    const GridPictureInputs inputs{
+        scene, g, tools, {view.gridShown, view.namesShown, 0, HouseShortCircuit}, LabelFont, dragged, looks};
+    // A step of a drag composes the dragged layer over the picture of the rest, as it was kept.
+    if (dragged.Any() && picture.Compose(canvas, inputs)) {
+        ShowHouse(canvas, view);
+        return;
+    }
+
     canvas.Clear(kWhite);
     canvas.SetTextColour(0);
     canvas.SetFont(CanvasFontOf(LabelFont));
-
-    const GridGeometry grid = HouseGridFor(canvas.Width(), canvas.Height());
-    view.grid = grid;
     if (view.gridShown == 1) DrawGridLines(canvas, grid);
 
     canvas.SetPen(platform::PenSolid, 2, 0);
-    const DraggedThing dragged = DraggedNow();
     for (int i = 1; i <= scene.components.Count(); ++i) {
-        if (i == dragged.item) continue;
+        if (i == dragged.component) continue;
         const Component& item = scene.components[i];
         const WidePoint at = NodePixel(grid, {item.x, item.y});
         if (PlacedOffCanvas(canvas, at, kItemMarginBefore, kItemMarginAfter, item.label, kLabelPixelsPerByte))
@@ -187,25 +199,21 @@ void RedrawHouse() {
                   g.arrowStart.x, g.arrowStart.y, ClampedDifference(g.arrowEnd.x, g.arrowStart.x),
                   ClampedDifference(g.arrowEnd.y, g.arrowStart.y));
 
-    for (const PenDrawing& d : scene.penDrawings)
-        for (const PenStroke& s : d.strokes)
+    for (int k = 1; k <= scene.penDrawings.Count() && (dragged.drawing == 0 || k < dragged.drawing); ++k)
+        for (const PenStroke& s : scene.penDrawings[k].strokes)
             DrawPolyline(canvas, s.points, s.width, s.colour, grid.left, grid.top, g.panOffset.x,
                          g.panOffset.y);
     if (g.strokeInProgress == 1)
         DrawPolyline(canvas, g.strokeDraft.points, g.strokeDraft.width, g.strokeDraft.colour, grid.left,
                      grid.top);
 
-    // The dragged thing follows the pointer over everything else.
-    if (dragged.arrow)
-        DrawStoredArrow(canvas, scene.arrows[dragged.arrow], g.dragPosition.x, g.dragPosition.y);
-    else if (dragged.annotation)
-        DrawAnnotationOn(canvas, grid, scene.annotations[dragged.annotation], 1, g.dragPosition.x,
-                         g.dragPosition.y);
-    else if (dragged.item)
-        DrawHouseComponent(canvas, dragged.item, g.dragPosition.x, g.dragPosition.y);
-
-    if (view.frontCanvas && view.frontCanvas != &canvas) view.frontCanvas->Show(canvas);
-    if (view.annotationBoxShown()) view.repaintAnnotationBox();
+    // The dragged layer follows the pointer over everything else, drawn over a kept picture of
+    // the rest.
+    if (dragged.Any())
+        picture.KeepAndDraw(canvas, inputs);
+    else
+        picture.Release();
+    ShowHouse(canvas, view);
 }
 
 }  // namespace

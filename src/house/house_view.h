@@ -2,7 +2,7 @@
 // The household lab's picture: the grid, the items, wires, junction dots, annotations, arrows, pen
 // drawings and what a gesture is drawing, painted whole on the hidden back canvas and then shown
 // on the front one, which receives the mouse. Every household change, every step of a wire, arrow
-// or stroke in progress and every step of a drag ends in RedrawHouse.
+// or stroke in progress and every step of a drag ends in asking for it (RedrawHouseWindow).
 #include "junctions/connection_lists.h"
 #include "model/records.h"
 #include "platform/canvas.h"

@@ -31,12 +31,6 @@ using TerminalTable = TerminalPlaces (*)(const List<Component>& components, int 
 // deletes every wire that leads from a terminal into the body; joins terminals of other
 // components on the same nodes. Attaching an attached component changes nothing.
 void AttachComponent(ConnectionLists& lists, int index, TerminalTable terminals);
-// The most attaching a component adds to the scene: a join at each of its terminal places (the
-// terminals of other components on the same nodes share those nodes' junctions).
-inline constexpr int64_t kTerminalPlaceCount = std::tuple_size_v<TerminalPlaces>;
-inline constexpr SceneUsage kMostAttachingAdds{.wires = kMostJoiningAdds.wires * kTerminalPlaceCount,
-                                               .junctions = kMostJoiningAdds.junctions * kTerminalPlaceCount,
-                                               .points = kMostJoiningAdds.points * kTerminalPlaceCount};
 // Takes the component's name followed by each suffix out of every junction.
 void DetachComponent(ConnectionLists& lists, int index, const TextList& suffixes);
 

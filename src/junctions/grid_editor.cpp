@@ -11,6 +11,10 @@ const GridRules& GridRulesOf(EditorContext& editor) {
     return static_cast<GridEditorContext&>(editor).rules;
 }
 
+GridDragPicture& GridDragPictureOf(EditorContext& editor) {
+    return static_cast<GridEditorContext&>(editor).dragPicture;
+}
+
 ConnectionLists GridListsOf(EditorContext& editor) {
     Scene& s = *editor.scene;
     return {s.components, s.wires, s.junctions, *static_cast<GridEditorContext&>(editor).wireSerial};
@@ -24,6 +28,7 @@ int GridPartAt(EditorContext& editor, int x, int y) {
 
 void ResetGridEditorState(EditorContext& editor) {
     GridGestureOf(editor) = GridGestureState{};
+    GridDragPictureOf(editor).Release();
     *editor.settings = ToolSettings{};
 }
 

@@ -11,6 +11,7 @@
 #include "editing/canvas_tools.h"
 #include "junctions/connection_lists.h"
 #include "junctions/glyph_table.h"
+#include "junctions/grid_picture.h"
 #include "model/grid_state.h"
 #include "platform/canvas.h"
 #include "platform/hook.h"
@@ -72,11 +73,14 @@ struct GridEditorContext : EditorContext {
     int* wireSerial = nullptr;  // the highest wire number in use; a new wire takes the next one
     GridGestureState gridGesture;
     ToolSettings toolSettings;
+    // The picture of the scene a drag of the select tool moves its item over (grid_picture.h).
+    GridDragPicture dragPicture;
 };
 
 // The parts of a grid editor's context (which must be a GridEditorContext).
 GridGestureState& GridGestureOf(EditorContext& editor);
 const GridRules& GridRulesOf(EditorContext& editor);
+GridDragPicture& GridDragPictureOf(EditorContext& editor);
 // Its components, wires, junctions and wire counter, for the connection routines.
 ConnectionLists GridListsOf(EditorContext& editor);
 // 1-based index of the first part whose body holds the pixel (2 pixels inside its footprint's left
@@ -98,19 +102,6 @@ void FinishGridInput(EditorContext& editor);
 
 // A change of the circuit ends here: the editor's step after a change, then one undo snapshot.
 void EndGridChange(EditorContext& editor);
-
-// --- The scene limits (grid_room.cpp). ---
-// The limit a change of the scene's connection lists would pass, None when the scene has room for
-// it: `most` is the most the change adds, `pending` what the editor holds besides the scene (the
-// wire being drawn). Near a limit the change is made on a copy of the scene, to see what it adds;
-// an empty change adds `most` exactly. The caller names the limit (RefuseAtLimit) and makes no
-// change.
-SceneLimit GridLimitPassedBy(EditorContext& editor, const SceneUsage& most,
-                             const std::function<void(ConnectionLists&)>& change = {},
-                             const SceneUsage& pending = {});
-// Whether the scene has room for a new part placed at the end of the list and attached; when it
-// has not, the prompt names the limit and the caller places nothing.
-bool GridRoomForPart(EditorContext& editor, const Component& part);
 
 // --- The tool rows (grid_tools.cpp). ---
 // What an editor's rows show of it: the prompts its tools write when chosen (they name its

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "editing/item_drag.h"
-#include "editing/scene_room.h"
 #include "junctions/board_geometry.h"
 #include "junctions/component_attachment.h"
 #include "junctions/grid_editor.h"
@@ -50,8 +49,7 @@ bool CoversOrIsCovered(const Component& other, Point otherBlock, const DroppedBl
 
 // The dragged part lands on the grid node nearest to its block's corner, its block kept inside
 // the grid (the far edge winning over the near one for a block too large); the first part that
-// the dropped one covers, or that covers it, makes way for it. Where the scene has no room for
-// the wires it would cut there, it goes back to its place.
+// the dropped one covers, or that covers it, makes way for it.
 void DropPart(EditorContext& editor, GridGestureState& g) {
     const GridRules& rules = GridRulesOf(editor);
     List<Component>& parts = editor.scene->components;
@@ -72,14 +70,8 @@ void DropPart(EditorContext& editor, GridGestureState& g) {
     Point node{0, 0};
     BoardGridNodeAt(grid, at.x, at.y, node);
 
-    // The part that would make way is left out of the count: it can only give room.
-    const SceneLimit limit = GridLimitPassedBy(editor, kMostAttachingAdds, [&](ConnectionLists& l) {
-        l.components[g.grabbedComponent].x = node.x;
-        l.components[g.grabbedComponent].y = node.y;
-        rules.attach(l, g.grabbedComponent);
-    });
     const DroppedBlock dropped{node.x, node.y, block.x / double{kGridCell}, block.y / double{kGridCell}};
-    for (int i = 1; i <= parts.Count() && limit == SceneLimit::None; ++i) {
+    for (int i = 1; i <= parts.Count(); ++i) {
         const Component& other = parts[i];
         if (other.name == name || !CoversOrIsCovered(other, rules.dropBlock(other), dropped)) continue;
         RemoveGridPart(editor, i);
@@ -88,18 +80,13 @@ void DropPart(EditorContext& editor, GridGestureState& g) {
     // The removal may have moved the dragged part up the list.
     const int index = FindComponentByName(parts, name);
     *editor.selectedComponent = index;
-    if (limit == SceneLimit::None) {
-        parts[index].x = node.x;
-        parts[index].y = node.y;
-    }
+    parts[index].x = node.x;
+    parts[index].y = node.y;
     ConnectionLists lists = GridListsOf(editor);
     rules.attach(lists, index);
     g.grabbedComponent = 0;
     rules.afterChange(editor);
-    if (limit != SceneLimit::None)
-        RefuseAtLimit(editor, limit);
-    else if (at.x != g.dragOrigin.x || at.y != g.dragOrigin.y)
-        editor.PushUndoSnapshot();
+    if (at.x != g.dragOrigin.x || at.y != g.dragOrigin.y) editor.PushUndoSnapshot();
 }
 
 // The whole drawing moves by the nearest whole number of cells, as one; items may go off the grid,
@@ -221,8 +208,7 @@ bool ReleaseGridSelectGesture(EditorContext& editor, const CanvasEvent& e) {
         g.annotationMoved = 0;
         g.dragOffset = {};
         g.dragChanged = 0;
-        ReleaseDrawnItem(editor);
-        editor.redraw();
+        ReleaseDrawnItem(editor);  // which redraws
         if (moved) editor.PushUndoSnapshot();
     } else if (g.componentMoved == 1) {
         DropPart(editor, g);
@@ -259,20 +245,11 @@ void TurnSelectedGridPart(EditorContext& editor, GlyphMove move) {
     const int code = rules.glyphAfterMove(c.glyph, move);
     // A glyph the table does not know has no picture to turn; the part stays as it is.
     if (code == 0) return;
-    auto turn = [&](ConnectionLists& l) {
-        rules.detach(l, index);
-        l.components[index].glyph = code;
-        l.components[index].setting = StateOfGlyph(code);
-        rules.attach(l, index);
-    };
-    // Turned, its terminals may cut wires where the scene has no room for more: it stays.
-    if (const SceneLimit limit = GridLimitPassedBy(editor, kMostAttachingAdds, turn);
-        limit != SceneLimit::None) {
-        RefuseAtLimit(editor, limit);
-        return;
-    }
     ConnectionLists lists = GridListsOf(editor);
-    turn(lists);
+    rules.detach(lists, index);
+    c.glyph = code;
+    c.setting = StateOfGlyph(code);
+    rules.attach(lists, index);
     TheLabPort.showComponentProperties(editor.editor, index);
     EndGridChange(editor);
 }

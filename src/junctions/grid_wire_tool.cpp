@@ -4,6 +4,7 @@
 // drawn ends without reaching one.
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "editing/scene_room.h"
@@ -30,6 +31,23 @@ Point Straightened(Point node, Point anchor) {
 
 int Narrow(int64_t v) {
     return static_cast<int>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+}
+
+// The limit a press of the wire tool would take the scene beyond, None when it has room: the
+// draft (`pending`, which is not in the scene yet) and what the press joins at its node, at most
+// `most`. Near a limit the join is made on a copy of the scene, to see what it adds (a wire cut
+// in two, or only a junction's entry). A press stops the wire part-way, so it is counted before
+// anything changes.
+SceneLimit WirePressPasses(EditorContext& editor, const SceneUsage& most,
+                           const std::function<void(ConnectionLists&)>& join, const SceneUsage& pending) {
+    const Scene& scene = *editor.scene;
+    const SceneLimit bound = LimitPassed(UsageOf(scene) + pending + most);
+    if (bound == SceneLimit::None) return bound;
+    Scene trial = scene;
+    int wireSerial = *static_cast<GridEditorContext&>(editor).wireSerial;
+    ConnectionLists lists{trial.components, trial.wires, trial.junctions, wireSerial};
+    join(lists);
+    return LimitPassed(UsageOf(trial) + pending);
 }
 
 // Whether the draft, once bent, would end on a terminal of the junction where it started.
@@ -77,7 +95,7 @@ void PressGridWireTool(EditorContext& editor, const CanvasEvent& e) {
         const SceneUsage pending{.wires = 1, .points = (starts ? 0 : draft.path.Count()) + 1};
         const JoiningEnd end =
             starts ? JoiningEnd{lists.wireSerial + 1, 0, {}} : JoiningEnd{0, draft.number, {}};
-        const SceneLimit limit = GridLimitPassedBy(
+        const SceneLimit limit = WirePressPasses(
             editor, connects ? kMostJoiningAdds : SceneUsage{},
             [&](ConnectionLists& l) {
                 if (connects) connect(l, end);

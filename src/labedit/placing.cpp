@@ -1,6 +1,5 @@
 #include "labedit/placing.h"
 
-#include "editing/scene_room.h"
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "model/catalogue.h"
@@ -28,10 +27,6 @@ void PlaceLabComponent(EditorContext& editor, int x, int y) {
         return;
     }
     const Point at{x - row->placeAnchor.x, y - row->placeAnchor.y};
-    // A scene without room for the part (and its label) takes none, its kind's number unspent.
-    Component c;
-    InitComponentDefaults(editor.settings->placeKind, scene.components, Editor::Lab, 0, at.x, at.y, c);
-    if (!RoomFor(editor, UsageOf(c))) return;
     switch (row->kind) {
         case kKindMultimeter:
             (*editor.kindSerials)[row->serialSlot] = 1;
@@ -64,6 +59,7 @@ void PlaceLabComponent(EditorContext& editor, int x, int y) {
             break;
     }
     const int serial = (*editor.kindSerials)[row->serialSlot];
+    Component c;
     InitComponentDefaults(editor.settings->placeKind, scene.components, Editor::Lab, serial, at.x, at.y, c);
     scene.components.Append(c);
     *editor.selectedComponent = scene.components.Count();

@@ -217,6 +217,8 @@ void PutDownLabProbe(EditorContext& editor, int x, int y) {
     if (landsOn == other) {
         setTip(held, otherTip);
         scene.wires.Append(Joint(kUpProbeTerminal, kDownProbeTerminal));
+        // The probes touching take no undo step, yet change the lab.
+        editor.undo->NotePresentAhead();
         AnalyseCircuit();
         g.heldProbe = 0;
         return;

@@ -25,8 +25,10 @@ bool WheelSelectTool(EditorContext& editor, const CanvasEvent& e) {
         const int setting = static_cast<int>(n < 0 ? 0 : n > 100 ? 100 : n);
         // Like the resistance box's knobs, the wheel leaves the undo history alone; the scene is
         // changed all the same.
-        if (setting != c.setting) editor.undo->NotePresentAhead();
-        c.setting = setting;
+        if (setting != c.setting) {
+            c.setting = setting;
+            editor.undo->NotePresentAhead();
+        }
         SelectLabComponent(editor, i);
         AnalyseCircuit();
         return true;

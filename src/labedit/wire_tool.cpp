@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "analysis/lab_analysis.h"
-#include "editing/scene_room.h"
 #include "labedit/body_boxes.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
@@ -183,12 +182,6 @@ void FinishLabWire(EditorContext& editor, const std::string& terminal, int x, in
     w.colour = editor.settings->colour;
     w.endA = g.wireStart;
     w.endB = terminal;
-    // The track may need more points than the scene has room for: the wire is not laid.
-    if (const SceneLimit limit = LimitPassedBy(scene, UsageOf(w)); limit != SceneLimit::None) {
-        CancelLabWire(editor);
-        RefuseAtLimit(editor, limit);
-        return;
-    }
     scene.wires.Append(std::move(w));
     g.wirePath.Clear();
     AnalyseCircuit();
@@ -203,9 +196,6 @@ void PressWireTool(EditorContext& editor, const CanvasEvent& e) {
         std::string terminal;
         int tx = 0, ty = 0, post = 0;
         if (LabTerminalAtPoint(i, e.x, e.y, terminal, tx, ty, &post) == 0) continue;
-        // A wire is begun only where the scene has room for one of two points.
-        if (g.wiringInProgress != 1 && !RoomFor(editor, {.wires = 1, .points = 2})) return;
-
         Component& c = components[i];
         const LabKind kind = LabKindOf(c);
         const bool dualRange = kind == kKindDualAmmeter || kind == kKindDualVoltmeter;

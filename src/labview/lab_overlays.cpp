@@ -7,6 +7,7 @@
 
 #include "analysis/flask_heating.h"
 #include "labview/display_settings.h"
+#include "labview/drawn_item_reach.h"
 #include "labview/lab_components.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
@@ -76,28 +77,80 @@ TextList AnnotationLines(const std::string& text) {
     return lines;
 }
 
-void DrawLabAnnotations(platform::Canvas& canvas) {
+namespace {
+
+void WriteLabAnnotation(platform::Canvas& canvas, const Annotation& a, int64_t x, int64_t y) {
+    canvas.SetFont(CanvasFontOf(a.font));
+    canvas.SetTextColour(a.colour);
+    TextList lines = AnnotationLines(a.text);
+    for (int i = 1; i <= lines.Count(); ++i)
+        if (!lines[i].empty())
+            canvas.Text(CanvasCoordinate(x), CanvasCoordinate(y + int64_t{a.lineHeight} * (i - 1)), lines[i]);
+}
+
+}  // namespace
+
+DraggedLayer LabGrabbedItem() {
+    DraggedLayer d;
+    const LabGestureState& g = LabGesture;
+    if (LabScene.annotations.IsValidIndex(g.dragAnnotationIndex))
+        d.annotation = g.dragAnnotationIndex;
+    else if (LabScene.arrows.IsValidIndex(g.dragArrowIndex))
+        d.arrow = g.dragArrowIndex;
+    else if (LabScene.penDrawings.IsValidIndex(g.dragDrawingIndex))
+        d.drawing = g.dragDrawingIndex;
+    return d;
+}
+
+void DrawLabAnnotations(platform::Canvas& canvas, const DraggedLayer& dragged) {
     const platform::TextGroup group(canvas);  // a crowd of large annotations blends what shows
-    for (const Annotation& a : LabScene.annotations) {
-        canvas.SetFont(CanvasFontOf(a.font));
-        canvas.SetTextColour(a.colour);
-        TextList lines = AnnotationLines(a.text);
-        for (int i = 1; i <= lines.Count(); ++i)
-            if (!lines[i].empty())
-                canvas.Text(CanvasCoordinate(a.left),
-                            CanvasCoordinate(a.top + int64_t{a.lineHeight} * (i - 1)), lines[i]);
+    for (int i = 1; i <= LabScene.annotations.Count(); ++i) {
+        const Annotation& a = LabScene.annotations[i];
+        if (i != dragged.annotation) WriteLabAnnotation(canvas, a, a.left, a.top);
     }
 }
 
-void DrawLabArrows(platform::Canvas& canvas) {
-    for (const Arrow& a : LabScene.arrows)
-        DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, a.startX, a.startY, a.dx, a.dy);
+void DrawLabArrows(platform::Canvas& canvas, const DraggedLayer& dragged) {
+    for (int i = 1; i <= LabScene.arrows.Count(); ++i) {
+        const Arrow& a = LabScene.arrows[i];
+        if (i != dragged.arrow)
+            DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, a.startX, a.startY, a.dx, a.dy);
+    }
 }
 
-void DrawLabPenDrawings(platform::Canvas& canvas) {
+void DrawLabPenDrawings(platform::Canvas& canvas, const DraggedLayer& dragged) {
     canvas.SetPenType(platform::PenSolid);
-    for (const PenDrawing& d : LabScene.penDrawings)
-        for (const PenStroke& s : d.strokes) DrawPolyline(canvas, s.points, s.width, s.colour);
+    for (int k = 1; k <= LabScene.penDrawings.Count() && (dragged.drawing == 0 || k < dragged.drawing); ++k)
+        for (const PenStroke& s : LabScene.penDrawings[k].strokes)
+            DrawPolyline(canvas, s.points, s.width, s.colour);
+}
+
+void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx, int dy) {
+    SetUpDraggedLayer(canvas, LabelFont);
+    if (d.annotation) {
+        const Annotation& a = LabScene.annotations[d.annotation];
+        WriteLabAnnotation(canvas, a, int64_t{a.left} + dx, int64_t{a.top} + dy);
+    } else if (d.arrow) {
+        const Arrow& a = LabScene.arrows[d.arrow];
+        DrawStoredArrow(canvas, a, int64_t{a.startX} + dx, int64_t{a.startY} + dy);
+    } else if (d.drawing) {
+        for (int k = d.drawing; k <= LabScene.penDrawings.Count(); ++k)
+            for (const PenStroke& s : LabScene.penDrawings[k].strokes)
+                DrawPolyline(canvas, s.points, s.width, s.colour, dx, dy);
+    }
+}
+
+platform::CanvasBox LabDraggedLayerReach(platform::Canvas& canvas, const DraggedLayer& d) {
+    if (d.annotation) {
+        const Annotation& a = LabScene.annotations[d.annotation];
+        return AnnotationReach(canvas, a, a.left, a.top);
+    }
+    if (d.arrow) {
+        const Arrow& a = LabScene.arrows[d.arrow];
+        return ArrowReach(a, a.startX, a.startY);
+    }
+    if (d.drawing) return PenDrawingReach(LabScene.penDrawings[d.drawing], 0, 0);
+    return {};
 }
 
 void DrawLabItemsInProgress(platform::Canvas& canvas) {

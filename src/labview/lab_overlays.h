@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "labview/drawn_item_reach.h"
 #include "model/records.h"
 #include "platform/canvas.h"
 #include "platform/list.h"
@@ -14,9 +15,17 @@ void DrawLabWires(platform::Canvas& canvas);
 // lie in, every edge included (empty for a probe joint).
 void DrawLabWire(platform::Canvas& canvas, const Wire& w);
 void LabWireReach(const Wire& w, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom);
-void DrawLabAnnotations(platform::Canvas& canvas);
-void DrawLabArrows(platform::Canvas& canvas);
-void DrawLabPenDrawings(platform::Canvas& canvas);
+// The annotations, arrows and pen drawings, but those of a dragged layer.
+void DrawLabAnnotations(platform::Canvas& canvas, const DraggedLayer& dragged = {});
+void DrawLabArrows(platform::Canvas& canvas, const DraggedLayer& dragged = {});
+void DrawLabPenDrawings(platform::Canvas& canvas, const DraggedLayer& dragged = {});
+// The annotation, arrow or pen drawing the select tool holds, as the layer a drag shows over
+// everything else once it has moved (a pen drawing with the drawings after it, which lie over it).
+DraggedLayer LabGrabbedItem();
+// The layer drawn shifted by (dx, dy).
+void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx, int dy);
+// Every pixel the dragged layer may touch where it lies now (only its grabbed item moves).
+platform::CanvasBox LabDraggedLayerReach(platform::Canvas& canvas, const DraggedLayer& d);
 void DrawLabItemsInProgress(platform::Canvas& canvas);
 void DrawZeroModeMark(platform::Canvas& canvas);
 void DrawSourceFlames(platform::Canvas& canvas);

@@ -9,6 +9,7 @@
 #include "analysis/flask_heating.h"
 #include "analysis/lab_results.h"
 #include "labview/display_settings.h"
+#include "labview/drawn_item_reach.h"
 #include "labview/lab_components.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_multimeter.h"
@@ -20,6 +21,7 @@
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
+#include "platform/kept_picture.h"
 #include "platform/window.h"
 
 namespace {
@@ -211,6 +213,9 @@ struct DrawnLab {
     std::vector<LookBoxes> boxes;      // of `looks`, once a step has needed them
     std::vector<LabBox> flames;
     bool drawing = false;  // a redraw is under way (a scroll of the canvas may come in its midst)
+    // While a drag shows a layer over the lab: the lab drawn without it, and which layer it is.
+    platform::KeptPicture picture;
+    DraggedLayer dragged;
 };
 
 DrawnLab& Drawn() {
@@ -218,7 +223,8 @@ DrawnLab& Drawn() {
     return drawn;
 }
 
-void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& looks) {
+void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& looks,
+                  const DraggedLayer& dragged) {
     SetUpCanvas(canvas);
     DrawZeroModeMark(canvas);
     for (size_t i = 0; i < looks.size(); ++i) DrawLabComponent(static_cast<int>(i) + 1, looks[i].kind);
@@ -228,9 +234,9 @@ void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& lo
     // The first multimeter, not LabMultimeter: an index left stale by an edit must not reach
     // past the list.
     if (int m = FirstOfKind(looks, kKindMultimeter)) DrawLabMultimeterLeads(canvas, LabScene.components[m]);
-    DrawLabAnnotations(canvas);
-    DrawLabArrows(canvas);
-    DrawLabPenDrawings(canvas);
+    DrawLabAnnotations(canvas, dragged);
+    DrawLabArrows(canvas, dragged);
+    DrawLabPenDrawings(canvas, dragged);
     DrawLabItemsInProgress(canvas);
     DrawPoweredClock(canvas);
 }
@@ -403,11 +409,12 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
                         decltype(Surroundings({}))& surroundings, std::vector<LabBox>& flames,
                         std::vector<LookBoxes>& lookBoxes) {
     // The clipped drawing writes the raster's own pixels, which are the canvas's pixels only at a
-    // pixel ratio of 1; a sharper canvas is drawn whole.
-    if (canvas.PixelRatio() != 1 || drawn.canvas != &canvas || drawn.revision != canvas.Revision() ||
-        drawn.width != canvas.Width() || drawn.height != canvas.Height() ||
-        drawn.looks.size() != looks.size() || !(drawn.surroundings == surroundings) ||
-        !drawn.lists.SameDrawings())
+    // pixel ratio of 1; a sharper canvas is drawn whole. While a drag shows a layer over the lab,
+    // and when it ends (its items go back among the others), the lab is drawn whole too.
+    if (canvas.PixelRatio() != 1 || drawn.dragged.Any() || LabGrabbedItem().Any() ||
+        drawn.canvas != &canvas || drawn.revision != canvas.Revision() || drawn.width != canvas.Width() ||
+        drawn.height != canvas.Height() || drawn.looks.size() != looks.size() ||
+        !(drawn.surroundings == surroundings) || !drawn.lists.SameDrawings())
         return false;
     std::vector<int> changedWires;
     std::vector<LabBox> damage;
@@ -459,6 +466,34 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
     return true;
 }
 
+platform::ShiftedDrawing LayerDrawing(const DraggedLayer& d) {
+    return [d](platform::Canvas& c, int dx, int dy) { DrawLabDraggedLayer(c, d, dx, dy); };
+}
+
+// Whether two lists are the same but for their item `except`, which a drag moves.
+template <typename T>
+bool SameBut(const List<T>& a, const List<T>& b, int except) {
+    if (a.Count() != b.Count()) return false;
+    for (int i = 1; i <= a.Count(); ++i)
+        if (i != except && !(a[i] == b[i])) return false;
+    return true;
+}
+
+// A step of a drag that changed nothing but the place of the dragged layer's item since the lab
+// was drawn: the layer composed over the kept picture of the rest, where it was and where it is.
+bool ComposeDraggedLayer(platform::Canvas& canvas, DrawnLab& drawn, const std::vector<ComponentLook>& looks,
+                         const decltype(Surroundings({}))& surroundings, const std::vector<LabBox>& flames,
+                         const DraggedLayer& dragged) {
+    if (!dragged.Any() || !(drawn.dragged == dragged) || drawn.looks != looks ||
+        !(drawn.surroundings == surroundings) || drawn.flames != flames ||
+        !(drawn.lists.wires == LabScene.wires) ||
+        !SameBut(drawn.lists.annotations, LabScene.annotations, dragged.annotation) ||
+        !SameBut(drawn.lists.arrows, LabScene.arrows, dragged.arrow) ||
+        !SameBut(drawn.lists.drawings, LabScene.penDrawings, dragged.drawing))
+        return false;
+    return drawn.picture.Move(canvas, LabDraggedLayerReach(canvas, dragged), LayerDrawing(dragged));
+}
+
 void WritePromptIfDifferent(const std::string& text) {
     if (LabViewPort.promptText() != text) LabViewPort.setPromptText(text);
 }
@@ -501,14 +536,25 @@ void RedrawLab(int readings) {
     auto surroundings = Surroundings(looks);
     std::vector<LabBox> flames = FlameBoxes();
     std::vector<LookBoxes> lookBoxes;
-    if (RedrawChangedParts(canvas, drawn, looks, surroundings, flames, lookBoxes)) {
+    // Once moved, the grabbed item lies over everything until the release, back at its place too.
+    const DraggedLayer grabbed = LabGrabbedItem();
+    const DraggedLayer dragged =
+        grabbed.Any() && (LabGesture.dragChanged == 1 || drawn.dragged == grabbed) ? grabbed : DraggedLayer{};
+    if (ComposeDraggedLayer(canvas, drawn, looks, surroundings, flames, dragged)) {
+        // The lists stay those of the whole drawing, the dragged item where it was then.
+    } else if (RedrawChangedParts(canvas, drawn, looks, surroundings, flames, lookBoxes)) {
         drawn.boxes = std::move(lookBoxes);
     } else {
-        DrawWholeLab(canvas, looks);
+        DrawWholeLab(canvas, looks, dragged);
         drawn.surroundings = std::move(surroundings);
         drawn.lists.Keep();
         drawn.boxes.clear();
+        // The dragged layer lies over everything else, drawn over a kept picture of the rest.
+        if (dragged.Any())
+            drawn.picture.KeepAndDraw(canvas, LabDraggedLayerReach(canvas, dragged), LayerDrawing(dragged));
     }
+    if (!dragged.Any()) drawn.picture.Release();
+    drawn.dragged = dragged;
     drawn.canvas = &canvas;
     drawn.revision = canvas.Revision();
     drawn.width = canvas.Width();

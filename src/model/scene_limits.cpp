@@ -170,6 +170,91 @@ std::string SceneLimitReason(SceneLimit limit) {
     return {};
 }
 
+namespace {
+
+bool PointWithinReach(int64_t x, int64_t y, int64_t reach) {
+    return WithinReach(x, reach) && WithinReach(y, reach);
+}
+
+// How far a part, a wire or a junction may lie: grid cells on the board and in the household,
+// pixels in the lab.
+int32_t NodeReach(Editor editor) {
+    return editor == Editor::Lab ? kCanvasReach : kGridReach;
+}
+
+SceneLimit ReachUnless(bool within) {
+    return within ? SceneLimit::None : SceneLimit::Reach;
+}
+
+}  // namespace
+
+SceneLimit RecordLimit(const Component& c, Editor editor) {
+    const int32_t reach = NodeReach(editor);
+    if (!PointWithinReach(c.x, c.y, reach)) return SceneLimit::Reach;
+    // The multimeter's probe tips move with the scene as its position does.
+    return ReachUnless(editor != Editor::Lab || LabKindOf(c) != kKindMultimeter ||
+                       (PointWithinReach(c.aux1, c.aux2, reach) && PointWithinReach(c.aux3, c.aux4, reach)));
+}
+
+SceneLimit RecordLimit(const Wire& w, Editor editor) {
+    const int32_t reach = NodeReach(editor);
+    for (const Point& p : w.path)
+        if (!PointWithinReach(p.x, p.y, reach)) return SceneLimit::Reach;
+    return SceneLimit::None;
+}
+
+SceneLimit RecordLimit(const Junction& j, Editor editor) {
+    return ReachUnless(PointWithinReach(j.point.x, j.point.y, NodeReach(editor)));
+}
+
+SceneLimit RecordLimit(const Annotation& a) {
+    if (a.font.size > kMostFontSize) return SceneLimit::Sizes;
+    return ReachUnless(PointWithinReach(a.left, a.top, kCanvasReach) &&
+                       PointWithinReach(a.width, a.height, kCanvasReach) &&
+                       PointWithinReach(a.charWidth, a.lineHeight, kCanvasReach));
+}
+
+SceneLimit RecordLimit(const Arrow& a) {
+    if (a.headLength > kMostArrowSize || a.shaftWidth > kMostArrowSize) return SceneLimit::Sizes;
+    // Its end may lie as far again beyond its start: an arrow from one end of the reach to the other.
+    return ReachUnless(PointWithinReach(a.startX, a.startY, kCanvasReach) &&
+                       PointWithinReach(a.dx, a.dy, 2 * int64_t{kCanvasReach}));
+}
+
+SceneLimit RecordLimit(const PenStroke& s) {
+    for (const Point& p : s.points)
+        if (!PointWithinReach(p.x, p.y, kCanvasReach)) return SceneLimit::Reach;
+    return SceneLimit::None;
+}
+
+namespace {
+
+// The first record of the list that breaks a rule of its values.
+template <typename Record, typename... Editors>
+SceneLimit FirstRecordLimit(const List<Record>& records, Editors... editor) {
+    for (const Record& r : records)
+        if (const SceneLimit limit = RecordLimit(r, editor...); limit != SceneLimit::None) return limit;
+    return SceneLimit::None;
+}
+
+}  // namespace
+
+SceneLimit SceneLimitOf(const Scene& scene, Editor editor) {
+    constexpr SceneLimit kNone = SceneLimit::None;
+    SceneLimit limit = LimitPassed(UsageOf(scene));
+    if (limit == kNone) limit = FirstRecordLimit(scene.components, editor);
+    if (limit == kNone) limit = FirstRecordLimit(scene.wires, editor);
+    // The lab's text holds no junctions.
+    if (limit == kNone && editor != Editor::Lab) limit = FirstRecordLimit(scene.junctions, editor);
+    if (limit == kNone) limit = FirstRecordLimit(scene.annotations);
+    if (limit == kNone) limit = FirstRecordLimit(scene.arrows);
+    for (const PenDrawing& d : scene.penDrawings) {
+        if (limit != kNone) break;
+        limit = FirstRecordLimit(d.strokes);
+    }
+    return limit;
+}
+
 int32_t ShiftedWithinReach(int32_t v, int64_t d, int32_t reach) {
     const int64_t lo = std::min<int64_t>(v, -int64_t{reach}), hi = std::max<int64_t>(v, reach);
     return static_cast<int32_t>(std::clamp(int64_t{v} + d, lo, hi));

@@ -2,11 +2,12 @@
 // What one scene may hold, the same for every editor. The reader refuses a file beyond any of
 // these (the program's opening and every tool), so that whatever a file holds is read, drawn and
 // analysed within seconds, in memory bounded by what is kept, and every position lies where a
-// canvas can draw it and a drag can move it without leaving the range of its numbers. The editors
-// refuse a step that would take their scene beyond a count, counted as the reader counts a file
-// (SceneUsage), and the drags keep a scene within reach, so what the editors make opens again; a
-// save checks it once more. The program's own texts (undo snapshots) are read as they stand, so
-// undo never refuses what an editor holds. The counts lie
+// canvas can draw it and a drag can move it without leaving the range of its numbers. The rules
+// are written here once, as counts (SceneUsage) and as checks of each record's values
+// (RecordLimit); the reader asks them of every record of a file, and the editors of their whole
+// scene at every step they record (SceneLimitOf), refusing a step that would go beyond, so what
+// the editors make opens again; a save checks it once more. The program's own texts (undo
+// snapshots) are read as they stand, so undo never refuses what an editor holds. The counts lie
 // far beyond what a pupil builds by hand: the largest crowded board the benchmarks write (a
 // hundred windows of it side by side) holds 6,300 parts and 5,217 wires, the largest household
 // 5,076 items and 7,561 wires.
@@ -90,6 +91,24 @@ std::string SceneLimitSaveMessage(SceneLimit limit);
 inline bool WithinReach(int64_t v, int64_t reach) {
     return v >= -reach && v <= reach;
 }
+
+// The first rule of a record's own values that it breaks, None when it keeps to them all: an
+// annotation's font and an arrow's head and shaft no larger than their most (Sizes), and every
+// position and extent within reach (Reach), an arrow's end within twice the reach of its start.
+// Parts, wires and junctions lie in grid cells on the board and in the household, in pixels in
+// the lab (with the multimeter's probe tips); everything else in pixels.
+SceneLimit RecordLimit(const Component& c, Editor editor);
+SceneLimit RecordLimit(const Wire& w, Editor editor);
+SceneLimit RecordLimit(const Junction& j, Editor editor);
+SceneLimit RecordLimit(const Annotation& a);
+SceneLimit RecordLimit(const Arrow& a);
+SceneLimit RecordLimit(const PenStroke& s);
+
+// The limit a file of the scene would go beyond, None when it opens: a count (LimitPassed of
+// UsageOf), else the first record that breaks a rule of its values, walked in the records
+// without writing the text. Its cost grows with the items and points, a fraction of the cost of
+// the snapshot each step takes.
+SceneLimit SceneLimitOf(const Scene& scene, Editor editor);
 
 // `v` moved by `d`, held within ±reach; a value already beyond it moves no further out. A drag
 // so never takes a position where the reader would refuse it, nor past the integer range.

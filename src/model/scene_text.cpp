@@ -510,13 +510,10 @@ class Reader {
         return Outcome::Appended;
     }
 
-    // How far a position may lie: grid cells on the board and in the household, pixels in the lab.
-    int32_t NodeReach() const { return mode_ == Editor::Lab ? kCanvasReach : kGridReach; }
-    bool NodeWithinReach(const Point& p) const {
-        return !Limited() || (WithinReach(p.x, NodeReach()) && WithinReach(p.y, NodeReach()));
-    }
-    bool PixelWithinReach(int64_t x, int64_t y) const {
-        return !Limited() || (WithinReach(x, kCanvasReach) && WithinReach(y, kCanvasReach));
+    // The first rule of the record's own values that it breaks (RecordLimit: sizes and reach).
+    template <typename... Record>
+    SceneLimit Breaks(const Record&... record) const {
+        return Limited() ? RecordLimit(record...) : SceneLimit::None;
     }
 
     void TakeWire(const Wire& w) {
@@ -591,15 +588,11 @@ class Reader {
                 if (OneInstanceGroup(other.kind, mode_) == group)
                     return Bad(why, "component: second instance");
         }
-        if (!NodeWithinReach({c.x, c.y})) return Beyond(SceneLimit::Reach);
+        if (const SceneLimit limit = Breaks(c, mode_); limit != SceneLimit::None) return Beyond(limit);
         c.labelIsAscii = IsAsciiText(c.label);
         if (mode_ == Editor::Lab) {
             c.glyph = 0;
             if (!LabKindValuesValid(c)) return Bad(why, "component: value out of range for its kind");
-            // The multimeter's probe tips move with the scene as its position does.
-            if (LabKindOf(c) == kKindMultimeter &&
-                !(NodeWithinReach({c.aux1, c.aux2}) && NodeWithinReach({c.aux3, c.aux4})))
-                return Beyond(SceneLimit::Reach);
         } else {
             if (!GlyphInFamily(c.kind, c.glyph, mode_))
                 return Bad(why, "component: glyph outside its family");
@@ -626,8 +619,7 @@ class Reader {
             !ParseColourField(f[2], w.colour) || !ParseTextField(f[3], w.endA) ||
             !ParseTextField(f[4], w.endB))
             return Bad(why, "wire: a field does not parse");
-        for (const Point& p : w.path)
-            if (!NodeWithinReach(p)) return Beyond(SceneLimit::Reach);
+        if (const SceneLimit limit = Breaks(w, mode_); limit != SceneLimit::None) return Beyond(limit);
         if (mode_ == Editor::Lab) {
             w.number = 0;
             if (!w.endA.empty() && !IsTerminal(w.endA)) w.endA.clear();
@@ -659,7 +651,7 @@ class Reader {
         if (!ParseIntField(f[0], j.point.x) || !ParseIntField(f[1], j.point.y) ||
             !ParseFlagField(f[2], j.dot))
             return Bad(why, "junction: a field does not parse");
-        if (!NodeWithinReach(j.point)) return Beyond(SceneLimit::Reach);
+        if (const SceneLimit limit = Breaks(j, mode_); limit != SceneLimit::None) return Beyond(limit);
         if (junctionPoints_.count(PointKey(j.point))) return Bad(why, "junction: second junction at a node");
         // Members that refer to nothing, or repeat one before them, are dropped as they are read,
         // so that a list of them costs nothing. In a file, one that names a wire whose end lies
@@ -734,10 +726,7 @@ class Reader {
             !ParseColourField(f[13], a.colour) || !ParseTextField(f[14], a.text))
             return Bad(why, "annotation: a field does not parse");
         if (!(a.font.size > 0)) return Bad(why, "annotation: font size");
-        if (Limited() && a.font.size > kMostFontSize) return Beyond(SceneLimit::Sizes);
-        if (!PixelWithinReach(a.left, a.top) || !PixelWithinReach(a.width, a.height) ||
-            !PixelWithinReach(a.charWidth, a.lineHeight))
-            return Beyond(SceneLimit::Reach);
+        if (const SceneLimit limit = Breaks(a); limit != SceneLimit::None) return Beyond(limit);
         // An empty face is the default one, and counts as that.
         if (a.font.face.empty()) a.font.face = FontRecord{}.face;
         if (Counted(a) == Outcome::Beyond) return Outcome::Beyond;
@@ -756,13 +745,7 @@ class Reader {
             !ParseIntField(f[7], a.dy))
             return Bad(why, "arrow: a field does not parse");
         if (a.headLength < 0 || a.shaftWidth < 0) return Bad(why, "arrow: negative size");
-        // Its end may lie as far again beyond its start: an arrow from one end of the reach to the other.
-        if (Limited() && (a.headLength > kMostArrowSize || a.shaftWidth > kMostArrowSize))
-            return Beyond(SceneLimit::Sizes);
-        if (!PixelWithinReach(a.startX, a.startY) ||
-            (Limited() &&
-             !(WithinReach(a.dx, 2 * int64_t{kCanvasReach}) && WithinReach(a.dy, 2 * int64_t{kCanvasReach}))))
-            return Beyond(SceneLimit::Reach);
+        if (const SceneLimit limit = Breaks(a); limit != SceneLimit::None) return Beyond(limit);
         if (Counted(a) == Outcome::Beyond) return Outcome::Beyond;
         t_.arrows.Append(a);
         return Outcome::Appended;
@@ -785,8 +768,7 @@ class Reader {
                 !ParsePointListField(f[at + 2], s.points))
                 return Bad(why, "pen: a field does not parse");
             if (!InRange(s.width, 1, 100) || s.points.Count() == 0) return Bad(why, "pen: width or points");
-            for (const Point& p : s.points)
-                if (!PixelWithinReach(p.x, p.y)) return Beyond(SceneLimit::Reach);
+            if (const SceneLimit limit = Breaks(s); limit != SceneLimit::None) return Beyond(limit);
             d.strokes.Append(std::move(s));
         }
         if (Counted(d) == Outcome::Beyond) return Outcome::Beyond;

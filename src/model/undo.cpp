@@ -4,7 +4,12 @@
 #include "model/scene.h"
 #include "model/scene_text.h"
 
-UndoStack LabUndoStack, BoardUndoStack, HouseUndoStack;
+UndoStack LabUndoStack = [] {
+    UndoStack lab;
+    lab.takePresent = TakeLabUndoSnapshot;
+    return lab;
+}();
+UndoStack BoardUndoStack, HouseUndoStack;
 
 UndoSnapshot TakeLabUndoSnapshot() {
     LabDisplayState d = TheLabPort.displayState();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/hook.h"
 #include "platform/keyvalue.h"
 
 // Text, integer and boolean values by key. A getter of a missing key, or of a key holding a
@@ -30,11 +31,11 @@ inline constexpr const char* kSnapshotSceneText = "操作文本";
 struct UndoStack {
     void Push(const UndoSnapshot& s) {
         stack.Push(s.record);
-        presentAhead = false;
+        LeavePresent();
     }
     void Pop() {
         stack.Pop();
-        presentAhead = false;
+        LeavePresent();
     }
     // A copy of the top; an empty snapshot on an empty stack.
     UndoSnapshot Peek() const {
@@ -50,22 +51,39 @@ struct UndoStack {
     bool IsEmpty() const { return stack.IsEmpty(); }
     void Clear() {
         stack.Clear();
-        presentAhead = false;
+        LeavePresent();
     }
     int32_t Count() const { return stack.Count(); }
 
     // The user changed the scene by a step the history does not record (a rheostat turned with
     // the wheel, a knob of the resistance box, the multimeter's selector): the present is ahead
-    // of the top until the next push, pop or clear.
-    void NotePresentAhead() { presentAhead = true; }
+    // of the top until the next push, pop or clear. Noted after the change, the present is kept
+    // as it then stands (`takePresent`), so that a step refused later goes back to it.
+    void NotePresentAhead() {
+        presentAhead = true;
+        if (takePresent) present = takePresent();
+    }
     bool PresentAhead() const { return presentAhead; }
+    // The state the next step starts from: the present kept while it is ahead of the top, else
+    // the top (an empty snapshot on an empty stack).
+    UndoSnapshot Present() const { return presentAhead && takePresent ? present : Peek(); }
 
     platform::KeyValueStack stack;
+    // The present state of the history's editor, as its snapshots hold it; unset, a present ahead
+    // of the top is not kept and the top stands for it.
+    Hook<UndoSnapshot()> takePresent;
 
   private:
+    void LeavePresent() {
+        presentAhead = false;
+        present = UndoSnapshot{};
+    }
     bool presentAhead = false;
+    UndoSnapshot present;
 };
 
+// The lab's keeps its present ahead of the top (TakeLabUndoSnapshot): only the lab has steps
+// without a snapshot.
 extern UndoStack LabUndoStack, BoardUndoStack, HouseUndoStack;
 
 // The lab's present state: its scene text and the display values an undo restores. The lab's

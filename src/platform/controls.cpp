@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
@@ -123,6 +125,27 @@ bool HasOption(const ControlForm& f, const char* opt) {
         if (p == opt) return true;
     return false;
 }
+
+// The box of every text of several lines, plain or rich: it takes pasted or dropped data only
+// when the data holds text. When no program owns the clipboard, X hands a paste a data object
+// without any format, and the text control of Qt 6.4 ends the program on one; data without text
+// has nothing for these boxes of plain text anyway.
+template <class Box>
+class TextOnlyBox : public Box {
+  public:
+    using Box::Box;
+
+  protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return HoldsText(source) && Box::canInsertFromMimeData(source);
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (HoldsText(source)) Box::insertFromMimeData(source);
+    }
+
+  private:
+    static bool HoldsText(const QMimeData* source) { return source && source->hasText(); }
+};
 
 // Delivers the mouse, focus and leave events of a control's widget to its handlers.
 // A list that takes the focus makes its first item current when none is; that is the list's
@@ -423,7 +446,7 @@ void BuildWidget(ControlImpl* c, QWidget* parent) {
         }
         case ControlEdit: {
             if (HasOption(f, "multiline")) {
-                auto* e = new QPlainTextEdit(parent);
+                auto* e = new TextOnlyBox<QPlainTextEdit>(parent);
                 e->setPlainText(ToQtLines(c->text));
                 e->setReadOnly(HasOption(f, "readonly"));
                 if (!HasOption(f, "scroll")) {
@@ -447,7 +470,7 @@ void BuildWidget(ControlImpl* c, QWidget* parent) {
             break;
         }
         case ControlRichEdit: {
-            auto* e = new QTextEdit(parent);
+            auto* e = new TextOnlyBox<QTextEdit>(parent);
             e->setAcceptRichText(false);
             e->setPlainText(ToQtLines(c->text));
             e->setReadOnly(HasOption(f, "readonly"));
@@ -1587,6 +1610,15 @@ void Control::ChooseItem(int index) {
 void Control::Spin(int direction) {
     auto h = handlers.spin;
     if (h) h(direction > 0 ? 1 : -1);
+}
+
+void Control::PasteForTests(const std::optional<std::string>& text) {
+    auto* data = new QMimeData;
+    if (text) data->setText(Q(*text));
+    QGuiApplication::clipboard()->setMimeData(data);
+    SetFocus();
+    Owner().SimulateKey("Ctrl+V");
+    QGuiApplication::clipboard()->clear();
 }
 
 void Control::SimulateMouse(int what, int x, int y, int button, int keys, int notches) {

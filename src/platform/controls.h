@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,10 @@ class Control {
     void Spin(int direction);
     enum SimulatedMouse { SimPress, SimMove, SimRelease, SimDoubleClick, SimWheel, SimLeave };
     void SimulateMouse(int what, int x, int y, int button = MouseLeft, int keys = 0, int notches = 0);
+    // A paste into the control as the user makes it (the focus, then Ctrl+V) of data holding
+    // `text`, or, with no text, of a data object without any format, as X hands one when no
+    // program owns the clipboard. The clipboard holds nothing after.
+    void PasteForTests(const std::optional<std::string>& text);
 
     ControlImpl* impl() { return d_.get(); }
     Control(const ControlKey&, std::unique_ptr<ControlImpl> d);

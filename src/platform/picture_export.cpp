@@ -120,7 +120,12 @@ bool Quantise(const QImage& img, std::vector<GifColorType>& palette, std::vector
                              b.data(), indices.data(), palette.data()) == GIF_OK;
 }
 
+// A GIF's sides are 16-bit numbers: a wider picture (a long diagram) would be written with its
+// sides cut short, a picture no viewer reads back, so it is refused as a failed save.
+constexpr int kLargestGifSide = 65535;
+
 QByteArray GifBytes(const QImage& img) {
+    if (img.width() > kLargestGifSide || img.height() > kLargestGifSide) return {};
     std::vector<GifColorType> palette;
     std::vector<GifByteType> indices;
     if (!Quantise(img, palette, indices)) return {};

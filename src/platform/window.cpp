@@ -774,6 +774,16 @@ void Window::FitOnScreen() {
     d_->FitOnScreen(true);
 }
 
+void Window::SetOuterSizeOnScreen(int w, int h) {
+    if (!d_->widget) return;
+    if (const QRect area = d_->AvailableArea(); !area.isEmpty()) {
+        w = std::min(w, area.width());
+        h = std::min(h, area.height());
+    }
+    SetOuterSize(w, h);
+    d_->FitOnScreen(true);
+}
+
 int Window::MinimumClientWidth() const {
     return d_->widget ? d_->widget->minimumWidth() : 0;
 }

@@ -80,6 +80,9 @@ class Window {
     // Keeps a normal window inside the available area of its screen as a first showing does:
     // moved as far as it fits, and made smaller where it is larger.
     void FitOnScreen();
+    // SetOuterSize and FitOnScreen in one, the window system never asked for a window larger than
+    // that area (a window far beyond the screen may be drawn, or given, at that size first).
+    void SetOuterSizeOnScreen(int w, int h);
     // Never more than the available area of the window's screen (less the frame): a window
     // always fits on its screen. The minimum in force is what the screen allowed.
     void SetMinimumClientSize(int w, int h);

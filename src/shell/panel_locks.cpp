@@ -107,9 +107,9 @@ void NudgeContactPosition(int delta) {
     else
         position = static_cast<int>(v);
     LabGesture.dragChanged = position != c->setting ? 1 : 0;
-    // The step is recorded at the canvas's next release, if ever: the lab is changed now.
-    if (position != c->setting) LabUndoStack.NotePresentAhead();
     c->setting = position;
+    // The step is recorded at the canvas's next release, if ever: the lab is changed now.
+    if (LabGesture.dragChanged == 1) LabUndoStack.NotePresentAhead();
     SetLabTwinsText(lc::kContactBox, text::IntText(position));
     TheLabPort.analyse();
 }
@@ -124,8 +124,10 @@ void ToggleValuesHidden() {
         case kKindBindingPost:
         case kKindMultimeter:
             ForLabTwins(lc::kValuesCheckBox, [](platform::Control& box) { box.SetPicture(TickPicture); });
-            if (c->hideValues != 0) LabUndoStack.NotePresentAhead();
-            c->hideValues = 0;
+            if (c->hideValues != 0) {
+                c->hideValues = 0;
+                LabUndoStack.NotePresentAhead();
+            }
             return;
         // Values that can be hidden: the box toggles them.
         case kKindOther:

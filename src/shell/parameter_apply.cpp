@@ -417,6 +417,8 @@ void ApplyLabel(Editor editor, Component& c, const std::string& t) {
     c.labelIsAscii = IsAsciiText(c.label);
     WriteLabelBoxes(editor, c.label);
     const bool changed = c.label != old;
+    // Read before the step is recorded: a step refused there puts the scene back, and `c` with it.
+    const bool cut = c.label.size() < whole.size();
     switch (editor) {
         case Editor::Lab:
             if (changed) LabEditor().PushUndoSnapshot();
@@ -431,7 +433,7 @@ void ApplyLabel(Editor editor, Component& c, const std::string& t) {
             TheHousePort.redraw();
             break;
     }
-    if (c.label.size() < whole.size()) RefuseAtLimit(EditorContextOf(editor), SceneLimit::TextBytes);
+    if (cut) RefuseAtLimit(EditorContextOf(editor), SceneLimit::TextBytes);
 }
 
 ParameterOutcome Refuse(const char* title, const char* message) {

@@ -397,11 +397,13 @@ TEST_F(BoardRedrawTest, ALabelInsideACircleKeepsClearOfItsOutline) {
         }
 }
 
-// Every row of the wire table pixel for pixel, each a piece of one cell from the grid point
-// (3, 4) or to it, as a pen 2 pixels wide draws the line the row gives: the picture from 3 pixels
-// left of and above that point, '#' black. A piece to the right starts a pixel higher than it
-// ends, so it steps from the rows above its line to the rows on it; one to the left lies on them.
-// The vertical pieces are shown on their side, a line of text per column of pixels.
+// Five wires of one cell pixel for pixel, from the grid point (3, 4) or to it: right, left, down,
+// up and slanted down to the right, each drawn with a pen 2 pixels wide. Each picture starts 3
+// pixels left of and above that point, '#' black: 36 pixels along a straight piece by 5 across
+// it, 36 by 36 for the slanted one; no black pixel lies anywhere else on the canvas. A piece to
+// the right starts a pixel higher than it ends, so it steps from the rows above its line to the
+// rows on it; one to the left lies on them. The vertical pieces are shown on their side, a line
+// of text per column of pixels.
 TEST_F(BoardRedrawTest, WirePiecesPixelByPixel) {
     BoardView().gridShown = 0;
     const GridGeometry g = BoardGridNow();

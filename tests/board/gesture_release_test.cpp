@@ -94,7 +94,8 @@ TEST_F(BoardGestureTest, PanMovesEverythingByWholeCellsAndKeepsEveryConnection) 
 }
 
 // A pan stops where the first thing would leave the reach a file can hold; the drawing moves as
-// one all the same, and a part beyond the reach already (a scene built in code) goes no further.
+// one all the same, and a part beyond the reach already (a scene built in code, its history begun
+// with it) goes no further, nor is a pan that leaves it beyond kept.
 TEST_F(BoardGestureTest, APanStopsAtTheReachAndMovesTheDrawingAsOne) {
     BoardWireSerial = 1;
     AddComponent("电灯", 21, -kGridReach + 1, 4);
@@ -115,12 +116,16 @@ TEST_F(BoardGestureTest, APanStopsAtTheReachAndMovesTheDrawingAsOne) {
 
     BoardScene = before;
     BoardScene.components[1].x = INT32_MIN;
+    BoardEditor().RestartHistory();
     Drag({450, 350}, {450 - 90, 350});
+    ASSERT_EQ(BoardScene.components.Count(), 2);
     EXPECT_EQ(BoardScene.components[1].x, INT32_MIN);
     EXPECT_EQ(BoardScene.components[2].x, 9);
     Drag({450, 350}, {450 + 90, 350});
-    EXPECT_EQ(BoardScene.components[1].x, INT32_MIN + 3);
-    EXPECT_EQ(BoardScene.components[2].x, 12);
+    ASSERT_EQ(BoardScene.components.Count(), 2);
+    EXPECT_EQ(BoardScene.components[1].x, INT32_MIN);
+    EXPECT_EQ(BoardScene.components[2].x, 9);
+    EXPECT_EQ(BoardUndoStack.Count(), 1);
 }
 
 TEST_F(BoardGestureTest, ComponentLandsOnTheNearestNodeWithItsBlockOnTheGrid) {

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <optional>
 
-#include "diagram/render/draw_element.h"
 #include "diagram_test_util.h"
 #include "model/scene.h"
+#include "model/scene_text.h"
 #include "plan_drawing_check.h"
 #include "platform/canvas.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -128,21 +128,30 @@ TEST(DiagramGeneration, Refusals) {
     EXPECT_EQ(kBeyondDrawingMessage, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
 }
 
-// A diagram wider or larger than the largest canvas is refused with its own message; one just
-// within it is planned.
-TEST(DiagramGeneration, ADiagramBeyondTheLargestCanvasIsRefused) {
+// A diagram wider or larger than the largest is refused with its own message, at the device pixel
+// ratio it would be drawn at; one just within it is planned.
+TEST(DiagramGeneration, ADiagramBeyondTheLargestIsRefused) {
     struct Case {
         int cellWidth, cellHeight;
+        double pixelRatio;
         int result;
     };
-    for (const Case c : {Case{1000000, 40, 1}, Case{40000, 40000, 1}, Case{10000, 1000, 0}}) {
+    // The worked example is 2.5 x 2 cells: 2000 x 1000 pixels a cell give 5060 x 3080, just within
+    // the largest diagram at a ratio of 1.
+    const Case cases[] = {{2000, 1000, 1, 0},
+                          {2000, 1000, 1.5, 1},
+                          {2000, 1250, 1, 1},
+                          {1000000, 40, 1, 1},
+                          {40000, 40000, 1, 1}};
+    for (const Case c : cases) {
         DiagramSettings settings;
         settings.cellWidth = c.cellWidth;
         settings.cellHeight = c.cellHeight;
+        settings.pixelRatio = c.pixelRatio;
         const DiagramPlan plan = Generate(WorkedExampleLab().Source(), nullptr, settings);
-        EXPECT_EQ(plan.result, c.result) << c.cellWidth << " x " << c.cellHeight;
+        EXPECT_EQ(plan.result, c.result) << c.cellWidth << " x " << c.cellHeight << " at " << c.pixelRatio;
         if (c.result == 0) {
-            EXPECT_TRUE(platform::CanvasSizeFits(plan.canvasWidth, plan.canvasHeight));
+            EXPECT_LE(int64_t{plan.canvasWidth} * plan.canvasHeight, kLargestDiagramPixels);
             continue;
         }
         EXPECT_EQ(plan.refusalMessage, kTooLargeMessage);
@@ -167,38 +176,76 @@ DiagramSource Ladder(int parts) {
 
 TEST(DiagramGeneration, ARecordTooLargeToDrawEndsTheReductionWithTheRefusal) {
     // 600 resistors would make 600 records; the refusal comes with the first record that passes
-    // the largest canvas, some 130 cycles in (255 records).
+    // the largest diagram, some 45 cycles in (89 records).
     Captured captured;
     const DiagramPlan plan = Generate(Ladder(600), &captured);
     EXPECT_EQ(plan.result, 1);
     EXPECT_EQ(plan.refusalMessage, kTooLargeMessage);
     EXPECT_EQ(plan.refusalTitle, kBeyondDrawingTitle);
     EXPECT_TRUE(plan.steps.IsEmpty());
-    EXPECT_LT(captured.table.Count(), 300);
+    EXPECT_LT(captured.table.Count(), 100);
     const PseudoComponent& last = captured.table.Last();
-    EXPECT_FALSE(platform::CanvasSizeFits(static_cast<int64_t>(last.width * 96 + 60),
-                                          static_cast<int64_t>((last.height + 1) * 56 + 60)));
+    EXPECT_FALSE(DiagramSizeFits(last.width * 96 + 60, (last.height + 1) * 56 + 60));
 
-    // A ladder that fits is drawn whole, more records deep than the renderer once went.
-    const DiagramPlan drawn = Generate(Ladder(160), &captured);
+    // The largest ladder that fits is drawn whole, more records deep than the renderer once went.
+    const DiagramPlan drawn = Generate(Ladder(88), &captured);
     ASSERT_EQ(drawn.result, 0);
-    EXPECT_EQ(captured.table.Count(), 160);
-    EXPECT_EQ(drawn.canvasWidth, 11628);
+    EXPECT_EQ(captured.table.Count(), 88);
+    EXPECT_EQ(drawn.canvasWidth, 6444);
     EXPECT_TRUE(PlanDrawingFaults(drawn).empty());
 }
 
-TEST(DiagramGeneration, NestingDepthOfTheDrawnElements) {
-    PseudoComponentTable table;
-    table.Append(PseudoComponent{"拟电源1", "*", {"", "电源1∧", ""}, {""}, 0, 1, 1});
-    table.Append(PseudoComponent{"拟组件2", "|", {"R1∧", "R2∧"}, {""}, 0, 1.5, 2});
-    table.Append(PseudoComponent{"拟组件3", "-", {"R3∧", "拟组件2∨"}, {""}, 0, 2.5, 2});
-    table.Append(PseudoComponent{"拟组件4", "-", {"拟组件3∨", "拟组件2∧"}, {""}, 0, 4, 2});
-    EXPECT_EQ(DeepestDiagramNesting({"R1∧"}, table), 0);
-    EXPECT_EQ(DeepestDiagramNesting({"拟电源1∧", "拟组件2∨"}, table), 1);
-    EXPECT_EQ(DeepestDiagramNesting({"拟组件4∧", "拟组件2∨"}, table), 3);
-    // A record naming itself or a later one nests without end.
-    table[2].members[2] = "拟组件4∧";
-    EXPECT_EQ(DeepestDiagramNesting({"拟组件3∧"}, table), std::numeric_limits<int>::max());
+// A slider record can take as its branch a record made after it: here rheostat 2's, folded in the
+// same pass after rheostat 1's, hangs on rheostat 1's ● end. The first record then names the later
+// one, and is drawn with it as with any member (it hangs on the supply's pole: a free circuit,
+// whose branches end open).
+TEST(DiagramGeneration, ARecordNamingALaterOneIsDrawn) {
+    SceneBuilder s(1);
+    s.Part("电源", "电源1").Part("电阻", "电阻1").Wire("电源1∧", "电阻1∧").Wire("电阻1∨", "电源1∨");
+    s.Part("变阻器", "变阻器1").Part("变阻器", "变阻器2");
+    s.Part("电阻", "电阻2").Part("电阻", "电阻3").Part("电阻", "电阻4");
+    s.Wire("电源1∧", "变阻器1右∧").Wire("变阻器1左∧", "电阻2∧").Wire("变阻器1右∨", "变阻器2右∧");
+    s.Wire("变阻器2左∧", "电阻3∧").Wire("变阻器2右∨", "电阻4∧");
+    Captured captured;
+    const DiagramPlan plan = Generate(s.Source(), &captured);
+    ASSERT_EQ(plan.result, 0) << plan.refusalMessage;
+    ASSERT_EQ(captured.table.Count(), 3);
+    EXPECT_EQ(Members(captured.table[2]), "变阻器1◎, 电阻2∧, 拟组件3∧");
+    EXPECT_EQ(Members(captured.table[3]), "变阻器2◎, 电阻3∧, 电阻4∧");
+    ASSERT_EQ(captured.numbered.Count(), 1);
+    EXPECT_EQ(captured.numbered[1].name, "拟组件2∧");
+    EXPECT_EQ(plan.steps.Last(), ElementStep("拟组件2∧", 40, 171, 384, 182));
+}
+
+// The showcase lab's branches leave binding post A by wires written in the order: the ammeter's,
+// the resistance box's, the temperature lamp's, the bell's, the double-throw switch's, the diode's.
+// The node at A holds them in that order (a merged node keeps its first node's entries, then takes
+// each later node's new ones, the lowest-numbered node first), and each parallel group lists its
+// branches as that node holds them: the three that reduce first, then all four.
+TEST(DiagramGeneration, TheShowcasesBranchesStandInTheOrderTheirWiresLeaveThePost) {
+    std::string text;
+    ASSERT_EQ(platform::ReadWholeFile(QUORVANE_SOURCE_DIR "/tests/labview/data/showcase.lab.txt", text), 1);
+    ASSERT_EQ(ParseExperiment(text, Editor::Lab).status, ParseStatus::Complete);
+    Captured captured;
+    const DiagramPlan plan = Generate(CopyDiagramSource(1), &captured);
+    LabScene = Scene{};
+    ASSERT_EQ(plan.result, 0);
+    const PseudoComponentTable& t = captured.table;
+    ASSERT_EQ(t.Count(), 11);
+    const struct {
+        int record;
+        const char* members;
+    } records[] = {
+        {2, "电阻箱1∧, 理想电流计1∧"},
+        {3, "电铃1∧, 电阻1∧"},
+        {4, "拟组件2∧, 温变电灯1∧, 拟组件3∧"},
+        {8, "理想电流表1∧, 拟组件5∧, 变阻器1∨"},
+        {9, "拟组件7∧, 电动机1∧"},
+        {10, "二极管1∧, 拟组件6∨"},
+        {11, "拟组件8∧, 拟组件4∧, 拟组件9∧, 拟组件10∧"},
+    };
+    for (const auto& r : records) EXPECT_EQ(Members(t[r.record]), r.members) << t[r.record].name;
+    EXPECT_EQ(plan.loadTerminal, "拟组件11∧");
 }
 
 TEST(DiagramGeneration, LayoutOfTheNodesLeft) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "diagram/render/symbols.h"
@@ -422,6 +423,22 @@ TEST_F(DiagramWindowTest, ADiagramLargerThanTheScreenIsDrawnWholeAndScrolled) {
     // Made smaller by the user, it still holds the whole drawing.
     w->SetOuterSize(400, 300);
     platform::ProcessEvents();
+    EXPECT_EQ(Canvas().Width(), 2940);
+    EXPECT_EQ(Canvas().GetPixel(2910, 100), kBlack);
+
+    // Generated again in the shown window, it keeps to the screen as its first showing did, its
+    // buttons within reach, and is never made wider on the way (a window far beyond the screen is
+    // drawn at that size first, or given another by the window system).
+    int widest = 0;
+    w->handlers.resized = [w, &widest] {
+        widest = std::max(widest, w->OuterBounds().width);
+        OnDiagramWindowResized();
+    };
+    C("刷新电路图按钮").Click();
+    platform::ProcessEvents();
+    ASSERT_EQ(DiagramShown, 1);
+    EXPECT_LE(w->OuterBounds().width, platform::ScreenWidth());
+    EXPECT_LE(widest, platform::ScreenWidth());
     EXPECT_EQ(Canvas().Width(), 2940);
     EXPECT_EQ(Canvas().GetPixel(2910, 100), kBlack);
 

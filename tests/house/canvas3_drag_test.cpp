@@ -203,36 +203,41 @@ TEST_F(HouseDrag, TheWholeSceneMovesByWholeCellsHalvesAwayFromZero) {
 
 // The whole scene moves as one up to where the first thing would leave the reach a file can
 // hold. An item at the far end of the integers (as a file could hold it before the reader
-// checked positions) made the drop overflow; it now moves only back towards the reach.
+// checked positions) made the drop overflow; it now moves only back towards the reach, and the
+// step is refused while the item still lies beyond it (the scene's history began with it).
 TEST_F(HouseDrag, TheWholeSceneStopsAtTheReach) {
     for (const int32_t x : {-kGridReach + 2, INT32_MIN}) {
         SCOPED_TRACE(x);
         HouseScene = Scene{};
-        HouseUndoStack.Clear();
         Add("开关", 5, x, 4);
         Add("开关", 5, 10, 4);
         Arrow arrow;
         arrow.startX = 200;
         HouseScene.arrows.Append(arrow);
+        HouseEditor().RestartHistory();
         Use(ToolId::Select);
         const Point from = Node(14, 14, 5, 5);
         Press(from);
         Move(from.x - 150, from.y);
         Release(from.x - 150, from.y);  // five cells to the left
         const int moved = x == INT32_MIN ? 0 : -2;
+        ASSERT_EQ(HouseScene.components.Count(), 2);
         EXPECT_EQ(HouseScene.components[1].x, x + moved);
         EXPECT_EQ(HouseScene.components[2].x, 10 + moved);
         EXPECT_EQ(HouseScene.arrows[1].startX, 200 + 30 * moved);
-        EXPECT_EQ(Steps(), moved != 0 ? 1 : 0);
+        EXPECT_EQ(Steps(), moved != 0 ? 2 : 1);
         Press(from);
         Move(from.x + 60, from.y);
         Release(from.x + 60, from.y);  // and two to the right
-        EXPECT_EQ(HouseScene.components[1].x, x + moved + 2);
+        ASSERT_EQ(HouseScene.components.Count(), 2);
+        EXPECT_EQ(HouseScene.components[1].x, x == INT32_MIN ? x : x + moved + 2);
     }
 }
 
 // A stroke grabbed where it crosses the canvas moves its far points no further out than they lie
-// (one at the end of the integers overflowed), and the rest by the drag.
+// (one at the end of the integers overflowed), and the rest by the drag, as it follows the
+// pointer. Dropped with a point still beyond the reach (the scene's history began with it), the
+// step is refused and the stroke goes back.
 TEST_F(HouseDrag, ADraggedStrokeKeepsItsFarPointsInRange) {
     PenDrawing d;
     d.strokes.Append(PenStroke{});
@@ -240,12 +245,19 @@ TEST_F(HouseDrag, ADraggedStrokeKeepsItsFarPointsInRange) {
     d.strokes[1].points.Append({INT32_MAX - 3, 250});
     d.strokes[1].points.Append({kCanvasReach - 3, 250});
     HouseScene.penDrawings.Append(d);
+    HouseEditor().RestartHistory();
     const Point o{HouseView().grid.left, HouseView().grid.top};
     Use(ToolId::Select);
-    Drag({o.x + 100, o.y + 250}, {7, 0});
+    Press(o.x + 100, o.y + 250);
+    Move(o.x + 107, o.y + 250);
+    ASSERT_EQ(HouseScene.penDrawings.Count(), 1);
     EXPECT_EQ(HouseScene.penDrawings[1].strokes[1].points[1], (Point{107, 250}));
     EXPECT_EQ(HouseScene.penDrawings[1].strokes[1].points[2], (Point{INT32_MAX - 3, 250}));
     EXPECT_EQ(HouseScene.penDrawings[1].strokes[1].points[3], (Point{kCanvasReach, 250}));
+    Release(o.x + 107, o.y + 250);
+    ASSERT_EQ(HouseScene.penDrawings.Count(), 1);
+    EXPECT_TRUE(HouseScene.penDrawings[1] == d);
+    EXPECT_EQ(Steps(), 1);
 }
 
 // An arrow or annotation that reaches onto the canvas from near the reach (as a file may hold
@@ -260,7 +272,7 @@ TEST_F(HouseDrag, ADraggedArrowOrAnnotationStopsAtTheReach) {
     Annotation a;
     a.left = -(kCanvasReach - 3);
     a.top = 200;
-    a.width = kCanvasReach + 3 + 40;  // the box ends at 40, on the canvas
+    a.width = kCanvasReach;  // the box ends at 3, on the canvas
     a.height = 20;
     a.text = "x";
     HouseScene.annotations.Append(a);
@@ -268,7 +280,7 @@ TEST_F(HouseDrag, ADraggedArrowOrAnnotationStopsAtTheReach) {
     Use(ToolId::Select);
     Drag({o.x + 200, o.y + 100}, {7, 0});
     EXPECT_EQ(HouseScene.arrows[1].startX, kCanvasReach);
-    Drag({o.x + 20, o.y + 210}, {-7, 0});
+    Drag({o.x + 1, o.y + 210}, {-7, 0});
     EXPECT_EQ(HouseScene.annotations[1].left, -kCanvasReach);
     // Back towards the origin they move by the whole drag.
     Drag({o.x + 200, o.y + 100}, {-5, 0});

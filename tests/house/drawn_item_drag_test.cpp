@@ -21,6 +21,7 @@
 #include "model/editor_port.h"
 #include "model/scene.h"
 #include "model/undo.h"
+#include "three_editors_fixture.h"
 
 namespace {
 
@@ -98,41 +99,9 @@ class DrawnItemDrag : public ::testing::Test {
         HouseView().backCanvas = HouseView().frontCanvas = nullptr;
         Reset();
     }
-    static void Reset() {
-        BoardScene = Scene();
-        HouseScene = Scene();
-        LabScene = Scene();
-        ResetBoardEditorState();
-        ResetHouseEditorState();
-        ResetLabEditorState();
-        BoardUndoStack.Clear();
-        HouseUndoStack.Clear();
-        LabUndoStack.Clear();
-        LabSelectedComponent = LabMultimeter = 0;
-        TheBoardControls = EditorControls{};
-        TheHouseControls = EditorControls{};
-        TheLabControls = EditorControls{};
-        TheLabPort = LabPort{};
-        TheHouseAnalysisPort = HouseAnalysisPort();
-        BoardView().gridShown = HouseView().gridShown = 0;
-        BoardView().annotationBoxShown = HouseView().annotationBoxShown = nullptr;
-        BoardView().repaintAnnotationBox = HouseView().repaintAnnotationBox = nullptr;
-    }
+    static void Reset() { ResetThreeEditors(); }
 
-    // An annotation of four solid blocks in a large bold face, its box from (left, top).
-    static Annotation Note(int left, int top, int32_t colour) {
-        Annotation a;
-        a.left = left;
-        a.top = top;
-        a.width = 120;
-        a.height = 40;
-        a.lineHeight = 40;
-        a.text = "████";
-        a.font.size = 24;
-        a.font.bold = 1;
-        a.colour = colour;
-        return a;
-    }
+    static Annotation Note(int left, int top, int32_t colour) { return BlockNote(left, top, colour); }
     static int Pixels(const platform::Canvas& c, int32_t colour, int left, int top, int right, int bottom) {
         int n = 0;
         for (int y = top; y < bottom; ++y)
@@ -277,17 +246,7 @@ TEST_F(DrawnItemDrag, TheWholeSceneMovesEachWayByItsOwnAmount) {
         SCOPED_TRACE(face->name);
         Reset();
         Scene& s = *face->scene;
-        Component lamp;
-        lamp.name = lamp.label = "电灯1";
-        lamp.kind = "电灯";
-        lamp.glyph = 21;
-        lamp.x = 4;
-        lamp.y = 5;
-        s.components.Append(lamp);
-        Wire w;
-        w.number = 1;
-        w.path = List<Point>{{8, 8}, {8, 12}, {11, 12}};
-        s.wires.Append(w);
+        AddLampAndWire(s);
         if (face->partStep == kGridCell) {  // the lab keeps no junctions
             Junction j;
             j.point = {8, 8};

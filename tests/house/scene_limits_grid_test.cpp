@@ -1,6 +1,6 @@
 // The board and the household keep their scenes within the limits a file may hold: the last step
-// to a limit is taken through the canvas's handlers, the next is refused before it changes
-// anything, with the prompt naming the limit, and what the editor made opens again.
+// to a limit is taken through the canvas's handlers, the next is refused whole, the scene left as
+// it was before it, with the prompt naming the limit, and what the editor made opens again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -167,6 +167,17 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
             if (bent) press({(a.x + b.x) / 2, a.y + (b.x - a.x) / 2});
             press(b);
         };
+        // Pastes `text` into an annotation box opened at (x, y), the box grown with it until the
+        // annotation it makes spans `extent` pixels, and commits it with a right press.
+        auto annotate = [&](int x, int y, const std::string& text, Point extent) {
+            use("注释");
+            e.press(x, y, 0);
+            boxText = text;
+            boxBounds.width =
+                extent.x + editor.settings->annotationCharWidth - editor.gesture->annotationOffset.x;
+            boxBounds.height = extent.y + 8;
+            e.rightPress(x, y, 0);
+        };
         Component filler;
         InitComponentDefaults(e.filler, {}, e.mode, 1, -30, -30, filler);
 
@@ -208,6 +219,7 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              [&] {
                  use("画笔");
                  drag({100, 100}, 9);
+                 ASSERT_FALSE(editor.scene->penDrawings.IsEmpty());
                  EXPECT_EQ(editor.scene->penDrawings.Last().strokes.Last().points.Count(), 5);
              },
              [&] {
@@ -234,6 +246,26 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              [&] {
                  e.press(100, 200, 0);
                  EXPECT_FALSE(boxVisible);
+             }},
+            // A pasted text grows its box with its lines, or its longest line: the annotation may
+            // reach to where a canvas ends, not a pixel beyond.
+            {"an annotation's lines", SceneLimit::Reach, 0, false,
+             [&] {
+                 annotate(100, 100, Pasted(16000, 1), {20, kCanvasReach});
+                 ASSERT_FALSE(editor.scene->annotations.IsEmpty());
+                 EXPECT_EQ(editor.scene->annotations.Last().height, kCanvasReach);
+             },
+             [&] {
+                 annotate(100, 200, Pasted(16001, 1), {20, kCanvasReach + 1});
+             }},
+            {"an annotation's width", SceneLimit::Reach, 0, false,
+             [&] {
+                 annotate(100, 100, Pasted(1, 40000), {kCanvasReach, 20});
+                 ASSERT_FALSE(editor.scene->annotations.IsEmpty());
+                 EXPECT_EQ(editor.scene->annotations.Last().width, kCanvasReach);
+             },
+             [&] {
+                 annotate(100, 200, Pasted(1, 40001), {kCanvasReach + 1, 20});
              }},
         };
         for (const LimitRow& row : rows) {
@@ -295,6 +327,57 @@ TEST_F(GridSceneLimits, ArrowsThatNoFileHoldsAreNotDrawn) {
             EXPECT_EQ(prompt, s.drawn ? "" : SceneLimitPrompt(SceneLimit::Sizes));
             const std::string text = SerialiseExperiment(e.mode);
             EXPECT_TRUE(SameText(SavedAndReopened(e.mode, e.posts), text));
+        }
+    }
+}
+
+// No handler takes a part, a pen point or an arrow beyond the reach, or an arrow or a font beyond
+// its size: parts are placed and dropped on the grid, strokes and arrows drawn on the canvas, the
+// drags and the pan stop at the reach, and the boxes offer smaller sizes. A scene holding one is
+// set up as no handler makes it (its history started with it, which refuses nothing); the next
+// step is refused whole, naming the rule, and the scene and its history stay as they were.
+TEST_F(GridSceneLimits, AStepOnASceneBeyondARuleOfItsRecordsIsRefused) {
+    for (const GridEditorUnderTest& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        EditorContext& editor = e.context();
+        Component part;
+        InitComponentDefaults(e.filler, {}, e.mode, 1, 0, kGridReach + 1, part);
+        PenDrawing drawing;
+        drawing.strokes.Append(PenStroke{{{10, 10}, {-kCanvasReach - 1, 10}}, 0, 3});
+        Annotation large;
+        large.width = 30;
+        large.height = 20;
+        large.text = "注";
+        large.font.size = kMostFontSize + 1;
+        const struct {
+            const char* what;
+            SceneLimit limit;
+            std::function<void(Scene&)> setUp;
+        } rows[] = {
+            {"a part", SceneLimit::Reach, [&](Scene& s) { s.components.Append(part); }},
+            {"a pen point", SceneLimit::Reach, [&](Scene& s) { s.penDrawings.Append(drawing); }},
+            {"an arrow's end", SceneLimit::Reach,
+             [](Scene& s) { s.arrows.Append(Arrow{.shaftWidth = 3, .dy = -2 * kCanvasReach - 1}); }},
+            {"an arrow's shaft", SceneLimit::Sizes,
+             [](Scene& s) { s.arrows.Append(Arrow{.shaftWidth = kMostArrowSize + 1, .dx = 50}); }},
+            {"an annotation's font", SceneLimit::Sizes, [&](Scene& s) { s.annotations.Append(large); }},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.what);
+            Empty();
+            row.setUp(*editor.scene);
+            RestoreDerivedState(e.mode);
+            editor.RestartHistory();
+            ASSERT_EQ(editor.undo->Count(), 1);
+            const std::string before = SerialiseExperiment(e.mode);
+            prompt.clear();
+
+            ChooseGridToolEntry(editor, e.part);
+            const GridGeometry g = e.grid();
+            e.press(g.left + kGridCell * e.places[0].x, g.top + kGridCell * e.places[0].y, 0);
+            EXPECT_TRUE(SameText(SerialiseExperiment(e.mode), before));
+            EXPECT_EQ(editor.undo->Count(), 1);
+            EXPECT_EQ(prompt, SceneLimitPrompt(row.limit));
         }
     }
 }

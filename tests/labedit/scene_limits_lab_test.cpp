@@ -1,6 +1,6 @@
 // The lab keeps its scene within the limits a file may hold: the last step to a limit is taken,
-// the next is refused before it changes anything, with the prompt naming the limit, and what the
-// lab made opens again.
+// the next is refused whole, the lab left as it was before it, with the prompt naming the limit,
+// and what the lab made opens again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,6 +28,16 @@ class LabSceneLimits : public CanvasEventsTest {
         Press(x, y);
         for (int i = 1; i <= moves; ++i) Move(x + 5 * i, y);
         Release(x + 5 * moves, y);
+    }
+    // Pastes `text` into an annotation box opened at (x, y), the box grown with it until the
+    // annotation it makes spans `extent` pixels, and commits it with a right press.
+    void Annotate(int x, int y, const std::string& text, Point extent) {
+        Use("注释");
+        Press(x, y);
+        rec.boxText = text;
+        rec.boxBounds.width = extent.x + LabToolSettings.annotationCharWidth - LabGesture.annotationOffset.x;
+        rec.boxBounds.height = extent.y + 8;
+        OnLabCanvasRightPressed(x, y, 0);
     }
 };
 
@@ -58,12 +68,16 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              Press(390, 120);
              Press(125, 399);
          },
-         [] { Press(228, 396); }},
+         [] {
+             Press(228, 396);
+             Press(125, 399);
+         }},
         // The stroke has room for five points: it ends there, the moves after it add nothing.
         {"a pen stroke", SceneLimit::Points, 5, [] {},
          [] {
              Use("画笔");
              Stroke(10, 10, 9);
+             ASSERT_FALSE(LabScene.penDrawings.IsEmpty());
              EXPECT_EQ(LabScene.penDrawings.Last().strokes.Last().points.Count(), 5);
          },
          [] { Stroke(10, 50, 3); }},
@@ -92,6 +106,26 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
          [this] {
              Press(200, 200);
              EXPECT_FALSE(rec.boxVisible);
+         }},
+        // A pasted text grows its box with its lines, or its longest line: the annotation may
+        // reach to where a canvas ends, not a pixel beyond.
+        {"an annotation's lines", SceneLimit::Reach, 0, [] {},
+         [this] {
+             Annotate(100, 100, Pasted(16000, 1), {20, kCanvasReach});
+             ASSERT_FALSE(LabScene.annotations.IsEmpty());
+             EXPECT_EQ(LabScene.annotations.Last().height, kCanvasReach);
+         },
+         [this] {
+             Annotate(100, 200, Pasted(16001, 1), {20, kCanvasReach + 1});
+         }},
+        {"an annotation's width", SceneLimit::Reach, 0, [] {},
+         [this] {
+             Annotate(100, 100, Pasted(1, 40000), {kCanvasReach, 20});
+             ASSERT_FALSE(LabScene.annotations.IsEmpty());
+             EXPECT_EQ(LabScene.annotations.Last().width, kCanvasReach);
+         },
+         [this] {
+             Annotate(100, 200, Pasted(1, 40001), {kCanvasReach + 1, 20});
          }},
     };
     for (const LimitRow& row : rows) {
@@ -163,6 +197,85 @@ TEST_F(LabSceneLimits, DragsThatLayWiresAnewKeepWithinThePoints) {
         const std::string text = SerialiseExperiment(Editor::Lab);
         EXPECT_TRUE(SameText(SavedAndReopened(Editor::Lab), text));
     }
+}
+
+// No handler takes a part, a multimeter's probe, a pen point or an arrow beyond the reach, or an
+// arrow or a font beyond its size: they are placed and drawn on the canvas, the drags stop at the
+// reach and the boxes offer smaller sizes. A lab holding one is set up as no handler makes it
+// (its history started with it, which refuses nothing); the next step is refused whole, naming
+// the rule, and the lab and its history stay as they were.
+TEST_F(LabSceneLimits, AStepOnALabBeyondARuleOfItsRecordsIsRefused) {
+    const struct {
+        const char* what;
+        SceneLimit limit;
+        std::function<void()> setUp;
+    } rows[] = {
+        {"a part", SceneLimit::Reach, [] { LabScene.components[Place("电阻", 0, 0)].y = -kCanvasReach - 1; }},
+        {"a multimeter's probe", SceneLimit::Reach,
+         [] { LabScene.components[Place("多用表", 0, 0)].aux3 = kCanvasReach + 1; }},
+        {"a pen point", SceneLimit::Reach,
+         [] {
+             PenDrawing d;
+             d.strokes.Append(PenStroke{{{10, 10}, {10, kCanvasReach + 1}}, 0, 3});
+             LabScene.penDrawings.Append(d);
+         }},
+        {"an arrow's end", SceneLimit::Reach,
+         [] { LabScene.arrows.Append(Arrow{.shaftWidth = 3, .dx = 2 * kCanvasReach + 1}); }},
+        {"an arrow's head", SceneLimit::Sizes,
+         [] { LabScene.arrows.Append(Arrow{.headLength = kMostArrowSize + 1, .dx = 50}); }},
+        {"an annotation's font", SceneLimit::Sizes,
+         [] {
+             Annotation a;
+             a.width = 30;
+             a.height = 20;
+             a.text = "注";
+             a.font.size = kMostFontSize + 1;
+             LabScene.annotations.Append(a);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        LabScene = Scene{};
+        LabKindSerials.Fill(0);
+        ResetLabEditorState();
+        row.setUp();
+        RestoreDerivedState(Editor::Lab);
+        LabEditor().RestartHistory();
+        ASSERT_EQ(LabUndoStack.Count(), 1);
+        const std::string before = SerialiseExperiment(Editor::Lab);
+        rec.prompt.clear();
+
+        Use("电阻");
+        Press(300, 300);
+        EXPECT_TRUE(SameText(SerialiseExperiment(Editor::Lab), before));
+        EXPECT_EQ(LabUndoStack.Count(), 1);
+        EXPECT_EQ(rec.prompt, SceneLimitPrompt(row.limit));
+    }
+}
+
+// A step refused after a change the history does not record (the rheostat's wheel) goes back to
+// the lab as the wheel left it, not to the history's top; the change is still one to save.
+TEST_F(LabSceneLimits, ARefusedStepKeepsAChangeWithoutASnapshot) {
+    const int rheostat = Place("变阻器", 400, 300);
+    LabScene.components[rheostat].setting = 50;
+    FillArrows(LabScene, kMostDrawnItems);
+    LabEditor().RestartHistory();
+    LabEditor().MarkSceneKept();
+    Use("");
+    Move(505, 310);  // over the contact's knob
+    OnLabCanvasWheel(3);
+    ASSERT_EQ(LabScene.components[rheostat].setting, 47);
+    const std::string turned = SerialiseExperiment(Editor::Lab);
+    rec.prompt.clear();
+
+    Use("箭头");
+    Press(100, 100);
+    Move(200, 150);
+    Release(200, 150);
+    EXPECT_TRUE(SameText(SerialiseExperiment(Editor::Lab), turned));
+    EXPECT_EQ(LabUndoStack.Count(), 1);
+    EXPECT_EQ(rec.prompt, SceneLimitPrompt(SceneLimit::DrawnItems));
+    EXPECT_TRUE(LabEditor().SceneChangedSinceKept());
 }
 
 }  // namespace

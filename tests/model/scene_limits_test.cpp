@@ -74,7 +74,8 @@ struct LimitCase {
 };
 
 // Each limit at its value reads; one beyond it refuses the whole text with the limit named, and a
-// target that held a scene before holds it still.
+// target that held a scene before holds it still. The editors' check of a whole scene finds the
+// same limit in what the text holds.
 TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
     const int64_t reach = kCanvasReach, grid = kGridReach;
     const std::string manyWires = Records(kMostWires, [](int64_t i) { return BoardWire(i, "0,0;1,0"); });
@@ -182,6 +183,7 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
             EXPECT_EQ(r.status, ParseStatus::Complete) << r.reason;
             // The editors count what was read as the reader did: within every limit.
             EXPECT_EQ(LimitPassed(UsageOf(target)), SceneLimit::None);
+            EXPECT_EQ(SceneLimitOf(target, c.mode), SceneLimit::None);
             continue;
         }
         EXPECT_EQ(r.status, ParseStatus::Rejected);
@@ -192,6 +194,7 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
         // The program's own text (an undo snapshot) is read as it stands.
         Scene own;
         EXPECT_EQ(ParseSceneText(c.text, c.mode, own).status, ParseStatus::Complete);
+        EXPECT_EQ(SceneLimitOf(own, c.mode), c.limit);
     }
 }
 

@@ -102,6 +102,19 @@ TEST_F(PictureExport, GifKeepsFewColoursExactAndQuantisesMany) {
     for (int shift : {0, 8, 16}) EXPECT_NEAR((got >> shift) & 0xFF, (want >> shift) & 0xFF, 24) << shift;
 }
 
+// Neither format can hold a side beyond 65,535 pixels: such a picture is a failed save, never a file
+// whose sides were cut short.
+TEST_F(PictureExport, JpegAndGifRefuseASideTheirFormatCannotHold) {
+    Canvas wide(70000, 2), tall(2, 70000);
+    for (Canvas* c : {&wide, &tall}) {
+        EXPECT_EQ(SaveCanvasAsJpeg(*c, Path("w.jpg"), 80), 0);
+        EXPECT_EQ(SaveCanvasAsGif(*c, Path("w.gif")), 0);
+        EXPECT_EQ(SaveCanvasAsBmp(*c, Path("w.bmp")), 1);
+        std::filesystem::remove(Path("w.bmp"));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
 TEST_F(PictureExport, UnwritablePathReportsFailureAndLeavesNoFile) {
     Canvas c(10, 10);
     const std::string bad = Path("no-such-folder/x.bmp");

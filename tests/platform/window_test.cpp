@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -569,6 +570,33 @@ TEST_F(WindowTest, ACommandsDialogsOpenOverItsWindow) {
     scripted.dialogs.owners.clear();
     ShowMessage("提示", "无");
     EXPECT_EQ(scripted.dialogs.owners, std::vector<std::string>{"SampleWindow"});
+}
+
+// A text box pastes data that holds text, and nothing of data without any format, as X hands a
+// paste when no program owns the clipboard (a box of several lines would end the program on it).
+TEST_F(WindowTest, ATextBoxPastesOnlyDataThatHoldsText) {
+    WindowForm f;
+    f.name = "PasteWindow";
+    f.w = 300;
+    f.h = 120;
+    f.controls = {
+        {"单行编辑框", ControlEdit, 10, 10, 120, 20},
+        {"多行编辑框", ControlEdit, 10, 40, 120, 60, "", "multiline"},
+        {"富文本编辑框", ControlRichEdit, 140, 40, 120, 60},
+    };
+    Window* w = CreateFormWindow(f);
+    w->Show();
+    ProcessEvents();
+    for (const char* name : {"单行编辑框", "多行编辑框", "富文本编辑框"}) {
+        SCOPED_TRACE(name);
+        Control& box = w->Get(name);
+        box.SetText("abc");
+        box.SelectText(3, 0);
+        box.PasteForTests(std::nullopt);
+        EXPECT_EQ(box.Text(), "abc");
+        box.PasteForTests("de");
+        EXPECT_EQ(box.Text(), "abcde");
+    }
 }
 
 // A decimal box shows what it takes and nothing else: a key it refuses (an exponent's letter, a

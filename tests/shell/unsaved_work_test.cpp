@@ -16,10 +16,13 @@
 #include "board/board_window_controls.h"
 #include "house/house_editor.h"
 #include "house/house_window.h"
+#include "labedit/body_boxes.h"
 #include "labedit/lab_tools.h"
 #include "labedit/select_tool.h"
 #include "labedit/sliders.h"
 #include "labview/animation.h"
+#include "labview/dial_window.h"
+#include "labview/lab_controls.h"
 #include "labview/multimeter_window.h"
 #include "labview/resistance_box_window.h"
 #include "model/catalogue.h"
@@ -317,23 +320,36 @@ void AddPart(Editor editor, int x) {
 }
 
 // What a running lab advances by itself (the flask warms, the clock runs) changes nothing the user
-// would lose; what the user does changes it, also a step that takes no undo snapshot.
+// would lose; what the user does changes it, every step that takes no undo snapshot as well.
 TEST_F(UnsavedWorkTest, OnlyWhatTheUserDoesChangesARunningLab) {
-    // The showcase bench, whose flask is powered, as a file opened from the command line.
+    // The showcase bench, whose flask is powered, as a file opened from the command line. Its
+    // galvanometer keeps a zero error and its switch a values box left off, as a file may hold them.
     std::string text, why;
     ASSERT_EQ(ReadSceneTextFile(QUORVANE_SOURCE_DIR "/tests/labview/data/showcase.lab.txt", text, why), 1)
         << why;
     ParseExperiment(text, Editor::Lab);
-    const std::string showcase = Path("showcase.aie");
-    dialogs.dialogs.fileAnswers.push_back({false, showcase});
-    ASSERT_EQ(SaveExperimentFile(Editor::Lab), 1);
     auto index = [](const char* name) {
         for (int i = 1; i <= LabScene.components.Count(); ++i)
             if (LabScene.components[i].name == name) return i;
         return 0;
     };
+    auto part = [&](const char* name) -> Component& { return LabScene.components[index(name)]; };
+    part("理想电流计1").voltage = 231.4;
+    part("开关1").hideValues = 1;
+    const std::string showcase = Path("showcase.aie");
+    dialogs.dialogs.fileAnswers.push_back({false, showcase});
+    ASSERT_EQ(SaveExperimentFile(Editor::Lab), 1);
     auto run = [](int ticks) {
         for (int i = 0; i < ticks; ++i) OnAnimationTick();
+    };
+    auto click = [](Point p) {
+        OnLabCanvasLeftPressed(p.x, p.y, 0);
+        OnLabCanvasLeftReleased(p.x, p.y, 0);
+    };
+    auto doubleClickValuesBox = [&](const char* name) {
+        SelectLabComponent(LabEditor(), index(name));
+        C(std::string(lab_controls::kValuesCheckBox) + lab_controls::kSmall)
+            .SimulateMouse(Control::SimDoubleClick, 2, 2);
     };
 
     const struct {
@@ -349,6 +365,7 @@ TEST_F(UnsavedWorkTest, OnlyWhatTheUserDoesChangesARunningLab) {
              Press(LabButtonUndo);
          },
          false},
+        // Each step below takes no undo snapshot.
         {"the rheostat turned with the wheel",
          [&] {
              const int rheostat = index("变阻器1");
@@ -370,34 +387,111 @@ TEST_F(UnsavedWorkTest, OnlyWhatTheUserDoesChangesARunningLab) {
              ResistanceBoxName = "电阻箱1";
              OpenResistanceBoxWindow();
              OnResistanceBoxCanvasLeftPressed(30, 80);
-             ASSERT_NE(LabScene.components[index("电阻箱1")].resistance, 3000);
+             ASSERT_NE(part("电阻箱1").resistance, 3000);
          },
          true},
         {"the multimeter's selector",
          [&] {
              OpenMultimeterWindow();
              OnMultimeterCanvasLeftPressed(190, 300);
-             ASSERT_EQ(LabScene.components[index("多用表1")].setting, 1);
+             ASSERT_EQ(part("多用表1").setting, 1);
+         },
+         true},
+        {"the multimeter's zero knob",
+         [&] {
+             OpenMultimeterWindow();
+             OnMultimeterCanvasLeftPressed(330, 290);
+             ASSERT_EQ(part("多用表1").direction, 5);
+         },
+         true},
+        {"the zero knob of a dial window",
+         [&] {
+             LabWindow()->TriggerMenuItem("需手动调零");
+             DialMeterName1 = "理想电流计1";
+             OpenDialWindow(1);
+             FindWindow(DialWindowName(1))->Get("放大表盘画板").SimulateMouse(Control::SimPress, 240, 280);
+             ASSERT_NEAR(part("理想电流计1").voltage, 232.0, 1e-9);
+         },
+         true},
+        {"the meters zeroed by the menu",
+         [&] {
+             LabWindow()->TriggerMenuItem("已调零免操作");
+             ASSERT_EQ(part("理想电流计1").voltage, 230.8);
+         },
+         true},
+        {"the flask's thermometer",
+         [&] {
+             // A right click on it shows the magnified thermometer.
+             ChooseTool(LabEditor(), ToolId::Select);
+             const int flask = index("电热烧瓶1");
+             const Component& f = LabScene.components[flask];
+             for (int y = f.y; y < f.y + 200; ++y)
+                 for (int x = f.x; x < f.x + 200; ++x)
+                     if (IsPointOnLabComponent(flask, x, y)) {
+                         OnLabCanvasRightPressed(x, y, 0);
+                         OnLabCanvasRightReleased(x, y, 0);
+                         ASSERT_EQ(f.direction, 1);
+                         return;
+                     }
+             FAIL() << "no point on the flask";
+         },
+         true},
+        {"the contact nudged on the panel",
+         [&] {
+             SelectLabComponent(LabEditor(), index("变阻器1"));
+             C(lab_controls::kSmallPlusLabel).SimulateMouse(Control::SimPress, 2, 2);
+             ASSERT_EQ(part("变阻器1").setting, 5);
          },
          true},
         {"the values hidden",
          [&] {
-             SelectLabComponent(LabEditor(), index("变阻器1"));
-             ToggleValuesHidden();
+             doubleClickValuesBox("变阻器1");
+             ASSERT_EQ(part("变阻器1").hideValues, 1);
+         },
+         true},
+        {"the values box of a switch, left off in the file",
+         [&] {
+             doubleClickValuesBox("开关1");
+             ASSERT_EQ(part("开关1").hideValues, 0);
+         },
+         true},
+        {"the probes put together",
+         [&] {
+             ChooseTool(LabEditor(), ToolId::Select);
+             const Component& m = part("多用表1");
+             const Point otherTip{m.aux3, m.aux4};
+             click({m.aux1 + 40, m.aux2 - 40});  // the pen of the "∧" probe picks it up
+             click(otherTip);
+             ASSERT_EQ((Point{m.aux1, m.aux2}), otherTip);
+             ASSERT_EQ(LabScene.wires.Last().endA, "多用表1∧");
+             ASSERT_EQ(LabScene.wires.Last().endB, "多用表1∨");
          },
          true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Restart(showcase);
-        const double opened = LabScene.components[index("电热烧瓶1")].extra;
+        const double opened = part("电热烧瓶1").extra;
         run(50);
         c.act();
         run(50);
-        ASSERT_GT(LabScene.components[index("电热烧瓶1")].extra, opened);
-        dialogs.dialogs.messageAnswers.push_back(AnswerCancel);
+        ASSERT_GT(part("电热烧瓶1").extra, opened);
+        const auto& messages = dialogs.dialogs.messages;
+        if (!c.asks) {
+            Press(LabButtonNew);
+            EXPECT_TRUE(messages.empty());
+            continue;
+        }
+        // 开始, 打开 and closing each ask; 取消 keeps the lab for the next.
+        const std::string before = SerialiseExperiment(Editor::Lab);
+        dialogs.dialogs.messageAnswers = {AnswerCancel, AnswerCancel, AnswerCancel};
         Press(LabButtonNew);
-        EXPECT_EQ(dialogs.dialogs.messages.size(), c.asks ? 1u : 0u);
+        Press(LabButtonOpen);
+        LabWindow()->RequestClose();
+        ASSERT_EQ(messages.size(), 3u);
+        for (const MessageRequest& m : messages) EXPECT_EQ(m.text, "实验已被修改，是否保存？");
+        EXPECT_EQ(SerialiseExperiment(Editor::Lab), before);
+        EXPECT_TRUE(ends.empty());
     }
 }
 

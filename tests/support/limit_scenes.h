@@ -90,6 +90,13 @@ inline void FillText(Scene& scene, int64_t bytes) {
     }
 }
 
+// A pasted text of `lines` lines of `width` characters.
+inline std::string Pasted(int lines, int width) {
+    std::string line(static_cast<size_t>(width), 'a'), text = line;
+    for (int i = 2; i <= lines; ++i) text += "\r\n" + line;
+    return text;
+}
+
 // Whether two scene texts are the same; where not, the first line that differs, cut short.
 inline ::testing::AssertionResult SameText(const std::string& is, const std::string& was) {
     if (is == was) return ::testing::AssertionSuccess();

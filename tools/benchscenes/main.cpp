@@ -2,9 +2,10 @@
 // (bench/crowded_scenes.h) as a plain scene text, for the --time probes: TILES (1 to 100) tiles of
 // the form's 18 x 14 grid side by side, the window showing the last. A household is analysed
 // once before it is written: it must light every lamp without a short, or nothing is written.
-// benchscenes lab-parallel|lab-chain|lab-ladder PARTS OUT: writes a lab of one power supply and
-// PARTS resistors (1 to 9,999) of the diagram benchmarks (bench/diagram_labs.h): each wired to
-// the supply's two posts, in one series chain, or as a ladder.
+// benchscenes lab-parallel|lab-chain|lab-ladder|lab-grid PARTS OUT: writes a lab of one power
+// supply and PARTS resistors (1 to 9,999) of the diagram benchmarks (bench/diagram_labs.h): each
+// wired to the supply's two posts, in one series chain, as a ladder, or as a square of parallel
+// chains (the largest square of at most PARTS).
 // Exit 0; exit 1 with a message on stderr.
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,7 @@ namespace {
 int Usage() {
     std::fputs(
         "usage: benchscenes house|board TILES OUT\n"
-        "       benchscenes lab-parallel|lab-chain|lab-ladder PARTS OUT\n",
+        "       benchscenes lab-parallel|lab-chain|lab-ladder|lab-grid PARTS OUT\n",
         stderr);
     return 1;
 }
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     if (lab) {
         using enum diagram_labs::Shape;
         const std::pair<const char*, diagram_labs::Shape> shapes[] = {
-            {"lab-parallel", kParallel}, {"lab-chain", kChain}, {"lab-ladder", kLadder}};
+            {"lab-parallel", kParallel}, {"lab-chain", kChain}, {"lab-ladder", kLadder}, {"lab-grid", kGrid}};
         for (const auto& [word, shape] : shapes)
             if (what == word)
                 text = diagram_labs::LabSceneText(diagram_labs::ShapeLab(shape, static_cast<int>(count)));

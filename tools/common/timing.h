@@ -33,7 +33,6 @@ inline double QuantileOfSorted(const std::vector<double>& sorted, double q) {
     return sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * static_cast<double>(sorted.size())))];
 }
 
-// Calls `call` once, then `calls` times timed; `before`, run ahead of each timed call, is not timed.
 // One call's wall and processor time, in microseconds.
 template <typename Call>
 std::pair<double, double> TimeOneCall(Call& call) {
@@ -45,6 +44,7 @@ std::pair<double, double> TimeOneCall(Call& call) {
             static_cast<double>(std::clock() - cpu) * 1e6 / CLOCKS_PER_SEC};
 }
 
+// Calls `call` once, then `calls` times timed; `before`, run ahead of each timed call, is not timed.
 template <typename Call, typename Before>
 CallTimes TimeWarmCalls(long calls, Call call, Before before) {
     CallTimes t;

@@ -1,10 +1,6 @@
 #include "diagram/render/draw_element.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
-#include <unordered_map>
-#include <vector>
 
 #include "analysis/terminal_names.h"
 #include "diagram/render/arrangement.h"
@@ -16,7 +12,7 @@ namespace {
 
 constexpr int32_t kGrey = 0x00C0C0C0;
 
-// Nested records only name earlier ones; a damaged table that loops is cut off here.
+// How deep the drawing is; a table that loops is cut off at kDeepestDiagramNesting.
 int g_depth = 0;
 
 void WirePen() {
@@ -158,34 +154,6 @@ void DrawRealPart(const std::string& element, AttachList& attach, const List<Com
 }
 
 }  // namespace
-
-int DeepestDiagramNesting(const List<std::string>& elements, const PseudoComponentTable& table) {
-    constexpr int kEndless = std::numeric_limits<int>::max();
-    // Records are found by name, the first of a name as FindDiagramRecord finds it; a record is as
-    // deep as its deepest member record and one more, worked out in table order, since a record
-    // names only earlier ones (one that names itself or a later one nests without end).
-    std::unordered_map<std::string, int> numbers;
-    for (int i = 1; i <= table.Count(); ++i) numbers.try_emplace(table[i].name, i);
-    auto recordOf = [&numbers](const std::string& element) {
-        const auto at = numbers.find(ComponentOfTerminal(element));
-        return at == numbers.end() ? 0 : at->second;
-    };
-    std::vector<int> depth(static_cast<size_t>(table.Count()) + 1, 0);
-    for (int i = 1; i <= table.Count(); ++i) {
-        int deepest = 0;
-        for (const std::string& member : table[i].members) {
-            const int j = recordOf(member);
-            if (j == 0) continue;
-            deepest = std::max(deepest, j < i ? depth[static_cast<size_t>(j)] : kEndless);
-        }
-        depth[static_cast<size_t>(i)] = deepest == kEndless ? kEndless : deepest + 1;
-    }
-    int deepest = 0;
-    for (const std::string& element : elements)
-        if (const int i = recordOf(element); i != 0)
-            deepest = std::max(deepest, depth[static_cast<size_t>(i)]);
-    return deepest;
-}
 
 const PseudoComponent* FindDiagramRecord(const std::string& element, const PseudoComponentTable& table) {
     const std::string owner = ComponentOfTerminal(element);

@@ -18,13 +18,13 @@ void DrawDiagramElement(const std::string& element, AttachList& attach, const Li
                         const PseudoComponentTable& table, int x, int y, double w, double h,
                         int numberStyle = 0, int stubDirection = 0, const std::string& sideText = {});
 
-// How many records deep a drawing nests at most: each level is one more call on the stack, so a
-// deeper drawing is not drawn below that level.
+// Where the drawing stops going deeper: only a table whose records name each other in a loop,
+// which no generation makes, reaches it. A diagram nests far less deep: every record is at least a
+// cell wider or taller than each of its members (the record of a shorted element only a quarter
+// cell wider, and it leaves one pole, which no such record takes again), so a record nested n deep
+// is at least n cells wide and tall together, and the largest diagram (kLargestDiagramPixels) holds
+// none nested more than some 875 deep.
 inline constexpr int kDeepestDiagramNesting = 1000;
-
-// How many records deep the drawing of the elements goes, the elements themselves counted (0 for
-// real parts only); a damaged table whose records nest without end gives the largest int.
-int DeepestDiagramNesting(const List<std::string>& elements, const PseudoComponentTable& table);
 
 // The record `element` is a terminal of, or nullptr for a real part.
 const PseudoComponent* FindDiagramRecord(const std::string& element, const PseudoComponentTable& table);

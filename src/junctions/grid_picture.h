@@ -1,0 +1,86 @@
+#pragma once
+// A grid editor's picture while the select tool drags an item: the scene drawn without what the
+// drag shows over it (the dragged layer), kept at the canvas's device pixels, with what that
+// picture was drawn from. A redraw that finds the rest of the scene as it was composes the layer
+// over the kept picture in the boxes it left and now covers, and only those repaint; any other
+// redraw draws the whole scene and keeps it anew. Both grid editors' redraws use it; the kept
+// picture lives in their context and is let go at the first redraw after the drag.
+#include <array>
+#include <cstdint>
+
+#include "junctions/connection_lists.h"
+#include "labview/drawn_item_reach.h"
+#include "model/editor_state.h"
+#include "model/grid_state.h"
+#include "model/records.h"
+#include "platform/kept_picture.h"
+
+// How a grid editor draws the items of a dragged layer: its annotations' and parts' writers, and
+// how far a part's drawing reaches around its corner (as its redraw's culling counts it).
+struct GridLayerLooks {
+    const Scene& scene;
+    const GridGestureState& gesture;
+    GridGeometry grid;
+    void (*annotation)(platform::Canvas& canvas, const Annotation& a, int x, int y);
+    void (*component)(platform::Canvas& canvas, int index, int x, int y);
+    int64_t partBefore, partAfter, labelPixelsPerByte;
+};
+
+// Everything a grid editor's picture is drawn from besides the canvas's size and ratio.
+struct GridPictureInputs {
+    const Scene& scene;
+    const GridGestureState& gesture;
+    const ToolSettings& tools;
+    // The view's display switches (grid, names, marks) and the state outside the scene its items
+    // are drawn in (the household's short circuit); 0 where the editor has none.
+    std::array<int, 4> switches;
+    const FontRecord& labelFont;
+    DraggedLayer layer;
+    const GridLayerLooks& looks;
+};
+
+class GridDragPicture {
+  public:
+    // The step of a drag when nothing but the dragged layer changed since the picture was kept:
+    // the layer composed where it was and where it is. False when the whole scene must be drawn.
+    bool Compose(platform::Canvas& canvas, const GridPictureInputs& now);
+    // After a whole drawing of the scene without the layer: keeps it, then draws the layer.
+    void KeepAndDraw(platform::Canvas& canvas, const GridPictureInputs& now);
+    // No drag: the kept picture and its sources go.
+    void Release();
+    bool Held() const { return picture_.Held(); }
+
+  private:
+    struct Sources {
+        List<Component> components;
+        List<Wire> wires;
+        List<Junction> junctions;
+        List<Annotation> annotations;
+        List<Arrow> arrows;
+        List<PenDrawing> drawingsBelow;  // those before a dragged drawing; all of them otherwise
+        Wire wireDraft;
+        int strokeInProgress = 0;
+        PenStroke strokeDraft;
+        int arrowInProgress = 0;
+        Point arrowStart, arrowEnd, panOffset;
+        int arrowKind = 0, colour = 0, arrowHeadLength = 0, arrowShaftWidth = 0;
+        std::array<int, 4> switches{};
+        FontRecord labelFont;
+        DraggedLayer layer;
+    };
+    bool Same(const GridPictureInputs& now) const;
+    void Take(const GridPictureInputs& now);
+    platform::KeptPicture picture_;
+    Sources sources_;
+};
+
+// What the gesture shows as its dragged layer: the arrow, annotation or part (`component`, the one
+// the press grabbed) once moved, or the pen drawing once moved with those after it.
+DraggedLayer GridDraggedNow(const Scene& scene, const GridGestureState& gesture, int component);
+// The layer with everything it draws shifted by (dx, dy), the canvas set up as for every layer.
+void DrawGridDraggedLayer(platform::Canvas& canvas, const GridLayerLooks& looks, const DraggedLayer& d,
+                          int dx, int dy);
+// Every pixel the layer may touch where it lies now; of a drawing's layer only the dragged drawing
+// moves.
+platform::CanvasBox GridDraggedLayerReach(platform::Canvas& canvas, const GridLayerLooks& looks,
+                                          const DraggedLayer& d);

@@ -1,0 +1,37 @@
+#pragma once
+// Where the drawings of the items every editor shares may put pixels, in canvas pixels: an
+// annotation written with its first line at a corner, an arrow from its start, a pen drawing with
+// its strokes shifted. The drags that draw only what moves take these as the boxes they draw
+// again, so each holds every pixel with room to spare (a slanted or bold glyph's overhang, a pen's
+// round ends).
+#include <cstdint>
+#include <string>
+
+#include "model/records.h"
+#include "platform/canvas.h"
+
+// An annotation in its own font, its first line's cell at (x, y). Measured on `canvas`, whose
+// font it sets.
+platform::CanvasBox AnnotationReach(platform::Canvas& canvas, const Annotation& a, int64_t x, int64_t y);
+// An arrow from (x, y) to (x + dx, y + dy) with its head and shaft.
+platform::CanvasBox ArrowReach(const Arrow& a, int64_t x, int64_t y);
+// Every stroke of a pen drawing, its points shifted by (dx, dy).
+platform::CanvasBox PenDrawingReach(const PenDrawing& d, int64_t dx, int64_t dy);
+// What is drawn around a corner at (x, y), reaching `before` pixels up and left of it and `after`
+// right and down, with a label of at most `pixelsPerByte` per GBK byte of `label` to the right (as
+// PlacedOffCanvas counts it).
+platform::CanvasBox PlacedReach(int64_t x, int64_t y, int64_t before, int64_t after, const std::string& label,
+                                int64_t pixelsPerByte);
+
+// What a drag of the select tool shows over everything else at its own place: one arrow,
+// annotation or part, or a pen drawing with the drawings after it in the list, which lie over it.
+// 1-based; at most one set. Each editor's redraw leaves it out of its passes and draws it last.
+struct DraggedLayer {
+    int arrow = 0, annotation = 0, component = 0, drawing = 0;
+    bool Any() const { return arrow != 0 || annotation != 0 || component != 0 || drawing != 0; }
+    bool operator==(const DraggedLayer&) const = default;
+};
+
+// The canvas's pen, brush, text colour and font as a dragged layer is drawn with them, on the
+// whole canvas and on a kept picture's part alike.
+void SetUpDraggedLayer(platform::Canvas& canvas, const FontRecord& labelFont);

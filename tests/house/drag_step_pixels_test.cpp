@@ -1,0 +1,319 @@
+// The steps of a drag of the select tool in the three editors (an annotation, an arrow, a pen
+// drawing, a grid editor's part), driven through their canvas handlers at pixel ratios 1, 1.5
+// and 2: each step after the first composes the dragged layer over the kept picture of the rest,
+// clearing nothing, and shows the device pixels a whole redraw of the same scene shows; whatever
+// else changes on the way (the scene, the view, the canvas's size or ratio, another drawing) is
+// shown as a whole redraw shows it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analysis/flask_heating.h"
+#include "board/board_editor.h"
+#include "board/board_tools.h"
+#include "board/board_view.h"
+#include "board/board_window.h"
+#include "house/analysis/house_analysis.h"
+#include "house/house_editor.h"
+#include "house/house_tools.h"
+#include "house/house_view.h"
+#include "house/house_window.h"
+#include "junctions/grid_editor.h"
+#include "labedit/lab_editor.h"
+#include "labedit/lab_tools.h"
+#include "labview/display_settings.h"
+#include "labview/lab_port.h"
+#include "labview/lab_view_state.h"
+#include "labview/redraw.h"
+#include "model/editor_port.h"
+#include "model/scene.h"
+#include "model/undo.h"
+#include "support/device_pixels.h"
+#include "support/drawing_log.h"
+#include "three_editors_fixture.h"
+
+namespace {
+
+constexpr int kWidth = 621, kHeight = 502;
+constexpr int32_t kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00A000;
+
+// One editor as the test drives it: its scene, canvas handlers and canvases, where its stored
+// items are measured from, its redraw, and how its kept picture is let go.
+struct Face {
+    const char* name;
+    Scene* scene;
+    void (*press)(int x, int y, int keys);
+    void (*move)(int x, int y, int keys);
+    void (*release)(int x, int y, int keys);
+    void (*attach)(platform::Canvas* back, platform::Canvas* front);
+    void (*redraw)();
+    void (*forget)();
+    GridGeometry (*grid)();
+    bool parts;  // its part's drag shows the part over everything else
+};
+
+const Face kBoard{"board",
+                  &BoardScene,
+                  OnBoardCanvasLeftPressed,
+                  OnBoardCanvasMouseMoved,
+                  OnBoardCanvasLeftReleased,
+                  [](platform::Canvas* back, platform::Canvas* front) {
+                      BoardView().backCanvas = back;
+                      BoardView().frontCanvas = front;
+                  },
+                  RedrawBoardWindow,
+                  [] { GridDragPictureOf(BoardEditor()).Release(); },
+                  BoardGridNow,
+                  true};
+const Face kHouse{"household",
+                  &HouseScene,
+                  OnHouseCanvasLeftPressed,
+                  OnHouseCanvasMouseMoved,
+                  OnHouseCanvasLeftReleased,
+                  [](platform::Canvas* back, platform::Canvas* front) {
+                      HouseView().backCanvas = back;
+                      HouseView().frontCanvas = front;
+                  },
+                  RedrawHouseWindow,
+                  [] { GridDragPictureOf(HouseEditor()).Release(); },
+                  HouseGrid,
+                  true};
+// The lab keeps its items in the canvas's own pixels; a part's drag there redraws what the part
+// and its wires change, under the drawn items.
+const Face kLab{"lab",
+                &LabScene,
+                OnLabCanvasLeftPressed,
+                OnLabCanvasMouseMoved,
+                OnLabCanvasLeftReleased,
+                [](platform::Canvas* back, platform::Canvas* front) {
+                    LabBackCanvas = back;
+                    LabFrontCanvas = front;
+                },
+                [] { RedrawLabWindow(); },
+                ForgetLabDrawing,
+                [] { return GridGeometry{}; },
+                false};
+
+enum class Kind { Annotation, Arrow, PenDrawing, Part };
+
+class DragStepPixels : public ::testing::Test {
+  protected:
+    platform::Canvas back{kWidth, kHeight}, front{kWidth, kHeight};
+    DrawingLog drawn;
+
+    void SetUp() override { Reset(); }
+    void TearDown() override {
+        back.SetRecorder(nullptr);
+        for (const Face* f : {&kBoard, &kHouse, &kLab}) f->attach(nullptr, nullptr);
+        Reset();
+    }
+    static void Reset() {
+        ResetThreeEditors();
+        ForgetLabDrawing();
+        TheLabPort.redrawLab = RedrawLabWindow;
+        ConnectHouseRedraw();  // a household's drop analyses, which redraws
+        LabelFont = FontRecord{};
+        ShowClock = LabPowered = 0;
+        FlaskHeatingTimeMs = 0;
+    }
+
+    // Both canvases at the ratio, the editor drawing on them, and a scene whose items lie over and
+    // under one another: a part (in the grid editors) and a wire under two annotations, two arrows
+    // and two pen drawings, the second of each crossing the first one's way.
+    void SetUpScene(const Face& f, double ratio) {
+        for (platform::Canvas* c : {&back, &front}) {
+            c->Resize(kWidth, kHeight);
+            c->SetPixelRatio(ratio);
+        }
+        f.attach(&back, &front);
+        Scene& s = *f.scene;
+        if (f.parts) {
+            AddLampAndWire(s);
+        } else {
+            Wire w;
+            w.path = List<Point>{{240, 240}, {240, 360}, {330, 360}};
+            s.wires.Append(w);
+        }
+        Annotation slanted = Note(100, 100, kRed);
+        slanted.text += "ff";  // a slanted f reaches past its advance
+        slanted.font.face = "Arial";
+        slanted.font.italic = slanted.font.underline = 1;
+        s.annotations.Append(slanted);
+        s.annotations.Append(Note(300, 160, kBlue));
+        s.arrows.Append(Arrow{0, kGreen, 15, 6, 150, 300, 90, -40});
+        s.arrows.Append(Arrow{1, kBlue, 12, 3, 330, 230, -60, 50});
+        PenDrawing first, second;
+        first.strokes.Append(PenStroke{List<Point>{{120, 380}, {200, 420}, {260, 390}}, kRed, 5});
+        second.strokes.Append(PenStroke{List<Point>{{150, 330}, {250, 450}}, kBlue, 8});
+        s.penDrawings.Append(first);
+        s.penDrawings.Append(second);
+        f.redraw();
+    }
+
+    // Two lines: the blocks with a word, and low letters.
+    static Annotation Note(int left, int top, int32_t colour) {
+        Annotation a = BlockNote(left, top, colour);
+        a.text = "注释█A\r\nxy";
+        return a;
+    }
+
+    // Where a press takes the item of the kind.
+    static Point GrabPoint(const Face& f, Kind kind) {
+        const GridGeometry g = f.grid();
+        switch (kind) {
+            case Kind::Annotation:
+                return {g.left + 110, g.top + 110};
+            case Kind::Arrow:
+                return {g.left + 150 + 45, g.top + 300 - 20};
+            case Kind::PenDrawing:
+                return {g.left + 120, g.top + 380};
+            case Kind::Part:
+                break;
+        }
+        return {g.left + kGridCell * 4 + 30, g.top + kGridCell * 5 + 30};
+    }
+
+    // How far a drag takes the item of the kind over the later one of its kind (a part over the
+    // wire).
+    static Point OverALaterOne(Kind kind) {
+        switch (kind) {
+            case Kind::Annotation:
+                return {200, 60};
+            case Kind::Arrow:
+                return {110, -30};
+            case Kind::PenDrawing:
+                return {20, -30};
+            case Kind::Part:
+                break;
+        }
+        return {90, 60};
+    }
+
+    // The move to (x, y), with whether it drew on the canvas without clearing it first.
+    bool MoveComposes(const Face& f, int x, int y) {
+        drawn.log.clear();
+        back.SetRecorder(&drawn.log);
+        f.move(x, y, 0);
+        back.SetRecorder(nullptr);
+        return !drawn.log.empty() && drawn.Count("Clear(") == 0;
+    }
+
+    // What the window shows now, and what it shows after a whole redraw of the same scene (which
+    // keeps the picture anew for the next step).
+    void ExpectWholeRedrawsPixels(const Face& f) {
+        const DevicePixels shown = DevicePixelsOf(front);
+        f.forget();
+        f.redraw();
+        EXPECT_EQ(DifferingPixels(shown, DevicePixelsOf(front)), 0);
+    }
+};
+
+// The moves of each drag: small, over the other items, partly off each edge of the canvas, back.
+const Point kMoves[] = {{13, 7}, {40, -25}, {200, 60}, {203, 61}, {560, 330}, {-190, -140}, {1, 1}, {0, 0}};
+
+TEST_F(DragStepPixels, EveryStepShowsTheWholeRedrawsPixels) {
+    struct Case {
+        const Face* face;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {&kBoard, Kind::Annotation}, {&kBoard, Kind::Arrow},      {&kBoard, Kind::PenDrawing},
+        {&kBoard, Kind::Part},       {&kHouse, Kind::Annotation}, {&kHouse, Kind::Arrow},
+        {&kHouse, Kind::PenDrawing}, {&kHouse, Kind::Part},       {&kLab, Kind::Annotation},
+        {&kLab, Kind::Arrow},        {&kLab, Kind::PenDrawing}};
+    for (const double ratio : {1.0, 1.5, 2.0})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.face->name) + " kind " + std::to_string(static_cast<int>(c.kind)) +
+                         " ratio " + std::to_string(ratio));
+            Reset();
+            SetUpScene(*c.face, ratio);
+            const Point at = GrabPoint(*c.face, c.kind);
+            c.face->press(at.x, at.y, 0);
+            c.face->move(at.x + 5, at.y + 3, 0);  // the first step draws the whole scene and keeps it
+            for (const Point& d : kMoves) {
+                SCOPED_TRACE("move by " + std::to_string(d.x) + ", " + std::to_string(d.y));
+                EXPECT_TRUE(MoveComposes(*c.face, at.x + d.x, at.y + d.y));
+                ExpectWholeRedrawsPixels(*c.face);
+            }
+            // Dropped over a later item of its kind, it goes back under it.
+            const Point over = OverALaterOne(c.kind);
+            c.face->move(at.x + over.x, at.y + over.y, 0);
+            c.face->release(at.x + over.x, at.y + over.y, 0);
+            ExpectWholeRedrawsPixels(*c.face);
+        }
+}
+
+// A change between two steps that is not the drag's own is drawn: the step after it shows what a
+// whole redraw shows.
+TEST_F(DragStepPixels, WhatElseChangesDuringADragIsShown) {
+    struct Disturbance {
+        const char* what;
+        std::function<void(platform::Canvas& back, platform::Canvas& front, Scene& scene)> change;
+        bool grid;  // only where the editor is a grid editor
+        bool lab;   // only in the lab
+    };
+    const Disturbance disturbances[] = {
+        {"another annotation's text", [](auto&, auto&, Scene& s) { s.annotations[2].text = "改了"; }, false,
+         false},
+        {"another pen drawing's colour",
+         [](auto&, auto&, Scene& s) { s.penDrawings[2].strokes[1].colour = kGreen; }, false, false},
+        {"the labels' font", [](auto&, auto&, Scene&) { LabelFont.size = 20; }, false, false},
+        {"the canvas's size",
+         [](platform::Canvas& b, platform::Canvas& f, Scene&) {
+             b.Resize(kWidth + 40, kHeight + 20);
+             f.Resize(kWidth + 40, kHeight + 20);
+         },
+         false, false},
+        {"the pixel ratio",
+         [](platform::Canvas& b, platform::Canvas& f, Scene&) {
+             b.SetPixelRatio(1.5);
+             f.SetPixelRatio(1.5);
+         },
+         false, false},
+        {"another drawing on the canvas",
+         [](platform::Canvas& b, auto&, Scene&) { b.FillRect(0, 0, 300, 200, kGreen); }, false, false},
+        {"a part's label", [](auto&, auto&, Scene& s) { s.components[1].label = "灯"; }, true, false},
+        {"the grid shown", [](auto&, auto&, Scene&) { BoardView().gridShown = HouseView().gridShown = 1; },
+         true, false},
+        {"the powered clock's time",
+         [](auto&, auto&, Scene&) {
+             ShowClock = LabPowered = 1;
+             FlaskHeatingTimeMs += 61000;
+         },
+         false, true},
+    };
+    for (const Face* face : {&kBoard, &kHouse, &kLab})
+        for (const Disturbance& d : disturbances) {
+            if ((d.grid && !face->parts) || (d.lab && face->parts)) continue;
+            SCOPED_TRACE(std::string(face->name) + ": " + d.what);
+            Reset();
+            SetUpScene(*face, 1);
+            const Point at = GrabPoint(*face, Kind::Annotation);
+            face->press(at.x, at.y, 0);
+            face->move(at.x + 5, at.y + 3, 0);
+            EXPECT_TRUE(MoveComposes(*face, at.x + 200, at.y + 62));
+            d.change(back, front, *face->scene);
+            face->move(at.x + 190, at.y + 60, 0);
+            ExpectWholeRedrawsPixels(*face);
+        }
+}
+
+// The kept picture is one raster more only while a drag shows its layer: the release lets it go.
+TEST_F(DragStepPixels, TheReleaseLetsTheKeptPictureGo) {
+    for (const Face* face : {&kBoard, &kHouse}) {
+        SCOPED_TRACE(face->name);
+        Reset();
+        SetUpScene(*face, 2);
+        EditorContext& editor = face == &kBoard ? BoardEditor() : HouseEditor();
+        const Point at = GrabPoint(*face, Kind::Arrow);
+        face->press(at.x, at.y, 0);
+        face->move(at.x + 30, at.y, 0);
+        EXPECT_TRUE(GridDragPictureOf(editor).Held());
+        face->release(at.x + 30, at.y, 0);
+        EXPECT_FALSE(GridDragPictureOf(editor).Held());
+    }
+}
+
+}  // namespace

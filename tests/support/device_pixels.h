@@ -1,0 +1,40 @@
+#pragma once
+// A canvas's raster as it is, device pixel by device pixel: at a pixel ratio other than 1 the
+// canvas's own pixels (GetPixel) show only one of each ratio x ratio device pixels, and two
+// drawings that must agree must agree in all of them. For the test programs, which see the
+// platform's Qt side.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/qt_bridge.h"
+
+struct DevicePixels {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // row by row, 0x00RRGGBB
+    bool operator==(const DevicePixels&) const = default;
+};
+
+inline DevicePixels DevicePixelsOf(const platform::Canvas& canvas) {
+    const QImage& raster = platform::CanvasRaster(canvas);
+    DevicePixels d;
+    d.width = raster.width();
+    d.height = raster.height();
+    d.pixels.reserve(static_cast<size_t>(d.width) * static_cast<size_t>(d.height));
+    for (int y = 0; y < d.height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(raster.constScanLine(y));
+        for (int x = 0; x < d.width; ++x) d.pixels.push_back(row[x] & 0x00FFFFFFu);
+    }
+    return d;
+}
+
+// How many device pixels differ between two rasters of the same size (all of them when their
+// sizes differ).
+inline int64_t DifferingPixels(const DevicePixels& a, const DevicePixels& b) {
+    if (a.width != b.width || a.height != b.height)
+        return std::max<int64_t>(int64_t{a.width} * a.height, int64_t{b.width} * b.height);
+    int64_t n = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i] ? 1 : 0;
+    return n;
+}
