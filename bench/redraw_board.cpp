@@ -23,6 +23,7 @@
 #include "board/board_pictures.h"
 #include "board/board_tools.h"
 #include "board/board_view.h"
+#include "board/board_window.h"
 #include "crowded_scenes.h"
 #include "drawn_items.h"
 #include "junctions/glyph_table.h"
@@ -95,8 +96,8 @@ void BM_RedrawCrowdedBoard(benchmark::State& state) {
     BuildCrowdedBoard();
     ResetBoardEditorState();
     CanvasPair canvases;
-    RedrawBoard();  // decodes the pictures
-    for (auto _ : state) RedrawBoard();
+    RedrawBoardWindow();  // decodes the pictures
+    for (auto _ : state) RedrawBoardWindow();
     state.counters["components"] = BoardScene.components.Count();
 }
 BENCHMARK(BM_RedrawCrowdedBoard)->Unit(benchmark::kMicrosecond);
@@ -107,12 +108,12 @@ void BM_RedrawCrowdedBoardDraggingAComponent(benchmark::State& state) {
     BoardSelectedComponent = GridGestureOf(BoardEditor()).grabbedComponent = 20;
     GridGestureOf(BoardEditor()).componentMoved = 1;
     CanvasPair canvases;
-    RedrawBoard();
+    RedrawBoardWindow();
     int step = 0;
     for (auto _ : state) {
         GridGestureOf(BoardEditor()).dragPosition = {100 + step % 300, 100 + step % 200};
         ++step;
-        RedrawBoard();
+        RedrawBoardWindow();
     }
 }
 BENCHMARK(BM_RedrawCrowdedBoardDraggingAComponent)->Unit(benchmark::kMicrosecond);
@@ -122,12 +123,12 @@ void BM_RedrawCrowdedBoardPanned(benchmark::State& state) {
     ResetBoardEditorState();
     GridGestureOf(BoardEditor()).panning = 1;
     CanvasPair canvases;
-    RedrawBoard();
+    RedrawBoardWindow();
     int step = 0;
     for (auto _ : state) {
         GridGestureOf(BoardEditor()).panOffset = {step % 50, -(step % 30)};
         ++step;
-        RedrawBoard();
+        RedrawBoardWindow();
     }
 }
 BENCHMARK(BM_RedrawCrowdedBoardPanned)->Unit(benchmark::kMicrosecond);
@@ -146,7 +147,7 @@ struct SizedBoard {
         ResetBoardEditorState();
         BoardUndoStack.Clear();
         BoardSelectedComponent = 0;
-        RedrawBoard();
+        RedrawBoardWindow();
         tiles = size;
     }
 };
@@ -158,7 +159,7 @@ SizedBoard& Board() {
 
 void BM_RedrawBoardAtSize(benchmark::State& state) {
     Board().Use(state.range(0));
-    for (auto _ : state) RedrawBoard();
+    for (auto _ : state) RedrawBoardWindow();
     state.counters["components"] = BoardScene.components.Count();
 }
 
@@ -203,10 +204,10 @@ void BM_RedrawBoardLargestItems(benchmark::State& state) {
         AddLargestDrawnItems(BoardScene.annotations, BoardScene.penDrawings,
                              static_cast<LargestItems>(state.range(0)), kBoardFormWidth, kBoardFormHeight);
         ResetBoardEditorState();
-        RedrawBoard();
+        RedrawBoardWindow();
         built = state.range(0);
     }
-    for (auto _ : state) RedrawBoard();
+    for (auto _ : state) RedrawBoardWindow();
 }
 BENCHMARK(BM_RedrawBoardLargestItems)
     ->Arg(static_cast<int>(LargestItems::Annotations))

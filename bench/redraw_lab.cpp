@@ -114,7 +114,7 @@ void TimeRedraws(benchmark::State& state, platform::Canvas& back, platform::Canv
     LabFrontCanvas = &front;
     for (auto _ : state) {
         ForgetLabDrawing();  // the whole lab, as after an edit: a redraw with nothing changed draws nothing
-        RedrawLab(1);
+        RedrawLabWindow(1);
         benchmark::DoNotOptimize(front.GetPixel(600, 400));
     }
     state.counters["components"] = LabScene.components.Count();
@@ -143,7 +143,7 @@ void BM_RedrawLab(benchmark::State& state) {
         RunLabAnalysis();
         LabBackCanvas = &back;
         LabFrontCanvas = &front;
-        RedrawLab(1);
+        RedrawLabWindow(1);
         built = key;
     }
     TimeRedraws(state, back, front);
@@ -173,7 +173,7 @@ void BM_RedrawLabLargestItems(benchmark::State& state) {
         RunLabAnalysis();
         LabBackCanvas = &back;
         LabFrontCanvas = &front;
-        RedrawLab(1);
+        RedrawLabWindow(1);
         built = state.range(0);
     }
     TimeRedraws(state, back, front);
