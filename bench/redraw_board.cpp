@@ -23,6 +23,7 @@
 #include "board/board_pictures.h"
 #include "board/board_tools.h"
 #include "board/board_view.h"
+#include "board/board_window.h"
 #include "crowded_scenes.h"
 #include "drawn_items.h"
 #include "junctions/glyph_table.h"
@@ -96,8 +97,8 @@ void BM_RedrawCrowdedBoard(benchmark::State& state) {
     BuildCrowdedBoard();
     ResetBoardEditorState();
     CanvasPair canvases;
-    RedrawBoard();  // decodes the pictures
-    for (auto _ : state) RedrawBoard();
+    RedrawBoardWindow();  // decodes the pictures
+    for (auto _ : state) RedrawBoardWindow();
     state.counters["components"] = BoardScene.components.Count();
 }
 BENCHMARK(BM_RedrawCrowdedBoard)->Unit(benchmark::kMicrosecond);
@@ -108,12 +109,12 @@ void BM_RedrawCrowdedBoardDraggingAComponent(benchmark::State& state) {
     BoardSelectedComponent = GridGestureOf(BoardEditor()).grabbedComponent = 20;
     GridGestureOf(BoardEditor()).componentMoved = 1;
     CanvasPair canvases;
-    RedrawBoard();
+    RedrawBoardWindow();
     int step = 0;
     for (auto _ : state) {
         GridGestureOf(BoardEditor()).dragPosition = {100 + step % 300, 100 + step % 200};
         ++step;
-        RedrawBoard();
+        RedrawBoardWindow();
     }
 }
 BENCHMARK(BM_RedrawCrowdedBoardDraggingAComponent)->Unit(benchmark::kMicrosecond);
@@ -123,12 +124,12 @@ void BM_RedrawCrowdedBoardPanned(benchmark::State& state) {
     ResetBoardEditorState();
     GridGestureOf(BoardEditor()).panning = 1;
     CanvasPair canvases;
-    RedrawBoard();
+    RedrawBoardWindow();
     int step = 0;
     for (auto _ : state) {
         GridGestureOf(BoardEditor()).panOffset = {step % 50, -(step % 30)};
         ++step;
-        RedrawBoard();
+        RedrawBoardWindow();
     }
 }
 BENCHMARK(BM_RedrawCrowdedBoardPanned)->Unit(benchmark::kMicrosecond);
@@ -147,7 +148,7 @@ struct SizedBoard {
         ResetBoardEditorState();
         BoardUndoStack.Clear();
         BoardSelectedComponent = 0;
-        RedrawBoard();
+        RedrawBoardWindow();
         tiles = size;
     }
 };
@@ -159,7 +160,7 @@ SizedBoard& Board() {
 
 void BM_RedrawBoardAtSize(benchmark::State& state) {
     Board().Use(state.range(0));
-    for (auto _ : state) RedrawBoard();
+    for (auto _ : state) RedrawBoardWindow();
     state.counters["components"] = BoardScene.components.Count();
 }
 
@@ -206,7 +207,7 @@ void BM_RedrawBoardLargestItems(benchmark::State& state) {
                                  kBoardFormHeight);
             ResetBoardEditorState();
         },
-        [] { RedrawBoard(); });
+        [] { RedrawBoardWindow(); });
 }
 BENCHMARK(BM_RedrawBoardLargestItems)->Apply(LargestItemsCases);
 BENCHMARK(BM_BoardDragStep)->Apply(SizeSeries);

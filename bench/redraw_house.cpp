@@ -26,6 +26,7 @@
 #include "house/house_glyphs.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
+#include "house/house_window.h"
 #include "labview/pictures.h"
 #include "largest_items.h"
 #include "model/house_kinds.h"
@@ -115,8 +116,8 @@ void BM_RedrawCrowdedHousehold(benchmark::State& state) {
     BuildCrowdedHousehold();
     ResetHouseEditorState();
     CanvasPair canvases;
-    RedrawHouse();  // decodes the pictures
-    for (auto _ : state) RedrawHouse();
+    RedrawHouseWindow();  // decodes the pictures
+    for (auto _ : state) RedrawHouseWindow();
     state.counters["items"] = HouseScene.components.Count();
 }
 BENCHMARK(BM_RedrawCrowdedHousehold)->Unit(benchmark::kMicrosecond);
@@ -127,12 +128,12 @@ void BM_RedrawCrowdedHouseholdDraggingAnItem(benchmark::State& state) {
     HouseSelectedComponent = GridGestureOf(HouseEditor()).grabbedComponent = 12;
     GridGestureOf(HouseEditor()).componentMoved = 1;
     CanvasPair canvases;
-    RedrawHouse();
+    RedrawHouseWindow();
     int step = 0;
     for (auto _ : state) {
         GridGestureOf(HouseEditor()).dragPosition = {100 + step % 300, 100 + step % 200};
         ++step;
-        RedrawHouse();
+        RedrawHouseWindow();
     }
 }
 BENCHMARK(BM_RedrawCrowdedHouseholdDraggingAnItem)->Unit(benchmark::kMicrosecond);
@@ -142,13 +143,13 @@ void BM_RedrawCrowdedHouseholdSceneDragged(benchmark::State& state) {
     ResetHouseEditorState();
     GridGestureOf(HouseEditor()).panning = 1;
     CanvasPair canvases;
-    RedrawHouse();
+    RedrawHouseWindow();
     int step = 0;
     for (auto _ : state) {
         GridGestureOf(HouseEditor()).panOffset.x = step % 50;
         GridGestureOf(HouseEditor()).panOffset.y = -(step % 30);
         ++step;
-        RedrawHouse();
+        RedrawHouseWindow();
     }
 }
 BENCHMARK(BM_RedrawCrowdedHouseholdSceneDragged)->Unit(benchmark::kMicrosecond);
@@ -180,7 +181,7 @@ SizedHousehold& Household() {
 
 void BM_RedrawHouseholdAtSize(benchmark::State& state) {
     Household().Use(state.range(0));
-    for (auto _ : state) RedrawHouse();
+    for (auto _ : state) RedrawHouseWindow();
     state.counters["items"] = HouseScene.components.Count();
 }
 
@@ -232,7 +233,7 @@ void BM_RedrawHouseholdLargestItems(benchmark::State& state) {
                                  kHouseFormHeight);
             ResetHouseEditorState();
         },
-        [] { RedrawHouse(); });
+        [] { RedrawHouseWindow(); });
 }
 BENCHMARK(BM_RedrawHouseholdLargestItems)->Apply(LargestItemsCases);
 BENCHMARK(BM_HouseholdDragStep)->Apply(SizeSeries);

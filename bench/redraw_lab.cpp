@@ -115,7 +115,7 @@ void TimeRedraws(benchmark::State& state, platform::Canvas& back, platform::Canv
     LabFrontCanvas = &front;
     for (auto _ : state) {
         ForgetLabDrawing();  // the whole lab, as after an edit: a redraw with nothing changed draws nothing
-        RedrawLab(1);
+        RedrawLabWindow(1);
         benchmark::DoNotOptimize(front.GetPixel(600, 400));
     }
     state.counters["components"] = LabScene.components.Count();
@@ -144,7 +144,7 @@ void BM_RedrawLab(benchmark::State& state) {
         RunLabAnalysis();
         LabBackCanvas = &back;
         LabFrontCanvas = &front;
-        RedrawLab(1);
+        RedrawLabWindow(1);
         built = key;
     }
     TimeRedraws(state, back, front);
@@ -177,7 +177,7 @@ void BM_RedrawLabLargestItems(benchmark::State& state) {
         },
         [] {
             ForgetLabDrawing();  // the whole lab, as after an edit
-            RedrawLab(1);
+            RedrawLabWindow(1);
         });
     LabBackCanvas = LabFrontCanvas = nullptr;
 }

@@ -208,7 +208,9 @@ class Session {
         const double cpu0 = ThreadSeconds();
         pointer_.Send(type, window_, global, down && type != XCB_BUTTON_PRESS);
         while (watch_.mouse == seen) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        // The repaint the handler asked for, and its flush to the screen.
+        // The drawing the handler asked for, which the program's loop does before it next waits,
+        // then the repaint and its flush to the screen.
+        platform::FinishRedraws();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         pointer_.RoundTrip();
         Figures f;

@@ -7,10 +7,13 @@
 #include "board/board_labels.h"
 #include "board/board_symbols.h"
 #include "board/board_view.h"
+#include "board/board_window.h"
+#include "board/board_window_controls.h"
 #include "junctions/grid_editor.h"
 #include "labview/lab_view_state.h"
 #include "labview/primitives.h"
 #include "model/scene.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -143,6 +146,11 @@ void DrawBoardWireSegmentOn(platform::Canvas& canvas, const GridGeometry& g, con
         DrawWidePolyline(canvas, {from, to}, canvas.PenWidth(), canvas.PenColour());
 }
 
+namespace {
+
+// Paints the whole board on the back canvas from the board's lists, gesture state and display
+// switches, on the grid of the back canvas's size, and shows it on the front canvas: the board
+// window's drawing (BindBoardDrawing), which RedrawBoardWindow asks for.
 void RedrawBoard() {
     platform::Canvas& canvas = BoardBackCanvasRef();
     const BoardViewRecord& view = BoardView();
@@ -225,4 +233,18 @@ void RedrawBoard() {
     else
         picture.Release();
     ShowBoard(canvas, view);
+}
+
+}  // namespace
+
+// Beside the drawing, which nothing else reaches.
+void RedrawBoardWindow() {
+    if (platform::Window* w = platform::FindWindow(board_controls::kWindow))
+        w->RedrawSoon();
+    else
+        RedrawBoard();
+}
+
+void BindBoardDrawing(platform::Window& window) {
+    window.handlers.redraw = [](int) { RedrawBoard(); };
 }

@@ -3,6 +3,7 @@
 #include "board/board_editor.h"
 #include "board/board_shell_port.h"
 #include "board/board_tools.h"
+#include "board/board_window.h"
 #include "board/board_window_controls.h"
 #include "diagram/diagram_window.h"
 #include "editing/shared_tools.h"
@@ -78,14 +79,14 @@ void SetNamesShown(int shown) {
     BoardView().namesShown = shown;
     CheckPair("显示元件名", "隐藏元件名", shown);
     SetBoardShowNames(shown);
-    RedrawBoard();
+    RedrawBoardWindow();
 }
 
 void SetMarksShown(int shown) {
     BoardView().marksShown = shown;
     CheckPair("显示标识P", "隐藏标识P", shown);
     SetBoardShowMarks(shown);
-    RedrawBoard();
+    RedrawBoardWindow();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The diagram board's picture: the grid, the components, wires, junction dots, annotations,
 // arrows, pen drawings and the items a gesture is drawing, painted whole on the hidden back canvas
 // and then shown on the front one, which receives the mouse. Every change of the board, and every
-// mouse move of a drag, ends in RedrawBoard.
+// mouse move of a drag, ends in asking for it (RedrawBoardWindow).
 #include "junctions/connection_lists.h"
 #include "model/records.h"
 #include "platform/canvas.h"
@@ -58,10 +58,6 @@ GridGeometry BoardGridFor(int width, int height);
 // The grid of the back canvas as it is now; every board routine converts between grid nodes and
 // canvas pixels through it.
 GridGeometry BoardGridNow();
-
-// Paints the whole board on the back canvas from the board's lists, gesture state and display
-// switches, on the grid of the back canvas's size, and shows it on the front canvas.
-void RedrawBoard();
 
 // One straight piece of a wire from grid node a to the next node b, in the canvas's current pen.
 void DrawBoardWireSegment(platform::Canvas& canvas, const Point& a, const Point& b);

@@ -496,7 +496,7 @@ bool OpenBoardWindow() {
         LayoutsSinceCreation = 0;
     };
     w->handlers.moved = OnBoardWindowMoved;
-    w->handlers.redraw = [](int) { RedrawBoard(); };
+    BindBoardDrawing(*w);
     w->handlers.resized = [] {
         if (Creating) return;
         ++LayoutsSinceCreation;
@@ -521,11 +521,4 @@ void InstallBoardPorts() {
     TheBoardPort.redraw = RedrawBoardWindow;
     TheBoardPort.focusCanvas = [] { TheBoardControls.focusCanvas(); };
     TheBoardPort.canvasImage = []() -> const platform::Canvas* { return BoardView().frontCanvas; };
-}
-
-void RedrawBoardWindow() {
-    if (platform::Window* w = platform::FindWindow(bc::kWindow))
-        w->Redraw();
-    else
-        RedrawBoard();
 }

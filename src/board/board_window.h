@@ -9,6 +9,10 @@
 #include "platform/list.h"
 #include "platform/picture.h"
 
+namespace platform {
+class Window;
+}
+
 // The window's size outside its frame as the layout's numbers expect it, with the frame those
 // numbers assume (the client area is 842 x 621), and the smallest size the layout keeps.
 inline constexpr int kBoardDesignWidth = 850, kBoardDesignHeight = 655;
@@ -73,9 +77,13 @@ bool OpenBoardWindow();
 
 // Fills the model's board port (clear, tool, redraw, focus, picture) with the board's routines.
 void InstallBoardPorts();
-// The board drawn through its window (platform::Window::Redraw): at once, or once for all the
-// steps of an action that joins its redraws (opening a file); without a window, at once.
+// Asks for the board's drawing through its window (platform::Window::RedrawSoon): the whole board
+// painted on the back canvas from the board's lists, gesture state and display switches, on the
+// grid of the back canvas's size, and shown on the front canvas. Without a window (the render
+// tool, tests of the drawing alone) nothing can wait: drawn at once.
 void RedrawBoardWindow();
+// Makes the board's drawing that window's drawing (`handlers.redraw`); nothing else reaches it.
+void BindBoardDrawing(platform::Window& window);
 
 // The window's handlers.
 void OnBoardWindowCreated();

@@ -6,11 +6,13 @@
 #include "house/analysis/house_analysis.h"
 #include "house/house_editor.h"
 #include "house/house_view.h"
+#include "house/house_window.h"
 #include "junctions/grid_editor.h"
 #include "labview/lab_overlays.h"
 #include "labview/lab_view_state.h"
 #include "labview/primitives.h"
 #include "model/scene.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -123,6 +125,11 @@ void DrawHouseAnnotation(platform::Canvas& canvas, const Annotation& annotation,
     DrawAnnotationOn(canvas, HouseGrid(), annotation, at, x, y);
 }
 
+namespace {
+
+// Paints the whole household on the back canvas from the household lists, gesture state and
+// display switches, recomputing the grid from the canvas size, and shows it on the front canvas:
+// the household window's drawing (BindHouseDrawing), which RedrawHouseWindow asks for.
 void RedrawHouse() {
     platform::Canvas& canvas = HouseBackCanvasRef();
     HouseViewRecord& view = HouseView();
@@ -206,6 +213,20 @@ void RedrawHouse() {
     ShowHouse(canvas, view);
 }
 
+}  // namespace
+
+// Beside the drawing, which nothing else reaches.
+void RedrawHouseWindow() {
+    if (platform::Window* w = HouseWindow())
+        w->RedrawSoon();
+    else
+        RedrawHouse();
+}
+
+void BindHouseDrawing(platform::Window& window) {
+    window.handlers.redraw = [](int) { RedrawHouse(); };
+}
+
 void ConnectHouseRedraw() {
-    TheHouseAnalysisPort.redrawHouse = [] { RedrawHouse(); };
+    TheHouseAnalysisPort.redrawHouse = RedrawHouseWindow;
 }

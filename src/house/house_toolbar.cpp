@@ -115,14 +115,14 @@ void OnHouseShowNamesMenu() {
     HouseView().namesShown = 1;
     ShowNamesChecks(HouseWindow());
     SetHouseShowNames(1);
-    RedrawHouse();
+    RedrawHouseWindow();
 }
 
 void OnHouseHideNamesMenu() {
     HouseView().namesShown = 0;
     ShowNamesChecks(HouseWindow());
     SetHouseShowNames(0);
-    RedrawHouse();
+    RedrawHouseWindow();
 }
 
 void SetHouseShowNames(int show) {

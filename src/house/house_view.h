@@ -2,7 +2,7 @@
 // The household lab's picture: the grid, the items, wires, junction dots, annotations, arrows, pen
 // drawings and what a gesture is drawing, painted whole on the hidden back canvas and then shown
 // on the front one, which receives the mouse. Every household change, every step of a wire, arrow
-// or stroke in progress and every step of a drag ends in RedrawHouse.
+// or stroke in progress and every step of a drag ends in asking for it (RedrawHouseWindow).
 #include "junctions/connection_lists.h"
 #include "model/records.h"
 #include "platform/canvas.h"
@@ -55,10 +55,8 @@ inline platform::Picture HouseMeterLampPicture;
 void LoadHousePictures();
 void ReleaseHousePictures();
 
-// Paints the whole household on the back canvas from the household lists, gesture state and
-// display switches, recomputing the grid from the canvas size, and shows it on the front canvas.
-void RedrawHouse();
-// Makes RedrawHouse the household analysis's redraw, so that every analysis ends with it.
+// Makes the household's drawing (RedrawHouseWindow) the household analysis's redraw, so that every
+// analysis ends with it.
 void ConnectHouseRedraw();
 
 // One straight piece of a wire from grid node `from` to the next node `to`, in the canvas's

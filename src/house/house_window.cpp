@@ -232,7 +232,7 @@ void BindHandlers(platform::Window& w) {
     w.handlers.closeRequested = [] { return ConfirmDiscard(HouseEditor()); };
     w.handlers.moved = OnHouseWindowMoved;
     w.handlers.resized = OnHouseWindowResized;
-    w.handlers.redraw = [](int) { RedrawHouse(); };
+    BindHouseDrawing(w);
     w.Get(hc::kToolbar).handlers.toolButton = OnHouseToolbarButton;
     w.Get(hc::kMenuToolbar).handlers.toolButton = OnHouseMenuToolbarButton;
     w.Get(hc::kSelectRadio).handlers.click = OnHouseSelectToolClicked;
@@ -341,13 +341,6 @@ platform::Window* HouseWindow() {
 platform::Control* HouseControl(const std::string& name) {
     platform::Window* w = HouseWindow();
     return w ? w->Find(name) : nullptr;
-}
-
-void RedrawHouseWindow() {
-    if (platform::Window* w = HouseWindow())
-        w->Redraw();
-    else
-        RedrawHouse();
 }
 
 platform::Window* OpenHouseWindow() {

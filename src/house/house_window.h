@@ -78,9 +78,13 @@ void InstallHouseEditPort();
 platform::Window* OpenHouseWindow();
 platform::Window* HouseWindow();
 platform::Control* HouseControl(const std::string& name);
-// The household drawn through its window (platform::Window::Redraw): at once, or once for all the
-// steps of an action that joins its redraws (opening a file); without a window, at once.
+// Asks for the household's drawing through its window (platform::Window::RedrawSoon): the whole
+// household painted on the back canvas from the household lists, gesture state and display
+// switches, the grid recomputed from the canvas size, and shown on the front canvas. Without a
+// window (the render tool, tests of the drawing alone) nothing can wait: drawn at once.
 void RedrawHouseWindow();
+// Makes the household's drawing that window's drawing (`handlers.redraw`); nothing else reaches it.
+void BindHouseDrawing(platform::Window& window);
 // The pointer the tools last gave a control of the window (0: the form's own).
 int HousePointerOf(const std::string& control);
 

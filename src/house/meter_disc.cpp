@@ -4,6 +4,7 @@
 #include "house/analysis/house_analysis.h"
 #include "house/house_editor.h"
 #include "house/house_view.h"
+#include "house/house_window.h"
 #include "model/house_kinds.h"
 #include "model/house_states.h"
 
@@ -59,5 +60,5 @@ void OnMeterDiscTick() {
             redraw = true;
         meter.DiscPosition() = next;
     }
-    if (redraw) RedrawHouse();
+    if (redraw) RedrawHouseWindow();
 }

@@ -28,11 +28,11 @@ namespace {
 void ClearDialHighlights() {
     if (DialWindow1Open == 1 && Dial1State != 0) {
         Dial1State = 0;
-        RedrawMeterDial(1);
+        RedrawDialWindow(1);
     }
     if (DialWindow2Open == 1 && Dial2State != 0) {
         Dial2State = 0;
-        RedrawMeterDial(2);
+        RedrawDialWindow(2);
     }
 }
 
@@ -108,7 +108,7 @@ void ShowMeterInDialWindow(const std::string& name) {
     (n == 1 ? DialMeterName1 : DialMeterName2) = name;
     if ((n == 1 ? DialWindow1Open : DialWindow2Open) == 1) PlaceDialWindows(n);
     OpenDialWindow(n);
-    RedrawMeterDial(n);
+    RedrawDialWindow(n);
 }
 
 void ShowMultimeterWindow(const Component& meter) {

@@ -77,7 +77,7 @@ void OnAnimationTick() {
         BellPlaying = 0;
     }
 
-    if (changed == 1) RedrawLab(0);
+    if (changed == 1) RedrawLabWindow(0);
 }
 
 void StartBellLoop() {
@@ -100,7 +100,7 @@ void StartAnimationTimer() {
 }
 
 void InstallLabInstruments() {
-    LabViewPort.redrawMeterDial = RedrawMeterDial;
+    LabViewPort.redrawMeterDial = RedrawDialWindow;
     LabViewPort.drawMultimeterWindow = DrawMultimeterWindow;
     LabViewPort.destroyInstrumentWindows = DestroyInstrumentWindows;
     LabViewPort.stopBellLoop = StopBellLoop;

@@ -77,8 +77,21 @@ int KnobHalfAt(int x, int y) {
 void SetKnobState(int n, int s) {
     if (s == KnobState(n)) return;
     KnobState(n) = s;
-    RedrawMeterDial(n);
+    RedrawDialWindow(n);
 }
+
+// The canvas and the window take the height of the zeroing mode.
+void FitDialWindow(platform::Window& w) {
+    platform::Control& control = w.Get(kCanvas);
+    const int h = ManualZeroing == 1 ? DialKnobHeight : DialFaceHeight;
+    if (control.Bounds().height != h) {
+        control.SetBounds(0, 0, DialWidth, h);
+        w.SetClientSize(DialWidth, h);
+    }
+}
+
+// Dial window n's drawing, below.
+void DrawMeterDial(int n);
 
 }  // namespace
 
@@ -110,7 +123,17 @@ void OpenDialWindow(int n) {
     canvas.handlers.mouseDown = [n](const platform::MouseEvent& e) {
         if (e.button == platform::MouseLeft) OnDialCanvasLeftPressed(n, e.x, e.y);
     };
+    w->handlers.redraw = [n](int) { DrawMeterDial(n); };
     w->Show();
+}
+
+void RedrawDialWindow(int n) {
+    if (OpenFlag(n) != 1) return;
+    platform::Window* w = DialWindow(n);
+    if (!w) return;
+    // The window takes the height of the zeroing mode at once, so that it is first painted at it.
+    FitDialWindow(*w);
+    w->RedrawSoon();
 }
 
 void CloseDialWindow(int n) {
@@ -133,8 +156,7 @@ void OnDialWindowCreated(int n) {
     PlaceDialWindows(n);
     OpenFlag(n) = 1;
     KnobState(n) = 0;
-    // RedrawMeterDial gives the canvas and the window the height of the zeroing mode.
-    RedrawMeterDial(n);
+    RedrawDialWindow(n);
 }
 
 void OnDialWindowDestroyed(int n) {
@@ -152,17 +174,15 @@ void OnDialWindowDestroyed(int n) {
     }
 }
 
-void RedrawMeterDial(int n) {
+namespace {
+
+// Draws dial window n from its meter: the window's drawing, which RedrawDialWindow asks for.
+void DrawMeterDial(int n) {
     if (OpenFlag(n) != 1) return;
     platform::Window* w = DialWindow(n);
     if (!w) return;
-    platform::Control& control = w->Get(kCanvas);
+    platform::Canvas& canvas = w->Get(kCanvas).Raster();
     const int h = ManualZeroing == 1 ? DialKnobHeight : DialFaceHeight;
-    if (control.Bounds().height != h) {
-        control.SetBounds(0, 0, DialWidth, h);
-        w->SetClientSize(DialWidth, h);
-    }
-    platform::Canvas& canvas = control.Raster();
 
     const int m = DialMeterIndex(n);
     if (m == 0) {
@@ -215,6 +235,8 @@ void RedrawMeterDial(int n) {
     w->SetCaption("放大表盘—" + MeterDisplayName(meter));
 }
 
+}  // namespace
+
 void OnDialCanvasMouseMoved(int n, int x, int y) {
     SetKnobState(n, ManualZeroing == 1 ? KnobHalfAt(x, y) : 0);
 }
@@ -241,6 +263,6 @@ void OnDialCanvasLeftPressed(int n, int x, int y) {
         LabUndoStack.NotePresentAhead();
     }
     ReadingText(n) = MeterReadingText(meter);
-    RedrawMeterDial(n);
-    RedrawLab(0);
+    RedrawDialWindow(n);
+    RedrawLabWindow(0);
 }

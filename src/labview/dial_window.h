@@ -31,8 +31,9 @@ void OnDialCanvasMouseMoved(int n, int x, int y);
 void OnDialCanvasMouseLeft(int n);
 void OnDialCanvasLeftPressed(int n, int x, int y);
 
-// Draws dial window n from its meter; nothing while that window is closed.
-void RedrawMeterDial(int n);
+// Asks for dial window n's drawing from its meter through the window (platform::Window::RedrawSoon),
+// the window taking the height of the zeroing mode at once; nothing while that window is closed.
+void RedrawDialWindow(int n);
 
 // The name the dial window shows for a meter: its label, or its kind's name on the panel.
 std::string MeterDisplayName(const Component& meter);

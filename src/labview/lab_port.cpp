@@ -39,7 +39,7 @@ void InstallLabViewPort() {
     TheLabPort.stopBellSound = StopBellSound;
     TheLabPort.closeInstrumentWindows = CloseInstrumentWindows;
     TheLabPort.resetDisplayState = ResetLabDisplayState;
-    TheLabPort.redrawLab = [](int readings) { RedrawLab(readings); };
+    TheLabPort.redrawLab = RedrawLabWindow;
     TheLabPort.manualZeroing = [] { return ManualZeroing; };
     TheLabPort.canvasImage = []() -> const platform::Canvas* {
         return LabFrontCanvas ? LabFrontCanvas : &LabBackCanvasRef();

@@ -11,6 +11,7 @@
 #include "labview/display_settings.h"
 #include "labview/drawn_item_reach.h"
 #include "labview/lab_components.h"
+#include "labview/lab_controls.h"
 #include "labview/lab_multimeter.h"
 #include "labview/lab_overlays.h"
 #include "labview/lab_port.h"
@@ -21,6 +22,7 @@
 #include "model/lab_kinds.h"
 #include "model/scene.h"
 #include "platform/kept_picture.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -511,6 +513,10 @@ void ForgetLabDrawing() {
     Drawn() = DrawnLab();
 }
 
+namespace {
+
+// The whole lab, drawn on the back canvas and shown on the front one: the lab window's drawing
+// (BindLabDrawing), which RedrawLabWindow asks for. `readings` as RedrawLabWindow's.
 void RedrawLab(int readings) {
     if (readings == 1) ComposeReadingTexts();
 
@@ -559,9 +565,7 @@ void RedrawLab(int readings) {
     drawn.drawing = false;
     if (LabFrontCanvas && LabFrontCanvas != &canvas) LabFrontCanvas->Show(canvas);
 
-    // Without readings the prompt box keeps what a tool has just written there; the sign above
-    // it shows the mask at every redraw.
-    if (readings == 1) UpdateLabPrompt();
+    // The sign above the prompt box shows the mask at every redraw.
     UpdatePromptStateSign();
     if (readings == 1) {
         if (DialWindow1Open == 1 && LabViewPort.redrawMeterDial) LabViewPort.redrawMeterDial(1);
@@ -570,9 +574,26 @@ void RedrawLab(int readings) {
     }
 }
 
+}  // namespace
+
+void RedrawLabWindow(int readings) {
+    // The prompt box is written now, in the order of the steps that ask: a step after the
+    // analysis (the select tool chosen when a file opens) writes over it, not the drawing that
+    // comes later. Without readings it keeps what a tool has just written there.
+    if (readings == 1) UpdateLabPrompt();
+    if (platform::Window* w = platform::FindWindow(lab_controls::kWindow))
+        w->RedrawSoon(readings);
+    else
+        RedrawLab(readings);
+}
+
+void BindLabDrawing(platform::Window& window) {
+    window.handlers.redraw = RedrawLab;
+}
+
 void OnLabCanvasScrolled() {
     // The extent a redraw sets may move the view; that redraw places the clock after it.
-    if (ShowClock == 1 && LabPowered == 1 && !Drawn().drawing) RedrawLab();
+    if (ShowClock == 1 && LabPowered == 1 && !Drawn().drawing) RedrawLabWindow();
 }
 
 void UpdateLabPrompt() {

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+class Window;
+}
+
 // The prompt box's hints while a wire is being drawn and while the delete tool is chosen.
 inline constexpr const char* WiringHintText =
     "连接导线：点击导线工具，在一接线柱上点击，移动鼠标到另一接线柱再次点击完成导线连接。在连线途中单击空白区"
@@ -16,12 +20,17 @@ inline constexpr const char* DeleteHintText =
     "双击空白区可删除所有导线、注释文字、箭头、画笔画的线。    "
     "取消删除工具：在实验区空白处右击鼠标可切换到选择工具。";
 
-// readings 1: after an analysis; composes the meters' reading texts, writes the prompt box and
-// redraws the open instrument windows. 0: only the picture, as the last analysis left it.
-// When only the components' states changed since the last redraw on the same canvas (readings,
-// lamps, needles, a slider) and nothing else drew on it, only the boxes they change are drawn
-// again, with the pixels a whole redraw gives.
-void RedrawLab(int readings = 0);
+// Asks for the lab's drawing through its window (platform::Window::RedrawSoon), the highest
+// `readings` asked being drawn. readings 1: after an analysis; the prompt box is written at once
+// (so a step after the analysis writes over it, not the drawing), and the drawing composes the
+// meters' reading texts and asks for the open instrument windows' drawings. 0: only the picture,
+// as the last analysis left it. When only the components' states changed since the last drawing
+// on the same canvas (readings, lamps, needles, a slider) and nothing else drew on it, only the
+// boxes they change are drawn again, with the pixels a whole drawing gives. Without the lab's
+// window (the render tools, tests of the drawing alone) nothing can wait: drawn at once.
+void RedrawLabWindow(int readings = 0);
+// Makes the lab's drawing that window's drawing (`handlers.redraw`); nothing else reaches it.
+void BindLabDrawing(platform::Window& window);
 // The next redraw draws the whole lab.
 void ForgetLabDrawing();
 // The view of the lab's canvas moved over its raster: the powered-time clock, which stands in

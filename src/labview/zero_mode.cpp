@@ -40,7 +40,7 @@ bool SetZeroMode(int manual) {
     if (MultimeterReadsKnob())
         AnalyseCircuit();
     else
-        RedrawLab(0);
+        RedrawLabWindow(0);
 
     // The dials' readings lose (or regain) the zero error at once, and the windows take the
     // height of the mode.
@@ -49,7 +49,7 @@ bool SetZeroMode(int manual) {
         const int m = DialMeterIndex(n);
         (n == 1 ? DialReadingText1 : DialReadingText2) =
             m ? MeterReadingText(LabScene.components[m]) : std::string();
-        RedrawMeterDial(n);
+        RedrawDialWindow(n);
     }
     return moved;
 }

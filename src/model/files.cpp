@@ -9,7 +9,6 @@
 #include "platform/fatal.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "platform/window.h"
 
 namespace {
 
@@ -210,8 +209,8 @@ int OpenExperimentFile(Editor mode, const PostPort& posts) {
     auto call = [](const std::function<void()>& f) {
         if (f) f();
     };
-    // Emptying the editor and analysing what was read each redraw: the file is drawn once.
-    platform::JoinedRedraws joined;
+    // Emptying the editor and analysing what was read each ask for a redraw: the window draws the
+    // file once, when this step is over.
     if (mode == Editor::Lab) {
         ClearLab();
         call(TheLabPort.resetTool);
@@ -230,7 +229,6 @@ int OpenExperimentFile(Editor mode, const PostPort& posts) {
         call(TheBoardPort.redraw);
     else
         call(TheHousePort.analyse);
-    joined.End();
     if (status == LoadStatus::LoadedPartly) ShowPartialLoad();
     return 1;
 }

@@ -155,8 +155,8 @@ struct WindowImpl {
     void FitOnScreen(bool shrink);
     // Enter and Esc of a dialog; false when the key is not one of them or the window has no use for it.
     bool DialogKey(int key);
-    // Runs the drawing that waits, if any; `level` joins it (-1: only what waits).
-    void RunRedraw(int level = -1);
+    // Runs the drawing that waits, if any.
+    void RunRedraw();
 };
 
 }  // namespace platform

@@ -97,9 +97,6 @@ WindowImpl* DialogOwner(const WindowImpl* dialog) {
     return activeOne ? activeOne : MainWindowImpl();
 }
 
-// How many JoinedRedraws are alive.
-int JoinsAlive = 0;
-
 // The open windows by name, read before handlers run that may open or close windows.
 std::vector<std::string> OpenWindowNames() {
     std::vector<std::string> names;
@@ -128,14 +125,22 @@ bool OnScreen(const WindowImpl& w) {
            w.widget->windowHandle()->isExposed();
 }
 
-// Not shown at all: no paint comes to run what waits.
-bool OffScreen(const WindowImpl& w) {
-    return !w.widget || !w.widget->isVisible() || w.widget->isMinimized();
+// What waits is drawn when the event loop next waits, unless the window is shown but not yet on
+// the screen: its size may still change before it is, so its drawing is kept for its first paint.
+bool DrawnWhenIdle(const WindowImpl& w) {
+    const bool settingUp = w.widget && w.widget->isVisible() && !w.widget->isMinimized() && !OnScreen(w);
+    return !settingUp;
 }
 
 bool AnyRedrawWaits() {
     for (auto& open : OpenWindows())
         if (open->impl()->redrawWaiting >= 0) return true;
+    return false;
+}
+
+bool AnyRedrawWaitsForIdle() {
+    for (auto& open : OpenWindows())
+        if (open->impl()->redrawWaiting >= 0 && DrawnWhenIdle(*open->impl())) return true;
     return false;
 }
 
@@ -149,19 +154,20 @@ void RunWaitingRedraws(Pick now) {
 
 // Watches the application's events while a drawing waits: before a window's widgets are painted
 // or take a mouse or key event, the window's drawing runs; when the event loop is about to wait,
-// those of the windows not shown run.
+// those of every window but one still being set up run, so that what a timer or a handler asked
+// for is on the screen before the loop sleeps.
 class RedrawWaiter : public QObject {
   public:
     RedrawWaiter() {
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
                          [this] {
-                             if (idleDue_ || !AnyRedrawWaits()) return;
+                             if (idleDue_ || !AnyRedrawWaitsForIdle()) return;
                              idleDue_ = true;
                              // From a timer, not from inside the dispatcher's own notice; the loop
                              // does not wait while it is due.
                              QTimer::singleShot(0, this, [this] {
                                  idleDue_ = false;
-                                 RunWaitingRedraws(OffScreen);
+                                 RunWaitingRedraws(DrawnWhenIdle);
                              });
                          });
     }
@@ -460,8 +466,8 @@ void WindowImpl::AskClose() {
     DoClose(true);
 }
 
-void WindowImpl::RunRedraw(int level) {
-    const int asked = std::max(level, redrawWaiting);
+void WindowImpl::RunRedraw() {
+    const int asked = redrawWaiting;
     redrawWaiting = -1;
     if (asked < 0 || closing || !widget) return;
     // A copy: the drawing may replace the handler.
@@ -807,14 +813,6 @@ void Window::SetDialogButtons(const std::string& ok, const std::string& cancel) 
     d_->cancelButton = cancel;
 }
 
-void Window::Redraw(int level) {
-    if (JoinsAlive > 0) {
-        RedrawSoon(level);
-        return;
-    }
-    d_->RunRedraw(std::max(level, 0));
-}
-
 void Window::RedrawSoon(int level) {
     if (d_->closing || !d_->widget) return;
     d_->redrawWaiting = std::max({d_->redrawWaiting, level, 0});
@@ -1026,24 +1024,10 @@ void DestroyAllWindows() {
 }
 
 void FinishRedraws() {
-    RunWaitingRedraws([](const WindowImpl&) { return true; });
-}
-
-JoinedRedraws::JoinedRedraws() {
-    ++JoinsAlive;
-}
-
-JoinedRedraws::~JoinedRedraws() {
-    End();
-}
-
-void JoinedRedraws::End() {
-    if (ended_) return;
-    ended_ = true;
-    if (--JoinsAlive > 0) return;
-    // A window not yet on the screen keeps its drawing for its first paint; one not shown, for
-    // the event loop's next wait.
-    RunWaitingRedraws(OnScreen);
+    // A drawing may ask for another window's (the lab's for its dial windows): that one is drawn
+    // too. A few rounds, so that a drawing that asks for itself cannot hold the caller.
+    for (int round = 0; round < 4 && AnyRedrawWaits(); ++round)
+        RunWaitingRedraws([](const WindowImpl&) { return true; });
 }
 
 }  // namespace platform

@@ -24,9 +24,8 @@ struct WindowHandlers {
     std::function<bool()> closeRequested;
     // The mouse moved over the window's own background, where no control lies.
     std::function<void(const MouseEvent&)> mouseMove;
-    // The window's whole drawing (an editor's redraw), which Redraw and RedrawSoon run; `level`
-    // is the highest of those asked for since it last ran (the program's own measure: the lab's
-    // readings).
+    // The window's whole drawing (an editor's redraw), which RedrawSoon asks for; `level` is the
+    // highest of those asked for since it last ran (the program's own measure: the lab's readings).
     std::function<void(int level)> redraw;
 };
 
@@ -96,13 +95,13 @@ class Window {
     // closes the window when it has none.
     void SetDialogButtons(const std::string& ok, const std::string& cancel = "");
 
-    // The window's drawing (`handlers.redraw`) at once, with a redraw that waits; while redraws
-    // are joined (a JoinedRedraws is alive) it waits as RedrawSoon does.
-    void Redraw(int level = 0);
-    // Asks for the window's drawing without doing it now. It runs once, however often it was asked
-    // for in between: before anything of the window is next painted or takes a mouse or key event;
-    // a window not shown (hidden, minimised) runs it when the event loop next waits. So the sizes
-    // a window passes through while it is set up, resized or maximised are drawn once, at the last.
+    // The one way to have the window drawn: asks for its drawing (`handlers.redraw`) without doing
+    // it now. It runs once, however often it was asked for in between: before anything of the
+    // window is next painted or takes a mouse or key event, or when the event loop next waits,
+    // which is before what was asked is painted; a window being set up (shown, not yet on the
+    // screen) keeps it for its first paint. So the steps of one action (a file's opening) and the
+    // sizes a window passes through while it is set up, resized or maximised are drawn once, at
+    // the last. FinishRedraws draws what waits at once.
     void RedrawSoon(int level = 0);
     bool RedrawWaits() const;
 
@@ -144,25 +143,9 @@ Window* FindWindow(const std::string& name);
 // Destroys every window without running their handlers (end of the program, tests).
 void DestroyAllWindows();
 
-// Runs every window's drawing that waits, now: for whoever reads a canvas's pixels (a picture
-// saved, a test) right after what asked for it.
+// Runs every window's drawing that waits, now, and those these drawings ask for: the only way to
+// have a drawing done at once, for whoever reads a canvas's pixels (a picture saved, a test, a
+// timing) right after what asked for it.
 void FinishRedraws();
-
-// While one is alive, every window's drawing waits (Redraw asks as RedrawSoon does), so that the
-// steps of one action that each redraw (emptying an editor, reading a file into it, analysing it)
-// are drawn once. When the last one ends, the windows on the screen draw at once; a window being
-// set up (shown, not yet on the screen) keeps its drawing for its first paint, at its final size.
-class JoinedRedraws {
-  public:
-    JoinedRedraws();
-    ~JoinedRedraws();
-    JoinedRedraws(const JoinedRedraws&) = delete;
-    JoinedRedraws& operator=(const JoinedRedraws&) = delete;
-    // Ends the join before the end of its scope (a message shown afterwards sees the drawing).
-    void End();
-
-  private:
-    bool ended_ = false;
-};
 
 }  // namespace platform

@@ -70,28 +70,28 @@ void SetWireThickness(int width) {
     WireThickness = width;
     ShowLabMenuChecks();
     WritePreference("DXCX", width == 3 ? "X" : width == 5 ? "C" : width == 6 ? "T" : "");
-    RedrawLab(0);
+    RedrawLabWindow(0);
 }
 
 void SetLabelTextSize(int large) {
     LargeLabelText = large == 1 ? 1 : 0;
     ShowLabMenuChecks();
     WritePreference("SYJDZT", LargeLabelText == 1 ? "D" : "X");
-    RedrawLab(0);
+    RedrawLabWindow(0);
 }
 
 void SetComponentLabelMode(const std::string& mode) {
     ComponentLabelMode = mode;
     ShowLabMenuChecks();
     WritePreference("XSYJBQ", mode);
-    RedrawLab(0);
+    RedrawLabWindow(0);
 }
 
 void SetLetterRTilt(int italic) {
     ItalicLetterR = italic == 1 ? 1 : 0;
     ShowLabMenuChecks();
     WritePreference("RZQX", ItalicLetterR == 1 ? "QX" : "BQ");
-    RedrawLab(0);
+    RedrawLabWindow(0);
     // The board and the diagram draw their labels with the same letter.
     if (BoardWindowOpen == 1) TheBoardPort.redraw();
     RegenerateShownDiagram();
@@ -101,7 +101,7 @@ void SetShortCircuitWarning(int textOnly) {
     TextOnlyWarning = textOnly == 1 ? 1 : 0;
     ShowLabMenuChecks();
     WritePreference("BXSZH", TextOnlyWarning == 1 ? "Z" : "");
-    RedrawLab(0);
+    RedrawLabWindow(0);
 }
 
 void SetClockDisplay(int shown) {
@@ -110,14 +110,14 @@ void SetClockDisplay(int shown) {
     ClockFrozen = 0;
     ShowLabMenuChecks();
     WritePreference("HSPSZ", ShownText(ShowClock));
-    RedrawLab(0);
+    RedrawLabWindow(0);
 }
 
 void SetTerminalMarkMode(int mode) {
     TerminalTagMode = mode;
     ShowLabMenuChecks();
     WritePreference("BZQBS", std::to_string(mode));
-    RedrawLab(0);
+    RedrawLabWindow(0);
 }
 
 void SetBigMeterNames(int shown) {
@@ -125,15 +125,15 @@ void SetBigMeterNames(int shown) {
     ShowLabMenuChecks();
     WritePreference("BPDZ", ShownText(ShowBigMeterNames));
     // Only the dial windows show the names.
-    if (DialWindow1Open == 1) RedrawMeterDial(1);
-    if (DialWindow2Open == 1) RedrawMeterDial(2);
+    RedrawDialWindow(1);
+    RedrawDialWindow(2);
 }
 
 void SetBurntLampLook(int unchanged) {
     BurntLampUnchanged = unchanged == 1 ? 1 : 0;
     ShowLabMenuChecks();
     WritePreference("SHBBY", BurntLampUnchanged == 1 ? "Z" : "");
-    RedrawLab(0);
+    RedrawLabWindow(0);
 }
 
 void ChooseBigMeterNames(int shown) {

@@ -191,7 +191,7 @@ platform::Window* OpenLabWindow() {
     w->handlers.closing = OnLabWindowDestroyed;
     w->handlers.resized = OnLabWindowResized;
     w->handlers.moved = OnLabWindowMoved;
-    w->handlers.redraw = [](int readings) { RedrawLab(readings); };
+    BindLabDrawing(*w);
     w->handlers.activated = OnLabWindowFocused;
     // Leaving the canvas for the window's own background ends the canvas's gesture, as leaving
     // it for a control does.

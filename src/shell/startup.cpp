@@ -22,7 +22,6 @@
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
-#include "labview/redraw.h"
 #include "model/ascii_path.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
@@ -213,13 +212,6 @@ void InstallShellPorts() {
     BoardShellPortOf(BoardEditor()).openParameterDialog = OpenParameterDialogFor;
     BoardShellPortOf(BoardEditor()).labWindowLastState = [] { return MainWindowLastPosition; };
     InstallLabViewPort();
-    // Through the window, which joins the redraws of one action (a file's opening) into one.
-    TheLabPort.redrawLab = [](int readings) {
-        if (platform::Window* w = LabWindow())
-            w->Redraw(readings);
-        else
-            RedrawLab(readings);
-    };
     InstallLabInstruments();
     InstallLabAnalysisPort();
     InstallLabEditPort();
@@ -297,8 +289,7 @@ void OpenCommandLineFile(const TextList& arguments) {
         return;
     }
     // The window's set-up, the reading and the analysis each ask for a redraw: the window draws
-    // the file once, at the size it takes.
-    platform::JoinedRedraws joined;
+    // the file once, at the size it takes, at its first paint.
     switch (mode) {
         case Editor::Lab:
             OpenCommandLineLab(arg, scratch);
@@ -310,7 +301,6 @@ void OpenCommandLineFile(const TextList& arguments) {
             OpenCommandLineHouse(arg, scratch);
             break;
     }
-    joined.End();
     if (status == LoadStatus::LoadedPartly) ShowPartialLoad();
 }
 

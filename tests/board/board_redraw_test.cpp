@@ -10,6 +10,7 @@
 #include "board/board_editor.h"
 #include "board/board_tools.h"
 #include "board/board_view.h"
+#include "board/board_window.h"
 #include "board_fixture.h"
 #include "model/scene.h"
 
@@ -38,14 +39,14 @@ TEST_F(BoardRedrawTest, GridGeometryFromTheCanvasSize) {
     }
     // Every other board routine finds the grid the redraw laid from the back canvas's size.
     back.Resize(621, 545);
-    RedrawBoard();
+    RedrawBoardWindow();
     EXPECT_EQ(BoardGridNow().top, 32);
     EXPECT_EQ(BoardGridNow().rows, 16);
 }
 
 TEST_F(BoardRedrawTest, GridLinesAndTheirColours) {
     Record();
-    RedrawBoard();
+    RedrawBoardWindow();
     const std::vector<std::string> lines = Ops("Line(");
     ASSERT_EQ(lines.size(), 15u + 19u);  // no component or wire: only the grid
     EXPECT_EQ(lines.front(), "Line(40,41,580,41)");
@@ -64,7 +65,7 @@ TEST_F(BoardRedrawTest, GridLinesAndTheirColours) {
     // Hidden, the grid draws nothing, but its geometry is computed the same.
     BoardView().gridShown = 0;
     Record();
-    RedrawBoard();
+    RedrawBoardWindow();
     EXPECT_EQ(Count("Line("), 0);
     EXPECT_EQ(BoardGridNow().left, 40);
     EXPECT_EQ(BoardGridNow().top, 41);
@@ -88,7 +89,7 @@ TEST_F(BoardRedrawTest, WirePiecesByDirection) {
         BoardScene.wires.Clear();
         AddWire({c.a, c.b}, 0x0000FF);
         Record();
-        RedrawBoard();
+        RedrawBoardWindow();
         ASSERT_EQ(Ops("Line(").size(), 1u);
         EXPECT_EQ(Ops("Line(").front(), c.line);
         const int line = Find("Line(");
@@ -100,7 +101,7 @@ TEST_F(BoardRedrawTest, WirePiecesByDirection) {
     BoardScene.wires.Clear();
     AddWire({{2, 3}, {5, 3}});
     AddWire({{4, 5}, {4, 8}});
-    RedrawBoard();
+    RedrawBoardWindow();
     for (int x = 99; x <= 190; ++x) EXPECT_EQ(front.GetPixel(x, 130), 0) << x;
     EXPECT_EQ(front.GetPixel(190, 131), 0);
     for (int y = 190; y <= 281; ++y) EXPECT_EQ(front.GetPixel(160, y), 0) << y;
@@ -119,7 +120,7 @@ TEST_F(BoardRedrawTest, WiresDraftsAndDots) {
     BoardScene.junctions.Append(plain);
     BoardScene.junctions.Append(dot);
     Record();
-    RedrawBoard();
+    RedrawBoardWindow();
     EXPECT_EQ(Count("Line("), 3);
     EXPECT_GT(Find("Line(249,250,310,251)"), Find("SetPenColour(16711680)"));  // the draft in its colour
     ASSERT_EQ(Ops("Ellipse(").size(), 1u);
@@ -167,7 +168,7 @@ TEST_F(BoardRedrawTest, ThePanMovesStoredItemsButNotTheGridOrTheDrafts) {
     auto drawn = [&](Point pan) {
         GridGestureOf(BoardEditor()).panOffset = pan;
         Record();
-        RedrawBoard();
+        RedrawBoardWindow();
         StopRecording();
         return log;
     };
@@ -238,7 +239,7 @@ TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
     // The lamp: grabbed but not yet moved, it is drawn in its place in the list pass.
     press(190, 71);
     Record();
-    RedrawBoard();
+    RedrawBoardWindow();
     EXPECT_EQ(Count("DrawPictureTransparent("), 2);
     EXPECT_EQ(Find("DrawPictureTransparent(301,301"), -1);
     Record();
@@ -283,7 +284,7 @@ TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
               (std::vector<std::string>{"Polyline(450 231;500 231)", "Polyline(50 421;60 421)"}));
     release(475, 231);
     Record();
-    RedrawBoard();
+    RedrawBoardWindow();
     EXPECT_EQ(Ops("Polyline("),
               (std::vector<std::string>{"Polyline(450 231;500 231)", "Polyline(50 421;60 421)"}));
 }
@@ -299,11 +300,11 @@ TEST_F(BoardRedrawTest, ItemsInProgressAndTheCopy) {
     bool shown = false;
     BoardView().annotationBoxShown = [&] { return shown; };
     BoardView().repaintAnnotationBox = [&] { ++repainted; };
-    RedrawBoard();
+    RedrawBoardWindow();
     EXPECT_EQ(repainted, 0);
     EXPECT_EQ(front.GetPixel(150, 100), 0x0000FF);  // the open head's shaft, in canvas pixels
     shown = true;
-    RedrawBoard();
+    RedrawBoardWindow();
     EXPECT_EQ(repainted, 1);
 }
 
@@ -324,7 +325,7 @@ TEST_F(BoardRedrawTest, FarPositions) {
     arrow.startX = 2147483647;
     arrow.dx = 10;
     BoardScene.arrows.Append(arrow);
-    RedrawBoard();
+    RedrawBoardWindow();
     EXPECT_EQ(front.GetPixel(100, 130), 0);
     EXPECT_EQ(front.GetPixel(160, 300), 0);
     EXPECT_EQ(front.GetPixel(300, 300), 0x00FFFFFF);
@@ -335,7 +336,7 @@ TEST_F(BoardRedrawTest, FarPositions) {
 // past the right edge of the grid.
 TEST_F(BoardRedrawTest, PartsReachingInFromOffTheCanvasStillShow) {
     BoardView().gridShown = 0;
-    RedrawBoard();
+    RedrawBoardWindow();
     std::vector<int32_t> empty;
     for (int y = 0; y < kBoardFormHeight; ++y)
         for (int x = 0; x < kBoardFormWidth; ++x) empty.push_back(front.GetPixel(x, y));
@@ -352,7 +353,7 @@ TEST_F(BoardRedrawTest, PartsReachingInFromOffTheCanvasStillShow) {
         SCOPED_TRACE(c.what);
         BoardScene = Scene();
         AddComponent("电阻", 25, c.x, c.y, c.label);
-        RedrawBoard();
+        RedrawBoardWindow();
         int changed = 0;
         for (int y = 0; y < kBoardFormHeight; ++y)
             for (int x = 0; x < kBoardFormWidth; ++x)
@@ -372,7 +373,7 @@ TEST_F(BoardRedrawTest, ALabelInsideACircleKeepsClearOfItsOutline) {
     auto block = [&](const std::string& label, int glyph) {
         BoardScene = Scene();
         AddComponent("流表双", glyph, 4, 4, label);
-        RedrawBoard();
+        RedrawBoardWindow();
         std::vector<std::vector<bool>> inked(62, std::vector<bool>(62, false));
         for (int y = 0; y < 62; ++y)
             for (int x = 0; x < 62; ++x) inked[y][x] = front.GetPixel(x0 - 1 + x, y0 - 1 + y) != 0xFFFFFF;
@@ -486,7 +487,7 @@ TEST_F(BoardRedrawTest, WirePiecesPixelByPixel) {
         SCOPED_TRACE(c.what);
         BoardScene.wires.Clear();
         AddWire({c.a, c.b});
-        RedrawBoard();
+        RedrawBoardWindow();
         std::vector<std::string> seen;
         for (size_t line = 0; line < c.pixels.size(); ++line) {
             std::string s;

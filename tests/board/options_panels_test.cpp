@@ -42,11 +42,13 @@ class BoardOptionsTest : public BoardWindowTest {
         C(control).SimulateMouse(platform::Control::SimPress, 2, 2);
     }
 
-    // The drawing ops of one action on a canvas.
+    // The drawing ops of one action on a canvas, the drawing it asks for included.
     static std::vector<std::string> Ops(platform::Canvas& canvas, const std::function<void()>& act) {
+        platform::FinishRedraws();
         std::vector<std::string> log;
         canvas.SetRecorder(&log);
         act();
+        platform::FinishRedraws();
         canvas.SetRecorder(nullptr);
         return log;
     }

@@ -2,6 +2,7 @@
 // the preferences read at the opening, and a gesture cut off by the closing.
 #include <string>
 
+#include "board/board_window.h"
 #include "junctions/glyph_table.h"
 #include "platform/screen.h"
 #include "window_fixture.h"
@@ -200,7 +201,8 @@ TEST_F(BoardWindowTest, AWindowClosedInTheMiddleOfAGestureReopensAtRest) {
     c.x = 4;
     c.y = 4;
     BoardScene.components.Append(c);
-    RedrawBoard();
+    RedrawBoardWindow();
+    platform::FinishRedraws();
     OnBoardWireToolClicked();
     const GridGeometry grid = BoardGridNow();
     const int x = grid.left + 30 * 4, y = grid.top + 30 * 5;  // the resistor's left post

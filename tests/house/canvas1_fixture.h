@@ -11,6 +11,7 @@
 #include "house/house_attach.h"
 #include "house/house_editor.h"
 #include "house/house_tools.h"
+#include "house/house_window.h"
 #include "house_canvas_fixture.h"
 #include "model/editor_port.h"
 #include "model/undo.h"
@@ -36,10 +37,10 @@ class HouseCanvasPressTest : public HouseCanvasTest {
         TheLabPort.showComponentProperties = [this](Editor, int index) { shown.push_back(index); };
         TheHouseAnalysisPort.redrawHouse = [this] {
             undoDepthAtAnalysis.push_back(HouseUndoStack.Count());
-            RedrawHouse();
+            RedrawHouseWindow();
         };
         // Lays the grid out on the canvas.
-        RedrawHouse();
+        RedrawHouseWindow();
     }
     void TearDown() override {
         TheLabPort = LabPort{};

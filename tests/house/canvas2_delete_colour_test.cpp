@@ -27,7 +27,7 @@ class HouseDeleteColourTest : public HouseCanvasTest {
         TheHouseControls.setTwinText = [this](const std::string& box, const std::string& text) {
             boxes.push_back(box + "=" + text);
         };
-        RedrawHouse();  // lays the grid
+        RedrawHouseWindow();  // lays the grid
     }
     void TearDown() override {
         TheHouseControls = EditorControls{};

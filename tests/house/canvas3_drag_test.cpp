@@ -2,6 +2,7 @@
 // by cells, and the drawn items moved by pixels.
 #include "canvas3_fixture.h"
 #include "house/house_terminals.h"
+#include "house/house_window.h"
 #include "model/scene.h"
 #include "model/scene_limits.h"
 
@@ -128,7 +129,7 @@ TEST_F(HouseDrag, ADraggedArrowIsDrawnOnceAndLastAtTheDragPosition) {
 
     Press(o.x + 220, o.y + 300);  // on the shaft
     Record();
-    RedrawHouse();
+    RedrawHouseWindow();
     EXPECT_EQ(Count("Polygon("), 1);
     EXPECT_LT(Find("Polygon("), Find("Polyline(50 421;"));  // in its pass, under the pen drawings
     Record();
@@ -141,7 +142,7 @@ TEST_F(HouseDrag, ADraggedArrowIsDrawnOnceAndLastAtTheDragPosition) {
     Release(o.x + 210, o.y + 260);
     EXPECT_EQ((Point{190, 260}), (Point{HouseScene.arrows[1].startX, HouseScene.arrows[1].startY}));
     Record();
-    RedrawHouse();
+    RedrawHouseWindow();
     EXPECT_EQ(Count("Polygon("), 1);
     EXPECT_NE(Find("Polygon(270 301;"), -1);
     EXPECT_LT(Find("Polygon("), Find("Polyline(50 421;"));  // back in its pass

@@ -36,10 +36,10 @@ class HouseGestureTest : public HouseCanvasTest {
         TheLabPort.showComponentProperties = [this](Editor, int index) { shown.push_back(index); };
         TheHouseAnalysisPort.redrawHouse = [this] {
             ++analyses;
-            RedrawHouse();
+            RedrawHouseWindow();
         };
         platform::SetUptimeSource([this] { return now; });
-        RedrawHouse();  // lays the grid
+        RedrawHouseWindow();  // lays the grid
     }
     void TearDown() override {
         platform::SetUptimeSource(nullptr);

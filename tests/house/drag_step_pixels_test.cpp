@@ -14,10 +14,12 @@
 #include "board/board_editor.h"
 #include "board/board_tools.h"
 #include "board/board_view.h"
+#include "board/board_window.h"
 #include "house/analysis/house_analysis.h"
 #include "house/house_editor.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
+#include "house/house_window.h"
 #include "junctions/grid_editor.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
@@ -61,7 +63,7 @@ const Face kBoard{"board",
                       BoardView().backCanvas = back;
                       BoardView().frontCanvas = front;
                   },
-                  RedrawBoard,
+                  RedrawBoardWindow,
                   [] { GridDragPictureOf(BoardEditor()).Release(); },
                   BoardGridNow,
                   true};
@@ -74,7 +76,7 @@ const Face kHouse{"household",
                       HouseView().backCanvas = back;
                       HouseView().frontCanvas = front;
                   },
-                  RedrawHouse,
+                  RedrawHouseWindow,
                   [] { GridDragPictureOf(HouseEditor()).Release(); },
                   HouseGrid,
                   true};
@@ -89,7 +91,7 @@ const Face kLab{"lab",
                     LabBackCanvas = back;
                     LabFrontCanvas = front;
                 },
-                [] { RedrawLab(); },
+                [] { RedrawLabWindow(); },
                 ForgetLabDrawing,
                 [] { return GridGeometry{}; },
                 false};
@@ -110,7 +112,7 @@ class DragStepPixels : public ::testing::Test {
     static void Reset() {
         ResetThreeEditors();
         ForgetLabDrawing();
-        TheLabPort.redrawLab = [](int readings) { RedrawLab(readings); };
+        TheLabPort.redrawLab = RedrawLabWindow;
         ConnectHouseRedraw();  // a household's drop analyses, which redraws
         LabelFont = FontRecord{};
         ShowClock = LabPowered = 0;

@@ -9,10 +9,12 @@
 #include "board/board_editor.h"
 #include "board/board_tools.h"
 #include "board/board_view.h"
+#include "board/board_window.h"
 #include "house/analysis/house_analysis.h"
 #include "house/house_editor.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
+#include "house/house_window.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labview/lab_port.h"
@@ -89,8 +91,8 @@ class DrawnItemDrag : public ::testing::Test {
         BoardView().frontCanvas = &boardFront;
         HouseView().backCanvas = &houseBack;
         HouseView().frontCanvas = &houseFront;
-        RedrawBoard();
-        RedrawHouse();  // lays the household's grid
+        RedrawBoardWindow();
+        RedrawHouseWindow();  // lays the household's grid
     }
     void TearDown() override {
         BoardView().backCanvas = BoardView().frontCanvas = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "house/house_window.h"
 #include "house_canvas_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST_F(HouseRedrawTest, GridFromTheCanvasSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         back.Resize(c.width, c.height);
-        RedrawHouse();
+        RedrawHouseWindow();
         EXPECT_EQ(HouseView().grid.left, c.left);
         EXPECT_EQ(HouseView().grid.top, c.top);
         EXPECT_EQ(HouseView().grid.columns, c.columns);
@@ -37,7 +38,7 @@ TEST_F(HouseRedrawTest, GridFromTheCanvasSize) {
 
 TEST_F(HouseRedrawTest, DottedLightGridThatTheSwitchHides) {
     Record();
-    RedrawHouse();
+    RedrawHouseWindow();
     const std::vector<std::string> lines = Ops("Line(");
     ASSERT_EQ(lines.size(), 15u + 19u);
     EXPECT_EQ(lines.front(), "Line(40,41,580,41)");
@@ -49,7 +50,7 @@ TEST_F(HouseRedrawTest, DottedLightGridThatTheSwitchHides) {
 
     HouseView().gridShown = 0;
     Record();
-    RedrawHouse();
+    RedrawHouseWindow();
     EXPECT_EQ(Count("Line("), 0);
     EXPECT_EQ(front.GetPixel(580, 41), 0xFFFFFF);
 }
@@ -65,7 +66,7 @@ TEST_F(HouseRedrawTest, ItemsWiresAndDotsInTheirCellsAndOrder) {
     HouseScene.junctions.Append(dot);
     HouseScene.junctions.Append(plain);
     Record();
-    RedrawHouse();
+    RedrawHouseWindow();
     // The item's corner at (130, 101); its picture one pixel inside.
     const int picture = Find("DrawPictureTransparent(131,102,16777215)");
     ASSERT_GE(picture, 0);
@@ -86,12 +87,12 @@ TEST_F(HouseRedrawTest, ItemsWiresAndDotsInTheirCellsAndOrder) {
     HouseScene.wires.Clear();
     AddWire({{6, 5}, {2, 5}, {2, 3}});
     Record();
-    RedrawHouse();
+    RedrawHouseWindow();
     EXPECT_GE(Find("Line(220,191,99,191)"), 0);
     EXPECT_GE(Find("Line(100,191,100,130)"), 0);
     // Pixels of the path, and the corner closed.
     StopRecording();
-    RedrawHouse();
+    RedrawHouseWindow();
     for (int x = 100; x <= 220; ++x) EXPECT_EQ(front.GetPixel(x, 191), 0) << x;
     for (int y = 130; y <= 191; ++y) EXPECT_EQ(front.GetPixel(100, y), 0) << y;
 }
@@ -142,7 +143,7 @@ TEST_F(HouseRedrawTest, TheSceneDragMovesWhatIsStoredOnly) {
         {"Polyline(140 341;190 341)", "Polyline(157 336;207 336)"},          // the pen drawing
     };
     Record();
-    RedrawHouse();
+    RedrawHouseWindow();
     const std::vector<std::string> before = log;
     const int arrowsBefore = Count("Polygon(");
     for (const Shown& s : shown) EXPECT_GE(Find(s.still), 0) << s.still;
@@ -151,7 +152,7 @@ TEST_F(HouseRedrawTest, TheSceneDragMovesWhatIsStoredOnly) {
     GridGestureOf(HouseEditor()).panOffset.x = 17;
     GridGestureOf(HouseEditor()).panOffset.y = -5;
     Record();
-    RedrawHouse();
+    RedrawHouseWindow();
     for (const Shown& s : shown) {
         EXPECT_EQ(Find(s.still), -1) << s.still;
         EXPECT_GE(Find(s.moved), 0) << s.moved;
@@ -183,7 +184,7 @@ TEST_F(HouseRedrawTest, TheDraggedThingIsDrawnOnceLastAtTheDragPosition) {
     GridGestureOf(HouseEditor()).componentMoved = 1;
     GridGestureOf(HouseEditor()).dragPosition = {300, 200};
     Record();
-    RedrawHouse();
+    RedrawHouseWindow();
     const std::vector<std::string> pictures = Ops("DrawPictureTransparent(");
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_EQ(pictures[0], "DrawPictureTransparent(71,72,16777215)");
@@ -196,13 +197,13 @@ TEST_F(HouseRedrawTest, TheDraggedThingIsDrawnOnceLastAtTheDragPosition) {
     GridGestureOf(HouseEditor()).annotationMoved = 1;
     GridGestureOf(HouseEditor()).dragPosition = {200, 100};
     Record();
-    RedrawHouse();
+    RedrawHouseWindow();
     EXPECT_EQ(Ops("Text("), (std::vector<std::string>{"Text(200,100,ab)", "Text(200,112,cd)"}));
     EXPECT_EQ(Count("DrawPictureTransparent("), 2);
 
     GridGestureOf(HouseEditor()).annotationMoved = 0;
     Record();
-    RedrawHouse();
+    RedrawHouseWindow();
     EXPECT_EQ(Ops("Text("), (std::vector<std::string>{"Text(50,61,ab)", "Text(50,73,cd)"}));
 }
 
@@ -212,10 +213,10 @@ TEST_F(HouseRedrawTest, FrontCanvasAnnotationBoxAndTheAnalysis) {
     bool boxShown = false;
     HouseView().annotationBoxShown = [&] { return boxShown; };
     HouseView().repaintAnnotationBox = [&] { ++repaints; };
-    RedrawHouse();
+    RedrawHouseWindow();
     EXPECT_EQ(repaints, 0);
     boxShown = true;
-    RedrawHouse();
+    RedrawHouseWindow();
     EXPECT_EQ(repaints, 1);
     for (int y = 100; y < 160; ++y)
         for (int x = 100; x < 160; ++x) ASSERT_EQ(front.GetPixel(x, y), back.GetPixel(x, y)) << x << "," << y;
@@ -234,7 +235,7 @@ TEST_F(HouseRedrawTest, FrontCanvasAnnotationBoxAndTheAnalysis) {
 // top edge, a wire crossing the canvas from far away.
 TEST_F(HouseRedrawTest, PartsReachingInFromOffTheCanvasStillShow) {
     HouseView().gridShown = 0;
-    RedrawHouse();
+    RedrawHouseWindow();
     std::vector<int32_t> empty;
     for (int y = 0; y < kHouseFormHeight; ++y)
         for (int x = 0; x < kHouseFormWidth; ++x) empty.push_back(front.GetPixel(x, y));
@@ -257,7 +258,7 @@ TEST_F(HouseRedrawTest, PartsReachingInFromOffTheCanvasStillShow) {
         HouseShortCircuit = c.shorted;
         const int item = AddItem(c.kind, c.glyph, c.x, c.y, c.label);
         HouseScene.components[item].labelIsAscii = 1;
-        RedrawHouse();
+        RedrawHouseWindow();
         int changed = 0;
         for (int y = 0; y < kHouseFormHeight; ++y)
             for (int x = 0; x < kHouseFormWidth; ++x)

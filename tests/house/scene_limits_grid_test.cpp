@@ -15,6 +15,7 @@
 #include "house/house_terminals.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
+#include "house/house_window.h"
 #include "junctions/board_geometry.h"
 #include "junctions/grid_editor.h"
 #include "model/catalogue.h"
@@ -106,7 +107,7 @@ class GridSceneLimits : public ::testing::Test {
             };
         }
         TheHouseAnalysisPort = HouseAnalysisPort{};
-        TheHouseAnalysisPort.redrawHouse = RedrawHouse;
+        TheHouseAnalysisPort.redrawHouse = RedrawHouseWindow;
     }
     void TearDown() override {
         Empty();
@@ -130,7 +131,7 @@ class GridSceneLimits : public ::testing::Test {
         HouseUndoStack.Clear();
         ResetBoardEditorState();
         ResetHouseEditorState();
-        RedrawHouse();  // lays the household's grid
+        RedrawHouseWindow();  // lays the household's grid
     }
 };
 

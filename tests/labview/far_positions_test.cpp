@@ -164,7 +164,7 @@ TEST_F(FarPositionsTest, EverythingBeyondAnEdgeDrawsNothing) {
                 AddPath({p, at(-along - 1), at(0)}, 9);
             }
             InProgress({at(INT_MIN), at(INT_MAX)}, at(INT_MAX), at(INT_MIN));
-            RedrawLab(0);
+            RedrawLabWindow(0);
             EXPECT_TRUE(Ink().empty())
                 << Ink().size() << " pixels drawn, the first at (" << Ink()[0].x << ", " << Ink()[0].y << ")";
         }
@@ -177,7 +177,7 @@ TEST_F(FarPositionsTest, LinesToFarPointsKeepTheirCourseOnTheCanvas) {
     AddArrow(0, {600, 300}, INT_MIN, 0, 15, 5);
     AddArrow(1, {600, 500}, 0, INT_MIN, 15, 3);
     AddArrow(0, {800, 700}, INT_MIN, INT_MIN, 15, 1);
-    RedrawLab(0);
+    RedrawLabWindow(0);
     for (const Point& p : Ink()) {
         const bool wire = p.y >= 97 && p.y <= 103 && p.x >= 95;  // free-end mark and stroke included
         const bool flat = p.y >= 297 && p.y <= 303 && p.x <= 600;

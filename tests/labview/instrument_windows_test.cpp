@@ -34,7 +34,7 @@ class InstrumentWindowsTest : public LabCanvasTest {
         TheLabPort = LabPort();
         TheLabPort.redrawLab = [this](int readings) {
             ++analyses;
-            RedrawLab(readings);
+            RedrawLabWindow(readings);
         };
         TheLabPort.showComponentProperties = [this](Editor mode, int index) {
             panelShows.push_back({EditorNumber(mode), index});
@@ -73,6 +73,7 @@ class InstrumentWindowsTest : public LabCanvasTest {
         f.controls = {{"实物前画板", platform::ControlCanvas, 84, 69, 621, 502},
                       {"电阻值编辑框小", platform::ControlEdit, 0, 0, 80, 20, resistanceText}};
         platform::Window* w = platform::CreateFormWindow(f);
+        BindLabDrawing(*w);
         w->Show();
         return w;
     }
@@ -119,6 +120,7 @@ TEST_F(InstrumentWindowsTest, DialWindowsStandSideBySideAndTheSurvivorReturnsToT
     DialMeterName1 = "流表单1";
     CurrentDialWindow = 1;
     OpenDialWindow(1);
+    platform::FinishRedraws();
     ASSERT_NE(nullptr, Win("DialWindow1"));
     EXPECT_EQ(1, DialWindow1Open);
     EXPECT_EQ(0, Dial1State);
@@ -155,6 +157,7 @@ TEST_F(InstrumentWindowsTest, ZeroKnobStepsTheRestWithoutDriftAndStopsAtTheLimit
     Component& meter = AddMeter("流表单", "流表单1", 1, 228.4);
     DialMeterName1 = "流表单1";
     OpenDialWindow(1);
+    platform::FinishRedraws();
     platform::Control& dial = CanvasOf("DialWindow1", "放大表盘画板");
     EXPECT_EQ(DialKnobHeight, dial.Bounds().height);
     EXPECT_EQ(DialKnobHeight, Win("DialWindow1")->ClientBounds().height);
@@ -188,6 +191,7 @@ TEST_F(InstrumentWindowsTest, WithoutManualZeroingTheDialHasNoKnobAndIgnoresPres
     Component& meter = AddMeter("流表单", "流表单1", 1);
     DialMeterName1 = "流表单1";
     OpenDialWindow(1);
+    platform::FinishRedraws();
     platform::Control& dial = CanvasOf("DialWindow1", "放大表盘画板");
     EXPECT_EQ(DialFaceHeight, dial.Bounds().height);
     EXPECT_EQ(DialFaceHeight, Win("DialWindow1")->ClientBounds().height);
@@ -195,6 +199,7 @@ TEST_F(InstrumentWindowsTest, WithoutManualZeroingTheDialHasNoKnobAndIgnoresPres
     dial.Raster().SetRecorder(&ops);
     dial.SimulateMouse(platform::Control::SimMove, 200, 250);
     dial.SimulateMouse(platform::Control::SimPress, 240, 280);
+    platform::FinishRedraws();
     dial.Raster().SetRecorder(nullptr);
     EXPECT_EQ(0, Dial1State);
     EXPECT_EQ(230.8, meter.voltage);
@@ -206,6 +211,7 @@ TEST_F(InstrumentWindowsTest, HoveringTheKnobHighlightsItsHalf) {
     AddMeter("流表单", "流表单1", 1);
     DialMeterName1 = "流表单1";
     OpenDialWindow(1);
+    platform::FinishRedraws();
     platform::Control& dial = CanvasOf("DialWindow1", "放大表盘画板");
     std::vector<std::string> ops;
     dial.Raster().SetRecorder(&ops);
@@ -223,6 +229,7 @@ TEST_F(InstrumentWindowsTest, HoveringTheKnobHighlightsItsHalf) {
     for (const Step& s : steps) {
         ops.clear();
         dial.SimulateMouse(s.what, s.x, s.y);
+        platform::FinishRedraws();
         EXPECT_EQ(s.state, Dial1State) << s.x << "," << s.y;
         EXPECT_EQ(s.redrawn, !ops.empty()) << s.x << "," << s.y;
         if (s.redrawn) {
@@ -238,10 +245,12 @@ TEST_F(InstrumentWindowsTest, DialShowsScaleTextsOnlyOnFacesWithoutNumbers) {
     ShowBigMeterNames = 1;
     DialMeterName1 = "流表单1";
     OpenDialWindow(1);
+    platform::FinishRedraws();
     platform::Canvas& raster = CanvasOf("DialWindow1", "放大表盘画板").Raster();
     std::vector<std::string> ops;
     raster.SetRecorder(&ops);
-    RedrawMeterDial(1);
+    RedrawDialWindow(1);
+    platform::FinishRedraws();
     for (const char* t : {"0", "0.2", "0.4", "0.6", "0.8", "1", "A"}) EXPECT_TRUE(HasText(ops, t)) << t;
     EXPECT_TRUE(Has(ops, "Text(16,168,A1)"));
     EXPECT_EQ("放大表盘—A1", Win("DialWindow1")->Caption());
@@ -249,14 +258,16 @@ TEST_F(InstrumentWindowsTest, DialShowsScaleTextsOnlyOnFacesWithoutNumbers) {
     // Converted to the dual-range ammeter: its face prints the numbers itself.
     meter.kind = "流表双";
     ops.clear();
-    RedrawMeterDial(1);
+    RedrawDialWindow(1);
+    platform::FinishRedraws();
     EXPECT_FALSE(HasText(ops, "0.2"));
     EXPECT_FALSE(HasText(ops, "A"));
 
     // A name that matches no meter shows an empty dial.
     DialMeterName1 = "流表单9";
     ops.clear();
-    RedrawMeterDial(1);
+    RedrawDialWindow(1);
+    platform::FinishRedraws();
     raster.SetRecorder(nullptr);
     EXPECT_EQ("放大表盘", Win("DialWindow1")->Caption());
     EXPECT_TRUE(Has(ops, "Clear(" + std::to_string(0x00E0E0E0) + ")"));
@@ -404,6 +415,7 @@ TEST_F(InstrumentWindowsTest, TurningTheSelectorAnalysesOnceAndShowsTheReading) 
 
     // Position 12 (10 V) lies at 198° from the top.
     control.SimulateMouse(platform::Control::SimPress, 159, 467);
+    platform::FinishRedraws();
     const Component& mm = LabBench::C("多用表1");
     EXPECT_EQ(12, mm.setting);
     EXPECT_EQ(1, analyses);

@@ -83,7 +83,7 @@ TEST_F(RedrawTest, DrawsInLayersAndCopiesToTheFront) {
     LabMultimeterCountA = LabMultimeterCountB = 2;
 
     Record();
-    RedrawLab(0);
+    RedrawLabWindow(0);
     StopRecording();
     const int component = Find("DrawPicture(100,100,");
     const int wire = Find("Polyline(126 122;300 122)");
@@ -132,7 +132,7 @@ TEST_F(RedrawTest, ItemsInProgressLieOverTheScene) {
     LabGesture.arrowStart = {500, 500};
     LabGesture.arrowEnd = {520, 500};
     Record();
-    RedrawLab(0);
+    RedrawLabWindow(0);
     StopRecording();
     const int stroke = Find("Polyline(5 300;60 300)");
     const int draftWire = Find("Polyline(1 1;40 40)");
@@ -154,7 +154,7 @@ TEST_F(RedrawTest, FlamesStandOnTheShortedSourcesPosts) {
     second.results.SourceShorted = 1;
     LabScene.components.Append(second);
     Record();
-    RedrawLab(0);
+    RedrawLabWindow(0);
     StopRecording();
     EXPECT_GE(Find("DrawPicture(83,67,1)"), 0);
     EXPECT_GE(Find("DrawPicture(299,67,1)"), 0);
@@ -162,7 +162,7 @@ TEST_F(RedrawTest, FlamesStandOnTheShortedSourcesPosts) {
 
     TextOnlyWarning = 1;
     Record();
-    RedrawLab(0);
+    RedrawLabWindow(0);
     StopRecording();
     EXPECT_EQ(Ops("DrawPicture(").size(), 2u);
 }
@@ -178,7 +178,7 @@ TEST_F(RedrawTest, OnlyReadingsTouchThePromptAndTheInstruments) {
     DialReadingText1 = "old";
 
     PromptHidden = 1;
-    RedrawLab(0);
+    RedrawLabWindow(0);
     EXPECT_EQ(box, "hint");
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(signShown, 1);  // the sign follows the mask at every redraw
@@ -186,7 +186,7 @@ TEST_F(RedrawTest, OnlyReadingsTouchThePromptAndTheInstruments) {
     EXPECT_TRUE(dialRedraws.empty());
     EXPECT_EQ(DialReadingText1, "old");
 
-    RedrawLab(1);
+    RedrawLabWindow(1);
     EXPECT_EQ(box, LabPromptText);
     EXPECT_EQ(signShown, 0);
     EXPECT_EQ(dialRedraws, std::vector<int>{1});
@@ -195,7 +195,7 @@ TEST_F(RedrawTest, OnlyReadingsTouchThePromptAndTheInstruments) {
     EXPECT_EQ(multimeterRedraws, 0);
 
     // Same text again: the box is not rewritten.
-    RedrawLab(1);
+    RedrawLabWindow(1);
     EXPECT_EQ(writes, 1);
 }
 
@@ -225,7 +225,7 @@ TEST_F(RedrawTest, PromptCasesInOrder) {
         if (c.wires) LabScene.wires.Append(MakeWire({{0, 0}, {10, 0}}, "a∧", "b∨"));
         LabPromptText = c.message;
         PromptHidden = c.hidden;
-        RedrawLab(1);
+        RedrawLabWindow(1);
         EXPECT_EQ(box, c.shown) << c.wiring << c.tool << c.message;
         EXPECT_EQ(signShown, c.hidden);
     }
@@ -236,7 +236,7 @@ TEST_F(RedrawTest, PromptCasesInOrder) {
 TEST_F(RedrawTest, DoubleClickTogglesTheMaskButKeepsAHint) {
     LabScene.wires.Append(MakeWire({{0, 0}, {10, 0}}, "a∧", "b∨"));
     LabPromptText = "电路畅通，电路中有电流。";
-    RedrawLab(1);
+    RedrawLabWindow(1);
     OnPromptBoxDoubleClicked();
     EXPECT_EQ(PromptHidden, 1);
     EXPECT_EQ(box, MaskedPromptText);
@@ -266,7 +266,7 @@ TEST_F(RedrawTest, AnnotationLinesAndClockText) {
     LabPowered = 1;
     ClockFrozen = 1;
     Record();
-    RedrawLab(0);
+    RedrawLabWindow(0);
     StopRecording();
     EXPECT_NE(log.back().find("恢 复"), std::string::npos);
     const int time = Find("Text(1076,24,");
@@ -274,7 +274,7 @@ TEST_F(RedrawTest, AnnotationLinesAndClockText) {
     EXPECT_EQ(log[static_cast<size_t>(time) - 1], "SetTextColour(255)");
     LabPowered = 0;
     Record();
-    RedrawLab(0);
+    RedrawLabWindow(0);
     StopRecording();
     EXPECT_EQ(Find("Text(1076,24,"), -1);
 }
@@ -285,7 +285,7 @@ TEST_F(RedrawTest, ZeroModeMarkAndFreeEndsOfALooseWire) {
     LabScene.wires.Append(MakeWire({{300, 300}}, "", "电阻1∧"));
     WireThickness = 4;
     Record();
-    RedrawLab(0);
+    RedrawLabWindow(0);
     StopRecording();
     EXPECT_EQ(Find("DrawPicture(2,2,1)"), Find("DrawPicture("));
     EXPECT_GE(Find("DrawPicture(2,2,1)"), 0);
@@ -318,9 +318,9 @@ TEST_F(RedrawTest, WhatLiesOutsideTheCanvasIsSkippedWithoutChangingWhatIsDrawn) 
         small.SetRecorder(&smallOps);
         large.SetRecorder(&largeOps);
         LabBackCanvas = &small;
-        RedrawLab();
+        RedrawLabWindow();
         LabBackCanvas = &large;
-        RedrawLab();
+        RedrawLabWindow();
         LabBackCanvas = &canvas;
         int differing = 0;
         for (int y = 0; y < small.Height(); ++y)
@@ -373,11 +373,11 @@ TEST_F(RedrawTest, ARedrawAfterAnEditShowsWhatAFreshCanvasShows) {
         edit();
         RunLabAnalysis();
         Record();
-        RedrawLab();
+        RedrawLabWindow();
         StopRecording();
         platform::Canvas fresh(canvas.Width(), canvas.Height());
         LabBackCanvas = &fresh;
-        RedrawLab();
+        RedrawLabWindow();
         LabBackCanvas = &canvas;
         int differing = 0;
         for (int y = 0; y < canvas.Height(); ++y)
@@ -424,12 +424,12 @@ TEST_F(RedrawTest, WiresAndDrawingsChangedSinceTheLastRedrawAreShown) {
          }},
     };
     for (const auto& [what, edit] : edits) {
-        RedrawLab();
+        RedrawLabWindow();
         edit();
-        RedrawLab();
+        RedrawLabWindow();
         platform::Canvas fresh(canvas.Width(), canvas.Height());
         LabBackCanvas = &fresh;
-        RedrawLab();
+        RedrawLabWindow();
         LabBackCanvas = &canvas;
         int differing = 0;
         for (int y = 0; y < canvas.Height(); ++y)
@@ -609,7 +609,7 @@ class GeneratedLabTest : public RedrawTest {
     int DifferingFromAWholeRedraw() {
         const platform::Picture stepped = canvas.ToPicture();
         ForgetLabDrawing();
-        RedrawLab(1);
+        RedrawLabWindow(1);
         int differing = 0;
         for (int y = 0; y < canvas.Height(); ++y)
             for (int x = 0; x < canvas.Width(); ++x)
@@ -628,7 +628,7 @@ TEST_F(GeneratedLabTest, ASliderStepDrawsOnlyWhatChangedWithTheWholeRedrawsPixel
     for (int lab = 0; lab < 4; ++lab) {
         BuildLab(lab);
         RunLabAnalysis();
-        RedrawLab(1);
+        RedrawLabWindow(1);
         for (int run = 0; run < 8; ++run) {
             const int steps = Pick(1, 6);
             for (int s = 0; s < steps; ++s) {
@@ -640,7 +640,7 @@ TEST_F(GeneratedLabTest, ASliderStepDrawsOnlyWhatChangedWithTheWholeRedrawsPixel
                 if (what == 1) other.results.SourceShorted = 0, LabScene.components[1].setting = Pick(0, 2);
                 if (what == 2) LabScene.components.Last().aux1 += Pick(-30, 30);  // the probe's tip
                 RunLabAnalysis();
-                RedrawLab(1);
+                RedrawLabWindow(1);
             }
             EXPECT_EQ(0, DifferingFromAWholeRedraw()) << "lab " << lab << ", run " << run;
             ++compared;
@@ -662,7 +662,7 @@ TEST_F(GeneratedLabTest, APartDragStepDrawsOnlyWhatChangedWithTheWholeRedrawsPix
     for (int lab = 0; lab < 3; ++lab) {
         BuildLab(lab);
         RunLabAnalysis();
-        RedrawLab(1);
+        RedrawLabWindow(1);
         for (int run = 0; run < 8; ++run) {
             // A part of the lab but the multimeter, whose leads follow it and which redraws whole.
             const int dragged = Pick(2, LabScene.components.Count() - 1);
@@ -680,7 +680,7 @@ TEST_F(GeneratedLabTest, APartDragStepDrawsOnlyWhatChangedWithTheWholeRedrawsPix
                     if (Pick(0, 60) == 0) w.colour = Pick(0, 0xFFFFFF);
                     if (Pick(0, 90) == 0) w.endA.clear();  // a free end shows its mark
                 }
-                RedrawLab(0);
+                RedrawLabWindow(0);
             }
             EXPECT_EQ(0, DifferingFromAWholeRedraw()) << "lab " << lab << ", run " << run;
             ++compared;
@@ -712,9 +712,9 @@ TEST_F(GeneratedLabTest, ALeadThatAStepsDamageMeetsIsDrawnAgainThere) {
         LabScene.components.Append(meter);
         LabScene.components.Append(multimeter);
         ForgetLabDrawing();
-        RedrawLab(0);
+        RedrawLabWindow(0);
         LabScene.components[1].results.Deflection = 0.9;
-        RedrawLab(0);
+        RedrawLabWindow(0);
         ASSERT_EQ(0, DifferingFromAWholeRedraw()) << d;
     }
     EXPECT_EQ(61, LabPartialRedraws - partialBefore);
@@ -724,7 +724,7 @@ TEST_F(GeneratedLabTest, ALeadThatAStepsDamageMeetsIsDrawnAgainThere) {
 // the next redraw a whole one.
 TEST_F(RedrawTest, AnotherDrawingOrAnEditRedrawsTheWhole) {
     LabScene.components.Append(Make("电灯", 100, 100));
-    RedrawLab(0);
+    RedrawLabWindow(0);
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"drawn over", [this] { canvas.Line(0, 0, 50, 50); }},
         {"a wire",
@@ -739,7 +739,7 @@ TEST_F(RedrawTest, AnotherDrawingOrAnEditRedrawsTheWhole) {
         change();
         const int64_t partial = LabPartialRedraws;
         Record();
-        RedrawLab(0);
+        RedrawLabWindow(0);
         StopRecording();
         EXPECT_EQ(partial, LabPartialRedraws) << what;
         EXPECT_EQ(0, Find("Clear(")) << what;
@@ -747,7 +747,7 @@ TEST_F(RedrawTest, AnotherDrawingOrAnEditRedrawsTheWhole) {
     // Nothing changed: nothing is drawn again.
     const int64_t partial = LabPartialRedraws;
     Record();
-    RedrawLab(0);
+    RedrawLabWindow(0);
     StopRecording();
     EXPECT_EQ(partial + 1, LabPartialRedraws);
     EXPECT_EQ(-1, Find("Clear("));

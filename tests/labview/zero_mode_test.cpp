@@ -34,7 +34,7 @@ class ZeroModeTest : public LabCanvasTest {
         TheLabPort = LabPort();
         TheLabPort.redrawLab = [this](int readings) {
             ++analyses;
-            RedrawLab(readings);
+            RedrawLabWindow(readings);
         };
         CloseInstrumentWindows();
         DialReadingName1.clear();
@@ -71,6 +71,7 @@ TEST_F(ZeroModeTest, PreZeroingPutsEveryNeedleAtZeroAndShrinksTheDials) {
     LabScene.components.Append(other);
     DialMeterName1 = meterName;
     OpenDialWindow(1);
+    platform::FinishRedraws();
     ASSERT_EQ(DialKnobHeight, DialHeight());
     const std::string withError = DialReadingText1;
     EXPECT_NEAR(227.2, MeterNeedleAngle(LabScene.components[1]), 1e-9);
@@ -97,11 +98,13 @@ TEST_F(ZeroModeTest, ManualZeroingKeepsTheRestsAndGrowsTheDials) {
     Ammeter(230.8);
     DialMeterName1 = LabScene.components[1].name;
     OpenDialWindow(1);
+    platform::FinishRedraws();
     ASSERT_EQ(DialFaceHeight, DialHeight());
     platform::Canvas& raster = platform::FindWindow("DialWindow1")->Get("放大表盘画板").Raster();
     std::vector<std::string> ops;
     raster.SetRecorder(&ops);
     SetZeroMode(1);
+    platform::FinishRedraws();
     raster.SetRecorder(nullptr);
     EXPECT_EQ(1, ManualZeroing);
     EXPECT_EQ(230.8, LabScene.components[1].voltage);

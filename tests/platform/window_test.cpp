@@ -380,9 +380,8 @@ TEST_F(WindowTest, LifecycleHandlersAndState) {
     EXPECT_EQ(FindWindow("SampleWindow"), again);
 }
 
-// A window's drawing asked for by its geometry waits and runs once, at the highest level asked:
-// before the window is painted or takes the mouse, at FinishRedraws, or joined into a drawing done
-// at once; while redraws are joined, Redraw waits too, and the join's end draws an exposed window.
+// A window's drawing waits and runs once, at the highest level asked: before the window is
+// painted or takes the mouse, or at FinishRedraws, which also draws what those drawings ask for.
 TEST_F(WindowTest, AskedDrawingsRunOnceBeforeTheWindowIsSeenOrUsed) {
     Window* w = CreateFormWindow(SampleForm());
     std::vector<int> drawn;
@@ -400,13 +399,6 @@ TEST_F(WindowTest, AskedDrawingsRunOnceBeforeTheWindowIsSeenOrUsed) {
     FinishRedraws();
     EXPECT_EQ(drawn.size(), 1u);
 
-    // A drawing done at once answers the one that waits.
-    drawn.clear();
-    w->RedrawSoon(1);
-    w->Redraw(0);
-    FinishRedraws();
-    EXPECT_EQ(drawn, (std::vector<int>{1}));
-
     // Before the window takes the mouse, what it shows is drawn.
     drawn.clear();
     Control& canvas = w->Get("画板");
@@ -423,19 +415,21 @@ TEST_F(WindowTest, AskedDrawingsRunOnceBeforeTheWindowIsSeenOrUsed) {
     w->impl()->widget->repaint();
     EXPECT_EQ(order, (std::vector<std::string>{"drawn"}));
 
-    // Joined: every Redraw waits, and the last join's end draws once.
+    // A drawing that asks for another window's, opened before it (the lab's for its dials): that
+    // one is drawn too, once.
     order.clear();
-    {
-        JoinedRedraws outer;
-        w->Redraw();
-        {
-            JoinedRedraws inner;
-            w->Redraw();
-        }
-        w->Redraw();
-        EXPECT_TRUE(order.empty());
-    }
-    EXPECT_EQ(order, (std::vector<std::string>{"drawn"}));
+    WindowForm second = SampleForm();
+    second.name = "SecondWindow";
+    Window* v = CreateFormWindow(second);
+    v->handlers.redraw = [&](int) {
+        order.push_back("second");
+        w->RedrawSoon();
+    };
+    v->RedrawSoon();
+    FinishRedraws();
+    EXPECT_EQ(order, (std::vector<std::string>{"second", "drawn"}));
+    EXPECT_FALSE(w->RedrawWaits());
+    v->Close();
 
     // A closed window's drawing is dropped with it.
     order.clear();
@@ -446,27 +440,25 @@ TEST_F(WindowTest, AskedDrawingsRunOnceBeforeTheWindowIsSeenOrUsed) {
     EXPECT_TRUE(order.empty());
 }
 
-// A window still being set up (shown, not yet exposed) keeps the joined drawing for its first
-// paint, at the size it then has.
+// A window still being set up (shown, not yet exposed) keeps its drawing for its first paint, at
+// the size it then has.
 TEST_F(WindowTest, AWindowNotYetExposedDrawsAtItsFirstPaint) {
     Window* w = CreateFormWindow(SampleForm());
     std::vector<int> widths;
     w->handlers.redraw = [&](int) { widths.push_back(w->ClientBounds().width); };
-    {
-        JoinedRedraws joined;
-        w->Show();
-        w->Redraw();
-        w->SetClientSize(380, 280);
-    }
+    w->Show();
+    w->RedrawSoon();
+    w->SetClientSize(380, 280);
     EXPECT_TRUE(widths.empty());
     EXPECT_TRUE(w->RedrawWaits());
     ProcessEvents();
     EXPECT_EQ(widths, (std::vector<int>{380}));
 }
 
-// No paint comes to a window that is not shown (never shown, hidden, minimised): what it waits for
-// is drawn once when the event loop next waits for events, and not before.
-TEST_F(WindowTest, AWindowNotShownDrawsWhenTheEventLoopWaits) {
+// What a window waits for is drawn once when the event loop next waits for events, and not before:
+// a window not shown (never shown, hidden, minimised), to which no paint comes, and one on the
+// screen to which none comes either (what a timer's tick asked for is seen in the same tick).
+TEST_F(WindowTest, AWindowDrawsWhenTheEventLoopWaits) {
     Window* w = CreateFormWindow(SampleForm());
     int drawn = 0;
     w->handlers.redraw = [&](int) { ++drawn; };
@@ -475,7 +467,7 @@ TEST_F(WindowTest, AWindowNotShownDrawsWhenTheEventLoopWaits) {
         QTimer::singleShot(50, &loop, &QEventLoop::quit);
         loop.exec();
     };
-    for (int state : {-1, int(StateMinimised)}) {
+    for (int state : {-1, int(StateMinimised), int(StateNormal)}) {
         SCOPED_TRACE(state);
         drawn = 0;
         if (state >= 0) {
@@ -485,11 +477,8 @@ TEST_F(WindowTest, AWindowNotShownDrawsWhenTheEventLoopWaits) {
             FinishRedraws();
             drawn = 0;
         }
-        {
-            JoinedRedraws joined;
-            w->Redraw();
-            w->RedrawSoon(1);
-        }
+        w->RedrawSoon();
+        w->RedrawSoon(1);
         ProcessEvents();
         EXPECT_EQ(drawn, 0);
         waitBriefly();

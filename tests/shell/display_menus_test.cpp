@@ -62,7 +62,8 @@ uint64_t CanvasDigest() {
 TEST_F(ShellTest, EachSettingsItemStoresChecksWritesAndRedraws) {
     BuildLab();
     Window& w = Start();
-    RedrawLab(0);
+    RedrawLabWindow(0);
+    FinishRedraws();
     const std::vector<const char*> widths = {"特粗", "粗", "中", "细"};
     const std::vector<const char*> labels = {"显示所有元件标签", "只隐藏电源标签", "隐藏所有元件标签"};
     const std::vector<const char*> sizes = {"小字体", "大字体"};
@@ -121,9 +122,11 @@ TEST_F(ShellTest, EachSettingsItemStoresChecksWritesAndRedraws) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.item);
         w.TriggerMenuItem(r.from);
+        FinishRedraws();
         WritePreference(r.key, "untouched");
         const uint64_t before = CanvasDigest();
         w.TriggerMenuItem(r.item);
+        FinishRedraws();
         EXPECT_TRUE(r.holds());
         EXPECT_EQ(ReadPreference(r.key, "?"), r.written);
         for (const char* other : *r.group) {

@@ -22,7 +22,8 @@ TEST_F(ShellTest, AtRatioTwoAPressAtATerminalStartsAWireThere) {
     InitComponentDefaults("电源", LabScene.components, Editor::Lab, ++LabKindSerials[row->serialSlot], 100,
                           100, source);
     LabScene.components.Append(source);
-    RedrawLab(1);
+    RedrawLabWindow(1);
+    FinishRedraws();
     const Canvas& front = C(lab_controls::kFrontCanvas).Raster();
     EXPECT_EQ(front.PixelRatio(), 2);
     EXPECT_EQ(front.Width(), C(lab_controls::kFrontCanvas).Bounds().width);

@@ -138,7 +138,8 @@ TEST_F(ShellTest, TheLabCanvasScrollsToPartsBeyondItsView) {
         ProcessEvents();
         LabScene.components[1].x = 1500;
         LabScene.components[1].y = 780;
-        RedrawLab(0);
+        RedrawLabWindow(0);
+        FinishRedraws();
         ProcessEvents();
         const LabBox part = LabComponentPictureBox(LookOf(LabScene.components[1]));
         ASSERT_GT(part.right, canvas.Bounds().width);
@@ -165,7 +166,8 @@ TEST_F(ShellTest, TheLabCanvasScrollsToPartsBeyondItsView) {
     }
     LabScene.components[1].x = 200;
     LabScene.components[1].y = 200;
-    RedrawLab(0);
+    RedrawLabWindow(0);
+    FinishRedraws();
     ProcessEvents();
     const Rect view = canvas.Bounds();
     EXPECT_EQ(canvas.Raster().Width(), view.width);
@@ -208,13 +210,15 @@ TEST_F(ShellTest, EveryLabItemWidensTheScrolledCanvasWithinBounds) {
         SCOPED_TRACE(item.what);
         LabScene = Scene{};
         item.add(2000, 1400);
-        RedrawLab(0);
+        RedrawLabWindow(0);
+        FinishRedraws();
         ProcessEvents();
         EXPECT_GE(canvas.Raster().Width(), 2000);
         EXPECT_GE(canvas.Raster().Height(), 1400);
         LabScene = Scene{};
         item.add(900000, 900000);
-        RedrawLab(0);
+        RedrawLabWindow(0);
+        FinishRedraws();
         ProcessEvents();
         EXPECT_LE(canvas.Raster().Width(), 4096);
         EXPECT_LE(canvas.Raster().Height(), 3072);
@@ -233,7 +237,8 @@ void ShowAtSmallScreen(Window& lab, const SmallScreen& s) {
     for (const char* name : {lab_controls::kFrontCanvas, lab_controls::kBackCanvas})
         lab.Get(name).Raster().SetPixelRatio(s.width == 960 ? 2 : 1);
     ForgetLabDrawing();
-    RedrawLab(0);
+    RedrawLabWindow(0);
+    FinishRedraws();
     ProcessEvents();
 }
 

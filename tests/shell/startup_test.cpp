@@ -13,6 +13,7 @@
 #include "model/seal.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "shell/lab_toolbar.h"
 #include "shell/shell_port.h"
 #include "shell_fixture.h"
 
@@ -179,6 +180,46 @@ TEST_F(ShellTest, CommandLineLabFileOpensAnalysedWithOneUndoSnapshot) {
     EXPECT_EQ(ToolWordOf(LabToolSettings), "");  // the select tool
     EXPECT_EQ(LabLastFile, "电路.aie");
     EXPECT_EQ(LabLastFolder, folder_.string() + "/");
+}
+
+// What the prompt box shows once a lab of parts without wires is open and drawn: from the command
+// line the select tool, chosen after the analysis, brings the circuit's message back; 打开
+// analyses after choosing it, so the analysis's placing hint stays.
+TEST_F(ShellTest, AnOpenedLabShowsThePromptOfItsLastStep) {
+    const std::string path = Path("三件.aie");
+    const std::string partsWithoutWires =
+        "SCENE|1|1‖\n"
+        "■电源1|电源|0|电源|4|1|40|60|6|0|0|0|0|0|0|0|0|0|0‖\n"
+        "■开关1|S1|1|开关|1|0|380|40|0|0|0|0|0|0|0|0|0|0|0‖\n"
+        "■接线柱1|A|1|接线柱|0|0|560|70|0|0|0|0|0|0|0|0|0|0|0‖\n";
+    ASSERT_EQ(
+        WriteWholeFile(path, SealExperimentBytes(text::ToGb18030(partsWithoutWires), DefaultFilePassword)),
+        1);
+    const struct {
+        const char* how;
+        bool commandLine;
+        std::string prompt;
+    } cases[] = {
+        {"command line", true, "电源还没有接入回路。"},
+        {"打开", false, PlacingHintText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (c.commandLine) {
+            Start({path});
+        } else {
+            Start();
+            dialogs.dialogs.fileAnswers.push_back({false, path});
+            C(lab_controls::kToolbar).ClickToolButton(LabButtonOpen);
+        }
+        ProcessEvents();
+        FinishRedraws();
+        EXPECT_EQ(LabScene.components.Count(), 3);
+        EXPECT_EQ(C(lab_controls::kPromptBox).Text(), c.prompt);
+        Stop();
+        LabScene = Scene{};
+        LabUndoStack.Clear();
+    }
 }
 
 TEST_F(ShellTest, CommandLineFileThatDoesNotOpenIsRefusedAndForgotten) {

@@ -13,6 +13,7 @@
 #include "../common/timing.h"
 #include "board/board_pictures.h"
 #include "board/board_view.h"
+#include "board/board_window.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/app.h"
@@ -50,12 +51,12 @@ int Run(int argc, char** argv) {
     BoardView().backCanvas = &back;
     BoardView().frontCanvas = &front;
     if (timing) {
-        PrintCallTimes(calls, TimeWarmCalls(calls, [] { RedrawBoard(); }));
+        PrintCallTimes(calls, TimeWarmCalls(calls, [] { RedrawBoardWindow(); }));
         BoardView().backCanvas = BoardView().frontCanvas = nullptr;
         ReleaseBoardPictures();
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
-    RedrawBoard();
+    RedrawBoardWindow();
     const int written = platform::SaveCanvasAsPng(front, argv[2]);
     BoardView().backCanvas = BoardView().frontCanvas = nullptr;
     ReleaseBoardPictures();

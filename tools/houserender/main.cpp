@@ -14,6 +14,7 @@
 #include "../common/timing.h"
 #include "house/analysis/house_analysis.h"
 #include "house/house_view.h"
+#include "house/house_window.h"
 #include "labview/pictures.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
@@ -56,7 +57,7 @@ int Run(int argc, char** argv) {
     ConnectHouseRedraw();
     AnalyseHousehold();  // ends with the redraw
     if (timing) {
-        PrintCallTimes(calls, TimeWarmCalls(calls, [] { RedrawHouse(); }));
+        PrintCallTimes(calls, TimeWarmCalls(calls, [] { RedrawHouseWindow(); }));
         HouseView().backCanvas = HouseView().frontCanvas = nullptr;
         ReleaseHousePictures();
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;

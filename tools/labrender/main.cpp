@@ -62,12 +62,12 @@ int Run(int argc, char** argv) {
 
     platform::Canvas canvas(width, height);
     LabBackCanvas = &canvas;
-    RedrawLab(1);
+    RedrawLabWindow(1);
     if (timing) {
         // Each timed redraw draws the whole lab, as after a change of the drawn items.
         PrintCallTimes(calls, TimeWarmCalls(calls, [] {
                            ForgetLabDrawing();
-                           RedrawLab(0);
+                           RedrawLabWindow(0);
                        }));
         LabBackCanvas = nullptr;
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
