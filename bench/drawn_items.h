@@ -4,8 +4,10 @@
 // items within the limits.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "model/records.h"
+#include "model/scene_limits.h"
 #include "platform/list.h"
 
 inline void AddDrawnItems(List<Annotation>& annotations, List<Arrow>& arrows, List<PenDrawing>& drawings,
@@ -36,12 +38,35 @@ inline void AddDrawnItems(List<Annotation>& annotations, List<Arrow>& arrows, Li
     }
 }
 
-// The costliest drawn items a scene within its limits holds, all in a view of width x height:
-// 10,000 annotations of one line of 32 CJK characters (96 bytes) at 72 points, 960 KB of text
-// (the text limit is 1 MiB), or one pen drawing of 100,000 points at width 100 (the points' and
-// the pen width's limits) walking at random over the view. The characters come from 2,000 common
-// ones, as a class's notes would; the walk moves up to 7 pixels a step.
-enum class LargestItems { Annotations, PenDrawing };
+// The costliest drawn items a scene within its limits holds, all in a view of width x height: as
+// many annotations of one line of 32 CJK characters (96 bytes) as the limits take (at most
+// 10,000, the drawn items' limit, and as many characters as their limit takes), in one style of
+// those the editors offer or a file holds, or one pen drawing at width 100 (the widest a file holds)
+// of as many points as the stroke ink's limit takes, walking at random over the view. The
+// characters come from 2,000 common ones, as a class's notes would; the walk moves up to 7 pixels
+// a step. `Annotations` is the plain style at 72 points; `Lines` are annotations of 19 lines of one
+// character each, broken by a line feed alone as a file may hold them.
+enum class LargestItems {
+    Annotations,
+    PenDrawing,
+    Bold,
+    Italic,
+    Underlined,
+    StruckOut,
+    AllStyles,  // bold, italic, underlined and struck out
+    Turned,     // 45 degrees
+    Lines,
+    Size12,
+    Size36,
+    Size48,
+};
+inline constexpr int kLargestItemsKinds = static_cast<int>(LargestItems::Size48) + 1;
+
+inline const char* NameOf(LargestItems which) {
+    constexpr const char* names[] = {"plain 72 pt", "pen",    "bold",  "italic", "underlined", "struck out",
+                                     "all styles",  "turned", "lines", "12 pt",  "36 pt",      "48 pt"};
+    return names[static_cast<int>(which)];
+}
 
 inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>& drawings,
                                  LargestItems which, int width, int height) {
@@ -50,19 +75,34 @@ inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>
         seed = seed * 1664525u + 1013904223u;
         return static_cast<int>((seed >> 8) % below);
     };
-    if (which == LargestItems::Annotations) {
-        for (int i = 0; i < 10000; ++i) {
+    const auto character = [&next](std::string& text) {
+        const int c = 0x4E00 + next(2000);  // three bytes of UTF-8
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    };
+    if (which != LargestItems::PenDrawing) {
+        using enum LargestItems;
+        const double size = which == Size12 ? 12 : which == Size36 ? 36 : which == Size48 ? 48 : 72;
+        SceneUsage used;
+        for (const Annotation& a : annotations) used += UsageOf(a);
+        for (;;) {
             Annotation a;
             a.left = next(static_cast<uint32_t>(width) + 100) - 100;
             a.top = next(static_cast<uint32_t>(height) + 40) - 40;
-            a.lineHeight = 96;
-            a.font.size = 72;
-            for (int k = 0; k < 32; ++k) {
-                const int c = 0x4E00 + next(2000);  // three bytes of UTF-8
-                a.text += static_cast<char>(0xE0 | (c >> 12));
-                a.text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                a.text += static_cast<char>(0x80 | (c & 0x3F));
+            a.font.size = size;
+            a.lineHeight = static_cast<int>(size * 4 / 3);
+            a.font.bold = which == Bold || which == AllStyles;
+            a.font.italic = which == Italic || which == AllStyles;
+            a.font.underline = which == Underlined || which == AllStyles;
+            a.font.strikeOut = which == StruckOut || which == AllStyles;
+            a.font.angle = which == Turned ? 450 : 0;
+            for (int k = 0; k < (which == Lines ? 19 : 32); ++k) {
+                if (which == Lines && k > 0) a.text += '\n';
+                character(a.text);
             }
+            if (LimitPassed(used + UsageOf(a)) != SceneLimit::None) break;
+            used += UsageOf(a);
             annotations.Append(a);
         }
         return;
@@ -72,7 +112,7 @@ inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>
     s.width = 100;
     s.colour = 0x0000FF;
     int x = width / 2, y = height / 2;
-    for (int i = 0; i < 100000; ++i) {
+    for (int64_t i = 0; i < kMostStrokeInk / s.width; ++i) {
         x = std::clamp(x + next(15) - 7, 0, width);
         y = std::clamp(y + next(15) - 7, 0, height);
         s.points.Append({x, y});

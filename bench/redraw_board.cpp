@@ -27,6 +27,7 @@
 #include "crowded_scenes.h"
 #include "drawn_items.h"
 #include "junctions/glyph_table.h"
+#include "largest_items.h"
 #include "model/board_kinds.h"
 #include "model/scene.h"
 #include "model/undo.h"
@@ -192,27 +193,23 @@ void SizeSeries(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_RedrawBoardAtSize)->Apply(SizeSeries);
 
-// The board of the costliest drawn items within the limits (drawn_items.h), all in view: each
-// repetition is one whole redraw, the first redraw (texts laid out, glyphs filled) left out.
+// The board of the costliest drawn items within the limits, in each style and at each ratio
+// (largest_items.h).
 void BM_RedrawBoardLargestItems(benchmark::State& state) {
-    static int64_t built = -1;
     static platform::Canvas back(kBoardFormWidth, kBoardFormHeight), front(kBoardFormWidth, kBoardFormHeight);
     BoardView().backCanvas = &back;
     BoardView().frontCanvas = &front;
-    if (built != state.range(0)) {
-        BoardScene = Scene();
-        AddLargestDrawnItems(BoardScene.annotations, BoardScene.penDrawings,
-                             static_cast<LargestItems>(state.range(0)), kBoardFormWidth, kBoardFormHeight);
-        ResetBoardEditorState();
-        RedrawBoardWindow();
-        built = state.range(0);
-    }
-    for (auto _ : state) RedrawBoardWindow();
+    RedrawLargestItems(
+        state, {&back, &front},
+        [](LargestItems which) {
+            BoardScene = Scene();
+            AddLargestDrawnItems(BoardScene.annotations, BoardScene.penDrawings, which, kBoardFormWidth,
+                                 kBoardFormHeight);
+            ResetBoardEditorState();
+        },
+        [] { RedrawBoardWindow(); });
 }
-BENCHMARK(BM_RedrawBoardLargestItems)
-    ->Arg(static_cast<int>(LargestItems::Annotations))
-    ->Arg(static_cast<int>(LargestItems::PenDrawing))
-    ->Apply([](benchmark::internal::Benchmark* b) { SingleCalls(b, 5, benchmark::kMillisecond); });
+BENCHMARK(BM_RedrawBoardLargestItems)->Apply(LargestItemsCases);
 BENCHMARK(BM_BoardDragStep)->Apply(SizeSeries);
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "house/house_view.h"
 #include "house/house_window.h"
 #include "labview/pictures.h"
+#include "largest_items.h"
 #include "model/house_kinds.h"
 #include "model/scene.h"
 #include "model/undo.h"
@@ -218,27 +219,23 @@ void SizeSeries(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_RedrawHouseholdAtSize)->Apply(SizeSeries);
 
-// The household of the costliest drawn items within the limits (drawn_items.h), all in view: each
-// repetition is one whole redraw, the first redraw (texts laid out, glyphs filled) left out.
+// The household of the costliest drawn items within the limits, in each style and at each ratio
+// (largest_items.h).
 void BM_RedrawHouseholdLargestItems(benchmark::State& state) {
-    static int64_t built = -1;
     static platform::Canvas back(kHouseFormWidth, kHouseFormHeight), front(kHouseFormWidth, kHouseFormHeight);
     HouseView().backCanvas = &back;
     HouseView().frontCanvas = &front;
-    if (built != state.range(0)) {
-        HouseScene = Scene();
-        AddLargestDrawnItems(HouseScene.annotations, HouseScene.penDrawings,
-                             static_cast<LargestItems>(state.range(0)), kHouseFormWidth, kHouseFormHeight);
-        ResetHouseEditorState();
-        RedrawHouseWindow();
-        built = state.range(0);
-    }
-    for (auto _ : state) RedrawHouseWindow();
+    RedrawLargestItems(
+        state, {&back, &front},
+        [](LargestItems which) {
+            HouseScene = Scene();
+            AddLargestDrawnItems(HouseScene.annotations, HouseScene.penDrawings, which, kHouseFormWidth,
+                                 kHouseFormHeight);
+            ResetHouseEditorState();
+        },
+        [] { RedrawHouseWindow(); });
 }
-BENCHMARK(BM_RedrawHouseholdLargestItems)
-    ->Arg(static_cast<int>(LargestItems::Annotations))
-    ->Arg(static_cast<int>(LargestItems::PenDrawing))
-    ->Apply([](benchmark::internal::Benchmark* b) { SingleCalls(b, 5, benchmark::kMillisecond); });
+BENCHMARK(BM_RedrawHouseholdLargestItems)->Apply(LargestItemsCases);
 BENCHMARK(BM_HouseholdDragStep)->Apply(SizeSeries);
 
 }  // namespace

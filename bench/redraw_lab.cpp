@@ -15,6 +15,7 @@
 #include "lab_bench_main.h"
 #include "labview/lab_port.h"
 #include "labview/redraw.h"
+#include "largest_items.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/canvas.h"
@@ -160,28 +161,27 @@ BENCHMARK(BM_RedrawLab)
         return s[s.size() / 2];
     });
 
-// The lab of the costliest drawn items within the limits (drawn_items.h), all in view: each
-// repetition is one whole redraw, the first redraw (texts laid out, glyphs filled) left out.
+// The lab of the costliest drawn items within the limits, in each style and at each ratio
+// (largest_items.h), on a canvas of 1200 x 800.
 void BM_RedrawLabLargestItems(benchmark::State& state) {
-    static int64_t built = -1;
     static platform::Canvas back(1200, 800), front(1200, 800);
-    if (built != state.range(0)) {
-        LabScene = Scene();
-        AddLargestDrawnItems(LabScene.annotations, LabScene.penDrawings,
-                             static_cast<LargestItems>(state.range(0)), 1200, 800);
-        RestoreDerivedState(Editor::Lab);
-        RunLabAnalysis();
-        LabBackCanvas = &back;
-        LabFrontCanvas = &front;
-        RedrawLabWindow(1);
-        built = state.range(0);
-    }
-    TimeRedraws(state, back, front);
+    LabBackCanvas = &back;
+    LabFrontCanvas = &front;
+    RedrawLargestItems(
+        state, {&back, &front},
+        [](LargestItems which) {
+            LabScene = Scene();
+            AddLargestDrawnItems(LabScene.annotations, LabScene.penDrawings, which, 1200, 800);
+            RestoreDerivedState(Editor::Lab);
+            RunLabAnalysis();
+        },
+        [] {
+            ForgetLabDrawing();  // the whole lab, as after an edit
+            RedrawLabWindow(1);
+        });
+    LabBackCanvas = LabFrontCanvas = nullptr;
 }
-BENCHMARK(BM_RedrawLabLargestItems)
-    ->Arg(static_cast<int>(LargestItems::Annotations))
-    ->Arg(static_cast<int>(LargestItems::PenDrawing))
-    ->Apply([](benchmark::internal::Benchmark* b) { SingleCalls(b, 5, benchmark::kMillisecond); });
+BENCHMARK(BM_RedrawLabLargestItems)->Apply(LargestItemsCases);
 
 }  // namespace
 

@@ -202,11 +202,8 @@ void RedrawBoard() {
                        CanvasCoordinate(c.x + kDotRadius), CanvasCoordinate(c.y + kDotRadius));
     }
 
-    {
-        const platform::TextGroup group(canvas);  // a crowd of large annotations blends what shows
-        for (int a = 1; a <= BoardScene.annotations.Count(); ++a)
-            if (a != dragged.annotation) DrawBoardAnnotation(canvas, BoardScene.annotations[a]);
-    }
+    for (int a = 1; a <= BoardScene.annotations.Count(); ++a)
+        if (a != dragged.annotation) DrawBoardAnnotation(canvas, BoardScene.annotations[a]);
 
     for (int a = 1; a <= BoardScene.arrows.Count(); ++a) {
         if (a == dragged.arrow) continue;

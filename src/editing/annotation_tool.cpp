@@ -7,7 +7,7 @@
 
 void PressAnnotationTool(EditorContext& editor, const CanvasEvent& e) {
     // No box to type into where the scene has no room for another annotation and its text.
-    if (!RoomFor(editor, {.drawnItems = 1, .textBytes = 1})) return;
+    if (!RoomFor(editor, {.drawnItems = 1, .textBytes = 1, .characters = 1})) return;
     GestureState& g = *editor.gesture;
     const ToolSettings& s = *editor.settings;
     EditorControls& box = *editor.controls;
@@ -48,13 +48,20 @@ namespace {
 
 // The typed text given to the annotation `a` (its text empty): a pasted text keeps no more than
 // one scene's share of text, and no more than the scene has room for beside the annotation's face,
-// cut at a character's end (the prompt says why). False when nothing but blanks is left.
+// in bytes and in characters, cut at a character's end (the prompt says which limit cut it). False
+// when nothing but blanks is left.
 bool AnnotationTextFits(EditorContext& editor, Annotation& a, const std::string& typed) {
     const int64_t room =
         static_cast<int64_t>(kMostTextBytes) - UsageOf(*editor.scene).textBytes - UsageOf(a).textBytes;
     const std::string whole = CutTypedText(typed);
     a.text = CutTypedText(whole, static_cast<size_t>(std::max<int64_t>(room, 0)));
-    if (a.text.size() < whole.size()) RefuseAtLimit(editor, SceneLimit::TextBytes);
+    const int64_t weight = a.font.angle != 0 ? kTurnedCharacterWeight : 1;
+    const int64_t characters = kMostCharacters - UsageOf(*editor.scene).characters;
+    const std::string counted = CutToCharacters(a.text, std::max<int64_t>(characters, 0) / weight);
+    if (a.text.size() < whole.size() || counted.size() < a.text.size())
+        RefuseAtLimit(editor,
+                      counted.size() < a.text.size() ? SceneLimit::Characters : SceneLimit::TextBytes);
+    a.text = counted;
     return !IsAllBlank(a.text);
 }
 

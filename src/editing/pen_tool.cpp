@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "editing/scene_room.h"
 #include "editing/shared_tools.h"
 #include "platform/clock.h"
@@ -31,12 +33,21 @@ SceneUsage StrokeUsage(const GestureState& g, const List<PenDrawing>& drawings) 
     return u;
 }
 
+// The points a stroke of the width has room for beside what the scene holds: as many as the
+// points' limit and the stroke ink's leave.
+int64_t StrokeRoom(const SceneUsage& held, int width) {
+    return std::min(kMostPoints - held.points, (kMostStrokeInk - held.strokeInk) / std::max(width, 1));
+}
+
 // Whether the draft may hold `points` points: past the room its press left, the stroke ends at
-// the limit, and the moves add nothing until the release. The prompt says so once.
+// the limit, and the moves add nothing until the release. The prompt says so once, naming the
+// limit the stroke reached.
 bool DraftHasRoom(EditorContext& editor, int points) {
     GestureState& g = *editor.gesture;
     if (points <= g.pointRoom) return true;
-    if (g.refusedAt != SceneLimit::Points) RefuseAtLimit(editor, SceneLimit::Points);
+    const SceneLimit limit =
+        UsageOf(*editor.scene).points + points > kMostPoints ? SceneLimit::Points : SceneLimit::StrokeInk;
+    if (g.refusedAt != limit) RefuseAtLimit(editor, limit);
     return false;
 }
 
@@ -61,7 +72,7 @@ void PressPenTool(EditorContext& editor, const CanvasEvent& e) {
         RefuseAtLimit(editor, limit);
         return;
     }
-    g.pointRoom = kMostPoints - held.points;
+    g.pointRoom = StrokeRoom(held, g.strokeDraft.width);
     g.strokeInProgress = 1;
 }
 

@@ -181,11 +181,8 @@ void RedrawHouse() {
                        CanvasCoordinate(c.x + kDotRadius), CanvasCoordinate(c.y + kDotRadius));
     }
 
-    {
-        const platform::TextGroup group(canvas);  // a crowd of large annotations blends what shows
-        for (int a = 1; a <= scene.annotations.Count(); ++a)
-            if (a != dragged.annotation) DrawAnnotationOn(canvas, grid, scene.annotations[a], 0, 0, 0);
-    }
+    for (int a = 1; a <= scene.annotations.Count(); ++a)
+        if (a != dragged.annotation) DrawAnnotationOn(canvas, grid, scene.annotations[a], 0, 0, 0);
 
     for (int a = 1; a <= scene.arrows.Count(); ++a) {
         if (a == dragged.arrow) continue;

@@ -103,7 +103,6 @@ DraggedLayer LabGrabbedItem() {
 }
 
 void DrawLabAnnotations(platform::Canvas& canvas, const DraggedLayer& dragged) {
-    const platform::TextGroup group(canvas);  // a crowd of large annotations blends what shows
     for (int i = 1; i <= LabScene.annotations.Count(); ++i) {
         const Annotation& a = LabScene.annotations[i];
         if (i != dragged.annotation) WriteLabAnnotation(canvas, a, a.left, a.top);

@@ -53,6 +53,12 @@ LimitWords WordsOf(SceneLimit limit) {
         case SceneLimit::Reach:
             return {"有内容的位置或大小超出了画布能容纳的范围（距原点 " + reach + " 像素）",
                     "内容的位置不能超出画布能容纳的范围（距原点 " + reach + " 像素）。"};
+        case SceneLimit::Characters:
+            return count("的注释文字合计", std::to_string(kMostCharacters) +
+                                               " 个字（换行算一个字，转了角度的注释每字按 " +
+                                               std::to_string(kTurnedCharacterWeight) + " 个字计）");
+        case SceneLimit::StrokeInk:
+            return count("画笔图形的点数乘以线宽合计", std::to_string(kMostStrokeInk));
     }
     return {};
 }
@@ -80,6 +86,8 @@ SceneUsage& SceneUsage::operator+=(const SceneUsage& more) {
     points += more.points;
     drawnItems += more.drawnItems;
     textBytes += more.textBytes;
+    characters += more.characters;
+    strokeInk += more.strokeInk;
     return *this;
 }
 
@@ -101,7 +109,9 @@ SceneUsage UsageOf(const Junction&) {
 
 SceneUsage UsageOf(const Annotation& a) {
     const size_t face = a.font.face.empty() ? FontRecord{}.face.size() : a.font.face.size();
-    return {.drawnItems = 1, .textBytes = static_cast<int64_t>(face + a.text.size())};
+    return {.drawnItems = 1,
+            .textBytes = static_cast<int64_t>(face + a.text.size()),
+            .characters = CharactersOf(a.text) * (a.font.angle != 0 ? kTurnedCharacterWeight : 1)};
 }
 
 SceneUsage UsageOf(const Arrow&) {
@@ -109,7 +119,8 @@ SceneUsage UsageOf(const Arrow&) {
 }
 
 SceneUsage UsageOf(const PenStroke& s) {
-    return {.points = s.points.Count()};
+    const int64_t points = s.points.Count();
+    return {.points = points, .strokeInk = points * std::max(s.width, 1)};
 }
 
 SceneUsage UsageOf(const PenDrawing& d) {
@@ -136,6 +147,8 @@ SceneLimit LimitPassed(const SceneUsage& u) {
     if (u.points > kMostPoints) return SceneLimit::Points;
     if (u.drawnItems > kMostDrawnItems) return SceneLimit::DrawnItems;
     if (u.textBytes > static_cast<int64_t>(kMostTextBytes)) return SceneLimit::TextBytes;
+    if (u.characters > kMostCharacters) return SceneLimit::Characters;
+    if (u.strokeInk > kMostStrokeInk) return SceneLimit::StrokeInk;
     return SceneLimit::None;
 }
 
@@ -166,6 +179,12 @@ std::string SceneLimitReason(SceneLimit limit) {
         case SceneLimit::Reach:
             return "a position or size beyond " + std::to_string(kCanvasReach) + " pixels (" +
                    std::to_string(kGridReach) + " grid cells) from the origin";
+        case SceneLimit::Characters:
+            return "more than " + std::to_string(kMostCharacters) +
+                   " characters of annotations (a turned one counting " +
+                   std::to_string(kTurnedCharacterWeight) + ")";
+        case SceneLimit::StrokeInk:
+            return "more than " + std::to_string(kMostStrokeInk) + " pen stroke points times their widths";
     }
     return {};
 }
@@ -332,4 +351,28 @@ std::string CutTypedText(const std::string& text, size_t most) {
     // Back to the first byte of the character that would be cut.
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     return text.substr(0, end);
+}
+
+namespace {
+
+// Where the character that starts at `at` ends, a line break "\r\n" taken as one.
+size_t CharacterEnd(const std::string& text, size_t at) {
+    if (text.compare(at, 2, "\r\n") == 0) return at + 2;
+    size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return end;
+}
+
+}  // namespace
+
+int64_t CharactersOf(const std::string& text) {
+    int64_t n = 0;
+    for (size_t at = 0; at < text.size(); at = CharacterEnd(text, at)) ++n;
+    return n;
+}
+
+std::string CutToCharacters(const std::string& text, int64_t most) {
+    size_t at = 0;
+    for (int64_t n = 0; n < most && at < text.size(); ++n) at = CharacterEnd(text, at);
+    return text.substr(0, at);
 }

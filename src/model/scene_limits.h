@@ -20,7 +20,19 @@
 #include "platform/canvas.h"
 
 // Which limit a text goes beyond; None when it keeps to all of them.
-enum class SceneLimit { None, Components, Wires, Junctions, Points, DrawnItems, TextBytes, Sizes, Reach };
+enum class SceneLimit {
+    None,
+    Components,
+    Wires,
+    Junctions,
+    Points,
+    DrawnItems,
+    TextBytes,
+    Sizes,
+    Reach,
+    Characters,
+    StrokeInk,
+};
 
 inline constexpr int kMostComponents = 10000;
 inline constexpr int kMostWires = 20000;
@@ -37,6 +49,21 @@ inline constexpr size_t kMostTextBytes = size_t{1} << 20;
 // The most an annotation typed or a label given keeps, so that one pasted text cannot fill a
 // scene's share alone.
 inline constexpr size_t kMostTypedTextBytes = size_t{64} << 10;
+// The characters of the annotations together, a line break counting one and a character of a
+// turned annotation (a file's angle; the editors write none) counting kTurnedCharacterWeight.
+// A turned one the painter fills from its outline, at up to twenty times the cost. A character's
+// drawing costs in proportion to its area in device pixels, so this bounds the work at a size and
+// a pixel ratio, not across them: the most at 72 points, all in view, is drawn in a tenth of a
+// second at a ratio of 1 once its glyphs' masks are kept, but the first drawing takes seconds, and
+// at ratios of 1.5 and 2, where the masks pass their budget, so may the later ones
+// (bench_redraw_board, LargestItems). A class's notes of 200 annotations of 100 characters hold
+// 20,000.
+inline constexpr int64_t kMostCharacters = 50000;
+inline constexpr int64_t kTurnedCharacterWeight = 25;
+// The points of the pen strokes, each times its stroke's width, together: a wide stroke costs the
+// painter in proportion to its width. The editors draw at widths of 1 to 10, so what they make
+// never comes beyond the points' limit times 10.
+inline constexpr int64_t kMostStrokeInk = kMostPoints * 10;
 // The largest font an annotation is written in, in points (the editors offer up to 48): a line's
 // pixels grow with the square of its size, and one line of a thousand points cost gigabytes.
 inline constexpr double kMostFontSize = 72;
@@ -57,6 +84,8 @@ struct SceneUsage {
     int64_t points = 0;      // of every wire path and pen stroke
     int64_t drawnItems = 0;  // annotations, arrows and pen drawings
     int64_t textBytes = 0;   // labels, annotation font faces and annotation texts
+    int64_t characters = 0;  // of the annotations' texts, weighted as kMostCharacters says
+    int64_t strokeInk = 0;   // the pen strokes' points times their widths
     SceneUsage& operator+=(const SceneUsage& more);
     bool operator==(const SceneUsage&) const = default;
 };
@@ -74,7 +103,7 @@ SceneUsage UsageOf(const Arrow& a);
 SceneUsage UsageOf(const Scene& scene);
 
 // The first count that `usage` takes beyond its limit (components, wires, junctions, points,
-// drawn items, text, in that order); None when it keeps to all of them.
+// drawn items, text, characters, stroke ink, in that order); None when it keeps to all of them.
 SceneLimit LimitPassed(const SceneUsage& usage);
 // The limit a step adding `added` to the scene would pass; None when the scene has room for it.
 SceneLimit LimitPassedBy(const Scene& scene, const SceneUsage& added);
@@ -127,3 +156,7 @@ Point SceneShiftWithinReach(const List<Component>& components, const List<Wire>&
 // The text cut to at most `most` bytes (kMostTypedTextBytes unless less room is left), at a
 // character's end.
 std::string CutTypedText(const std::string& text, size_t most = kMostTypedTextBytes);
+// The characters of an annotation's text as the characters' limit counts them (unweighted).
+int64_t CharactersOf(const std::string& text);
+// The text cut to its first `most` characters, as CharactersOf counts them.
+std::string CutToCharacters(const std::string& text, int64_t most);

@@ -67,6 +67,12 @@ inline constexpr int kLargestCanvasSide = 1000000;
 inline constexpr int64_t kLargestCanvasPixels = int64_t{128} << 20;
 bool CanvasSizeFits(int64_t width, int64_t height);
 
+// The canvas writes some drawings straight into its raster, to the pixels the painter would give
+// them; with this on, every drawing goes to the painter instead, for tests and benchmarks that
+// compare the two.
+void SetPainterOnly(bool on);
+bool PainterOnly();
+
 class Canvas {
   public:
     Canvas(int width = 1, int height = 1);
@@ -134,14 +140,9 @@ class Canvas {
     void DrawPictureTransparent(const Picture& pic, int x, int y, int32_t transparentColour);
     // Part of a picture: source rectangle (sx, sy, w, h) to (x, y).
     void DrawPicturePart(const Picture& pic, int x, int y, int sx, int sy, int w, int h);
-    // Text with the top-left corner of its cell at (x, y), transparent background.
+    // Text with the top-left corner of its cell at (x, y), transparent background; lines broken at
+    // "\r\n", "\r" and "\n" stand one line height apart, and a font's angle turns them about (x, y).
     void Text(int x, int y, const std::string& text);
-    // Texts written from BeginTextGroup to EndTextGroup (pairs may nest) give the pixels they give
-    // written one by one, but their large glyphs are blended at the end, where a pixel that a later
-    // glyph of the group covers fully is left out: thousands of large annotations that overlap blend
-    // each pixel a few times, not hundreds. Any other operation in between blends what is held first.
-    void BeginTextGroup();
-    void EndTextGroup();
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
     // Copies the whole of `src` (or its part) onto this canvas at (x, y).
@@ -166,18 +167,6 @@ class Canvas {
   private:
     void Record(const std::string& op) const;
     std::unique_ptr<CanvasData> d_;
-};
-
-// A text group for as long as it lives.
-class TextGroup {
-  public:
-    explicit TextGroup(Canvas& canvas) : canvas_(canvas) { canvas_.BeginTextGroup(); }
-    ~TextGroup() { canvas_.EndTextGroup(); }
-    TextGroup(const TextGroup&) = delete;
-    TextGroup& operator=(const TextGroup&) = delete;
-
-  private:
-    Canvas& canvas_;
 };
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 // font conversions at the boundary. Nothing outside src/platform includes this file.
 #include <QColor>
 #include <QFont>
-#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -13,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -64,12 +62,12 @@ struct CanvasData {
     // The raster (Format_RGB32), made on first use: until something draws on a canvas or reads it,
     // it is white at `blankSize` and holds no pixels. `blankSize` is in the canvas's pixels; the
     // raster has `ratio` device pixels to each of them (its device pixel ratio), so that a canvas on
-    // a screen scaled by 1.5 or 2 draws as sharply as the screen shows, in the same coordinates. A window's
-    // layout resizes its canvases before their first paint; white written into memory only to be dropped at
-    // the next size was most of the page faults of the program's start.
+    // a screen scaled by 1.5 or 2 draws as sharply as the screen shows, in the same coordinates. A
+    // window's layout resizes its canvases before their first paint; white written into memory only
+    // to be dropped at the next size was most of the page faults of the program's start.
     mutable QImage image;
-    mutable QSize blankSize{1, 1};
-    mutable double ratio = 1;
+    QSize blankSize{1, 1};
+    double ratio = 1;
     // The raster's size in device pixels for a size in canvas pixels.
     QSize DeviceSize(QSize size) const {
         if (ratio == 1) return size;
@@ -78,8 +76,8 @@ struct CanvasData {
     }
     // A canvas that shows another (Canvas::Show) holds no pixels of its own until something
     // draws on it.
-    mutable CanvasData* mirror = nullptr;
-    mutable std::vector<CanvasData*> mirroredBy;  // the canvases that show this one
+    CanvasData* mirror = nullptr;
+    std::vector<CanvasData*> mirroredBy;  // the canvases that show this one
     // The raster before a resize, and the part of it that every size since has kept: drawn into
     // the raster at the new size on its first use. A redraw clears first and never needs it, and
     // a window's layout resizes its canvases after their first drawing.
@@ -87,15 +85,17 @@ struct CanvasData {
     mutable QSize beforeKept;  // in canvas pixels
     // CanvasImage's copy at the canvas's own size, when the ratio is not 1.
     mutable QImage ownSize;
-    // The raster to draw on (a mirror first becomes a copy of what it shows), with the glyphs held
-    // so far blended.
-    QImage& Image() const {
-        if (!held.empty()) BlendHeld();
-        return Raster();
-    }
-    // The same without blending the held glyphs: for a text group's own sizes and places.
-    QImage& Raster() const {
+    // The one way to the pixels for drawing on them: a canvas that shows another takes a copy of
+    // what it shows first, one without a raster makes it.
+    QImage& Raster() {
         if (mirror) StopMirroring(true);
+        if (image.isNull()) MakeRaster(true);
+        return image;
+    }
+    // The pixels as they are shown, for reading. A canvas without a raster of its own makes it here
+    // (white, and what a resize kept): what it shows does not change.
+    const QImage& Shown() const {
+        if (mirror) return mirror->Shown();
         if (image.isNull()) MakeRaster(true);
         return image;
     }
@@ -106,13 +106,11 @@ struct CanvasData {
     // White all over with no pixels of its own or kept from before a resize (nor shown from
     // another canvas that has any): shown as white without a raster.
     bool Blank() const { return mirror ? mirror->Blank() : image.isNull() && before.isNull(); }
-    // The pixels as they are shown, for reading.
-    const QImage& Shown() const { return mirror ? mirror->Shown() : Image(); }
     QSize Size() const { return mirror ? mirror->Size() : blankSize; }
     // Shows `source` from now on (its pixels are this canvas's).
     void Mirror(CanvasData& source);
     // Keeps what is shown now as this canvas's own raster (`keep`), or nothing.
-    void StopMirroring(bool keep) const;
+    void StopMirroring(bool keep);
     // Before a resize: keeps what is shown now as the pixels from before a resize.
     void KeepShownForResize();
     // Before this canvas goes: every canvas that shows it keeps what it shows.
@@ -134,38 +132,16 @@ struct CanvasData {
     bool clipped = false;
     QRect clip;          // while clipped: the box of the clip
     QRegion clipRegion;  // while clipped: the clip itself, one box or several that do not overlap
-    // The clip's boxes run in bands from the top, the boxes of a band of one height (as the region
-    // keeps them; checked when the clip is set): a drawing finds the few boxes it meets by search.
+    // The same in device pixels (as the painter maps it), for the canvas's own writers, with its
+    // box; its boxes run in bands from the top, the boxes of a band of one height (as the region
+    // keeps them; checked when it is set): a drawing finds the few boxes it meets by search.
+    QRegion deviceClip;
+    QRect deviceClipBox;
     bool clipBanded = true;
+    // Sets the clip in device pixels from the clip and the ratio.
+    void MapClip();
     uint64_t revision = 0;
     std::vector<std::string>* recorder = nullptr;
-    // Lines of text as this canvas last wrote them, by font, text, colour and place: the pixels of
-    // the box the glyphs touch before and after. Blending glyphs is the costliest part of a redraw,
-    // and its result depends on nothing but the pixels under them, so where those are the same
-    // again the result is copied. Entries left unused for a whole redraw (from one Clear to the
-    // next) are dropped.
-    struct TextStamp {
-        QRect box;
-        std::vector<QRgb> before, after;
-        uint32_t frame = 0;
-    };
-    // The line's hash (font and text), colour, place and the painter's hints.
-    struct StampKey {
-        uint64_t line = 0;
-        int32_t colour = 0, x = 0, y = 0, antialias = 0;
-        bool operator==(const StampKey&) const = default;
-    };
-    struct StampHash {
-        size_t operator()(const StampKey& k) const {
-            uint64_t h = k.line;
-            for (int32_t v : {k.colour, k.x, k.y, k.antialias})
-                h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull + (h >> 29);
-            return static_cast<size_t>(h);
-        }
-    };
-    std::unordered_map<StampKey, TextStamp, StampHash> stamps;
-    size_t stampPixels = 0;  // kept in all, before and after
-    uint32_t frame = 0;
     // Called with what changed after a change of the raster (a visible canvas repaints that).
     std::function<void(const QRegion&)> changed;
     // A change touches the clip while clipped, else the whole canvas. Each clip (and each size) has
@@ -186,18 +162,6 @@ struct CanvasData {
         unshown += damage;
         for (CanvasData* m : mirroredBy) m->AddUnshown(damage);
     }
-
-    // Large glyphs of a text group (Canvas::BeginTextGroup) not blended yet: each run with its
-    // origin in canvas pixels and its colour. Whatever touches the pixels blends them first
-    // (Image, Painter), so that every operation sees them in the order they were written.
-    struct HeldRun {
-        QGlyphRun run;
-        double x = 0, y = 0;
-        QRgb colour = 0;
-    };
-    mutable std::vector<HeldRun> held;
-    int textGroups = 0;
-    void BlendHeld() const;
 
     QPainter& Painter();
     void EndPainter();

@@ -181,6 +181,24 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
         Component filler;
         InitComponentDefaults(e.filler, {}, e.mode, 1, -30, -30, filler);
 
+        const auto typedAnnotation = [&](const char* what, SceneLimit limit, int64_t room) {
+            return LimitRow{what,
+                            limit,
+                            room,
+                            false,
+                            [&, limit] {
+                                use("注释");
+                                e.press(100, 100, 0);
+                                boxText = "注释";
+                                e.rightPress(100, 100, 0);
+                                EXPECT_EQ(editor.scene->annotations.Last().text, "注");
+                                EXPECT_EQ(prompt, SceneLimitPrompt(limit));
+                            },
+                            [&] {
+                                e.press(100, 200, 0);
+                                EXPECT_FALSE(boxVisible);
+                            }};
+        };
         const LimitRow rows[] = {
             {"a part placed", SceneLimit::Components, 1, false,
              [&] {
@@ -225,6 +243,17 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              [&] {
                  drag({100, 200}, 3);
              }},
+            // At a width of 4 the stroke has room for five points of ink.
+            {"a pen stroke reaching the stroke ink", SceneLimit::StrokeInk, 5 * 4, false,
+             [&] {
+                 use("画笔");
+                 editor.settings->penWidth = 4;
+                 drag({100, 100}, 9);
+                 EXPECT_EQ(editor.scene->penDrawings.Last().strokes.Last().points.Count(), 5);
+             },
+             [&] {
+                 drag({100, 200}, 3);
+             }},
             {"an arrow", SceneLimit::DrawnItems, 1, false,
              [&] {
                  use("箭头");
@@ -233,20 +262,10 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              [&] {
                  drag({100, 200}, 20);
              }},
-            // Room is left for the face and one character: the typed text is cut to it.
-            {"an annotation", SceneLimit::TextBytes, 6 + 3, false,
-             [&] {
-                 use("注释");
-                 e.press(100, 100, 0);
-                 boxText = "注释";
-                 e.rightPress(100, 100, 0);
-                 EXPECT_EQ(editor.scene->annotations.Last().text, "注");
-                 EXPECT_EQ(prompt, SceneLimitPrompt(SceneLimit::TextBytes));
-             },
-             [&] {
-                 e.press(100, 200, 0);
-                 EXPECT_FALSE(boxVisible);
-             }},
+            // Room is left for the face and one character, or for one character: the typed text
+            // is cut to it.
+            typedAnnotation("an annotation", SceneLimit::TextBytes, 6 + 3),
+            typedAnnotation("an annotation reaching the characters", SceneLimit::Characters, 1),
             // A pasted text grows its box with its lines, or its longest line: the annotation may
             // reach to where a canvas ends, not a pixel beyond.
             {"an annotation's lines", SceneLimit::Reach, 0, false,

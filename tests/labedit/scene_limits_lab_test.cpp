@@ -51,6 +51,24 @@ struct LimitRow {
 TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
     Component resistor;
     InitComponentDefaults("电阻", {}, Editor::Lab, 1, -200, -200, resistor);
+    const auto typedAnnotation = [this](const char* what, SceneLimit limit, int64_t room) {
+        return LimitRow{what,
+                        limit,
+                        room,
+                        [] {},
+                        [this, limit] {
+                            Use("注释");
+                            Press(100, 100);
+                            rec.boxText = "注释";
+                            OnLabCanvasRightPressed(100, 100, 0);
+                            EXPECT_EQ(LabScene.annotations.Last().text, "注");
+                            EXPECT_EQ(rec.prompt, SceneLimitPrompt(limit));
+                        },
+                        [this] {
+                            Press(200, 200);
+                            EXPECT_FALSE(rec.boxVisible);
+                        }};
+    };
     const LimitRow rows[] = {
         {"a part placed", SceneLimit::Components, 1, [] {},
          [] {
@@ -81,6 +99,15 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              EXPECT_EQ(LabScene.penDrawings.Last().strokes.Last().points.Count(), 5);
          },
          [] { Stroke(10, 50, 3); }},
+        // At a width of 4 the stroke has room for five points of ink.
+        {"a pen stroke reaching the stroke ink", SceneLimit::StrokeInk, 5 * 4, [] {},
+         [] {
+             Use("画笔");
+             LabToolSettings.penWidth = 4;
+             Stroke(10, 10, 9);
+             EXPECT_EQ(LabScene.penDrawings.Last().strokes.Last().points.Count(), 5);
+         },
+         [] { Stroke(10, 50, 3); }},
         {"an arrow", SceneLimit::DrawnItems, 1, [] {},
          [] {
              Use("箭头");
@@ -93,20 +120,10 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              Move(200, 250);
              Release(200, 250);
          }},
-        // Room is left for the face and one character: the typed text is cut to it.
-        {"an annotation", SceneLimit::TextBytes, 6 + 3, [] {},
-         [this] {
-             Use("注释");
-             Press(100, 100);
-             rec.boxText = "注释";
-             OnLabCanvasRightPressed(100, 100, 0);
-             EXPECT_EQ(LabScene.annotations.Last().text, "注");
-             EXPECT_EQ(rec.prompt, SceneLimitPrompt(SceneLimit::TextBytes));
-         },
-         [this] {
-             Press(200, 200);
-             EXPECT_FALSE(rec.boxVisible);
-         }},
+        // Room is left for the face and one character, or for one character: the typed text is
+        // cut to it.
+        typedAnnotation("an annotation", SceneLimit::TextBytes, 6 + 3),
+        typedAnnotation("an annotation reaching the characters", SceneLimit::Characters, 1),
         // A pasted text grows its box with its lines, or its longest line: the annotation may
         // reach to where a canvas ends, not a pixel beyond.
         {"an annotation's lines", SceneLimit::Reach, 0, [] {},

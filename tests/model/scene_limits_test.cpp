@@ -82,8 +82,10 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
     const std::string manyJunctions = Records(kMostJunctions, [](int64_t i) {
         return "⊙" + std::to_string(i % 30000) + "|" + std::to_string(i / 30000) + "|0|||";
     });
-    // Two annotations in the font "宋体" (six bytes each) fill the scene's text to the byte.
-    const std::string half((kMostTextBytes - 12) / 2, 'a');
+    // Two annotations whose faces hold the scene's text to the byte, of no characters (texts of
+    // as many bytes pass the characters' limit long before).
+    const std::string halfFace(kMostTextBytes / 2, 'f');
+    const std::string turned = "★0|0|0|0|0|0|450|0|0|0|0|9|宋体|0|";
     const LimitCase cases[] = {
         {"components", Editor::Board,
          Head(Editor::Board) + Records(kMostComponents, [](int64_t i) { return Resistor(i, Editor::Board); }),
@@ -117,14 +119,38 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
              ArrowWith(15, 3, 0, 5) + "‖\n" + Stroke("1,1") + "‖\n",
          SceneLimit::DrawnItems},
         {"text", Editor::Board,
-         Head(Editor::Board) + AnnotationWith(half) + "‖\n" + AnnotationWith(half) + "‖\n", SceneLimit::None},
-        // The reader gives an empty face the default one, and counts that, as the editors do.
+         Head(Editor::Board) + AnnotationWith("", "9", 10, 100, halfFace) + "‖\n" +
+             AnnotationWith("", "9", 10, 100, halfFace) + "‖\n",
+         SceneLimit::None},
+        {"characters", Editor::House,
+         Head(Editor::House) + AnnotationWith(std::string(kMostCharacters - 2, 'a')) + "‖\n" +
+             AnnotationWith("电灯") + "‖\n",
+         SceneLimit::None},
+        {"one character more", Editor::Lab,
+         Head(Editor::Lab) + AnnotationWith(std::string(kMostCharacters - 2, 'a')) + "‖\n" +
+             AnnotationWith("电灯泡") + "‖\n",
+         SceneLimit::Characters},
+        // A turned annotation's characters count kTurnedCharacterWeight each.
+        {"turned characters", Editor::Board,
+         Head(Editor::Board) + turned + std::string(kMostCharacters / kTurnedCharacterWeight, 'a') + "‖\n",
+         SceneLimit::None},
+        {"one turned character more", Editor::Board,
+         Head(Editor::Board) + AnnotationWith("a") + "‖\n" + turned +
+             std::string(kMostCharacters / kTurnedCharacterWeight, 'a') + "‖\n",
+         SceneLimit::Characters},
+        {"stroke ink", Editor::House, Head(Editor::House) + Stroke(Points(kMostStrokeInk / 100), 100) + "‖\n",
+         SceneLimit::None},
+        {"one point of ink more", Editor::Lab,
+         Head(Editor::Lab) + Stroke(Points(kMostStrokeInk / 100), 100) + "‖\n" + Stroke("5,5", 1) + "‖\n",
+         SceneLimit::StrokeInk},
+        // The reader gives an empty face the default one (six bytes), and counts that, as the
+        // editors do.
         {"one byte of text more, in an empty face", Editor::House,
-         Head(Editor::House) + AnnotationWith(half) + "‖\n" + AnnotationWith(half + "x", "9", 10, 100, "") +
-             "‖\n",
+         Head(Editor::House) + AnnotationWith("", "9", 10, 100, std::string(kMostTextBytes - 7, 'f')) +
+             "‖\n" + AnnotationWith("ab", "9", 10, 100, "") + "‖\n",
          SceneLimit::TextBytes},
         {"one byte of text more, in a font's face", Editor::Board,
-         Head(Editor::Board) + AnnotationWith(half) + "‖\n" + AnnotationWith(half) +
+         Head(Editor::Board) + AnnotationWith("", "9", 10, 100, std::string(kMostTextBytes, 'f')) +
              "‖\n★0|0|0|0|0|0|0|0|0|0|0|9|x|0|‖\n",
          SceneLimit::TextBytes},
         {"a label of a megabyte", Editor::Lab,
@@ -214,10 +240,41 @@ TEST_F(SceneLimitsTest, HugeTextsAreRefusedInLittleMemory) {
     }
 }
 
+// An annotation's characters are counted as they are drawn, one each whatever its bytes, a line
+// break of the editors' two bytes as one; a cut keeps whole characters.
+TEST_F(SceneLimitsTest, AnnotationCharactersCountOneEachAndCutWhole) {
+    const struct {
+        std::string text;
+        int64_t count;
+        int64_t cutTo;
+        std::string cut;
+    } cases[] = {
+        {"", 0, 1, ""},
+        {"R1", 2, 1, "R"},
+        {"电灯", 2, 1, "电"},
+        {"a\r\nb", 3, 2, "a\r\n"},
+        {"\r\n\r\n", 2, 1, "\r\n"},
+        {"a\nb\rc", 5, 4, "a\nb\r"},
+        {"\r\r\n", 2, 1, "\r"},
+        {"Ω电\xF0\x9F\x94\x8Bx", 4, 3, "Ω电\xF0\x9F\x94\x8B"},
+        {"电灯", 2, 5, "电灯"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CharactersOf(c.text), c.count) << c.text;
+        EXPECT_EQ(CutToCharacters(c.text, c.cutTo), c.cut) << c.text;
+    }
+    Annotation a;
+    a.text = "电灯\r\n";
+    EXPECT_EQ(UsageOf(a).characters, 3);
+    a.font.angle = 900;
+    EXPECT_EQ(UsageOf(a).characters, 3 * kTurnedCharacterWeight);
+}
+
 TEST_F(SceneLimitsTest, EveryLimitHasItsMessage) {
     for (SceneLimit limit :
          {SceneLimit::Components, SceneLimit::Wires, SceneLimit::Junctions, SceneLimit::Points,
-          SceneLimit::DrawnItems, SceneLimit::TextBytes, SceneLimit::Sizes, SceneLimit::Reach}) {
+          SceneLimit::DrawnItems, SceneLimit::TextBytes, SceneLimit::Sizes, SceneLimit::Reach,
+          SceneLimit::Characters, SceneLimit::StrokeInk}) {
         const std::string message = SceneLimitMessage(limit);
         EXPECT_EQ(message.rfind("无法打开该文件：文件中", 0), 0u) << message;
         EXPECT_NE(SceneLimitReason(limit), "");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas_parts.h"
 #include "platform/picture.h"
 #include "platform/qt_bridge.h"
 
@@ -814,51 +815,88 @@ TEST(Canvas, LargeTextDrawsThePaintersPixels) {
             }
 }
 
-// Solid strokes wider than the editors' pens (files hold up to 100) are covered without the
-// painter's stroker: the pixels are the stroker's but for single pixels on the round edges, and
-// a clip keeps everything outside it.
-TEST(Canvas, WideStrokesCoverWhatThePainterCovers) {
-    const std::vector<std::vector<CanvasPoint>> cases = {
-        {{20, 30}, {150, 60}, {60, 110}},
-        {{80, 70}, {80, 70}},                                // a dot
-        {{-40, 20}, {200, 130}, {10, 140}, {90, -30}},       // past the edges
-        {{50, 50}, {52, 51}, {53, 53}, {51, 54}, {50, 50}},  // short steps over itself
+// Large text in every style the editors offer and wide pens, at the pixel ratios screens use: a
+// redraw cut to a clip gives inside it exactly what the whole redraw gives and leaves the rest, and
+// the canvas's own writers give the painter's pixels (glyphs blended from kept masks: an edge pixel
+// may differ by one level of a channel, where the painter's fill rounds an outline's point apart
+// from the mask's place; no more than one pixel in a hundred the text inks).
+TEST(Canvas, ClippedAndPainterAloneRedrawsGiveTheWholeRedrawsPixelsAtEveryRatio) {
+    const auto font = [](double size, int bold, int italic, int underline, int strikeOut, int angle) {
+        CanvasFont f = FontOf("宋体", size, bold);
+        f.italic = italic;
+        f.underline = underline;
+        f.strikeOut = strikeOut;
+        f.angle = angle;
+        return f;
     };
-    for (int width : {11, 30, 100})
-        for (bool clipped : {false, true})
-            for (const auto& points : cases) {
-                const QImage expected =
-                    PaintersPolyline(180, 150, points, Blue, width, Qt::SolidLine,
-                                     clipped ? QRect(QPoint(30, 25), QPoint(119, 99)) : QRect());
-                Canvas c(180, 150);
-                if (clipped) c.SetClip(30, 25, 120, 100);
-                c.SetPen(PenSolid, width, Blue);
-                c.Polyline(points);
-                c.ClearClip();
-                const QImage drawn = CanvasImage(c);
-                int differ = 0, covered = 0;
-                for (int y = 0; y < drawn.height(); ++y)
-                    for (int x = 0; x < drawn.width(); ++x) {
-                        const bool want = expected.pixel(x, y) != QColor(Qt::white).rgb();
-                        covered += want;
-                        if (want == (drawn.pixel(x, y) != QColor(Qt::white).rgb())) continue;
-                        ++differ;
-                        // Only on the edge: a neighbour of the pixel is the painter's other side.
-                        bool edge = false;
-                        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-                            if (expected.valid(x + dx, y + dy))
-                                edge = edge ||
-                                       (expected.pixel(x + dx, y + dy) != QColor(Qt::white).rgb()) != want;
-                        EXPECT_TRUE(edge) << width << " at " << x << "," << y;
-                        if (clipped) {
-                            EXPECT_TRUE(QRect(30, 25, 90, 75).contains(x, y)) << x << "," << y;
-                        }
-                    }
-                EXPECT_LE(differ, 1 + covered / 100) << width << " " << points[0].x << "," << points[0].y;
-                if (points[0].x != points[1].x || points[0].y != points[1].y) {
-                    EXPECT_EQ(nullptr, c.data()->painter) << width;  // a dot is the painter's
-                }
+    using Draw = std::function<void(Canvas&)>;
+    const auto text = [](CanvasFont f, const char* t) {
+        return [f, t](Canvas& c) {
+            c.SetFont(f);
+            c.SetTextColour(Red);
+            c.Text(-7, 3, t);
+            c.SetTextColour(Blue);
+            c.Text(60, 41, t);
+        };
+    };
+    const auto pen = [](int width, std::vector<CanvasPoint> points) {
+        return [width, points](Canvas& c) {
+            c.SetPen(PenSolid, width, Blue);
+            c.Polyline(points);
+        };
+    };
+    const std::vector<std::pair<const char*, Draw>> cases = {
+        {"plain 72", text(font(72, 0, 0, 0, 0, 0), "电灯Wg")},
+        {"bold 48", text(font(48, 1, 0, 0, 0, 0), "电阻R1")},
+        {"italic 36", text(font(36, 0, 1, 0, 0, 0), "开关Wg")},
+        {"underlined 48", text(font(48, 0, 0, 1, 0, 0), "电源Wg")},
+        {"struck out 72", text(font(72, 0, 0, 0, 1, 0), "电表")},
+        {"turned 36", text(font(36, 0, 0, 0, 0, 300), "电灯Wg")},
+        {"lines 12", text(font(12, 0, 0, 1, 0, 0), "第一行\n第二行 Wg\r\n第三行")},
+        {"lines 48", text(font(48, 1, 0, 0, 1, 0), "电灯\n开关")},
+        {"pen 100", pen(100, {{20, 30}, {150, 60}, {60, 110}, {90, -30}})},
+        {"pen 10", pen(10, {{10, 10}, {170, 10}, {170, 140}, {40, 70}})},
+        {"pen 11 square", pen(11, {{20, 20}, {20, 120}, {150, 120}})},
+    };
+    const CanvasBox box{30, 24, 120, 100};  // whole device pixels at every ratio below
+    for (double ratio : {1.0, 1.5, 2.0})
+        for (const auto& [name, draw] : cases) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(ratio));
+            Canvas whole(180, 150), clipped(180, 150), alone(180, 150);
+            for (Canvas* c : {&whole, &clipped, &alone}) {
+                c->SetPixelRatio(ratio);
+                c->Clear(0x00C09020);
             }
+            draw(whole);
+            clipped.SetClip(box.left, box.top, box.right, box.bottom);
+            draw(clipped);
+            clipped.ClearClip();
+            SetPainterOnly(true);
+            draw(alone);
+            SetPainterOnly(false);
+            const QImage &w = CanvasRaster(whole), &k = CanvasRaster(clipped), &a = CanvasRaster(alone);
+            ASSERT_EQ(w.size(), QSize(static_cast<int>(180 * ratio), static_cast<int>(150 * ratio)));
+            const QRect in(
+                QPoint(static_cast<int>(box.left * ratio), static_cast<int>(box.top * ratio)),
+                QPoint(static_cast<int>(box.right * ratio) - 1, static_cast<int>(box.bottom * ratio) - 1));
+            const QRgb ground = w.pixel(w.width() - 1, w.height() - 1);
+            int wrongClipped = 0, inked = 0, differ = 0, worst = 0;
+            for (int y = 0; y < w.height(); ++y)
+                for (int x = 0; x < w.width(); ++x) {
+                    const QRgb want = w.pixel(x, y);
+                    wrongClipped += k.pixel(x, y) != (in.contains(x, y) ? want : ground);
+                    inked += want != ground;
+                    if (a.pixel(x, y) == want) continue;
+                    ++differ;
+                    for (int shift : {0, 8, 16})
+                        worst = std::max(worst, std::abs(int((want >> shift) & 0xFF) -
+                                                         int((a.pixel(x, y) >> shift) & 0xFF)));
+                }
+            ASSERT_GT(inked, 0);
+            EXPECT_EQ(0, wrongClipped);
+            EXPECT_LE(worst, 1);
+            EXPECT_LE(differ, inked / 100);
+        }
 }
 
 // Each face the program names resolves to the family that a look-up in the whole list of
@@ -908,81 +946,36 @@ TEST(Canvas, FaceNamesResolveAsInTheListOfEveryFamily) {
     for (const Row& r : rows) EXPECT_EQ(S(MapFaceName(r.face)), S(r.family)) << r.face;
 }
 
-// Texts written in a group give exactly the pixels they give written one by one, whether the
-// group's large glyphs cover the canvas many times over (those that later glyphs cover are left
-// out) or a few times, within a clip of several boxes, mixed with small text, and when the
-// pixels are read, the clip changes or the canvas is cleared before the group ends.
-TEST(Canvas, TextsInAGroupGiveThePixelsOfTheTextsOneByOne) {
-    const int32_t colours[] = {Red, Blue, Green, 0x00303030};
-    const auto crowd = [&](int count, bool small) {
-        return [=](Canvas& c) {
-            uint32_t seed = 11;
-            const auto next = [&seed](int below) {
-                seed = seed * 1664525u + 1013904223u;
-                return static_cast<int>((seed >> 8) % static_cast<uint32_t>(below));
-            };
-            for (int i = 0; i < count; ++i) {
-                c.SetFont(FontOf(i % 3 == 0 ? "黑体" : "宋体", small && i % 2 ? 10 : 72, 0));
-                c.SetTextColour(colours[i % 4]);
-                std::string text;
-                for (int k = 0; k < 1 + i % 4; ++k) {
-                    const int ch = 0x4E00 + next(300);
-                    text += static_cast<char>(0xE0 | (ch >> 12));
-                    text += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-                    text += static_cast<char>(0x80 | (ch & 0x3F));
+// The SSE2 blend of glyph coverage gives the scalar blend's pixels: rows of every length around
+// its eight pixels a step, coverage of nothing, all and every level between, mixed and in runs, over
+// pixels of every shade.
+TEST(Canvas, TheSse2BlendGivesTheScalarBlendsPixels) {
+#if defined(__SSE2__)
+    uint32_t seed = 5;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int width : {1, 7, 8, 9, 16, 23, 64, 301})
+        for (int kind = 0; kind < 4; ++kind)
+            for (QRgb colour : {qRgb(255, 0, 0), qRgb(1, 254, 128), qRgb(0, 0, 0), qRgb(255, 255, 255)}) {
+                std::vector<uchar> cover(static_cast<size_t>(width));
+                std::vector<QRgb> under(static_cast<size_t>(width));
+                for (int x = 0; x < width; ++x) {
+                    const uint32_t r = next();
+                    // Random levels, runs of none and all, or every level in turn.
+                    cover[x] = kind == 0   ? static_cast<uchar>(r & 0xFF)
+                               : kind == 1 ? ((x / 8) % 2 ? 255 : 0)
+                               : kind == 2 ? static_cast<uchar>(x % 256)
+                                           : static_cast<uchar>((x / 8) % 3 == 0 ? 0 : r & 0xFF);
+                    under[x] = 0xFF000000 | (next() & 0xFFFFFF);
                 }
-                c.Text(next(300) - 60, next(200) - 60, text);
+                std::vector<QRgb> scalar = under, sse2 = under;
+                BlendRowScalar(scalar.data(), cover.data(), width, colour);
+                BlendRowSse2(sse2.data(), cover.data(), width, colour);
+                ASSERT_EQ(scalar, sse2) << width << " " << kind;
             }
-        };
-    };
-    struct Case {
-        const char* what;
-        std::function<void(Canvas&)> before, first, between, rest;
-    };
-    const auto nothing = [](Canvas&) {};
-    const std::vector<Case> cases = {
-        {"a crowd", nothing, crowd(400, false), nothing, nothing},
-        {"a few", nothing, crowd(3, false), nothing, nothing},
-        {"a crowd within two boxes",
-         [](Canvas& c) {
-             c.SetClipBoxes({{10, 5, 120, 90}, {150, 60, 260, 170}});
-         },
-         crowd(400, false), nothing, nothing},
-        {"small and large", nothing, crowd(400, true), nothing, nothing},
-        {"read in between", nothing, crowd(200, false), [](Canvas& c) { (void)c.GetPixel(100, 100); },
-         crowd(200, false)},
-        {"clipped in between", nothing, crowd(200, false), [](Canvas& c) { c.SetClip(40, 40, 200, 150); },
-         crowd(200, false)},
-        {"cleared in between", nothing, crowd(200, false), [](Canvas& c) { c.Clear(Green); },
-         crowd(200, false)},
-        {"a shape drawn in between",
-         [](Canvas& c) {
-             c.SetBrush(BrushSolid, Red);
-             c.Ellipse(0, 0, 9, 9);
-         },
-         crowd(200, false),
-         [](Canvas& c) {
-             c.SetBrush(BrushSolid, Blue);
-             c.Ellipse(20, 20, 200, 150);
-         },
-         crowd(200, false)},
-    };
-    for (const Case& k : cases) {
-        Canvas one(280, 180), grouped(280, 180), shown(280, 180);
-        grouped.Clear(0x00C09020);
-        shown.Show(grouped);  // writing on a canvas that shows another makes it its own
-        for (Canvas* c : {&one, &shown}) {
-            c->Clear(0x00C09020);
-            k.before(*c);
-            if (c == &shown) c->BeginTextGroup();
-            k.first(*c);
-            k.between(*c);
-            k.rest(*c);
-            if (c == &shown) c->EndTextGroup();
-            c->ClearClip();
-        }
-        ASSERT_NE(CountNotWhite(one), 0) << k.what;
-        EXPECT_TRUE(CanvasImage(shown) == CanvasImage(one)) << k.what;
-        EXPECT_EQ(grouped.GetPixel(5, 5), 0x00C09020) << k.what;
-    }
+#else
+    GTEST_SKIP() << "built without SSE2";
+#endif
 }

@@ -205,13 +205,13 @@ TEST_F(ToolReadingTest, HugeTextsAreAnsweredInSecondsAndBoundedMemory) {
     }
 }
 
-// What the limits let through is drawn in seconds too: a hundred annotations of a thousand
-// characters each in the largest font (finding their ink on images as wide as the lines took a
-// minute and a half).
+// What the limits let through is drawn in seconds too: annotations of a thousand characters each
+// in the largest font, as many as the characters' limit lets through (finding their ink on images
+// as wide as the lines took a minute and a half).
 TEST_F(ToolReadingTest, LongLinesInTheLargestFontAreDrawnInSeconds) {
     if (!Built("boardrender")) GTEST_SKIP() << "boardrender is not built";
     std::string text = "SCENE|1|2‖\n";
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < kMostCharacters / 1004; ++i)
         text += "★10|" + std::to_string(10 + 40 * i) + "|100|20|6|12|0|0|0|0|0|" +
                 std::to_string(static_cast<int>(kMostFontSize)) + "|宋体|0|" + std::string(1000, 'W') +
                 std::to_string(i) + "‖\n";

@@ -71,23 +71,51 @@ inline void FillArrows(Scene& scene, int64_t count) {
     }
 }
 
-// Annotations out of the way whose faces and texts hold `bytes` bytes together.
-inline void FillText(Scene& scene, int64_t bytes) {
-    while (bytes > 0) {
+// Annotations out of the way until `amount` is used up, each given its share by `fill` (at most
+// `most`) and counted by `used`.
+template <typename Fill, typename Used>
+void FillAnnotations(Scene& scene, int64_t amount, int64_t most, Fill fill, Used used) {
+    while (amount > 0) {
         Annotation a;
         const Point p = OutOfTheWay(scene.annotations.Count());
         a.left = p.x;
         a.top = p.y;
         a.width = a.height = 1;
-        // The last few bytes go into a face of their own length.
-        if (bytes < static_cast<int64_t>(a.font.face.size()))
-            a.font.face = std::string(static_cast<size_t>(bytes), 'f');
-        const int64_t text =
-            std::min<int64_t>(bytes - static_cast<int64_t>(a.font.face.size()), kMostTypedTextBytes);
-        a.text = std::string(static_cast<size_t>(text), 'a');
-        bytes -= UsageOf(a).textBytes;
+        fill(a, static_cast<size_t>(std::min(amount, most)));
+        amount -= used(UsageOf(a));
         scene.annotations.Append(std::move(a));
     }
+}
+
+// Annotations out of the way whose faces hold `bytes` bytes together, their texts empty: a
+// megabyte of text characters would pass the characters' limit long before.
+inline void FillText(Scene& scene, int64_t bytes) {
+    FillAnnotations(
+        scene, bytes, static_cast<int64_t>(kMostTypedTextBytes),
+        [](Annotation& a, size_t n) { a.font.face = std::string(n, 'f'); },
+        [](const SceneUsage& u) { return u.textBytes; });
+}
+
+// Annotations out of the way whose texts hold `characters` characters together, each of one byte.
+inline void FillCharacters(Scene& scene, int64_t characters) {
+    FillAnnotations(
+        scene, characters, 10000, [](Annotation& a, size_t n) { a.text = std::string(n, 'a'); },
+        [](const SceneUsage& u) { return u.characters; });
+}
+
+// A pen drawing out of the way whose strokes' points times widths make `ink` together: strokes of
+// width 100, and one point of the width left over.
+inline void FillStrokeInk(Scene& scene, int64_t ink) {
+    PenDrawing d;
+    for (int64_t left = ink; left > 0;) {
+        PenStroke s;
+        s.width = static_cast<int32_t>(std::min<int64_t>(left, 100));
+        for (int64_t i = 0; i < std::max<int64_t>(1, std::min<int64_t>(left / 100, 5000)); ++i)
+            s.points.Append(OutOfTheWay(i));
+        left -= UsageOf(s).strokeInk;
+        d.strokes.Append(std::move(s));
+    }
+    if (!d.strokes.IsEmpty()) scene.penDrawings.Append(std::move(d));
 }
 
 // A pasted text of `lines` lines of `width` characters.
@@ -124,6 +152,10 @@ inline int64_t CountOf(const SceneUsage& u, SceneLimit limit) {
             return u.drawnItems;
         case SceneLimit::TextBytes:
             return u.textBytes;
+        case SceneLimit::Characters:
+            return u.characters;
+        case SceneLimit::StrokeInk:
+            return u.strokeInk;
         // No count.
         case SceneLimit::None:
         case SceneLimit::Sizes:
@@ -135,7 +167,7 @@ inline int64_t CountOf(const SceneUsage& u, SceneLimit limit) {
 
 inline int64_t MostOf(SceneLimit limit) {
     return CountOf({kMostComponents, kMostWires, kMostJunctions, kMostPoints, kMostDrawnItems,
-                    static_cast<int64_t>(kMostTextBytes)},
+                    static_cast<int64_t>(kMostTextBytes), kMostCharacters, kMostStrokeInk},
                    limit);
 }
 
@@ -163,6 +195,12 @@ inline void FillUpTo(Scene& scene, Editor mode, SceneLimit limit, int64_t count,
             break;
         case SceneLimit::TextBytes:
             FillText(scene, more);
+            break;
+        case SceneLimit::Characters:
+            FillCharacters(scene, more);
+            break;
+        case SceneLimit::StrokeInk:
+            FillStrokeInk(scene, more);
             break;
         case SceneLimit::None:
         case SceneLimit::Sizes:

@@ -1,0 +1,137 @@
+#pragma once
+// Private to the canvas: what its parts share. The Canvas's operations (canvas.cpp) hand their work
+// to the painter, or to one of the canvas's own writers where it gives the painter's pixels in far
+// less time: stroke writers (canvas_strokes.cpp), picture writers (canvas_pictures.cpp) and text
+// (canvas_text.cpp, drawing large glyphs from the masks of canvas_glyphs.cpp). The writers put their
+// pixels into the raster (CanvasData::Raster, canvas_raster.cpp) in device pixels, cut to the
+// drawable parts found here.
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QRect>
+#include <QtGlobal>
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/qt_bridge.h"
+
+namespace platform {
+
+// ---- The Canvas's operations (canvas.cpp) ----
+
+// The recorder's forms of arguments: "1,2,3" and "1 2;3 4".
+std::string Join(std::initializer_list<long long> v);
+std::string PointsText(const std::vector<CanvasPoint>& points);
+// The painter's composition for a copy mode.
+QPainter::CompositionMode CompositionFor(int mode);
+
+// ---- Writing into the raster (canvas_parts.cpp) ----
+
+// Box arithmetic inline: the writers cut every run of pixels to the clip's boxes.
+inline QRect Meet(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+                 QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
+}
+
+// The parts of the raster a drawing within `area` (device pixels) may touch: within the raster and,
+// while clipped, within each box of the clip that meets the area, in the clip's order.
+void DrawableParts(CanvasData& d, const QRect& area, std::vector<QRect>& parts);
+
+// The box of the raster a drawing may touch: all of it, or the box of the clip.
+QRect DrawableBox(CanvasData& d);
+
+// The raster's rows, for the writers that fill many small boxes, and whether the parts found by
+// DrawableParts run in bands (each band's boxes of one height, from the top).
+struct Rows {
+    uchar* bits;
+    qsizetype stride;
+    bool banded;
+    explicit Rows(CanvasData& d);
+};
+
+// Writes `colour` over a box of the raster, within each of the parts (as DrawableParts found them).
+void FillParts(const Rows& rows, const std::vector<QRect>& parts, const QRect& box, QRgb colour);
+
+// Calls `f` with each part of `area` the canvas may be drawn in.
+template <typename F>
+void ForEachDrawable(CanvasData& d, const QRect& area, F&& f) {
+    thread_local std::vector<QRect> parts;
+    DrawableParts(d, area, parts);
+    for (const QRect& part : parts) f(part);
+}
+
+// The smallest box holding every pixel of an ARGB32 image that is not fully transparent; empty
+// when there is none.
+QRect OpaqueBox(const QImage& image);
+
+// The painter's blend of an opaque colour over a pixel where its fill covers `a` of 1 to 254 parts
+// of 255: each channel c * a + d * (255 - a), each product divided by 255 as the painter rounds.
+inline QRgb BlendCoverage(QRgb colour, QRgb under, uint a) {
+    const auto times = [](uint x, uint by) {
+        uint t = (x & 0xff00ff) * by;
+        t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        uint u = ((x >> 8) & 0xff00ff) * by;
+        u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+        return u | t;
+    };
+    return times(colour, a) + times(under, 255 - a);
+}
+
+// Blends a row of coverage (0 leaves a pixel, 255 writes the colour) over a row of pixels: the
+// scalar form, built everywhere; with SSE2, eight pixels at a time; BlendRow takes the faster one
+// this build has.
+void BlendRowScalar(QRgb* out, const uchar* a, int width, QRgb colour);
+#if defined(__SSE2__)
+void BlendRowSse2(QRgb* out, const uchar* a, int width, QRgb colour);
+#endif
+void BlendRow(QRgb* out, const uchar* a, int width, QRgb colour);
+
+// The smallest box holding every point (of a list that is not empty): left, top, right, bottom.
+std::array<int, 4> BoundsOf(const std::vector<CanvasPoint>& points);
+
+// ---- Strokes (canvas_strokes.cpp) ----
+
+// Solid lines of horizontal and vertical runs written straight into the raster at a pixel ratio
+// of 1, as the painter's stroker covers them; false (nothing written) for any other line.
+bool WroteStraightLine(CanvasData& d, int x1, int y1, int x2, int y2);
+bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points);
+bool WroteWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points);
+
+// ---- Pictures (canvas_pictures.cpp) ----
+
+// A plain copy of a premultiplied picture at a pixel ratio of 1, written run by run within the
+// target box; false (nothing written) where the painter must draw it.
+bool BlitPicture(CanvasData& d, const PictureData& pic, int x, int y, const QRect& target);
+
+// ---- Fonts (canvas_fonts.cpp) ----
+
+// A hash of a font's fields, and of a text in that font.
+uint64_t FontHash(const CanvasFont& f);
+uint64_t TextHash(const CanvasFont& f, const std::string& text);
+// Drops the fonts kept for every canvas.
+void ForgetKeptFonts();
+
+// ---- Glyph masks (canvas_glyphs.cpp) ----
+
+// Whether the painter fills the glyphs of the font from their outlines at the pixel ratio (larger
+// than it keeps ready-made): the glyphs the canvas draws from kept masks instead.
+bool FilledFromOutlines(const QRawFont& font, double ratio);
+// Blends the run's glyphs from their masks, the run's origin at `origin` canvas pixels, in the
+// opaque colour, within the drawable parts: the pixels the painter gives drawing the run unrotated.
+void BlendRunFromMasks(CanvasData& d, const QGlyphRun& run, QPointF origin, QRgb colour);
+// Drops every kept mask (their fonts belong to the application).
+void ForgetGlyphMasks();
+
+// ---- Text (canvas_text.cpp) ----
+
+// Writes text with the top left of its first line's cell at (x, y), in the canvas's font and text
+// colour; lines are broken at "\r\n", "\r" and "\n".
+void WriteText(CanvasData& d, int x, int y, const std::string& text);
+int TextWidthOf(CanvasData& d, const std::string& text);
+int TextHeightOf(CanvasData& d, const std::string& text);
+
+}  // namespace platform

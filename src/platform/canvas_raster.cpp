@@ -1,0 +1,288 @@
+// A canvas's raster: its life (made on first use, kept over resizes, scaled with the pixel ratio),
+// the canvases that show it instead of holding pixels of their own, and copies of it.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/canvas_parts.h"
+
+namespace platform {
+
+QPainter& CanvasData::Painter() {
+    if (!painter) {
+        painter = std::make_unique<QPainter>(&Raster());
+        painter->setRenderHint(QPainter::Antialiasing, antialias);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, antialias);
+        painter->setRenderHint(QPainter::TextAntialiasing, true);
+        if (clipped) painter->setClipRegion(clipRegion);
+    }
+    return *painter;
+}
+
+void CanvasData::EndPainter() {
+    painter.reset();
+}
+
+void CanvasData::MapClip() {
+    deviceClip = ratio == 1 ? clipRegion : QTransform::fromScale(ratio, ratio).map(clipRegion);
+    deviceClipBox = deviceClip.boundingRect();
+    clipBanded = std::is_sorted(deviceClip.begin(), deviceClip.end(), [](const QRect& a, const QRect& b) {
+        return a.top() < b.top() || a.bottom() < b.bottom();
+    });
+}
+
+bool CanvasData::BeforeFits() const {
+    return before.size() == DeviceSize(blankSize) && before.format() == QImage::Format_RGB32 &&
+           before.isDetached();
+}
+
+void CanvasData::MakeRaster(bool white) const {
+    const QSize size = DeviceSize(blankSize);
+    // The raster from before a resize back to its size (a layout passing through another size
+    // before the first drawing) is taken over, not made anew beside it: two rasters of a
+    // scrolled lab were most of the start's memory.
+    if (BeforeFits()) {
+        image = std::move(before);
+        before = QImage();
+        image.setDevicePixelRatio(ratio);
+        if (!white) return;
+        const QSize kept = DeviceSize(beforeKept);
+        const int w = std::min(kept.width(), size.width()), h = std::min(kept.height(), size.height());
+        for (int y = 0; y < size.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(row + (y < h ? w : 0), row + size.width(), qRgb(255, 255, 255));
+        }
+        return;
+    }
+    image = QImage(size, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    if (!white) {
+        before = QImage();
+        return;
+    }
+    image.fill(Qt::white);
+    if (before.isNull()) return;
+    const QSize kept = DeviceSize(beforeKept);
+    const int w = std::min({kept.width(), image.width(), before.width()}),
+              h = std::min({kept.height(), image.height(), before.height()});
+    for (int y = 0; y < h; ++y)
+        std::memcpy(image.scanLine(y), before.constScanLine(y), static_cast<size_t>(w) * 4);
+    before = QImage();
+}
+
+void CanvasData::Mirror(CanvasData& source) {
+    EndPainter();
+    StopMirroring(false);
+    image = QImage();
+    before = QImage();
+    unshown = QRegion();
+    mirror = &source;
+    source.mirroredBy.push_back(this);
+}
+
+void CanvasData::StopMirroring(bool keep) {
+    if (!mirror) return;
+    CanvasData* source = mirror;
+    blankSize = source->Size();
+    ratio = source->ratio;
+    if (clipped) MapClip();
+    // A blank canvas stays blank: white needs no pixels.
+    if (keep && !source->Blank()) image = source->Shown().copy();
+    auto& list = source->mirroredBy;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    mirror = nullptr;
+}
+
+void CanvasData::KeepShownForResize() {
+    // The shown pixels are taken as they are kept there (shared, not copied), since a resize
+    // puts them aside until the next drawing, which is most often a whole redraw that needs none.
+    CanvasData* source = mirror;
+    while (source->mirror) source = source->mirror;
+    source->EndPainter();  // a raster being painted on is copied whole when taken
+    const bool drawn = !source->image.isNull();
+    QImage pixels = drawn ? source->image : source->before;
+    const QSize kept = drawn ? source->blankSize : source->beforeKept;
+    StopMirroring(false);
+    image = QImage();
+    before = std::move(pixels);
+    beforeKept = kept.boundedTo(blankSize);
+}
+
+void CanvasData::ReleaseMirrors() {
+    // A canvas this one shows is shown by them instead; pixels of this one's own pass to them
+    // as they are, since nothing draws on them any more.
+    while (!mirroredBy.empty()) {
+        CanvasData* m = mirroredBy.back();
+        mirroredBy.pop_back();
+        m->mirror = nullptr;
+        if (mirror) {
+            m->Mirror(*mirror);
+            continue;
+        }
+        if (!Blank() && image.isNull()) MakeRaster(true);
+        m->image = image;
+        m->blankSize = blankSize;
+        m->ratio = ratio;
+        if (m->clipped) m->MapClip();
+    }
+}
+
+const QImage& CanvasImage(const Canvas& c) {
+    const CanvasData& d = *c.data();
+    const QImage& shown = d.Shown();
+    if (shown.devicePixelRatio() == 1) return shown;
+    d.ownSize = shown.scaled(d.Size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    d.ownSize.setDevicePixelRatio(1);
+    return d.ownSize;
+}
+
+const QImage& CanvasRaster(const Canvas& c) {
+    return c.data()->Shown();
+}
+
+bool CanvasSizeFits(int64_t width, int64_t height) {
+    return width <= kLargestCanvasSide && height <= kLargestCanvasSide &&
+           std::max<int64_t>(width, 1) * std::max<int64_t>(height, 1) <= kLargestCanvasPixels;
+}
+
+namespace {
+
+// The size a canvas takes when asked for (width, height): at least one pixel, at most the largest.
+QSize BoundedSize(int width, int height) {
+    int64_t w = std::clamp(width, 1, kLargestCanvasSide), h = std::clamp(height, 1, kLargestCanvasSide);
+    if (w * h > kLargestCanvasPixels) h = std::max<int64_t>(1, kLargestCanvasPixels / w);
+    return QSize(static_cast<int>(w), static_cast<int>(h));
+}
+
+}  // namespace
+
+uint64_t NextCanvasRevision() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+Canvas::Canvas(int width, int height) : d_(std::make_unique<CanvasData>()) {
+    d_->blankSize = BoundedSize(width, height);
+}
+
+Canvas::~Canvas() {
+    d_->EndPainter();
+    d_->ReleaseMirrors();
+    d_->StopMirroring(false);
+}
+
+int Canvas::Width() const {
+    return d_->Size().width();
+}
+int Canvas::Height() const {
+    return d_->Size().height();
+}
+
+uint64_t Canvas::Revision() const {
+    return d_->revision;
+}
+
+void Canvas::Resize(int width, int height) {
+    const QSize bounded = BoundedSize(width, height);
+    width = bounded.width();
+    height = bounded.height();
+    if (width == Width() && height == Height()) return;
+    if (d_->recorder) Record("Resize(" + Join({width, height}) + ")");
+    d_->EndPainter();
+    // A canvas that shows another at another size keeps what it shows, as its own.
+    if (d_->mirror) d_->KeepShownForResize();
+    // The pixels move into the new raster when it is first used.
+    if (!d_->image.isNull()) {
+        d_->before = std::move(d_->image);
+        d_->beforeKept = d_->blankSize;
+        d_->image = QImage();
+    }
+    d_->beforeKept = d_->beforeKept.boundedTo(QSize(width, height));
+    d_->blankSize = QSize(width, height);
+    ++d_->clipSerial;
+    d_->Changed();
+}
+
+void Canvas::SetPixelRatio(double ratio) {
+    if (!(ratio > 0) || ratio == d_->ratio) return;
+    d_->EndPainter();
+    if (d_->mirror) d_->StopMirroring(true);
+    // The canvases that show this one keep what they show, at their own ratio.
+    d_->ReleaseMirrors();
+    const bool drawn = !d_->image.isNull() || !d_->before.isNull();
+    QImage old = drawn ? d_->Raster() : QImage();
+    d_->ratio = ratio;
+    d_->image = QImage();
+    if (drawn) {
+        d_->image =
+            old.scaled(d_->DeviceSize(d_->blankSize), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        d_->image.setDevicePixelRatio(ratio);
+    }
+    if (d_->clipped) d_->MapClip();
+    ++d_->clipSerial;
+    d_->Changed();
+}
+
+double Canvas::PixelRatio() const {
+    return d_->ratio;
+}
+
+void Canvas::CopyFrom(const Canvas& src, int x, int y, int mode) {
+    if (d_->recorder) Record("CopyFrom(" + Join({x, y, mode}) + ")");
+    if (&src == this) return;
+    if (mode == CopySource && x == 0 && y == 0 && src.Width() == Width() && src.Height() == Height() &&
+        !d_->clipped && src.d_->ratio == d_->ratio) {
+        const QImage& from = src.d_->Shown();
+        QImage& to = d_->Raster();
+        if (to.constBits() != from.constBits())  // a canvas that shows this one holds the same pixels
+            std::memcpy(to.bits(), from.constBits(), static_cast<size_t>(from.sizeInBytes()));
+        d_->Changed();
+        return;
+    }
+    QPainter& p = d_->Painter();
+    p.setCompositionMode(mode == CopySource ? QPainter::CompositionMode_Source : CompositionFor(mode));
+    p.drawImage(x, y, src.d_->Shown());
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    d_->Changed();
+}
+
+void Canvas::Show(const Canvas& source) {
+    if (d_->recorder) Record("Show");
+    if (source.Width() != Width() || source.Height() != Height() || source.d_->ratio != d_->ratio) {
+        CopyFrom(source, 0, 0, CopySource);
+        return;
+    }
+    // Already shown, directly or through canvases that show this one: nothing changes.
+    for (const CanvasData* s = source.d_.get(); s; s = s->mirror)
+        if (s == d_.get()) return;
+    d_->revision = NextCanvasRevision();
+    // Either way the source's next changes are passed on anew: what it changed before was passed
+    // on (or not) while this canvas did not show it.
+    source.d_->passedOn = 0;
+    if (d_->mirror != source.d_.get()) {
+        d_->Mirror(*source.d_);
+        d_->PassOn(d_->Whole());
+        return;
+    }
+    // What changed there since it was last shown.
+    QRegion damage;
+    std::swap(damage, d_->unshown);
+    if (!damage.isEmpty()) d_->PassOn(damage);
+}
+
+Picture Canvas::ToPicture() const {
+    Picture p;
+    auto d = std::make_shared<PictureData>();
+    const QImage& shown = d_->Shown();
+    if (shown.devicePixelRatio() == 1) {
+        d->image = shown.copy();  // a deep copy: the painter keeps writing into the raster
+    } else {
+        // The picture's own pixels at the canvas's size; drawn on a canvas of the same ratio, the
+        // raster itself.
+        d->image = CanvasImage(*this).copy();
+        d->sharper.push_back(shown.copy());
+    }
+    p.data_ = d;
+    return p;
+}
+
+}  // namespace platform

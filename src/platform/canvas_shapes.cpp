@@ -1,0 +1,245 @@
+// The canvas's shapes: what the painter draws with the canvas's pen and brush, and where the
+// canvas's stroke writers (canvas_strokes.cpp) stand in for it.
+#include <algorithm>
+
+#include "platform/canvas_parts.h"
+
+namespace platform {
+
+namespace {
+
+Qt::PenStyle QtPenStyle(int type) {
+    switch (type) {
+        case PenDash:
+            return Qt::DashLine;
+        case PenDot:
+            return Qt::DotLine;
+        case PenDashDot:
+            return Qt::DashDotLine;
+        case PenDashDotDot:
+            return Qt::DashDotDotLine;
+        case PenNull:
+            return Qt::NoPen;
+        default:
+            return Qt::SolidLine;
+    }
+}
+
+// Applies the canvas's pen and brush to its painter for a shape.
+QPainter& ShapePainter(CanvasData& d, bool fill) {
+    QPainter& p = d.Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (d.penType == PenNull) {
+        p.setPen(Qt::NoPen);
+    } else {
+        QPen pen(ToQColor(d.penColour));
+        // Width 0 and 1: one canvas pixel (one device pixel is thinner on a finer raster).
+        pen.setWidth(d.penWidth > 1 ? d.penWidth : d.ratio == 1 ? 0 : 1);
+        pen.setStyle(QtPenStyle(d.penType));
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+    }
+    if (fill && d.brushStyle == BrushSolid)
+        p.setBrush(ToQColor(d.brushColour));
+    else
+        p.setBrush(Qt::NoBrush);
+    return p;
+}
+
+// A one-pixel pen on a finer raster strokes the middle of the canvas pixels it covers, as it
+// covers them at a ratio of 1: the painter is moved by half a canvas pixel while it strokes.
+class ThinPenOffset {
+  public:
+    ThinPenOffset(CanvasData& d, QPainter& p) : p_(p), on_(d.ratio != 1 && d.penWidth <= 1) {
+        if (on_) p_.translate(0.5, 0.5);
+    }
+    ~ThinPenOffset() {
+        if (on_) p_.translate(-0.5, -0.5);
+    }
+    ThinPenOffset(const ThinPenOffset&) = delete;
+    ThinPenOffset& operator=(const ThinPenOffset&) = delete;
+
+  private:
+    QPainter& p_;
+    bool on_;
+};
+
+// True while the canvas is clipped and a shape within the box (corners included), widened by the
+// pen's half width, its round caps and joins and an antialiased edge, lies wholly outside the clip:
+// drawing it changes no pixel, and a part of a redraw need not stroke it.
+bool MissesClip(const CanvasData& d, int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    if (!d.clipped) return false;
+    const int64_t reach = int64_t{std::max(d.penWidth, 1)} + 2;
+    return right + reach < d.clip.left() || left - reach > d.clip.right() || bottom + reach < d.clip.top() ||
+           top - reach > d.clip.bottom();
+}
+
+// The same for a line through points, segment by segment (a long wire that passes the clip by
+// keeps clear of it), or for a filled shape with those corners, which may cover the clip whole.
+bool PointsMissClip(const CanvasData& d, const CanvasPoint* points, size_t count, bool filled) {
+    if (!d.clipped || count == 0) return false;
+    if (filled) {
+        const auto [left, top, right, bottom] = BoundsOf(std::vector<CanvasPoint>(points, points + count));
+        return MissesClip(d, left, top, right, bottom);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const CanvasPoint& a = points[i];
+        const CanvasPoint& b = points[std::min(i + 1, count - 1)];
+        if (!MissesClip(d, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)))
+            return false;
+    }
+    return true;
+}
+
+// What a drawing that changes no pixel still does: the canvas is its own (not another's shown)
+// and counts as changed, as after any drawing.
+void Untouched(CanvasData& d) {
+    d.Raster();
+    d.Changed();
+}
+
+// Segments of a polyline stroked at a time. The painter's stroker and filler take time growing
+// faster than the points when a stroke's outline crosses itself thousands of times: a pen drawing of
+// 100,000 points at width 10 took 1.4 to 2.6 s whole and takes a fifth of that in pieces. A solid,
+// not antialiased pen writes the union of the pieces' strokes, which is the whole stroke's (round
+// joins are the pieces' round caps) but for a pixel here and there on the round edges, where the
+// stroker flattens a cap and a join apart.
+constexpr size_t kPieceSegments = 16;
+
+void StrokePoints(QPainter& p, const CanvasPoint* points, size_t count) {
+    QPolygon poly;
+    poly.reserve(static_cast<qsizetype>(count));
+    for (size_t i = 0; i < count; ++i) poly << QPoint(points[i].x, points[i].y);
+    if (count == 1)
+        p.drawPoint(poly[0]);
+    else
+        p.drawPolyline(poly);
+}
+
+}  // namespace
+
+void Canvas::Line(int x1, int y1, int x2, int y2) {
+    if (d_->recorder) Record("Line(" + Join({x1, y1, x2, y2}) + ")");
+    if (d_->penType == PenNull) return;
+    if (MissesClip(*d_, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)))
+        return Untouched(*d_);
+    if (WroteStraightLine(*d_, x1, y1, x2, y2)) {
+        d_->Changed();
+        return;
+    }
+    QPainter& p = ShapePainter(*d_, false);
+    ThinPenOffset offset(*d_, p);
+    if (x1 == x2 && y1 == y2)
+        p.drawPoint(x1, y1);
+    else
+        p.drawLine(x1, y1, x2, y2);
+    d_->Changed();
+}
+
+void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
+    if (d_->recorder) Record("Polyline(" + PointsText(points) + ")");
+    if (points.empty() || d_->penType == PenNull) return;
+    if (PointsMissClip(*d_, points.data(), points.size(), false)) return Untouched(*d_);
+    if (WroteSquarePolyline(*d_, points) || WroteWidePolyline(*d_, points)) {
+        d_->Changed();
+        return;
+    }
+    QPainter& p = ShapePainter(*d_, false);
+    ThinPenOffset offset(*d_, p);
+    const bool inPieces = !PainterOnly() && d_->penType == PenSolid && d_->penWidth > 1 && !d_->antialias &&
+                          points.size() > kPieceSegments + 1;
+    if (!inPieces) {
+        StrokePoints(p, points.data(), points.size());
+        d_->Changed();
+        return;
+    }
+    // Each piece ends on the point the next begins at; a piece that misses the clip is passed over.
+    for (size_t from = 0; from + 1 < points.size(); from += kPieceSegments) {
+        const size_t count = std::min(kPieceSegments + 1, points.size() - from);
+        if (!PointsMissClip(*d_, points.data() + from, count, false))
+            StrokePoints(p, points.data() + from, count);
+    }
+    d_->Changed();
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (d_->recorder) Record("Ellipse(" + Join({x1, y1, x2, y2}) + ")");
+    QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    // The box's right and bottom edges lie outside the shape, as the program's drawings expect.
+    r.adjust(0, 0, -1, -1);
+    if (r.width() < 1 || r.height() < 1) return;
+    if (MissesClip(*d_, r.left(), r.top(), r.right() + 1, r.bottom() + 1)) return Untouched(*d_);
+    ShapePainter(*d_, true).drawEllipse(r);
+    d_->Changed();
+}
+
+void Canvas::Arc(int x1, int y1, int x2, int y2, double startDeg, double sweepDeg) {
+    if (d_->recorder)
+        Record("Arc(" + Join({x1, y1, x2, y2}) + "," + std::to_string(startDeg) + "," +
+               std::to_string(sweepDeg) + ")");
+    if (d_->penType == PenNull) return;
+    QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    r.adjust(0, 0, -1, -1);
+    if (r.width() < 1 || r.height() < 1) return;
+    if (MissesClip(*d_, r.left(), r.top(), r.right() + 1, r.bottom() + 1)) return Untouched(*d_);
+    // Qt counts angles counter-clockwise in sixteenths of a degree.
+    QPainter& p = ShapePainter(*d_, false);
+    ThinPenOffset offset(*d_, p);
+    p.drawArc(r, static_cast<int>(std::lround(-startDeg * 16)),
+              static_cast<int>(std::lround(-sweepDeg * 16)));
+    d_->Changed();
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (d_->recorder) Record("Rectangle(" + Join({x1, y1, x2, y2}) + ")");
+    int l = std::min(x1, x2), t = std::min(y1, y2), r = std::max(x1, x2), b = std::max(y1, y2);
+    if (r - l < 1 || b - t < 1) return;
+    QPainter& p = d_->Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (d_->brushStyle == BrushSolid) p.fillRect(QRect(l, t, r - l, b - t), ToQColor(d_->brushColour));
+    if (d_->penType != PenNull) {
+        ShapePainter(*d_, false);
+        if (d_->penWidth <= 1) {
+            ThinPenOffset offset(*d_, p);
+            p.drawRect(QRect(l, t, r - l - 1, b - t - 1));
+        } else {
+            // A wide pen straddles the outline, as a wide line does.
+            p.drawRect(QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1));
+        }
+    }
+    d_->Changed();
+}
+
+void Canvas::FillRect(int x1, int y1, int x2, int y2, int32_t colour) {
+    if (d_->recorder) Record("FillRect(" + Join({x1, y1, x2, y2, colour}) + ")");
+    int l = std::min(x1, x2), t = std::min(y1, y2), r = std::max(x1, x2), b = std::max(y1, y2);
+    if (r - l < 1 || b - t < 1) return;
+    QPainter& p = d_->Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.fillRect(QRect(l, t, r - l, b - t), ToQColor(colour));
+    d_->Changed();
+}
+
+void Canvas::RoundRect(int x1, int y1, int x2, int y2, int rx, int ry) {
+    if (d_->recorder) Record("RoundRect(" + Join({x1, y1, x2, y2, rx, ry}) + ")");
+    QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    r.adjust(0, 0, -1, -1);
+    if (r.width() < 1 || r.height() < 1) return;
+    // rx and ry are the corner ellipse's width and height.
+    ShapePainter(*d_, true).drawRoundedRect(r, rx / 2.0, ry / 2.0);
+    d_->Changed();
+}
+
+void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
+    if (d_->recorder) Record("Polygon(" + PointsText(points) + ")");
+    if (points.size() < 2) return;
+    if (PointsMissClip(*d_, points.data(), points.size(), true)) return Untouched(*d_);
+    QPolygon poly;
+    poly.reserve(static_cast<qsizetype>(points.size()));
+    for (const auto& pt : points) poly << QPoint(pt.x, pt.y);
+    ShapePainter(*d_, true).drawPolygon(poly, Qt::OddEvenFill);
+    d_->Changed();
+}
+
+}  // namespace platform
