@@ -57,14 +57,16 @@ enum class LargestItems {
     Turned,     // 45 degrees
     Lines,
     Size12,
+    Size16,  // the largest whose characters count one each
     Size36,
     Size48,
 };
 inline constexpr int kLargestItemsKinds = static_cast<int>(LargestItems::Size48) + 1;
 
 inline const char* NameOf(LargestItems which) {
-    constexpr const char* names[] = {"plain 72 pt", "pen",    "bold",  "italic", "underlined", "struck out",
-                                     "all styles",  "turned", "lines", "12 pt",  "36 pt",      "48 pt"};
+    constexpr const char* names[] = {"plain 72 pt", "pen",        "bold",   "italic", "underlined",
+                                     "struck out",  "all styles", "turned", "lines",  "12 pt",
+                                     "16 pt",       "36 pt",      "48 pt"};
     return names[static_cast<int>(which)];
 }
 
@@ -83,7 +85,11 @@ inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>
     };
     if (which != LargestItems::PenDrawing) {
         using enum LargestItems;
-        const double size = which == Size12 ? 12 : which == Size36 ? 36 : which == Size48 ? 48 : 72;
+        const double size = which == Size12   ? 12
+                            : which == Size16 ? 16
+                            : which == Size36 ? 36
+                            : which == Size48 ? 48
+                                              : 72;
         SceneUsage used;
         for (const Annotation& a : annotations) used += UsageOf(a);
         for (;;) {

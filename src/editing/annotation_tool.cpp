@@ -55,7 +55,7 @@ bool AnnotationTextFits(EditorContext& editor, Annotation& a, const std::string&
         static_cast<int64_t>(kMostTextBytes) - UsageOf(*editor.scene).textBytes - UsageOf(a).textBytes;
     const std::string whole = CutTypedText(typed);
     a.text = CutTypedText(whole, static_cast<size_t>(std::max<int64_t>(room, 0)));
-    const int64_t weight = a.font.angle != 0 ? kTurnedCharacterWeight : 1;
+    const int64_t weight = CharacterWeight(a.font);
     const int64_t characters = kMostCharacters - UsageOf(*editor.scene).characters;
     const std::string counted = CutToCharacters(a.text, std::max<int64_t>(characters, 0) / weight);
     if (a.text.size() < whole.size() || counted.size() < a.text.size())

@@ -1,6 +1,7 @@
 #include "model/scene_limits.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "model/lab_kinds.h"
@@ -32,6 +33,7 @@ LimitWords WordsOf(SceneLimit limit) {
     const std::string font = std::to_string(static_cast<int>(kMostFontSize));
     const std::string arrow = std::to_string(kMostArrowSize);
     const std::string reach = std::to_string(kCanvasReach);
+    const std::string plainSize = std::to_string(static_cast<int>(kPlainCharacterSize));
     switch (limit) {
         case SceneLimit::None:
             return {};
@@ -55,7 +57,9 @@ LimitWords WordsOf(SceneLimit limit) {
                     "内容的位置不能超出画布能容纳的范围（距原点 " + reach + " 像素）。"};
         case SceneLimit::Characters:
             return count("的注释文字合计", std::to_string(kMostCharacters) +
-                                               " 个字（换行算一个字，转了角度的注释每字按 " +
+                                               " 个字（换行算一个字；字号大于 " + plainSize +
+                                               " 的每字按（字号÷" + plainSize +
+                                               "）² 个字计，向上取整；转了角度的注释每字至少按 " +
                                                std::to_string(kTurnedCharacterWeight) + " 个字计）");
         case SceneLimit::StrokeInk:
             return count("画笔图形的点数乘以线宽合计", std::to_string(kMostStrokeInk));
@@ -111,7 +115,7 @@ SceneUsage UsageOf(const Annotation& a) {
     const size_t face = a.font.face.empty() ? FontRecord{}.face.size() : a.font.face.size();
     return {.drawnItems = 1,
             .textBytes = static_cast<int64_t>(face + a.text.size()),
-            .characters = CharactersOf(a.text) * (a.font.angle != 0 ? kTurnedCharacterWeight : 1)};
+            .characters = CharactersOf(a.text) * CharacterWeight(a.font)};
 }
 
 SceneUsage UsageOf(const Arrow&) {
@@ -181,7 +185,9 @@ std::string SceneLimitReason(SceneLimit limit) {
                    std::to_string(kGridReach) + " grid cells) from the origin";
         case SceneLimit::Characters:
             return "more than " + std::to_string(kMostCharacters) +
-                   " characters of annotations (a turned one counting " +
+                   " characters of annotations (one larger than " +
+                   std::to_string(static_cast<int>(kPlainCharacterSize)) +
+                   " points counting the square of its size's share of that, a turned one at least " +
                    std::to_string(kTurnedCharacterWeight) + ")";
         case SceneLimit::StrokeInk:
             return "more than " + std::to_string(kMostStrokeInk) + " pen stroke points times their widths";
@@ -364,6 +370,15 @@ size_t CharacterEnd(const std::string& text, size_t at) {
 }
 
 }  // namespace
+
+int64_t CharacterWeight(const FontRecord& font) {
+    // A size the reader refuses (beyond the largest, or not a number) weighs as the largest, so
+    // the weight stays a small whole number whatever a file holds.
+    const double size = std::isfinite(font.size) ? std::clamp(font.size, 0.0, kMostFontSize) : kMostFontSize;
+    const double share = size / kPlainCharacterSize;
+    const int64_t bySize = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(share * share)));
+    return font.angle != 0 ? std::max(bySize, kTurnedCharacterWeight) : bySize;
+}
 
 int64_t CharactersOf(const std::string& text) {
     int64_t n = 0;

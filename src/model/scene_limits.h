@@ -49,17 +49,18 @@ inline constexpr size_t kMostTextBytes = size_t{1} << 20;
 // The most an annotation typed or a label given keeps, so that one pasted text cannot fill a
 // scene's share alone.
 inline constexpr size_t kMostTypedTextBytes = size_t{64} << 10;
-// The characters of the annotations together, a line break counting one and a character of a
-// turned annotation (a file's angle; the editors write none) counting kTurnedCharacterWeight.
-// A turned one the painter fills from its outline, at up to twenty times the cost. A character's
-// drawing costs in proportion to its area in device pixels, so this bounds the work at a size and
-// a pixel ratio, not across them: the most at 72 points, all in view, is drawn in a tenth of a
-// second at a ratio of 1 once its glyphs' masks are kept, but the first drawing takes seconds, and
-// at ratios of 1.5 and 2, where the masks pass their budget, so may the later ones
-// (bench_redraw_board, LargestItems). A class's notes of 200 annotations of 100 characters hold
-// 20,000.
+// The characters of the annotations together, each weighted by what it takes to draw it
+// (CharacterWeight), a line break counting one. A character's drawing costs in proportion to its
+// area in device pixels, so one larger than kPlainCharacterSize points counts the square of its
+// size's share of that, rounded up: what the limit lets through covers about the same area at
+// every size, and is drawn in well under a second, the first drawing included, in every style at
+// pixel ratios 1, 1.5 and 2 (bench_redraw_board, LargestItems). A turned one (a file's angle; the
+// editors write none) the painter fills from its outline, at up to twenty times the cost: it counts
+// at least kTurnedCharacterWeight. A class's notes of 200 annotations of 100 characters at the
+// editors' usual sizes hold 20,000; a title of 100 characters at 48 points, 900.
 inline constexpr int64_t kMostCharacters = 50000;
 inline constexpr int64_t kTurnedCharacterWeight = 25;
+inline constexpr double kPlainCharacterSize = 16;
 // The points of the pen strokes, each times its stroke's width, together: a wide stroke costs the
 // painter in proportion to its width. The editors draw at widths of 1 to 10, so what they make
 // never comes beyond the points' limit times 10.
@@ -156,6 +157,8 @@ Point SceneShiftWithinReach(const List<Component>& components, const List<Wire>&
 // The text cut to at most `most` bytes (kMostTypedTextBytes unless less room is left), at a
 // character's end.
 std::string CutTypedText(const std::string& text, size_t most = kMostTypedTextBytes);
+// What one character of an annotation in `font` counts towards kMostCharacters.
+int64_t CharacterWeight(const FontRecord& font);
 // The characters of an annotation's text as the characters' limit counts them (unweighted).
 int64_t CharactersOf(const std::string& text);
 // The text cut to its first `most` characters, as CharactersOf counts them.

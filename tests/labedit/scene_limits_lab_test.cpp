@@ -51,15 +51,17 @@ struct LimitRow {
 TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
     Component resistor;
     InitComponentDefaults("电阻", {}, Editor::Lab, 1, -200, -200, resistor);
-    const auto typedAnnotation = [this](const char* what, SceneLimit limit, int64_t room) {
+    const auto typedAnnotation = [this](const char* what, SceneLimit limit, int64_t room,
+                                        double size = FontRecord{}.size) {
         return LimitRow{what,
                         limit,
                         room,
                         [] {},
-                        [this, limit] {
+                        [this, limit, size] {
                             Use("注释");
                             Press(100, 100);
                             rec.boxText = "注释";
+                            rec.boxFont.size = size;
                             OnLabCanvasRightPressed(100, 100, 0);
                             EXPECT_EQ(LabScene.annotations.Last().text, "注");
                             EXPECT_EQ(rec.prompt, SceneLimitPrompt(limit));
@@ -124,6 +126,8 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
         // cut to it.
         typedAnnotation("an annotation", SceneLimit::TextBytes, 6 + 3),
         typedAnnotation("an annotation reaching the characters", SceneLimit::Characters, 1),
+        // A character of 48 points counts nine.
+        typedAnnotation("a large annotation reaching the characters", SceneLimit::Characters, 9, 48),
         // A pasted text grows its box with its lines, or its longest line: the annotation may
         // reach to where a canvas ends, not a pixel beyond.
         {"an annotation's lines", SceneLimit::Reach, 0, [] {},
@@ -151,6 +155,7 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
         LabKindSerials.Fill(0);
         LabUndoStack.Clear();
         ResetLabEditorState();
+        rec.boxFont = FontRecord{};
         row.setUp();
         FillUpTo(LabScene, Editor::Lab, row.limit, MostOf(row.limit) - row.lastStepAdds, resistor);
         RestoreDerivedState(Editor::Lab);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -138,6 +139,15 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
          Head(Editor::Board) + AnnotationWith("a") + "‖\n" + turned +
              std::string(kMostCharacters / kTurnedCharacterWeight, 'a') + "‖\n",
          SceneLimit::Characters},
+        // A character of 48 points counts (48 / 16)² = 9.
+        {"large characters", Editor::Lab,
+         Head(Editor::Lab) + AnnotationWith(std::string(kMostCharacters / 9, 'a'), "48") + "‖\n" +
+             AnnotationWith(std::string(kMostCharacters % 9, 'a')) + "‖\n",
+         SceneLimit::None},
+        {"one large character more", Editor::House,
+         Head(Editor::House) + AnnotationWith(std::string(kMostCharacters / 9, 'a'), "48") + "‖\n" +
+             AnnotationWith(std::string(kMostCharacters % 9 + 1, 'a')) + "‖\n",
+         SceneLimit::Characters},
         {"stroke ink", Editor::House, Head(Editor::House) + Stroke(Points(kMostStrokeInk / 100), 100) + "‖\n",
          SceneLimit::None},
         {"one point of ink more", Editor::Lab,
@@ -268,6 +278,22 @@ TEST_F(SceneLimitsTest, AnnotationCharactersCountOneEachAndCutWhole) {
     EXPECT_EQ(UsageOf(a).characters, 3);
     a.font.angle = 900;
     EXPECT_EQ(UsageOf(a).characters, 3 * kTurnedCharacterWeight);
+    // By size: at most the plain size a character counts one, above it the square of its share,
+    // rounded up; a turned one at least kTurnedCharacterWeight; a size the reader refuses as the
+    // largest.
+    const struct {
+        double size;
+        int angle;
+        int64_t weight;
+    } weights[] = {{1, 0, 1},      {16, 0, 1},  {16.5, 0, 2},         {24, 0, 3},
+                   {48, 0, 9},     {72, 0, 21}, {72, 450, 25},        {12, 450, 25},
+                   {1e300, 0, 21}, {-5, 0, 1},  {std::nan(""), 0, 21}};
+    for (const auto& w : weights) {
+        FontRecord f;
+        f.size = w.size;
+        f.angle = w.angle;
+        EXPECT_EQ(CharacterWeight(f), w.weight) << w.size << " " << w.angle;
+    }
 }
 
 TEST_F(SceneLimitsTest, EveryLimitHasItsMessage) {

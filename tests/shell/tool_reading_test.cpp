@@ -211,7 +211,9 @@ TEST_F(ToolReadingTest, HugeTextsAreAnsweredInSecondsAndBoundedMemory) {
 TEST_F(ToolReadingTest, LongLinesInTheLargestFontAreDrawnInSeconds) {
     if (!Built("boardrender")) GTEST_SKIP() << "boardrender is not built";
     std::string text = "SCENE|1|2‖\n";
-    for (int i = 0; i < kMostCharacters / 1004; ++i)
+    FontRecord largest;
+    largest.size = kMostFontSize;
+    for (int64_t i = 0; i < kMostCharacters / (1004 * CharacterWeight(largest)); ++i)
         text += "★10|" + std::to_string(10 + 40 * i) + "|100|20|6|12|0|0|0|0|0|" +
                 std::to_string(static_cast<int>(kMostFontSize)) + "|宋体|0|" + std::string(1000, 'W') +
                 std::to_string(i) + "‖\n";
