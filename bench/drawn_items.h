@@ -57,7 +57,7 @@ enum class LargestItems {
     Turned,     // 45 degrees
     Lines,
     Size12,
-    Size16,  // the largest whose characters count one each
+    Size16,  // past the plain size, where characters count by their area
     Size36,
     Size48,
 };

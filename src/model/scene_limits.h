@@ -57,10 +57,10 @@ inline constexpr size_t kMostTypedTextBytes = size_t{64} << 10;
 // pixel ratios 1, 1.5 and 2 (bench_redraw_board, LargestItems). A turned one (a file's angle; the
 // editors write none) the painter fills from its outline, at up to twenty times the cost: it counts
 // at least kTurnedCharacterWeight. A class's notes of 200 annotations of 100 characters at the
-// editors' usual sizes hold 20,000; a title of 100 characters at 48 points, 900.
+// editors' usual sizes hold 20,000; a title of 100 characters at 48 points, 1,600.
 inline constexpr int64_t kMostCharacters = 50000;
 inline constexpr int64_t kTurnedCharacterWeight = 25;
-inline constexpr double kPlainCharacterSize = 16;
+inline constexpr double kPlainCharacterSize = 12;
 // The points of the pen strokes, each times its stroke's width, together: a wide stroke costs the
 // painter in proportion to its width. The editors draw at widths of 1 to 10, so what they make
 // never comes beyond the points' limit times 10.

@@ -126,8 +126,8 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
         // cut to it.
         typedAnnotation("an annotation", SceneLimit::TextBytes, 6 + 3),
         typedAnnotation("an annotation reaching the characters", SceneLimit::Characters, 1),
-        // A character of 48 points counts nine.
-        typedAnnotation("a large annotation reaching the characters", SceneLimit::Characters, 9, 48),
+        // A character of 48 points counts sixteen.
+        typedAnnotation("a large annotation reaching the characters", SceneLimit::Characters, 16, 48),
         // A pasted text grows its box with its lines, or its longest line: the annotation may
         // reach to where a canvas ends, not a pixel beyond.
         {"an annotation's lines", SceneLimit::Reach, 0, [] {},

@@ -139,14 +139,14 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
          Head(Editor::Board) + AnnotationWith("a") + "‖\n" + turned +
              std::string(kMostCharacters / kTurnedCharacterWeight, 'a') + "‖\n",
          SceneLimit::Characters},
-        // A character of 48 points counts (48 / 16)² = 9.
+        // A character of 48 points counts (48 / 12)² = 16.
         {"large characters", Editor::Lab,
-         Head(Editor::Lab) + AnnotationWith(std::string(kMostCharacters / 9, 'a'), "48") + "‖\n" +
-             AnnotationWith(std::string(kMostCharacters % 9, 'a')) + "‖\n",
+         Head(Editor::Lab) + AnnotationWith(std::string(kMostCharacters / 16 - 1, 'a'), "48") + "‖\n" +
+             AnnotationWith(std::string(16, 'a')) + "‖\n",
          SceneLimit::None},
         {"one large character more", Editor::House,
-         Head(Editor::House) + AnnotationWith(std::string(kMostCharacters / 9, 'a'), "48") + "‖\n" +
-             AnnotationWith(std::string(kMostCharacters % 9 + 1, 'a')) + "‖\n",
+         Head(Editor::House) + AnnotationWith(std::string(kMostCharacters / 16 - 1, 'a'), "48") + "‖\n" +
+             AnnotationWith(std::string(17, 'a')) + "‖\n",
          SceneLimit::Characters},
         {"stroke ink", Editor::House, Head(Editor::House) + Stroke(Points(kMostStrokeInk / 100), 100) + "‖\n",
          SceneLimit::None},
@@ -285,9 +285,8 @@ TEST_F(SceneLimitsTest, AnnotationCharactersCountOneEachAndCutWhole) {
         double size;
         int angle;
         int64_t weight;
-    } weights[] = {{1, 0, 1},      {16, 0, 1},  {16.5, 0, 2},         {24, 0, 3},
-                   {48, 0, 9},     {72, 0, 21}, {72, 450, 25},        {12, 450, 25},
-                   {1e300, 0, 21}, {-5, 0, 1},  {std::nan(""), 0, 21}};
+    } weights[] = {{1, 0, 1},     {12, 0, 1},   {12.5, 0, 2},   {24, 0, 4}, {48, 0, 16},          {72, 0, 36},
+                   {72, 450, 36}, {9, 450, 25}, {1e300, 0, 36}, {-5, 0, 1}, {std::nan(""), 0, 36}};
     for (const auto& w : weights) {
         FontRecord f;
         f.size = w.size;
