@@ -35,6 +35,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -122,11 +123,15 @@ class XPointer {
         ev.time = static_cast<xcb_timestamp_t>(time_ += 1000);  // never a double click
         ev.root = root_;
         ev.event = static_cast<xcb_window_t>(window->winId());
+        // The server counts its own pixels; Qt's points are those times the window's scale (the
+        // scale factor the program runs at: an X screen has one pixel per point).
+        const qreal scale = window->devicePixelRatio();
+        const auto native = [scale](int v) { return static_cast<int16_t>(std::lround(v * scale)); };
         const QPoint local = window->mapFromGlobal(global);
-        ev.root_x = static_cast<int16_t>(global.x());
-        ev.root_y = static_cast<int16_t>(global.y());
-        ev.event_x = static_cast<int16_t>(local.x());
-        ev.event_y = static_cast<int16_t>(local.y());
+        ev.root_x = native(global.x());
+        ev.root_y = native(global.y());
+        ev.event_x = native(local.x());
+        ev.event_y = native(local.y());
         ev.state = held ? XCB_BUTTON_MASK_1 : 0;
         ev.same_screen = 1;
         char buffer[32] = {};
