@@ -7,11 +7,6 @@
 
 namespace {
 
-// The drawings drawn under the layer: those before a dragged drawing, else all.
-int DrawingsBelow(const GridPictureInputs& in) {
-    return in.layer.drawing > 0 ? in.layer.drawing - 1 : in.scene.penDrawings.Count();
-}
-
 auto Tie(const GridPictureInputs& in) {
     const GridGestureState& g = in.gesture;
     const ToolSettings& t = in.tools;
@@ -29,7 +24,17 @@ auto Tie(S& s) {
                     s.labelFont, s.layer);
 }
 
-// The layer with everything it draws shifted by (dx, dy), the canvas set up as for every layer.
+// The drawings from `first` to `last` shifted by (dx, dy).
+void DrawDrawings(platform::Canvas& canvas, const GridLayerLooks& looks, int first, int last, int dx,
+                  int dy) {
+    const GridGestureState& g = looks.gesture;
+    for (int k = first; k <= last; ++k)
+        for (const PenStroke& s : looks.scene.penDrawings[k].strokes)
+            DrawPolyline(canvas, s.points, s.width, s.colour, looks.grid.left + dx, looks.grid.top + dy,
+                         g.panOffset.x, g.panOffset.y);
+}
+
+// The layer's grabbed item shifted by (dx, dy), the canvas set up as for every layer.
 void DrawLayer(platform::Canvas& canvas, const GridLayerLooks& looks, const DraggedLayer& d, int dx, int dy) {
     const GridGestureState& g = looks.gesture;
     const Scene& scene = looks.scene;
@@ -37,10 +42,7 @@ void DrawLayer(platform::Canvas& canvas, const GridLayerLooks& looks, const Drag
     const int x = CanvasCoordinate(int64_t{g.dragPosition.x} + dx),
               y = CanvasCoordinate(int64_t{g.dragPosition.y} + dy);
     if (d.drawing) {
-        for (int k = d.drawing; k <= scene.penDrawings.Count(); ++k)
-            for (const PenStroke& s : scene.penDrawings[k].strokes)
-                DrawPolyline(canvas, s.points, s.width, s.colour, looks.grid.left + dx, looks.grid.top + dy,
-                             g.panOffset.x, g.panOffset.y);
+        DrawDrawings(canvas, looks, d.drawing, d.drawing, dx, dy);
     } else if (d.arrow) {
         DrawStoredArrow(canvas, scene.arrows[d.arrow], x, y);
     } else if (d.annotation) {
@@ -67,37 +69,48 @@ platform::CanvasBox LayerReach(platform::Canvas& canvas, const GridLayerLooks& l
     return {};
 }
 
-platform::ShiftedDrawing LayerDrawing(const GridLayerLooks& looks, const DraggedLayer& d) {
-    return [&looks, d](platform::Canvas& c, int dx, int dy) { DrawLayer(c, looks, d, dx, dy); };
+// The dragged layer as the kept picture moves it: its grabbed item, and the drawings over a
+// grabbed drawing, which stay where they are.
+platform::MovingThing DraggedThing(platform::Canvas& canvas, const GridLayerLooks& looks,
+                                   const DraggedLayer& d) {
+    platform::MovingThing thing{
+        LayerReach(canvas, looks, d),
+        [&looks, d](platform::Canvas& c, int dx, int dy) { DrawLayer(c, looks, d, dx, dy); },
+        {},
+        d.drawing != 0 || d.arrow != 0};
+    const int last = looks.scene.penDrawings.Count();
+    if (d.drawing && d.drawing < last)
+        thing.over = [&looks, d, last](platform::Canvas& c, int dx, int dy) {
+            SetUpDraggedLayer(c, LabelFont);
+            DrawDrawings(c, looks, d.drawing + 1, last, dx, dy);
+        };
+    return thing;
 }
 
 }  // namespace
 
 bool GridDragPicture::Same(const GridPictureInputs& now) const {
     if (!(Tie(sources_) == Tie(now))) return false;
-    const int below = DrawingsBelow(now);
-    if (sources_.drawingsBelow.Count() != below) return false;
-    for (int i = 1; i <= below; ++i)
-        if (!(sources_.drawingsBelow[i] == now.scene.penDrawings[i])) return false;
+    // Every drawing but a dragged one, which moves: those after it are kept on a layer of their own.
+    const List<PenDrawing>& drawings = now.scene.penDrawings;
+    if (sources_.drawings.Count() != drawings.Count()) return false;
+    for (int i = 1; i <= drawings.Count(); ++i)
+        if (i != now.layer.drawing && !(sources_.drawings[i] == drawings[i])) return false;
     return true;
 }
 
 void GridDragPicture::Take(const GridPictureInputs& now) {
     Tie(sources_) = Tie(now);
-    sources_.drawingsBelow.Clear();
-    for (int i = 1; i <= DrawingsBelow(now); ++i) sources_.drawingsBelow.Append(now.scene.penDrawings[i]);
+    sources_.drawings = now.scene.penDrawings;
 }
 
 bool GridDragPicture::Compose(platform::Canvas& canvas, const GridPictureInputs& now) {
-    return picture_.Held() && Same(now) &&
-           picture_.Move(canvas, LayerReach(canvas, now.looks, now.layer),
-                         LayerDrawing(now.looks, now.layer));
+    return picture_.Held() && Same(now) && picture_.Move(canvas, DraggedThing(canvas, now.looks, now.layer));
 }
 
 void GridDragPicture::KeepAndDraw(platform::Canvas& canvas, const GridPictureInputs& now) {
     Take(now);
-    picture_.KeepAndDraw(canvas, LayerReach(canvas, now.looks, now.layer),
-                         LayerDrawing(now.looks, now.layer));
+    picture_.KeepAndDraw(canvas, DraggedThing(canvas, now.looks, now.layer));
 }
 
 void GridDragPicture::Release() {

@@ -57,7 +57,7 @@ class GridDragPicture {
         List<Junction> junctions;
         List<Annotation> annotations;
         List<Arrow> arrows;
-        List<PenDrawing> drawingsBelow;  // those before a dragged drawing; all of them otherwise
+        List<PenDrawing> drawings;  // a dragged one among them as it was kept
         Wire wireDraft;
         int strokeInProgress = 0;
         PenStroke strokeDraft;
@@ -77,10 +77,3 @@ class GridDragPicture {
 // What the gesture shows as its dragged layer: the arrow, annotation or part (`component`, the one
 // the press grabbed) once moved, or the pen drawing once moved with those after it.
 DraggedLayer GridDraggedNow(const Scene& scene, const GridGestureState& gesture, int component);
-// The layer with everything it draws shifted by (dx, dy), the canvas set up as for every layer.
-void DrawGridDraggedLayer(platform::Canvas& canvas, const GridLayerLooks& looks, const DraggedLayer& d,
-                          int dx, int dy);
-// Every pixel the layer may touch where it lies now; of a drawing's layer only the dragged drawing
-// moves.
-platform::CanvasBox GridDraggedLayerReach(platform::Canvas& canvas, const GridLayerLooks& looks,
-                                          const DraggedLayer& d);

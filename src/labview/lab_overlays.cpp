@@ -124,18 +124,21 @@ void DrawLabPenDrawings(platform::Canvas& canvas, const DraggedLayer& dragged) {
             DrawPolyline(canvas, s.points, s.width, s.colour);
 }
 
-void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx, int dy) {
+void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx, int dy, bool over) {
     SetUpDraggedLayer(canvas, LabelFont);
-    if (d.annotation) {
+    if (over) {
+        for (int k = d.drawing + 1; d.drawing && k <= LabScene.penDrawings.Count(); ++k)
+            for (const PenStroke& s : LabScene.penDrawings[k].strokes)
+                DrawPolyline(canvas, s.points, s.width, s.colour, dx, dy);
+    } else if (d.annotation) {
         const Annotation& a = LabScene.annotations[d.annotation];
         WriteLabAnnotation(canvas, a, int64_t{a.left} + dx, int64_t{a.top} + dy);
     } else if (d.arrow) {
         const Arrow& a = LabScene.arrows[d.arrow];
         DrawStoredArrow(canvas, a, int64_t{a.startX} + dx, int64_t{a.startY} + dy);
     } else if (d.drawing) {
-        for (int k = d.drawing; k <= LabScene.penDrawings.Count(); ++k)
-            for (const PenStroke& s : LabScene.penDrawings[k].strokes)
-                DrawPolyline(canvas, s.points, s.width, s.colour, dx, dy);
+        for (const PenStroke& s : LabScene.penDrawings[d.drawing].strokes)
+            DrawPolyline(canvas, s.points, s.width, s.colour, dx, dy);
     }
 }
 

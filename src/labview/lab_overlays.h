@@ -22,8 +22,9 @@ void DrawLabPenDrawings(platform::Canvas& canvas, const DraggedLayer& dragged = 
 // The annotation, arrow or pen drawing the select tool holds, as the layer a drag shows over
 // everything else once it has moved (a pen drawing with the drawings after it, which lie over it).
 DraggedLayer LabGrabbedItem();
-// The layer drawn shifted by (dx, dy).
-void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx, int dy);
+// The layer's grabbed item drawn shifted by (dx, dy), or (`over`) the drawings after a grabbed
+// drawing, which lie over it and stay where they are.
+void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx, int dy, bool over = false);
 // Every pixel the dragged layer may touch where it lies now (only its grabbed item moves).
 platform::CanvasBox LabDraggedLayerReach(platform::Canvas& canvas, const DraggedLayer& d);
 void DrawLabItemsInProgress(platform::Canvas& canvas);

@@ -466,8 +466,17 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
     return true;
 }
 
-platform::ShiftedDrawing LayerDrawing(const DraggedLayer& d) {
-    return [d](platform::Canvas& c, int dx, int dy) { DrawLabDraggedLayer(c, d, dx, dy); };
+// The dragged layer as the kept picture moves it: its grabbed item (shapes alone but for an
+// annotation), and the drawings over a grabbed drawing.
+platform::MovingThing DraggedThing(platform::Canvas& canvas, const DraggedLayer& d) {
+    platform::MovingThing thing{
+        LabDraggedLayerReach(canvas, d),
+        [d](platform::Canvas& c, int dx, int dy) { DrawLabDraggedLayer(c, d, dx, dy); },
+        {},
+        d.drawing != 0 || d.arrow != 0};
+    if (d.drawing && d.drawing < LabScene.penDrawings.Count())
+        thing.over = [d](platform::Canvas& c, int dx, int dy) { DrawLabDraggedLayer(c, d, dx, dy, true); };
+    return thing;
 }
 
 // Whether two lists are the same but for their item `except`, which a drag moves.
@@ -491,7 +500,7 @@ bool ComposeDraggedLayer(platform::Canvas& canvas, DrawnLab& drawn, const std::v
         !SameBut(drawn.lists.arrows, LabScene.arrows, dragged.arrow) ||
         !SameBut(drawn.lists.drawings, LabScene.penDrawings, dragged.drawing))
         return false;
-    return drawn.picture.Move(canvas, LabDraggedLayerReach(canvas, dragged), LayerDrawing(dragged));
+    return drawn.picture.Move(canvas, DraggedThing(canvas, dragged));
 }
 
 void WritePromptIfDifferent(const std::string& text) {
@@ -550,8 +559,7 @@ void RedrawLab(int readings) {
         drawn.lists.Keep();
         drawn.boxes.clear();
         // The dragged layer lies over everything else, drawn over a kept picture of the rest.
-        if (dragged.Any())
-            drawn.picture.KeepAndDraw(canvas, LabDraggedLayerReach(canvas, dragged), LayerDrawing(dragged));
+        if (dragged.Any()) drawn.picture.KeepAndDraw(canvas, DraggedThing(canvas, dragged));
     }
     if (!dragged.Any()) drawn.picture.Release();
     drawn.dragged = dragged;

@@ -145,7 +145,13 @@ class Canvas {
     void Text(int x, int y, const std::string& text);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
-    // Copies the whole of `src` (or its part) onto this canvas at (x, y).
+    // Makes this canvas a layer, at its size and pixel ratio as they are: transparent all over,
+    // each pixel keeping how much of it was drawn. Put onto another canvas with CopyFrom, a layer
+    // blends over what is there: shapes of an opaque colour drawn without antialiasing give the
+    // pixels their drawing there gives; the edges of text do not (the painter blends glyphs over
+    // opaque pixels otherwise).
+    void BecomeLayer();
+    // Copies the whole of `src` (or its part) onto this canvas at (x, y); a layer is blended.
     void CopyFrom(const Canvas& src, int x = 0, int y = 0, int mode = CopySource);
     // From now on shows `source` as it is drawn, with no raster of its own (the visible canvas of
     // a hidden one the program draws on: a full-screen raster less, and no full-screen copy per

@@ -159,7 +159,7 @@ bool RunsBlendAsThePainter() {
 }  // namespace
 
 bool BlitPicture(CanvasData& d, const PictureData& pic, int x, int y, const QRect& target) {
-    if (PainterOnly() || d.ratio != 1 || d.Raster().format() != QImage::Format_RGB32) return false;
+    if (!d.Writes() || d.ratio != 1 || d.Raster().format() != QImage::Format_RGB32) return false;
     const QImage& source = pic.Image();
     if (source.format() != QImage::Format_ARGB32_Premultiplied && source.format() != QImage::Format_RGB32)
         return false;

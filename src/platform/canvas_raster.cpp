@@ -37,6 +37,13 @@ bool CanvasData::BeforeFits() const {
 
 void CanvasData::MakeRaster(bool white) const {
     const QSize size = DeviceSize(blankSize);
+    if (layer) {
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        before = QImage();
+        return;
+    }
     // The raster from before a resize back to its size (a layout passing through another size
     // before the first drawing) is taken over, not made anew beside it: two rasters of a
     // scrolled lab were most of the start's memory.
@@ -229,8 +236,9 @@ double Canvas::PixelRatio() const {
 void Canvas::CopyFrom(const Canvas& src, int x, int y, int mode) {
     if (d_->recorder) Record("CopyFrom(" + Join({x, y, mode}) + ")");
     if (&src == this) return;
-    if (mode == CopySource && x == 0 && y == 0 && src.Width() == Width() && src.Height() == Height() &&
-        !d_->clipped && src.d_->ratio == d_->ratio) {
+    const bool blend = src.d_->layer;  // what a layer leaves transparent shows what lies under it
+    if (mode == CopySource && !blend && x == 0 && y == 0 && src.Width() == Width() &&
+        src.Height() == Height() && !d_->clipped && src.d_->ratio == d_->ratio && !d_->layer) {
         const QImage& from = src.d_->Shown();
         QImage& to = d_->Raster();
         if (to.constBits() != from.constBits())  // a canvas that shows this one holds the same pixels
@@ -239,9 +247,22 @@ void Canvas::CopyFrom(const Canvas& src, int x, int y, int mode) {
         return;
     }
     QPainter& p = d_->Painter();
-    p.setCompositionMode(mode == CopySource ? QPainter::CompositionMode_Source : CompositionFor(mode));
+    p.setCompositionMode(mode != CopySource ? CompositionFor(mode)
+                         : blend            ? QPainter::CompositionMode_SourceOver
+                                            : QPainter::CompositionMode_Source);
     p.drawImage(x, y, src.d_->Shown());
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    d_->Changed();
+}
+
+void Canvas::BecomeLayer() {
+    if (d_->recorder) Record("BecomeLayer");
+    d_->EndPainter();
+    if (d_->mirror) d_->StopMirroring(false);
+    d_->ReleaseMirrors();
+    d_->layer = true;
+    d_->before = QImage();
+    d_->MakeRaster(false);
     d_->Changed();
 }
 

@@ -308,7 +308,7 @@ const SpanTable& SpanTableOf(int width) {
 }  // namespace
 
 bool WroteWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
-    if (PainterOnly() || d.penType != PenSolid || d.penWidth < 2 || d.antialias || d.ratio != 1 ||
+    if (!d.Writes() || d.penType != PenSolid || d.penWidth < 2 || d.antialias || d.ratio != 1 ||
         points.size() < 2)
         return false;
     const int margin = d.penWidth + 2;
@@ -333,7 +333,7 @@ bool WroteWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
 // raster as the stroker would fill it; the stroker costs tens of thousands of instructions per
 // line. Other lines are left to the painter.
 bool WroteStraightLine(CanvasData& d, int x1, int y1, int x2, int y2) {
-    if (PainterOnly() || d.penType != PenSolid || d.antialias || d.ratio != 1) return false;
+    if (!d.Writes() || d.penType != PenSolid || d.antialias || d.ratio != 1) return false;
     if ((x1 != x2) == (y1 != y2)) return false;  // a point, or a slanted line
     if (d.penWidth >= 2) return WroteWidePolyline(d, {{x1, y1}, {x2, y2}});
     const bool vertical = x1 == x2;
@@ -363,7 +363,7 @@ bool WroteStraightLine(CanvasData& d, int x1, int y1, int x2, int y2) {
 // near the edges, where the stroker cuts them, are left to the painter.
 bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
     const size_t n = points.size();
-    if (PainterOnly() || d.penType != PenSolid || d.penWidth > 1 || d.antialias || d.ratio != 1 || n < 2)
+    if (!d.Writes() || d.penType != PenSolid || d.penWidth > 1 || d.antialias || d.ratio != 1 || n < 2)
         return false;
     auto same = [](const CanvasPoint& a, const CanvasPoint& b) { return a.x == b.x && a.y == b.y; };
     if (same(points[0], points[1]) || same(points[n - 2], points[n - 1])) return false;

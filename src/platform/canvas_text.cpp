@@ -235,11 +235,11 @@ void WriteLine(CanvasData& d, int x, int y, const ShapedLine& line) {
         const double r = d.ratio;
         const QRect canvasBox(QPoint(static_cast<int>(std::floor(drawable.left() / r)), 0),
                               QPoint(static_cast<int>(std::ceil((drawable.right() + 1) / r)), 0));
-        DrawPieces(d, line, x, y, canvasBox, !PainterOnly());
+        DrawPieces(d, line, x, y, canvasBox, d.Writes());
         return;
     }
     const QPointF origin(x, y + line.ascent);
-    DrawRuns(d, line.runs, origin, !PainterOnly());
+    DrawRuns(d, line.runs, origin, d.Writes());
     if (line.font.underline || line.font.strikeOut)
         Decorate(d.Painter(), line, origin, line.advance, ToQColor(d.textColour));
 }

@@ -129,6 +129,11 @@ struct CanvasData {
     std::unique_ptr<QFont> qfont;
     const QFont& Font();
     bool antialias = false;
+    // A layer (Canvas::BecomeLayer): a premultiplied raster, transparent where nothing was drawn.
+    // The canvas's own writers, which write opaque pixels, leave a layer to the painter.
+    bool layer = false;
+    // Whether the canvas's own writers may draw, or every drawing goes to the painter.
+    bool Writes() const { return !layer && !PainterOnly(); }
     bool clipped = false;
     QRect clip;          // while clipped: the box of the clip
     QRegion clipRegion;  // while clipped: the clip itself, one box or several that do not overlap

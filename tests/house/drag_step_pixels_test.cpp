@@ -6,6 +6,7 @@
 // shown as a whole redraw shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -201,17 +202,47 @@ class DragStepPixels : public ::testing::Test {
     }
 
     // What the window shows now, and what it shows after a whole redraw of the same scene (which
-    // keeps the picture anew for the next step).
-    void ExpectWholeRedrawsPixels(const Face& f) {
+    // keeps the picture anew for the next step). A pen drawing or an arrow that lies partly off the
+    // canvas is moved as drawn whole, while the painter cuts its lines at the canvas's edge, which
+    // may put a line's edge a device pixel apart: there each pixel has its like within one.
+    void ExpectWholeRedrawsPixels(const Face& f, bool cutAtTheEdge = false) {
         const DevicePixels shown = DevicePixelsOf(front);
         f.forget();
         f.redraw();
-        EXPECT_EQ(DifferingPixels(shown, DevicePixelsOf(front)), 0);
+        const DevicePixels whole = DevicePixelsOf(front);
+        if (!cutAtTheEdge) {
+            EXPECT_EQ(DifferingPixels(shown, whole), 0);
+            return;
+        }
+        EXPECT_EQ(PixelsWithoutTheirLikeNearby(shown, whole), 0);
+        EXPECT_EQ(PixelsWithoutTheirLikeNearby(whole, shown), 0);
+    }
+
+    // The pixels of `a` that differ from `b` there and have no pixel of their colour in `b` within
+    // one device pixel.
+    static int64_t PixelsWithoutTheirLikeNearby(const DevicePixels& a, const DevicePixels& b) {
+        if (a.width != b.width || a.height != b.height) return int64_t{a.width} * a.height;
+        int64_t n = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) {
+                const uint32_t p = a.pixels[static_cast<size_t>(y) * a.width + x];
+                bool like = false;
+                for (int v = std::max(0, y - 1); v <= std::min(a.height - 1, y + 1); ++v)
+                    for (int u = std::max(0, x - 1); u <= std::min(a.width - 1, x + 1); ++u)
+                        like = like || b.pixels[static_cast<size_t>(v) * a.width + u] == p;
+                n += like ? 0 : 1;
+            }
+        return n;
     }
 };
 
 // The moves of each drag: small, over the other items, partly off each edge of the canvas, back.
-const Point kMoves[] = {{13, 7}, {40, -25}, {200, 60}, {203, 61}, {560, 330}, {-190, -140}, {1, 1}, {0, 0}};
+struct Move {
+    Point by;
+    bool partlyOff;
+};
+const Move kMoves[] = {{{13, 7}, false},   {{40, -25}, false},   {{200, 60}, false}, {{203, 61}, false},
+                       {{560, 330}, true}, {{-190, -140}, true}, {{1, 1}, false},    {{0, 0}, false}};
 
 TEST_F(DragStepPixels, EveryStepShowsTheWholeRedrawsPixels) {
     struct Case {
@@ -232,10 +263,12 @@ TEST_F(DragStepPixels, EveryStepShowsTheWholeRedrawsPixels) {
             const Point at = GrabPoint(*c.face, c.kind);
             c.face->press(at.x, at.y, 0);
             c.face->move(at.x + 5, at.y + 3, 0);  // the first step draws the whole scene and keeps it
-            for (const Point& d : kMoves) {
+            for (const Move& m : kMoves) {
+                const Point& d = m.by;
                 SCOPED_TRACE("move by " + std::to_string(d.x) + ", " + std::to_string(d.y));
                 EXPECT_TRUE(MoveComposes(*c.face, at.x + d.x, at.y + d.y));
-                ExpectWholeRedrawsPixels(*c.face);
+                ExpectWholeRedrawsPixels(
+                    *c.face, m.partlyOff && (c.kind == Kind::Arrow || c.kind == Kind::PenDrawing));
             }
             // Dropped over a later item of its kind, it goes back under it.
             const Point over = OverALaterOne(c.kind);

@@ -65,9 +65,10 @@ TEST(KeptPicture, AStepChangesOnlyTheBoxesLeftAndTakenAndGivesTheWholeDrawing) {
         KeptPicture kept;
         DrawGround(canvas);
         const auto thing = [](int x, int y) {
-            return [x, y](Canvas& c, int dx, int dy) { DrawThing(c, x + dx, y + dy); };
+            return MovingThing{
+                ThingBox(x, y), [x, y](Canvas& c, int dx, int dy) { DrawThing(c, x + dx, y + dy); }, {}};
         };
-        kept.KeepAndDraw(canvas, ThingBox(21, 33), thing(21, 33));
+        kept.KeepAndDraw(canvas, thing(21, 33));
         // Overlapping, apart, partly off the right and bottom edges (whose last device pixels lie
         // past a whole canvas pixel at 1.5), and off the top left.
         const CanvasBox was[] = {ThingBox(21, 33), ThingBox(30, 41), ThingBox(151, 97), ThingBox(223, 165)};
@@ -77,7 +78,7 @@ TEST(KeptPicture, AStepChangesOnlyTheBoxesLeftAndTakenAndGivesTheWholeDrawing) {
             SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
             DrawingLog log;
             canvas.SetRecorder(&log.log);
-            ASSERT_TRUE(kept.Move(canvas, ThingBox(x, y), thing(x, y)));
+            ASSERT_TRUE(kept.Move(canvas, thing(x, y)));
             canvas.SetRecorder(nullptr);
             // Every change is clipped, to boxes within a step of 4 of those the thing left and takes.
             EXPECT_EQ(log.Count("SetClip("), log.Count("CopyFrom(")) << log.log.size();
@@ -109,16 +110,89 @@ TEST(KeptPicture, AStepIsRefusedOnceTheCanvasChangedOtherwise) {
         Canvas canvas(240, 180);
         KeptPicture kept;
         DrawGround(canvas);
-        kept.KeepAndDraw(canvas, ThingBox(21, 33),
-                         [](Canvas& c, int dx, int dy) { DrawThing(c, 21 + dx, 33 + dy); });
-        EXPECT_TRUE(kept.Move(canvas, ThingBox(25, 33),
-                              [](Canvas& c, int dx, int dy) { DrawThing(c, 25 + dx, 33 + dy); }));
+        const auto thing = [](int x, int y) {
+            return MovingThing{
+                ThingBox(x, y), [x, y](Canvas& c, int dx, int dy) { DrawThing(c, x + dx, y + dy); }, {}};
+        };
+        kept.KeepAndDraw(canvas, thing(21, 33));
+        EXPECT_TRUE(kept.Move(canvas, thing(25, 33)));
         change(canvas);
         const DevicePixels before = DevicePixelsOf(canvas);
-        EXPECT_FALSE(kept.Move(canvas, ThingBox(90, 50),
-                               [](Canvas& c, int dx, int dy) { DrawThing(c, 90 + dx, 50 + dy); }));
+        EXPECT_FALSE(kept.Move(canvas, thing(90, 50)));
         EXPECT_EQ(DevicePixelsOf(canvas), before);
         kept.Release();
         EXPECT_FALSE(kept.Held());
     }
+}
+
+namespace {
+
+// A thing of shapes alone, counting its drawings: a wide zigzag over a filled box, with a box of
+// another colour lying over it that stays where it is. `side` sets its size.
+struct Shapes {
+    int side = 60;
+    int drawn = 0, overDrawn = 0;
+    static void Draw(Canvas& c, int x, int y, int side) {
+        c.SetBrush(BrushSolid, 0x0000C0FF);
+        c.SetPen(PenSolid, 1, 0x0000C0FF);
+        c.Rectangle(x, y, x + side, y + side / 2);
+        c.SetPen(PenSolid, 9, 0x00800080);
+        std::vector<CanvasPoint> zigzag;
+        for (int i = 0; i <= 12; ++i) zigzag.push_back({x + side * i / 12, y + (i % 2 ? side : 0)});
+        c.Polyline(zigzag);
+    }
+    MovingThing At(int x, int y) {
+        return {{x - 5, y - 5, x + side + 6, y + side + 6},
+                [this, x, y](Canvas& c, int dx, int dy) {
+                    ++drawn;
+                    Draw(c, x + dx, y + dy, side);
+                },
+                [this](Canvas& c, int dx, int dy) {
+                    ++overDrawn;
+                    c.FillRect(100 + dx, 70 + dy, 130 + dx, 90 + dy, 0x00008000);
+                },
+                true};
+    }
+};
+
+}  // namespace
+
+// A thing of shapes is drawn once onto a layer that each step shifts (once for each half device
+// pixel it may lie at, at a ratio of 1.5), and what lies over it once; each step gives the pixels
+// a drawing of the whole gives. A thing larger than the canvas is drawn again only where a step
+// brings into view what its layer left out.
+TEST(KeptPicture, AThingOfShapesIsShiftedAsDrawnOnceAndGivesTheWholeDrawing) {
+    struct Case {
+        int side;
+        std::vector<std::pair<int, int>> to;
+        int mostDrawings[3];  // at ratios 1, 1.5, 2, the keeping's drawing included
+    };
+    const Case cases[] = {
+        {60, {{30, 41}, {31, 41}, {151, 97}, {152, 98}, {3, 120}, {100, 70}, {29, 40}}, {2, 5, 2}},
+        {700,
+         {{-40, -30}, {-120, -90}, {-121, -91}, {-300, -200}, {-460, -520}, {-461, -520}, {-20, 0}},
+         {6, 8, 6}},
+    };
+    const double ratios[] = {1.0, 1.5, 2.0};
+    for (const Case& c : cases)
+        for (int r = 0; r < 3; ++r) {
+            SCOPED_TRACE("side " + std::to_string(c.side) + " ratio " + std::to_string(ratios[r]));
+            Canvas canvas(240, 180), whole(240, 180);
+            canvas.SetPixelRatio(ratios[r]);
+            whole.SetPixelRatio(ratios[r]);
+            Shapes shapes{c.side};
+            KeptPicture kept;
+            DrawGround(canvas);
+            kept.KeepAndDraw(canvas, shapes.At(21, 33));
+            for (const auto& [x, y] : c.to) {
+                SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+                ASSERT_TRUE(kept.Move(canvas, shapes.At(x, y)));
+                DrawGround(whole);
+                Shapes::Draw(whole, x, y, c.side);
+                whole.FillRect(100, 70, 130, 90, 0x00008000);
+                EXPECT_EQ(DifferingPixels(DevicePixelsOf(canvas), DevicePixelsOf(whole)), 0);
+            }
+            EXPECT_LE(shapes.drawn, c.mostDrawings[r]);
+            EXPECT_EQ(shapes.overDrawn, 2);  // on the canvas and on its layer, when kept
+        }
 }
