@@ -117,8 +117,12 @@ void KeptPicture::KeepAndDraw(Canvas& canvas, const MovingThing& thing) {
         over_->BecomeLayer();
         thing.over(*over_, 0, 0);
     }
-    thing.draw(canvas, 0, 0);
-    if (thing.over) thing.over(canvas, 0, 0);
+    // A thing of shapes is drawn once, onto the layer the steps shift, and put from there.
+    if (const Layer* layer = LayerFor(canvas, thing, {0, 0}))
+        canvas.CopyFrom(*layer->pixels, layer->covers.left, layer->covers.top);
+    else
+        thing.draw(canvas, 0, 0);
+    if (over_) canvas.CopyFrom(*over_);
     revision_ = canvas.Revision();
 }
 

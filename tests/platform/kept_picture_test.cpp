@@ -168,7 +168,7 @@ TEST(KeptPicture, AThingOfShapesIsShiftedAsDrawnOnceAndGivesTheWholeDrawing) {
         int mostDrawings[3];  // at ratios 1, 1.5, 2, the keeping's drawing included
     };
     const Case cases[] = {
-        {60, {{30, 41}, {31, 41}, {151, 97}, {152, 98}, {3, 120}, {100, 70}, {29, 40}}, {2, 5, 2}},
+        {60, {{30, 41}, {31, 41}, {151, 97}, {152, 98}, {3, 120}, {100, 70}, {29, 40}}, {1, 4, 1}},
         {700,
          {{-40, -30}, {-120, -90}, {-121, -91}, {-300, -200}, {-460, -520}, {-461, -520}, {-20, 0}},
          {6, 8, 6}},
@@ -193,6 +193,6 @@ TEST(KeptPicture, AThingOfShapesIsShiftedAsDrawnOnceAndGivesTheWholeDrawing) {
                 EXPECT_EQ(DifferingPixels(DevicePixelsOf(canvas), DevicePixelsOf(whole)), 0);
             }
             EXPECT_LE(shapes.drawn, c.mostDrawings[r]);
-            EXPECT_EQ(shapes.overDrawn, 2);  // on the canvas and on its layer, when kept
+            EXPECT_EQ(shapes.overDrawn, 1);  // onto its layer, when kept
         }
 }
