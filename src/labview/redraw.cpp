@@ -318,10 +318,15 @@ std::pair<int, int> SceneExtent(platform::Canvas& canvas, const std::vector<Comp
 }
 
 // The front canvas takes the lab's extent, and the back one, drawn in its place, the front's size.
-void FitCanvasesToScene(platform::Canvas& back, const std::vector<ComponentLook>& looks) {
+// While a layer is dragged the extent stays as it was (`holdExtent`): a canvas resized at each move
+// would be drawn whole at each move, and the view cannot scroll to what lies past it until the
+// release, whose redraw takes the extent.
+void FitCanvasesToScene(platform::Canvas& back, const std::vector<ComponentLook>& looks, bool holdExtent) {
     if (!LabFrontCanvas || LabFrontCanvas == &back) return;
-    const auto [width, height] = SceneExtent(back, looks);
-    LabViewPort.setCanvasExtent(width, height);
+    if (!holdExtent) {
+        const auto [width, height] = SceneExtent(back, looks);
+        LabViewPort.setCanvasExtent(width, height);
+    }
     if (back.Width() == LabFrontCanvas->Width() && back.Height() == LabFrontCanvas->Height()) return;
     back.Resize(LabFrontCanvas->Width(), LabFrontCanvas->Height());
     // Shown from now on, the front lets go of the pixels it kept from the back at the size before,
@@ -541,14 +546,14 @@ void RedrawLab(int readings) {
         const bool known = i < drawn.looks.size() && drawn.looks[i].rest.kind == c.kind;
         LookInto(c, known ? drawn.looks[i].kind : LabKindOf(c), looks[i]);
     }
-    FitCanvasesToScene(canvas, looks);
-    auto surroundings = Surroundings(looks);
-    std::vector<LabBox> flames = FlameBoxes();
-    std::vector<LookBoxes> lookBoxes;
     // Once moved, the grabbed item lies over everything until the release, back at its place too.
     const DraggedLayer grabbed = LabGrabbedItem();
     const DraggedLayer dragged =
         grabbed.Any() && (LabGesture.dragChanged == 1 || drawn.dragged == grabbed) ? grabbed : DraggedLayer{};
+    FitCanvasesToScene(canvas, looks, dragged.Any());
+    auto surroundings = Surroundings(looks);
+    std::vector<LabBox> flames = FlameBoxes();
+    std::vector<LookBoxes> lookBoxes;
     if (ComposeDraggedLayer(canvas, drawn, looks, surroundings, flames, dragged)) {
         // The lists stay those of the whole drawing, the dragged item where it was then.
     } else if (RedrawChangedParts(canvas, drawn, looks, surroundings, flames, lookBoxes)) {

@@ -255,14 +255,16 @@ TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
     release(190, 71);  // back on its cell
     EXPECT_EQ(BoardScene, stored);
 
-    // The arrow: its head once, last, with its tip at the drag place; the stored one stays.
+    // The arrow: drawn onto a layer of its own, put over everything else with its tip at the drag
+    // place; the stored one stays.
     press(260, 341);
     Record();
     move(250, 301);
     EXPECT_EQ(Count("DrawPictureTransparent("), 2);
-    EXPECT_EQ(Count("Polygon("), 1);
-    EXPECT_NE(Find("Polygon(270 301;"), -1);
-    EXPECT_GT(Find("Polygon("), Find("Polyline(50 421;"));
+    EXPECT_EQ(Count("Polygon("), 0);
+    EXPECT_GT(Find("CopyFrom("), Find("Polyline(50 421;"));
+    EXPECT_EQ(back.GetPixel(267, 301), 0);           // the tip where it is dragged
+    EXPECT_EQ(back.GetPixel(277, 341), 0x00FFFFFF);  // and not where it was
     EXPECT_EQ(BoardScene, stored);
     release(250, 301);
     EXPECT_EQ(BoardScene.arrows[1].startX, 190);
@@ -276,12 +278,16 @@ TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
     EXPECT_GT(Find("Text("), Find("Polyline(50 421;"));
     release(300, 181);
 
-    // The first pen drawing moves itself and keeps its place before the later one.
+    // The first pen drawing moves itself, onto a layer of its own, and keeps its place before the
+    // later one, on a layer over it.
     press(465, 241);
     Record();
     move(475, 231);
-    EXPECT_EQ(Ops("Polyline("),
-              (std::vector<std::string>{"Polyline(450 231;500 231)", "Polyline(50 421;60 421)"}));
+    EXPECT_EQ(Count("Polyline("), 0);
+    EXPECT_EQ(Count("CopyFrom("), 2);
+    EXPECT_EQ(back.GetPixel(455, 231), 0);
+    EXPECT_EQ(back.GetPixel(445, 241), 0x00FFFFFF);
+    EXPECT_EQ(back.GetPixel(55, 421), 0);
     release(475, 231);
     Record();
     RedrawBoardWindow();

@@ -134,10 +134,12 @@ TEST_F(HouseDrag, ADraggedArrowIsDrawnOnceAndLastAtTheDragPosition) {
     EXPECT_LT(Find("Polygon("), Find("Polyline(50 421;"));  // in its pass, under the pen drawings
     Record();
     Move(o.x + 210, o.y + 260);  // its start to (190, 260), its tip to (230, 260)
-    EXPECT_EQ(Count("Polygon("), 1);
-    EXPECT_NE(Find("Polygon(270 301;"), -1);
-    EXPECT_GT(Find("Polygon("), Find("Polyline(50 421;"));
-    EXPECT_GT(Find("Polygon("), Find("DrawPictureTransparent("));
+    // Drawn onto a layer of its own, put over everything else.
+    EXPECT_EQ(Count("Polygon("), 0);
+    EXPECT_GT(Find("CopyFrom("), Find("Polyline(50 421;"));
+    EXPECT_GT(Find("CopyFrom("), Find("DrawPictureTransparent("));
+    EXPECT_EQ(back.GetPixel(o.x + 227, o.y + 260), 0);           // the tip where it is dragged
+    EXPECT_EQ(back.GetPixel(o.x + 237, o.y + 300), 0x00FFFFFF);  // and not where it was
     EXPECT_EQ(HouseScene, stored);
     Release(o.x + 210, o.y + 260);
     EXPECT_EQ((Point{190, 260}), (Point{HouseScene.arrows[1].startX, HouseScene.arrows[1].startY}));
