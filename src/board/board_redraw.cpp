@@ -168,12 +168,10 @@ void RedrawBoard() {
         return;
     }
 
-    canvas.Clear(0x00FFFFFF);
+    GridBackgroundOf(BoardEditor()).Paint(canvas, g, view.gridShown == 1 ? DrawGridLines : nullptr);
     canvas.SetTextColour(0);
     canvas.SetFont(CanvasFontOf(LabelFont));
     canvas.SetBrush(platform::BrushSolid, 0x00FFFFFF);
-
-    if (view.gridShown == 1) DrawGridLines(canvas, g);
 
     canvas.SetPen(platform::PenSolid, 2, 0);
     for (int i = 1; i <= BoardScene.components.Count(); ++i) {

@@ -22,7 +22,6 @@ const GridGestureState& Gesture() {
     return GridGestureOf(HouseEditor());
 }
 
-constexpr int32_t kWhite = 0x00FFFFFF;
 constexpr int32_t kGridColour = 0x00ECECEC;
 constexpr int kDotRadius = 3;
 
@@ -149,10 +148,9 @@ void RedrawHouse() {
         return;
     }
 
-    canvas.Clear(kWhite);
+    GridBackgroundOf(HouseEditor()).Paint(canvas, grid, view.gridShown == 1 ? DrawGridLines : nullptr);
     canvas.SetTextColour(0);
     canvas.SetFont(CanvasFontOf(LabelFont));
-    if (view.gridShown == 1) DrawGridLines(canvas, grid);
 
     canvas.SetPen(platform::PenSolid, 2, 0);
     for (int i = 1; i <= scene.components.Count(); ++i) {

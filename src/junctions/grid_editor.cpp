@@ -15,6 +15,10 @@ GridDragPicture& GridDragPictureOf(EditorContext& editor) {
     return static_cast<GridEditorContext&>(editor).dragPicture;
 }
 
+GridBackground& GridBackgroundOf(EditorContext& editor) {
+    return static_cast<GridEditorContext&>(editor).background;
+}
+
 ConnectionLists GridListsOf(EditorContext& editor) {
     Scene& s = *editor.scene;
     return {s.components, s.wires, s.junctions, *static_cast<GridEditorContext&>(editor).wireSerial};
@@ -29,6 +33,7 @@ int GridPartAt(EditorContext& editor, int x, int y) {
 void ResetGridEditorState(EditorContext& editor) {
     GridGestureOf(editor) = GridGestureState{};
     GridDragPictureOf(editor).Release();
+    GridBackgroundOf(editor).Release();
     *editor.settings = ToolSettings{};
 }
 

@@ -11,6 +11,7 @@
 #include "editing/canvas_tools.h"
 #include "junctions/connection_lists.h"
 #include "junctions/glyph_table.h"
+#include "junctions/grid_background.h"
 #include "junctions/grid_picture.h"
 #include "model/grid_state.h"
 #include "platform/canvas.h"
@@ -75,12 +76,15 @@ struct GridEditorContext : EditorContext {
     ToolSettings toolSettings;
     // The picture of the scene a drag of the select tool moves its item over (grid_picture.h).
     GridDragPicture dragPicture;
+    // White with the grid's lines, which every whole redraw starts from (grid_background.h).
+    GridBackground background;
 };
 
 // The parts of a grid editor's context (which must be a GridEditorContext).
 GridGestureState& GridGestureOf(EditorContext& editor);
 const GridRules& GridRulesOf(EditorContext& editor);
 GridDragPicture& GridDragPictureOf(EditorContext& editor);
+GridBackground& GridBackgroundOf(EditorContext& editor);
 // Its components, wires, junctions and wire counter, for the connection routines.
 ConnectionLists GridListsOf(EditorContext& editor);
 // 1-based index of the first part whose body holds the pixel (2 pixels inside its footprint's left

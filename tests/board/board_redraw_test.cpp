@@ -167,6 +167,7 @@ TEST_F(BoardRedrawTest, ThePanMovesStoredItemsButNotTheGridOrTheDrafts) {
 
     auto drawn = [&](Point pan) {
         GridGestureOf(BoardEditor()).panOffset = pan;
+        GridBackgroundOf(BoardEditor()).Release();  // the grid's lines drawn, not copied as kept
         Record();
         RedrawBoardWindow();
         StopRecording();

@@ -46,7 +46,7 @@ TEST_F(BoardGestureTest, DoubleClickOperatesSwitchesByTheHalfClicked) {
         EXPECT_EQ(BoardScene.components[s.index].setting, s.state);
         EXPECT_EQ(panelRefreshes, n);
         EXPECT_EQ(Snapshots(), n);
-        EXPECT_EQ(Count("Clear("), 1);
+        EXPECT_EQ(WholeRedraws(), 1);
     }
     // A lamp is only selected; an empty spot changes nothing.
     AddComponent("电灯", 21, 2, 8);
@@ -81,7 +81,7 @@ TEST_F(BoardGestureTest, DoubleClickHidesARheostatsFreeEndAndShowsItAgain) {
         EXPECT_EQ(BoardScene.components[1].setting, c.state);
         const bool changed = c.glyph != 29;
         EXPECT_EQ(Snapshots(), changed ? 1 : 0);
-        EXPECT_EQ(Count("Clear("), changed ? 1 : 0);
+        EXPECT_EQ(WholeRedraws(), changed ? 1 : 0);
     }
     // Back from 38 ("左∧" hidden): the end shows again and joins a wire crossing its node.
     BoardScene.wires.Clear();

@@ -48,7 +48,7 @@ TEST_F(BoardGestureTest, LabelsGiveTheTablesCodeAndItsState) {
         EXPECT_EQ(BoardScene.components[1].setting, c.wantState);
         EXPECT_EQ(BoardScene.components[1].x, 4);
         // Also when the code stays: one redraw, one snapshot.
-        EXPECT_EQ(Count("Clear("), 1);
+        EXPECT_EQ(WholeRedraws(), 1);
         EXPECT_EQ(Snapshots(), 1);
     }
     // An open double-throw switch goes round in four turns.

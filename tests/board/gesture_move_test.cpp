@@ -53,7 +53,7 @@ TEST_F(BoardGestureTest, ArrowShowsFromTwoPixelsAndIsStoredInTheMargin) {
         Record();
         Move({200, 300});
         if (m.stored) {
-            EXPECT_EQ(Count("Clear("), 0);
+            EXPECT_EQ(WholeRedraws(), 0);
         }
         Release({200, 300});
         EXPECT_EQ(BoardScene.arrows.Count(), 1);

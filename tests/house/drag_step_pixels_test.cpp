@@ -198,7 +198,7 @@ class DragStepPixels : public ::testing::Test {
         back.SetRecorder(&drawn.log);
         f.move(x, y, 0);
         back.SetRecorder(nullptr);
-        return !drawn.log.empty() && drawn.Count("Clear(") == 0;
+        return !drawn.log.empty() && drawn.WholeRedraws() == 0;
     }
 
     // What the window shows now, and what it shows after a whole redraw of the same scene (which

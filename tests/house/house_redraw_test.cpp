@@ -142,9 +142,11 @@ TEST_F(HouseRedrawTest, TheSceneDragMovesWhatIsStoredOnly) {
         {"Text(340,241,注)", "Text(357,236,注)"},                            // the annotation
         {"Polyline(140 341;190 341)", "Polyline(157 336;207 336)"},          // the pen drawing
     };
+    GridBackgroundOf(HouseEditor()).Release();  // the grid's lines drawn, not copied as kept
     Record();
     RedrawHouseWindow();
     const std::vector<std::string> before = log;
+    EXPECT_GE(Find("Line(40,41,580,41)"), 0);
     const int arrowsBefore = Count("Polygon(");
     for (const Shown& s : shown) EXPECT_GE(Find(s.still), 0) << s.still;
 
@@ -157,8 +159,8 @@ TEST_F(HouseRedrawTest, TheSceneDragMovesWhatIsStoredOnly) {
         EXPECT_EQ(Find(s.still), -1) << s.still;
         EXPECT_GE(Find(s.moved), 0) << s.moved;
     }
-    // The grid, the stroke and the arrow being drawn stay where they are.
-    EXPECT_GE(Find("Line(40,41,580,41)"), 0);
+    // The grid (copied as it was kept), the stroke and the arrow being drawn stay where they are.
+    EXPECT_EQ(log.front(), "CopyFrom(0,0,1)");
     EXPECT_GE(Find("Polyline(140 391;190 391)"), 0);
     EXPECT_EQ(Count("Polygon("), arrowsBefore);
     const std::vector<std::string> heads = Ops("Polygon(");

@@ -24,6 +24,16 @@ struct DrawingLog {
         for (const std::string& op : log) n += op.rfind(prefix, 0) == 0 ? 1 : 0;
         return n;
     }
+    // The whole redraws recorded: each starts from white (a clear) or from a kept background copied
+    // whole (a copy to (0, 0) that no clip comes just before).
+    int WholeRedraws() const {
+        int n = 0;
+        for (size_t i = 0; i < log.size(); ++i)
+            if (log[i].rfind("Clear(", 0) == 0 ||
+                (log[i] == "CopyFrom(0,0,1)" && (i == 0 || log[i - 1].rfind("SetClip(", 0) != 0)))
+                ++n;
+        return n;
+    }
     // The recorded ops from `from` on that start with `prefix`.
     std::vector<std::string> Ops(const std::string& prefix, int from = 0) const {
         std::vector<std::string> out;
