@@ -17,9 +17,10 @@ constexpr int kStep = 4;
 // a thing larger than the canvas (or lying partly off it) into view find it drawn.
 constexpr int kMargin = 32 * kStep;
 // The layers kept side by side: at most this many, and within this many times the kept picture's
-// bytes (or the share below, whichever is less); the one in use always stays.
+// bytes (or the most below, whichever is less), so that the four a ratio of 1.5 takes (each half
+// device pixel across and down) fit for a thing larger than the canvas; the one in use always stays.
 constexpr size_t kMostLayers = 4;
-constexpr int64_t kLayerBudgetTimes = 4;
+constexpr int64_t kLayerBudgetTimes = 8;
 constexpr int64_t kMostLayerBytes = int64_t{256} << 20;
 
 int StepUp(int v) {
