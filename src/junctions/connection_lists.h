@@ -21,6 +21,7 @@ ConnectionLists HouseConnectionLists();
 struct GridGeometry {
     int left = 0, top = 0;
     int columns = 0, rows = 0;
+    bool operator==(const GridGeometry&) const = default;
 };
 
 inline constexpr int kGridCell = 30;  // pixels between neighbouring grid nodes

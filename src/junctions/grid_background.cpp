@@ -4,10 +4,6 @@ namespace {
 
 constexpr int32_t kWhite = 0x00FFFFFF;
 
-bool SameGrid(const GridGeometry& a, const GridGeometry& b) {
-    return a.left == b.left && a.top == b.top && a.columns == b.columns && a.rows == b.rows;
-}
-
 }  // namespace
 
 void GridBackground::Paint(platform::Canvas& canvas, const GridGeometry& grid, Lines lines) {
@@ -17,7 +13,7 @@ void GridBackground::Paint(platform::Canvas& canvas, const GridGeometry& grid, L
         return;
     }
     if (kept_ && kept_->Width() == canvas.Width() && kept_->Height() == canvas.Height() &&
-        kept_->PixelRatio() == canvas.PixelRatio() && SameGrid(grid_, grid) && lines_ == lines) {
+        kept_->PixelRatio() == canvas.PixelRatio() && grid_ == grid && lines_ == lines) {
         canvas.CopyFrom(*kept_);
         return;
     }

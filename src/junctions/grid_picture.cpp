@@ -34,14 +34,18 @@ void DrawDrawings(platform::Canvas& canvas, const GridLayerLooks& looks, int fir
                          g.panOffset.x, g.panOffset.y);
 }
 
-// The layer's grabbed item shifted by (dx, dy), the canvas set up as for every layer.
-void DrawLayer(platform::Canvas& canvas, const GridLayerLooks& looks, const DraggedLayer& d, int dx, int dy) {
+// The layer's grabbed item shifted by (dx, dy), or (`over`) the drawings after a grabbed drawing,
+// the canvas set up as for every layer.
+void DrawLayer(platform::Canvas& canvas, const GridLayerLooks& looks, const DraggedLayer& d, int dx, int dy,
+               bool over) {
     const GridGestureState& g = looks.gesture;
     const Scene& scene = looks.scene;
     SetUpDraggedLayer(canvas, LabelFont);
     const int x = CanvasCoordinate(int64_t{g.dragPosition.x} + dx),
               y = CanvasCoordinate(int64_t{g.dragPosition.y} + dy);
-    if (d.drawing) {
+    if (over) {
+        if (d.drawing) DrawDrawings(canvas, looks, d.drawing + 1, scene.penDrawings.Count(), dx, dy);
+    } else if (d.drawing) {
         DrawDrawings(canvas, looks, d.drawing, d.drawing, dx, dy);
     } else if (d.arrow) {
         DrawStoredArrow(canvas, scene.arrows[d.arrow], x, y);
@@ -69,22 +73,13 @@ platform::CanvasBox LayerReach(platform::Canvas& canvas, const GridLayerLooks& l
     return {};
 }
 
-// The dragged layer as the kept picture moves it: its grabbed item, and the drawings over a
-// grabbed drawing, which stay where they are.
+// The dragged layer as the kept picture moves it.
 platform::MovingThing DraggedThing(platform::Canvas& canvas, const GridLayerLooks& looks,
                                    const DraggedLayer& d) {
-    platform::MovingThing thing{
-        LayerReach(canvas, looks, d),
-        [&looks, d](platform::Canvas& c, int dx, int dy) { DrawLayer(c, looks, d, dx, dy); },
-        {},
-        d.drawing != 0 || d.arrow != 0};
-    const int last = looks.scene.penDrawings.Count();
-    if (d.drawing && d.drawing < last)
-        thing.over = [&looks, d, last](platform::Canvas& c, int dx, int dy) {
-            SetUpDraggedLayer(c, LabelFont);
-            DrawDrawings(c, looks, d.drawing + 1, last, dx, dy);
-        };
-    return thing;
+    return MovingDraggedLayer(d, looks.scene.penDrawings.Count(), LayerReach(canvas, looks, d),
+                              [&looks, d](platform::Canvas& c, int dx, int dy, bool over) {
+                                  DrawLayer(c, looks, d, dx, dy, over);
+                              });
 }
 
 }  // namespace

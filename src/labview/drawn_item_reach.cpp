@@ -78,3 +78,14 @@ void SetUpDraggedLayer(platform::Canvas& canvas, const FontRecord& labelFont) {
     canvas.SetTextColour(0);
     canvas.SetFont(CanvasFontOf(labelFont));
 }
+
+platform::MovingThing MovingDraggedLayer(const DraggedLayer& d, int drawings,
+                                         const platform::CanvasBox& reach, const DraggedLayerDrawing& draw) {
+    platform::MovingThing thing{reach,
+                                [draw](platform::Canvas& c, int dx, int dy) { draw(c, dx, dy, false); },
+                                {},
+                                d.drawing != 0 || d.arrow != 0};
+    if (d.drawing != 0 && d.drawing < drawings)
+        thing.over = [draw](platform::Canvas& c, int dx, int dy) { draw(c, dx, dy, true); };
+    return thing;
+}

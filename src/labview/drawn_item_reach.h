@@ -5,10 +5,12 @@
 // again, so each holds every pixel with room to spare (a slanted or bold glyph's overhang, a pen's
 // round ends).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/records.h"
 #include "platform/canvas.h"
+#include "platform/kept_picture.h"
 
 // An annotation in its own font, its first line's cell at (x, y). Measured on `canvas`, whose
 // font it sets.
@@ -35,3 +37,12 @@ struct DraggedLayer {
 // The canvas's pen, brush, text colour and font as a dragged layer is drawn with them, on the
 // whole canvas and on a kept picture's part alike.
 void SetUpDraggedLayer(platform::Canvas& canvas, const FontRecord& labelFont);
+
+// An editor's drawing of a dragged layer shifted by (dx, dy): its grabbed item, or (`over`) the
+// drawings after a grabbed drawing, which lie over it and stay where they are.
+using DraggedLayerDrawing = std::function<void(platform::Canvas& canvas, int dx, int dy, bool over)>;
+// The layer as a kept picture moves it, in a scene of `drawings` pen drawings, reaching `reach`
+// where it lies now: what lies over it only behind a grabbed drawing that has later ones, and the
+// item shifted as drawn once when it is of shapes alone (a pen drawing, an arrow; not text).
+platform::MovingThing MovingDraggedLayer(const DraggedLayer& d, int drawings,
+                                         const platform::CanvasBox& reach, const DraggedLayerDrawing& draw);

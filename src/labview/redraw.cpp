@@ -471,17 +471,11 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
     return true;
 }
 
-// The dragged layer as the kept picture moves it: its grabbed item (shapes alone but for an
-// annotation), and the drawings over a grabbed drawing.
+// The dragged layer as the kept picture moves it.
 platform::MovingThing DraggedThing(platform::Canvas& canvas, const DraggedLayer& d) {
-    platform::MovingThing thing{
-        LabDraggedLayerReach(canvas, d),
-        [d](platform::Canvas& c, int dx, int dy) { DrawLabDraggedLayer(c, d, dx, dy); },
-        {},
-        d.drawing != 0 || d.arrow != 0};
-    if (d.drawing && d.drawing < LabScene.penDrawings.Count())
-        thing.over = [d](platform::Canvas& c, int dx, int dy) { DrawLabDraggedLayer(c, d, dx, dy, true); };
-    return thing;
+    return MovingDraggedLayer(
+        d, LabScene.penDrawings.Count(), LabDraggedLayerReach(canvas, d),
+        [d](platform::Canvas& c, int dx, int dy, bool over) { DrawLabDraggedLayer(c, d, dx, dy, over); });
 }
 
 // Whether two lists are the same but for their item `except`, which a drag moves.
