@@ -67,7 +67,6 @@ void EmptyBoardPropertyPanel(EditorContext&) {
 GridRules BoardRules() {
     return {
         .grid = BoardGridNow,
-        .frontCanvas = [] { return BoardView().frontCanvas; },
         // Every symbol covers a block of 2 x 2 cells.
         .footprint =
             [](const Component&) {
@@ -101,58 +100,41 @@ GridRules BoardRules() {
 }
 
 void SetUpBoardEditor(BoardEditorContext& e) {
-    e.editor = Editor::Board;
-    e.scene = &BoardScene;
-    e.controls = &TheBoardControls;
-    e.undo = &BoardUndoStack;
-    e.kindSerials = &BoardKindSerials;
-    e.selectedComponent = &BoardSelectedComponent;
-    e.wireSerial = &BoardWireSerial;
-    e.rules = BoardRules();
-    e.tools = GridTools({.selectUsage = kBoardSelectUsage,
-                         .wireUsage = kBoardWireUsage,
-                         .deleteUsage = kBoardDeleteUsage,
-                         .placingUsage = kBoardPlacingUsage,
-                         .brushHint = kBrushHint,
-                         .eraserPointer = PointerEraser,
-                         .place = PressBoardPlaceTool,
-                         .ownTools = {}});
-    e.takeSnapshot = TakeBoardUndoSnapshot;
-    e.clearForUndo = ClearBoard;
-    e.restoreSnapshot = RestoreBoardSnapshot;
-    e.redraw = RedrawBoardWindow;
-    e.finishInput = FinishGridInput;
-    e.canvasName = board_controls::kFrontCanvas;
-    e.canvasSize = [] {
-        const BoardViewRecord& view = BoardView();
-        const platform::Canvas& c = view.frontCanvas ? *view.frontCanvas : BoardBackCanvasRef();
-        return Point{c.Width(), c.Height()};
-    };
-    // Stored items lie from the grid's origin; while the drawing is dragged they are shown
-    // shifted by the pan.
-    e.origin = [&e] {
-        const GridGeometry g = BoardGridNow();
-        return Point{g.left + e.gridGesture.panOffset.x, g.top + e.gridGesture.panOffset.y};
-    };
-    e.drawOverPicture = [](const List<Point>& points, int width, int32_t colour) {
-        platform::Canvas& back = BoardBackCanvasRef();
-        const GridGeometry g = BoardGridNow();
-        DrawPolyline(back, points, width, colour, g.left, g.top);
-        if (platform::Canvas* front = BoardView().frontCanvas; front && front != &back) front->Show(back);
-    };
-    e.colourWireAt = ColourGridWireAt;
-    e.setColourBarPointer = [](const std::string& bar, int pointer) {
-        TheBoardControls.setPointer(BoardColourBarName(bar), pointer);
-    };
-    e.uncheckToolButtons = [] {
-        TheBoardControls.setRadioChecked(board_controls::kSelectRadio, 0);
-        TheBoardControls.setRadioChecked(board_controls::kDeleteRadio, 0);
-        TheBoardControls.setRadioChecked(board_controls::kWireRadio, 0);
-        for (int k = 1; k <= BoardView().pressedButtons.Count(); ++k)
-            TheBoardControls.setToolButtonChecked(k, 0);
-    };
-    e.canvasControl = [] { return BoardControl(board_controls::kFrontCanvas); };
-    e.annotationBox = [] { return BoardControl(board_controls::kAnnotationBox); };
+    SetUpGridEditor(e, {.editor = Editor::Board,
+                        .scene = &BoardScene,
+                        .controls = &TheBoardControls,
+                        .undo = &BoardUndoStack,
+                        .kindSerials = &BoardKindSerials,
+                        .selectedComponent = &BoardSelectedComponent,
+                        .wireSerial = &BoardWireSerial,
+                        .rules = BoardRules(),
+                        .tools = {.selectUsage = kBoardSelectUsage,
+                                  .wireUsage = kBoardWireUsage,
+                                  .deleteUsage = kBoardDeleteUsage,
+                                  .placingUsage = kBoardPlacingUsage,
+                                  .brushHint = kBrushHint,
+                                  .eraserPointer = PointerEraser,
+                                  .place = PressBoardPlaceTool,
+                                  .ownTools = {}},
+                        .looks = BoardSceneLooks(),
+                        .takeSnapshot = TakeBoardUndoSnapshot,
+                        .clearForUndo = ClearBoard,
+                        .restoreSnapshot = RestoreBoardSnapshot,
+                        .canvasName = board_controls::kFrontCanvas,
+                        .annotationBoxName = board_controls::kAnnotationBox,
+                        .control = BoardControl,
+                        .setColourBarPointer =
+                            [](const std::string& bar, int pointer) {
+                                TheBoardControls.setPointer(BoardColourBarName(bar), pointer);
+                            },
+                        .uncheckToolButtons =
+                            [] {
+                                TheBoardControls.setRadioChecked(board_controls::kSelectRadio, 0);
+                                TheBoardControls.setRadioChecked(board_controls::kDeleteRadio, 0);
+                                TheBoardControls.setRadioChecked(board_controls::kWireRadio, 0);
+                                for (int k = 1; k <= BoardView().pressedButtons.Count(); ++k)
+                                    TheBoardControls.setToolButtonChecked(k, 0);
+                            }});
 }
 
 BoardEditorContext::BoardEditorContext() {

@@ -4,6 +4,7 @@
 // and then shown on the front one, which receives the mouse. Every change of the board, and every
 // mouse move of a drag, ends in asking for it (RedrawBoardWindow).
 #include "junctions/connection_lists.h"
+#include "junctions/grid_drawing.h"
 #include "model/records.h"
 #include "platform/canvas.h"
 #include "platform/hook.h"
@@ -59,8 +60,5 @@ GridGeometry BoardGridFor(int width, int height);
 // canvas pixels through it.
 GridGeometry BoardGridNow();
 
-// One straight piece of a wire from grid node a to the next node b, in the canvas's current pen.
-void DrawBoardWireSegment(platform::Canvas& canvas, const Point& a, const Point& b);
-// The same on a given grid.
-void DrawBoardWireSegmentOn(platform::Canvas& canvas, const GridGeometry& grid, const Point& a,
-                            const Point& b);
+// What the board's picture is made of, for the grid editors' one drawing.
+GridSceneLooks BoardSceneLooks();

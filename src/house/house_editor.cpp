@@ -78,7 +78,6 @@ void EmptyHousePropertyPanel(EditorContext& editor) {
 GridRules HouseRules() {
     return {
         .grid = HouseGrid,
-        .frontCanvas = [] { return HouseView().frontCanvas; },
         // An item covers the block of its kind, whatever way it is turned.
         .footprint = HouseItemFootprint,
         .dropBlock =
@@ -108,14 +107,6 @@ GridRules HouseRules() {
 }
 
 void SetUpHouseEditor(HouseEditorContext& e) {
-    e.editor = Editor::House;
-    e.scene = &HouseScene;
-    e.controls = &TheHouseControls;
-    e.undo = &HouseUndoStack;
-    e.kindSerials = &HouseKindSerials;
-    e.selectedComponent = &HouseSelectedComponent;
-    e.wireSerial = &HouseWireSerial;
-    e.rules = HouseRules();
     // The test pen and its move go before placing.
     CanvasTool testPen;
     testPen.id = ToolId::TestPen;
@@ -127,39 +118,35 @@ void SetUpHouseEditor(HouseEditorContext& e) {
     testPen.colourBarHint = kBrushHint;
     testPen.press = PressHouseTestPen;
     testPen.move = MoveHouseTestPen;
-    e.tools = GridTools({.selectUsage = kSelectHint,
-                         .wireUsage = kWireHint,
-                         .deleteUsage = kDeleteHint,
-                         .placingUsage = kPlacingHint,
-                         .brushHint = kBrushHint,
-                         .eraserPointer = PointerHouseEraser,
-                         .place = PlaceHouseItem,
-                         .ownTools = {testPen}});
-    e.takeSnapshot = TakeHouseUndoSnapshot;
-    e.clearForUndo = ClearHouse;
-    e.restoreSnapshot = RestoreHouseSnapshot;
-    e.redraw = RedrawHouseWindow;
-    e.finishInput = FinishGridInput;
-    e.canvasName = house_controls::kFrontCanvas;
-    e.canvasSize = [] {
-        const platform::Canvas& c = HouseView().frontCanvas ? *HouseView().frontCanvas : HouseBackCanvasRef();
-        return Point{c.Width(), c.Height()};
-    };
-    // Annotations, arrows and pen strokes are kept relative to the grid's first node.
-    e.origin = [] { return Point{HouseView().grid.left, HouseView().grid.top}; };
-    e.drawOverPicture = [](const List<Point>& points, int width, int32_t colour) {
-        platform::Canvas& back = HouseBackCanvasRef();
-        back.SetPenType(platform::PenSolid);
-        DrawPolyline(back, points, width, colour, HouseView().grid.left, HouseView().grid.top);
-        if (HouseView().frontCanvas) HouseView().frontCanvas->Show(back);
-    };
-    e.colourWireAt = ColourGridWireAt;
-    e.setColourBarPointer = [](const std::string& bar, int pointer) {
-        TheHouseControls.setPointer("家电" + bar + (bar == "画笔" ? "彩条框小" : "彩条框"), pointer);
-    };
-    e.uncheckToolButtons = ReleaseHouseToolButtons;
-    e.canvasControl = [] { return HouseControl(house_controls::kFrontCanvas); };
-    e.annotationBox = [] { return HouseControl(house_controls::kAnnotationBox); };
+    SetUpGridEditor(e, {.editor = Editor::House,
+                        .scene = &HouseScene,
+                        .controls = &TheHouseControls,
+                        .undo = &HouseUndoStack,
+                        .kindSerials = &HouseKindSerials,
+                        .selectedComponent = &HouseSelectedComponent,
+                        .wireSerial = &HouseWireSerial,
+                        .rules = HouseRules(),
+                        .tools = {.selectUsage = kSelectHint,
+                                  .wireUsage = kWireHint,
+                                  .deleteUsage = kDeleteHint,
+                                  .placingUsage = kPlacingHint,
+                                  .brushHint = kBrushHint,
+                                  .eraserPointer = PointerHouseEraser,
+                                  .place = PlaceHouseItem,
+                                  .ownTools = {testPen}},
+                        .looks = HouseSceneLooks(),
+                        .takeSnapshot = TakeHouseUndoSnapshot,
+                        .clearForUndo = ClearHouse,
+                        .restoreSnapshot = RestoreHouseSnapshot,
+                        .canvasName = house_controls::kFrontCanvas,
+                        .annotationBoxName = house_controls::kAnnotationBox,
+                        .control = HouseControl,
+                        .setColourBarPointer =
+                            [](const std::string& bar, int pointer) {
+                                TheHouseControls.setPointer(
+                                    "家电" + bar + (bar == "画笔" ? "彩条框小" : "彩条框"), pointer);
+                            },
+                        .uncheckToolButtons = ReleaseHouseToolButtons});
 }
 
 HouseEditorContext::HouseEditorContext() {

@@ -4,6 +4,7 @@
 // on the front one, which receives the mouse. Every household change, every step of a wire, arrow
 // or stroke in progress and every step of a drag ends in asking for it (RedrawHouseWindow).
 #include "junctions/connection_lists.h"
+#include "junctions/grid_drawing.h"
 #include "model/records.h"
 #include "platform/canvas.h"
 #include "platform/hook.h"
@@ -59,13 +60,8 @@ void ReleaseHousePictures();
 // analysis ends with it.
 void ConnectHouseRedraw();
 
-// One straight piece of a wire from grid node `from` to the next node `to`, in the canvas's
-// current pen, the scene drag shift included.
-void DrawHouseGridLine(platform::Canvas& canvas, const Point& from, const Point& to);
-// One annotation's lines in its own font and colour: at its stored place (pixels from the grid
-// origin, plus the scene drag shift) when `at` is 0, else with its first line at (x, y).
-void DrawHouseAnnotation(platform::Canvas& canvas, const Annotation& annotation, int at = 0, int x = 0,
-                         int y = 0);
+// What the household's picture is made of, for the grid editors' one drawing.
+GridSceneLooks HouseSceneLooks();
 
 // Item `index` (1-based in the household's items) with its top-left grid node at canvas pixel
 // (x, y): its picture, a meter's display, its label while the names are shown, its terminal ticks (or the

@@ -2,6 +2,7 @@
 
 #include "editing/shared_tools.h"
 #include "junctions/board_geometry.h"
+#include "labview/primitives.h"
 
 GridGestureState& GridGestureOf(EditorContext& editor) {
     return static_cast<GridGestureState&>(*editor.gesture);
@@ -94,4 +95,48 @@ void DoubleClickGridCanvas(EditorContext& editor, const CanvasEvent& event) {
 
 bool RightPressGridCanvas(EditorContext& editor, const CanvasEvent& event) {
     return DispatchGesture(editor, &CanvasTool::rightPress, event);
+}
+
+void SetUpGridEditor(GridEditorContext& e, GridEditorParts parts) {
+    e.editor = parts.editor;
+    e.scene = parts.scene;
+    e.controls = parts.controls;
+    e.undo = parts.undo;
+    e.kindSerials = parts.kindSerials;
+    e.selectedComponent = parts.selectedComponent;
+    e.wireSerial = parts.wireSerial;
+    e.rules = std::move(parts.rules);
+    e.looks = parts.looks;
+    e.tools = GridTools(parts.tools);
+    e.takeSnapshot = std::move(parts.takeSnapshot);
+    e.clearForUndo = std::move(parts.clearForUndo);
+    e.restoreSnapshot = std::move(parts.restoreSnapshot);
+    e.redraw = [&e] { RedrawGridWindow(e); };
+    e.finishInput = FinishGridInput;
+    e.canvasName = parts.canvasName;
+    const GridSceneLooks looks = parts.looks;
+    e.canvasSize = [looks] {
+        const platform::Canvas* front = looks.frontCanvas();
+        const platform::Canvas& c = front ? *front : looks.backCanvas();
+        return Point{c.Width(), c.Height()};
+    };
+    // Stored items lie from the grid's origin; while the drawing is dragged they are shown
+    // shifted by the pan.
+    e.origin = [&e] {
+        const GridGeometry g = e.rules.grid();
+        return Point{g.left + e.gridGesture.panOffset.x, g.top + e.gridGesture.panOffset.y};
+    };
+    // A freehand stroke grows over the picture of the last redraw, which is then shown again.
+    e.drawOverPicture = [looks, &e](const List<Point>& points, int width, int32_t colour) {
+        platform::Canvas& back = looks.backCanvas();
+        const GridGeometry g = e.rules.grid();
+        back.SetPenType(platform::PenSolid);
+        DrawPolyline(back, points, width, colour, g.left, g.top);
+        if (platform::Canvas* front = looks.frontCanvas(); front && front != &back) front->Show(back);
+    };
+    e.colourWireAt = ColourGridWireAt;
+    e.setColourBarPointer = std::move(parts.setColourBarPointer);
+    e.uncheckToolButtons = std::move(parts.uncheckToolButtons);
+    e.canvasControl = [control = parts.control, name = parts.canvasName] { return control(name); };
+    e.annotationBox = [control = parts.control, name = parts.annotationBoxName] { return control(name); };
 }

@@ -12,6 +12,7 @@
 #include "junctions/connection_lists.h"
 #include "junctions/glyph_table.h"
 #include "junctions/grid_background.h"
+#include "junctions/grid_drawing.h"
 #include "junctions/grid_picture.h"
 #include "model/grid_state.h"
 #include "platform/canvas.h"
@@ -21,8 +22,6 @@
 struct GridRules {
     // The grid as it lies on the canvas now.
     Hook<GridGeometry()> grid;
-    // The visible canvas, on which the wire's rubber band is drawn until the next redraw.
-    Hook<platform::Canvas*()> frontCanvas;
 
     // The cells a part covers right of and below its corner node, for the hit tests of presses;
     // {0, 0} for a part that covers nothing. And the block, in pixels, that a dropped part keeps
@@ -71,6 +70,8 @@ struct GridEditorContext : EditorContext {
     GridEditorContext& operator=(const GridEditorContext&) = delete;
 
     GridRules rules;
+    // What its picture is made of (grid_drawing.h).
+    GridSceneLooks looks;
     int* wireSerial = nullptr;  // the highest wire number in use; a new wire takes the next one
     GridGestureState gridGesture;
     ToolSettings toolSettings;
@@ -124,6 +125,33 @@ struct GridToolLooks {
 // In the order the move and the release serve gestures: the wire in progress, the pen stroke,
 // the select tool's grabs and pan, the arrow; then the tools whose gestures end with their press.
 List<CanvasTool> GridTools(const GridToolLooks& looks);
+
+// --- Setting up a grid editor. ---
+// What one grid editor names of its own; the rest of its context (the redraw, the canvas's size,
+// the origin of stored items, the freehand stroke's overlay, the wire's colour brush, the
+// canvas and annotation box controls) is the same for both, made from these.
+struct GridEditorParts {
+    Editor editor = Editor::Board;
+    Scene* scene = nullptr;
+    EditorControls* controls = nullptr;
+    UndoStack* undo = nullptr;
+    IntList* kindSerials = nullptr;
+    int* selectedComponent = nullptr;
+    int* wireSerial = nullptr;
+    GridRules rules;
+    GridToolLooks tools;
+    GridSceneLooks looks;
+    Hook<UndoSnapshot()> takeSnapshot;
+    Hook<void()> clearForUndo;
+    Hook<void(EditorContext&, const UndoSnapshot&)> restoreSnapshot;
+    // The canvas control and the annotation box over it, by name, and the control of a name in the
+    // editor's window (nullptr before it exists).
+    std::string canvasName, annotationBoxName;
+    Hook<platform::Control*(const std::string& name)> control;
+    Hook<void(const std::string& bar, int pointer)> setColourBarPointer;
+    Hook<void()> uncheckToolButtons;
+};
+void SetUpGridEditor(GridEditorContext& e, GridEditorParts parts);
 
 // --- Choosing a tool. ---
 // Makes `id` the tool: text being typed becomes an annotation, a wire being drawn ends before

@@ -64,6 +64,8 @@ void PressGridWireTool(EditorContext& editor, const CanvasEvent& e) {
     GridGestureState& g = GridGestureOf(editor);
     const GridRules& rules = GridRulesOf(editor);
     Scene& scene = *editor.scene;
+    // The band shows again from the next move, from wherever the press leaves the anchor.
+    g.wireBandShown = 0;
     editor.controls->setPanelPage(0);
     // A wire has nothing to connect to before the first part stands.
     if (scene.components.IsEmpty()) return;
@@ -149,7 +151,6 @@ void PressGridWireTool(EditorContext& editor, const CanvasEvent& e) {
 bool MoveGridWireInProgress(EditorContext& editor, const CanvasEvent& e) {
     GridGestureState& g = GridGestureOf(editor);
     if (g.wiringInProgress != 1) return false;
-    editor.redraw();  // takes the previous band away
     const GridGeometry grid = GridRulesOf(editor).grid();
     const int64_t anchorX = int64_t{grid.left} + int64_t{kGridCell} * g.wireAnchor.x;
     const int64_t anchorY = int64_t{grid.top} + int64_t{kGridCell} * g.wireAnchor.y;
@@ -162,11 +163,10 @@ bool MoveGridWireInProgress(EditorContext& editor, const CanvasEvent& e) {
         else
             endX = anchorX;
     }
-    // On the visible canvas only: the next redraw wipes it.
-    platform::Canvas* front = GridRulesOf(editor).frontCanvas();
-    if (!front) return true;
-    front->SetPen(platform::PenSolid, 2, g.wireDraft.colour);
-    front->Line(Narrow(anchorX), Narrow(anchorY), Narrow(endX), Narrow(endY));
+    // The drawing puts the band over the picture it shows, on the visible canvas only.
+    g.wireBandShown = 1;
+    g.wireBandEnd = {Narrow(endX), Narrow(endY)};
+    editor.redraw();
     return true;
 }
 

@@ -26,6 +26,10 @@ struct GridGestureState : GestureState {
     // Grid node of the draft's last fixed point: the rubber band's anchor, and the point the next
     // press is straightened against.
     Point wireAnchor;
+    // 1 once a move has drawn the rubber band, until the next press lays a point: the band runs
+    // from the anchor to wireBandEnd (canvas pixels, straightened as the next press would be).
+    int wireBandShown = 0;
+    Point wireBandEnd;
 
     int grabbedComponent = 0;  // 1-based in the components, 0 none
     int componentMoved = 0;    // 1 once the grabbed part has been dragged

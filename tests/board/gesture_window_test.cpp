@@ -92,3 +92,57 @@ TEST_F(BoardGestureWindowTest, MovePutsTheUsageTextBackOnlyWhenItDiffers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A move of the wire tool shows the rubber band in the window, over the drawing the move asked
+// for: with the window open the drawing waits for the event loop, and must not wipe the band.
+TEST_F(BoardGestureWindowTest, TheWiresRubberBandAndAFreehandStrokeStayOnTheCanvasTheWindowShows) {
+    Open();
+    Component part;
+    part.name = part.label = "电阻1";
+    part.kind = "电阻";
+    part.glyph = 1;
+    part.x = 10;
+    part.y = 8;
+    BoardScene.components.Append(part);
+    Wire w;
+    w.number = ++BoardWireSerial;
+    w.path = List<Point>{{2, 2}, {12, 2}};
+    BoardScene.wires.Append(w);
+    C(kWireRadio).Click();
+    constexpr int32_t kBandColour = 0x0000FF;
+    BoardEditor().settings->colour = kBandColour;
+    platform::Control& canvas = C(kFrontCanvas);
+    const Point anchor = NodePixel(6, 2);
+    canvas.SimulateMouse(platform::Control::SimPress, anchor.x, anchor.y);
+    canvas.SimulateMouse(platform::Control::SimRelease, anchor.x, anchor.y);
+    platform::ProcessEvents();
+    ASSERT_EQ(GridGestureOf(BoardEditor()).wiringInProgress, 1);
+    for (const int down : {100, 60}) {
+        canvas.SimulateMouse(platform::Control::SimMove, anchor.x + 3, anchor.y + down, platform::MouseNone);
+        platform::ProcessEvents();
+        const platform::Canvas& shown = canvas.Raster();
+        for (int y = anchor.y + 10; y <= anchor.y + down; y += 10)
+            EXPECT_EQ(shown.GetPixel(anchor.x, y), kBandColour) << "band to " << down << ", at y " << y;
+        // A band shorter than the last leaves nothing of the longer one behind.
+        if (down == 60) {
+            EXPECT_NE(shown.GetPixel(anchor.x, anchor.y + 90), kBandColour);
+        }
+    }
+    // A freehand stroke drawn over the picture is shown too.
+    canvas.SimulateMouse(platform::Control::SimPress, anchor.x, anchor.y + 60, platform::MouseRight);
+    ChooseGridTool(BoardEditor(), ToolId::Pen);
+    BoardEditor().settings->lineMode = "自由曲线";
+    BoardEditor().settings->colour = kBandColour;
+    const Point from{anchor.x + 60, anchor.y + 150};
+    canvas.SimulateMouse(platform::Control::SimPress, from.x, from.y);
+    for (int x = from.x + 10; x <= from.x + 100; x += 10)
+        canvas.SimulateMouse(platform::Control::SimMove, x, from.y, platform::MouseLeft);
+    platform::ProcessEvents();
+    ASSERT_EQ(GridGestureOf(BoardEditor()).strokeInProgress, 1);
+    for (int x = from.x; x <= from.x + 100; x += 20)
+        EXPECT_EQ(canvas.Raster().GetPixel(x, from.y), kBandColour) << "stroke at x " << x;
+}
+
+}  // namespace

@@ -165,3 +165,50 @@ TEST_F(HouseWindowTest, PenStrokesAndArrowsAreKeptRelativeToTheGrid) {
     EXPECT_EQ(HouseScene.arrows[1].dx, 50);
     EXPECT_EQ(HouseScene.arrows[1].dy, -20);
 }
+
+// A move of the wire tool shows the rubber band in the window, over the drawing the move asked
+// for: with the window open the drawing waits for the event loop, and must not wipe the band.
+TEST_F(HouseWindowTest, TheWiresRubberBandAndAFreehandStrokeStayOnTheCanvasTheWindowShows) {
+    Open();
+    Item("电灯1", "电灯", 10, 8);
+    Wire w;
+    w.number = ++HouseWireSerial;
+    w.path = List<Point>{{2, 2}, {12, 2}};
+    HouseScene.wires.Append(w);
+    C(hc::kWireRadio).Click();
+    constexpr int32_t kBandColour = 0x0000FF;
+    HouseEditor().settings->colour = kBandColour;
+    RedrawHouseWindow();
+    platform::ProcessEvents();
+    platform::Control& canvas = C(hc::kFrontCanvas);
+    const GridGeometry g = HouseGrid();
+    const Point anchor{g.left + 30 * 6, g.top + 30 * 2};
+    canvas.SimulateMouse(Control::SimPress, anchor.x, anchor.y);
+    canvas.SimulateMouse(Control::SimRelease, anchor.x, anchor.y);
+    platform::ProcessEvents();
+    ASSERT_EQ(GridGestureOf(HouseEditor()).wiringInProgress, 1);
+    for (const int down : {100, 60}) {
+        canvas.SimulateMouse(Control::SimMove, anchor.x + 3, anchor.y + down, MouseNone);
+        platform::ProcessEvents();
+        const platform::Canvas& shown = canvas.Raster();
+        for (int y = anchor.y + 10; y <= anchor.y + down; y += 10)
+            EXPECT_EQ(shown.GetPixel(anchor.x, y), kBandColour) << "band to " << down << ", at y " << y;
+        // A band shorter than the last leaves nothing of the longer one behind.
+        if (down == 60) {
+            EXPECT_NE(shown.GetPixel(anchor.x, anchor.y + 90), kBandColour);
+        }
+    }
+    // A freehand stroke drawn over the picture is shown too.
+    canvas.SimulateMouse(Control::SimPress, anchor.x, anchor.y + 60, platform::MouseRight);
+    ChooseGridTool(HouseEditor(), ToolId::Pen);
+    HouseEditor().settings->lineMode = "自由曲线";
+    HouseEditor().settings->colour = kBandColour;
+    const Point from{anchor.x + 60, anchor.y + 150};
+    canvas.SimulateMouse(Control::SimPress, from.x, from.y);
+    for (int x = from.x + 10; x <= from.x + 100; x += 10)
+        canvas.SimulateMouse(Control::SimMove, x, from.y, platform::MouseLeft);
+    platform::ProcessEvents();
+    ASSERT_EQ(GridGestureOf(HouseEditor()).strokeInProgress, 1);
+    for (int x = from.x; x <= from.x + 100; x += 20)
+        EXPECT_EQ(canvas.Raster().GetPixel(x, from.y), kBandColour) << "stroke at x " << x;
+}

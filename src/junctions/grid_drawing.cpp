@@ -1,0 +1,207 @@
+#include "junctions/grid_drawing.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "junctions/grid_editor.h"
+#include "labview/lab_overlays.h"
+#include "labview/lab_view_state.h"
+#include "labview/primitives.h"
+
+namespace {
+
+constexpr int kDotRadius = 3;
+// The pen's width and a piece's extra pixel, with room: what a wire's piece reaches past its line.
+constexpr int64_t kLineMargin = 4;
+
+// The canvas pixel of a grid node, the pan included, computed wide: a node a file holds may lie
+// anywhere in the 32-bit range.
+WidePoint NodePixel(const GridGeometry& grid, Point pan, const Point& p) {
+    return {int64_t{grid.left} + int64_t{kGridCell} * p.x + pan.x,
+            int64_t{grid.top} + int64_t{kGridCell} * p.y + pan.y};
+}
+
+// A position stored in pixels from the grid's origin (annotations, arrows), the pan included.
+WidePoint OriginPixel(const GridGeometry& grid, Point pan, int32_t x, int32_t y) {
+    return {int64_t{grid.left} + x + pan.x, int64_t{grid.top} + y + pan.y};
+}
+
+// What lies wholly off the canvas is not drawn: a scene panned far, or one of many times the
+// window's size, costs what the window shows.
+void DrawWirePath(platform::Canvas& canvas, const GridSceneLooks& looks, const GridGeometry& grid, Point pan,
+                  const List<Point>& path) {
+    for (int p = 2; p <= path.Count(); ++p) {
+        const WidePoint a = NodePixel(grid, pan, path[p - 1]), b = NodePixel(grid, pan, path[p]);
+        if (SpanOffCanvas(canvas, a.x, a.y, b.x, b.y, kLineMargin)) continue;
+        DrawGridWirePiece(canvas, looks, grid, pan, path[p - 1], path[p]);
+    }
+}
+
+void WriteAnnotationAt(platform::Canvas& canvas, const Annotation& a, int x, int y) {
+    WriteGridAnnotation(canvas, a, x, y);
+}
+
+// Everything but the dragged layer, on the kept background.
+void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridGeometry& grid,
+                    const std::array<int, 4>& switches, const DraggedLayer& dragged) {
+    GridEditorContext& e = static_cast<GridEditorContext&>(editor);
+    const GridSceneLooks& looks = e.looks;
+    const Scene& scene = *e.scene;
+    const GridGestureState& g = e.gridGesture;
+    const ToolSettings& tools = e.toolSettings;
+    const Point pan = g.panOffset;
+
+    e.background.Paint(canvas, grid, switches[0] == 1 ? looks.gridLines : nullptr);
+    canvas.SetTextColour(0);
+    canvas.SetFont(CanvasFontOf(LabelFont));
+    // The board's symbols fill their circles with the brush.
+    canvas.SetBrush(platform::BrushSolid, 0x00FFFFFF);
+
+    canvas.SetPen(platform::PenSolid, 2, 0);
+    for (int i = 1; i <= scene.components.Count(); ++i) {
+        if (i == dragged.component) continue;
+        const Component& part = scene.components[i];
+        const WidePoint at = NodePixel(grid, pan, {part.x, part.y});
+        if (PlacedOffCanvas(canvas, at, looks.partBefore, looks.partAfter, part.label,
+                            looks.labelPixelsPerByte))
+            continue;
+        looks.part(canvas, i, CanvasCoordinate(at.x), CanvasCoordinate(at.y));
+    }
+
+    for (const Wire& w : scene.wires) {
+        canvas.SetPenColour(w.colour);
+        DrawWirePath(canvas, looks, grid, pan, w.path);
+    }
+    canvas.SetPenColour(g.wireDraft.colour);
+    DrawWirePath(canvas, looks, grid, pan, g.wireDraft.path);
+
+    canvas.SetPenColour(0);
+    canvas.SetBrush(platform::BrushSolid, 0);
+    for (const Junction& j : scene.junctions) {
+        if (j.dot != 1) continue;
+        const WidePoint c = NodePixel(grid, pan, j.point);
+        if (SpanOffCanvas(canvas, c.x, c.y, c.x, c.y, kDotRadius + kLineMargin)) continue;
+        canvas.Ellipse(CanvasCoordinate(c.x - kDotRadius), CanvasCoordinate(c.y - kDotRadius),
+                       CanvasCoordinate(c.x + kDotRadius), CanvasCoordinate(c.y + kDotRadius));
+    }
+
+    for (int a = 1; a <= scene.annotations.Count(); ++a) {
+        if (a == dragged.annotation) continue;
+        const Annotation& annotation = scene.annotations[a];
+        const WidePoint at = OriginPixel(grid, pan, annotation.left, annotation.top);
+        WriteGridAnnotation(canvas, annotation, at.x, at.y);
+    }
+
+    for (int a = 1; a <= scene.arrows.Count(); ++a) {
+        if (a == dragged.arrow) continue;
+        const Arrow& arrow = scene.arrows[a];
+        const WidePoint start = OriginPixel(grid, pan, arrow.startX, arrow.startY);
+        DrawStoredArrow(canvas, arrow, start.x, start.y);
+    }
+    // The arrow being drawn lies in canvas pixels already; the pan never runs at the same time.
+    if (g.arrowInProgress == 1)
+        DrawArrow(canvas, tools.arrowKind, tools.colour, tools.arrowHeadLength, tools.arrowShaftWidth,
+                  g.arrowStart.x, g.arrowStart.y, ClampedDifference(g.arrowEnd.x, g.arrowStart.x),
+                  ClampedDifference(g.arrowEnd.y, g.arrowStart.y));
+
+    canvas.SetPenType(platform::PenSolid);
+    for (int k = 1; k <= scene.penDrawings.Count() && (dragged.drawing == 0 || k < dragged.drawing); ++k)
+        for (const PenStroke& s : scene.penDrawings[k].strokes)
+            DrawPolyline(canvas, s.points, s.width, s.colour, grid.left, grid.top, pan.x, pan.y);
+    if (g.strokeInProgress == 1)
+        DrawPolyline(canvas, g.strokeDraft.points, g.strokeDraft.width, g.strokeDraft.colour, grid.left,
+                     grid.top);
+}
+
+// The wire's rubber band, from its anchor to where the last move put its end, on the visible
+// canvas only: it follows the pointer and is no part of the scene's picture.
+void DrawWireBand(const GridEditorContext& e, const GridGeometry& grid) {
+    const GridGestureState& g = e.gridGesture;
+    platform::Canvas* front = e.looks.frontCanvas();
+    if (g.wiringInProgress != 1 || g.wireBandShown != 1 || !front) return;
+    const WidePoint anchor = NodePixel(grid, {}, g.wireAnchor);
+    front->SetPen(platform::PenSolid, 2, g.wireDraft.colour);
+    front->Line(CanvasCoordinate(anchor.x), CanvasCoordinate(anchor.y), CanvasCoordinate(g.wireBandEnd.x),
+                CanvasCoordinate(g.wireBandEnd.y));
+}
+
+}  // namespace
+
+void WriteGridAnnotation(platform::Canvas& canvas, const Annotation& annotation, int64_t x, int64_t y) {
+    const TextList lines = AnnotationLines(annotation.text);
+    canvas.SetFont(CanvasFontOf(annotation.font));
+    canvas.SetTextColour(annotation.colour);
+    for (int i = 1; i <= lines.Count(); ++i)
+        if (!lines[i].empty())
+            canvas.Text(CanvasCoordinate(x), CanvasCoordinate(y + int64_t{annotation.lineHeight} * (i - 1)),
+                        lines[i]);
+}
+
+void DrawGridWirePiece(platform::Canvas& canvas, const GridSceneLooks& looks, const GridGeometry& grid,
+                       Point pan, const Point& from, const Point& to) {
+    WidePoint a = NodePixel(grid, pan, from), b = NodePixel(grid, pan, to);
+    // A straight piece reaches one pixel past its upper or left end, whichever way it runs, so
+    // that the corners of a path close; on the board a piece drawn to the right also starts a
+    // pixel higher than it ends.
+    if (from.x == to.x && to.y > from.y) {
+        a.y -= 1;
+    } else if (from.x == to.x && to.y < from.y) {
+        b.y -= 1;
+    } else if (from.y == to.y && to.x > from.x) {
+        a.x -= 1;
+        if (looks.rightwardPieceStartsHigher) a.y -= 1;
+    } else if (from.y == to.y && to.x < from.x) {
+        b.x -= 1;
+    }
+    const bool inside =
+        std::max({a.x, a.y, b.x, b.y}) <= kFarCoordinate && std::min({a.x, a.y, b.x, b.y}) >= -kFarCoordinate;
+    if (inside)
+        canvas.Line(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x),
+                    static_cast<int>(b.y));
+    else  // cut where it leaves the far bound, so the part across the canvas keeps its course
+        DrawWidePolyline(canvas, {a, b}, canvas.PenWidth(), canvas.PenColour());
+}
+
+void DrawGridScene(EditorContext& editor) {
+    GridEditorContext& e = static_cast<GridEditorContext&>(editor);
+    const GridSceneLooks& looks = e.looks;
+    platform::Canvas& canvas = looks.backCanvas();
+    const GridGestureState& g = e.gridGesture;
+    const GridGeometry grid = looks.gridFor(canvas.Width(), canvas.Height());
+    if (looks.laid) looks.laid(grid);
+    const std::array<int, 4> switches = looks.switches();
+    const DraggedLayer dragged = GridDraggedNow(*e.scene, g, g.grabbedComponent);
+    const GridLayerLooks layerLooks{*e.scene,
+                                    g,
+                                    grid,
+                                    WriteAnnotationAt,
+                                    looks.part,
+                                    looks.partBefore,
+                                    looks.partAfter,
+                                    looks.labelPixelsPerByte};
+    const GridPictureInputs inputs{*e.scene, g, e.toolSettings, switches, LabelFont, dragged, layerLooks};
+    // A step of a drag composes the dragged layer over the picture of the rest, as it was kept.
+    if (!dragged.Any() || !e.dragPicture.Compose(canvas, inputs)) {
+        DrawWholeScene(editor, canvas, grid, switches, dragged);
+        // The dragged layer lies over everything else, drawn over a kept picture of the rest.
+        if (dragged.Any())
+            e.dragPicture.KeepAndDraw(canvas, inputs);
+        else
+            e.dragPicture.Release();
+    }
+    platform::Canvas* front = looks.frontCanvas();
+    if (front && front != &canvas) front->Show(canvas);
+    if (looks.annotationBoxShown && looks.annotationBoxShown()) looks.repaintAnnotationBox();
+    DrawWireBand(e, grid);
+}
+
+void RedrawGridWindow(EditorContext& editor) {
+    if (platform::Window* w = platform::FindWindow(static_cast<GridEditorContext&>(editor).looks.window))
+        w->RedrawSoon();
+    else
+        DrawGridScene(editor);
+}
+
+void BindGridDrawing(platform::Window& window, EditorContext& editor) {
+    window.handlers.redraw = [&editor](int) { DrawGridScene(editor); };
+}
