@@ -1,6 +1,7 @@
 #include "junctions/grid_picture.h"
 
 #include <tuple>
+#include <vector>
 
 #include "labview/lab_view_state.h"
 #include "labview/primitives.h"
@@ -34,18 +35,14 @@ void DrawDrawings(platform::Canvas& canvas, const GridLayerLooks& looks, int fir
                          g.panOffset.x, g.panOffset.y);
 }
 
-// The layer's grabbed item shifted by (dx, dy), or (`over`) the drawings after a grabbed drawing,
-// the canvas set up as for every layer.
-void DrawLayer(platform::Canvas& canvas, const GridLayerLooks& looks, const DraggedLayer& d, int dx, int dy,
-               bool over) {
+// The layer's grabbed item shifted by (dx, dy), the canvas set up as for every layer.
+void DrawLayer(platform::Canvas& canvas, const GridLayerLooks& looks, const DraggedLayer& d, int dx, int dy) {
     const GridGestureState& g = looks.gesture;
     const Scene& scene = looks.scene;
     SetUpDraggedLayer(canvas, LabelFont);
     const int x = CanvasCoordinate(int64_t{g.dragPosition.x} + dx),
               y = CanvasCoordinate(int64_t{g.dragPosition.y} + dy);
-    if (over) {
-        if (d.drawing) DrawDrawings(canvas, looks, d.drawing + 1, scene.penDrawings.Count(), dx, dy);
-    } else if (d.drawing) {
+    if (d.drawing) {
         DrawDrawings(canvas, looks, d.drawing, d.drawing, dx, dy);
     } else if (d.arrow) {
         DrawStoredArrow(canvas, scene.arrows[d.arrow], x, y);
@@ -73,13 +70,27 @@ platform::CanvasBox LayerReach(platform::Canvas& canvas, const GridLayerLooks& l
     return {};
 }
 
-// The dragged layer as the kept picture moves it.
+// The dragged layer as the kept picture moves it. The looks are the caller's, for the step.
 platform::MovingThing DraggedThing(platform::Canvas& canvas, const GridLayerLooks& looks,
                                    const DraggedLayer& d) {
-    return MovingDraggedLayer(d, looks.scene.penDrawings.Count(), LayerReach(canvas, looks, d),
-                              [&looks, d](platform::Canvas& c, int dx, int dy, bool over) {
-                                  DrawLayer(c, looks, d, dx, dy, over);
-                              });
+    const int64_t ink = d.drawing ? DrawnInk(looks.scene.penDrawings[d.drawing])
+                        : d.arrow ? DrawnInk(looks.scene.arrows[d.arrow])
+                                  : 0;
+    return MovingDraggedLayer(
+        d, LayerReach(canvas, looks, d), ink,
+        [&looks, d](platform::Canvas& c, int dx, int dy) { DrawLayer(c, looks, d, dx, dy); });
+}
+
+// What lies over the dragged layer: the drawings after a dragged drawing, which stay where they are.
+// Kept with the picture, so it holds its own copy of the looks.
+std::vector<platform::LyingOver> OverDraggedLayer(const GridLayerLooks& looks, const DraggedLayer& d) {
+    if (!d.drawing || d.drawing >= looks.scene.penDrawings.Count()) return {};
+    return {{kEverywhere,
+             [looks, d](platform::Canvas& c, int dx, int dy) {
+                 SetUpDraggedLayer(c, LabelFont);
+                 DrawDrawings(c, looks, d.drawing + 1, looks.scene.penDrawings.Count(), dx, dy);
+             },
+             true}};
 }
 
 }  // namespace
@@ -105,7 +116,8 @@ bool GridDragPicture::Compose(platform::Canvas& canvas, const GridPictureInputs&
 
 void GridDragPicture::KeepAndDraw(platform::Canvas& canvas, const GridPictureInputs& now) {
     Take(now);
-    picture_.KeepAndDraw(canvas, DraggedThing(canvas, now.looks, now.layer));
+    picture_.KeepAndDraw(canvas, DraggedThing(canvas, now.looks, now.layer),
+                         OverDraggedLayer(now.looks, now.layer));
 }
 
 void GridDragPicture::Release() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "labview/lab_overlays.h"
 #include "labview/primitives.h"
@@ -79,13 +80,27 @@ void SetUpDraggedLayer(platform::Canvas& canvas, const FontRecord& labelFont) {
     canvas.SetFont(CanvasFontOf(labelFont));
 }
 
-platform::MovingThing MovingDraggedLayer(const DraggedLayer& d, int drawings,
-                                         const platform::CanvasBox& reach, const DraggedLayerDrawing& draw) {
-    platform::MovingThing thing{reach,
-                                [draw](platform::Canvas& c, int dx, int dy) { draw(c, dx, dy, false); },
-                                {},
-                                d.drawing != 0 || d.arrow != 0};
-    if (d.drawing != 0 && d.drawing < drawings)
-        thing.over = [draw](platform::Canvas& c, int dx, int dy) { draw(c, dx, dy, true); };
-    return thing;
+platform::MovingThing MovingDraggedLayer(const DraggedLayer& d, const platform::CanvasBox& reach, int64_t ink,
+                                         platform::ShiftedDrawing draw) {
+    return {reach, std::move(draw), d.drawing != 0 || d.arrow != 0, ink};
+}
+
+int64_t DrawnInk(const PenDrawing& d) {
+    int64_t ink = 0;
+    for (const PenStroke& s : d.strokes) {
+        const int64_t width = std::max<int64_t>(std::llabs(int64_t{s.width}), 1);
+        // Each point a round end or join, each piece its length (at most the sum of its sides).
+        ink += s.points.Count() * width * width;
+        for (int i = 1; i < s.points.Count(); ++i)
+            ink += (std::llabs(int64_t{s.points[i + 1].x} - s.points[i].x) +
+                    std::llabs(int64_t{s.points[i + 1].y} - s.points[i].y)) *
+                   width;
+    }
+    return ink;
+}
+
+int64_t DrawnInk(const Arrow& a) {
+    const int64_t head = std::llabs(int64_t{a.headLength}),
+                  shaft = std::max<int64_t>(std::llabs(int64_t{a.shaftWidth}), 1);
+    return (std::llabs(int64_t{a.dx}) + std::llabs(int64_t{a.dy})) * shaft + head * head;
 }

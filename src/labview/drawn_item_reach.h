@@ -5,7 +5,6 @@
 // again, so each holds every pixel with room to spare (a slanted or bold glyph's overhang, a pen's
 // round ends).
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "model/records.h"
@@ -25,9 +24,15 @@ platform::CanvasBox PenDrawingReach(const PenDrawing& d, int64_t dx, int64_t dy)
 platform::CanvasBox PlacedReach(int64_t x, int64_t y, int64_t before, int64_t after, const std::string& label,
                                 int64_t pixelsPerByte);
 
-// What a drag of the select tool shows over everything else at its own place: one arrow,
-// annotation or part, or a pen drawing with the drawings after it in the list, which lie over it.
-// 1-based; at most one set. Each editor's redraw leaves it out of its passes and draws it last.
+// About how many canvas pixels an item's drawing covers: a pen drawing's strokes, their length times
+// their width; an arrow's shaft, its length times its width, and its head.
+int64_t DrawnInk(const PenDrawing& d);
+int64_t DrawnInk(const Arrow& a);
+
+// What a drag of the select tool moves as one layer: one arrow, annotation or part, or a pen
+// drawing. 1-based; at most one set. Each editor's redraw leaves it out of its passes and draws it
+// over a kept picture: the lab in its place among the others, what lies over it drawn over it, the
+// grid editors over everything else but the drawings after a dragged drawing.
 struct DraggedLayer {
     int arrow = 0, annotation = 0, component = 0, drawing = 0;
     bool Any() const { return arrow != 0 || annotation != 0 || component != 0 || drawing != 0; }
@@ -38,11 +43,10 @@ struct DraggedLayer {
 // whole canvas and on a kept picture's part alike.
 void SetUpDraggedLayer(platform::Canvas& canvas, const FontRecord& labelFont);
 
-// An editor's drawing of a dragged layer shifted by (dx, dy): its grabbed item, or (`over`) the
-// drawings after a grabbed drawing, which lie over it and stay where they are.
-using DraggedLayerDrawing = std::function<void(platform::Canvas& canvas, int dx, int dy, bool over)>;
-// The layer as a kept picture moves it, in a scene of `drawings` pen drawings, reaching `reach`
-// where it lies now: what lies over it only behind a grabbed drawing that has later ones, and the
-// item shifted as drawn once when it is of shapes alone (a pen drawing, an arrow; not text).
-platform::MovingThing MovingDraggedLayer(const DraggedLayer& d, int drawings,
-                                         const platform::CanvasBox& reach, const DraggedLayerDrawing& draw);
+// The layer's grabbed item as a kept picture moves it, reaching `reach` where it lies now and
+// covering about `ink` pixels: shifted as drawn once when it is of shapes alone (a pen drawing, an
+// arrow; not text).
+platform::MovingThing MovingDraggedLayer(const DraggedLayer& d, const platform::CanvasBox& reach, int64_t ink,
+                                         platform::ShiftedDrawing draw);
+// A box that holds every pixel of a canvas: what lies over a dragged layer everywhere.
+inline constexpr platform::CanvasBox kEverywhere{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};

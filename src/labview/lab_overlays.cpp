@@ -103,34 +103,52 @@ DraggedLayer LabGrabbedItem() {
 }
 
 void DrawLabAnnotations(platform::Canvas& canvas, const DraggedLayer& dragged) {
-    for (int i = 1; i <= LabScene.annotations.Count(); ++i) {
+    const int last = dragged.annotation ? dragged.annotation - 1 : LabScene.annotations.Count();
+    for (int i = 1; i <= last; ++i) {
         const Annotation& a = LabScene.annotations[i];
-        if (i != dragged.annotation) WriteLabAnnotation(canvas, a, a.left, a.top);
+        WriteLabAnnotation(canvas, a, a.left, a.top);
     }
 }
 
-void DrawLabArrows(platform::Canvas& canvas, const DraggedLayer& dragged) {
-    for (int i = 1; i <= LabScene.arrows.Count(); ++i) {
+namespace {
+
+void DrawArrowsFrom(platform::Canvas& canvas, int first, int dx, int dy) {
+    for (int i = first; i <= LabScene.arrows.Count(); ++i) {
         const Arrow& a = LabScene.arrows[i];
-        if (i != dragged.arrow)
-            DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, a.startX, a.startY, a.dx, a.dy);
+        DrawStoredArrow(canvas, a, int64_t{a.startX} + dx, int64_t{a.startY} + dy);
+    }
+}
+
+void DrawPenDrawingsFrom(platform::Canvas& canvas, int first, int dx, int dy) {
+    canvas.SetPenType(platform::PenSolid);
+    for (int k = first; k <= LabScene.penDrawings.Count(); ++k)
+        for (const PenStroke& s : LabScene.penDrawings[k].strokes)
+            DrawPolyline(canvas, s.points, s.width, s.colour, dx, dy);
+}
+
+}  // namespace
+
+void DrawLabArrows(platform::Canvas& canvas, const DraggedLayer& dragged) {
+    if (dragged.annotation) return;  // over the dragged annotation
+    const int last = dragged.arrow ? dragged.arrow - 1 : LabScene.arrows.Count();
+    for (int i = 1; i <= last; ++i) {
+        const Arrow& a = LabScene.arrows[i];
+        DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, a.startX, a.startY, a.dx, a.dy);
     }
 }
 
 void DrawLabPenDrawings(platform::Canvas& canvas, const DraggedLayer& dragged) {
+    if (dragged.annotation || dragged.arrow) return;  // over the dragged item
     canvas.SetPenType(platform::PenSolid);
-    for (int k = 1; k <= LabScene.penDrawings.Count() && (dragged.drawing == 0 || k < dragged.drawing); ++k)
+    const int last = dragged.drawing ? dragged.drawing - 1 : LabScene.penDrawings.Count();
+    for (int k = 1; k <= last; ++k)
         for (const PenStroke& s : LabScene.penDrawings[k].strokes)
             DrawPolyline(canvas, s.points, s.width, s.colour);
 }
 
-void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx, int dy, bool over) {
+void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx, int dy) {
     SetUpDraggedLayer(canvas, LabelFont);
-    if (over) {
-        for (int k = d.drawing + 1; d.drawing && k <= LabScene.penDrawings.Count(); ++k)
-            for (const PenStroke& s : LabScene.penDrawings[k].strokes)
-                DrawPolyline(canvas, s.points, s.width, s.colour, dx, dy);
-    } else if (d.annotation) {
+    if (d.annotation) {
         const Annotation& a = LabScene.annotations[d.annotation];
         WriteLabAnnotation(canvas, a, int64_t{a.left} + dx, int64_t{a.top} + dy);
     } else if (d.arrow) {
@@ -140,6 +158,47 @@ void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx
         for (const PenStroke& s : LabScene.penDrawings[d.drawing].strokes)
             DrawPolyline(canvas, s.points, s.width, s.colour, dx, dy);
     }
+}
+
+std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d) {
+    std::vector<platform::LyingOver> over;
+    if (!d.annotation && !d.arrow && !d.drawing) return over;
+    // The annotations after a dragged one, each where it is written.
+    for (int i = d.annotation ? d.annotation + 1 : LabScene.annotations.Count() + 1;
+         i <= LabScene.annotations.Count(); ++i) {
+        const Annotation& a = LabScene.annotations[i];
+        over.push_back({AnnotationReach(canvas, a, a.left, a.top),
+                        [i](platform::Canvas& c, int dx, int dy) {
+                            const Annotation& note = LabScene.annotations[i];
+                            WriteLabAnnotation(c, note, int64_t{note.left} + dx, int64_t{note.top} + dy);
+                        },
+                        false});
+    }
+    // The arrows over it, then the pen drawings: shapes.
+    const int firstArrow = d.arrow ? d.arrow + 1 : d.annotation ? 1 : LabScene.arrows.Count() + 1;
+    if (firstArrow <= LabScene.arrows.Count())
+        over.push_back(
+            {kEverywhere,
+             [firstArrow](platform::Canvas& c, int dx, int dy) { DrawArrowsFrom(c, firstArrow, dx, dy); },
+             true});
+    const int firstDrawing = d.drawing ? d.drawing + 1 : 1;
+    if (firstDrawing <= LabScene.penDrawings.Count())
+        over.push_back({kEverywhere,
+                        [firstDrawing](platform::Canvas& c, int dx, int dy) {
+                            DrawPenDrawingsFrom(c, firstDrawing, dx, dy);
+                        },
+                        true});
+    // What a gesture draws, and the clock, are drawn last, anew wherever a step needs them.
+    over.push_back({kEverywhere, [](platform::Canvas& c, int, int) { DrawLabItemsInProgress(c); }, false});
+    if (ShowClock == 1 && LabPowered == 1)
+        over.push_back({kEverywhere, [](platform::Canvas& c, int, int) { DrawPoweredClock(c); }, false});
+    return over;
+}
+
+int64_t LabDraggedLayerInk(const DraggedLayer& d) {
+    if (d.arrow) return DrawnInk(LabScene.arrows[d.arrow]);
+    if (d.drawing) return DrawnInk(LabScene.penDrawings[d.drawing]);
+    return 0;
 }
 
 platform::CanvasBox LabDraggedLayerReach(platform::Canvas& canvas, const DraggedLayer& d) {

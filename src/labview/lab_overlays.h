@@ -4,6 +4,7 @@
 // the flames at a short-circuited source and the powered-time clock.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "labview/drawn_item_reach.h"
 #include "model/records.h"
@@ -15,16 +16,22 @@ void DrawLabWires(platform::Canvas& canvas);
 // lie in, every edge included (empty for a probe joint).
 void DrawLabWire(platform::Canvas& canvas, const Wire& w);
 void LabWireReach(const Wire& w, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom);
-// The annotations, arrows and pen drawings, but those of a dragged layer.
+// The annotations, arrows and pen drawings in the order the lab draws them (annotations, arrows,
+// pen drawings), those under a dragged layer only while one is dragged.
 void DrawLabAnnotations(platform::Canvas& canvas, const DraggedLayer& dragged = {});
 void DrawLabArrows(platform::Canvas& canvas, const DraggedLayer& dragged = {});
 void DrawLabPenDrawings(platform::Canvas& canvas, const DraggedLayer& dragged = {});
-// The annotation, arrow or pen drawing the select tool holds, as the layer a drag shows over
-// everything else once it has moved (a pen drawing with the drawings after it, which lie over it).
+// The annotation, arrow or pen drawing the select tool holds, as the layer a drag moves once it
+// has moved.
 DraggedLayer LabGrabbedItem();
-// The layer's grabbed item drawn shifted by (dx, dy), or (`over`) the drawings after a grabbed
-// drawing, which lie over it and stay where they are.
-void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx, int dy, bool over = false);
+// The layer's grabbed item drawn shifted by (dx, dy).
+void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx, int dy);
+// What lies over the dragged layer, in the lab's order: the annotations after a dragged one, the
+// arrows after it, the pen drawings after it, what a gesture is drawing and the powered clock.
+// Measured on `canvas`.
+std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d);
+// About how many pixels the dragged layer's drawing covers.
+int64_t LabDraggedLayerInk(const DraggedLayer& d);
 // Every pixel the dragged layer may touch where it lies now (only its grabbed item moves).
 platform::CanvasBox LabDraggedLayerReach(platform::Canvas& canvas, const DraggedLayer& d);
 void DrawLabItemsInProgress(platform::Canvas& canvas);

@@ -237,6 +237,8 @@ void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& lo
     DrawLabAnnotations(canvas, dragged);
     DrawLabArrows(canvas, dragged);
     DrawLabPenDrawings(canvas, dragged);
+    // Over a dragged layer: the kept picture draws them over it.
+    if (dragged.Any()) return;
     DrawLabItemsInProgress(canvas);
     DrawPoweredClock(canvas);
 }
@@ -474,8 +476,16 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
 // The dragged layer as the kept picture moves it.
 platform::MovingThing DraggedThing(platform::Canvas& canvas, const DraggedLayer& d) {
     return MovingDraggedLayer(
-        d, LabScene.penDrawings.Count(), LabDraggedLayerReach(canvas, d),
-        [d](platform::Canvas& c, int dx, int dy, bool over) { DrawLabDraggedLayer(c, d, dx, dy, over); });
+        d, LabDraggedLayerReach(canvas, d), LabDraggedLayerInk(d),
+        [d](platform::Canvas& c, int dx, int dy) { DrawLabDraggedLayer(c, d, dx, dy); });
+}
+
+// The part of the canvas the window shows (a lab larger than its view is scrolled over); all of it
+// without a window.
+platform::CanvasBox ShownPart() {
+    const platform::Rect r = LabViewPort.shownCanvasArea();
+    if (r.width <= 0 || r.height <= 0) return {};
+    return {r.left, r.top, r.left + r.width, r.top + r.height};
 }
 
 // Whether two lists are the same but for their item `except`, which a drag moves.
@@ -499,7 +509,7 @@ bool ComposeDraggedLayer(platform::Canvas& canvas, DrawnLab& drawn, const std::v
         !SameBut(drawn.lists.arrows, LabScene.arrows, dragged.arrow) ||
         !SameBut(drawn.lists.drawings, LabScene.penDrawings, dragged.drawing))
         return false;
-    return drawn.picture.Move(canvas, DraggedThing(canvas, dragged));
+    return drawn.picture.Move(canvas, DraggedThing(canvas, dragged), ShownPart());
 }
 
 void WritePromptIfDifferent(const std::string& text) {
@@ -540,7 +550,8 @@ void RedrawLab(int readings) {
         const bool known = i < drawn.looks.size() && drawn.looks[i].rest.kind == c.kind;
         LookInto(c, known ? drawn.looks[i].kind : LabKindOf(c), looks[i]);
     }
-    // Once moved, the grabbed item lies over everything until the release, back at its place too.
+    // Once moved, the grabbed item is a layer moved over a kept picture until the release, back at
+    // its place too.
     const DraggedLayer grabbed = LabGrabbedItem();
     const DraggedLayer dragged =
         grabbed.Any() && (LabGesture.dragChanged == 1 || drawn.dragged == grabbed) ? grabbed : DraggedLayer{};
@@ -557,8 +568,10 @@ void RedrawLab(int readings) {
         drawn.surroundings = std::move(surroundings);
         drawn.lists.Keep();
         drawn.boxes.clear();
-        // The dragged layer lies over everything else, drawn over a kept picture of the rest.
-        if (dragged.Any()) drawn.picture.KeepAndDraw(canvas, DraggedThing(canvas, dragged));
+        // The dragged layer and what lies over it are drawn over a kept picture of what lies under.
+        if (dragged.Any())
+            drawn.picture.KeepAndDraw(canvas, DraggedThing(canvas, dragged),
+                                      LabOverDraggedLayer(canvas, dragged), ShownPart());
     }
     if (!dragged.Any()) drawn.picture.Release();
     drawn.dragged = dragged;
@@ -599,8 +612,10 @@ void BindLabDrawing(platform::Window& window) {
 }
 
 void OnLabCanvasScrolled() {
-    // The extent a redraw sets may move the view; that redraw places the clock after it.
-    if (ShowClock == 1 && LabPowered == 1 && !Drawn().drawing) RedrawLabWindow();
+    // The extent a redraw sets may move the view; that redraw places the clock after it. While a
+    // drag keeps a picture of the part shown, a view moved past it is drawn whole.
+    if ((ShowClock == 1 && LabPowered == 1) || Drawn().picture.Held())
+        if (!Drawn().drawing) RedrawLabWindow();
 }
 
 void UpdateLabPrompt() {

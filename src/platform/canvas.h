@@ -153,6 +153,9 @@ class Canvas {
     void BecomeLayer();
     // Copies the whole of `src` (or its part) onto this canvas at (x, y); a layer is blended.
     void CopyFrom(const Canvas& src, int x = 0, int y = 0, int mode = CopySource);
+    // The same with the copy's corner at device pixel (x, y) of this canvas's raster, which lies
+    // between canvas pixels at a ratio that is not whole; `src` has this canvas's ratio.
+    void CopyFromDevicePixel(const Canvas& src, int x, int y);
     // From now on shows `source` as it is drawn, with no raster of its own (the visible canvas of
     // a hidden one the program draws on: a full-screen raster less, and no full-screen copy per
     // redraw), until something draws on this canvas, which then starts from what it shows. When

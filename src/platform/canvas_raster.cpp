@@ -255,6 +255,18 @@ void Canvas::CopyFrom(const Canvas& src, int x, int y, int mode) {
     d_->Changed();
 }
 
+void Canvas::CopyFromDevicePixel(const Canvas& src, int x, int y) {
+    if (d_->recorder) Record("CopyFromDevicePixel(" + Join({x, y}) + ")");
+    if (&src == this) return;
+    QPainter& p = d_->Painter();
+    p.setCompositionMode(src.d_->layer ? QPainter::CompositionMode_SourceOver
+                                       : QPainter::CompositionMode_Source);
+    // The painter scales canvas pixels by the ratio: the corner lands on the device pixel itself.
+    p.drawImage(QPointF(x / d_->ratio, y / d_->ratio), src.d_->Shown());
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    d_->Changed();
+}
+
 void Canvas::BecomeLayer() {
     if (d_->recorder) Record("BecomeLayer");
     d_->EndPainter();

@@ -13,15 +13,18 @@ namespace {
 // ratio a screen takes, so that a part of the canvas, or a layer, put at such a box lands on the
 // device pixels a drawing of the whole gives.
 constexpr int kStep = 4;
-// How far past the canvas's edges a layer holds the thing, so that the steps of a drag that brings
-// a thing larger than the canvas (or lying partly off it) into view find it drawn.
+// How far past the kept part a layer holds the thing, so that the steps of a drag that brings a
+// thing larger than that part (or lying partly off it) into view find it drawn.
 constexpr int kMargin = 32 * kStep;
-// The layers kept side by side: at most this many, and within this many times the kept picture's
-// bytes (or the most below, whichever is less), so that the four a ratio of 1.5 takes (each half
-// device pixel across and down) fit for a thing larger than the canvas; the one in use always stays.
+// The layers of one thing kept side by side, one for each part of a device pixel it may lie at
+// (the four a ratio of 1.5 takes, each half device pixel across and down): at most this many, and
+// within this many bytes; the one in use always stays.
 constexpr size_t kMostLayers = 4;
-constexpr int64_t kLayerBudgetTimes = 8;
-constexpr int64_t kMostLayerBytes = int64_t{256} << 20;
+constexpr int64_t kMostLayerBytes = int64_t{64} << 20;
+// A thing whose drawing covers more device pixels than this is drawn onto one layer only: drawn
+// again for each part of a device pixel it comes to lie at, a drag step could cost as much as a
+// whole redraw.
+constexpr int64_t kCheapInk = int64_t{1} << 20;
 
 int StepUp(int v) {
     return (v + kStep - 1) / kStep * kStep;
@@ -61,6 +64,10 @@ CanvasBox Shifted(const CanvasBox& b, CanvasPoint by) {
     return {b.left + by.x, b.top + by.y, b.right + by.x, b.bottom + by.y};
 }
 
+CanvasBox Grown(const CanvasBox& b, int by) {
+    return {b.left - by, b.top - by, b.right + by, b.bottom + by};
+}
+
 // The box held to `bounds` and widened to whole steps (`bounds` lies on steps).
 CanvasBox WidenedWithin(const CanvasBox& bounds, const CanvasBox& box) {
     const CanvasBox b{StepDown(std::clamp(box.left, bounds.left, bounds.right)),
@@ -76,8 +83,9 @@ CanvasBox StepsOver(const Canvas& canvas) {
     return {0, 0, StepUp(canvas.Width()), StepUp(canvas.Height())};
 }
 
-CanvasBox Widened(const Canvas& canvas, const CanvasBox& box) {
-    return WidenedWithin(StepsOver(canvas), box);
+// The part of the canvas a window may show, on steps; all of it when none is said.
+CanvasBox ShownPart(const Canvas& canvas, const CanvasBox& shown) {
+    return IsEmpty(shown) ? StepsOver(canvas) : WidenedWithin(StepsOver(canvas), shown);
 }
 
 // The fewest canvas pixels a layer may be shifted by to move whole device pixels: 1 at ratios 1
@@ -91,9 +99,17 @@ int WholeShift(double ratio) {
 }
 
 int64_t DeviceBytes(const CanvasBox& b, double ratio) {
+    if (IsEmpty(b)) return 0;
     return static_cast<int64_t>(std::ceil((b.right - b.left) * ratio) *
                                 std::ceil((b.bottom - b.top) * ratio)) *
            4;
+}
+
+std::unique_ptr<Canvas> LayerOf(const CanvasBox& box, double ratio) {
+    auto layer = std::make_unique<Canvas>(box.right - box.left, box.bottom - box.top);
+    layer->SetPixelRatio(ratio);
+    layer->BecomeLayer();
+    return layer;
 }
 
 }  // namespace
@@ -103,110 +119,130 @@ KeptPicture::~KeptPicture() = default;
 KeptPicture::KeptPicture(KeptPicture&&) noexcept = default;
 KeptPicture& KeptPicture::operator=(KeptPicture&&) noexcept = default;
 
-void KeptPicture::KeepAndDraw(Canvas& canvas, const MovingThing& thing) {
-    picture_ = std::make_unique<Canvas>(canvas.Width(), canvas.Height());
-    picture_->SetPixelRatio(canvas.PixelRatio());
-    picture_->CopyFrom(canvas);
+void KeptPicture::KeepAndDraw(Canvas& canvas, const MovingThing& thing, std::vector<LyingOver> over,
+                              CanvasBox shown) {
+    Release();
+    ratio_ = canvas.PixelRatio();
+    width_ = canvas.Width();
+    height_ = canvas.Height();
+    region_ = ShownPart(canvas, shown);
+    picture_ = std::make_unique<Canvas>(std::max(region_.right - region_.left, 1),
+                                        std::max(region_.bottom - region_.top, 1));
+    picture_->SetPixelRatio(ratio_);
+    picture_->CopyFrom(canvas, -region_.left, -region_.top);
     canvas_ = &canvas;
-    shown_ = Widened(canvas, thing.box);
-    kept_ = thing.box;
-    layers_.clear();
-    over_.reset();
-    if (thing.over) {
-        over_ = std::make_unique<Canvas>(canvas.Width(), canvas.Height());
-        over_->SetPixelRatio(canvas.PixelRatio());
-        over_->BecomeLayer();
-        thing.over(*over_, 0, 0);
+    // Each run of shapes over the thing is drawn once, onto one layer of the kept part.
+    for (LyingOver& o : over) {
+        if (!o.shapesOnly) {
+            over_.push_back({nullptr, std::move(o)});
+            continue;
+        }
+        if (over_.empty() || !over_.back().layer) over_.push_back({LayerOf(region_, ratio_), {}});
+        o.draw(*over_.back().layer, -region_.left, -region_.top);
     }
-    // A thing of shapes is drawn once, onto the layer the steps shift, and put from there.
-    if (const Layer* layer = LayerFor(canvas, thing, {0, 0}))
-        canvas.CopyFrom(*layer->pixels, layer->covers.left, layer->covers.top);
-    else
-        thing.draw(canvas, 0, 0);
-    if (over_) canvas.CopyFrom(*over_);
+    kept_ = thing.box;
+    shown_ = region_;
+    bool nearest = false;
+    const Layer* layer = LayerFor(canvas, thing, {0, 0}, nearest);
+    Compose(canvas, region_, thing, {0, 0}, layer, nearest);
+    shown_ = WidenedWithin(region_, thing.box);
     revision_ = canvas.Revision();
 }
 
 bool KeptPicture::Fits(const Canvas& canvas) const {
-    return picture_ && canvas_ == &canvas && revision_ == canvas.Revision() &&
-           picture_->Width() == canvas.Width() && picture_->Height() == canvas.Height() &&
-           picture_->PixelRatio() == canvas.PixelRatio();
+    return picture_ && canvas_ == &canvas && revision_ == canvas.Revision() && width_ == canvas.Width() &&
+           height_ == canvas.Height() && ratio_ == canvas.PixelRatio();
 }
 
 const KeptPicture::Layer* KeptPicture::LayerFor(const Canvas& canvas, const MovingThing& thing,
-                                                CanvasPoint moved) {
+                                                CanvasPoint moved, bool& nearest) {
+    nearest = false;
+    if (!thing.shapesOnly) return nullptr;
     const double ratio = canvas.PixelRatio();
     const int whole = WholeShift(ratio);
-    if (!thing.shapesOnly || whole == 0) return nullptr;
-    const CanvasBox need = Meet(thing.box, StepsOver(canvas));
+    // Where a shift of a canvas pixel is not a whole device pixel, a thing that covers many pixels
+    // keeps one layer, put at the nearest whole device pixel.
+    nearest = whole != 1 && (whole == 0 || static_cast<double>(thing.ink) * ratio * ratio > kCheapInk);
+    const CanvasBox need = Meet(thing.box, region_);
     for (Layer& l : layers_) {
         const CanvasPoint by{moved.x - l.at.x, moved.y - l.at.y};
-        if (by.x % whole == 0 && by.y % whole == 0 && Contains(Shifted(l.covers, by), need)) {
+        const bool lands = nearest || (by.x % whole == 0 && by.y % whole == 0);
+        // At the nearest device pixel a layer that leaves out part of the thing may show up to a
+        // canvas pixel short of where it was cut.
+        const CanvasBox covered = Shifted(l.covers, by);
+        const CanvasBox shrunk = nearest && l.cut ? Grown(covered, -1) : covered;
+        if (lands && Contains(shrunk, need)) {
             l.used = ++steps_;
             return &l;
         }
     }
-    const CanvasBox all = StepsOver(canvas);
-    const CanvasBox covers = WidenedWithin(
-        {all.left - kMargin, all.top - kMargin, all.right + kMargin, all.bottom + kMargin}, thing.box);
+    const CanvasBox covers = WidenedWithin(Grown(region_, kMargin), thing.box);
     if (IsEmpty(covers)) return nullptr;
-    // Room for the new layer: the least used go first.
-    const int64_t budget =
-        std::min(kMostLayerBytes, kLayerBudgetTimes * DeviceBytes(StepsOver(canvas), ratio));
+    // Room for the new layer: the least used go first (a thing put at the nearest pixel keeps one).
     int64_t bytes = DeviceBytes(covers, ratio);
     for (const Layer& l : layers_) bytes += DeviceBytes(l.covers, ratio);
-    while (!layers_.empty() && (layers_.size() >= kMostLayers || bytes > budget)) {
+    while (!layers_.empty() && (nearest || layers_.size() >= kMostLayers || bytes > kMostLayerBytes)) {
         auto oldest = std::min_element(layers_.begin(), layers_.end(),
                                        [](const Layer& a, const Layer& b) { return a.used < b.used; });
         bytes -= DeviceBytes(oldest->covers, ratio);
         layers_.erase(oldest);
     }
     Layer l;
-    l.pixels = std::make_unique<Canvas>(covers.right - covers.left, covers.bottom - covers.top);
-    l.pixels->SetPixelRatio(ratio);
-    l.pixels->BecomeLayer();
+    l.pixels = LayerOf(covers, ratio);
     thing.draw(*l.pixels, -covers.left, -covers.top);
     l.at = moved;
     l.covers = covers;
+    l.cut = !Contains(covers, thing.box);
     l.used = ++steps_;
     layers_.push_back(std::move(l));
     return &layers_.back();
 }
 
-bool KeptPicture::Move(Canvas& canvas, const MovingThing& thing) {
-    if (!Fits(canvas)) return false;
+void KeptPicture::Compose(Canvas& canvas, const CanvasBox& box, const MovingThing& thing, CanvasPoint moved,
+                          const Layer* layer, bool nearest) {
+    if (IsEmpty(box)) return;
+    canvas.SetClip(box.left, box.top, box.right, box.bottom);
+    canvas.CopyFrom(*picture_, region_.left, region_.top);
+    if (layer && nearest) {
+        const double x = (layer->covers.left + moved.x - layer->at.x) * ratio_;
+        const double y = (layer->covers.top + moved.y - layer->at.y) * ratio_;
+        canvas.CopyFromDevicePixel(*layer->pixels, static_cast<int>(std::lround(x)),
+                                   static_cast<int>(std::lround(y)));
+    } else if (layer) {
+        canvas.CopyFrom(*layer->pixels, layer->covers.left + moved.x - layer->at.x,
+                        layer->covers.top + moved.y - layer->at.y);
+    } else if (!IsEmpty(Meet(thing.box, box))) {
+        thing.draw(canvas, 0, 0);
+    }
+    for (const Over& o : over_) {
+        if (o.layer)
+            canvas.CopyFrom(*o.layer, region_.left, region_.top);
+        else if (!IsEmpty(Meet(o.text.reach, box)))
+            o.text.draw(canvas, 0, 0);
+    }
+    canvas.ClearClip();
+}
+
+bool KeptPicture::Move(Canvas& canvas, const MovingThing& thing, CanvasBox shown) {
+    if (!Fits(canvas) || !Contains(region_, ShownPart(canvas, shown))) return false;
     const CanvasBox& b = thing.box;
     if (b.right - b.left != kept_.right - kept_.left || b.bottom - b.top != kept_.bottom - kept_.top) {
         layers_.clear();  // not the thing kept, moved: drawn anew from here
         kept_ = b;
     }
     const CanvasPoint moved{b.left - kept_.left, b.top - kept_.top};
-    const Layer* layer = LayerFor(canvas, thing, moved);
-    const bool drawn = layer == nullptr && !IsEmpty(Meet(b, StepsOver(canvas)));
-    const CanvasBox now = Widened(canvas, b);
-    // Both boxes take the kept pixels and the thing where it is now: where it was, it may have
-    // covered something drawn over it (the drawings over a dragged one). Boxes that overlap so much
-    // that their union costs no more are done as one.
-    std::vector<CanvasBox> boxes;
+    bool nearest = false;
+    const Layer* layer = LayerFor(canvas, thing, moved, nearest);
+    const CanvasBox now = WidenedWithin(region_, b);
+    // Both boxes take the kept pixels, the thing where it is now and what lies over it: where it
+    // was, it may have covered something drawn over it. Boxes that overlap so much that their union
+    // costs no more are done as one.
     const CanvasBox both = Union(shown_, now);
-    if (Area(both) <= Area(shown_) + Area(now))
-        boxes.push_back(both);
-    else
-        boxes = {shown_, now};
-    for (const CanvasBox& box : boxes) {
-        if (IsEmpty(box)) continue;
-        Canvas part(box.right - box.left, box.bottom - box.top);
-        part.SetPixelRatio(canvas.PixelRatio());
-        part.CopyFrom(*picture_, -box.left, -box.top);
-        if (layer)
-            part.CopyFrom(*layer->pixels, layer->covers.left + moved.x - layer->at.x - box.left,
-                          layer->covers.top + moved.y - layer->at.y - box.top);
-        else if (drawn)
-            thing.draw(part, -box.left, -box.top);
-        if (over_) part.CopyFrom(*over_, -box.left, -box.top);
-        canvas.SetClip(box.left, box.top, box.right, box.bottom);
-        canvas.CopyFrom(part, box.left, box.top);
-        canvas.ClearClip();
+    if (Area(both) <= Area(shown_) + Area(now)) {
+        Compose(canvas, both, thing, moved, layer, nearest);
+    } else {
+        Compose(canvas, shown_, thing, moved, layer, nearest);
+        Compose(canvas, now, thing, moved, layer, nearest);
     }
     shown_ = now;
     revision_ = canvas.Revision();
@@ -215,11 +251,19 @@ bool KeptPicture::Move(Canvas& canvas, const MovingThing& thing) {
 
 void KeptPicture::Release() {
     picture_.reset();
-    over_.reset();
+    over_.clear();
     layers_.clear();
     canvas_ = nullptr;
     revision_ = 0;
-    shown_ = kept_ = {};
+    region_ = shown_ = kept_ = {};
+}
+
+int64_t KeptPicture::KeptBytes() const {
+    int64_t bytes = picture_ ? DeviceBytes(region_, ratio_) : 0;
+    for (const Over& o : over_)
+        if (o.layer) bytes += DeviceBytes(region_, ratio_);
+    for (const Layer& l : layers_) bytes += DeviceBytes(l.covers, ratio_);
+    return bytes;
 }
 
 }  // namespace platform

@@ -285,7 +285,8 @@ TEST_F(BoardRedrawTest, TheDraggedItemIsDrawnOnceAndLast) {
     Record();
     move(475, 231);
     EXPECT_EQ(Count("Polyline("), 0);
-    EXPECT_EQ(Count("CopyFrom("), 2);
+    // In one box: the kept picture, the drawing's layer, the later drawing's layer.
+    EXPECT_EQ(Count("CopyFrom("), 3);
     EXPECT_EQ(back.GetPixel(455, 231), 0);
     EXPECT_EQ(back.GetPixel(445, 241), 0x00FFFFFF);
     EXPECT_EQ(back.GetPixel(55, 421), 0);

@@ -333,6 +333,48 @@ TEST_F(DragStepPixels, WhatElseChangesDuringADragIsShown) {
         }
 }
 
+// The lab draws a dragged annotation, arrow or pen drawing in its place among the others: what lies
+// over it (the later annotations, every arrow and pen drawing over an annotation, the later arrows
+// and pen drawings, the clock) stays over it at every step, as the lab drawn whole with the item
+// stored where the step put it shows.
+TEST_F(DragStepPixels, ALabDragKeepsWhatLiesOverTheItemOverIt) {
+    struct Case {
+        Kind kind;
+        std::vector<Point> moves;  // the last ones onto what lies over it
+    };
+    const Case cases[] = {
+        {Kind::Annotation, {{13, 7}, {200, 60}, {40, 280}, {60, 200}}},
+        {Kind::Arrow, {{13, 7}, {110, -30}, {0, 100}}},
+        {Kind::PenDrawing, {{13, 7}, {20, -30}, {60, -70}}},
+    };
+    for (const double ratio : {1.0, 1.5, 2.0})
+        for (const Case& c : cases) {
+            SCOPED_TRACE("kind " + std::to_string(static_cast<int>(c.kind)) + " ratio " +
+                         std::to_string(ratio));
+            Reset();
+            ShowClock = LabPowered = 1;  // the clock over everything, in the view's corner
+            SetUpScene(kLab, ratio);
+            const Point at = GrabPoint(kLab, c.kind);
+            kLab.press(at.x, at.y, 0);
+            kLab.move(at.x + 5, at.y + 3, 0);
+            for (const Point& d : c.moves) {
+                SCOPED_TRACE("move by " + std::to_string(d.x) + ", " + std::to_string(d.y));
+                EXPECT_TRUE(MoveComposes(kLab, at.x + d.x, at.y + d.y));
+                const DevicePixels shown = DevicePixelsOf(front);
+                // The lab drawn whole, in its order, with the item where the step stored it.
+                const LabGestureState held = LabGesture;
+                LabGesture.dragAnnotationIndex = LabGesture.dragArrowIndex = LabGesture.dragDrawingIndex = 0;
+                ForgetLabDrawing();
+                RedrawLabWindow();
+                EXPECT_EQ(DifferingPixels(shown, DevicePixelsOf(front)), 0);
+                LabGesture = held;
+                ForgetLabDrawing();
+                RedrawLabWindow();
+            }
+            kLab.release(at.x + c.moves.back().x, at.y + c.moves.back().y, 0);
+        }
+}
+
 // The kept picture is one raster more only while a drag shows its layer: the release lets it go.
 TEST_F(DragStepPixels, TheReleaseLetsTheKeptPictureGo) {
     for (const Face* face : {&kBoard, &kHouse}) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,10 +67,10 @@ TEST(KeptPicture, AStepChangesOnlyTheBoxesLeftAndTakenAndGivesTheWholeDrawing) {
         KeptPicture kept;
         DrawGround(canvas);
         const auto thing = [](int x, int y) {
-            return MovingThing{
-                ThingBox(x, y), [x, y](Canvas& c, int dx, int dy) { DrawThing(c, x + dx, y + dy); }, {}};
+            return MovingThing{ThingBox(x, y),
+                               [x, y](Canvas& c, int dx, int dy) { DrawThing(c, x + dx, y + dy); }};
         };
-        kept.KeepAndDraw(canvas, thing(21, 33));
+        kept.KeepAndDraw(canvas, thing(21, 33), {});
         // Overlapping, apart, partly off the right and bottom edges (whose last device pixels lie
         // past a whole canvas pixel at 1.5), and off the top left.
         const CanvasBox was[] = {ThingBox(21, 33), ThingBox(30, 41), ThingBox(151, 97), ThingBox(223, 165)};
@@ -80,9 +82,16 @@ TEST(KeptPicture, AStepChangesOnlyTheBoxesLeftAndTakenAndGivesTheWholeDrawing) {
             canvas.SetRecorder(&log.log);
             ASSERT_TRUE(kept.Move(canvas, thing(x, y)));
             canvas.SetRecorder(nullptr);
-            // Every change is clipped, to boxes within a step of 4 of those the thing left and takes.
-            EXPECT_EQ(log.Count("SetClip("), log.Count("CopyFrom(")) << log.log.size();
-            EXPECT_EQ(log.log.size(), 3 * log.Ops("SetClip(").size());
+            // Every change is clipped, to at most two boxes within a step of 4 of those the thing
+            // left and takes, each starting from the kept pixels; nothing else is drawn on.
+            EXPECT_LE(log.Count("SetClip("), 2);
+            bool clipped = false;
+            for (const std::string& op : log.log) {
+                if (op.rfind("SetClip(", 0) == 0) clipped = true;
+                if (op == "ClearClip") clipped = false;
+                EXPECT_TRUE(clipped || op == "ClearClip") << op;
+            }
+            EXPECT_EQ(log.Count("SetClip("), log.Count("CopyFrom("));
             const CanvasBox now = ThingBox(x, y), before = was[i];
             for (const CanvasBox& b : Clips(log)) {
                 EXPECT_GE(b.left, std::min(now.left, before.left) - 4);
@@ -111,10 +120,10 @@ TEST(KeptPicture, AStepIsRefusedOnceTheCanvasChangedOtherwise) {
         KeptPicture kept;
         DrawGround(canvas);
         const auto thing = [](int x, int y) {
-            return MovingThing{
-                ThingBox(x, y), [x, y](Canvas& c, int dx, int dy) { DrawThing(c, x + dx, y + dy); }, {}};
+            return MovingThing{ThingBox(x, y),
+                               [x, y](Canvas& c, int dx, int dy) { DrawThing(c, x + dx, y + dy); }};
         };
-        kept.KeepAndDraw(canvas, thing(21, 33));
+        kept.KeepAndDraw(canvas, thing(21, 33), {});
         EXPECT_TRUE(kept.Move(canvas, thing(25, 33)));
         change(canvas);
         const DevicePixels before = DevicePixelsOf(canvas);
@@ -147,11 +156,15 @@ struct Shapes {
                     ++drawn;
                     Draw(c, x + dx, y + dy, side);
                 },
-                [this](Canvas& c, int dx, int dy) {
-                    ++overDrawn;
-                    c.FillRect(100 + dx, 70 + dy, 130 + dx, 90 + dy, 0x00008000);
-                },
                 true};
+    }
+    std::vector<LyingOver> Over() {
+        return {{{100, 70, 130, 90},
+                 [this](Canvas& c, int dx, int dy) {
+                     ++overDrawn;
+                     c.FillRect(100 + dx, 70 + dy, 130 + dx, 90 + dy, 0x00008000);
+                 },
+                 true}};
     }
 };
 
@@ -183,7 +196,7 @@ TEST(KeptPicture, AThingOfShapesIsShiftedAsDrawnOnceAndGivesTheWholeDrawing) {
             Shapes shapes{c.side};
             KeptPicture kept;
             DrawGround(canvas);
-            kept.KeepAndDraw(canvas, shapes.At(21, 33));
+            kept.KeepAndDraw(canvas, shapes.At(21, 33), shapes.Over());
             for (const auto& [x, y] : c.to) {
                 SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
                 ASSERT_TRUE(kept.Move(canvas, shapes.At(x, y)));
@@ -195,4 +208,80 @@ TEST(KeptPicture, AThingOfShapesIsShiftedAsDrawnOnceAndGivesTheWholeDrawing) {
             EXPECT_LE(shapes.drawn, c.mostDrawings[r]);
             EXPECT_EQ(shapes.overDrawn, 1);  // onto its layer, when kept
         }
+}
+
+namespace {
+
+// The device pixels of what is drawn on a canvas of key colour at the ratio.
+DevicePixels Alone(double ratio, const std::function<void(Canvas&)>& draw) {
+    Canvas c(240, 180);
+    c.SetPixelRatio(ratio);
+    c.Clear(0x00123412);
+    draw(c);
+    return DevicePixelsOf(c);
+}
+
+}  // namespace
+
+// A thing that covers many pixels is drawn once, whatever the ratio: where a step of a canvas pixel
+// is not a whole device pixel, its layer (the thing as drawn where it was kept) is put at the
+// nearest whole device pixel, over the ground and under what lies over it.
+TEST(KeptPicture, AThingOfMuchInkIsDrawnOnceAtEveryRatioAndPutAtTheNearestDevicePixel) {
+    const std::vector<std::pair<int, int>> to = {{30, 41}, {31, 41}, {32, 43}, {151, 97}, {3, 120}, {29, 40}};
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        SCOPED_TRACE(ratio);
+        Canvas canvas(240, 180);
+        canvas.SetPixelRatio(ratio);
+        Shapes shapes{60};
+        KeptPicture kept;
+        DrawGround(canvas);
+        const auto at = [&shapes](int x, int y) {
+            MovingThing t = shapes.At(x, y);
+            t.ink = int64_t{1} << 30;
+            return t;
+        };
+        kept.KeepAndDraw(canvas, at(21, 33), shapes.Over());
+        const DevicePixels ground = Alone(ratio, DrawGround);
+        const DevicePixels thing = Alone(ratio, [](Canvas& c) { Shapes::Draw(c, 21, 33, 60); });
+        const DevicePixels over = Alone(ratio, [](Canvas& c) { c.FillRect(100, 70, 130, 90, 0x00008000); });
+        for (const auto& [x, y] : to) {
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            ASSERT_TRUE(kept.Move(canvas, at(x, y)));
+            const int sx = static_cast<int>(std::lround((x - 21) * ratio)),
+                      sy = static_cast<int>(std::lround((y - 33) * ratio));
+            DevicePixels expected = ground;
+            for (int v = 0; v < expected.height; ++v)
+                for (int u = 0; u < expected.width; ++u) {
+                    const size_t i = static_cast<size_t>(v) * expected.width + u;
+                    const int tu = u - sx, tv = v - sy;
+                    if (over.pixels[i] != 0x123412)
+                        expected.pixels[i] = over.pixels[i];
+                    else if (tu >= 0 && tv >= 0 && tu < thing.width && tv < thing.height &&
+                             thing.pixels[static_cast<size_t>(tv) * thing.width + tu] != 0x123412)
+                        expected.pixels[i] = thing.pixels[static_cast<size_t>(tv) * thing.width + tu];
+                }
+            EXPECT_EQ(DifferingPixels(DevicePixelsOf(canvas), expected), 0);
+        }
+        EXPECT_EQ(shapes.drawn, 1);
+        EXPECT_EQ(shapes.overDrawn, 1);
+    }
+}
+
+// A canvas far larger than the part its window shows keeps a picture of that part only, and a step
+// that finds the view moved past it is refused.
+TEST(KeptPicture, OnlyThePartShownIsKept) {
+    Canvas canvas(4096, 3072);
+    canvas.SetPixelRatio(2);
+    canvas.Clear(0x00FFFFFF);
+    Shapes shapes{3000};
+    KeptPicture kept;
+    const CanvasBox view{1000, 800, 2200, 1600};
+    kept.KeepAndDraw(canvas, shapes.At(100, 100), shapes.Over(), view);
+    ASSERT_TRUE(kept.Move(canvas, shapes.At(130, 90), view));
+    // The kept part, the thing's layer over it with its margin, and the layer of what lies over it.
+    const int64_t viewBytes = int64_t{1200 * 2} * (800 * 2) * 4;
+    const int64_t layerBytes = int64_t{(1200 + 256) * 2} * ((800 + 256) * 2) * 4;
+    EXPECT_LE(kept.KeptBytes(), 2 * viewBytes + layerBytes);
+    EXPECT_EQ(shapes.drawn, 1);
+    EXPECT_FALSE(kept.Move(canvas, shapes.At(140, 90), {1000, 1800, 2200, 2600}));
 }

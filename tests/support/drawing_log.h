@@ -25,13 +25,15 @@ struct DrawingLog {
         return n;
     }
     // The whole redraws recorded: each starts from white (a clear) or from a kept background copied
-    // whole (a copy to (0, 0) that no clip comes just before).
+    // whole (a copy to (0, 0) made while no clip holds).
     int WholeRedraws() const {
         int n = 0;
-        for (size_t i = 0; i < log.size(); ++i)
-            if (log[i].rfind("Clear(", 0) == 0 ||
-                (log[i] == "CopyFrom(0,0,1)" && (i == 0 || log[i - 1].rfind("SetClip(", 0) != 0)))
-                ++n;
+        bool clipped = false;
+        for (const std::string& op : log) {
+            if (op.rfind("SetClip", 0) == 0) clipped = true;
+            if (op == "ClearClip") clipped = false;
+            if (op.rfind("Clear(", 0) == 0 || (op == "CopyFrom(0,0,1)" && !clipped)) ++n;
+        }
         return n;
     }
     // The recorded ops from `from` on that start with `prefix`.
