@@ -8,6 +8,8 @@
 #include "canvas_events_fixture.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
+#include "labedit/tool_box.h"
+#include "model/physics.h"
 #include "model/scene_text.h"
 #include "support/limit_scenes.h"
 
@@ -26,6 +28,13 @@ class UnrecordedSteps : public CanvasEventsTest {
     static void Click(Point p) {
         Press(p);
         Release(p);
+    }
+    // Pressed at `from`, moved away and back to it, released there.
+    static void AwayAndBack(Point from) {
+        Press(from);
+        Move({from.x + 10, from.y + 5});
+        Move(from);
+        Release(from);
     }
     static Component& C(int i) { return LabScene.components[i]; }
 
@@ -47,6 +56,25 @@ class UnrecordedSteps : public CanvasEventsTest {
         LabScene.wires.Append(MakeWire("多用表1∧", terminal, {}));
     }
     static Point OnUpPen() { return {C(LabMultimeter).aux1 + 40, C(LabMultimeter).aux2 - 40}; }
+    // The wire test bench at (0, 600), blocks at 100 and 187, its length and resistance as the
+    // blocks give them; a press at (110, 620) takes the first block.
+    static int WireBench() {
+        const int b = Place("电阻测试", 0, 600);
+        Component& c = C(b);
+        c.setting = 100;
+        c.direction = 187;
+        c.voltage = 1;
+        c.ratedCurrent = 0.5;
+        c.ratedVoltage = BenchWireLength(100, 187);
+        c.resistance = WireResistance(1, c.ratedVoltage, 0.5);
+        return b;
+    }
+    // A wire from the battery's "∧" (its end A, at (21, 5)) down to (322, 396), its end B `endB`;
+    // selected.
+    static void SelectedWire(const std::string& endB) {
+        LabScene.wires.Append(MakeWire("电源1∧", endB, {{21, 5}, {21, 200}, {21, 396}, {322, 396}}));
+        LabGesture.selectedWire = LabScene.wires.Count();
+    }
 };
 
 struct Row {
@@ -64,6 +92,55 @@ TEST_F(UnrecordedSteps, AChangeWithoutASnapshotIsKeptAndSurvivesARefusedStep) {
              Click(OnUpPen());
              Click(OnUpPen());
              ASSERT_EQ(LabGesture.heldProbe, 1);
+         }},
+        {"a part dragged off a probe and back",
+         [] {
+             ProbeOn("电灯1∧", {322, 396});
+         },
+         [] {
+             AwayAndBack({440, 400});
+         }},
+        {"the multimeter dragged from its probes and back",
+         [] {
+             ProbeOn("电灯1∧", {322, 396});
+         },
+         [] {
+             AwayAndBack({670, 200});
+         }},
+        {"a bench block dragged off a probe and back",
+         [] {
+             WireBench();
+             ProbeOn("电阻测试1∧", {117, 617});
+         },
+         [] {
+             AwayAndBack({110, 620});
+         }},
+        {"a bench block of a typed length dragged and back", [] { C(WireBench()).ratedVoltage = 10.5; },
+         [] {
+             AwayAndBack({110, 620});
+         }},
+        {"a click on the joined end of the selected wire", [] { SelectedWire("电灯1∧"); },
+         [] {
+             Click({24, 9});
+         }},
+        {"a click on the joined end of a half-free wire takes it away", [] { SelectedWire(""); },
+         [] {
+             Click({24, 9});
+         }},
+        {"a click on a free end clears away a short loose wire",
+         [] {
+             LabScene.wires.Append(MakeWire("", "电灯1∧", {{700, 700}, {500, 500}, {322, 396}}));
+             LabGesture.selectedWire = LabScene.wires.Count();
+             LabScene.wires.Append(MakeWire("", "", {{900, 800}, {950, 800}}));
+         },
+         [] {
+             Click({700, 700});
+         }},
+        {"a part drag abandoned for a control", [] {},
+         [] {
+             Press({440, 400});
+             Move({460, 420});
+             ResetLabMouseState();
          }},
     };
     for (const Row& row : rows) {
