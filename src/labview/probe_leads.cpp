@@ -70,6 +70,11 @@ void RelayList(const List<TestLead>& list, Follow how, int dx, int dy, int64_t& 
         if (w.endA != e.endA || w.endB != e.endB) continue;
         const int n = e.path.Count();
         if (n == 0) continue;
+        // Back where the grab began, the wire is as it was then, not smoothed anew.
+        if (dx == 0 && dy == 0) {
+            w.path = e.path;
+            continue;
+        }
         List<Point> path;
         for (int k = 1; k <= n; ++k) {
             Point p = e.path[k];

@@ -175,4 +175,59 @@ TEST_F(UnrecordedSteps, AChangeWithoutASnapshotIsKeptAndSurvivesARefusedStep) {
     }
 }
 
+// A drag that ends where it began is no step, and leaves the lab as it was: the wires it laid anew
+// at every move are laid back as they were, not smoothed afresh.
+TEST_F(UnrecordedSteps, ADragBackToWhereItBeganChangesNothing) {
+    const Row rows[] = {
+        {"a part with its wires",
+         [] {
+             LabScene.wires.Append(MakeWire("电源1∧", "电灯1∧", {{21, 5}, {21, 30}, {30, 396}, {322, 396}}));
+             LabScene.wires.Append(MakeWire("电灯1∨", "", {{428, 396}, {430, 420}, {600, 396}}));
+         },
+         [] {
+             AwayAndBack({440, 400});
+         }},
+        {"a bend of the selected wire",
+         [] {
+             LabScene.wires.Append(MakeWire("电源1∧", "电灯1∧", {{21, 5}, {21, 30}, {30, 396}, {322, 396}}));
+             LabGesture.selectedWire = 1;
+         },
+         [] {
+             AwayAndBack({30, 396});
+         }},
+        {"a free end of the selected wire",
+         [] {
+             LabScene.wires.Append(MakeWire("电灯1∨", "", {{428, 396}, {430, 420}, {700, 700}}));
+             LabGesture.selectedWire = 1;
+         },
+         [] {
+             AwayAndBack({700, 700});
+         }},
+        {"a bench block with the wire on its clip",
+         [] {
+             WireBench();
+             LabScene.wires.Append(
+                 MakeWire("电阻测试1∧", "电源1∧", {{117, 617}, {110, 500}, {21, 30}, {21, 5}}));
+         },
+         [] {
+             AwayAndBack({110, 620});
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        LabScene = Scene{};
+        LabKindSerials.Fill(0);
+        ResetLabEditorState();
+        Bench();
+        row.setUp();
+        LabEditor().RestartHistory();
+        LabEditor().MarkSceneKept();
+        const std::string kept = SerialiseExperiment(Editor::Lab);
+        row.step();
+        EXPECT_TRUE(SameText(SerialiseExperiment(Editor::Lab), kept));
+        EXPECT_EQ(LabUndoStack.Count(), 1);
+        EXPECT_FALSE(LabEditor().SceneChangedSinceKept());
+    }
+}
+
 }  // namespace
