@@ -51,14 +51,23 @@ void MoveLabComponent(EditorContext& editor, int x, int y) {
     c.y = g.dragOrigin.y + dy;
     const std::string name = c.name;
     if (name == kMultimeterName) {
+        // At the first move the probes go to their rest places under the meter, where they touch
+        // nothing; probes taken off other places stay off when the meter comes back.
+        if (g.leadsStale == 1) {
+            const Point o = g.dragOrigin;
+            const bool resting = c.aux1 == o.x + kUpProbeRest.x && c.aux2 == o.y + kUpProbeRest.y &&
+                                 c.aux3 == o.x + kDownProbeRest.x && c.aux4 == o.y + kDownProbeRest.y;
+            analyse = LetGoOfProbes(editor, true, true);
+            if (analyse || !resting) g.unrecordedChange = 1;
+        }
         c.aux1 = c.x + kUpProbeRest.x;
         c.aux2 = c.y + kUpProbeRest.y;
         c.aux3 = c.x + kDownProbeRest.x;
         c.aux4 = c.y + kDownProbeRest.y;
-        // Back in their rest places the probes touch nothing any more.
-        if (g.leadsStale == 1) analyse = LetGoOfProbes(editor, true, true);
     } else if (LabMultimeter > 0 && g.leadsStale == 1) {
         analyse = LiftProbesOff(editor, name);
+        // A probe lifted off the part stays lifted when the part comes back to where it was.
+        if (analyse) g.unrecordedChange = 1;
     }
     g.leadsStale = 0;
     RelayProbeLeads(dx, dy);

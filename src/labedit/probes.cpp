@@ -189,12 +189,15 @@ void PutDownLabProbe(EditorContext& editor, int x, int y) {
     };
 
     // Probes that touch hand the held one's wires over to the other, which stays there.
+    bool handedOver = false;
     if (tipOf(held) == tipOf(other))
         for (Wire& w : scene.wires) {
-            if (w.endA == p && w.endB != q)
-                w.endA = q;
-            else if (w.endB == p && w.endA != q)
-                w.endB = q;
+            std::string* end = w.endA == p && w.endB != q   ? &w.endA
+                               : w.endB == p && w.endA != q ? &w.endB
+                                                            : nullptr;
+            if (!end) continue;
+            *end = q;
+            handedOver = true;
         }
     const bool letGo = LetGoOfProbes(editor, held == 1, held == 2);
     editor.controls->updatePanelLocks();
@@ -209,8 +212,9 @@ void PutDownLabProbe(EditorContext& editor, int x, int y) {
     const SceneLimit limit = joins ? LimitPassedBy(scene, {.wires = 1}) : SceneLimit::None;
     if (landsOn == held || limit != SceneLimit::None) {
         // The probe stays in hand, but what it let go of is no longer connected: the readings
-        // must not go on showing it.
+        // must not go on showing it, and the lab has changed without an undo step.
         if (letGo) AnalyseCircuit();
+        if (letGo || handedOver) editor.undo->NotePresentAhead();
         if (limit != SceneLimit::None) RefuseAtLimit(editor, limit);
         return;
     }

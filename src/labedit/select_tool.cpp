@@ -18,6 +18,7 @@
 #include "model/lab_kinds.h"
 #include "model/lab_state.h"
 #include "model/scene.h"
+#include "model/undo.h"
 
 namespace {
 
@@ -92,6 +93,16 @@ void SelectLabComponent(EditorContext& editor, int index) {
     TheLabPort.showComponentProperties(editor.editor, index);
 }
 
+void EndLabDragStep(EditorContext& editor) {
+    LabGestureState& g = LabGestureOf(editor);
+    const bool unrecorded = g.unrecordedChange == 1;
+    g.unrecordedChange = 0;
+    if (g.dragChanged == 1)
+        PushSnapshotIfDragChanged(editor);
+    else if (unrecorded)
+        editor.undo->NotePresentAhead();
+}
+
 void PressSelectTool(EditorContext& editor, const CanvasEvent& e) {
     const int x = e.x, y = e.y;
     if (ShowClock == 1 && LabPowered == 1 && InLabClockCorner(x, y)) {
@@ -152,7 +163,7 @@ bool ReleaseSelectGesture(EditorContext& editor, const CanvasEvent& e) {
         g.componentDragging = 0;
         EmptyLeadLists(g);
         // The moves have analysed or redrawn already.
-        PushSnapshotIfDragChanged(editor);
+        EndLabDragStep(editor);
         return true;
     }
     if (g.wireEndDragging == 1) {
@@ -166,13 +177,13 @@ bool ReleaseSelectGesture(EditorContext& editor, const CanvasEvent& e) {
             g.wirePointMoved = 0;
             g.selectedWire = 0;
         }
-        PushSnapshotIfDragChanged(editor);
+        EndLabDragStep(editor);
         return true;
     }
     if (buttonWasDown == 1 && editor.ToolIs(ToolId::Select) && g.selectedWire == 0 && g.heldProbe == 0) {
         ForgetLabSceneBase(editor);
         EmptyLeadLists(g);
-        PushSnapshotIfDragChanged(editor);
+        EndLabDragStep(editor);
         return true;
     }
     return false;
@@ -180,6 +191,10 @@ bool ReleaseSelectGesture(EditorContext& editor, const CanvasEvent& e) {
 
 void CancelSelectGesture(EditorContext& editor) {
     LabGestureState& g = LabGestureOf(editor);
+    // An abandoned drag leaves what it moved where the last move put it, with no undo step.
+    const bool dragging = g.componentDragging == 1 || g.wireEndDragging == 1 || g.wirePointDragging > 0;
+    if (g.unrecordedChange == 1 || (dragging && g.dragChanged == 1)) editor.undo->NotePresentAhead();
+    g.unrecordedChange = 0;
     g.componentDragging = 0;
     g.wireEndDragging = 0;
     if (g.wirePointDragging > 0) {

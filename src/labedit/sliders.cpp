@@ -28,18 +28,29 @@ int BenchMaterial(double v) {
     return std::isfinite(v) && std::abs(v) < 1e6 ? static_cast<int>(v) : 0;
 }
 
+// Whether the bench's length and resistance are those its blocks' places give.
+bool MeasuredFromBlocks(const Component& bench) {
+    const double cm = BenchWireLength(bench.setting, bench.direction);
+    return bench.ratedVoltage == cm &&
+           bench.resistance == WireResistance(BenchMaterial(bench.voltage), cm, bench.ratedCurrent);
+}
+
 // Both blocks: the new offset n of the moved block (first or second), then length, resistance,
 // panel, the wires on its clip, and the analysis.
 void PlaceBenchBlock(EditorContext& editor, Component& bench, bool first, int n) {
     LabGestureState& g = LabGestureOf(editor);
     const int d = ToInt(int64_t{n} - g.sliderStartValue);
     g.dragChanged = n != g.sliderStartValue ? 1 : 0;
+    // A length typed in the parameter dialog need not be one the blocks' places give: the first
+    // move measures it anew from them, and it stays so when the block comes back.
+    if (g.leadsStale == 1 && !MeasuredFromBlocks(bench)) g.unrecordedChange = 1;
     (first ? bench.setting : bench.direction) = n;
     bench.ratedVoltage = BenchWireLength(bench.setting, bench.direction);
     bench.resistance = WireResistance(BenchMaterial(bench.voltage), bench.ratedVoltage, bench.ratedCurrent);
     const std::string clip = bench.name + (first ? "∧" : "∨");
     SelectLabComponent(editor, *editor.selectedComponent);
-    MoveProbeLeadsAtTerminal(clip, d);
+    // A probe lifted off the clip stays lifted when the block comes back to where it was.
+    if (MoveProbeLeadsAtTerminal(clip, d)) g.unrecordedChange = 1;
     AnalyseCircuit();
 }
 

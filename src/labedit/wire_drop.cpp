@@ -4,7 +4,6 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
-#include "editing/item_drag.h"
 #include "editing/scene_room.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
@@ -110,6 +109,7 @@ void DropLabWireEnd(EditorContext& editor, int x, int y) {
     g.selectedWire = 0;
     if (!scene.wires.IsValidIndex(selected) || scene.wires[selected].path.IsEmpty()) {
         g.dragWirePath.Clear();
+        EndLabDragStep(editor);
         return;
     }
     Wire& w = scene.wires[selected];
@@ -155,12 +155,16 @@ void DropLabWireEnd(EditorContext& editor, int x, int y) {
     }
 
     g.dragWirePath.Clear();
-    if (RemoveShortLooseWires(editor)) editor.controls->updatePanelLocks();
+    const bool shortRemoved = RemoveShortLooseWires(editor);
+    if (shortRemoved) editor.controls->updatePanelLocks();
     if (l.target != 0)
         AnalyseCircuit();
     else
         editor.redraw();
-    PushSnapshotIfDragChanged(editor);
+    // A drop where the grab began moved nothing, yet it may have joined the end, taken the wire
+    // or a short loose one away, or pulled the end back from a probe.
+    if (l.target != 0 || !kept || shortRemoved || probeMessage) g.unrecordedChange = 1;
+    EndLabDragStep(editor);
     if (limit != SceneLimit::None) RefuseAtLimit(editor, limit);
     if (probeMessage)
         platform::ShowMessage("提示：", kWireToProbeMessage, platform::IconNone, platform::ButtonsOk);

@@ -49,8 +49,11 @@ EndGrab GrabEnd(EditorContext& editor, int selectedWire, bool endA) {
     Wire& w = scene.wires[selectedWire];
     std::string& grabbed = endA ? w.endA : w.endB;
     const std::string& other = endA ? w.endB : w.endA;
+    // Detaching an end or taking the wire away changes the lab at the press; the release records
+    // it, as a step of the drag or, when nothing then moves, as a step without a snapshot.
     if (!grabbed.empty() && !other.empty()) {
         grabbed.clear();
+        g.unrecordedChange = 1;
         g.dragWirePath = w.path;
         editor.controls->updatePanelLocks();
         AnalyseCircuit();
@@ -63,6 +66,7 @@ EndGrab GrabEnd(EditorContext& editor, int selectedWire, bool endA) {
     if (!grabbed.empty()) {
         // Pulling a wire off the only terminal that holds it takes the wire away.
         scene.wires.RemoveAt(selectedWire);
+        g.unrecordedChange = 1;
         editor.controls->updatePanelLocks();
         editor.redraw();
         return EndGrab::Deleted;

@@ -20,6 +20,13 @@ void Reshape(EditorContext& editor, int x, int y,
     if (!scene.wires.IsValidIndex(g.selectedWire)) return;
     const double dx = x - g.arrowStart.x, dy = y - g.arrowStart.y;
     g.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
+    // Back on the press point the wire is as it was: smoothed anew, its path would change all
+    // the same, with no undo step to show for it.
+    if (g.dragChanged == 0) {
+        scene.wires[g.selectedWire].path = g.dragWirePath;
+        editor.redraw();
+        return;
+    }
     List<Point> moved;
     for (int i = 1; i <= g.dragWirePath.Count(); ++i) {
         double a = 1, b = 1;

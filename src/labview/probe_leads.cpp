@@ -70,6 +70,11 @@ void RelayList(const List<TestLead>& list, Follow how, int dx, int dy, int64_t& 
         if (w.endA != e.endA || w.endB != e.endB) continue;
         const int n = e.path.Count();
         if (n == 0) continue;
+        // Back where the grab began, the wire is as it was then, not smoothed anew.
+        if (dx == 0 && dy == 0) {
+            w.path = e.path;
+            continue;
+        }
         List<Point> path;
         for (int k = 1; k <= n; ++k) {
             Point p = e.path[k];
@@ -92,7 +97,8 @@ void RelayList(const List<TestLead>& list, Follow how, int dx, int dy, int64_t& 
 
 }  // namespace
 
-void MoveProbeLeadsAtTerminal(const std::string& terminal, int dx) {
+bool MoveProbeLeadsAtTerminal(const std::string& terminal, int dx) {
+    bool lifted = false;
     if (LabGesture.leadsStale == 1 && FirstMultimeter()) {
         int up = 0, down = 0;
         for (int i = 1; i <= LabScene.wires.Count(); ++i) {
@@ -100,10 +106,12 @@ void MoveProbeLeadsAtTerminal(const std::string& terminal, int dx) {
             if ((w.endA == terminal && IsProbeEnd(w.endB)) || (w.endB == terminal && IsProbeEnd(w.endA)))
                 MarkProbeLeadWire(i, up, down);
         }
-        if (up == 1 || down == 1) RemoveProbeLeadWires(up, down);
+        lifted = up == 1 || down == 1;
+        if (lifted) RemoveProbeLeadWires(up, down);
     }
     LabGesture.leadsStale = 0;
     RelayProbeLeads(dx, 0);
+    return lifted;
 }
 
 void MarkProbeLeadWire(int wireIndex, int& up, int& down) {

@@ -5,8 +5,8 @@
 
 // When the follow lists were just collected (LabGesture.leadsStale = 1) and the lab holds a multimeter,
 // lifts every probe resting on `terminal` and removes its joints; then relays the follow lists
-// by (dx, 0).
-void MoveProbeLeadsAtTerminal(const std::string& terminal, int dx);
+// by (dx, 0). True when a probe was lifted.
+bool MoveProbeLeadsAtTerminal(const std::string& terminal, int dx);
 
 // For a wire ending at a probe: lifts that probe's tip 20 pixels (both tips, set 20 apart, when
 // they lie on one point) and sets `up` (the "∧" probe) or `down` (the "∨" probe). A flag not

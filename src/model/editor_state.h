@@ -91,6 +91,10 @@ struct LabGestureState : GestureState {
     List<TestLead> leadWiresB;  // end A on the part: stretched, end A moving
     List<TestLead> leadWiresC;  // end B on the part: stretched, end B moving
     int heldProbe = 0;          // 0 none, 1 the "多用表1∧" probe, 2 the "多用表1∨" probe
+    // 1 once the select tool's gesture changed the lab in a way `dragChanged` does not count (a
+    // wire end pulled off its terminal or a wire taken away at the press, a probe lifted off a
+    // moved part): a gesture that ends without an undo step still leaves a changed lab.
+    int unrecordedChange = 0;
 };
 
 // The canvas tools of the three editors. Each editor's tool table has a row per tool it offers;

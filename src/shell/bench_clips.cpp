@@ -13,8 +13,8 @@
 namespace {
 
 // Moves one clip's terminal wires by dx; they are collected just before, from the wires as
-// they are after the previous clip moved.
-void MoveClipWires(const std::string& terminal, int dx) {
+// they are after the previous clip moved. True when a probe was lifted off the clip.
+bool MoveClipWires(const std::string& terminal, int dx) {
     EditorContext& editor = LabEditor();
     LabGestureState& g = LabGestureOf(editor);
     g.leadsStale = 1;
@@ -22,24 +22,27 @@ void MoveClipWires(const std::string& terminal, int dx) {
     CollectWiresAtTerminal(editor, terminal, g.leadWiresB, g.leadWiresC, g.leadWiresA);
     // Stretched, they are smoothed anew within the points the scene has room for.
     KeepPointRoom(editor);
-    MoveProbeLeadsAtTerminal(terminal, dx);
+    return MoveProbeLeadsAtTerminal(terminal, dx);
 }
 
 }  // namespace
 
-void ApplyBenchWireLength(int index, double length) {
+bool ApplyBenchWireLength(int index, double length) {
     const std::string name = LabScene.components[index].name;
     const bool someLength = length > 1e-7;
     const int whole = static_cast<int>(length);
     LabScene.components[index].ratedVoltage = someLength ? length : 0;
     int second = ClipXForWireLength(whole, LabScene.components[index].setting);
+    bool changed = false;
     if (someLength && second > BenchLastClipOffset) {
         second = BenchLastClipOffset;
         const int first = FirstClipXForWireLength(whole, BenchLastClipOffset);
-        MoveClipWires(name + "∧", first - LabScene.components[index].setting);
+        changed |= MoveClipWires(name + "∧", first - LabScene.components[index].setting);
+        changed |= first != LabScene.components[index].setting;
         LabScene.components[index].setting = first;
     }
-    MoveClipWires(name + "∨", second - LabScene.components[index].direction);
+    changed |= MoveClipWires(name + "∨", second - LabScene.components[index].direction);
+    changed |= second != LabScene.components[index].direction;
     LabScene.components[index].direction = second;
     LabGesture.leadWiresA.Clear();
     LabGesture.leadWiresB.Clear();
@@ -49,4 +52,5 @@ void ApplyBenchWireLength(int index, double length) {
     bench.resistance =
         someLength ? WireResistance(static_cast<int>(bench.voltage), bench.ratedVoltage, bench.ratedCurrent)
                    : 0;
+    return changed;
 }

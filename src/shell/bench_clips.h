@@ -7,5 +7,7 @@
 inline constexpr int BenchLastClipOffset = 525;
 
 // Gives the lab's bench at `index` the wire length `length` in cm (0 ≤ length ≤ 82.4): the
-// clips are placed for its whole centimetres, the resistance is that of the exact length.
-void ApplyBenchWireLength(int index, double length);
+// clips are placed for its whole centimetres, the resistance is that of the exact length. True
+// when a clip moved or a probe was lifted off one, which changes the lab even where the length
+// stays: clips set by a drag stand for tenths of a centimetre.
+bool ApplyBenchWireLength(int index, double length);

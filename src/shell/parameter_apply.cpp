@@ -110,8 +110,9 @@ bool ChangedSinceOpen(const std::string& request, Component& c) {
     return false;
 }
 
-void PushLabUndoIfChanged(const std::string& request, Component& c) {
-    if (ChangedSinceOpen(request, c)) LabEditor().PushUndoSnapshot();
+// `laidAnew`: the step changed the lab besides the value the request names.
+void PushLabUndoIfChanged(const std::string& request, Component& c, bool laidAnew = false) {
+    if (laidAnew || ChangedSinceOpen(request, c)) LabEditor().PushUndoSnapshot();
 }
 
 // A meter's new name: its wire ends and the dial window showing it follow before the name
@@ -353,8 +354,9 @@ void ApplyCommonValue(const std::string& request, int i, Component& c) {
     }
 }
 
-// A typed number above zero, accepted; `t` is the text as the panel shows it.
-void ApplyTypedValue(const std::string& request, const std::string& t, double v, Component& c) {
+// A typed number above zero, accepted; `t` is the text as the panel shows it. True when it
+// changed the lab besides the value the request names (a wire length lays the clips anew).
+bool ApplyTypedValue(const std::string& request, const std::string& t, double v, Component& c) {
     if (request == "修改电源电压") {
         ShowInBoxes(lab_controls::kVoltageBox, t);
         c.voltage = v;
@@ -382,11 +384,12 @@ void ApplyTypedValue(const std::string& request, const std::string& t, double v,
         MakeNonIdeal(c, v);
         ShowResistance(t, kRed);
     } else if (request == "修改金属丝长度") {
-        ApplyBenchWireLength(LabSelectedComponent, v);
+        return ApplyBenchWireLength(LabSelectedComponent, v);
     } else if (request == "修改金属丝直径") {
         c.ratedCurrent = v;
         c.resistance = WireResistance(static_cast<int>(c.voltage), c.ratedVoltage, c.ratedCurrent);
     }
+    return false;
 }
 
 void WriteLabelBoxes(Editor editor, const std::string& label) {
@@ -441,8 +444,8 @@ ParameterOutcome Refuse(const char* title, const char* message) {
     return ParameterOutcome::Refused;
 }
 
-void FollowUpLab(const std::string& request, Component& c) {
-    PushLabUndoIfChanged(request, c);
+void FollowUpLab(const std::string& request, Component& c, bool laidAnew = false) {
+    PushLabUndoIfChanged(request, c, laidAnew);
     TheLabPort.analyse();
 }
 
@@ -522,8 +525,8 @@ ParameterOutcome AcceptParameterAnswer(const ParameterAnswer& answer) {
             return ParameterOutcome::Applied;
         }
         if (request == "修改金属丝长度") {
-            ApplyBenchWireLength(LabSelectedComponent, 0);
-            PushLabUndoIfChanged(request, c);
+            const bool laidAnew = ApplyBenchWireLength(LabSelectedComponent, 0);
+            PushLabUndoIfChanged(request, c, laidAnew);
             RefreshLabPanel();
             TheLabPort.analyse();
             return ParameterOutcome::Applied;
@@ -538,9 +541,9 @@ ParameterOutcome AcceptParameterAnswer(const ParameterAnswer& answer) {
         if (request == "修改金属丝长度" && v - kMaxWireLength > 1e-7) return Refuse("提示：", kTooLong);
         if (request == "修改金属丝直径" && v - kMaxWireDiameter > 1e-7) return Refuse("提示：", kTooThick);
         // The boxes show the value applied, as the panel writes values, not the text typed.
-        ApplyTypedValue(request, text::NumberText(v), v, c);
+        const bool laidAnew = ApplyTypedValue(request, text::NumberText(v), v, c);
         if (bench) RefreshLabPanel();
-        FollowUpLab(request, c);
+        FollowUpLab(request, c, laidAnew);
         return ParameterOutcome::Applied;
     }
     if ((t == "∞" || t == "无穷大") && request == "修改电压表内阻") {

@@ -62,3 +62,37 @@ TEST_F(BenchClipsTest, WiresFollowTheMovedClips) {
     EXPECT_DOUBLE_EQ(LabScene.components[b].resistance, 0);
     EXPECT_EQ(LabUndoStack.Count(), 2);
 }
+
+// The same length given again still lays the clips anew when they stood elsewhere (a block drag
+// leaves lengths in tenths; the clips go by whole centimetres) or a probe rested on a clip, which
+// is lifted off: that is a step. Where nothing moves, nothing is recorded.
+TEST_F(BenchClipsTest, TheSameLengthIsAStepWhereItLaysTheClipsAnew) {
+    const struct {
+        const char* what;
+        int second;  // the second clip's place; the first stands at the catalogue's
+        bool probe;
+        bool step;
+    } rows[] = {
+        {"clips as the length places them", 0, false, false},
+        {"clips of a dragged length", 1, false, true},
+        {"a probe on the second clip", 0, true, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        LabScene = Scene{};
+        LabUndoStack.Clear();
+        LabMultimeter = 0;
+        const int b = Add("电阻测试");
+        ApplyBenchWireLength(b, 30);
+        LabScene.components[b].direction += r.second;
+        if (r.probe) {
+            LabMultimeter = Add("多用表");
+            AddWire("多用表1∧", LabScene.components[b].name + "∨", {});
+            LabSelectedComponent = b;
+        }
+        ParameterValue2 = 30;
+        ASSERT_EQ(Ok("修改金属丝长度", Typed("30")), ParameterOutcome::Applied);
+        EXPECT_EQ(LabUndoStack.Count(), r.step ? 1 : 0);
+        EXPECT_TRUE(LabScene.wires.IsEmpty());
+    }
+}

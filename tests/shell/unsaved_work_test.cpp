@@ -467,6 +467,17 @@ TEST_F(UnsavedWorkTest, OnlyWhatTheUserDoesChangesARunningLab) {
              ASSERT_EQ(LabScene.wires.Last().endB, "多用表1∨");
          },
          true},
+        {"a probe put down on itself",
+         [&] {
+             ChooseTool(LabEditor(), ToolId::Select);
+             const Component& m = part("多用表1");
+             const Point pen{m.aux1 + 40, m.aux2 - 40};
+             click(pen);  // picks the "∧" probe up off the flask
+             click(pen);  // and lets go of the flask, the probe still in hand
+             ASSERT_EQ(LabGesture.heldProbe, 1);
+             for (const Wire& w : LabScene.wires) ASSERT_NE(w.endA, "多用表1∧");
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
