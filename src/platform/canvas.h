@@ -33,7 +33,6 @@ enum CopyMode {
 };
 
 struct CanvasFont {
-    int angle = 0;  // tenths of a degree, counter-clockwise
     int bold = 0, italic = 0, strikeOut = 0, underline = 0;
     double size = 9;  // points
     std::string face = "宋体";
@@ -141,7 +140,7 @@ class Canvas {
     // Part of a picture: source rectangle (sx, sy, w, h) to (x, y).
     void DrawPicturePart(const Picture& pic, int x, int y, int sx, int sy, int w, int h);
     // Text with the top-left corner of its cell at (x, y), transparent background; lines broken at
-    // "\r\n", "\r" and "\n" stand one line height apart, and a font's angle turns them about (x, y).
+    // "\r\n", "\r" and "\n" stand one line height apart.
     void Text(int x, int y, const std::string& text);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
