@@ -118,10 +118,6 @@ GridGeometry BoardGridNow() {
     return BoardGridFor(canvas.Width(), canvas.Height());
 }
 
-void DrawBoardWireSegment(platform::Canvas& canvas, const Point& a, const Point& b) {
-    DrawBoardWireSegmentOn(canvas, BoardGridNow(), a, b);
-}
-
 void DrawBoardWireSegmentOn(platform::Canvas& canvas, const GridGeometry& g, const Point& a, const Point& b) {
     WidePoint from = NodePixel(g, a), to = NodePixel(g, b);
     // The pixel rules of the board's wires: a vertical piece reaches one pixel above its upper

@@ -59,8 +59,7 @@ GridGeometry BoardGridFor(int width, int height);
 // canvas pixels through it.
 GridGeometry BoardGridNow();
 
-// One straight piece of a wire from grid node a to the next node b, in the canvas's current pen.
-void DrawBoardWireSegment(platform::Canvas& canvas, const Point& a, const Point& b);
-// The same on a given grid.
+// One straight piece of a wire from grid node a to the next node b on the grid, in the canvas's
+// current pen.
 void DrawBoardWireSegmentOn(platform::Canvas& canvas, const GridGeometry& grid, const Point& a,
                             const Point& b);

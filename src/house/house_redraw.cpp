@@ -116,10 +116,6 @@ void ShowHouse(platform::Canvas& canvas, const HouseViewRecord& view) {
 
 }  // namespace
 
-void DrawHouseGridLine(platform::Canvas& canvas, const Point& from, const Point& to) {
-    DrawGridLine(canvas, HouseGrid(), from, to);
-}
-
 void DrawHouseAnnotation(platform::Canvas& canvas, const Annotation& annotation, int at, int x, int y) {
     DrawAnnotationOn(canvas, HouseGrid(), annotation, at, x, y);
 }

@@ -59,9 +59,6 @@ void ReleaseHousePictures();
 // analysis ends with it.
 void ConnectHouseRedraw();
 
-// One straight piece of a wire from grid node `from` to the next node `to`, in the canvas's
-// current pen, the scene drag shift included.
-void DrawHouseGridLine(platform::Canvas& canvas, const Point& from, const Point& to);
 // One annotation's lines in its own font and colour: at its stored place (pixels from the grid
 // origin, plus the scene drag shift) when `at` is 0, else with its first line at (x, y).
 void DrawHouseAnnotation(platform::Canvas& canvas, const Annotation& annotation, int at = 0, int x = 0,

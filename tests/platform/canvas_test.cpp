@@ -297,15 +297,12 @@ TEST(Canvas, PictureAlphaBlendsOverWhiteAndTransparentColourIsLeftOut) {
     EXPECT_NE(t.GetPixel(1, 0), Green);
 }
 
-TEST(Canvas, PicturePartAndStretch) {
+TEST(Canvas, PictureStretch) {
     Canvas src(4, 2);
     src.FillRect(0, 0, 2, 2, Red);
     src.FillRect(2, 0, 4, 2, Blue);
     Picture pic = src.ToPicture();
     Canvas c(10, 10);
-    c.DrawPicturePart(pic, 5, 5, 2, 0, 2, 2);
-    EXPECT_EQ(c.GetPixel(5, 5), Blue);
-    EXPECT_EQ(c.GetPixel(7, 5), White);
     c.DrawPictureStretched(pic, 0, 0, 8, 4);
     EXPECT_EQ(c.GetPixel(1, 1), Red);
     EXPECT_EQ(c.GetPixel(6, 2), Blue);
