@@ -54,7 +54,7 @@ enum class LargestItems {
     Underlined,
     StruckOut,
     AllStyles,  // bold, italic, underlined and struck out
-    Turned,     // 45 degrees
+    Turned,     // a file's angle of 45 degrees, drawn level as every annotation is
     Lines,
     Size12,
     Size16,  // past the plain size, where characters count by their area

@@ -57,10 +57,6 @@ void ApplyAnnotationFontFace(platform::Control& list) {
     SetAnnotationFontFace(LabEditor(), face);
 }
 
-void FitLabAnnotationBox() {
-    FitAnnotationBox(LabEditor());
-}
-
 void OnLabAnnotationTextChanged() {
     OnAnnotationTextChanged(LabEditor());
 }

@@ -17,6 +17,5 @@ void ToggleAnnotationUnderline(const std::string& caption);
 void ApplyAnnotationFontSize(platform::Control& list);
 void ApplyAnnotationFontFace(platform::Control& list);
 
-// The lab's box after a change of its font, and after a change of its text.
-void FitLabAnnotationBox();
+// The lab's box after a change of its text.
 void OnLabAnnotationTextChanged();

@@ -192,10 +192,6 @@ int LampPictureEntry(const Component& c) {
     return LampEntryOfKind(c, LabKindOf(c));
 }
 
-int ComponentPictureEntry(const Component& c) {
-    return PictureEntryOfKind(c, LabKindOf(c));
-}
-
 List<Point> SourceTerminalOffsets(const Component& c) {
     const int s = c.setting, d = c.direction;
     if (s == kSupplyHighEnergy) return d == 0 ? List<Point>{{21, 5}, {54, 5}} : List<Point>{{54, 5}, {21, 5}};
@@ -258,15 +254,6 @@ int MayShowWithEntry(const Component& c, LabKind kind, int entry, const platform
 }
 
 }  // namespace
-
-int LabelAnchor(const Component& c, int& cx, int& ty) {
-    return LabelAnchorOfKind(c, LabKindOf(c), cx, ty);
-}
-
-int LabComponentMayShow(const Component& c, const platform::Canvas& canvas) {
-    const LabKind kind = LabKindOf(c);
-    return MayShowWithEntry(c, kind, PictureEntryOfKind(c, kind), canvas);
-}
 
 ComponentLook LookOf(const Component& c) {
     ComponentLook look;

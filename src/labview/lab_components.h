@@ -19,21 +19,9 @@ int LabNeedleLength(LabKind kind);
 // The ComponentPictures entry of a lamp ("电灯" 5..12, "温变电灯" 59..66) by its state and look.
 int LampPictureEntry(const Component& c);
 
-// The ComponentPictures entry of the component's main picture, 0 when it has none (a kind
-// outside the lab, a power supply of an unknown type).
-int ComponentPictureEntry(const Component& c);
-
 // The terminal points of a power supply relative to its position (none for an unknown type, or
 // for an accumulator whose direction is neither 0 nor 1).
 List<Point> SourceTerminalOffsets(const Component& c);
-
-// The label anchor of a kind: the label is centred on x + cx with its top at y + ty. 0 for a
-// kind without one (the multimeter's label sits above it and is placed by its own rule).
-int LabelAnchor(const Component& c, int& cx, int& ty);
-
-// 0 when nothing DrawLabComponent draws for the component can fall on the canvas: the redraw then
-// skips it, so that its cost follows what is visible.
-int LabComponentMayShow(const Component& c, const platform::Canvas& canvas);
 
 // A box of canvas pixels in 64 bits: left and top included, right and bottom left out.
 struct LabBox {

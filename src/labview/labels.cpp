@@ -65,7 +65,6 @@ bool ChooseLabelRule(platform::Canvas& canvas, int canvasNumber, const std::stri
     platform::CanvasFont font = canvas.Font();
     if (canvasNumber == 1) font.face = LabelFont.face;
     if (canvasNumber == 2 || canvasNumber == 3) font.face = "宋体";
-    font.angle = 0;
     font.size = rule.mainSize;
     font.bold = rule.bold ? 1 : 0;
     tilt = rule.tiltR && ItalicLetterR == 1 && main == "R";

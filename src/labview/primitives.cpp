@@ -240,11 +240,6 @@ void DrawArrow(platform::Canvas& canvas, int kind, int32_t colour, int headLengt
     WidePolygon(canvas, {t, c1, c2});
 }
 
-double PointDistance(const Point& a, const Point& b) {
-    double dx = static_cast<double>(a.x) - b.x, dy = static_cast<double>(a.y) - b.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 int64_t ThinPointListWithin(const List<Point>& points, int64_t room, List<Point>& out) {
     ThinPointList(points, out);
     const int64_t added = int64_t{out.Count()} - points.Count();

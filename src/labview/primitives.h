@@ -51,8 +51,6 @@ void DrawStoredArrow(platform::Canvas& canvas, const Arrow& a, int64_t x, int64_
 // to - from, held within the 32-bit range: the extent of an arrow being drawn between two points.
 int ClampedDifference(int32_t to, int32_t from);
 
-double PointDistance(const Point& a, const Point& b);
-
 // Smooths a hand-made path: keeps its first and last point and every point more than 40 pixels
 // from the last one kept, then lays a Catmull-Rom curve through the kept points sampled about
 // every 5 pixels. The output starts and ends exactly on the input's end points.

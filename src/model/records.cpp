@@ -13,7 +13,6 @@ platform::CanvasFont CanvasFontOf(const FontRecord& f) {
 
 FontRecord FontRecordOf(const platform::CanvasFont& c) {
     FontRecord f;
-    f.angle = c.angle;
     f.bold = c.bold;
     f.italic = c.italic;
     f.strikeOut = c.strikeOut;

@@ -105,6 +105,7 @@ struct Scene {
     bool operator==(const Scene&) const = default;
 };
 
-// A font record as a canvas font and back. The angle stays 0 on the canvas: no drawing turns text.
+// A font record as a canvas font and back. A canvas font has no angle (no drawing turns text): a
+// record's angle is left out, and one made from a canvas font has none.
 platform::CanvasFont CanvasFontOf(const FontRecord& f);
 FontRecord FontRecordOf(const platform::CanvasFont& f);

@@ -30,10 +30,14 @@ LimitWords WordsOf(SceneLimit limit) {
     auto count = [](const std::string& what, const std::string& most) -> LimitWords {
         return {what + "超过 " + most, "场景中" + what + "最多 " + most + "，不能再增加。"};
     };
+    // A measure a pupil does not count by hand (weighted characters, points, bytes): said in
+    // plain words, with what makes it grow; the exact rules stand in scene_limits.h.
+    auto tooMuch = [](const std::string& what, const std::string& more) -> LimitWords {
+        return {what + "太多" + more, "场景中" + what + "已经太多" + more + "，不能再增加。"};
+    };
     const std::string font = std::to_string(static_cast<int>(kMostFontSize));
     const std::string arrow = std::to_string(kMostArrowSize);
     const std::string reach = std::to_string(kCanvasReach);
-    const std::string plainSize = std::to_string(static_cast<int>(kPlainCharacterSize));
     switch (limit) {
         case SceneLimit::None:
             return {};
@@ -44,11 +48,12 @@ LimitWords WordsOf(SceneLimit limit) {
         case SceneLimit::Junctions:
             return count("的连接点", std::to_string(kMostJunctions) + " 个");
         case SceneLimit::Points:
-            return count("导线和画笔图形的点合计", std::to_string(kMostPoints) + " 个");
+            return tooMuch("的导线和画笔图形", "、太长");
         case SceneLimit::DrawnItems:
             return count("的注释、箭头和画笔图形合计", std::to_string(kMostDrawnItems) + " 个");
         case SceneLimit::TextBytes:
-            return count("的标签、字体名和注释文字合计", std::to_string(kMostTextBytes >> 20) + " MB");
+            return tooMuch("的标签和注释文字",
+                           "（合计最多 " + std::to_string(kMostTextBytes >> 20) + " MB）");
         case SceneLimit::Sizes:
             return {"有注释的字号大于 " + font + "，或有箭头的尺寸大于 " + arrow + " 像素",
                     "注释的字号最大为 " + font + "，箭头的尺寸最大为 " + arrow + " 像素。"};
@@ -56,13 +61,9 @@ LimitWords WordsOf(SceneLimit limit) {
             return {"有内容的位置或大小超出了画布能容纳的范围（距原点 " + reach + " 像素）",
                     "内容的位置不能超出画布能容纳的范围（距原点 " + reach + " 像素）。"};
         case SceneLimit::Characters:
-            return count("的注释文字合计", std::to_string(kMostCharacters) +
-                                               " 个字（换行算一个字；字号大于 " + plainSize +
-                                               " 的每字按（字号÷" + plainSize +
-                                               "）² 个字计，向上取整；转了角度的注释每字至少按 " +
-                                               std::to_string(kTurnedCharacterWeight) + " 个字计）");
+            return tooMuch("的注释文字", "（字号越大，一个字算得越多）");
         case SceneLimit::StrokeInk:
-            return count("画笔图形的点数乘以线宽合计", std::to_string(kMostStrokeInk));
+            return tooMuch("的画笔图形", "（线越粗，算得越多）");
     }
     return {};
 }
@@ -185,10 +186,9 @@ std::string SceneLimitReason(SceneLimit limit) {
                    std::to_string(kGridReach) + " grid cells) from the origin";
         case SceneLimit::Characters:
             return "more than " + std::to_string(kMostCharacters) +
-                   " characters of annotations (one larger than " +
+                   " characters of annotations (a line break counting one, and one larger than " +
                    std::to_string(static_cast<int>(kPlainCharacterSize)) +
-                   " points counting the square of its size's share of that, a turned one at least " +
-                   std::to_string(kTurnedCharacterWeight) + ")";
+                   " points the square of its size's share of that, rounded up)";
         case SceneLimit::StrokeInk:
             return "more than " + std::to_string(kMostStrokeInk) + " pen stroke points times their widths";
     }
@@ -376,8 +376,8 @@ int64_t CharacterWeight(const FontRecord& font) {
     // the weight stays a small whole number whatever a file holds.
     const double size = std::isfinite(font.size) ? std::clamp(font.size, 0.0, kMostFontSize) : kMostFontSize;
     const double share = size / kPlainCharacterSize;
-    const int64_t bySize = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(share * share)));
-    return font.angle != 0 ? std::max(bySize, kTurnedCharacterWeight) : bySize;
+    // The angle plays no part: annotations are drawn level whatever angle a file gives them.
+    return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(share * share)));
 }
 
 int64_t CharactersOf(const std::string& text) {

@@ -54,12 +54,11 @@ inline constexpr size_t kMostTypedTextBytes = size_t{64} << 10;
 // area in device pixels, so one larger than kPlainCharacterSize points counts the square of its
 // size's share of that, rounded up: what the limit lets through covers about the same area at
 // every size, and is drawn in well under a second, the first drawing included, in every style at
-// pixel ratios 1, 1.5 and 2 (bench_redraw_board, LargestItems). A turned one (a file's angle; the
-// editors write none) the painter fills from its outline, at up to twenty times the cost: it counts
-// at least kTurnedCharacterWeight. A class's notes of 200 annotations of 100 characters at the
-// editors' usual sizes hold 20,000; a title of 100 characters at 48 points, 1,600.
+// pixel ratios 1, 1.5 and 2 (bench_redraw_board, LargestItems). An annotation is drawn level
+// whatever angle a file gives it (the angle is kept, never drawn), so a turned one counts as a
+// level one. A class's notes of 200 annotations of 100 characters at the editors' usual sizes hold
+// 20,000; a title of 100 characters at 48 points, 1,600.
 inline constexpr int64_t kMostCharacters = 50000;
-inline constexpr int64_t kTurnedCharacterWeight = 25;
 inline constexpr double kPlainCharacterSize = 12;
 // The points of the pen strokes, each times its stroke's width, together: a wide stroke costs the
 // painter in proportion to its width. The editors draw at widths of 1 to 10, so what they make

@@ -228,10 +228,6 @@ void ProcessEvents() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
-bool ApplicationExists() {
-    return QCoreApplication::instance() != nullptr;
-}
-
 void ShutdownApplication() {
     // Windows go before the application object that owns their resources.
     DestroyAllWindows();

@@ -11,7 +11,6 @@ int RunEventLoop();
 void QuitApplication(int code = 0);
 // Delivers pending events (tests drive timers and paints this way).
 void ProcessEvents();
-bool ApplicationExists();
 // Destroys the application object (before static destruction begins).
 void ShutdownApplication();
 

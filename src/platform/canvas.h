@@ -7,7 +7,7 @@
 //
 // Pixel rules the drawings rely on: shapes are drawn without antialiasing unless
 // SetAntialias(true); a line covers both of its end points; the boxes of Rectangle,
-// FillRect, Ellipse, Arc and RoundRect include their left and top edges and leave the right
+// FillRect, Ellipse and Arc include their left and top edges and leave the right
 // and bottom ones out (a box 10,10,20,15 covers x 10..19, y 10..14). Font sizes are points at
 // 96 dpi (9 points are 12 pixels); "宋体" and other Chinese faces map to the installed serif
 // CJK face, "黑体" to the sans CJK face, "Arial" to a sans face.
@@ -33,7 +33,6 @@ enum CopyMode {
 };
 
 struct CanvasFont {
-    int angle = 0;  // tenths of a degree, counter-clockwise
     int bold = 0, italic = 0, strikeOut = 0, underline = 0;
     double size = 9;  // points
     std::string face = "宋体";
@@ -132,16 +131,13 @@ class Canvas {
     void Arc(int x1, int y1, int x2, int y2, double startDeg, double sweepDeg);
     void Rectangle(int x1, int y1, int x2, int y2);
     void FillRect(int x1, int y1, int x2, int y2, int32_t colour);
-    void RoundRect(int x1, int y1, int x2, int y2, int rx, int ry);
     void Polygon(const std::vector<CanvasPoint>& points);
     void DrawPicture(const Picture& pic, int x, int y, int mode = CopySource);
     void DrawPictureStretched(const Picture& pic, int x, int y, int w, int h);
     // Draws the picture leaving out every pixel of the given colour.
     void DrawPictureTransparent(const Picture& pic, int x, int y, int32_t transparentColour);
-    // Part of a picture: source rectangle (sx, sy, w, h) to (x, y).
-    void DrawPicturePart(const Picture& pic, int x, int y, int sx, int sy, int w, int h);
     // Text with the top-left corner of its cell at (x, y), transparent background; lines broken at
-    // "\r\n", "\r" and "\n" stand one line height apart, and a font's angle turns them about (x, y).
+    // "\r\n", "\r" and "\n" stand one line height apart.
     void Text(int x, int y, const std::string& text);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;

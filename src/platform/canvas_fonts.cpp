@@ -59,9 +59,8 @@ uint64_t FontHash(const CanvasFont& f) {
     uint64_t size;
     std::memcpy(&size, &f.size, sizeof size);
     uint64_t h = Mix(std::hash<std::string_view>{}(f.face), size);
-    const uint64_t flags = (f.bold != 0) | (f.italic != 0) << 1 | (f.strikeOut != 0) << 2 |
-                           (f.underline != 0) << 3 |
-                           static_cast<uint64_t>(static_cast<uint32_t>(f.angle)) << 4;
+    const uint64_t flags =
+        (f.bold != 0) | (f.italic != 0) << 1 | (f.strikeOut != 0) << 2 | (f.underline != 0) << 3;
     return Mix(h, flags);
 }
 

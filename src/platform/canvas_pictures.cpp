@@ -274,19 +274,4 @@ void Canvas::DrawPictureTransparent(const Picture& pic, int x, int y, int32_t tr
     d_->Changed();
 }
 
-void Canvas::DrawPicturePart(const Picture& pic, int x, int y, int sx, int sy, int w, int h) {
-    if (d_->recorder) Record("DrawPicturePart(" + Join({x, y, sx, sy, w, h}) + ")");
-    if (pic.IsEmpty() || w <= 0 || h <= 0) return;
-    QPainter& p = d_->Painter();
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (d_->ratio != 1) {
-        const QImage& image = pic.data_->ImageAt(d_->ratio);
-        const double r = static_cast<double>(image.width()) / pic.Width();
-        p.drawImage(QRectF(x, y, w, h), image, QRectF(sx * r, sy * r, w * r, h * r));
-    } else {
-        p.drawImage(QPoint(x, y), pic.data_->Image(), QRect(sx, sy, w, h));
-    }
-    d_->Changed();
-}
-
 }  // namespace platform

@@ -221,16 +221,6 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2, int32_t colour) {
     d_->Changed();
 }
 
-void Canvas::RoundRect(int x1, int y1, int x2, int y2, int rx, int ry) {
-    if (d_->recorder) Record("RoundRect(" + Join({x1, y1, x2, y2, rx, ry}) + ")");
-    QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
-    r.adjust(0, 0, -1, -1);
-    if (r.width() < 1 || r.height() < 1) return;
-    // rx and ry are the corner ellipse's width and height.
-    ShapePainter(*d_, true).drawRoundedRect(r, rx / 2.0, ry / 2.0);
-    d_->Changed();
-}
-
 void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
     if (d_->recorder) Record("Polygon(" + PointsText(points) + ")");
     if (points.size() < 2) return;

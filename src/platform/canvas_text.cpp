@@ -2,14 +2,13 @@
 // glyph runs, in every style and at every pixel ratio. A redraw writes the same texts in the same
 // fonts every time; laying the text out was most of its cost. The glyphs the painter keeps
 // ready-made it draws itself; larger ones, which it fills from their outlines every time, are
-// blended from masks (canvas_glyphs.cpp); a turned line is the painter's alone. Underlines and
+// blended from masks (canvas_glyphs.cpp). Underlines and
 // strike-outs are the painter's lines where a text layout draws them: below the baseline by the
 // font's underline position rounded up and half a pixel (within the descent), above it by a third of
 // the ascent, one line width wide, from the whole pixel the line starts at to the one its advance ends at.
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QTextLayout>
-#include <climits>
 #include <cmath>
 
 #include "platform/canvas_parts.h"
@@ -185,7 +184,7 @@ void Decorate(QPainter& p, const ShapedLine& line, QPointF origin, qreal advance
 }
 
 // Draws runs with the baseline's start at `origin`: the glyphs the painter fills from outlines
-// from masks (unrotated, unless the canvas must draw with the painter), the others by the painter.
+// from masks (unless the canvas must draw with the painter), the others by the painter.
 void DrawRuns(CanvasData& d, const QList<QGlyphRun>& runs, QPointF origin, bool masks) {
     QPainter* painter = nullptr;
     for (const QGlyphRun& run : runs) {
@@ -203,7 +202,7 @@ void DrawRuns(CanvasData& d, const QList<QGlyphRun>& runs, QPointF origin, bool 
 }
 
 // Draws a long line's pieces that can fall on the drawable box (canvas pixels), each shaped on its
-// own, with the line's top left at (x, y) (in the painter's coordinates when `masks` is off).
+// own, with the line's top left at (x, y).
 void DrawPieces(CanvasData& d, const ShapedLine& line, int x, int y, const QRect& drawable, bool masks) {
     const int reach = line.ascent * 2 + 16;  // a glyph's overhang past its advance, at most
     int64_t left = x;
@@ -227,7 +226,7 @@ void DrawPieces(CanvasData& d, const ShapedLine& line, int x, int y, const QRect
     }
 }
 
-// Writes a line unrotated with its top left at (x, y).
+// Writes a line with its top left at (x, y).
 void WriteLine(CanvasData& d, int x, int y, const ShapedLine& line) {
     const QRect drawable = DrawableBox(d);
     if (!DeviceBox(line.reach.translated(x, y), d.ratio).intersects(drawable)) return;
@@ -244,39 +243,11 @@ void WriteLine(CanvasData& d, int x, int y, const ShapedLine& line) {
         Decorate(d.Painter(), line, origin, line.advance, ToQColor(d.textColour));
 }
 
-// Writes the lines of a turned text with the painter, turned about the top left (x, y) of the
-// first line's cell.
-void WriteTurned(CanvasData& d, int x, int y, const std::vector<std::string>& lines, int lineHeight) {
-    QPainter& p = d.Painter();
-    p.save();
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.translate(x, y);
-    p.rotate(-d.font.angle / 10.0);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        const ShapedLine& line = LineOf(d, lines[i], true);
-        const int top = static_cast<int>(i) * lineHeight;
-        p.setPen(ToQColor(d.textColour));
-        if (!line.pieceEnds.empty()) {
-            DrawPieces(d, line, 0, top, QRect(QPoint(INT_MIN / 2, 0), QPoint(INT_MAX / 2, 0)), false);
-            continue;
-        }
-        const QPointF origin(0, top + line.ascent);
-        for (const QGlyphRun& run : line.runs) p.drawGlyphRun(origin, run);
-        Decorate(p, line, origin, line.advance, ToQColor(d.textColour));
-    }
-    p.restore();
-}
-
 }  // namespace
 
 void WriteText(CanvasData& d, int x, int y, const std::string& text) {
     const std::vector<std::string> lines = LinesOf(text);
     const int lineHeight = lines.size() > 1 ? QFontMetrics(d.Font()).height() : 0;
-    if (d.font.angle != 0) {
-        WriteTurned(d, x, y, lines, lineHeight);
-        return;
-    }
     for (size_t i = 0; i < lines.size(); ++i)
         if (!lines[i].empty())
             WriteLine(d, x, y + static_cast<int>(i) * lineHeight, LineOf(d, lines[i], true));

@@ -10,8 +10,6 @@ int64_t UptimeMs();
 // Replaces the source of UptimeMs (a test steps its own time, so a run replays exactly); nullptr
 // restores the steady clock.
 void SetUptimeSource(std::function<int64_t()> source);
-// Wall-clock milliseconds since 1970-01-01 UTC.
-int64_t NowMs();
 // Uniform in [0, 1).
 double RandomUnit();
 // Replaces the source of RandomUnit (tests make it fixed); nullptr restores the default.

@@ -652,7 +652,6 @@ void BuildWidget(ControlImpl* c, QWidget* parent) {
     if (LabelOf(w) ? c->labelShowsPicture : !c->picture.IsEmpty()) ApplyPicture(c);
     if (c->backColour >= 0) ApplyBackColour(c);
     if (c->foreColourSet) ApplyForeColour(c);
-    if (!c->tip.empty()) w->setToolTip(Q(c->tip));
     if (c->cursor >= 0 || !c->cursorPicture.IsEmpty()) ApplyCursor(c);
     if (c->decimal)
         if (auto* e = qobject_cast<QLineEdit*>(w)) ApplyDecimalInput(e, true);
@@ -1367,11 +1366,6 @@ void ApplyCursor(ControlImpl* c) {
 }
 
 }  // namespace
-
-void Control::SetTip(const std::string& tip) {
-    if (!d_->built) d_->tip = tip;
-    if (d_->widget) d_->widget->setToolTip(Q(tip));
-}
 
 void Control::SetFocus() {
     QWidget* w = d_->Widget();

@@ -146,7 +146,6 @@ class Control {
     int32_t ForeColour() const;  // the colour of the control's text
     void SetCursor(int standard);
     void SetCursorPicture(const Picture& pic, int hotX, int hotY);
-    void SetTip(const std::string& tip);
     void SetFocus();
 
     // Whether a label's or a button's text shows whole in the control's box, measured in its

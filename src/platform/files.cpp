@@ -345,16 +345,4 @@ std::string Md5Hex(const std::string& bytes) {
     return digest.toHex().toStdString();
 }
 
-std::string FolderOfPath(const std::string& path) {
-    const std::string p = S(QDir::fromNativeSeparators(Q(path)));
-    const size_t slash = p.rfind('/');
-    return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
-}
-
-std::string FileNameOfPath(const std::string& path) {
-    const std::string p = S(QDir::fromNativeSeparators(Q(path)));
-    const size_t slash = p.rfind('/');
-    return slash == std::string::npos ? p : p.substr(slash + 1);
-}
-
 }  // namespace platform

@@ -69,10 +69,6 @@ bool IsOnRemovableDrive(const std::string& path);
 // 32 lowercase hexadecimal digits.
 std::string Md5Hex(const std::string& bytes);
 
-// "dir/name.ext" -> "dir/" and "name.ext"; a path without a folder gives "" and itself.
-std::string FolderOfPath(const std::string& path);
-std::string FileNameOfPath(const std::string& path);
-
 namespace detail {
 // Whether the block device `deviceName` (such as "sdb1" or "sdb") is removable, judged from
 // the kernel's block-device folder `sysClassBlock` (normally "/sys/class/block"). A

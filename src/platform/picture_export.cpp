@@ -120,12 +120,10 @@ bool Quantise(const QImage& img, std::vector<GifColorType>& palette, std::vector
                              b.data(), indices.data(), palette.data()) == GIF_OK;
 }
 
-// A GIF's sides are 16-bit numbers: a wider picture (a long diagram) would be written with its
-// sides cut short, a picture no viewer reads back, so it is refused as a failed save.
-constexpr int kLargestGifSide = 65535;
-
 QByteArray GifBytes(const QImage& img) {
-    if (img.width() > kLargestGifSide || img.height() > kLargestGifSide) return {};
+    // A wider picture (a long diagram) would be written with its sides cut short, a picture no
+    // viewer reads back.
+    if (!PictureFormatHolds(PictureFormat::Gif, img.width(), img.height())) return {};
     std::vector<GifColorType> palette;
     std::vector<GifByteType> indices;
     if (!Quantise(img, palette, indices)) return {};
@@ -144,9 +142,27 @@ QByteArray GifBytes(const QImage& img) {
     return ok ? out : QByteArray();
 }
 
+// The bytes a 24-bit BMP of width x height takes: its rows padded to four bytes, and the header.
+int64_t BmpBytes(int64_t width, int64_t height) {
+    return 54 + ((width * 3 + 3) & ~int64_t{3}) * height;
+}
+
 }  // namespace
 
+bool PictureFormatHolds(PictureFormat format, int64_t width, int64_t height) {
+    switch (format) {
+        case PictureFormat::Jpeg:
+            return width <= kLargestJpegSide && height <= kLargestJpegSide;
+        case PictureFormat::Gif:
+            return width <= kLargestGifSide && height <= kLargestGifSide;
+        case PictureFormat::Bmp:
+            return width <= INT32_MAX && height <= INT32_MAX && BmpBytes(width, height) <= kLargestBmpBytes;
+    }
+    return false;
+}
+
 int SaveCanvasAsJpeg(const Canvas& c, const std::string& path, int quality) {
+    if (!PictureFormatHolds(PictureFormat::Jpeg, c.Width(), c.Height())) return 0;
     QByteArray bytes;
     QBuffer buf(&bytes);
     buf.open(QIODevice::WriteOnly);
@@ -167,6 +183,7 @@ int SaveCanvasAsPng(const Canvas& c, const std::string& path) {
 }
 
 int SaveCanvasAsBmp(const Canvas& c, const std::string& path) {
+    if (!PictureFormatHolds(PictureFormat::Bmp, c.Width(), c.Height())) return 0;
     return WriteBytes(path, Bmp24(CanvasImage(c)));
 }
 

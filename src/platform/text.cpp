@@ -27,7 +27,9 @@ size_t CharLenAt(std::string_view s, size_t i) {
     return i + n > s.size() ? s.size() - i : n;
 }
 
-int CharWidthAt(std::string_view s, size_t i) { return static_cast<unsigned char>(s[i]) < 0x80 ? 1 : 2; }
+int CharWidthAt(std::string_view s, size_t i) {
+    return static_cast<unsigned char>(s[i]) < 0x80 ? 1 : 2;
+}
 
 // Byte offset where GBK column `col` (0-based) falls; a column inside a wide character
 // maps to that character's start.
@@ -199,16 +201,21 @@ std::string LastChar(std::string_view s) {
     return std::string(s.substr(i));
 }
 
-std::string DropLastChar(std::string_view s) { return std::string(s.substr(0, s.size() - LastChar(s).size())); }
+std::string DropLastChar(std::string_view s) {
+    return std::string(s.substr(0, s.size() - LastChar(s).size()));
+}
 
-std::string FirstChar(std::string_view s) { return s.empty() ? std::string() : std::string(s.substr(0, CharLenAt(s, 0))); }
+std::string FirstChar(std::string_view s) {
+    return s.empty() ? std::string() : std::string(s.substr(0, CharLenAt(s, 0)));
+}
 
 int Find(std::string_view hay, std::string_view needle, int start) {
     if (start < 1) start = 1;
     size_t from = ByteOfColumn(hay, start - 1);
     if (from > hay.size()) return -1;
     // A match must begin on a character boundary.
-    for (size_t pos = hay.find(needle, from); pos != std::string_view::npos; pos = hay.find(needle, pos + 1)) {
+    for (size_t pos = hay.find(needle, from); pos != std::string_view::npos;
+         pos = hay.find(needle, pos + 1)) {
         if (pos < hay.size() && (static_cast<unsigned char>(hay[pos]) & 0xC0) == 0x80) continue;
         return ColumnOfByte(hay, pos) + 1;
     }
@@ -249,11 +256,15 @@ std::string Right(std::string_view s, int width) {
     return std::string(s.substr(i));
 }
 
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool StartsWith(std::string_view s, std::string_view p) {
+    return s.substr(0, p.size()) == p;
+}
 bool EndsWith(std::string_view s, std::string_view p) {
     return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
 }
-bool Contains(std::string_view s, std::string_view p) { return s.find(p) != std::string_view::npos; }
+bool Contains(std::string_view s, std::string_view p) {
+    return s.find(p) != std::string_view::npos;
+}
 
 TextList Split(std::string_view s, std::string_view sep) {
     TextList out;
@@ -314,7 +325,9 @@ std::string TrimRight(std::string_view s, bool fullWidth) {
     }
 }
 
-std::string Trim(std::string_view s, bool fullWidth) { return TrimRight(TrimLeft(s, fullWidth), fullWidth); }
+std::string Trim(std::string_view s, bool fullWidth) {
+    return TrimRight(TrimLeft(s, fullWidth), fullWidth);
+}
 
 std::string ToUpper(std::string_view s) {
     std::string t(s);
@@ -328,20 +341,6 @@ std::string ToLower(std::string_view s) {
     for (char& c : t)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return t;
-}
-
-std::string ToFullWidth(std::string_view s) {
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        size_t n;
-        uint32_t cp = DecodeAt(s, i, n);
-        if (cp == 0x20) cp = 0x3000;
-        else if (cp >= 0x21 && cp <= 0x7E) cp += 0xFEE0;
-        if (n == 1 && cp >= 0x80 && cp < 0x100) out += s[i];  // stray byte kept as is
-        else EncodeCp(cp, out);
-        i += n;
-    }
-    return out;
 }
 
 std::string ToHalfWidth(std::string_view s) {
@@ -367,12 +366,8 @@ std::string NumberText(double v) {
     return buf;
 }
 
-std::string IntText(int64_t v) { return std::to_string(v); }
-
-std::string ExactNumberText(double v) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+std::string IntText(int64_t v) {
+    return std::to_string(v);
 }
 
 std::string JsonText(std::string_view s) {
@@ -449,16 +444,9 @@ int ParseInt(std::string_view s, int32_t& out) {
     return r.ec == std::errc() && r.ptr == e ? 1 : 0;
 }
 
-int ParseDouble(std::string_view s, double& out) {
-    if (s.empty()) return 0;
-    const char* b = s.data();
-    const char* e = s.data() + s.size();
-    if (*b == '+') ++b;
-    auto r = std::from_chars(b, e, out);
-    return r.ec == std::errc() && r.ptr == e ? 1 : 0;
+void AppendUtf8(std::string& out, uint32_t cp) {
+    EncodeCp(cp, out);
 }
-
-void AppendUtf8(std::string& out, uint32_t cp) { EncodeCp(cp, out); }
 
 std::string SanitizeUtf8(std::string_view s) {
     std::string out;

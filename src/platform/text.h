@@ -49,15 +49,12 @@ std::string TrimLeft(std::string_view s, bool fullWidth = false);
 std::string TrimRight(std::string_view s, bool fullWidth = false);
 std::string ToUpper(std::string_view s);  // ASCII letters only
 std::string ToLower(std::string_view s);
-// Folding between half-width ASCII (0x21..0x7E, blank) and full-width forms (U+FF01..U+FF5E, U+3000).
-std::string ToFullWidth(std::string_view s);
+// Full-width forms (U+FF01..U+FF5E, U+3000) folded to half-width ASCII (0x21..0x7E, blank).
 std::string ToHalfWidth(std::string_view s);
 
 // Numbers as the platform writes them: "%.13g".
 std::string NumberText(double v);
 std::string IntText(int64_t v);
-// Shortest text that reads back to the same double, bit for bit.
-std::string ExactNumberText(double v);
 // The text as a JSON string (quotes, backslashes and control characters escaped) and a number
 // as JSON ("null" when it is not finite), for the output of the command-line tools.
 std::string JsonText(std::string_view s);
@@ -65,9 +62,8 @@ std::string JsonNumber(double v);
 // The number at the start of the text (leading blanks skipped; sign, digits, point, exponent),
 // 0 when there is none; trailing characters are ignored.
 double LeadingNumber(std::string_view s);
-// Whole-text parses for file readers: 1 on success, 0 when the text is not exactly a number.
+// A whole-text parse for file readers: 1 on success, 0 when the text is not exactly a number.
 int ParseInt(std::string_view s, int32_t& out);
-int ParseDouble(std::string_view s, double& out);
 
 // GB18030 bytes for files: every character has its bytes, invalid UTF-8 input is written as
 // U+FFFD. 1 on success; 0 and `out` empty when the converter is missing or fails, which a

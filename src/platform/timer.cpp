@@ -39,9 +39,6 @@ void Timer::Stop() {
 bool Timer::IsActive() const {
     return d_->timer.isActive();
 }
-void Timer::SetInterval(int ms) {
-    d_->timer.setInterval(ms < 0 ? 0 : ms);
-}
 int Timer::Interval() const {
     return d_->timer.interval();
 }

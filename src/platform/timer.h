@@ -17,7 +17,6 @@ class Timer {
     void Start();
     void Stop();
     bool IsActive() const;
-    void SetInterval(int ms);
     int Interval() const;
     void SetHandler(std::function<void()> handler);
 

@@ -44,7 +44,6 @@ struct ControlImpl {
     int selected = -1;
     int32_t foreColour = 0;
     bool foreColourSet = false;
-    std::string tip;
     int cursor = -1;
     Picture cursorPicture;
     int cursorHotX = 0, cursorHotY = 0;
@@ -127,7 +126,6 @@ struct WindowImpl {
     bool shown = false;
     bool closing = false;
     bool dying = false;  // the widgets are being destroyed
-    bool modal = false;
     int pendingState = StateNormal;
     QEventLoop* modalLoop = nullptr;
     // Placed by the program before its first show (a dialog that is not opens centred on its owner).

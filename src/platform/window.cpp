@@ -679,7 +679,6 @@ void Window::Show() {
 
 void Window::ShowModal() {
     if (!d_->widget || d_->closing) return;
-    d_->modal = true;
     d_->widget->setWindowModality(Qt::ApplicationModal);
     Show();
     if (d_->closing) return;
@@ -703,9 +702,6 @@ void Window::RequestClose() {
 
 bool Window::IsVisible() const {
     return d_->widget && d_->widget->isVisible();
-}
-bool Window::IsModal() const {
-    return d_->modal;
 }
 
 void Window::SetState(int state) {
@@ -882,16 +878,6 @@ void Window::SetMenuItemChecked(const std::string& item, bool on) {
 bool Window::MenuItemChecked(const std::string& item) const {
     auto it = d_->menuItems.find(item);
     return it != d_->menuItems.end() && it->second && it->second->isChecked();
-}
-
-void Window::SetMenuItemEnabled(const std::string& item, bool on) {
-    auto it = d_->menuItems.find(item);
-    if (it != d_->menuItems.end() && it->second) it->second->setEnabled(on);
-}
-
-void Window::PopupMenu(const std::string& menu, int screenX, int screenY) {
-    auto it = d_->menus.find(menu);
-    if (it != d_->menus.end() && it->second) it->second->popup(QPoint(screenX, screenY));
 }
 
 void Window::TriggerMenuItem(const std::string& item) {

@@ -59,7 +59,6 @@ class Window {
     // What the close button of the frame does: asks `closeRequested`, then closes.
     void RequestClose();
     bool IsVisible() const;
-    bool IsModal() const;
 
     // Maximising also gives the window the screen's available area itself, so that it fills
     // the screen where no window manager acts on the request.
@@ -115,8 +114,6 @@ class Window {
     void AddMenuSeparator(const std::string& menu);
     void SetMenuItemChecked(const std::string& item, bool on);
     bool MenuItemChecked(const std::string& item) const;
-    void SetMenuItemEnabled(const std::string& item, bool on);
-    void PopupMenu(const std::string& menu, int screenX, int screenY);
     // Runs an item's handler as a choice of the user would (tests).
     void TriggerMenuItem(const std::string& item);
     // Whether the menu is open on the screen; closes every open menu.

@@ -108,10 +108,6 @@ bool IsLabelRequest(const std::string& request) {
     return request == "修改元件名称" || request == "修改手绘元件名称" || request == "修改家庭电路元件名称";
 }
 
-bool ParameterTakesNumber(const std::string& request) {
-    return !IsLabelRequest(request) && ParameterLayoutOf(request) != ParameterLayout::ChoiceList;
-}
-
 TextList ParameterChoicesOf(const std::string& request, const Component* selected) {
     if (request == "修改干电池数") return {"1节", "2节", "3节", "4节"};
     if (request == "修改蓄电池数") return {"1节", "2节", "3节"};

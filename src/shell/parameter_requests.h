@@ -22,8 +22,6 @@ ParameterLayout ParameterLayoutOf(const std::string& request);
 std::string ParameterPromptOf(const std::string& request);
 // The three label requests, whose answer is free text.
 bool IsLabelRequest(const std::string& request);
-// The edit box takes a decimal number (every layout with an edit box but the label requests).
-bool ParameterTakesNumber(const std::string& request);
 // The list's entries for a request; some depend on the kind of the lab's selected component
 // (`selected`, nullptr when there is none).
 TextList ParameterChoicesOf(const std::string& request, const Component* selected);

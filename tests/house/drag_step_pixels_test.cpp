@@ -375,6 +375,26 @@ TEST_F(DragStepPixels, ALabDragKeepsWhatLiesOverTheItemOverIt) {
         }
 }
 
+// While a drawn item is dragged past the lab's edge the canvas keeps its extent (a canvas resized at
+// each move would be drawn whole at each move); the release fits it to the scene.
+TEST_F(DragStepPixels, TheLabKeepsItsExtentUntilTheRelease) {
+    std::vector<std::pair<int, int>> extents;
+    LabViewPort.setCanvasExtent = [&extents](int w, int h) { extents.emplace_back(w, h); };
+    SetUpScene(kLab, 1);
+    ASSERT_FALSE(extents.empty());
+    const std::pair<int, int> before = extents.back();
+    const Point at = GrabPoint(kLab, Kind::PenDrawing);
+    kLab.press(at.x, at.y, 0);
+    for (int step = 1; step <= 8; ++step) {
+        kLab.move(at.x + 100 * step, at.y + 60 * step, 0);
+        ASSERT_EQ(extents.back(), before) << "step " << step;
+    }
+    kLab.release(at.x + 800, at.y + 480, 0);
+    EXPECT_GT(extents.back().first, before.first);
+    EXPECT_GT(extents.back().second, before.second);
+    LabViewPort.setCanvasExtent = nullptr;
+}
+
 // The kept picture is one raster more only while a drag shows its layer: the release lets it go.
 TEST_F(DragStepPixels, TheReleaseLetsTheKeptPictureGo) {
     for (const Face* face : {&kBoard, &kHouse}) {

@@ -187,7 +187,7 @@ TEST(ThinPointList, SmallInputsAndEndPoints) {
     EXPECT_EQ(out[1], path[1]);
     EXPECT_EQ(out.Last(), path.Last());
     for (int i = 2; i < out.Count(); ++i) {
-        double d = PointDistance(out[i - 1], out[i]);
+        double d = std::hypot(out[i].x - out[i - 1].x, out[i].y - out[i - 1].y);
         EXPECT_GT(d, 0.5);
         EXPECT_LT(d, 7.5) << i;
     }
@@ -206,11 +206,6 @@ TEST(ThinPointList, AFarFlungPathStaysBounded) {
     ThinPointList(Pts({{0, 0}, {100000, 0}}), out);
     ASSERT_EQ(out.Count(), 20001);
     EXPECT_EQ(out[2], (Point{5, 0}));
-}
-
-TEST(PointDistance, IsEuclidean) {
-    EXPECT_DOUBLE_EQ(PointDistance({0, 0}, {3, 4}), 5.0);
-    EXPECT_DOUBLE_EQ(PointDistance({-3, 2}, {-3, 2}), 0.0);
 }
 
 TEST(MaskCircuitPrompt, MasksOnlyCircuitStateMessages) {

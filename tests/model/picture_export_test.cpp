@@ -156,6 +156,71 @@ TEST_F(PictureExportTest, AFullDiskKeepsTheOldPictureAndSaysSo) {
     }
 }
 
+// A picture wider or taller than its format holds is refused before anything is asked or written,
+// with a message that says so and names BMP, which holds every canvas; the old file stays. A GIF
+// holds what a JPEG does not.
+TEST_F(PictureExportTest, APictureTooLargeForItsFormatIsRefusedNamingBmp) {
+    const struct {
+        const char* name;
+        int width, height;
+        const char* refusal;  // nullptr: saved
+    } cases[] = {
+        {"wide.jpg", 65501, 2,
+         "图片太大，不能保存为JPG格式（JPG图片的宽和高最多 65500 像素），请保存为BMP格式。"},
+        {"tall.gif", 2, 65536,
+         "图片太大，不能保存为GIF格式（GIF图片的宽和高最多 65535 像素），请保存为BMP格式。"},
+        {"wide.gif", 65501, 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Canvas large(c.width, c.height);
+        const platform::Canvas* shown = &large;
+        TheDiagramPort.canvasImage = [shown] { return shown; };
+        platform::ScopedScriptedDialogs scripted;
+        scripted.dialogs.fileAnswers.push_back(platform::FileDialogResult{false, Path(c.name)});
+        if (c.refusal) {
+            ASSERT_EQ(platform::WriteWholeFile(Path(c.name), "old"), 1);
+        }
+        scripted.dialogs.messageAnswers.push_back(platform::AnswerNo);  // do not open the picture
+        SaveCanvasPicture(4);
+        ASSERT_EQ(scripted.dialogs.messages.size(), 1u);
+        if (!c.refusal) {
+            EXPECT_EQ(scripted.dialogs.messages[0].text, "成功保存图片，是否查看？");
+            continue;
+        }
+        EXPECT_EQ(scripted.dialogs.messages[0].text, c.refusal);
+        EXPECT_EQ(scripted.dialogs.messages[0].icon, platform::IconWarning);
+        EXPECT_EQ(Head(Path(c.name), 10), "old");
+    }
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder_)) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 3);  // no temporary file left
+}
+
+// BMP is named only where BMP holds the picture (a file of at most 4 GB), and a BMP too large
+// says so; a picture each format holds has no message.
+TEST_F(PictureExportTest, TheTooLargeMessageNamesBmpOnlyWhereBmpHoldsThePicture) {
+    using platform::PictureFormat;
+    const struct {
+        PictureFormat format;
+        int64_t width, height;
+        std::string message;
+    } cases[] = {
+        {PictureFormat::Jpeg, 65500, 65500, ""},
+        {PictureFormat::Gif, 65535, 1, ""},
+        {PictureFormat::Bmp, 30000, 30000, ""},
+        {PictureFormat::Jpeg, 1, 65501,
+         "图片太大，不能保存为JPG格式（JPG图片的宽和高最多 65500 像素），请保存为BMP格式。"},
+        {PictureFormat::Jpeg, 65501, 65501,
+         "图片太大，不能保存为JPG格式（JPG图片的宽和高最多 65500 像素）。"},
+        {PictureFormat::Gif, 65536, 65536, "图片太大，不能保存为GIF格式（GIF图片的宽和高最多 65535 像素）。"},
+        {PictureFormat::Bmp, 40000, 40000, "图片太大，不能保存为BMP格式（BMP文件最大 4 GB）。"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureTooLargeMessage(c.format, c.width, c.height), c.message)
+            << c.width << " x " << c.height;
+}
+
 // A picture is never saved over what is not a regular file: the save is refused with its
 // message, asks nothing and leaves the folder, FIFO, device or socket what it was.
 TEST_F(PictureExportTest, APictureIsNotSavedOverASpecialFile) {

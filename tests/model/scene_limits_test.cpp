@@ -131,13 +131,14 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
          Head(Editor::Lab) + AnnotationWith(std::string(kMostCharacters - 2, 'a')) + "‖\n" +
              AnnotationWith("电灯泡") + "‖\n",
          SceneLimit::Characters},
-        // A turned annotation's characters count kTurnedCharacterWeight each.
+        // A turned annotation is drawn level, and its characters count as level ones.
         {"turned characters", Editor::Board,
-         Head(Editor::Board) + turned + std::string(kMostCharacters / kTurnedCharacterWeight, 'a') + "‖\n",
+         Head(Editor::Board) + turned + std::string(kMostCharacters - 1, 'a') + "‖\n" + AnnotationWith("a") +
+             "‖\n",
          SceneLimit::None},
         {"one turned character more", Editor::Board,
-         Head(Editor::Board) + AnnotationWith("a") + "‖\n" + turned +
-             std::string(kMostCharacters / kTurnedCharacterWeight, 'a') + "‖\n",
+         Head(Editor::Board) + AnnotationWith("ab") + "‖\n" + turned + std::string(kMostCharacters - 1, 'a') +
+             "‖\n",
          SceneLimit::Characters},
         // A character of 48 points counts (48 / 12)² = 16.
         {"large characters", Editor::Lab,
@@ -277,16 +278,15 @@ TEST_F(SceneLimitsTest, AnnotationCharactersCountOneEachAndCutWhole) {
     a.text = "电灯\r\n";
     EXPECT_EQ(UsageOf(a).characters, 3);
     a.font.angle = 900;
-    EXPECT_EQ(UsageOf(a).characters, 3 * kTurnedCharacterWeight);
+    EXPECT_EQ(UsageOf(a).characters, 3);
     // By size: at most the plain size a character counts one, above it the square of its share,
-    // rounded up; a turned one at least kTurnedCharacterWeight; a size the reader refuses as the
-    // largest.
+    // rounded up, turned or not; a size the reader refuses as the largest.
     const struct {
         double size;
         int angle;
         int64_t weight;
-    } weights[] = {{1, 0, 1},     {12, 0, 1},   {12.5, 0, 2},   {24, 0, 4}, {48, 0, 16},          {72, 0, 36},
-                   {72, 450, 36}, {9, 450, 25}, {1e300, 0, 36}, {-5, 0, 1}, {std::nan(""), 0, 36}};
+    } weights[] = {{1, 0, 1},     {12, 0, 1},  {12.5, 0, 2},   {24, 0, 4}, {48, 0, 16},          {72, 0, 36},
+                   {72, 450, 36}, {9, 450, 1}, {1e300, 0, 36}, {-5, 0, 1}, {std::nan(""), 0, 36}};
     for (const auto& w : weights) {
         FontRecord f;
         f.size = w.size;
@@ -309,8 +309,17 @@ TEST_F(SceneLimitsTest, EveryLimitHasItsMessage) {
     }
     EXPECT_EQ(SceneLimitMessage(SceneLimit::Components),
               "无法打开该文件：文件中的元件超过 10000 个，超出了本程序能显示的范围。");
-    EXPECT_EQ(SceneLimitPrompt(SceneLimit::Points),
-              "场景中导线和画笔图形的点合计最多 " + std::to_string(kMostPoints) + " 个，不能再增加。");
+    // The measures a pupil does not count by hand are said in plain words, with what makes them grow.
+    EXPECT_EQ(SceneLimitPrompt(SceneLimit::Points), "场景中的导线和画笔图形已经太多、太长，不能再增加。");
+    EXPECT_EQ(SceneLimitPrompt(SceneLimit::Characters),
+              "场景中的注释文字已经太多（字号越大，一个字算得越多），不能再增加。");
+    EXPECT_EQ(SceneLimitMessage(SceneLimit::Characters),
+              "无法打开该文件：文件中的注释文字太多（字号越大，一个字算得越多），超出了本程序能显示的范围。");
+    EXPECT_EQ(
+        SceneLimitSaveMessage(SceneLimit::StrokeInk),
+        "无法保存：场景中的画笔图形太多（线越粗，算得越多），保存的文件将无法再打开。请先删去一些内容。");
+    EXPECT_EQ(SceneLimitPrompt(SceneLimit::TextBytes),
+              "场景中的标签和注释文字已经太多（合计最多 1 MB），不能再增加。");
     EXPECT_EQ(SceneLimitMessage(SceneLimit::None), "");
     EXPECT_EQ(SceneLimitPrompt(SceneLimit::None), "");
 }

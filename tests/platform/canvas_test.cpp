@@ -297,15 +297,12 @@ TEST(Canvas, PictureAlphaBlendsOverWhiteAndTransparentColourIsLeftOut) {
     EXPECT_NE(t.GetPixel(1, 0), Green);
 }
 
-TEST(Canvas, PicturePartAndStretch) {
+TEST(Canvas, PictureStretch) {
     Canvas src(4, 2);
     src.FillRect(0, 0, 2, 2, Red);
     src.FillRect(2, 0, 4, 2, Blue);
     Picture pic = src.ToPicture();
     Canvas c(10, 10);
-    c.DrawPicturePart(pic, 5, 5, 2, 0, 2, 2);
-    EXPECT_EQ(c.GetPixel(5, 5), Blue);
-    EXPECT_EQ(c.GetPixel(7, 5), White);
     c.DrawPictureStretched(pic, 0, 0, 8, 4);
     EXPECT_EQ(c.GetPixel(1, 1), Red);
     EXPECT_EQ(c.GetPixel(6, 2), Blue);
@@ -821,12 +818,11 @@ TEST(Canvas, LargeTextDrawsThePaintersPixels) {
 // may differ by one level of a channel, where the painter's fill rounds an outline's point apart
 // from the mask's place; no more than one pixel in a hundred the text inks).
 TEST(Canvas, ClippedAndPainterAloneRedrawsGiveTheWholeRedrawsPixelsAtEveryRatio) {
-    const auto font = [](double size, int bold, int italic, int underline, int strikeOut, int angle) {
+    const auto font = [](double size, int bold, int italic, int underline, int strikeOut) {
         CanvasFont f = FontOf("宋体", size, bold);
         f.italic = italic;
         f.underline = underline;
         f.strikeOut = strikeOut;
-        f.angle = angle;
         return f;
     };
     using Draw = std::function<void(Canvas&)>;
@@ -846,14 +842,13 @@ TEST(Canvas, ClippedAndPainterAloneRedrawsGiveTheWholeRedrawsPixelsAtEveryRatio)
         };
     };
     const std::vector<std::pair<const char*, Draw>> cases = {
-        {"plain 72", text(font(72, 0, 0, 0, 0, 0), "电灯Wg")},
-        {"bold 48", text(font(48, 1, 0, 0, 0, 0), "电阻R1")},
-        {"italic 36", text(font(36, 0, 1, 0, 0, 0), "开关Wg")},
-        {"underlined 48", text(font(48, 0, 0, 1, 0, 0), "电源Wg")},
-        {"struck out 72", text(font(72, 0, 0, 0, 1, 0), "电表")},
-        {"turned 36", text(font(36, 0, 0, 0, 0, 300), "电灯Wg")},
-        {"lines 12", text(font(12, 0, 0, 1, 0, 0), "第一行\n第二行 Wg\r\n第三行")},
-        {"lines 48", text(font(48, 1, 0, 0, 1, 0), "电灯\n开关")},
+        {"plain 72", text(font(72, 0, 0, 0, 0), "电灯Wg")},
+        {"bold 48", text(font(48, 1, 0, 0, 0), "电阻R1")},
+        {"italic 36", text(font(36, 0, 1, 0, 0), "开关Wg")},
+        {"underlined 48", text(font(48, 0, 0, 1, 0), "电源Wg")},
+        {"struck out 72", text(font(72, 0, 0, 0, 1), "电表")},
+        {"lines 12", text(font(12, 0, 0, 1, 0), "第一行\n第二行 Wg\r\n第三行")},
+        {"lines 48", text(font(48, 1, 0, 0, 1), "电灯\n开关")},
         {"pen 100", pen(100, {{20, 30}, {150, 60}, {60, 110}, {90, -30}})},
         {"pen 10", pen(10, {{10, 10}, {170, 10}, {170, 140}, {40, 70}})},
         {"pen 11 square", pen(11, {{20, 20}, {20, 120}, {150, 120}})},

@@ -13,7 +13,6 @@ TEST(Clock, UptimeNeverGoesBackAndWallClockIsPlausible) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const int64_t b = platform::UptimeMs();
     EXPECT_GE(b, a + 5);
-    EXPECT_GT(platform::NowMs(), int64_t{1700000000000});  // after November 2023
 }
 
 TEST(Clock, RandomUnitStaysInRangeAndCanBeFixed) {

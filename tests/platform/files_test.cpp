@@ -263,25 +263,6 @@ TEST_F(Files, ExistenceRemovalAndHiddenMark) {
     EXPECT_FALSE(platform::FileExists(f));
 }
 
-TEST(FilesPaths, FolderAndNameOfPath) {
-    struct Case {
-        const char* path;
-        const char* folder;
-        const char* name;
-    };
-    const Case cases[] = {
-        {"/home/学生/实验.aie", "/home/学生/", "实验.aie"},
-        {"实验.aie", "", "实验.aie"},
-        {"/a/b/", "/a/b/", ""},
-        {"/x", "/", "x"},
-        {"", "", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(platform::FolderOfPath(c.path), c.folder) << c.path;
-        EXPECT_EQ(platform::FileNameOfPath(c.path), c.name) << c.path;
-    }
-}
-
 TEST(FilesDigest, Md5IsLowercaseHex) {
     EXPECT_EQ(platform::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(platform::Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");

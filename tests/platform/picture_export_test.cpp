@@ -115,6 +115,39 @@ TEST_F(PictureExport, JpegAndGifRefuseASideTheirFormatCannotHold) {
     EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
+// What PictureFormatHolds answers is what the encoders write, at the longest side each takes and
+// one pixel beyond it.
+TEST_F(PictureExport, EachFormatHoldsExactlyTheSidesItsEncoderWrites) {
+    const struct {
+        PictureFormat format;
+        int side;
+        bool holds;
+    } cases[] = {
+        {PictureFormat::Jpeg, 65500, true},
+        {PictureFormat::Jpeg, 65501, false},
+        {PictureFormat::Gif, 65535, true},
+        {PictureFormat::Gif, 65536, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        EXPECT_EQ(PictureFormatHolds(c.format, c.side, 2), c.holds);
+        EXPECT_EQ(PictureFormatHolds(c.format, 2, c.side), c.holds);
+        Canvas wide(c.side, 2);
+        const std::string path = Path("side");
+        const int written =
+            c.format == PictureFormat::Jpeg ? SaveCanvasAsJpeg(wide, path, 80) : SaveCanvasAsGif(wide, path);
+        EXPECT_EQ(written, c.holds ? 1 : 0);
+        int w = 0, h = 0;
+        EXPECT_EQ(ReadImageFileSize(path, w, h), c.holds ? 1 : 0);
+        EXPECT_EQ(w, c.holds ? c.side : 0);
+        std::filesystem::remove(path);
+    }
+    // A BMP's size in bytes is a 32-bit number: rows of 3 bytes a pixel padded to 4, and the header.
+    EXPECT_TRUE(PictureFormatHolds(PictureFormat::Bmp, 4, (kLargestBmpBytes - 54) / 12));
+    EXPECT_FALSE(PictureFormatHolds(PictureFormat::Bmp, 4, (kLargestBmpBytes - 54) / 12 + 1));
+    EXPECT_TRUE(PictureFormatHolds(PictureFormat::Bmp, 1000000, 1000));
+}
+
 TEST_F(PictureExport, UnwritablePathReportsFailureAndLeavesNoFile) {
     Canvas c(10, 10);
     const std::string bad = Path("no-such-folder/x.bmp");

@@ -94,6 +94,7 @@ Step RandomStep(std::mt19937& rng) {
     switch (pick(0, 21)) {
         case 0:
         case 1:
+        case 15:
             return [text](Control& x) { x.SetText(text); };
         case 2:
             return [a](Control& x) { x.SetVisible(a % 2 != 0); };
@@ -121,8 +122,6 @@ Step RandomStep(std::mt19937& rng) {
             return [b](Control& x) { x.SetBackColour(0x102030 * (b % 5)); };
         case 14:
             return [b](Control& x) { x.SetForeColour(0x0000FF << (b % 3 * 8)); };
-        case 15:
-            return [text](Control& x) { x.SetTip(text); };
         case 16:
             return [a](Control& x) { x.SetCursor(a < 0 ? CursorHand : a); };
         case 17:
@@ -294,12 +293,11 @@ TEST_F(ShownControlsTest, ALateWidgetShowsWhatWasSetBeforeItExisted) {
           {"滚标签", [](Control& c) { c.SetFont(FontOf("黑体", 12, 1)); }},
           {"滚标签", [](Control& c) { c.SetBounds(160, 200, 120, 70); }},
           {"滚标签", [](Control& c) { c.SetForeColour(0x0000FF); }}}},
-        {"colours, tips, pointers and decimal input",
+        {"colours, pointers and decimal input",
          {{"单行", [](Control& c) { c.SetDecimalInput(true); }},
           {"标签", [](Control& c) { c.SetForeColour(0x0000FF); }},
           {"复选", [](Control& c) { c.SetBackColour(0x00FFFF); }},
           {"图框", [](Control& c) { c.SetCursorPicture(SmallPicture(0), 3, 4); }},
-          {"按钮", [](Control& c) { c.SetTip("提示"); }},
           {"列表", [](Control& c) { c.SetCursor(CursorHand); }}}},
     };
     for (const Script& script : scripts) ExpectTwinsAlike(script.steps, script.what);

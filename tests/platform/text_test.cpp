@@ -52,7 +52,6 @@ TEST(Text, SplitReplaceTrimFold) {
     EXPECT_EQ(text::Trim("  电 灯\t "), "电 灯");
     EXPECT_EQ(text::Trim("\xE3\x80\x80x\xE3\x80\x80", true), "x");
     EXPECT_EQ(text::ToUpper("abc电z"), "ABC电Z");
-    EXPECT_EQ(text::ToFullWidth("R1 a"), "Ｒ１\xE3\x80\x80ａ");
     EXPECT_EQ(text::ToHalfWidth("Ｒ１\xE3\x80\x80ａ电"), "R1 a电");
 }
 
@@ -65,13 +64,6 @@ TEST(Text, NumbersAsThePlatformWritesAndReadsThem) {
     EXPECT_EQ(text::LeadingNumber("3e"), 3);
     EXPECT_EQ(text::LeadingNumber("欧12"), 0);
     EXPECT_EQ(text::LeadingNumber(".5"), 0.5);
-    const double tricky[] = {0.1, 1.0 / 3.0, 1e-300, 5e-324, 91929394959.0, -0.0};
-    for (double v : tricky) {
-        double back = 0;
-        ASSERT_EQ(text::ParseDouble(text::ExactNumberText(v), back), 1);
-        EXPECT_EQ(std::signbit(back), std::signbit(v));
-        EXPECT_EQ(back, v);
-    }
     int32_t i = 0;
     EXPECT_EQ(text::ParseInt("12x", i), 0);
     EXPECT_EQ(text::ParseInt("-7", i), 1);

@@ -321,9 +321,6 @@ TEST_F(WindowTest, ToolbarSpinnerMenusAndCopiedControls) {
     EXPECT_TRUE(w->MenuItemChecked("小面板"));
     w->TriggerMenuItem("小面板");
     EXPECT_EQ(chosen, 1);
-    w->SetMenuItemEnabled("小面板", false);
-    w->TriggerMenuItem("小面板");
-    EXPECT_EQ(chosen, 1);
 
     int clicks = 0;
     w->Get("确定按钮").handlers.click = [&] { ++clicks; };

@@ -50,7 +50,6 @@ class IndexedReduction {
     int DropLoneItemTerminals();
     // A node that holds nothing but the live or the neutral terminal.
     bool MainsEndIsOpen() const;
-    int NodeCount() const { return aliveNodes_; }
 
     // The nodes as the plain passes would have left them, in their order.
     NodeList Nodes() const;
