@@ -65,6 +65,9 @@ struct CanvasData;
 inline constexpr int kLargestCanvasSide = 1000000;
 inline constexpr int64_t kLargestCanvasPixels = int64_t{128} << 20;
 bool CanvasSizeFits(int64_t width, int64_t height);
+// The device pixels of every raster the canvases have made so far: the tests that bound what a
+// drawing step allocates read it before and after.
+int64_t RasterPixelsMade();
 
 // The canvas writes some drawings straight into its raster, to the pixels the painter would give
 // them; with this on, every drawing goes to the painter instead, for tests and benchmarks that

@@ -35,8 +35,22 @@ bool CanvasData::BeforeFits() const {
            before.isDetached();
 }
 
+namespace {
+
+int64_t& PixelsMade() {
+    static int64_t made = 0;
+    return made;
+}
+
+}  // namespace
+
+int64_t RasterPixelsMade() {
+    return PixelsMade();
+}
+
 void CanvasData::MakeRaster(bool white) const {
     const QSize size = DeviceSize(blankSize);
+    if (!BeforeFits() || layer) PixelsMade() += int64_t{size.width()} * size.height();
     if (layer) {
         image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);

@@ -395,6 +395,33 @@ TEST_F(DragStepPixels, TheLabKeepsItsExtentUntilTheRelease) {
     LabViewPort.setCanvasExtent = nullptr;
 }
 
+// The largest thing in the largest lab: a pen drawing across a canvas of the lab's largest extent.
+// After the first step, which keeps the picture and draws the layers, a step makes no raster: it
+// composes onto the canvas from what the drag keeps, and what it keeps stays within a few rasters of
+// the canvas.
+TEST_F(DragStepPixels, ADragInTheLargestLabMakesNoRasterPerStep) {
+    constexpr int kLargestWidth = 4096, kLargestHeight = 3072;
+    for (platform::Canvas* c : {&back, &front}) c->Resize(kLargestWidth, kLargestHeight);
+    kLab.attach(&back, &front);
+    PenDrawing wide, over;
+    PenStroke zigzag{{}, kRed, 10};
+    for (int i = 0; i <= 400; ++i) zigzag.points.Append({10 + i * 10, i % 2 ? 3000 : 20});
+    wide.strokes.Append(zigzag);
+    over.strokes.Append(PenStroke{List<Point>{{0, 1500}, {4000, 1500}}, kBlue, 8});
+    LabScene.penDrawings.Append(wide);
+    LabScene.penDrawings.Append(over);
+    RedrawLabWindow();
+    kLab.press(10, 20, 0);
+    kLab.move(14, 23, 0);
+    const int64_t canvasPixels = int64_t{kLargestWidth} * kLargestHeight;
+    for (int step = 1; step <= 10; ++step) {
+        const int64_t before = platform::RasterPixelsMade();
+        EXPECT_TRUE(MoveComposes(kLab, 14 + 7 * step, 23 + 5 * step)) << "step " << step;
+        EXPECT_LT(platform::RasterPixelsMade() - before, canvasPixels / 100) << "step " << step;
+    }
+    kLab.release(84, 73, 0);
+}
+
 // The kept picture is one raster more only while a drag shows its layer: the release lets it go.
 TEST_F(DragStepPixels, TheReleaseLetsTheKeptPictureGo) {
     for (const Face* face : {&kBoard, &kHouse}) {
