@@ -120,6 +120,7 @@ void SetUpBoardEditor(BoardEditorContext& e) {
     e.takeSnapshot = TakeBoardUndoSnapshot;
     e.clearForUndo = ClearBoard;
     e.restoreSnapshot = RestoreBoardSnapshot;
+    e.takeBackStep = TakeBackBoardStep;
     e.redraw = RedrawBoardWindow;
     e.finishInput = FinishGridInput;
     e.canvasName = board_controls::kFrontCanvas;
