@@ -119,6 +119,7 @@ void SetUpBoardEditor(BoardEditorContext& e) {
                         .looks = BoardSceneLooks(),
                         .takeSnapshot = TakeBoardUndoSnapshot,
                         .clearForUndo = ClearBoard,
+                        .takeBackStep = TakeBackBoardStep,
                         .restoreSnapshot = RestoreBoardSnapshot,
                         .canvasName = board_controls::kFrontCanvas,
                         .annotationBoxName = board_controls::kAnnotationBox,

@@ -165,13 +165,33 @@ void OnBoardHelpSelected() {
     BoardShellPortOf(BoardEditor()).openHelp();
 }
 
-void RestoreBoardSnapshot(EditorContext& editor, const UndoSnapshot& snapshot) {
+namespace {
+
+// What follows the scene read from a snapshot: the selection, the drawing and the panel (emptied
+// when the selection it showed went).
+void FollowRestoredBoard(EditorContext& editor, const UndoSnapshot& snapshot, int selectedBefore) {
     const int selected = snapshot.GetInt("当前手绘元件号");
-    // The next pen stroke starts a drawing of its own, however soon it follows.
-    GridGestureOf(editor).lastDrawingIndex = 0;
-    ParseExperiment(snapshot.GetText("操作文本"), Editor::Board);
     int& selection = *editor.selectedComponent;
     selection = editor.scene->components.IsValidIndex(selected) ? selected : 0;
     editor.redraw();
-    if (selection > 0) TheLabPort.showComponentProperties(Editor::Board, selection);
+    if (selection > 0)
+        TheLabPort.showComponentProperties(Editor::Board, selection);
+    else if (selectedBefore > 0)
+        GridRulesOf(editor).emptyPropertyPanel(editor);
+}
+
+}  // namespace
+
+void RestoreBoardSnapshot(EditorContext& editor, const UndoSnapshot& snapshot) {
+    // The next pen stroke starts a drawing of its own, however soon it follows.
+    GridGestureOf(editor).lastDrawingIndex = 0;
+    ParseExperiment(snapshot.GetText("操作文本"), Editor::Board);
+    FollowRestoredBoard(editor, snapshot, 0);
+}
+
+void TakeBackBoardStep(EditorContext& editor, const UndoSnapshot& present) {
+    const int selectedBefore = *editor.selectedComponent;
+    RestGridGesture(editor);
+    PutBackPresentScene(editor, present);
+    FollowRestoredBoard(editor, present, selectedBefore);
 }

@@ -49,6 +49,9 @@ void OnBoardHelpSelected();
 void OnHideBoardNamesSelected();
 // Puts a snapshot's board back (the undo's last step).
 void RestoreBoardSnapshot(EditorContext& editor, const UndoSnapshot& snapshot);
+// A step the board's history refused taken back to its present (EditorContext::takeBackStep):
+// the board is not emptied, so its panels, boxes and prompt stay as they are.
+void TakeBackBoardStep(EditorContext& editor, const UndoSnapshot& present);
 
 // --- Display options, grid box, annotation font, pen, colour bars, arrow spinners
 // (board_options.cpp). ---

@@ -130,7 +130,7 @@ platform::WindowForm BoardWindowForm() {
     // The back canvas is only a raster: the board is drawn there and copied to the front one.
     c.push_back({bc::kBackCanvas, Canvas, 84, 68, 621, 502, "", "hidden"});
     c.push_back({bc::kFrontCanvas, Canvas, 84, 68, 621, 502, "", ""});
-    c.push_back({bc::kAnnotationBox, Edit, 0, 0, 40, 20, "", "multiline hidden", bc::kFrontCanvas});
+    c.push_back({bc::kAnnotationBox, Edit, 0, 0, 40, 20, "", "multiline hidden nomenu", bc::kFrontCanvas});
     // The menu bar's titles are "文件&F" and "帮助&H".
     c.push_back({bc::kMenuToolbar, platform::ControlToolbar, 0, 0, 784, 20, "", "menubar"});
     c.push_back({bc::kToolbar, platform::ControlToolbar, 0, 20, 556, 48, "", ""});

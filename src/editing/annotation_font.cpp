@@ -63,6 +63,11 @@ AnnotationTextSize MeasureAnnotationText(const std::string& text, platform::Canv
     return m;
 }
 
+AnnotationTextSize MeasureAnnotationText(const std::string& text, const platform::CanvasFont& font) {
+    platform::Canvas scratch(1, 1);
+    return MeasureAnnotationText(text, scratch, font);
+}
+
 void SetAnnotationFontFlag(EditorContext& editor, int platform::CanvasFont::*flag, bool on) {
     ChangeFont(editor, [&](platform::CanvasFont& f) { f.*flag = on ? 1 : 0; });
     FitAnnotationBox(editor);

@@ -19,6 +19,9 @@ struct AnnotationTextSize {
 // GBK bytes (the first of equally long ones) plus the pad, and as high as the lines plus 8.
 AnnotationTextSize MeasureAnnotationText(const std::string& text, platform::Canvas& canvas,
                                          const platform::CanvasFont& font);
+// The same without a canvas at hand: a text's measure is its font's, whatever canvas it is
+// measured on.
+AnnotationTextSize MeasureAnnotationText(const std::string& text, const platform::CanvasFont& font);
 
 // The box's font with one flag (bold, italic, underline) on or off, a size, or a face; the
 // box is then fitted.

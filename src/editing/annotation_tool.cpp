@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editing/annotation_font.h"
 #include "editing/scene_room.h"
 #include "editing/shared_tools.h"
 #include "model/scene_limits.h"
@@ -46,23 +47,19 @@ bool IsAllBlank(const std::string& s) {
 
 namespace {
 
-// The typed text given to the annotation `a` (its text empty): a pasted text keeps no more than
+// The typed text that the annotation `a` (its text empty) keeps: a pasted text keeps no more than
 // one scene's share of text, and no more than the scene has room for beside the annotation's face,
-// in bytes and in characters, cut at a character's end (the prompt says which limit cut it). False
-// when nothing but blanks is left.
-bool AnnotationTextFits(EditorContext& editor, Annotation& a, const std::string& typed) {
-    const int64_t room =
-        static_cast<int64_t>(kMostTextBytes) - UsageOf(*editor.scene).textBytes - UsageOf(a).textBytes;
+// in bytes and in characters, cut at a character's end (the prompt says which limit cut it).
+std::string KeptText(EditorContext& editor, const Annotation& a, const std::string& typed) {
+    const SceneUsage used = UsageOf(*editor.scene);
+    const int64_t room = static_cast<int64_t>(kMostTextBytes) - used.textBytes - UsageOf(a).textBytes;
     const std::string whole = CutTypedText(typed);
-    a.text = CutTypedText(whole, static_cast<size_t>(std::max<int64_t>(room, 0)));
-    const int64_t weight = CharacterWeight(a.font);
-    const int64_t characters = kMostCharacters - UsageOf(*editor.scene).characters;
-    const std::string counted = CutToCharacters(a.text, std::max<int64_t>(characters, 0) / weight);
-    if (a.text.size() < whole.size() || counted.size() < a.text.size())
-        RefuseAtLimit(editor,
-                      counted.size() < a.text.size() ? SceneLimit::Characters : SceneLimit::TextBytes);
-    a.text = counted;
-    return !IsAllBlank(a.text);
+    const std::string bytes = CutTypedText(whole, static_cast<size_t>(std::max<int64_t>(room, 0)));
+    const int64_t characters = std::max<int64_t>(kMostCharacters - used.characters, 0);
+    std::string kept = CutToCharacters(bytes, characters, CharacterWeight(a.font));
+    if (bytes.size() < typed.size() || kept.size() < bytes.size())
+        RefuseAtLimit(editor, kept.size() < bytes.size() ? SceneLimit::Characters : SceneLimit::TextBytes);
+    return kept;
 }
 
 }  // namespace
@@ -88,7 +85,14 @@ void CommitAnnotation(EditorContext& editor) {
         a.lineHeight = s.annotationLineHeight;
         a.colour = s.colour;
         a.text.clear();
-        if (AnnotationTextFits(editor, a, typed)) {
+        a.text = KeptText(editor, a, typed);
+        if (a.text.size() < typed.size()) {
+            // The box grew with the whole text: the annotation's box is that of what it keeps.
+            const AnnotationTextSize kept = MeasureAnnotationText(a.text, CanvasFontOf(a.font));
+            a.width = kept.width - s.annotationCharWidth + g.annotationOffset.x;
+            a.height = kept.height - 8;
+        }
+        if (!IsAllBlank(a.text)) {
             editor.scene->annotations.Append(a);
             editor.redraw();
             editor.PushUndoSnapshot();

@@ -1,5 +1,8 @@
 #include "editing/canvas_tools.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "editing/scene_room.h"
 #include "model/scene_text.h"
 
@@ -9,10 +12,21 @@ bool EditorContext::PushUndoSnapshot() {
         undo->Push(takeSnapshot());
         return true;
     }
-    clearForUndo();
-    restoreSnapshot(*this, undo->Present());
+    takeBackStep(*this, undo->Present());
     RefuseAtLimit(*this, limit);
     return false;
+}
+
+void PutBackPresentScene(EditorContext& editor, const UndoSnapshot& present,
+                         void (*keepRunning)(const Component& now, Component& restored)) {
+    Scene stepped = std::move(*editor.scene);
+    *editor.scene = Scene{};
+    ParseExperiment(present.GetText(kSnapshotSceneText), editor.editor);
+    if (!keepRunning) return;
+    std::unordered_map<std::string_view, const Component*> now;
+    for (const Component& c : stepped.components) now.emplace(c.name, &c);
+    for (Component& c : editor.scene->components)
+        if (const auto found = now.find(c.name); found != now.end()) keepRunning(*found->second, c);
 }
 
 void EditorContext::RestartHistory() {
@@ -68,7 +82,8 @@ void ChooseTool(EditorContext& editor, ToolId id, const std::string& kind, ToolS
     if (row->panelPage >= 0) editor.controls->setPanelPage(row->panelPage);
     if (!row->colourBar.empty()) editor.setColourBarPointer(row->colourBar, row->colourBarPointer);
     row->chosen(editor);
-    if (row->prompt) editor.controls->setPrompt(row->prompt(editor));
+    if (row->prompt && editor.gesture->refusedAt == SceneLimit::None)
+        editor.controls->setPrompt(row->prompt(editor));
 }
 
 void DispatchPress(EditorContext& editor, const CanvasEvent& event) {

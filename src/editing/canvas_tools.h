@@ -75,11 +75,18 @@ struct EditorContext {
     Hook<UndoSnapshot()> takeSnapshot;
     Hook<void()> clearForUndo;
     Hook<void(EditorContext&, const UndoSnapshot&)> restoreSnapshot;
+    // Takes back a step that PushUndoSnapshot refused: the scene as the history's present holds
+    // it (PutBackPresentScene), and what the snapshot holds besides (the selection, the lab's
+    // display options), while all the step did not change stays as it is: the instrument windows,
+    // the running experiment (its clock, a flask's warmth and a meter's disc as they advanced
+    // since), the bell, the tool, its buttons and the panels. Unlike an undo, nothing is emptied
+    // first.
+    Hook<void(EditorContext&, const UndoSnapshot& present)> takeBackStep;
     // Records the present state: one call per action that changed the scene, and the one place
     // where every step is checked against what a file may hold (SceneLimitOf). A step that takes
-    // the scene beyond is refused: the scene goes back to what it was before the step (the
-    // history's present, restored as an undo restores it), nothing is recorded, and the prompt
-    // names the limit until the next press. False when the step was refused.
+    // the scene beyond is refused: the scene goes back to what it was before the step
+    // (`takeBackStep`), nothing is recorded, and the prompt names the limit until the next press.
+    // False when the step was refused.
     bool PushUndoSnapshot();
     // The history starts afresh with the present state (a new, opened or emptied scene); this is
     // no step and refuses nothing.
@@ -132,12 +139,20 @@ struct EditorContext {
     bool ToolIs(ToolId id) const { return settings->tool == id; }
 };
 
+// The scene the history's `present` holds read into the editor's scene in place of the one a
+// refused step left, without the step: `keepRunning` (when given) carries onto each part read
+// what the running experiment advanced since the snapshot, from the part of the same name the
+// step left. The editor's derived state (kind serials, ...) follows the scene read.
+void PutBackPresentScene(EditorContext& editor, const UndoSnapshot& present,
+                         void (*keepRunning)(const Component& now, Component& restored) = nullptr);
+
 // Whether choosing a tool shows its row. A window's start makes its first tool current without
 // showing it: the form's own pointer and prompt stand until the user chooses.
 enum class ToolShown { Yes, No };
 // Makes `id` the tool (with `kind` the kind to place, for ToolId::Place) and shows what its row
 // says: pointer, panel page, colour bar, prompt, and the row's own steps. The one routine that
-// makes a tool current.
+// makes a tool current. A step refused or cut at a scene limit since the last press (the typed
+// text kept as the tool changes) keeps its prompt instead of the tool's.
 void ChooseTool(EditorContext& editor, ToolId id, const std::string& kind = "",
                 ToolShown shown = ToolShown::Yes);
 // The current tool's press, after turning the tool panels to its page where its press does.

@@ -13,6 +13,7 @@
 #include "junctions/grid_editor.h"
 #include "labview/primitives.h"
 #include "model/editor_port.h"
+#include "model/house_kinds.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "model/undo.h"
@@ -49,15 +50,41 @@ UndoSnapshot TakeHouseUndoSnapshot() {
     return s;
 }
 
-// The scene of a snapshot, analysed again: the analysis results are not kept in a snapshot, and
-// without them the test pen would find every wire dead and a short circuit would lose its mark.
-void RestoreHouseSnapshot(EditorContext& editor, const UndoSnapshot& s) {
+// What follows the scene read from a snapshot: the selection, the analysis (its results are not
+// kept in a snapshot, and without them the test pen would find every wire dead and a short
+// circuit would lose its mark) and the panel, emptied when the selection it showed went.
+void FollowRestoredHousehold(EditorContext& editor, const UndoSnapshot& s, int selectedBefore) {
     const int selected = s.GetInt("当前家电元件号");
-    ParseExperiment(s.GetText("操作文本"), Editor::House);
     editor.gesture->lastDrawingIndex = 0;
     HouseSelectedComponent = HouseScene.components.IsValidIndex(selected) ? selected : 0;
     AnalyseHousehold();
-    if (HouseSelectedComponent > 0) TheLabPort.showComponentProperties(Editor::House, HouseSelectedComponent);
+    if (HouseSelectedComponent > 0)
+        TheLabPort.showComponentProperties(Editor::House, HouseSelectedComponent);
+    else if (selectedBefore > 0)
+        GridRulesOf(editor).emptyPropertyPanel(editor);
+}
+
+// A meter's disc and counter turn while the household is open: how far they turned stays with a
+// step taken back.
+void KeepMeterTurning(const Component& now, Component& restored) {
+    if (HouseKindOf(restored.kind) != HouseKind::Meter) return;
+    // The disc's place, its turns towards the next digit and the counter's digit.
+    restored.ratedCurrent = now.ratedCurrent;
+    restored.ratedVoltage = now.ratedVoltage;
+    restored.voltage = now.voltage;
+}
+
+void RestoreHouseSnapshot(EditorContext& editor, const UndoSnapshot& s) {
+    ParseExperiment(s.GetText("操作文本"), Editor::House);
+    FollowRestoredHousehold(editor, s, 0);
+}
+
+// A refused step taken back: the household is not emptied, so its panels, boxes and prompt stay.
+void TakeBackHouseStep(EditorContext& editor, const UndoSnapshot& present) {
+    const int selectedBefore = HouseSelectedComponent;
+    RestGridGesture(editor);
+    PutBackPresentScene(editor, present, KeepMeterTurning);
+    FollowRestoredHousehold(editor, present, selectedBefore);
 }
 
 // The household's context with its window record and its way up to the other windows.
@@ -137,6 +164,7 @@ void SetUpHouseEditor(HouseEditorContext& e) {
                         .looks = HouseSceneLooks(),
                         .takeSnapshot = TakeHouseUndoSnapshot,
                         .clearForUndo = ClearHouse,
+                        .takeBackStep = TakeBackHouseStep,
                         .restoreSnapshot = RestoreHouseSnapshot,
                         .canvasName = house_controls::kFrontCanvas,
                         .annotationBoxName = house_controls::kAnnotationBox,

@@ -39,12 +39,16 @@ void ResetGridEditorState(EditorContext& editor) {
 }
 
 void EmptyGridScene(EditorContext& editor) {
-    GridGestureState& g = GridGestureOf(editor);
     *editor.selectedComponent = 0;
     *static_cast<GridEditorContext&>(editor).wireSerial = 0;
-    g.lastDrawingIndex = 0;
     editor.kindSerials->Fill(0);
     *editor.scene = Scene{};
+    RestGridGesture(editor);
+}
+
+void RestGridGesture(EditorContext& editor) {
+    GridGestureState& g = GridGestureOf(editor);
+    g.lastDrawingIndex = 0;
     g.wireDraft.path.Clear();
     g.wiringInProgress = 0;
     g.leftButtonDown = 0;
@@ -64,6 +68,9 @@ void EndGridChange(EditorContext& editor) {
 }
 
 void ChooseGridTool(EditorContext& editor, ToolId id, const std::string& kind) {
+    // As at a press, the last refusal at a scene limit was read; one of the typed text kept now
+    // stays in the prompt over the tool's.
+    editor.gesture->refusedAt = SceneLimit::None;
     CommitAnnotation(editor);
     // Left drawing, a wire's start would stand in the junctions naming a wire that no snapshot
     // holds, and an undo would bring that junction back with its other entry alone.
@@ -110,6 +117,7 @@ void SetUpGridEditor(GridEditorContext& e, GridEditorParts parts) {
     e.tools = GridTools(parts.tools);
     e.takeSnapshot = std::move(parts.takeSnapshot);
     e.clearForUndo = std::move(parts.clearForUndo);
+    e.takeBackStep = std::move(parts.takeBackStep);
     e.restoreSnapshot = std::move(parts.restoreSnapshot);
     e.redraw = [&e] { RedrawGridWindow(e); };
     e.finishInput = FinishGridInput;

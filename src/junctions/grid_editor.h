@@ -98,6 +98,9 @@ void ResetGridEditorState(EditorContext& editor);
 // Empties the scene and what belongs to it: the selection, the wire and kind counters, the wire
 // being drawn and the flags of a gesture. The undo history and the tool stay.
 void EmptyGridScene(EditorContext& editor);
+// The gestures that point into the scene at rest, as the scene is put back from a snapshot: no
+// wire being drawn, no drawing a stroke may join, the flags of a drag down. The pan stays.
+void RestGridGesture(EditorContext& editor);
 
 // Ends what the user is in the middle of before a command acts on the whole scene (the context's
 // finishInput): typed text becomes an annotation, and a wire being drawn ends where it stands,
@@ -143,6 +146,7 @@ struct GridEditorParts {
     GridSceneLooks looks;
     Hook<UndoSnapshot()> takeSnapshot;
     Hook<void()> clearForUndo;
+    Hook<void(EditorContext&, const UndoSnapshot&)> takeBackStep;
     Hook<void(EditorContext&, const UndoSnapshot&)> restoreSnapshot;
     // The canvas control and the annotation box over it, by name, and the control of a name in the
     // editor's window (nullptr before it exists).

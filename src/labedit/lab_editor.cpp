@@ -121,6 +121,7 @@ EditorContext MakeLabEditor() {
     e.takeSnapshot = TakeLabUndoSnapshot;
     e.clearForUndo = ClearLab;
     e.restoreSnapshot = RestoreLabSnapshot;
+    e.takeBackStep = TakeBackLabStep;
     e.redraw = [] { TheLabPort.redrawLab(0); };
     e.finishInput = CommitTypedText;
     e.setColourBarPointer = [](const std::string& bar, int pointer) {

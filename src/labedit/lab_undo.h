@@ -5,3 +5,7 @@
 #include "model/undo.h"
 
 void RestoreLabSnapshot(EditorContext& editor, const UndoSnapshot& s);
+// A step the lab's history refused taken back to its present `s` (EditorContext::takeBackStep):
+// the lab is not emptied, so the running experiment, the instrument windows, the bell, the tool
+// and the panels go on as they are.
+void TakeBackLabStep(EditorContext& editor, const UndoSnapshot& s);

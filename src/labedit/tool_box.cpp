@@ -27,11 +27,18 @@ void UncheckComponentButtons() {
     for (int i = 1; i <= LabPressedButtons.Count(); ++i) TheLabControls.setToolButtonChecked(i, 0);
 }
 
+// A tool chosen by a control: as at a press, the last refusal at a scene limit was read, and the
+// typed text is kept (a refusal or cut of it then stays in the prompt over the tool's).
+void KeepTypedText(EditorContext& editor) {
+    editor.gesture->refusedAt = SceneLimit::None;
+    editor.gesture->annotationEditing = 0;
+    CommitAnnotation(editor);
+}
+
 // A radio of the tool box chosen: typed text is kept first.
 void ChooseFromRadio(ToolId id) {
     EditorContext& editor = LabEditor();
-    CommitAnnotation(editor);
-    editor.gesture->annotationEditing = 0;
+    KeepTypedText(editor);
     ChooseTool(editor, id);
 }
 
@@ -46,13 +53,13 @@ TextList LabToolBoxEntries() {
 
 void ResetLabTool() {
     EditorContext& editor = LabEditor();
-    editor.gesture->annotationEditing = 0;
-    CommitAnnotation(editor);
+    KeepTypedText(editor);
     ChooseTool(editor, ToolId::Select);
     SetToolRadios(1, 0, 0);
     UncheckComponentButtons();
     // Back from another tool the box shows the circuit's message again, not the select hint.
-    TheLabControls.setPrompt(MaskCircuitPrompt(PromptHidden, LabPromptText));
+    if (editor.gesture->refusedAt == SceneLimit::None)
+        TheLabControls.setPrompt(MaskCircuitPrompt(PromptHidden, LabPromptText));
 }
 
 void ResetLabMouseState() {
@@ -78,8 +85,7 @@ int RefreshLabComponentButtons() {
 void OnLabToolButtonClicked(int tag) {
     EditorContext& editor = LabEditor();
     const std::string entry = LabToolNames[tag + LabToolScroll];
-    editor.gesture->annotationEditing = 0;
-    CommitAnnotation(editor);
+    KeepTypedText(editor);
     // The box's last entries are the annotation, arrow and pen tools; the others are kinds.
     ToolSettings chosen;
     SetToolWord(chosen, entry);

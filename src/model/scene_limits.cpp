@@ -116,7 +116,7 @@ SceneUsage UsageOf(const Annotation& a) {
     const size_t face = a.font.face.empty() ? FontRecord{}.face.size() : a.font.face.size();
     return {.drawnItems = 1,
             .textBytes = static_cast<int64_t>(face + a.text.size()),
-            .characters = CharactersOf(a.text) * CharacterWeight(a.font)};
+            .characters = CharactersOf(a.text, CharacterWeight(a.font))};
 }
 
 SceneUsage UsageOf(const Arrow&) {
@@ -369,6 +369,12 @@ size_t CharacterEnd(const std::string& text, size_t at) {
     return end;
 }
 
+// What the character that starts at `at` counts: a line break ("\r\n", or a lone "\r" or "\n",
+// each of which the drawing breaks the line at) draws nothing and counts one, any other `weight`.
+int64_t CharacterCount(const std::string& text, size_t at, int64_t weight) {
+    return text[at] == '\r' || text[at] == '\n' ? 1 : weight;
+}
+
 }  // namespace
 
 int64_t CharacterWeight(const FontRecord& font) {
@@ -380,14 +386,17 @@ int64_t CharacterWeight(const FontRecord& font) {
     return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(share * share)));
 }
 
-int64_t CharactersOf(const std::string& text) {
+int64_t CharactersOf(const std::string& text, int64_t weight) {
     int64_t n = 0;
-    for (size_t at = 0; at < text.size(); at = CharacterEnd(text, at)) ++n;
+    for (size_t at = 0; at < text.size(); at = CharacterEnd(text, at)) n += CharacterCount(text, at, weight);
     return n;
 }
 
-std::string CutToCharacters(const std::string& text, int64_t most) {
+std::string CutToCharacters(const std::string& text, int64_t most, int64_t weight) {
     size_t at = 0;
-    for (int64_t n = 0; n < most && at < text.size(); ++n) at = CharacterEnd(text, at);
+    for (int64_t n = 0; at < text.size(); at = CharacterEnd(text, at)) {
+        n += CharacterCount(text, at, weight);
+        if (n > most) break;
+    }
     return text.substr(0, at);
 }

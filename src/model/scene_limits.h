@@ -158,7 +158,8 @@ Point SceneShiftWithinReach(const List<Component>& components, const List<Wire>&
 std::string CutTypedText(const std::string& text, size_t most = kMostTypedTextBytes);
 // What one character of an annotation in `font` counts towards kMostCharacters.
 int64_t CharacterWeight(const FontRecord& font);
-// The characters of an annotation's text as the characters' limit counts them (unweighted).
-int64_t CharactersOf(const std::string& text);
-// The text cut to its first `most` characters, as CharactersOf counts them.
-std::string CutToCharacters(const std::string& text, int64_t most);
+// The characters of an annotation's text as the characters' limit counts them: `weight` each
+// (CharacterWeight of its font), a line break one.
+int64_t CharactersOf(const std::string& text, int64_t weight = 1);
+// The text cut to its longest start that CharactersOf counts at most `most`, at a character's end.
+std::string CutToCharacters(const std::string& text, int64_t most, int64_t weight = 1);

@@ -142,9 +142,49 @@ class TextOnlyBox : public Box {
     void insertFromMimeData(const QMimeData* source) override {
         if (HoldsText(source)) Box::insertFromMimeData(source);
     }
+    // A box without a menu of its own keeps its right presses and releases: its owner's handlers
+    // take them, and the control it stands on (a canvas) does not take them as well.
+    void mousePressEvent(QMouseEvent* e) override {
+        Box::mousePressEvent(e);
+        if (KeepsRightButton(e)) e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        Box::mouseReleaseEvent(e);
+        if (KeepsRightButton(e)) e->accept();
+    }
 
   private:
     static bool HoldsText(const QMimeData* source) { return source && source->hasText(); }
+    bool KeepsRightButton(const QMouseEvent* e) const {
+        return e->button() == Qt::RightButton && this->contextMenuPolicy() == Qt::PreventContextMenu;
+    }
+};
+
+// A box of several lines without scroll bars, which its owner sizes to its text (the editors'
+// annotation boxes: the lines' height and 8 pixels, the longest line's width and a margin). It
+// shows its text from the first line: its frame and the text's margins inside it take the 8
+// pixels, so the lines it is sized for fit whole and leave nothing to scroll (with Qt's margins
+// they did not, and a line typed scrolled the first out of sight).
+class FittedTextBox : public TextOnlyBox<QPlainTextEdit> {
+  public:
+    explicit FittedTextBox(QWidget* parent) : TextOnlyBox<QPlainTextEdit>(parent) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FitMargins();
+    }
+
+  protected:
+    void changeEvent(QEvent* e) override {
+        TextOnlyBox<QPlainTextEdit>::changeEvent(e);
+        if (e->type() == QEvent::StyleChange) FitMargins();
+    }
+
+  private:
+    // The owner's 8 pixels are the frame's width and the text's margin above and below.
+    void FitMargins() {
+        constexpr int kRoom = 8;
+        document()->setDocumentMargin(std::max(0, kRoom / 2 - frameWidth()));
+    }
 };
 
 // Delivers the mouse, focus and leave events of a control's widget to its handlers.
@@ -446,13 +486,13 @@ void BuildWidget(ControlImpl* c, QWidget* parent) {
         }
         case ControlEdit: {
             if (HasOption(f, "multiline")) {
-                auto* e = new TextOnlyBox<QPlainTextEdit>(parent);
+                QPlainTextEdit* e = HasOption(f, "scroll") ? new TextOnlyBox<QPlainTextEdit>(parent)
+                                                           : new FittedTextBox(parent);
                 e->setPlainText(ToQtLines(c->text));
                 e->setReadOnly(HasOption(f, "readonly"));
-                if (!HasOption(f, "scroll")) {
-                    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                }
+                // A box whose right press its owner takes shows no menu of its own, and keeps the
+                // press from the control it stands on.
+                if (HasOption(f, "nomenu")) e->setContextMenuPolicy(Qt::PreventContextMenu);
                 QObject::connect(e, &QPlainTextEdit::textChanged,
                                  [self] { Fire(self, &ControlHandlers::changed); });
                 c->mouseTarget = e->viewport();

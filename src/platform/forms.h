@@ -48,7 +48,11 @@ inline constexpr int Radio = ControlRadio;
 //
 // Options, separated by blanks: "hidden", "disabled", "checked", "multiline", "readonly",
 // "password", "scroll", "list", "toggle", "horizontal", "textonly", "border", "center", "right",
-// "pushlike", "nostrip", "menubar", "top" (a label's text at the top instead of vertically centred).
+// "pushlike", "nostrip", "menubar", "top" (a label's text at the top instead of vertically centred),
+// "nomenu" (a box of several lines without its menu of editing commands: a right press and release
+// in it reach its handlers, not the control it stands on). A box of several lines without "scroll"
+// is one its owner sizes to its text, the lines' height and 8 pixels: it shows its text from the
+// first line.
 // Radios of one parent form one group: checking one unchecks the others, push-like or not.
 struct ControlForm {
     ControlForm() = default;

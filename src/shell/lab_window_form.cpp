@@ -333,7 +333,7 @@ platform::WindowForm LabWindowForm() {
     // The back canvas is only a raster: the lab is drawn there and copied to the front one.
     c.push_back({"实物后画板", Canvas, 84, 68, 621, 502, "", "hidden"});
     c.push_back({"实物前画板", Canvas, 84, 69, 621, 502, "", "scroll"});
-    c.push_back({"实物注释编辑框", Edit, 0, 0, 40, 20, "", "multiline hidden", "实物前画板"});
+    c.push_back({"实物注释编辑框", Edit, 0, 0, 40, 20, "", "multiline hidden nomenu", "实物前画板"});
     // The window's menu bar across the top, above the lab toolbar.
     c.push_back({"菜单工具条", platform::ControlToolbar, 0, 0, 784, 20, "", "menubar"});
     c.push_back({"实物工具条", platform::ControlToolbar, 0, 20, 556, 48, "", ""});

@@ -10,6 +10,7 @@
 #include "board/board_pictures.h"
 #include "board/board_tools.h"
 #include "board/board_view.h"
+#include "editing/annotation_font.h"
 #include "house/analysis/house_analysis.h"
 #include "house/house_editor.h"
 #include "house/house_terminals.h"
@@ -85,6 +86,7 @@ class GridSceneLimits : public ::testing::Test {
     bool boxVisible = false;
     std::string boxText;
     BoxBounds boxBounds;
+    FontRecord boxFont;
 
     void SetUp() override {
         BoardView().backCanvas = &boardBack;
@@ -101,6 +103,7 @@ class GridSceneLimits : public ::testing::Test {
             c->annotationBoxText = [this] { return boxText; };
             c->setAnnotationBoxText = [this](const std::string& t) { boxText = t; };
             c->annotationBoxBounds = [this] { return boxBounds; };
+            c->annotationBoxFont = [this] { return boxFont; };
             c->openAnnotationBox = [this](const BoxBounds& b) {
                 boxBounds = b;
                 boxVisible = true;
@@ -181,17 +184,21 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
         Component filler;
         InitComponentDefaults(e.filler, {}, e.mode, 1, -30, -30, filler);
 
-        const auto typedAnnotation = [&](const char* what, SceneLimit limit, int64_t room) {
+        const auto typedAnnotation = [&](const char* what, SceneLimit limit, int64_t room,
+                                         double size = FontRecord{}.size, std::string typed = "注释",
+                                         std::string kept = "注") {
             return LimitRow{what,
                             limit,
                             room,
                             false,
-                            [&, limit] {
+                            [&, limit, size, typed, kept] {
                                 use("注释");
                                 e.press(100, 100, 0);
-                                boxText = "注释";
+                                boxText = typed;
+                                boxFont.size = size;
                                 e.rightPress(100, 100, 0);
-                                EXPECT_EQ(editor.scene->annotations.Last().text, "注");
+                                ASSERT_FALSE(editor.scene->annotations.IsEmpty());
+                                EXPECT_EQ(editor.scene->annotations.Last().text, kept);
                                 EXPECT_EQ(prompt, SceneLimitPrompt(limit));
                             },
                             [&] {
@@ -249,6 +256,7 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
                  use("画笔");
                  editor.settings->penWidth = 4;
                  drag({100, 100}, 9);
+                 ASSERT_FALSE(editor.scene->penDrawings.IsEmpty());
                  EXPECT_EQ(editor.scene->penDrawings.Last().strokes.Last().points.Count(), 5);
              },
              [&] {
@@ -266,30 +274,54 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
             // is cut to it.
             typedAnnotation("an annotation", SceneLimit::TextBytes, 6 + 3),
             typedAnnotation("an annotation reaching the characters", SceneLimit::Characters, 1),
-            // A pasted text grows its box with its lines, or its longest line: the annotation may
-            // reach to where a canvas ends, not a pixel beyond.
+            // A character of 48 points counts sixteen, a line break one.
+            typedAnnotation("a large annotation reaching the characters", SceneLimit::Characters, 16, 48),
+            typedAnnotation("a large annotation's line break", SceneLimit::Characters, 16 + 1, 48, "注\r\n释",
+                            "注\r\n"),
+            // A long paste grows the box with every line, beyond the canvas's reach: the text is
+            // cut to the room left and the annotation takes the box of what it keeps.
+            {"a paste cut to the text left", SceneLimit::TextBytes, 6 + 95, false,
+             [&] {
+                 const std::string pasted = Pasted(3000, 8);
+                 annotate(100, 100, pasted, {100, kCanvasReach + 1});
+                 ASSERT_FALSE(editor.scene->annotations.IsEmpty());
+                 const Annotation& a = editor.scene->annotations.Last();
+                 EXPECT_EQ(a.text, pasted.substr(0, 95));
+                 const AnnotationTextSize kept = MeasureAnnotationText(a.text, CanvasFontOf(a.font));
+                 EXPECT_EQ(a.height, kept.height - 8);
+                 EXPECT_EQ(a.width, kept.width - editor.settings->annotationCharWidth +
+                                        editor.gesture->annotationOffset.x);
+                 EXPECT_EQ(prompt, SceneLimitPrompt(SceneLimit::TextBytes));
+             },
+             [&] {
+                 e.press(100, 200, 0);
+                 EXPECT_FALSE(boxVisible);
+             }},
+            // A pasted text kept whole grows its box with its lines, or its longest line: the
+            // annotation may reach to where a canvas ends, not a pixel beyond.
             {"an annotation's lines", SceneLimit::Reach, 0, false,
              [&] {
-                 annotate(100, 100, Pasted(16000, 1), {20, kCanvasReach});
+                 annotate(100, 100, Pasted(12000, 1), {20, kCanvasReach});
                  ASSERT_FALSE(editor.scene->annotations.IsEmpty());
                  EXPECT_EQ(editor.scene->annotations.Last().height, kCanvasReach);
              },
              [&] {
-                 annotate(100, 200, Pasted(16001, 1), {20, kCanvasReach + 1});
+                 annotate(100, 200, Pasted(12001, 1), {20, kCanvasReach + 1});
              }},
             {"an annotation's width", SceneLimit::Reach, 0, false,
              [&] {
-                 annotate(100, 100, Pasted(1, 40000), {kCanvasReach, 20});
+                 annotate(100, 100, Pasted(1, 20000), {kCanvasReach, 20});
                  ASSERT_FALSE(editor.scene->annotations.IsEmpty());
                  EXPECT_EQ(editor.scene->annotations.Last().width, kCanvasReach);
              },
              [&] {
-                 annotate(100, 200, Pasted(1, 40001), {kCanvasReach + 1, 20});
+                 annotate(100, 200, Pasted(1, 20001), {kCanvasReach + 1, 20});
              }},
         };
         for (const LimitRow& row : rows) {
             SCOPED_TRACE(row.what);
             Empty();
+            boxFont = FontRecord{};
             if (row.partsFirst) {
                 use(e.part);
                 for (const Point& p : e.places) press(p);

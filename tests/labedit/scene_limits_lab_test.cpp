@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "canvas_events_fixture.h"
+#include "editing/annotation_font.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "model/scene_text.h"
@@ -52,18 +53,20 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
     Component resistor;
     InitComponentDefaults("电阻", {}, Editor::Lab, 1, -200, -200, resistor);
     const auto typedAnnotation = [this](const char* what, SceneLimit limit, int64_t room,
-                                        double size = FontRecord{}.size) {
+                                        double size = FontRecord{}.size, std::string typed = "注释",
+                                        std::string kept = "注") {
         return LimitRow{what,
                         limit,
                         room,
                         [] {},
-                        [this, limit, size] {
+                        [this, limit, size, typed, kept] {
                             Use("注释");
                             Press(100, 100);
-                            rec.boxText = "注释";
+                            rec.boxText = typed;
                             rec.boxFont.size = size;
                             OnLabCanvasRightPressed(100, 100, 0);
-                            EXPECT_EQ(LabScene.annotations.Last().text, "注");
+                            ASSERT_FALSE(LabScene.annotations.IsEmpty());
+                            EXPECT_EQ(LabScene.annotations.Last().text, kept);
                             EXPECT_EQ(rec.prompt, SceneLimitPrompt(limit));
                         },
                         [this] {
@@ -107,6 +110,7 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              Use("画笔");
              LabToolSettings.penWidth = 4;
              Stroke(10, 10, 9);
+             ASSERT_FALSE(LabScene.penDrawings.IsEmpty());
              EXPECT_EQ(LabScene.penDrawings.Last().strokes.Last().points.Count(), 5);
          },
          [] { Stroke(10, 50, 3); }},
@@ -126,27 +130,48 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
         // cut to it.
         typedAnnotation("an annotation", SceneLimit::TextBytes, 6 + 3),
         typedAnnotation("an annotation reaching the characters", SceneLimit::Characters, 1),
-        // A character of 48 points counts sixteen.
+        // A character of 48 points counts sixteen, a line break one.
         typedAnnotation("a large annotation reaching the characters", SceneLimit::Characters, 16, 48),
-        // A pasted text grows its box with its lines, or its longest line: the annotation may
-        // reach to where a canvas ends, not a pixel beyond.
+        typedAnnotation("a large annotation's line break", SceneLimit::Characters, 16 + 1, 48, "注\r\n释",
+                        "注\r\n"),
+        // A long paste grows the box with every line, beyond the canvas's reach: the text is cut
+        // to the room left and the annotation takes the box of what it keeps.
+        {"a paste cut to the text left", SceneLimit::TextBytes, 6 + 95, [] {},
+         [this] {
+             const std::string pasted = Pasted(3000, 8);
+             Annotate(100, 100, pasted, {100, kCanvasReach + 1});
+             ASSERT_FALSE(LabScene.annotations.IsEmpty());
+             const Annotation& a = LabScene.annotations.Last();
+             EXPECT_EQ(a.text, pasted.substr(0, 95));
+             const AnnotationTextSize kept = MeasureAnnotationText(a.text, CanvasFontOf(a.font));
+             EXPECT_EQ(a.height, kept.height - 8);
+             EXPECT_EQ(a.width,
+                       kept.width - LabToolSettings.annotationCharWidth + LabGesture.annotationOffset.x);
+             EXPECT_EQ(rec.prompt, SceneLimitPrompt(SceneLimit::TextBytes));
+         },
+         [this] {
+             Press(200, 200);
+             EXPECT_FALSE(rec.boxVisible);
+         }},
+        // A pasted text kept whole grows its box with its lines, or its longest line: the
+        // annotation may reach to where a canvas ends, not a pixel beyond.
         {"an annotation's lines", SceneLimit::Reach, 0, [] {},
          [this] {
-             Annotate(100, 100, Pasted(16000, 1), {20, kCanvasReach});
+             Annotate(100, 100, Pasted(12000, 1), {20, kCanvasReach});
              ASSERT_FALSE(LabScene.annotations.IsEmpty());
              EXPECT_EQ(LabScene.annotations.Last().height, kCanvasReach);
          },
          [this] {
-             Annotate(100, 200, Pasted(16001, 1), {20, kCanvasReach + 1});
+             Annotate(100, 200, Pasted(12001, 1), {20, kCanvasReach + 1});
          }},
         {"an annotation's width", SceneLimit::Reach, 0, [] {},
          [this] {
-             Annotate(100, 100, Pasted(1, 40000), {kCanvasReach, 20});
+             Annotate(100, 100, Pasted(1, 20000), {kCanvasReach, 20});
              ASSERT_FALSE(LabScene.annotations.IsEmpty());
              EXPECT_EQ(LabScene.annotations.Last().width, kCanvasReach);
          },
          [this] {
-             Annotate(100, 200, Pasted(1, 40001), {kCanvasReach + 1, 20});
+             Annotate(100, 200, Pasted(1, 20001), {kCanvasReach + 1, 20});
          }},
     };
     for (const LimitRow& row : rows) {

@@ -274,11 +274,28 @@ TEST_F(SceneLimitsTest, AnnotationCharactersCountOneEachAndCutWhole) {
         EXPECT_EQ(CharactersOf(c.text), c.count) << c.text;
         EXPECT_EQ(CutToCharacters(c.text, c.cutTo), c.cut) << c.text;
     }
+    // Weighted, a line break (of two bytes or one) counts one whatever the weight, which the
+    // prompt says; a cut keeps the longest start within the count.
+    const struct {
+        std::string text;
+        int64_t weight, count, cutTo;
+        std::string cut;
+    } weighted[] = {
+        {"aa\r\nb", 16, 49, 33, "aa\r\n"},      {"aa\r\nb", 16, 49, 32, "aa"},
+        {"aa\r\nb", 16, 49, 48, "aa\r\n"},      {"a\nb\r", 16, 34, 17, "a\n"},
+        {"\r\n\r\n\r\n", 36, 3, 2, "\r\n\r\n"}, {"电灯", 4, 8, 7, "电"},
+    };
+    for (const auto& c : weighted) {
+        EXPECT_EQ(CharactersOf(c.text, c.weight), c.count) << c.text;
+        EXPECT_EQ(CutToCharacters(c.text, c.cutTo, c.weight), c.cut) << c.text << " " << c.cutTo;
+    }
     Annotation a;
     a.text = "电灯\r\n";
     EXPECT_EQ(UsageOf(a).characters, 3);
+    a.font.size = 48;
+    EXPECT_EQ(UsageOf(a).characters, 2 * 16 + 1);
     a.font.angle = 900;
-    EXPECT_EQ(UsageOf(a).characters, 3);
+    EXPECT_EQ(UsageOf(a).characters, 2 * 16 + 1);  // turned, as level
     // By size: at most the plain size a character counts one, above it the square of its share,
     // rounded up, turned or not; a size the reader refuses as the largest.
     const struct {

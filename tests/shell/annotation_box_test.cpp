@@ -1,0 +1,107 @@
+// The annotation box of each editor as the user types into it: it grows with its text and shows
+// every line typed, the first one included, and a right press in it keeps the text without
+// opening the box's own menu over the canvas.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "board/board_editor.h"
+#include "board/board_tools.h"
+#include "board/board_window_controls.h"
+#include "editing/canvas_tools.h"
+#include "house/house_editor.h"
+#include "house/house_window.h"
+#include "model/scene.h"
+#include "platform/widgets_qt.h"
+#include "shell/lab_toolbar.h"
+#include "shell_fixture.h"
+
+using platform::Control;
+using platform::Window;
+
+namespace {
+
+class AnnotationBoxTest : public ShellTest {
+  protected:
+    void TearDown() override {
+        ShellTest::TearDown();
+        // The board's and the household's annotations go with their windows.
+        for (Editor e : {Editor::Board, Editor::House}) SceneOfMode(e) = Scene{};
+        BoardUndoStack.Clear();
+        HouseUndoStack.Clear();
+    }
+};
+
+// Whether the box's view shows its first and its last line whole.
+::testing::AssertionResult ShowsEveryLine(Control& box) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(box.impl()->widget.data());
+    if (!edit) return ::testing::AssertionFailure() << "no box of several lines";
+    const int top = edit->cursorForPosition(QPoint(4, 1)).blockNumber();
+    const QRect last = edit->cursorRect(QTextCursor(edit->document()->lastBlock()));
+    const int height = edit->viewport()->height();
+    if (top == 0 && last.top() >= 0 && last.bottom() < height) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the view shows from line " << top + 1 << " of " << edit->document()->blockCount()
+           << ", the last line at " << last.top() << ".." << last.bottom() << " of " << height;
+}
+
+TEST_F(AnnotationBoxTest, TheAnnotationBoxShowsEveryLineAndARightPressOpensNoMenu) {
+    Window& lab = Start();
+    const struct {
+        int labButton;  // the lab toolbar's button that opens the editor's window; 0: the lab
+        Editor editor;
+        const char *window, *canvas, *box;
+        void (*chooseAnnotation)();
+    } editors[] = {
+        {0, Editor::Lab, lab_controls::kWindow, lab_controls::kFrontCanvas, lab_controls::kAnnotationBox,
+         [] { ChooseTool(LabEditor(), ToolId::Annotate); }},
+        {LabButtonBoard, Editor::Board, board_controls::kWindow, board_controls::kFrontCanvas,
+         board_controls::kAnnotationBox, [] { ChooseBoardTool(ToolId::Annotate); }},
+        {LabButtonHouse, Editor::House, house_controls::kWindow, house_controls::kFrontCanvas,
+         house_controls::kAnnotationBox, [] { ChooseHouseTool(ToolId::Annotate); }},
+    };
+    auto editorOf = [](Editor editor) -> EditorContext& {
+        return editor == Editor::Lab ? LabEditor() : editor == Editor::Board ? BoardEditor() : HouseEditor();
+    };
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.window);
+        if (e.labButton) lab.Get(lab_controls::kToolbar).ClickToolButton(e.labButton);
+        platform::ProcessEvents();
+        Window* w = platform::FindWindow(e.window);
+        ASSERT_NE(w, nullptr);
+        e.chooseAnnotation();
+        Control& canvas = w->Get(e.canvas);
+        canvas.SimulateMouse(Control::SimPress, 200, 120);
+        canvas.SimulateMouse(Control::SimRelease, 200, 120);
+        Control& box = w->Get(e.box);
+        ASSERT_TRUE(box.Visible());
+        box.SetFocus();
+        for (const char* key : {"a", "1", "Return", "b", "2", "Return", "c", "3"}) {
+            w->SimulateKey(key);
+            platform::ProcessEvents();
+            EXPECT_TRUE(ShowsEveryLine(box)) << "after " << key;
+        }
+        ASSERT_EQ(box.Text(), "a1\r\nb2\r\nc3");
+
+        // The window system follows a right press with the request for a menu.
+        const int annotations = SceneOfMode(e.editor).annotations.Count();
+        box.SimulateMouse(Control::SimPress, 5, 5, platform::MouseRight);
+        QWidget* target = box.impl()->mouseTarget.data();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(target, &menu);
+        box.SimulateMouse(Control::SimRelease, 5, 5, platform::MouseRight);
+        platform::ProcessEvents();
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_EQ(popup, nullptr);
+        if (popup) popup->close();
+        EXPECT_FALSE(box.Visible());
+        // The press is the box's: the canvas does not take it as well, which would end the tool.
+        EXPECT_TRUE(editorOf(e.editor).ToolIs(ToolId::Annotate));
+        ASSERT_EQ(SceneOfMode(e.editor).annotations.Count(), annotations + 1);
+        EXPECT_EQ(SceneOfMode(e.editor).annotations.Last().text, "a1\r\nb2\r\nc3");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// A step refused at a scene limit, in the running program: the step alone is taken back. The
+// experiment goes on (its clock, a flask's warmth, the instrument windows), and a refusal or a cut
+// of typed text kept as a tool button is pressed stays in the prompt, the buttons showing the tool
+// that is current.
+#include <fstream>
+#include <sstream>
+
+#include "analysis/flask_heating.h"
+#include "analysis/lab_analysis.h"
+#include "analysis/lab_elements.h"
+#include "board/board_editor.h"
+#include "board/board_tools.h"
+#include "board/board_window.h"
+#include "board/board_window_controls.h"
+#include "labview/animation.h"
+#include "labview/dial_window.h"
+#include "model/catalogue.h"
+#include "model/lab_kinds.h"
+#include "model/scene_limits.h"
+#include "platform/timer.h"
+#include "shell/lab_toolbar.h"
+#include "shell_fixture.h"
+#include "support/limit_scenes.h"
+
+using platform::Control;
+using platform::Window;
+
+namespace {
+
+const char* const kShowcasePath = QUORVANE_SOURCE_DIR "/tests/labview/data/showcase.lab.txt";
+
+class RefusedStepTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        // The animation ticks only when the test says.
+        platform::HoldTimers(true);
+    }
+    void TearDown() override {
+        platform::HoldTimers(false);
+        ShellTest::TearDown();
+        for (Editor e : {Editor::Board, Editor::House}) SceneOfMode(e) = Scene{};
+        BoardUndoStack.Clear();
+        HouseUndoStack.Clear();
+    }
+
+    // A part where no handler puts one, beyond the canvas's reach, which the history starts with:
+    // every step after is refused.
+    static void PartBeyondTheReach(Scene& scene, Editor editor) {
+        Component c;
+        InitComponentDefaults("电阻", scene.components, editor, 99, 0,
+                              -(editor == Editor::Lab ? kCanvasReach : kGridReach) - 1, c);
+        c.name = "电阻99";
+        scene.components.Append(c);
+    }
+};
+
+const Component& Named(const std::string& name) {
+    for (const Component& c : LabScene.components)
+        if (c.name == name) return c;
+    ADD_FAILURE() << "no part " << name;
+    static const Component none;
+    return none;
+}
+
+TEST_F(RefusedStepTest, ARefusedStepLeavesTheRunningLabAsItWas) {
+    Start();
+    std::ifstream in(kShowcasePath, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_EQ(ParseExperiment(text.str(), Editor::Lab).status, ParseStatus::Complete);
+    PartBeyondTheReach(LabScene, Editor::Lab);
+    AnalyseCircuit();
+    LabEditor().RestartHistory();
+    DialMeterName1 = "理想电流表1";
+    OpenDialWindow(1);
+    for (int i = 0; i < 50; ++i) OnAnimationTick();
+    platform::ProcessEvents();
+    const std::string scene = SerialiseExperiment(Editor::Lab);
+    ASSERT_EQ(LabPowered, 1);
+    ASSERT_EQ(DialWindow1Open, 1);
+    const int clock = FlaskHeatingTimeMs;
+    const double warmth = Named("电热烧瓶1").extra;
+    ASSERT_GT(clock, 0);
+    ASSERT_GT(warmth, RoomTemperature);
+
+    // A typed annotation kept by a right press, refused at the reach.
+    ChooseTool(LabEditor(), ToolId::Annotate);
+    Control& canvas = C(lab_controls::kFrontCanvas);
+    canvas.SimulateMouse(Control::SimPress, 300, 200);
+    canvas.SimulateMouse(Control::SimRelease, 300, 200);
+    C(lab_controls::kAnnotationBox).SetText("注释");  // as typed
+    ASSERT_EQ(C(lab_controls::kAnnotationBox).Text(), "注释");
+    canvas.SimulateMouse(Control::SimPress, 600, 200, platform::MouseRight);
+    canvas.SimulateMouse(Control::SimRelease, 600, 200, platform::MouseRight);
+    platform::ProcessEvents();
+
+    EXPECT_TRUE(SameText(SerialiseExperiment(Editor::Lab), scene));
+    EXPECT_EQ(C(lab_controls::kPromptBox).Text(), SceneLimitPrompt(SceneLimit::Reach));
+    EXPECT_EQ(LabPowered, 1);
+    EXPECT_EQ(FlaskHeatingTimeMs, clock);
+    EXPECT_EQ(Named("电热烧瓶1").extra, warmth);
+    EXPECT_EQ(DialWindow1Open, 1);
+    Window* dial = platform::FindWindow("DialWindow1");
+    ASSERT_NE(dial, nullptr);
+    EXPECT_TRUE(dial->IsVisible());
+    // The experiment runs on.
+    OnAnimationTick();
+    EXPECT_GT(FlaskHeatingTimeMs, clock);
+    EXPECT_GT(Named("电热烧瓶1").extra, warmth);
+}
+
+// The component-box button of the tool word `entry`, its box scrolled to where it shows.
+Control& LabToolButton(const std::string& entry) {
+    int position = 0;
+    for (int i = 1; i <= LabToolNames.Count(); ++i)
+        if (LabToolNames[i] == entry) position = i;
+    const int buttons = LabPressedButtons.Count();
+    if (position > LabToolScroll + buttons) ShowLabToolBoxFrom(LabToolCount - buttons);
+    const LabToolButtonRef& ref = LabPressedButtons[position - LabToolScroll];
+    return platform::FindWindow(ref.window)->Get(ref.control);
+}
+
+Control& BoardToolButton(const std::string& entry) {
+    BoardViewRecord& view = BoardView();
+    int position = 0;
+    for (int i = 1; i <= view.toolNames.Count(); ++i)
+        if (view.toolNames[i] == entry) position = i;
+    const int buttons = view.pressedButtons.Count();
+    if (position > view.toolScroll + buttons) ShowBoardComponentBoxFrom(BoardToolCount() - buttons);
+    return platform::FindWindow(board_controls::kWindow)
+        ->Get(view.pressedButtons[position - view.toolScroll]);
+}
+
+// Typed text kept because a tool button was pressed: the prompt says what the step met (a
+// refusal, or the cut of a long paste), and the buttons show the tool chosen.
+TEST_F(RefusedStepTest, TextKeptByAToolButtonLeavesItsRefusalInThePrompt) {
+    Window& lab = Start();
+    const struct {
+        const char* what;
+        Editor editor;
+        int labButton;  // the lab toolbar's button that opens the editor's window; 0: the lab
+        const char *window, *canvas, *box, *selectRadio, *prompt;
+        Control& (*toolButton)(const std::string& entry);
+        bool beyondTheReach;  // else a paste of 1 MB, its box beyond the reach
+        SceneLimit limit;
+        int annotations;
+    } rows[] = {
+        {"the lab, refused", Editor::Lab, 0, lab_controls::kWindow, lab_controls::kFrontCanvas,
+         lab_controls::kAnnotationBox, lab_controls::kSelectRadio, lab_controls::kPromptBox, LabToolButton,
+         true, SceneLimit::Reach, 0},
+        // Cut to the characters the scene has room for.
+        {"the board, cut", Editor::Board, LabButtonBoard, board_controls::kWindow,
+         board_controls::kFrontCanvas, board_controls::kAnnotationBox, board_controls::kSelectRadio,
+         board_controls::kPromptBox, BoardToolButton, false, SceneLimit::Characters, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.labButton) lab.Get(lab_controls::kToolbar).ClickToolButton(row.labButton);
+        platform::ProcessEvents();
+        Window* w = platform::FindWindow(row.window);
+        ASSERT_NE(w, nullptr);
+        EditorContext& editor = row.editor == Editor::Lab ? LabEditor() : BoardEditor();
+        if (row.beyondTheReach) PartBeyondTheReach(*editor.scene, row.editor);
+        editor.RestartHistory();
+
+        Control& annotate = row.toolButton("注释");
+        annotate.Click();
+        platform::ProcessEvents();
+        ASSERT_TRUE(editor.ToolIs(ToolId::Annotate));
+        Control& canvas = w->Get(row.canvas);
+        canvas.SimulateMouse(Control::SimPress, 200, 120);
+        canvas.SimulateMouse(Control::SimRelease, 200, 120);
+        Control& box = w->Get(row.box);
+        ASSERT_TRUE(box.Visible());
+        box.PasteForTests(row.beyondTheReach ? std::string("注释") : Pasted(100000, 8));
+        Control& select = w->Get(row.selectRadio);
+        select.Click();
+        platform::ProcessEvents();
+
+        EXPECT_TRUE(editor.ToolIs(ToolId::Select));
+        EXPECT_TRUE(select.Checked());
+        EXPECT_FALSE(annotate.Checked());
+        EXPECT_EQ(w->Get(row.prompt).Text(), SceneLimitPrompt(row.limit));
+        EXPECT_EQ(editor.scene->annotations.Count(), row.annotations);
+    }
+}
+
+}  // namespace
