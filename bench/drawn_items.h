@@ -118,10 +118,18 @@ inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>
     s.width = 100;
     s.colour = 0x0000FF;
     int x = width / 2, y = height / 2;
-    for (int64_t i = 0; i < kMostStrokeInk / s.width; ++i) {
-        x = std::clamp(x + next(15) - 7, 0, width);
-        y = std::clamp(y + next(15) - 7, 0, height);
-        s.points.Append({x, y});
+    // As many points as the line area takes beside the drawings there are.
+    int64_t area = 0;
+    for (const PenDrawing& other : drawings) area += UsageOf(other).lineArea;
+    for (;;) {
+        const Point p{std::clamp(x + next(15) - 7, 0, width), std::clamp(y + next(15) - 7, 0, height)};
+        const int64_t more =
+            s.points.IsEmpty() ? int64_t{s.width} * s.width : LineArea(s.points.Last(), p, s.width);
+        if (area + more > kMostLineArea || s.points.Count() >= kMostPoints) break;
+        area += more;
+        s.points.Append(p);
+        x = p.x;
+        y = p.y;
     }
     d.strokes.Append(s);
     drawings.Append(d);

@@ -45,7 +45,8 @@ void BuildFullLab() {
         for (int64_t k = 0; k < points; ++k) w.path.Append({static_cast<int32_t>(k % 800), i % 600});
         s.wires.Append(w);
     }
-    const int64_t textEach = (static_cast<int64_t>(kMostTextBytes) - UsageOf(s).textBytes) / annotations;
+    const int64_t textEach =
+        (static_cast<int64_t>(kMostTextBytes) - UsageOf(s, Editor::Lab).textBytes) / annotations;
     for (int i = 0; i < annotations; ++i) {
         Annotation a;
         a.left = i % 600;
@@ -99,8 +100,8 @@ std::pair<const Scene*, Editor> SceneOf(Which which) {
     return {&LabScene, Editor::Lab};
 }
 
-void Count(benchmark::State& state, const Scene& s) {
-    const SceneUsage u = UsageOf(s);
+void Count(benchmark::State& state, const Scene& s, Editor editor) {
+    const SceneUsage u = UsageOf(s, editor);
     state.counters["components"] = static_cast<double>(u.components);
     state.counters["wires"] = static_cast<double>(u.wires);
     state.counters["points"] = static_cast<double>(u.points);
@@ -113,13 +114,13 @@ void BM_SceneCheck(benchmark::State& state) {
         const SceneLimit limit = SceneLimitOf(*scene, editor);
         if (limit != SceneLimit::None) state.SkipWithError(SceneLimitReason(limit).c_str());
     }
-    Count(state, *scene);
+    Count(state, *scene, editor);
 }
 
 void BM_SceneText(benchmark::State& state) {
     const auto [scene, editor] = SceneOf(static_cast<Which>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(SerialiseScene(*scene, editor));
-    Count(state, *scene);
+    Count(state, *scene, editor);
 }
 
 void Cases(benchmark::internal::Benchmark* b) {

@@ -51,7 +51,7 @@ namespace {
 // one scene's share of text, and no more than the scene has room for beside the annotation's face,
 // in bytes and in characters, cut at a character's end (the prompt says which limit cut it).
 std::string KeptText(EditorContext& editor, const Annotation& a, const std::string& typed) {
-    const SceneUsage used = UsageOf(*editor.scene);
+    const SceneUsage used = UsageOf(*editor.scene, editor.editor);
     const int64_t room = static_cast<int64_t>(kMostTextBytes) - used.textBytes - UsageOf(a).textBytes;
     const std::string whole = CutTypedText(typed);
     const std::string bytes = CutTypedText(whole, static_cast<size_t>(std::max<int64_t>(room, 0)));

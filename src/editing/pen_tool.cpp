@@ -33,20 +33,13 @@ SceneUsage StrokeUsage(const GestureState& g, const List<PenDrawing>& drawings) 
     return u;
 }
 
-// The points a stroke of the width has room for beside what the scene holds: as many as the
-// points' limit and the stroke ink's leave.
-int64_t StrokeRoom(const SceneUsage& held, int width) {
-    return std::min(kMostPoints - held.points, (kMostStrokeInk - held.strokeInk) / std::max(width, 1));
-}
-
-// Whether the draft may hold `points` points: past the room its press left, the stroke ends at
-// the limit, and the moves add nothing until the release. The prompt says so once, naming the
-// limit the stroke reached.
-bool DraftHasRoom(EditorContext& editor, int points) {
+// Whether the draft may hold `points` points covering `area` pixels: past the room its press left,
+// the stroke ends at the limit, and the moves add nothing until the release. The prompt says so
+// once, naming the limit the stroke reached.
+bool DraftHasRoom(EditorContext& editor, int64_t points, int64_t area) {
     GestureState& g = *editor.gesture;
-    if (points <= g.pointRoom) return true;
-    const SceneLimit limit =
-        UsageOf(*editor.scene).points + points > kMostPoints ? SceneLimit::Points : SceneLimit::StrokeInk;
+    if (points <= g.pointRoom && area <= g.lineAreaRoom) return true;
+    const SceneLimit limit = points > g.pointRoom ? SceneLimit::Points : SceneLimit::LineArea;
     if (g.refusedAt != limit) RefuseAtLimit(editor, limit);
     return false;
 }
@@ -65,14 +58,17 @@ void PressPenTool(EditorContext& editor, const CanvasEvent& e) {
     g.strokeDraft.width = editor.settings->penWidth;
     // A scene without room for the first point, or for a new drawing, takes no stroke; the moves
     // then compare the draft with the room counted here.
-    const SceneUsage held = UsageOf(*editor.scene);
-    const SceneLimit limit = LimitPassed(held + StrokeUsage(g, editor.scene->penDrawings));
+    const SceneUsage held = UsageOf(*editor.scene, editor.editor);
+    const SceneUsage first = StrokeUsage(g, editor.scene->penDrawings);
+    const SceneLimit limit = LimitPassed(held + first);
     if (limit != SceneLimit::None) {
         g.strokeDraft.points.Clear();
         RefuseAtLimit(editor, limit);
         return;
     }
-    g.pointRoom = StrokeRoom(held, g.strokeDraft.width);
+    g.pointRoom = kMostPoints - held.points;
+    g.lineAreaRoom = kMostLineArea - held.lineArea;
+    g.draftLineArea = first.lineArea;
     g.strokeInProgress = 1;
 }
 
@@ -84,23 +80,31 @@ bool MovePenStroke(EditorContext& editor, const CanvasEvent& e) {
     const Point o = editor.origin();
     const int x = e.x - o.x, y = e.y - o.y;
     if (mode == "自由曲线") {
-        if (!DraftHasRoom(editor, draft.points.Count() + 1)) return true;
+        const int64_t area = draft.points.IsEmpty()
+                                 ? LineArea(List<Point>{{x, y}}, draft.width)
+                                 : g.draftLineArea + LineArea(draft.points.Last(), {x, y}, draft.width);
+        if (!DraftHasRoom(editor, draft.points.Count() + 1, area)) return true;
         // Drawn over the last picture: a long freehand stroke stays smooth without full redraws.
         draft.points.Append({x, y});
+        g.draftLineArea = area;
         editor.drawOverPicture(draft.points, draft.width, editor.settings->colour);
         return true;
     }
     // The straight modes move a line that must vanish from its previous place.
-    if (!DraftHasRoom(editor, 2)) return true;
     const Point first = draft.points.IsEmpty() ? Point{} : draft.points[1];
+    Point second;
     if (mode == "自由直线")
-        SetSecondPoint(draft, {x, y});
+        second = {x, y};
     else if (mode == "垂直线")
-        SetSecondPoint(draft, {first.x, y});
+        second = {first.x, y};
     else if (mode == "水平线")
-        SetSecondPoint(draft, {x, first.y});
+        second = {x, first.y};
     else
         return true;
+    const int64_t area = LineArea(List<Point>{first, second}, draft.width);
+    if (!DraftHasRoom(editor, 2, area)) return true;
+    SetSecondPoint(draft, second);
+    g.draftLineArea = area;
     editor.redraw();
     return true;
 }

@@ -1,7 +1,7 @@
 #include "editing/scene_room.h"
 
 bool RoomFor(EditorContext& editor, const SceneUsage& added) {
-    const SceneLimit limit = LimitPassedBy(*editor.scene, added);
+    const SceneLimit limit = LimitPassedBy(*editor.scene, editor.editor, added);
     if (limit == SceneLimit::None) return true;
     RefuseAtLimit(editor, limit);
     return false;
@@ -13,5 +13,5 @@ void RefuseAtLimit(EditorContext& editor, SceneLimit limit) {
 }
 
 void KeepPointRoom(EditorContext& editor) {
-    editor.gesture->pointRoom = kMostPoints - UsageOf(*editor.scene).points;
+    editor.gesture->pointRoom = kMostPoints - UsageOf(*editor.scene, editor.editor).points;
 }

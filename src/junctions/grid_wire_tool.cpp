@@ -41,13 +41,13 @@ int Narrow(int64_t v) {
 SceneLimit WirePressPasses(EditorContext& editor, const SceneUsage& most,
                            const std::function<void(ConnectionLists&)>& join, const SceneUsage& pending) {
     const Scene& scene = *editor.scene;
-    const SceneLimit bound = LimitPassed(UsageOf(scene) + pending + most);
+    const SceneLimit bound = LimitPassed(UsageOf(scene, editor.editor) + pending + most);
     if (bound == SceneLimit::None) return bound;
     Scene trial = scene;
     int wireSerial = *static_cast<GridEditorContext&>(editor).wireSerial;
     ConnectionLists lists{trial.components, trial.wires, trial.junctions, wireSerial};
     join(lists);
-    return LimitPassed(UsageOf(trial) + pending);
+    return LimitPassed(UsageOf(trial, editor.editor) + pending);
 }
 
 // Whether the draft, once bent, would end on a terminal of the junction where it started.
@@ -94,7 +94,10 @@ void PressGridWireTool(EditorContext& editor, const CanvasEvent& e) {
     // wire) and what the press joins must fit, or the press is refused.
     const bool starts = g.wiringInProgress == 0;
     if (!starts || connects) {
-        const SceneUsage pending{.wires = 1, .points = (starts ? 0 : draft.path.Count()) + 1};
+        Wire next;
+        if (!starts) next.path = draft.path;
+        next.path.Append(node);
+        const SceneUsage pending = UsageOf(next, editor.editor);
         const JoiningEnd end =
             starts ? JoiningEnd{lists.wireSerial + 1, 0, {}} : JoiningEnd{0, draft.number, {}};
         const SceneLimit limit = WirePressPasses(

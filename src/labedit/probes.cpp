@@ -209,7 +209,7 @@ void PutDownLabProbe(EditorContext& editor, int x, int y) {
     // Landing on the other probe or a terminal joins the probe with a wire without a path; where
     // the scene has no room for one, the probe stays in hand as well.
     const bool joins = landsOn == other || (landsOn != held && JoinsTerminalAt(scene, x, y));
-    const SceneLimit limit = joins ? LimitPassedBy(scene, {.wires = 1}) : SceneLimit::None;
+    const SceneLimit limit = joins ? LimitPassedBy(scene, Editor::Lab, {.wires = 1}) : SceneLimit::None;
     if (landsOn == held || limit != SceneLimit::None) {
         // The probe stays in hand, but what it let go of is no longer connected: the readings
         // must not go on showing it, and the lab has changed without an undo step.

@@ -125,8 +125,9 @@ void DropLabWireEnd(EditorContext& editor, int x, int y) {
 
     // Joined to a terminal, the end takes the terminal's point; where the scene has no room for
     // it, the end stays free where it was dropped, as on no terminal.
-    const SceneLimit limit =
-        FindLabTerminalUnder(x, y).index != 0 ? LimitPassedBy(scene, {.points = 1}) : SceneLimit::None;
+    const SceneLimit limit = FindLabTerminalUnder(x, y).index != 0
+                                 ? LimitPassedBy(scene, Editor::Lab, {.points = 1})
+                                 : SceneLimit::None;
     const Landing l = limit == SceneLimit::None ? ScanTerminals(editor, w, fixed, x, y) : Landing{};
     bool kept = true;
     if (l.target != 0) {

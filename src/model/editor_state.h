@@ -66,6 +66,9 @@ struct GestureState {
     // compares without counting the scene. And the limit a refused step named in the prompt,
     // which the prompt keeps until the next press.
     int64_t pointRoom = 0;
+    // The pixels the lines of a pen stroke being drawn may still cover, counted at its press, and
+    // what its draft covers.
+    int64_t lineAreaRoom = 0, draftLineArea = 0;
     SceneLimit refusedAt = SceneLimit::None;
 };
 

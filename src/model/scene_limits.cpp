@@ -62,8 +62,8 @@ LimitWords WordsOf(SceneLimit limit) {
                     "内容的位置不能超出画布能容纳的范围（距原点 " + reach + " 像素）。"};
         case SceneLimit::Characters:
             return tooMuch("的注释文字", "（字号越大，一个字算得越多）");
-        case SceneLimit::StrokeInk:
-            return tooMuch("的画笔图形", "（线越粗，算得越多）");
+        case SceneLimit::LineArea:
+            return tooMuch("的导线、箭头和画笔图形", "（线越长越粗，算得越多）");
     }
     return {};
 }
@@ -92,7 +92,7 @@ SceneUsage& SceneUsage::operator+=(const SceneUsage& more) {
     drawnItems += more.drawnItems;
     textBytes += more.textBytes;
     characters += more.characters;
-    strokeInk += more.strokeInk;
+    lineArea += more.lineArea;
     return *this;
 }
 
@@ -104,8 +104,32 @@ SceneUsage UsageOf(const Component& c) {
     return {.components = 1, .textBytes = static_cast<int64_t>(c.label.size())};
 }
 
-SceneUsage UsageOf(const Wire& w) {
-    return {.wires = 1, .points = w.path.Count()};
+int64_t LineArea(Point a, Point b, int64_t width) {
+    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    const auto length = static_cast<int64_t>(std::ceil(std::sqrt(dx * dx + dy * dy)));
+    const int64_t w = std::max<int64_t>(width, 1);
+    return length * w + w * w;
+}
+
+int64_t LineArea(const List<Point>& points, int64_t width) {
+    if (points.IsEmpty()) return 0;
+    const int64_t w = std::max<int64_t>(width, 1);
+    int64_t area = w * w;
+    for (int i = 2; i <= points.Count(); ++i) area += LineArea(points[i - 1], points[i], w);
+    return area;
+}
+
+SceneUsage UsageOf(const Wire& w, Editor editor) {
+    if (editor == Editor::Lab)
+        return {.wires = 1, .points = w.path.Count(), .lineArea = LineArea(w.path, kWidestWire)};
+    // Grid cells, each kCellPixels long.
+    int64_t area = w.path.IsEmpty() ? 0 : int64_t{kGridWireWidth} * kGridWireWidth;
+    for (int i = 2; i <= w.path.Count(); ++i) {
+        const int64_t cells = std::llabs(int64_t{w.path[i].x} - w.path[i - 1].x) +
+                              std::llabs(int64_t{w.path[i].y} - w.path[i - 1].y);
+        area += cells * kCellPixels * kGridWireWidth + int64_t{kGridWireWidth} * kGridWireWidth;
+    }
+    return {.wires = 1, .points = w.path.Count(), .lineArea = area};
 }
 
 SceneUsage UsageOf(const Junction&) {
@@ -119,13 +143,18 @@ SceneUsage UsageOf(const Annotation& a) {
             .characters = CharactersOf(a.text, CharacterWeight(a.font))};
 }
 
-SceneUsage UsageOf(const Arrow&) {
-    return {.drawnItems = 1};
+SceneUsage UsageOf(const Arrow& a) {
+    // The shaft and the two sides of an open head, each a line of the shaft's width, and the head
+    // filled.
+    const int64_t w = std::max<int64_t>(std::llabs(int64_t{a.shaftWidth}), 1),
+                  head = std::llabs(int64_t{a.headLength});
+    const double dx = a.dx, dy = a.dy;
+    const auto length = static_cast<int64_t>(std::ceil(std::sqrt(dx * dx + dy * dy)));
+    return {.drawnItems = 1, .lineArea = (length + 2 * head) * w + head * head + 3 * w * w};
 }
 
 SceneUsage UsageOf(const PenStroke& s) {
-    const int64_t points = s.points.Count();
-    return {.points = points, .strokeInk = points * std::max(s.width, 1)};
+    return {.points = s.points.Count(), .lineArea = LineArea(s.points, s.width)};
 }
 
 SceneUsage UsageOf(const PenDrawing& d) {
@@ -134,13 +163,13 @@ SceneUsage UsageOf(const PenDrawing& d) {
     return u;
 }
 
-SceneUsage UsageOf(const Scene& scene) {
+SceneUsage UsageOf(const Scene& scene, Editor editor) {
     SceneUsage u;
     for (const Component& c : scene.components) u += UsageOf(c);
-    for (const Wire& w : scene.wires) u += UsageOf(w);
+    for (const Wire& w : scene.wires) u += UsageOf(w, editor);
     u.junctions += scene.junctions.Count();
     for (const Annotation& a : scene.annotations) u += UsageOf(a);
-    u.drawnItems += scene.arrows.Count();
+    for (const Arrow& a : scene.arrows) u += UsageOf(a);
     for (const PenDrawing& d : scene.penDrawings) u += UsageOf(d);
     return u;
 }
@@ -153,12 +182,12 @@ SceneLimit LimitPassed(const SceneUsage& u) {
     if (u.drawnItems > kMostDrawnItems) return SceneLimit::DrawnItems;
     if (u.textBytes > static_cast<int64_t>(kMostTextBytes)) return SceneLimit::TextBytes;
     if (u.characters > kMostCharacters) return SceneLimit::Characters;
-    if (u.strokeInk > kMostStrokeInk) return SceneLimit::StrokeInk;
+    if (u.lineArea > kMostLineArea) return SceneLimit::LineArea;
     return SceneLimit::None;
 }
 
-SceneLimit LimitPassedBy(const Scene& scene, const SceneUsage& added) {
-    return LimitPassed(UsageOf(scene) + added);
+SceneLimit LimitPassedBy(const Scene& scene, Editor editor, const SceneUsage& added) {
+    return LimitPassed(UsageOf(scene, editor) + added);
 }
 
 std::string SceneLimitReason(SceneLimit limit) {
@@ -189,8 +218,9 @@ std::string SceneLimitReason(SceneLimit limit) {
                    " characters of annotations (a line break counting one, and one larger than " +
                    std::to_string(static_cast<int>(kPlainCharacterSize)) +
                    " points the square of its size's share of that, rounded up)";
-        case SceneLimit::StrokeInk:
-            return "more than " + std::to_string(kMostStrokeInk) + " pen stroke points times their widths";
+        case SceneLimit::LineArea:
+            return "wires, arrows and pen strokes covering more than " + std::to_string(kMostLineArea) +
+                   " pixels";
     }
     return {};
 }
@@ -266,7 +296,7 @@ SceneLimit FirstRecordLimit(const List<Record>& records, Editors... editor) {
 
 SceneLimit SceneLimitOf(const Scene& scene, Editor editor) {
     constexpr SceneLimit kNone = SceneLimit::None;
-    SceneLimit limit = LimitPassed(UsageOf(scene));
+    SceneLimit limit = LimitPassed(UsageOf(scene, editor));
     if (limit == kNone) limit = FirstRecordLimit(scene.components, editor);
     if (limit == kNone) limit = FirstRecordLimit(scene.wires, editor);
     // The lab's text holds no junctions.

@@ -31,7 +31,7 @@ enum class SceneLimit {
     Sizes,
     Reach,
     Characters,
-    StrokeInk,
+    LineArea,
 };
 
 inline constexpr int kMostComponents = 10000;
@@ -60,10 +60,18 @@ inline constexpr size_t kMostTypedTextBytes = size_t{64} << 10;
 // 20,000; a title of 100 characters at 48 points, 1,600.
 inline constexpr int64_t kMostCharacters = 50000;
 inline constexpr double kPlainCharacterSize = 12;
-// The points of the pen strokes, each times its stroke's width, together: a wide stroke costs the
-// painter in proportion to its width. The editors draw at widths of 1 to 10, so what they make
-// never comes beyond the points' limit times 10.
-inline constexpr int64_t kMostStrokeInk = kMostPoints * 10;
+// The area the lines of a scene cover together, in canvas pixels: every wire, arrow and pen stroke
+// (LineArea), each piece its length times its width and each point a join of its width squared.
+// A wide line costs the painter in proportion to the pixels it covers, whatever its points, and
+// four times as many device pixels at a ratio of 2: what this lets through is drawn within a
+// second there (bench_redraw_lab, WideLines). The editors draw pens of widths 1 to 10, arrows with heads
+// of 30 at most and wires at most kWidestWire wide; a class's drawing of 100,000 points at width 10,
+// 10,000 arrows of 30 pixels across or 20,000 wires of a few hundred pixels cover a few tens of
+// millions.
+inline constexpr int64_t kMostLineArea = 150000000;
+// The widest a lab wire is drawn (its thickest display setting), and the grid editors' wires.
+inline constexpr int kWidestWire = 6;
+inline constexpr int kGridWireWidth = 2;
 // The largest font an annotation is written in, in points (the editors offer up to 48): a line's
 // pixels grow with the square of its size, and one line of a thousand points cost gigabytes.
 inline constexpr double kMostFontSize = 72;
@@ -85,28 +93,35 @@ struct SceneUsage {
     int64_t drawnItems = 0;  // annotations, arrows and pen drawings
     int64_t textBytes = 0;   // labels, annotation font faces and annotation texts
     int64_t characters = 0;  // of the annotations' texts, weighted as kMostCharacters says
-    int64_t strokeInk = 0;   // the pen strokes' points times their widths
+    int64_t lineArea = 0;    // the pixels wires, arrows and pen strokes cover (kMostLineArea)
     SceneUsage& operator+=(const SceneUsage& more);
     bool operator==(const SceneUsage&) const = default;
 };
 SceneUsage operator+(SceneUsage a, const SceneUsage& b);
 SceneUsage UsageOf(const Component& c);
-SceneUsage UsageOf(const Wire& w);
+// A wire's path lies in pixels in the lab, in grid cells on the board and in the household.
+SceneUsage UsageOf(const Wire& w, Editor editor);
 SceneUsage UsageOf(const Annotation& a);
 SceneUsage UsageOf(const PenStroke& s);
 SceneUsage UsageOf(const PenDrawing& d);
-// A junction and an arrow count one each.
+// A junction counts one; an arrow one drawn item and its area.
 SceneUsage UsageOf(const Junction& j);
 SceneUsage UsageOf(const Arrow& a);
-// Everything the scene holds. Its cost grows with the items and strokes, not with their points
-// or bytes: a press may ask it, a mouse move keeps what its press counted.
-SceneUsage UsageOf(const Scene& scene);
+// Everything the scene of the editor holds. Its cost grows with the items, points and bytes, a
+// fraction of a snapshot's: a press may ask it, a mouse move keeps what its press counted.
+SceneUsage UsageOf(const Scene& scene, Editor editor);
+
+// The pixels a line of `width` pixels (1 at least) covers from a to b as kMostLineArea counts
+// them: its length, rounded up, times its width, and the join or cap at b, its width squared. A
+// line's first point counts its width squared alone.
+int64_t LineArea(Point a, Point b, int64_t width);
+int64_t LineArea(const List<Point>& points, int64_t width);
 
 // The first count that `usage` takes beyond its limit (components, wires, junctions, points,
-// drawn items, text, characters, stroke ink, in that order); None when it keeps to all of them.
+// drawn items, text, characters, line area, in that order); None when it keeps to all of them.
 SceneLimit LimitPassed(const SceneUsage& usage);
 // The limit a step adding `added` to the scene would pass; None when the scene has room for it.
-SceneLimit LimitPassedBy(const Scene& scene, const SceneUsage& added);
+SceneLimit LimitPassedBy(const Scene& scene, Editor editor, const SceneUsage& added);
 
 // The message that refuses a file beyond the limit, for the user; and the same in a few words
 // for the tools' error output and the logs.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -450,7 +451,7 @@ enum class Outcome { Appended, Dropped, Bad, Beyond };
 class Reader {
   public:
     Reader(Editor mode, Scene& target, ReadCheck check, const PostPort& posts)
-        : mode_(mode), t_(target), check_(check), posts_(posts), usage_(UsageOf(target)) {
+        : mode_(mode), t_(target), check_(check), posts_(posts), usage_(UsageOf(target, mode)) {
         for (int i = 1; i <= t_.components.Count(); ++i) names_[t_.components.At(i).name] = i;
         for (const Wire& w : t_.wires) TakeWire(w);
         for (const Junction& j : t_.junctions) junctionPoints_.insert(PointKey(j.point));
@@ -504,7 +505,11 @@ class Reader {
     // The record read, counted; Appended, or Beyond when it takes the target past a limit.
     template <typename Item>
     Outcome Counted(const Item& item) {
-        const SceneUsage added = UsageOf(item);
+        SceneUsage added;
+        if constexpr (std::is_same_v<Item, Wire>)
+            added = UsageOf(item, mode_);
+        else
+            added = UsageOf(item);
         if (const SceneLimit limit = Passes(added); limit != SceneLimit::None) return Beyond(limit);
         usage_ += added;
         return Outcome::Appended;

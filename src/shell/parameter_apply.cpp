@@ -414,7 +414,8 @@ void ApplyLabel(Editor editor, Component& c, const std::string& t) {
     // A pasted label keeps no more than one scene's share of text, and no more than the scene has
     // room for beside its other texts, cut at a character's end (the prompt then says why).
     const std::string whole = CutTypedText(t);
-    const int64_t others = UsageOf(*DescriptorOf(editor).scene).textBytes - static_cast<int64_t>(old.size());
+    const int64_t others =
+        UsageOf(*DescriptorOf(editor).scene, editor).textBytes - static_cast<int64_t>(old.size());
     const int64_t room = std::max<int64_t>(0, static_cast<int64_t>(kMostTextBytes) - others);
     c.label = text::ToUpper(CutTypedText(whole, static_cast<size_t>(room)));
     c.labelIsAscii = IsAsciiText(c.label);

@@ -250,8 +250,9 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              [&] {
                  drag({100, 200}, 3);
              }},
-            // At a width of 4 the stroke has room for five points of ink.
-            {"a pen stroke reaching the stroke ink", SceneLimit::StrokeInk, 5 * 4, false,
+            // At a width of 4 the stroke has room for five points (5, 2) apart: the first a dot of
+            // 4 x 4, each next one a piece of 6 x 4 (its length rounded up) and a join of 4 x 4.
+            {"a pen stroke reaching the line area", SceneLimit::LineArea, 16 + 4 * (6 * 4 + 16), false,
              [&] {
                  use("画笔");
                  editor.settings->penWidth = 4;
@@ -331,7 +332,7 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
             RestoreDerivedState(e.mode);
 
             row.lastStep();
-            EXPECT_EQ(CountOf(UsageOf(*editor.scene), row.limit), MostOf(row.limit));
+            EXPECT_EQ(CountOf(UsageOf(*editor.scene, editor.editor), row.limit), MostOf(row.limit));
             const std::string atTheLimit = SerialiseExperiment(e.mode);
             const int snapshots = editor.undo->Count();
             prompt.clear();

@@ -104,8 +104,9 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              EXPECT_EQ(LabScene.penDrawings.Last().strokes.Last().points.Count(), 5);
          },
          [] { Stroke(10, 50, 3); }},
-        // At a width of 4 the stroke has room for five points of ink.
-        {"a pen stroke reaching the stroke ink", SceneLimit::StrokeInk, 5 * 4, [] {},
+        // At a width of 4 the stroke has room for five points five pixels apart: the first a dot of
+        // 4 x 4, each next one a piece of 5 x 4 and a join of 4 x 4.
+        {"a pen stroke reaching the line area", SceneLimit::LineArea, 16 + 4 * (5 * 4 + 16), [] {},
          [] {
              Use("画笔");
              LabToolSettings.penWidth = 4;
@@ -186,7 +187,7 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
         RestoreDerivedState(Editor::Lab);
 
         row.lastStep();
-        EXPECT_EQ(CountOf(UsageOf(LabScene), row.limit), MostOf(row.limit));
+        EXPECT_EQ(CountOf(UsageOf(LabScene, Editor::Lab), row.limit), MostOf(row.limit));
         const std::string atTheLimit = SerialiseExperiment(Editor::Lab);
         const int snapshots = LabUndoStack.Count();
         rec.prompt.clear();
@@ -240,7 +241,7 @@ TEST_F(LabSceneLimits, DragsThatLayWiresAnewKeepWithinThePoints) {
         ASSERT_EQ(LabScene.wires.Count(), 2);
         const List<Point>& path = LabScene.wires[1].path;
         EXPECT_EQ(d.endAMoves ? path[1] : path.Last(), d.movedEnd);
-        EXPECT_EQ(LimitPassed(UsageOf(LabScene)), SceneLimit::None);
+        EXPECT_EQ(LimitPassed(UsageOf(LabScene, Editor::Lab)), SceneLimit::None);
         const std::string text = SerialiseExperiment(Editor::Lab);
         EXPECT_TRUE(SameText(SavedAndReopened(Editor::Lab), text));
     }

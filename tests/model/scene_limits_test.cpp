@@ -63,6 +63,17 @@ std::string ArrowWith(int64_t head, int64_t shaft, int64_t x, int64_t dx, int64_
            std::to_string(dx) + "|" + std::to_string(dy);
 }
 
+// `count` points at one place.
+std::string Repeated(int64_t count, const std::string& point) {
+    std::string s;
+    for (int64_t i = 0; i < count; ++i) s += (i ? ";" : "") + point;
+    return s;
+}
+
+std::string LabWire(const std::string& path) {
+    return "●0|" + path + "|0||";
+}
+
 std::string Stroke(const std::string& points, int width = 3) {
     return "§1|255|" + std::to_string(width) + "|" + points;
 }
@@ -149,11 +160,41 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
          Head(Editor::House) + AnnotationWith(std::string(kMostCharacters / 16 - 1, 'a'), "48") + "‖\n" +
              AnnotationWith(std::string(17, 'a')) + "‖\n",
          SceneLimit::Characters},
-        {"stroke ink", Editor::House, Head(Editor::House) + Stroke(Points(kMostStrokeInk / 100), 100) + "‖\n",
+        // The lines' area: a stroke of points on one another, each a join of its width squared.
+        {"line area", Editor::House,
+         Head(Editor::House) + Stroke(Repeated(kMostLineArea / 10000, "5,7"), 100) + "‖\n", SceneLimit::None},
+        {"one pixel of line more", Editor::Lab,
+         Head(Editor::Lab) + Stroke(Repeated(kMostLineArea / 10000, "5,7"), 100) + "‖\n" + Stroke("5,5", 1) +
+             "‖\n",
+         SceneLimit::LineArea},
+        // A long wide piece: its length times its width, and a join at each end.
+        {"a long wide piece", Editor::Board, Head(Editor::Board) + Stroke("-700000,7;799800,7", 100) + "‖\n",
          SceneLimit::None},
-        {"one point of ink more", Editor::Lab,
-         Head(Editor::Lab) + Stroke(Points(kMostStrokeInk / 100), 100) + "‖\n" + Stroke("5,5", 1) + "‖\n",
-         SceneLimit::StrokeInk},
+        {"a pixel longer", Editor::Board, Head(Editor::Board) + Stroke("-700000,7;799801,7", 100) + "‖\n",
+         SceneLimit::LineArea},
+        // An arrow: its shaft and the sides of its head, each of the shaft's width, its head filled,
+        // three joins.
+        {"a wide arrow", Editor::Lab, Head(Editor::Lab) + ArrowWith(1000, 1000, 0, 144000, 0) + "‖\n",
+         SceneLimit::None},
+        {"a pixel longer arrow", Editor::House,
+         Head(Editor::House) + ArrowWith(1000, 1000, 0, 144001, 0) + "‖\n", SceneLimit::LineArea},
+        // Lab wires at the thickest wire's width: twelve across the reach and one of the rest.
+        {"long wires", Editor::Lab,
+         Head(Editor::Lab) +
+             Records(12,
+                     [](int64_t i) {
+                         return LabWire("-1000000," + std::to_string(i) + ";1000000," + std::to_string(i));
+                     }) +
+             LabWire("0,20;999844,20") + "‖\n",
+         SceneLimit::None},
+        {"a pixel longer wire", Editor::Lab,
+         Head(Editor::Lab) +
+             Records(12,
+                     [](int64_t i) {
+                         return LabWire("-1000000," + std::to_string(i) + ";1000000," + std::to_string(i));
+                     }) +
+             LabWire("0,20;999845,20") + "‖\n",
+         SceneLimit::LineArea},
         // The reader gives an empty face the default one (six bytes), and counts that, as the
         // editors do.
         {"one byte of text more, in an empty face", Editor::House,
@@ -219,7 +260,7 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
         if (c.limit == SceneLimit::None) {
             EXPECT_EQ(r.status, ParseStatus::Complete) << r.reason;
             // The editors count what was read as the reader did: within every limit.
-            EXPECT_EQ(LimitPassed(UsageOf(target)), SceneLimit::None);
+            EXPECT_EQ(LimitPassed(UsageOf(target, c.mode)), SceneLimit::None);
             EXPECT_EQ(SceneLimitOf(target, c.mode), SceneLimit::None);
             continue;
         }
@@ -316,7 +357,7 @@ TEST_F(SceneLimitsTest, EveryLimitHasItsMessage) {
     for (SceneLimit limit :
          {SceneLimit::Components, SceneLimit::Wires, SceneLimit::Junctions, SceneLimit::Points,
           SceneLimit::DrawnItems, SceneLimit::TextBytes, SceneLimit::Sizes, SceneLimit::Reach,
-          SceneLimit::Characters, SceneLimit::StrokeInk}) {
+          SceneLimit::Characters, SceneLimit::LineArea}) {
         const std::string message = SceneLimitMessage(limit);
         EXPECT_EQ(message.rfind("无法打开该文件：文件中", 0), 0u) << message;
         EXPECT_NE(SceneLimitReason(limit), "");
@@ -332,9 +373,10 @@ TEST_F(SceneLimitsTest, EveryLimitHasItsMessage) {
               "场景中的注释文字已经太多（字号越大，一个字算得越多），不能再增加。");
     EXPECT_EQ(SceneLimitMessage(SceneLimit::Characters),
               "无法打开该文件：文件中的注释文字太多（字号越大，一个字算得越多），超出了本程序能显示的范围。");
-    EXPECT_EQ(
-        SceneLimitSaveMessage(SceneLimit::StrokeInk),
-        "无法保存：场景中的画笔图形太多（线越粗，算得越多），保存的文件将无法再打开。请先删去一些内容。");
+    EXPECT_EQ(SceneLimitSaveMessage(SceneLimit::LineArea),
+              "无法保存：场景中的导线、箭头和画笔图形太多（线越长越粗，算得越多），保存的文件将无法再打开。请"
+              "先删去一些"
+              "内容。");
     EXPECT_EQ(SceneLimitPrompt(SceneLimit::TextBytes),
               "场景中的标签和注释文字已经太多（合计最多 1 MB），不能再增加。");
     EXPECT_EQ(SceneLimitMessage(SceneLimit::None), "");

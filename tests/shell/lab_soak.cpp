@@ -1152,9 +1152,11 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
     // Within the limits a file may hold, counted as the editors count: with the wire being drawn,
     // which its presses counted with the scene.
     const SceneUsage drafted =
-        wiring ? UsageOf(GridGestureOf(editor == SoakEditor::Board ? BoardEditor() : HouseEditor()).wireDraft)
+        wiring ? UsageOf(GridGestureOf(editor == SoakEditor::Board ? BoardEditor() : HouseEditor()).wireDraft,
+                         face.editor)
                : SceneUsage{};
-    if (const SceneLimit limit = LimitPassed(UsageOf(*face.scene) + drafted); limit != SceneLimit::None)
+    if (const SceneLimit limit = LimitPassed(UsageOf(*face.scene, face.editor) + drafted);
+        limit != SceneLimit::None)
         return prefix + "the scene is beyond a limit: " + SceneLimitReason(limit);
     // Read as a file is opened: what the editors make must open again.
     const std::string full = SerialiseScene(*face.scene, face.editor);

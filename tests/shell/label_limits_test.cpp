@@ -38,7 +38,7 @@ TEST_F(LabelLimits, ALabelIsCutToTheRoomTheScenesTextLeaves) {
 
         EXPECT_EQ(Ok(row.request, Typed("灯b")), ParameterOutcome::Applied);
         EXPECT_EQ(scene.components[lamp].label, "灯");
-        EXPECT_EQ(UsageOf(scene).textBytes, static_cast<int64_t>(kMostTextBytes));
+        EXPECT_EQ(UsageOf(scene, row.mode).textBytes, static_cast<int64_t>(kMostTextBytes));
         EXPECT_EQ(prompt, SceneLimitPrompt(SceneLimit::TextBytes));
         const std::string atTheLimit = SerialiseExperiment(row.mode);
         EXPECT_TRUE(SameText(SavedAndReopened(row.mode), atTheLimit));

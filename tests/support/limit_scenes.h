@@ -103,16 +103,17 @@ inline void FillCharacters(Scene& scene, int64_t characters) {
         [](const SceneUsage& u) { return u.characters; });
 }
 
-// A pen drawing out of the way whose strokes' points times widths make `ink` together: strokes of
-// width 100, and one point of the width left over.
-inline void FillStrokeInk(Scene& scene, int64_t ink) {
+// A pen drawing out of the way whose strokes cover `area` pixels together, as the line area counts
+// them: strokes of width 100 whose points stand on one another (each point a join of 100 x 100),
+// and one of width 1 for what is left.
+inline void FillLineArea(Scene& scene, int64_t area) {
     PenDrawing d;
-    for (int64_t left = ink; left > 0;) {
+    for (int64_t left = area; left > 0;) {
         PenStroke s;
-        s.width = static_cast<int32_t>(std::min<int64_t>(left, 100));
-        for (int64_t i = 0; i < std::max<int64_t>(1, std::min<int64_t>(left / 100, 5000)); ++i)
-            s.points.Append(OutOfTheWay(i));
-        left -= UsageOf(s).strokeInk;
+        s.width = left >= 100 * 100 ? 100 : 1;
+        const int64_t each = int64_t{s.width} * s.width;
+        for (int64_t i = 0; i < std::min<int64_t>(left / each, 5000); ++i) s.points.Append(OutOfTheWay(0));
+        left -= UsageOf(s).lineArea;
         d.strokes.Append(std::move(s));
     }
     if (!d.strokes.IsEmpty()) scene.penDrawings.Append(std::move(d));
@@ -154,8 +155,8 @@ inline int64_t CountOf(const SceneUsage& u, SceneLimit limit) {
             return u.textBytes;
         case SceneLimit::Characters:
             return u.characters;
-        case SceneLimit::StrokeInk:
-            return u.strokeInk;
+        case SceneLimit::LineArea:
+            return u.lineArea;
         // No count.
         case SceneLimit::None:
         case SceneLimit::Sizes:
@@ -167,13 +168,13 @@ inline int64_t CountOf(const SceneUsage& u, SceneLimit limit) {
 
 inline int64_t MostOf(SceneLimit limit) {
     return CountOf({kMostComponents, kMostWires, kMostJunctions, kMostPoints, kMostDrawnItems,
-                    static_cast<int64_t>(kMostTextBytes), kMostCharacters, kMostStrokeInk},
+                    static_cast<int64_t>(kMostTextBytes), kMostCharacters, kMostLineArea},
                    limit);
 }
 
 // Fills the scene until what `limit` counts reaches `count`: parts are copies of `part`.
 inline void FillUpTo(Scene& scene, Editor mode, SceneLimit limit, int64_t count, const Component& part) {
-    const int64_t more = count - CountOf(UsageOf(scene), limit);
+    const int64_t more = count - CountOf(UsageOf(scene, mode), limit);
     ASSERT_GE(more, 0);
     std::string prefix = part.name;
     while (!prefix.empty() && prefix.back() >= '0' && prefix.back() <= '9') prefix.pop_back();
@@ -199,15 +200,15 @@ inline void FillUpTo(Scene& scene, Editor mode, SceneLimit limit, int64_t count,
         case SceneLimit::Characters:
             FillCharacters(scene, more);
             break;
-        case SceneLimit::StrokeInk:
-            FillStrokeInk(scene, more);
+        case SceneLimit::LineArea:
+            FillLineArea(scene, more);
             break;
         case SceneLimit::None:
         case SceneLimit::Sizes:
         case SceneLimit::Reach:
             break;
     }
-    ASSERT_EQ(CountOf(UsageOf(scene), limit), count);
+    ASSERT_EQ(CountOf(UsageOf(scene, mode), limit), count);
 }
 
 // The editor's scene saved through the save dialog to a new file and opened again through the
