@@ -134,3 +134,57 @@ inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>
     d.strokes.Append(s);
     drawings.Append(d);
 }
+
+// Wide ink within the limits, over a view of width x height: 10,000 open arrows of the largest head
+// and shaft (1,000 pixels) from left of the view to right of it; one pen stroke of 100,000 points at
+// width 10 whose every segment crosses the view from one side to the other; 10,000 pen drawings of
+// 10 points at width 10 at random over nine times the view, most of them outside it.
+enum class WideInk { Arrows, PenAcross, PenDrawings };
+inline constexpr int kWideInkKinds = static_cast<int>(WideInk::PenDrawings) + 1;
+
+inline const char* NameOf(WideInk which) {
+    constexpr const char* names[] = {"10,000 arrows of 1,000 px", "one pen of 100,000 points across",
+                                     "10,000 pens of 10 points"};
+    return names[static_cast<int>(which)];
+}
+
+inline void AddWideInk(List<Arrow>& arrows, List<PenDrawing>& drawings, WideInk which, int width,
+                       int height) {
+    uint32_t seed = 11;
+    const auto next = [&seed](int below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(below));
+    };
+    if (which == WideInk::Arrows) {
+        for (int i = 0; i < kMostDrawnItems; ++i) {
+            Arrow a;
+            a.kind = 1;
+            a.colour = i % 2 ? 0x0000FF : 0xFF0000;
+            a.headLength = kMostArrowSize;
+            a.shaftWidth = kMostArrowSize;
+            a.startX = -50;
+            a.startY = next(height);
+            a.dx = width + 100;
+            a.dy = next(height) - a.startY;
+            arrows.Append(a);
+        }
+        return;
+    }
+    const bool across = which == WideInk::PenAcross;
+    const int strokes = across ? 1 : kMostDrawnItems;
+    const int64_t points = kMostPoints / strokes;
+    for (int k = 0; k < strokes; ++k) {
+        PenDrawing d;
+        PenStroke s;
+        s.width = 10;
+        s.colour = k % 2 ? 0x00C000 : 0x0000FF;
+        for (int64_t i = 0; i < points; ++i) {
+            if (across)
+                s.points.Append({i % 2 ? width + 20 : -20, next(height)});
+            else
+                s.points.Append({next(3 * width) - width, next(3 * height) - height});
+        }
+        d.strokes.Append(s);
+        drawings.Append(d);
+    }
+}

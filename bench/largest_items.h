@@ -1,7 +1,8 @@
 #pragma once
 // One redraw of the costliest drawn items within the limits (drawn_items.h), all in view, in each
-// style, at the pixel ratios of a screen scaled by 1, 1.5 and 2, with the canvas as it draws or with
-// the painter drawing everything (`painterOnly`). Each repetition is one whole redraw; the first
+// style, or of the wide ink (arrows and pen strokes across the view), at the pixel ratios of a
+// screen scaled by 1, 1.5 and 2, with the canvas as it draws or with the painter drawing everything
+// (`painterOnly`). Each repetition is one whole redraw; the first
 // redraw (texts laid out, glyphs rasterised) is timed apart as `first_ms`, processor time, and is
 // cold only in a process that runs one case:
 //   bench_redraw_board --benchmark_filter='LargestItems/4/20/0$'
@@ -29,20 +30,28 @@ inline void LargestItemsCases(benchmark::internal::Benchmark* b) {
     SingleCalls(b, 3, benchmark::kMillisecond);
 }
 
-// Builds the scene with `build` on canvases at the case's ratio (once per case), then times
-// `redraw`.
-inline void RedrawLargestItems(benchmark::State& state, std::initializer_list<platform::Canvas*> canvases,
-                               const std::function<void(LargestItems)>& build,
-                               const std::function<void()>& redraw) {
-    static int64_t built = -1;
+// The wide ink's cases (WideInk), likewise.
+inline void WideInkCases(benchmark::internal::Benchmark* b) {
+    for (int which = 0; which < kWideInkKinds; ++which)
+        for (int ratio : {10, 15, 20})
+            for (int painterOnly : {0, 1}) b->Args({which, ratio, painterOnly});
+    SingleCalls(b, 3, benchmark::kMillisecond);
+}
+
+// Builds the scene of case `which` with `build` on canvases at the case's ratio (once per case), then
+// times `redraw`; `name` names the case.
+inline void RedrawCostliest(benchmark::State& state, std::initializer_list<platform::Canvas*> canvases,
+                            const std::function<void(int)>& build, const std::function<void()>& redraw,
+                            const std::string& name) {
+    static std::string built;
     static double firstSeconds = 0;
-    const auto which = static_cast<LargestItems>(state.range(0));
     const double ratio = static_cast<double>(state.range(1)) / 10;
-    const int64_t key = state.range(0) * 1000 + state.range(1) * 10 + state.range(2);
+    const std::string key =
+        name + "/" + std::to_string(state.range(1)) + "/" + std::to_string(state.range(2));
     platform::SetPainterOnly(state.range(2) == 1);
     if (built != key) {
         for (platform::Canvas* c : canvases) c->SetPixelRatio(ratio);
-        build(which);
+        build(static_cast<int>(state.range(0)));
         const double start = ThreadSeconds();
         redraw();
         firstSeconds = ThreadSeconds() - start;
@@ -56,6 +65,15 @@ inline void RedrawLargestItems(benchmark::State& state, std::initializer_list<pl
     getrusage(RUSAGE_SELF, &usage);
     state.counters["first_ms"] = firstSeconds * 1000;
     state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
-    state.SetLabel(std::string(NameOf(which)) + " at " + std::to_string(ratio).substr(0, 3) +
+    state.SetLabel(name + " at " + std::to_string(ratio).substr(0, 3) +
                    (state.range(2) == 1 ? ", painter only" : ""));
+}
+
+// The same for the costliest drawn items (LargestItems).
+inline void RedrawLargestItems(benchmark::State& state, std::initializer_list<platform::Canvas*> canvases,
+                               const std::function<void(LargestItems)>& build,
+                               const std::function<void()>& redraw) {
+    const auto which = static_cast<LargestItems>(state.range(0));
+    RedrawCostliest(
+        state, canvases, [&](int) { build(which); }, redraw, NameOf(which));
 }

@@ -210,6 +210,23 @@ void BM_RedrawBoardLargestItems(benchmark::State& state) {
         [] { RedrawBoardWindow(); });
 }
 BENCHMARK(BM_RedrawBoardLargestItems)->Apply(LargestItemsCases);
+
+// The board of wide arrows and pen strokes across the view, at each ratio (largest_items.h).
+void BM_RedrawBoardWideInk(benchmark::State& state) {
+    static platform::Canvas back(kBoardFormWidth, kBoardFormHeight), front(kBoardFormWidth, kBoardFormHeight);
+    BoardView().backCanvas = &back;
+    BoardView().frontCanvas = &front;
+    RedrawCostliest(
+        state, {&back, &front},
+        [](int which) {
+            BoardScene = Scene();
+            AddWideInk(BoardScene.arrows, BoardScene.penDrawings, static_cast<WideInk>(which),
+                       kBoardFormWidth, kBoardFormHeight);
+            ResetBoardEditorState();
+        },
+        [] { RedrawBoardWindow(); }, NameOf(static_cast<WideInk>(state.range(0))));
+}
+BENCHMARK(BM_RedrawBoardWideInk)->Apply(WideInkCases);
 BENCHMARK(BM_BoardDragStep)->Apply(SizeSeries);
 
 }  // namespace

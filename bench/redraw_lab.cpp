@@ -183,6 +183,28 @@ void BM_RedrawLabLargestItems(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawLabLargestItems)->Apply(LargestItemsCases);
 
+// The lab of wide arrows and pen strokes across the view, at each ratio (largest_items.h).
+void BM_RedrawLabWideInk(benchmark::State& state) {
+    static platform::Canvas back(1200, 800), front(1200, 800);
+    LabBackCanvas = &back;
+    LabFrontCanvas = &front;
+    RedrawCostliest(
+        state, {&back, &front},
+        [](int which) {
+            LabScene = Scene();
+            AddWideInk(LabScene.arrows, LabScene.penDrawings, static_cast<WideInk>(which), 1200, 800);
+            RestoreDerivedState(Editor::Lab);
+            RunLabAnalysis();
+        },
+        [] {
+            ForgetLabDrawing();
+            RedrawLabWindow(1);
+        },
+        NameOf(static_cast<WideInk>(state.range(0))));
+    LabBackCanvas = LabFrontCanvas = nullptr;
+}
+BENCHMARK(BM_RedrawLabWideInk)->Apply(WideInkCases);
+
 }  // namespace
 
 int main(int argc, char** argv) {

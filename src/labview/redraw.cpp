@@ -415,9 +415,12 @@ void JoinBoxes(std::vector<LabBox>& boxes) {
 bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<ComponentLook>& looks,
                         decltype(Surroundings({}))& surroundings, std::vector<LabBox>& flames,
                         std::vector<LookBoxes>& lookBoxes) {
-    // The clipped drawing writes the raster's own pixels, which are the canvas's pixels only at a
-    // pixel ratio of 1; a sharper canvas is drawn whole. While a drag shows a layer over the lab,
-    // and when it ends (its items go back among the others), the lab is drawn whole too.
+    // At a pixel ratio other than 1 the lab is drawn whole: where an edge of a damage box falls
+    // inside a device pixel (1.25, 1.75), the clip takes that pixel whole and part of it belongs to
+    // a canvas pixel beside the box, whose drawings the boxes leave out, so a partial redraw leaves
+    // a few pixels unlike the whole redraw's; the partial redraw is held to the whole one at a ratio
+    // of 1 only. While a drag shows a layer over the lab, and when it ends (its items go back among
+    // the others), the lab is drawn whole too.
     if (canvas.PixelRatio() != 1 || drawn.dragged.Any() || LabGrabbedItem().Any() ||
         drawn.canvas != &canvas || drawn.revision != canvas.Revision() || drawn.width != canvas.Width() ||
         drawn.height != canvas.Height() || drawn.looks.size() != looks.size() ||

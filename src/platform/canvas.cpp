@@ -131,7 +131,7 @@ void Canvas::SetClip(int x1, int y1, int x2, int y2) {
     d_->clipRegion = QRegion(box);
     d_->MapClip();
     ++d_->clipSerial;
-    if (d_->painter) d_->painter->setClipRect(box);
+    if (d_->painter) d_->ClipPainter();
 }
 
 void Canvas::SetClipBoxes(const std::vector<CanvasBox>& boxes) {
@@ -191,13 +191,14 @@ void Canvas::Clear(int32_t colour) {
 void Canvas::SetPixel(int x, int y, int32_t colour) {
     if (d_->recorder) Record("SetPixel(" + Join({x, y, colour}) + ")");
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-    if (d_->clipped && !d_->clipRegion.contains(QPoint(x, y))) return;
     if (d_->ratio != 1) {
+        // The painter's clip decides: a canvas pixel beside the clip may share a device pixel with it.
         QPainter& p = d_->Painter();
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(QRect(x, y, 1, 1), ToQColor(colour));
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     } else {
+        if (d_->clipped && !d_->clipRegion.contains(QPoint(x, y))) return;
         reinterpret_cast<QRgb*>(d_->Raster().scanLine(y))[x] = ToQRgb(colour);
     }
     d_->Changed();

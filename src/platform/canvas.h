@@ -69,9 +69,15 @@ bool CanvasSizeFits(int64_t width, int64_t height);
 // drawing step allocates read it before and after.
 int64_t RasterPixelsMade();
 
-// The canvas writes some drawings straight into its raster, to the pixels the painter would give
-// them; with this on, every drawing goes to the painter instead, for tests and benchmarks that
-// compare the two.
+// The canvas stands in for the painter where that costs far less: stroke writers and picture copies
+// that write the painter's own pixels into the raster, lines parted where they lie outside the
+// canvas (or the clip) and shapes wholly outside it passed over, which change no pixel the painter
+// gives; large glyphs blended from kept masks (an edge pixel may differ by one level of a channel)
+// and long solid lines stroked in pieces (a few pixels on the stroke's edge where two pieces meet).
+// With this on, every shape, picture and text goes to the painter whole instead, for tests and
+// benchmarks that compare the two; what fills or copies the raster itself (Clear, SetPixel at a
+// ratio of 1, CopyFrom of a whole canvas of the same size and ratio, Show) stays the canvas's own,
+// which is the painter's pixels.
 void SetPainterOnly(bool on);
 bool PainterOnly();
 
@@ -109,7 +115,11 @@ class Canvas {
     const CanvasFont& Font() const;
     void SetAntialias(bool on);
     // Confines every operation (Clear too) to the box, left and top edges included, until
-    // ClearClip: redrawing what meets the box gives there the pixels a whole redraw gives.
+    // ClearClip: redrawing what meets the box gives there the pixels a whole redraw gives. At a
+    // pixel ratio where an edge of the box falls inside a device pixel (1.25, 1.5), the clip takes
+    // that device pixel whole, so that nothing of the box keeps what it showed before; part of such
+    // a pixel belongs to a canvas pixel beside the box, so the whole redraw's pixels come there
+    // from redrawing what meets the box grown by a pixel.
     void SetClip(int x1, int y1, int x2, int y2);
     // The same for the union of several boxes, which may overlap: each pixel in it is drawn once
     // per operation.

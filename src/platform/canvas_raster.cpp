@@ -1,6 +1,7 @@
 // A canvas's raster: its life (made on first use, kept over resizes, scaled with the pixel ratio),
 // the canvases that show it instead of holding pixels of their own, and copies of it.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/canvas_parts.h"
@@ -13,9 +14,22 @@ QPainter& CanvasData::Painter() {
         painter->setRenderHint(QPainter::Antialiasing, antialias);
         painter->setRenderHint(QPainter::SmoothPixmapTransform, antialias);
         painter->setRenderHint(QPainter::TextAntialiasing, true);
-        if (clipped) painter->setClipRegion(clipRegion);
+        if (clipped) ClipPainter();
     }
     return *painter;
+}
+
+void CanvasData::ClipPainter() {
+    if (ratio == 1) {
+        painter->setClipRegion(clipRegion);
+        return;
+    }
+    // The device pixels themselves: given in canvas pixels, the painter would round each edge
+    // that falls inside a device pixel, not take that pixel whole.
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter->setClipRegion(deviceClip);
+    painter->setWorldTransform(world);
 }
 
 void CanvasData::EndPainter() {
@@ -23,7 +37,24 @@ void CanvasData::EndPainter() {
 }
 
 void CanvasData::MapClip() {
-    deviceClip = ratio == 1 ? clipRegion : QTransform::fromScale(ratio, ratio).map(clipRegion);
+    if (ratio == 1) {
+        deviceClip = clipRegion;
+    } else {
+        // Each box takes every device pixel it touches, whole: at a ratio such as 1.5 an edge of a
+        // box may fall inside a device pixel, which a redraw of the box must write too, or part of
+        // the box keeps what it showed before. Such a pixel holds part of a canvas pixel beside the
+        // box as well (Canvas::SetClip).
+        const auto device = [this](int v, bool up) {
+            const double at = v * ratio;
+            // Off by a rounding error of the product, not a share of a pixel.
+            return static_cast<int>(up ? std::ceil(at - 1e-7) : std::floor(at + 1e-7));
+        };
+        QRegion widened;
+        for (const QRect& box : clipRegion)
+            widened += QRect(QPoint(device(box.left(), false), device(box.top(), false)),
+                             QPoint(device(box.right() + 1, true) - 1, device(box.bottom() + 1, true) - 1));
+        deviceClip = widened;
+    }
     deviceClipBox = deviceClip.boundingRect();
     clipBanded = std::is_sorted(deviceClip.begin(), deviceClip.end(), [](const QRect& a, const QRect& b) {
         return a.top() < b.top() || a.bottom() < b.bottom();

@@ -65,30 +65,55 @@ class ThinPenOffset {
     bool on_;
 };
 
-// True while the canvas is clipped and a shape within the box (corners included), widened by the
-// pen's half width, its round caps and joins and an antialiased edge, lies wholly outside the clip:
-// drawing it changes no pixel, and a part of a redraw need not stroke it.
-bool MissesClip(const CanvasData& d, int64_t left, int64_t top, int64_t right, int64_t bottom) {
-    if (!d.clipped) return false;
-    const int64_t reach = int64_t{std::max(d.penWidth, 1)} + 2;
-    return right + reach < d.clip.left() || left - reach > d.clip.right() || bottom + reach < d.clip.top() ||
-           top - reach > d.clip.bottom();
+// How far a shape's pixels may reach beyond its points: the pen's half width, its round caps and
+// joins and an antialiased edge, with room to spare.
+int64_t ReachOf(const CanvasData& d) {
+    return int64_t{std::max(d.penWidth, 1)} + 2;
+}
+
+// The canvas pixels a drawing may change, grown by the pen's reach: the canvas, or the clip's box
+// within it.
+struct Reachable {
+    int64_t left, top, right, bottom;  // inclusive
+    explicit Reachable(const CanvasData& d) {
+        const QSize size = d.Size();
+        QRect box(0, 0, size.width(), size.height());
+        if (d.clipped) box &= d.clip;
+        const int64_t reach = ReachOf(d);
+        left = int64_t{box.left()} - reach;
+        top = int64_t{box.top()} - reach;
+        right = int64_t{box.right()} + reach;
+        bottom = int64_t{box.bottom()} + reach;
+        if (box.isEmpty()) right = left - 1;  // nothing meets it
+    }
+    // Whether a shape within the box (corners included) lies wholly outside: drawing it changes no
+    // pixel.
+    bool Misses(int64_t l, int64_t t, int64_t r, int64_t b) const {
+        return right < left || r < left || l > right || b < top || t > bottom;
+    }
+    bool Misses(const CanvasPoint& a, const CanvasPoint& b) const {
+        return Misses(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    }
+    bool Misses(const CanvasPoint& p) const { return Misses(p.x, p.y, p.x, p.y); }
+};
+
+// True when a shape within the box lies wholly outside the canvas, or the clip: a part of a redraw
+// need not stroke it, nor a drawing that lies off the canvas.
+bool MissesCanvas(const CanvasData& d, int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    return !PainterOnly() && Reachable(d).Misses(left, top, right, bottom);
 }
 
 // The same for a line through points, segment by segment (a long wire that passes the clip by
 // keeps clear of it), or for a filled shape with those corners, which may cover the clip whole.
-bool PointsMissClip(const CanvasData& d, const CanvasPoint* points, size_t count, bool filled) {
-    if (!d.clipped || count == 0) return false;
+bool PointsMissCanvas(const CanvasData& d, const CanvasPoint* points, size_t count, bool filled) {
+    if (count == 0 || PainterOnly()) return false;
+    const Reachable reachable(d);
     if (filled) {
         const auto [left, top, right, bottom] = BoundsOf(std::vector<CanvasPoint>(points, points + count));
-        return MissesClip(d, left, top, right, bottom);
+        return reachable.Misses(left, top, right, bottom);
     }
-    for (size_t i = 0; i < count; ++i) {
-        const CanvasPoint& a = points[i];
-        const CanvasPoint& b = points[std::min(i + 1, count - 1)];
-        if (!MissesClip(d, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)))
-            return false;
-    }
+    for (size_t i = 0; i < count; ++i)
+        if (!reachable.Misses(points[i], points[std::min(i + 1, count - 1)])) return false;
     return true;
 }
 
@@ -103,8 +128,9 @@ void Untouched(CanvasData& d) {
 // faster than the points when a stroke's outline crosses itself thousands of times: a pen drawing of
 // 100,000 points at width 10 took 1.4 to 2.6 s whole and takes a fifth of that in pieces. A solid,
 // not antialiased pen writes the union of the pieces' strokes, which is the whole stroke's (round
-// joins are the pieces' round caps) but for a pixel here and there on the round edges, where the
-// stroker flattens a cap and a join apart.
+// joins are the pieces' round caps) but for a few pixels on the round edges where two pieces meet,
+// since the stroker flattens a cap and a join apart: the one drawing of the canvas that is not the
+// painter's own pixels (SetPainterOnly strokes such a line whole).
 constexpr size_t kPieceSegments = 16;
 
 void StrokePoints(QPainter& p, const CanvasPoint* points, size_t count) {
@@ -117,12 +143,43 @@ void StrokePoints(QPainter& p, const CanvasPoint* points, size_t count) {
         p.drawPolyline(poly);
 }
 
+// Strokes the points as one line: by a stroke writer, else by the painter, in pieces where that
+// costs far less.
+void StrokePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
+    if (WroteSquarePolyline(d, points) || WroteWidePolyline(d, points)) return;
+    QPainter& p = ShapePainter(d, false);
+    ThinPenOffset offset(d, p);
+    const bool inPieces = !PainterOnly() && d.penType == PenSolid && d.penWidth > 1 && !d.antialias &&
+                          points.size() > kPieceSegments + 1;
+    if (!inPieces) {
+        StrokePoints(p, points.data(), points.size());
+        return;
+    }
+    // Each piece ends on the point the next begins at; a piece that misses the clip is passed over.
+    for (size_t from = 0; from + 1 < points.size(); from += kPieceSegments) {
+        const size_t count = std::min(kPieceSegments + 1, points.size() - from);
+        if (!PointsMissCanvas(d, points.data() + from, count, false))
+            StrokePoints(p, points.data() + from, count);
+    }
+}
+
+// Whether a polyline may be stroked as parts that meet at points lying so far outside the canvas
+// (or the clip) that nothing drawn around them shows: a solid pen without antialiasing, whose parts
+// then give exactly the pixels the whole line gives, since everything they draw apart (their round
+// caps there, where the whole line has a round join) lies outside. The painter's cost grows with
+// the rows and the outline a stroke has within the canvas, not with what lies outside: a line that
+// leaves the canvas and comes back many times (a pen drawn across the view and back) costs far less
+// in parts, and parts wholly outside are not stroked at all.
+bool DrawnInParts(const CanvasData& d) {
+    return !PainterOnly() && d.penType == PenSolid && !d.antialias;
+}
+
 }  // namespace
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
     if (d_->recorder) Record("Line(" + Join({x1, y1, x2, y2}) + ")");
     if (d_->penType == PenNull) return;
-    if (MissesClip(*d_, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)))
+    if (MissesCanvas(*d_, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)))
         return Untouched(*d_);
     if (WroteStraightLine(*d_, x1, y1, x2, y2)) {
         d_->Changed();
@@ -140,26 +197,27 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
 void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
     if (d_->recorder) Record("Polyline(" + PointsText(points) + ")");
     if (points.empty() || d_->penType == PenNull) return;
-    if (PointsMissClip(*d_, points.data(), points.size(), false)) return Untouched(*d_);
-    if (WroteSquarePolyline(*d_, points) || WroteWidePolyline(*d_, points)) {
-        d_->Changed();
-        return;
-    }
-    QPainter& p = ShapePainter(*d_, false);
-    ThinPenOffset offset(*d_, p);
-    const bool inPieces = !PainterOnly() && d_->penType == PenSolid && d_->penWidth > 1 && !d_->antialias &&
-                          points.size() > kPieceSegments + 1;
-    if (!inPieces) {
-        StrokePoints(p, points.data(), points.size());
-        d_->Changed();
-        return;
-    }
-    // Each piece ends on the point the next begins at; a piece that misses the clip is passed over.
-    for (size_t from = 0; from + 1 < points.size(); from += kPieceSegments) {
-        const size_t count = std::min(kPieceSegments + 1, points.size() - from);
-        if (!PointsMissClip(*d_, points.data() + from, count, false))
-            StrokePoints(p, points.data() + from, count);
-    }
+    if (PointsMissCanvas(*d_, points.data(), points.size(), false)) return Untouched(*d_);
+    const size_t n = points.size();
+    const Reachable reachable(*d_);
+    size_t from = 0;
+    std::vector<CanvasPoint> part;
+    const auto strokePart = [&](size_t to) {
+        if (PointsMissCanvas(*d_, points.data() + from, to - from + 1, false)) return;
+        part.assign(points.begin() + static_cast<std::ptrdiff_t>(from),
+                    points.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+        StrokePolyline(*d_, part);
+    };
+    if (DrawnInParts(*d_))
+        for (size_t i = 1; i + 1 < n; ++i)
+            if (reachable.Misses(points[i])) {
+                strokePart(i);
+                from = i;
+            }
+    if (from == 0)
+        StrokePolyline(*d_, points);
+    else
+        strokePart(n - 1);
     d_->Changed();
 }
 
@@ -169,7 +227,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     // The box's right and bottom edges lie outside the shape, as the program's drawings expect.
     r.adjust(0, 0, -1, -1);
     if (r.width() < 1 || r.height() < 1) return;
-    if (MissesClip(*d_, r.left(), r.top(), r.right() + 1, r.bottom() + 1)) return Untouched(*d_);
+    if (MissesCanvas(*d_, r.left(), r.top(), r.right() + 1, r.bottom() + 1)) return Untouched(*d_);
     ShapePainter(*d_, true).drawEllipse(r);
     d_->Changed();
 }
@@ -182,7 +240,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, double startDeg, double sweepDe
     QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
     r.adjust(0, 0, -1, -1);
     if (r.width() < 1 || r.height() < 1) return;
-    if (MissesClip(*d_, r.left(), r.top(), r.right() + 1, r.bottom() + 1)) return Untouched(*d_);
+    if (MissesCanvas(*d_, r.left(), r.top(), r.right() + 1, r.bottom() + 1)) return Untouched(*d_);
     // Qt counts angles counter-clockwise in sixteenths of a degree.
     QPainter& p = ShapePainter(*d_, false);
     ThinPenOffset offset(*d_, p);
@@ -224,7 +282,7 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2, int32_t colour) {
 void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
     if (d_->recorder) Record("Polygon(" + PointsText(points) + ")");
     if (points.size() < 2) return;
-    if (PointsMissClip(*d_, points.data(), points.size(), true)) return Untouched(*d_);
+    if (PointsMissCanvas(*d_, points.data(), points.size(), true)) return Untouched(*d_);
     QPolygon poly;
     poly.reserve(static_cast<qsizetype>(points.size()));
     for (const auto& pt : points) poly << QPoint(pt.x, pt.y);

@@ -170,6 +170,8 @@ struct CanvasData {
 
     QPainter& Painter();
     void EndPainter();
+    // Clips the painter to the device pixels of the clip.
+    void ClipPainter();
     void PassOn(const QRegion& damage) {
         for (CanvasData* m : mirroredBy) m->AddUnshown(damage);
         if (changed) changed(damage);

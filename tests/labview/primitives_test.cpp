@@ -151,6 +151,45 @@ TEST(DrawPolyline, SetsThePenShiftsThePointsAndCounts) {
     for (const auto& op : log) EXPECT_EQ(op.rfind("Polyline", 0), std::string::npos);
 }
 
+// Arrows of the largest head and shaft and pen strokes drawn across the canvas and far past its edges
+// (the canvas passes over what lies outside it and strokes a line in parts where it lies outside)
+// give, at ratios 1, 1.5 and 2, the pixels of the painter drawing every shape whole.
+TEST(DrawArrow, ArrowsAndStrokesPastTheEdgesDrawThePaintersPixels) {
+    const auto draw = [](platform::Canvas& c) {
+        for (int kind : {0, 1})
+            for (int size : {3, 30, 1000}) {
+                DrawArrow(c, kind, kRed, size, size, -300, 10 + size / 30, 700, 25);
+                DrawArrow(c, kind, 0x00FF0000, size, size / 3, 130, -900, -60, 1500);
+                DrawArrow(c, kind, 0x0000FF00, size, 8, 5000, 5000, 90, 90);  // wholly outside
+                DrawArrow(c, kind, 0x00808000, 40, 100, -50, -20, 200, 0);    // outside, its ink in
+            }
+        // A stroke crossing the canvas at every segment, turning inside it now and then, another
+        // far outside with one segment through, and one from the far coordinates.
+        List<Point> across, outside;
+        for (int i = 0; i < 40; ++i) across.Append({i % 4 == 3 ? 50 : i % 2 ? 140 : -40, (i * 37) % 90});
+        for (int i = 0; i < 30; ++i) outside.Append({-400 - 10 * i, 20 + 3 * i});
+        outside.Append({300, 60});
+        DrawPolyline(c, across, 10, 0x00008000);
+        DrawPolyline(c, outside, 3, 0x00800080);
+        DrawPolyline(c, List<Point>{{-20, 84}, {50, 84}, {120, 86}}, 10, 0x00404040);
+        DrawWidePolyline(c, {{-(int64_t{1} << 40), 50}, {60, 40}, {int64_t{1} << 40, 1}}, 4, 0);
+    };
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        platform::Canvas canvas(100, 80), painter(100, 80);
+        for (platform::Canvas* c : {&canvas, &painter}) {
+            c->SetPixelRatio(ratio);
+            c->Clear(kWhite);
+        }
+        draw(canvas);
+        platform::SetPainterOnly(true);
+        draw(painter);
+        platform::SetPainterOnly(false);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 100; ++x)
+                ASSERT_EQ(canvas.GetPixel(x, y), painter.GetPixel(x, y)) << ratio << " at " << x << "," << y;
+    }
+}
+
 TEST(ThinPointList, KeepsFarPointsAndSamplesEveryFivePixels) {
     List<Point> out;
     ThinPointList(Pts({{0, 0}, {100, 0}}), out);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRegion>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/picture.h"
@@ -157,4 +161,58 @@ TEST(CanvasRatio, ChangingTheRatioKeepsTheContent) {
     EXPECT_EQ(CanvasRaster(c).size(), QSize(80, 40));
     EXPECT_EQ(c.GetPixel(5, 5), Red);
     EXPECT_EQ(c.GetPixel(30, 5), White);
+}
+
+// At a ratio where an edge of a clip's box falls inside a device pixel (1.25, 1.5), the clip takes
+// that device pixel whole: a clipped redraw writes every device pixel its boxes touch and no other,
+// the painter's shapes, text and the canvas's own fills alike, and gives there the whole drawing's
+// pixels (drawing everything, which holds what meets the boxes grown by a pixel).
+TEST(CanvasRatio, AClipTakesEveryDevicePixelItsBoxesTouch) {
+    const std::vector<std::vector<CanvasBox>> clips = {
+        {{3, 5, 17, 22}},
+        {{1, 1, 2, 2}},
+        {{3, 5, 17, 22}, {17, 5, 25, 9}, {30, 20, 33, 27}},  // two meeting at an edge
+    };
+    const auto scene = [](Canvas& c, int32_t ground) {
+        c.Clear(ground);
+        c.SetPen(PenSolid, 1, Black);
+        c.Line(0, 3, 39, 28);
+        c.SetPen(PenSolid, 5, Red);
+        c.Polyline({{2, 20}, {20, 6}, {36, 24}});
+        c.SetBrush(BrushSolid, 0x00FF0000);
+        c.Ellipse(8, 8, 30, 26);
+        c.FillRect(16, 0, 19, 30, 0x0000FF00);
+        c.SetFont(FontOf("宋体", 36));
+        c.SetTextColour(Red);
+        c.Text(1, -6, "电W");
+        c.SetPixel(17, 21, Black);
+    };
+    for (double ratio : {1.0, 1.25, 1.5, 2.0})
+        for (const std::vector<CanvasBox>& clip : clips) {
+            SCOPED_TRACE(std::to_string(ratio) + ", boxes " + std::to_string(clip.size()));
+            Canvas whole(40, 30), part(40, 30);
+            whole.SetPixelRatio(ratio);
+            part.SetPixelRatio(ratio);
+            scene(whole, White);
+            scene(part, 0x00C09020);
+            const QImage before = CanvasRaster(part).copy();
+            if (clip.size() == 1)
+                part.SetClip(clip[0].left, clip[0].top, clip[0].right, clip[0].bottom);
+            else
+                part.SetClipBoxes(clip);
+            scene(part, White);
+            part.ClearClip();
+            QRegion touched;
+            for (const CanvasBox& b : clip)
+                touched += QRect(QPoint(static_cast<int>(std::floor(b.left * ratio)),
+                                        static_cast<int>(std::floor(b.top * ratio))),
+                                 QPoint(static_cast<int>(std::ceil(b.right * ratio)) - 1,
+                                        static_cast<int>(std::ceil(b.bottom * ratio)) - 1));
+            const QImage &w = CanvasRaster(whole), &p = CanvasRaster(part);
+            int wrong = 0;
+            for (int y = 0; y < p.height(); ++y)
+                for (int x = 0; x < p.width(); ++x)
+                    wrong += p.pixel(x, y) != (touched.contains(QPoint(x, y)) ? w : before).pixel(x, y);
+            EXPECT_EQ(0, wrong);
+        }
 }
