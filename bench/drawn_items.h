@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/records.h"
+#include "model/scene.h"
 #include "model/scene_limits.h"
 #include "platform/list.h"
 
@@ -135,56 +136,102 @@ inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>
     drawings.Append(d);
 }
 
-// Wide ink within the limits, over a view of width x height: 10,000 open arrows of the largest head
-// and shaft (1,000 pixels) from left of the view to right of it; one pen stroke of 100,000 points at
-// width 10 whose every segment crosses the view from one side to the other; 10,000 pen drawings of
-// 10 points at width 10 at random over nine times the view, most of them outside it.
-enum class WideInk { Arrows, PenAcross, PenDrawings };
-inline constexpr int kWideInkKinds = static_cast<int>(WideInk::PenDrawings) + 1;
+// Wide ink at the line area's limit, over a view of width x height, every line in view or across it:
+// arrows of the largest head and shaft across the view; 10,000 arrows across it; one pen stroke at
+// width 10, and one at width 100, whose every segment crosses the view; 10,000 pen drawings at
+// width 10 within the view; wires of the widest lab width across it (in the lab; in the grid
+// editors, wires of cells across it).
+enum class WideInk { BigArrows, ManyArrows, PenAcross, WidePenAcross, PenDrawings, Wires };
+inline constexpr int kWideInkKinds = static_cast<int>(WideInk::Wires) + 1;
 
 inline const char* NameOf(WideInk which) {
-    constexpr const char* names[] = {"10,000 arrows of 1,000 px", "one pen of 100,000 points across",
-                                     "10,000 pens of 10 points"};
+    constexpr const char* names[] = {"arrows of 1,000 px",     "10,000 arrows across",
+                                     "pen of width 10 across", "pen of width 100 across",
+                                     "10,000 pens in view",    "wires across"};
     return names[static_cast<int>(which)];
 }
 
-inline void AddWideInk(List<Arrow>& arrows, List<PenDrawing>& drawings, WideInk which, int width,
-                       int height) {
+inline void AddWideInk(Scene& scene, Editor editor, WideInk which, int width, int height) {
     uint32_t seed = 11;
     const auto next = [&seed](int below) {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<int>((seed >> 8) % static_cast<uint32_t>(below));
     };
-    if (which == WideInk::Arrows) {
-        for (int i = 0; i < kMostDrawnItems; ++i) {
-            Arrow a;
-            a.kind = 1;
-            a.colour = i % 2 ? 0x0000FF : 0xFF0000;
-            a.headLength = kMostArrowSize;
-            a.shaftWidth = kMostArrowSize;
-            a.startX = -50;
-            a.startY = next(height);
-            a.dx = width + 100;
-            a.dy = next(height) - a.startY;
-            arrows.Append(a);
+    int64_t area = 0;
+    const auto room = [&](const SceneUsage& more) {
+        if (area + more.lineArea > kMostLineArea) return false;
+        area += more.lineArea;
+        return true;
+    };
+    switch (which) {
+        case WideInk::BigArrows:
+        case WideInk::ManyArrows:
+            for (int i = 0; i < kMostDrawnItems; ++i) {
+                Arrow a;
+                a.kind = 1;
+                a.colour = i % 2 ? 0x0000FF : 0xFF0000;
+                const bool big = which == WideInk::BigArrows;
+                a.headLength = big ? kMostArrowSize : 30;
+                a.shaftWidth = big ? kMostArrowSize : 10;
+                a.startX = -50;
+                a.startY = next(height);
+                a.dx = width + 100;
+                a.dy = next(height) - a.startY;
+                if (!room(UsageOf(a))) break;
+                scene.arrows.Append(a);
+            }
+            return;
+        case WideInk::PenAcross:
+        case WideInk::WidePenAcross: {
+            PenDrawing d;
+            PenStroke s;
+            s.width = which == WideInk::PenAcross ? 10 : 100;
+            s.colour = 0x0000FF;
+            for (int64_t i = 0; i < kMostPoints; ++i) {
+                const Point p{i % 2 ? width + 20 : -20, next(height)};
+                const int64_t more =
+                    s.points.IsEmpty() ? int64_t{s.width} * s.width : LineArea(s.points.Last(), p, s.width);
+                if (!room({.lineArea = more})) break;
+                s.points.Append(p);
+            }
+            d.strokes.Append(s);
+            scene.penDrawings.Append(d);
+            return;
         }
-        return;
-    }
-    const bool across = which == WideInk::PenAcross;
-    const int strokes = across ? 1 : kMostDrawnItems;
-    const int64_t points = kMostPoints / strokes;
-    for (int k = 0; k < strokes; ++k) {
-        PenDrawing d;
-        PenStroke s;
-        s.width = 10;
-        s.colour = k % 2 ? 0x00C000 : 0x0000FF;
-        for (int64_t i = 0; i < points; ++i) {
-            if (across)
-                s.points.Append({i % 2 ? width + 20 : -20, next(height)});
-            else
-                s.points.Append({next(3 * width) - width, next(3 * height) - height});
-        }
-        d.strokes.Append(s);
-        drawings.Append(d);
+        case WideInk::PenDrawings:
+            for (int k = 0; k < kMostDrawnItems; ++k) {
+                PenDrawing d;
+                PenStroke s;
+                s.width = 10;
+                s.colour = k % 2 ? 0x00C000 : 0x0000FF;
+                const int64_t each = kMostLineArea / kMostDrawnItems;
+                int64_t mine = 0;
+                for (int i = 0; i < kMostPoints / kMostDrawnItems; ++i) {
+                    const Point p{next(width), next(height)};
+                    const int64_t more = s.points.IsEmpty() ? 100 : LineArea(s.points.Last(), p, s.width);
+                    if (mine + more > each) break;
+                    mine += more;
+                    s.points.Append(p);
+                }
+                d.strokes.Append(s);
+                if (!room(UsageOf(d))) break;
+                scene.penDrawings.Append(d);
+            }
+            return;
+        case WideInk::Wires:
+            for (int i = 0; i < kMostWires; ++i) {
+                Wire w;
+                w.colour = i % 2 ? 0x0000FF : 0xFF0000;
+                if (editor == Editor::Lab)
+                    w.path = {{-20, next(height)}, {width + 20, next(height)}};
+                else {
+                    constexpr int cell = 30;  // a grid cell's pixels
+                    const int y = next(height / cell);
+                    w.path = {{0, y}, {width / cell, y}};
+                }
+                if (!room(UsageOf(w, editor))) break;
+                scene.wires.Append(w);
+            }
+            return;
     }
 }

@@ -220,8 +220,8 @@ void BM_RedrawBoardWideInk(benchmark::State& state) {
         state, {&back, &front},
         [](int which) {
             BoardScene = Scene();
-            AddWideInk(BoardScene.arrows, BoardScene.penDrawings, static_cast<WideInk>(which),
-                       kBoardFormWidth, kBoardFormHeight);
+            AddWideInk(BoardScene, Editor::Board, static_cast<WideInk>(which), kBoardFormWidth,
+                       kBoardFormHeight);
             ResetBoardEditorState();
         },
         [] { RedrawBoardWindow(); }, NameOf(static_cast<WideInk>(state.range(0))));

@@ -13,6 +13,7 @@
 #include "analysis/lab_analysis.h"
 #include "drawn_items.h"
 #include "lab_bench_main.h"
+#include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/redraw.h"
 #include "largest_items.h"
@@ -192,7 +193,8 @@ void BM_RedrawLabWideInk(benchmark::State& state) {
         state, {&back, &front},
         [](int which) {
             LabScene = Scene();
-            AddWideInk(LabScene.arrows, LabScene.penDrawings, static_cast<WideInk>(which), 1200, 800);
+            WireThickness = 6;  // the thickest wires the display offers
+            AddWideInk(LabScene, Editor::Lab, static_cast<WideInk>(which), 1200, 800);
             RestoreDerivedState(Editor::Lab);
             RunLabAnalysis();
         },

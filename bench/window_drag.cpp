@@ -487,7 +487,9 @@ void BM_HouseholdDropInWindow(benchmark::State& state) {
 // What a drag over the costliest drawn items takes: one of the 10,000 annotations at 72 points, an
 // arrow over them, the pen drawing of 100,000 points at width 100, or a part of a crowded scene
 // (the board's and the household's tile, the lab's F100 circuit) under the annotations.
-enum class Dragged { Annotation, Arrow, PenDrawing, Part };
+// ArrowOverLines: an arrow over 10,000 pen drawings at width 10 within the view, at the line
+// area's limit (drawn_items.h, WideInk), the costliest lines to draw again.
+enum class Dragged { Annotation, Arrow, PenDrawing, Part, ArrowOverLines };
 
 // The board, the household or the lab holding nothing but the costliest drawn items its limits
 // allow (10,000 annotations at 72 points, or a pen drawing of 100,000 points at width 100) over the
@@ -514,19 +516,24 @@ struct ItemsScene {
         scene.annotations.Clear();
         scene.arrows.Clear();
         scene.penDrawings.Clear();
-        AddLargestDrawnItems(
-            scene.annotations, scene.penDrawings,
-            what == Dragged::PenDrawing ? LargestItems::PenDrawing : LargestItems::Annotations, Width(),
-            Height());
+        if (what == Dragged::ArrowOverLines) {
+            AddWideInk(scene, mode, WideInk::PenDrawings, Width(), Height());
+            scene.penDrawings.RemoveAt(scene.penDrawings.Count());  // room for the arrow
+        } else {
+            AddLargestDrawnItems(
+                scene.annotations, scene.penDrawings,
+                what == Dragged::PenDrawing ? LargestItems::PenDrawing : LargestItems::Annotations, Width(),
+                Height());
+        }
         // The boxes the annotation tool gives such a line of text, by which a press grabs it; none
         // where the press must reach the part under them.
         for (Annotation& an : scene.annotations) {
             an.width = what == Dragged::Part ? 0 : 32 * 96;
             an.height = what == Dragged::Part ? 0 : 96;
         }
-        if (what == Dragged::Arrow) {
+        if (what == Dragged::Arrow || what == Dragged::ArrowOverLines) {
             // In the place of the last annotation: a scene holds at most 10,000 drawn items.
-            scene.annotations.RemoveAt(scene.annotations.Count());
+            if (what == Dragged::Arrow) scene.annotations.RemoveAt(scene.annotations.Count());
             Arrow a;
             a.colour = 0x0000FF;
             a.headLength = 15;
@@ -559,12 +566,12 @@ struct ItemsScene {
                                   : mode == Editor::House ? HouseView().grid
                                                           : BoardGridNow();
         const Scene& scene = TheScene();
-        if (what == Dragged::PenDrawing || scene.annotations.IsEmpty())
-            return {grid.left + Width() / 2, grid.top + Height() / 2};
-        if (what == Dragged::Arrow && !scene.arrows.IsEmpty()) {
+        if ((what == Dragged::Arrow || what == Dragged::ArrowOverLines) && !scene.arrows.IsEmpty()) {
             const Arrow& a = scene.arrows[1];
             return {grid.left + a.startX + a.dx / 2, grid.top + a.startY + a.dy / 2};
         }
+        if (what == Dragged::PenDrawing || scene.annotations.IsEmpty())
+            return {grid.left + Width() / 2, grid.top + Height() / 2};
         const Annotation& a = scene.annotations[1];
         return {grid.left + std::max(a.left, 0) + 48, grid.top + std::max(a.top, 0) + 48};
     }
@@ -609,7 +616,8 @@ BENCHMARK(BM_DrawnItemDragStepInWindow)
     ->ArgsProduct({{static_cast<int>(Editor::Board), static_cast<int>(Editor::House),
                     static_cast<int>(Editor::Lab)},
                    {static_cast<int>(Dragged::Annotation), static_cast<int>(Dragged::Arrow),
-                    static_cast<int>(Dragged::PenDrawing), static_cast<int>(Dragged::Part)}})
+                    static_cast<int>(Dragged::PenDrawing), static_cast<int>(Dragged::Part),
+                    static_cast<int>(Dragged::ArrowOverLines)}})
     ->Apply([](benchmark::internal::Benchmark* b) {
         SingleCalls(b, 20, benchmark::kMillisecond)->UseManualTime();
     });
