@@ -6,6 +6,9 @@
 // supply and PARTS resistors (1 to 9,999) of the diagram benchmarks (bench/diagram_labs.h): each
 // wired to the supply's two posts, in one series chain, as a ladder, or as a square of parallel
 // chains (the largest square of at most PARTS).
+// benchscenes lab-lines|board-lines|house-lines KIND OUT: writes the wide lines at the line area's
+// limit of the redraw benchmarks (bench/drawn_items.h, WideInk: KIND 0 to 5) over the window's
+// first view.
 // Exit 0; exit 1 with a message on stderr.
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,8 @@
 
 #include "../../bench/crowded_scenes.h"
 #include "../../bench/diagram_labs.h"
+#include "../../bench/drawn_items.h"
+#include "board/board_view.h"
 #include "house/analysis/house_analysis.h"
 #include "model/house_kinds.h"
 #include "model/house_states.h"
@@ -25,7 +30,8 @@ namespace {
 int Usage() {
     std::fputs(
         "usage: benchscenes house|board TILES OUT\n"
-        "       benchscenes lab-parallel|lab-chain|lab-ladder|lab-grid PARTS OUT\n",
+        "       benchscenes lab-parallel|lab-chain|lab-ladder|lab-grid PARTS OUT\n"
+        "       benchscenes lab-lines|board-lines|house-lines KIND OUT\n",
         stderr);
     return 1;
 }
@@ -47,6 +53,24 @@ int UnlitLamps() {
 int main(int argc, char** argv) {
     if (argc != 4) return Usage();
     const std::string what = argv[1];
+    if (what.ends_with("-lines")) {
+        const Editor mode = what == "lab-lines"     ? Editor::Lab
+                            : what == "board-lines" ? Editor::Board
+                                                    : Editor::House;
+        const int kind = std::atoi(argv[2]);
+        if (mode == Editor::House && what != "house-lines") return Usage();
+        if (kind < 0 || kind >= kWideInkKinds) return Usage();
+        Scene scene;
+        // The grid editors' view is their form's; the lab's, a window's first view.
+        AddWideInk(scene, mode, static_cast<WideInk>(kind), mode == Editor::Lab ? 1200 : kBoardFormWidth,
+                   mode == Editor::Lab ? 800 : kBoardFormHeight);
+        (mode == Editor::Lab ? LabScene : mode == Editor::Board ? BoardScene : HouseScene) = scene;
+        if (!platform::WriteWholeFile(argv[3], SerialiseExperiment(mode))) {
+            std::fprintf(stderr, "benchscenes: cannot write %s\n", argv[3]);
+            return 1;
+        }
+        return 0;
+    }
     const bool lab = what.starts_with("lab-");
     const long most = lab ? 9999 : 100;
     char* end = nullptr;
