@@ -489,7 +489,9 @@ void BM_HouseholdDropInWindow(benchmark::State& state) {
 // (the board's and the household's tile, the lab's F100 circuit) under the annotations.
 // ArrowOverLines: an arrow over 10,000 pen drawings at width 10 within the view, at the line
 // area's limit (drawn_items.h, WideInk), the costliest lines to draw again.
-enum class Dragged { Annotation, Arrow, PenDrawing, Part, ArrowOverLines };
+// SpanningPen: a pen drawing of 2,000 points at width 10 spanning the lab's largest extent (4096 x
+// 3072), every other point in the middle of the first view, where it is grabbed.
+enum class Dragged { Annotation, Arrow, PenDrawing, Part, ArrowOverLines, SpanningPen };
 
 // The board, the household or the lab holding nothing but the costliest drawn items its limits
 // allow (10,000 annotations at 72 points, or a pen drawing of 100,000 points at width 100) over the
@@ -516,7 +518,22 @@ struct ItemsScene {
         scene.annotations.Clear();
         scene.arrows.Clear();
         scene.penDrawings.Clear();
-        if (what == Dragged::ArrowOverLines) {
+        if (what == Dragged::SpanningPen) {
+            PenDrawing d;
+            PenStroke st;
+            st.width = 10;
+            st.colour = 0xC00000;
+            uint32_t seed = 5;
+            for (int i = 0; i < 2000; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                const int x = static_cast<int>((seed >> 8) % 4096u),
+                          y = static_cast<int>((seed >> 4) % 3072u);
+                st.points.Append(i % 2 ? Point{Width() / 2, Height() / 2} : Point{x, y});
+            }
+            st.points.Append({4095, 3071});
+            d.strokes.Append(st);
+            scene.penDrawings.Append(d);
+        } else if (what == Dragged::ArrowOverLines) {
             AddWideInk(scene, mode, WideInk::PenDrawings, Width(), Height());
             scene.penDrawings.RemoveAt(scene.penDrawings.Count());  // room for the arrow
         } else {
@@ -570,7 +587,7 @@ struct ItemsScene {
             const Arrow& a = scene.arrows[1];
             return {grid.left + a.startX + a.dx / 2, grid.top + a.startY + a.dy / 2};
         }
-        if (what == Dragged::PenDrawing || scene.annotations.IsEmpty())
+        if (what == Dragged::PenDrawing || what == Dragged::SpanningPen || scene.annotations.IsEmpty())
             return {grid.left + Width() / 2, grid.top + Height() / 2};
         const Annotation& a = scene.annotations[1];
         return {grid.left + std::max(a.left, 0) + 48, grid.top + std::max(a.top, 0) + 48};
@@ -617,7 +634,7 @@ BENCHMARK(BM_DrawnItemDragStepInWindow)
                     static_cast<int>(Editor::Lab)},
                    {static_cast<int>(Dragged::Annotation), static_cast<int>(Dragged::Arrow),
                     static_cast<int>(Dragged::PenDrawing), static_cast<int>(Dragged::Part),
-                    static_cast<int>(Dragged::ArrowOverLines)}})
+                    static_cast<int>(Dragged::ArrowOverLines), static_cast<int>(Dragged::SpanningPen)}})
     ->Apply([](benchmark::internal::Benchmark* b) {
         SingleCalls(b, 20, benchmark::kMillisecond)->UseManualTime();
     });
