@@ -41,7 +41,6 @@
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
-#include "platform/screen.h"
 #include "thread_clock.h"
 
 namespace {
@@ -155,8 +154,8 @@ class PaintWatch : public QObject {
 // which generates and draws, and the window is painted; or the refusal's message is shown (its
 // answer scripted) and the window closed. Timed on the main thread's processor clock, from the
 // press to the last event the window's showing queued. The window is closed again untimed. The
-// counters: whether it was refused, the canvas drawn, and the process's peak memory so far (run one
-// benchmark alone for its own peak).
+// counters: whether it was refused, the canvas drawn and the pixel ratio of its raster, and the
+// process's peak memory so far (run one benchmark alone for its own peak).
 void ButtonOnLab(benchmark::State& state, Shape shape, int parts) {
     SetLabScene(ShapeLab(shape, parts));
     platform::ScopedScriptedDialogs dialogs;
@@ -177,6 +176,7 @@ void ButtonOnLab(benchmark::State& state, Shape shape, int parts) {
             const platform::Canvas& canvas = w->Get("电路图画板").Raster();
             state.counters["width"] = canvas.Width();
             state.counters["height"] = canvas.Height();
+            state.counters["ratio"] = canvas.PixelRatio();
             w->Close();
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -211,14 +211,13 @@ BENCHMARK(BM_DiagramButtonLadder)->Arg(200)->Arg(254)->Apply(ButtonRuns);
 
 // The most resistors of a shape whose diagram the program draws (a lab holds 9,999 parts, the
 // supply among them), found by halving on the plan alone: in each shape the drawing grows with the
-// parts. QT_SCALE_FACTOR=2 runs them at that pixel ratio.
+// parts. They are the same on every screen; QT_SCALE_FACTOR=1.5 or 2 runs the window at that pixel
+// ratio, its raster drawn at the highest ratio within the largest diagram (the "ratio" counter).
 int LargestAccepted(Shape shape) {
-    DiagramSettings settings;
-    settings.pixelRatio = platform::LargestPixelRatio();  // as the window plans
     int drawn = 0, refused = 9999;
     while (refused - drawn > 1) {
         const int middle = (drawn + refused) / 2;
-        (PlanDiagram(ShapeLab(shape, middle), settings).result == 0 ? drawn : refused) = middle;
+        (PlanDiagram(ShapeLab(shape, middle), DiagramSettings{}).result == 0 ? drawn : refused) = middle;
     }
     return drawn;
 }
@@ -232,6 +231,26 @@ BENCHMARK_CAPTURE(BM_DiagramButtonLargest, ladder, kLadder)->Apply(ButtonRuns);
 BENCHMARK_CAPTURE(BM_DiagramButtonLargest, parallel, kParallel)->Apply(ButtonRuns);
 BENCHMARK_CAPTURE(BM_DiagramButtonLargest, chain, kChain)->Apply(ButtonRuns);
 BENCHMARK_CAPTURE(BM_DiagramButtonLargest, grid, kGrid)->Apply(ButtonRuns);
+
+// The most resistors of a shape whose diagram is drawn at a ratio above 1 on a screen that has one:
+// the raster and the picture kept of it then hold most beside the canvas pixels, the most memory a
+// diagram takes there (run with QT_SCALE_FACTOR=1.5 or 2).
+int LargestAboveRatioOne(Shape shape) {
+    int drawn = 0, refused = 9999;
+    while (refused - drawn > 1) {
+        const int middle = (drawn + refused) / 2;
+        const DiagramPlan plan = PlanDiagram(ShapeLab(shape, middle), DiagramSettings{});
+        const bool sharper = plan.result == 0 && LargestDiagramRatio(plan.canvasWidth, plan.canvasHeight) > 1;
+        (sharper ? drawn : refused) = middle;
+    }
+    return drawn;
+}
+void BM_DiagramButtonLargestAboveRatioOne(benchmark::State& state, Shape shape) {
+    ButtonOnLab(state, shape, LargestAboveRatioOne(shape));
+}
+BENCHMARK_CAPTURE(BM_DiagramButtonLargestAboveRatioOne, ladder, kLadder)->Apply(ButtonRuns);
+BENCHMARK_CAPTURE(BM_DiagramButtonLargestAboveRatioOne, parallel, kParallel)->Apply(ButtonRuns);
+BENCHMARK_CAPTURE(BM_DiagramButtonLargestAboveRatioOne, chain, kChain)->Apply(ButtonRuns);
 
 }  // namespace
 

@@ -141,7 +141,7 @@ bool Reduce(const DiagramSource& source, DiagramReductionState& state,
 bool FitsOnCanvas(double width, double height, const DiagramSettings& settings) {
     const double a = std::max(std::floor(width * settings.cellWidth + 60), double{kMinCanvasWidth});
     const double b = std::max(std::floor((height + 1) * settings.cellHeight + 60), double{kMinCanvasHeight});
-    return DiagramSizeFits(a, b, settings.pixelRatio);
+    return DiagramSizeFits(a, b);
 }
 
 void Refuse(DiagramPlan& plan, const std::string& message, const std::string& title) {
@@ -253,14 +253,28 @@ void PlanSourceOnlyLayout(DiagramPlan& plan, const FreeCircuitList& numbered, co
 
 }  // namespace
 
-bool DiagramSizeFits(double width, double height, double pixelRatio) {
+bool DiagramSizeFits(double width, double height) {
     if (!(width < platform::kLargestCanvasSide + 1.0 && height < platform::kLargestCanvasSide + 1.0))
         return false;
-    const auto w = static_cast<int64_t>(width), h = static_cast<int64_t>(height);
-    const double ratio = std::max(pixelRatio, 1.0);
-    return platform::CanvasSizeFits(w, h) &&
-           static_cast<double>(std::max<int64_t>(w, 1) * std::max<int64_t>(h, 1)) * ratio * ratio <=
-               static_cast<double>(kLargestDiagramPixels);
+    const int64_t w = std::max<int64_t>(static_cast<int64_t>(width), 1),
+                  h = std::max<int64_t>(static_cast<int64_t>(height), 1);
+    return platform::CanvasSizeFits(w, h) && w * h <= kLargestDiagramPixels;
+}
+
+double LargestDiagramRatio(int width, int height) {
+    const int64_t w = std::max(width, 1), h = std::max(height, 1);
+    // The device pixels of the raster and of the picture kept of it at a ratio above 1: the raster
+    // twice (the picture keeps it whole) and the picture's own pixels at the canvas's size, each
+    // side rounded up as the canvas rounds it.
+    const auto kept = [w, h](double ratio) {
+        return 2 * static_cast<int64_t>(std::ceil(static_cast<double>(w) * ratio)) *
+                   static_cast<int64_t>(std::ceil(static_cast<double>(h) * ratio)) +
+               w * h;
+    };
+    constexpr double kStep = 0.25;
+    double ratio = 1;
+    while (kept(ratio + kStep) <= 2 * kLargestDiagramPixels) ratio += kStep;
+    return ratio;
 }
 
 DiagramLayout LayoutOfReducedNodes(const NodeList& nodes) {
@@ -338,7 +352,7 @@ DiagramPlan PlanDiagram(const DiagramSource& source, const DiagramSettings& sett
     else
         PlanSourceOnlyLayout(plan, numbered, free, settings);
     // A diagram larger than the largest is refused, not drawn into gigabytes.
-    if (!DiagramSizeFits(plan.canvasWidth, plan.canvasHeight, settings.pixelRatio)) {
+    if (!DiagramSizeFits(plan.canvasWidth, plan.canvasHeight)) {
         Refuse(plan, kTooLargeMessage, kBeyondDrawingTitle);
         return finish();
     }

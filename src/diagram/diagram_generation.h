@@ -34,16 +34,26 @@ struct DiagramSource {
 // Copies the lists of the lab (mode 1) or the board (mode 2); any other mode copies nothing.
 DiagramSource CopyDiagramSource(int mode);
 
-// The largest diagram drawn, in device pixels (a canvas pixel is ratio x ratio of them): a raster
-// of 64 MiB, and as much again for the picture the window keeps of it. Clearing, copying and
-// painting it take time in proportion; and since each real part is drawn in a cell of its own
-// (96 x 56 canvas pixels) and each record holds its members' boxes side by side, it holds at most
-// some 3,100 parts and as many records, so the drawing's work is bounded by its size too.
+// The largest diagram drawn, in canvas pixels: what is accepted depends on the circuit alone, not
+// on the screen. Its raster at a ratio of 1 takes 64 MiB, and as much again the picture the window
+// keeps of it; on a screen of a higher ratio a diagram is drawn at the highest ratio whose raster
+// and picture stay within as many device pixels (LargestDiagramRatio), shown scaled beyond.
+// Clearing, copying and painting it take time in proportion; and since each real part is drawn in a
+// cell of its own (96 x 56 canvas pixels) and each record holds its members' boxes side by side, it
+// holds at most some 3,100 parts and as many records, so the drawing's work is bounded by its size
+// too.
 inline constexpr int64_t kLargestDiagramPixels = int64_t{1} << 24;
 
-// Whether a drawing of width x height canvas pixels is within the largest diagram at the given
-// device pixel ratio (and within the largest canvas).
-bool DiagramSizeFits(double width, double height, double pixelRatio = 1);
+// Whether a drawing of width x height canvas pixels is within the largest diagram (and within the
+// largest canvas).
+bool DiagramSizeFits(double width, double height);
+
+// The most device pixels per canvas pixel a drawing of width x height canvas pixels is drawn at:
+// 1, or the highest ratio in quarter steps at which its raster and the picture kept of it (the
+// raster's device pixels once more, and its canvas pixels) hold at most what the largest diagram's
+// take at 1, twice kLargestDiagramPixels; so every drawing stays within the same memory on every
+// screen.
+double LargestDiagramRatio(int width, int height);
 
 struct DiagramSettings {
     int powerDirection = 0;    // 0: the source row starts from "拟电源1∧"; 1: from "拟电源1∨"
@@ -54,9 +64,6 @@ struct DiagramSettings {
     int boardSourceIsAc = 0;
     int cellWidth = 96;  // pixels per grid unit
     int cellHeight = 56;
-    // Device pixels per canvas pixel that the drawing may take: the window's is the largest of the
-    // screens it can be moved to.
-    double pixelRatio = 1;
 };
 
 enum class DiagramStepKind {

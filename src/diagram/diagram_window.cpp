@@ -10,7 +10,6 @@
 #include "model/picture_export.h"
 #include "model/scene.h"
 #include "platform/dialogs.h"
-#include "platform/screen.h"
 
 namespace {
 
@@ -151,7 +150,6 @@ int GenerateDiagram(int mode) {
     settings.boardSourceIsAc = BoardSourceIsAc;
     settings.cellWidth = DiagramCellWidth;
     settings.cellHeight = DiagramCellHeight;
-    settings.pixelRatio = platform::LargestPixelRatio();
     DiagramPlan plan = PlanDiagram(CopyDiagramSource(mode), settings, DiagramWindowObserver);
 
     if (plan.result != 0) {
@@ -167,6 +165,13 @@ int GenerateDiagram(int mode) {
     platform::Control& canvas = w.Get(kCanvas);
     // The last picture goes before the new raster is made, not beside it.
     DiagramPicture = platform::Picture();
+    // The raster takes the screen's ratio where it stays within the largest diagram's device
+    // pixels, else the highest ratio that does, and a screen of a higher ratio shows it scaled: so
+    // the same diagrams are drawn on every screen. The raster never passes that size on the way
+    // from the last drawing's: a lower ratio is taken before the new size, a higher one after.
+    const double ratio = LargestDiagramRatio(plan.canvasWidth, plan.canvasHeight);
+    const bool lower = ratio < canvas.Raster().PixelRatio();
+    if (lower) canvas.SetLargestCanvasRatio(ratio);
     // The whole planned drawing is drawn, in the window, in the saved picture and in the picture
     // kept for a restored window, whatever room the screen leaves the window.
     canvas.SetCanvasExtent(plan.canvasWidth, plan.canvasHeight);
@@ -174,6 +179,10 @@ int GenerateDiagram(int mode) {
     // Laid out here and not left to the resize event, which a hidden window gets only when it
     // is shown: the drawing reads the canvas's width.
     LayOutControls(w);
+    if (!lower) {
+        canvas.Raster().Clear();  // the last drawing is not scaled to the new ratio: it goes
+        canvas.SetLargestCanvasRatio(ratio);
+    }
     DiagramCanvas = &canvas.Raster();
     DrawDiagramPlan(plan);
     DiagramPicture = canvas.Raster().ToPicture();

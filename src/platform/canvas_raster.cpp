@@ -354,9 +354,11 @@ Picture Canvas::ToPicture() const {
     if (shown.devicePixelRatio() == 1) {
         d->image = shown.copy();  // a deep copy: the painter keeps writing into the raster
     } else {
-        // The picture's own pixels at the canvas's size; drawn on a canvas of the same ratio, the
-        // raster itself.
-        d->image = CanvasImage(*this).copy();
+        // The picture's own pixels at the canvas's size, made here and not kept beside the canvas
+        // as CanvasImage keeps them (a raster of a diagram's size); drawn on a canvas of the same
+        // ratio, the raster itself.
+        d->image = shown.scaled(d_->Size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        d->image.setDevicePixelRatio(1);
         d->sharper.push_back(shown.copy());
     }
     p.data_ = d;

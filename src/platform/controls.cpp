@@ -49,10 +49,10 @@ class RasterView : public QWidget {
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         if (c_->canvas) {
-            // A canvas follows the ratio of the screen it is on; the program's next drawing is
-            // sharp again.
-            if (c_->canvas->PixelRatio() != devicePixelRatioF())
-                c_->canvas->SetPixelRatio(devicePixelRatioF());
+            // A canvas follows the ratio of the screen it is on (up to its largest, shown scaled
+            // beyond); the program's next drawing is sharp again.
+            const double ratio = c_->CanvasRatioOn(devicePixelRatioF());
+            if (c_->canvas->PixelRatio() != ratio) c_->canvas->SetPixelRatio(ratio);
             // What the canvas changes from now on is to be repainted again.
             c_->canvas->data()->passedOn = 0;
             if (c_->canvas->data()->Blank()) {
@@ -374,6 +374,10 @@ void ControlImpl::FitScrolledRaster() {
     if (canvas->Width() != size.width() || canvas->Height() != size.height())
         canvas->Resize(size.width(), size.height());
     scrolledView->resize(size);
+}
+
+double ControlImpl::CanvasRatioOn(double screenRatio) const {
+    return largestRatio > 0 ? std::min(screenRatio, largestRatio) : screenRatio;
 }
 
 void ControlImpl::ShowPage(int index) {
@@ -1523,6 +1527,14 @@ void Control::SetCanvasExtent(int w, int h) {
     if (!d_->scrolledView || extent == d_->extent) return;
     d_->extent = extent;
     d_->FitScrolledRaster();
+}
+
+void Control::SetLargestCanvasRatio(double ratio) {
+    if (!d_->canvas) return;
+    d_->largestRatio = ratio > 0 ? ratio : 0;
+    const QWidget* shown = d_->scrolledView ? d_->scrolledView.data() : d_->widget.data();
+    if (!shown) shown = d_->win->widget;
+    d_->canvas->SetPixelRatio(d_->CanvasRatioOn(shown ? shown->devicePixelRatioF() : 1.0));
 }
 
 Rect Control::ShownCanvasArea() const {

@@ -170,6 +170,11 @@ class Control {
     // this size (the drawing's) and at least the room the control shows, and resizing the control
     // changes only how much of it is seen. Other controls ignore it.
     void SetCanvasExtent(int w, int h);
+    // Canvas controls: the most device pixels per canvas pixel the raster takes (0, as made: no
+    // limit). It takes its screen's ratio up to this one, now and whenever the screen changes; on a
+    // screen of a higher ratio the control shows it scaled. Changing the ratio keeps the content,
+    // scaled, so a raster meant to stay small is given a lower ratio before a larger size.
+    void SetLargestCanvasRatio(double ratio);
     // The part of a canvas's raster the control shows, in the raster's pixels (a plain canvas
     // shows all of it), and moving a scrolling canvas's view so that raster point (x, y) is its
     // top-left corner, as its scroll bars would (held where the bars can reach).

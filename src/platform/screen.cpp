@@ -7,7 +7,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
-#include <algorithm>
 
 #include "platform/qt_bridge.h"
 
@@ -30,14 +29,6 @@ int ScreenWidth() {
 int ScreenHeight() {
     QScreen* s = ScreenAt(0, 0);
     return s ? s->geometry().height() : 0;
-}
-
-double LargestPixelRatio() {
-    double largest = 1;
-    if (QGuiApplication::instance())
-        for (const QScreen* s : QGuiApplication::screens())
-            largest = std::max(largest, s->devicePixelRatio());
-    return largest;
 }
 
 int32_t ReadScreenPixel(int x, int y) {

@@ -10,9 +10,6 @@ namespace platform {
 
 int ScreenWidth();
 int ScreenHeight();
-// The largest device pixel ratio of the screens: the ratio a canvas may take wherever its window
-// is moved (1 without a screen).
-double LargestPixelRatio();
 // Colour 0x00BBGGRR of the screen pixel at (x, y); -1 where the screen cannot be read.
 int32_t ReadScreenPixel(int x, int y);
 // Every font family once, in the order the system reports them.

@@ -60,6 +60,8 @@ struct ControlImpl {
     // the least size of the raster (the drawing's size), which the area scrolls over.
     QPointer<QWidget> scrolledView;
     QSize extent;
+    // The most device pixels per canvas pixel the raster takes (0: no limit; SetLargestCanvasRatio).
+    double largestRatio = 0;
     Picture picture;
     CanvasFont font;
     int32_t backColour = -1;
@@ -76,6 +78,8 @@ struct ControlImpl {
     void ShowPage(int index);
     // A scrolling canvas: its raster takes its extent, and at least the room its area shows.
     void FitScrolledRaster();
+    // The ratio the canvas takes on a screen of `screenRatio`: the screen's, up to the largest set.
+    double CanvasRatioOn(double screenRatio) const;
     // Adds the items given for the list's first use, once.
     void FillLaterItems();
     // Builds the widget (its container's first) from the record; nothing when it is built.

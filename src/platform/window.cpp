@@ -324,10 +324,11 @@ class FormWidget : public QWidget {
             case QEvent::ScreenChangeInternal: {
                 bool r = QWidget::event(e);
                 // On a screen of another scale every canvas of the window, shown or hidden, takes
-                // its ratio.
+                // its ratio (up to the canvas's largest).
                 if (w_)
                     for (auto& c : w_->controls)
-                        if (c->impl()->canvas) c->impl()->canvas->SetPixelRatio(devicePixelRatioF());
+                        if (c->impl()->canvas)
+                            c->impl()->canvas->SetPixelRatio(c->impl()->CanvasRatioOn(devicePixelRatioF()));
                 return r;
             }
             case QEvent::Move:

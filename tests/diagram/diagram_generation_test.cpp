@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "diagram_test_util.h"
@@ -128,28 +129,22 @@ TEST(DiagramGeneration, Refusals) {
     EXPECT_EQ(kBeyondDrawingMessage, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
 }
 
-// A diagram wider or larger than the largest is refused with its own message, at the device pixel
-// ratio it would be drawn at; one just within it is planned.
+// A diagram wider or larger than the largest is refused with its own message; one just within it
+// is planned. The bound is in canvas pixels: what is accepted does not depend on the screen.
 TEST(DiagramGeneration, ADiagramBeyondTheLargestIsRefused) {
     struct Case {
         int cellWidth, cellHeight;
-        double pixelRatio;
         int result;
     };
     // The worked example is 2.5 x 2 cells: 2000 x 1000 pixels a cell give 5060 x 3080, just within
-    // the largest diagram at a ratio of 1.
-    const Case cases[] = {{2000, 1000, 1, 0},
-                          {2000, 1000, 1.5, 1},
-                          {2000, 1250, 1, 1},
-                          {1000000, 40, 1, 1},
-                          {40000, 40000, 1, 1}};
+    // the largest diagram.
+    const Case cases[] = {{2000, 1000, 0}, {2000, 1250, 1}, {1000000, 40, 1}, {40000, 40000, 1}};
     for (const Case c : cases) {
         DiagramSettings settings;
         settings.cellWidth = c.cellWidth;
         settings.cellHeight = c.cellHeight;
-        settings.pixelRatio = c.pixelRatio;
         const DiagramPlan plan = Generate(WorkedExampleLab().Source(), nullptr, settings);
-        EXPECT_EQ(plan.result, c.result) << c.cellWidth << " x " << c.cellHeight << " at " << c.pixelRatio;
+        EXPECT_EQ(plan.result, c.result) << c.cellWidth << " x " << c.cellHeight;
         if (c.result == 0) {
             EXPECT_LE(int64_t{plan.canvasWidth} * plan.canvasHeight, kLargestDiagramPixels);
             continue;
@@ -160,18 +155,54 @@ TEST(DiagramGeneration, ADiagramBeyondTheLargestIsRefused) {
     }
 }
 
+// The largest lab of each shape is drawn and the next larger one refused with the size message.
+// At any screen ratio the drawing's raster takes at most the ratio that keeps it within the largest
+// diagram's device pixels, which for these is 1.
+TEST(DiagramGeneration, TheLargestLabOfEachShapeIsDrawnAndTheNextRefused) {
+    for (const LargestOfAShape& lab : kLargestLabs) {
+        const DiagramPlan drawn = Generate(ResistorLab(lab.shape, lab.parts));
+        ASSERT_EQ(drawn.result, 0) << lab.what << ": " << drawn.refusalMessage;
+        EXPECT_EQ(LargestDiagramRatio(drawn.canvasWidth, drawn.canvasHeight), 1) << lab.what;
+        const DiagramPlan refused = Generate(ResistorLab(lab.shape, lab.beyond));
+        EXPECT_EQ(refused.result, 1) << lab.what;
+        EXPECT_EQ(refused.refusalMessage, kTooLargeMessage) << lab.what;
+        EXPECT_EQ(refused.refusalTitle, kBeyondDrawingTitle) << lab.what;
+    }
+}
+
+// A drawing takes the highest ratio in quarter steps at which its raster twice (the raster and the
+// picture kept of it), each side rounded up to whole device pixels, and its canvas pixels once hold
+// at most what the largest diagram's raster and picture hold at 1; and never less than 1.
+TEST(DiagramGeneration, TheLargestRatioKeepsTheDrawingWithinTheLargestDiagramsMemory) {
+    struct Case {
+        int width, height;
+        double ratio;
+    };
+    const Case cases[] = {
+        {348, 200, 15.5},    // the smallest canvas
+        {1930, 1930, 2},     // just within at 2
+        {1931, 1931, 1.75},  // just beyond at 2
+        {349, 17480, 1.25},  // 1.5 would be within but for the half pixels rounded up
+        {4096, 2048, 1},     // half the largest diagram: already beyond at 1.25
+        {4096, 4096, 1},     // the largest diagram
+    };
+    const auto kept = [](const Case& c, double ratio) {
+        return 2 * static_cast<int64_t>(std::ceil(c.width * ratio)) *
+                   static_cast<int64_t>(std::ceil(c.height * ratio)) +
+               int64_t{c.width} * c.height;
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LargestDiagramRatio(c.width, c.height), c.ratio) << c.width << " x " << c.height;
+        if (c.ratio > 1) {
+            EXPECT_LE(kept(c, c.ratio), 2 * kLargestDiagramPixels) << c.width << " x " << c.height;
+        }
+        EXPECT_GT(kept(c, c.ratio + 0.25), 2 * kLargestDiagramPixels) << c.width << " x " << c.height;
+    }
+}
+
 // A ladder of resistors grows by a series and a parallel record a cycle, both across and down.
 DiagramSource Ladder(int parts) {
-    SceneBuilder s(1);
-    s.Part("电源", "电源1");
-    std::string from = "电源1∧";
-    for (int k = 1; k + 1 <= parts; k += 2) {
-        const std::string series = "电阻" + std::to_string(k), shunt = "电阻" + std::to_string(k + 1);
-        s.Part("电阻", series).Part("电阻", shunt);
-        s.Wire(from, series + "∧").Wire(series + "∨", shunt + "∧").Wire(shunt + "∨", "电源1∨");
-        from = series + "∨";
-    }
-    return s.Source();
+    return ResistorLab(ResistorShape::Ladder, parts);
 }
 
 TEST(DiagramGeneration, ARecordTooLargeToDrawEndsTheReductionWithTheRefusal) {

@@ -150,3 +150,47 @@ inline DiagramSource WorkedExampleBoard(const std::string& sourceKind) {
         .Link(lamp2Out, down);
     return s.Source();
 }
+
+// A supply and `parts` resistors in one of the shapes whose drawing grows with the parts: a
+// ladder (a series resistor along the top and a shunt to the "∨" pole per rung), a parallel set
+// (each across the supply) or a chain.
+enum class ResistorShape { Ladder, Parallel, Chain };
+inline DiagramSource ResistorLab(ResistorShape shape, int parts) {
+    SceneBuilder s(1);
+    s.Part("电源", "电源1");
+    std::string from = "电源1∧";
+    for (int k = 1; k <= parts; ++k) {
+        const std::string r = "电阻" + std::to_string(k);
+        s.Part("电阻", r);
+        switch (shape) {
+            case ResistorShape::Ladder:
+                if (k % 2 == 1) {
+                    s.Wire(from, r + "∧");
+                    from = r + "∨";
+                } else {
+                    s.Wire(from, r + "∧").Wire(r + "∨", "电源1∨");
+                }
+                break;
+            case ResistorShape::Parallel:
+                s.Wire("电源1∧", r + "∧").Wire(r + "∨", "电源1∨");
+                break;
+            case ResistorShape::Chain:
+                s.Wire(from, r + "∧");
+                from = r + "∨";
+                break;
+        }
+    }
+    if (shape == ResistorShape::Chain) s.Wire(from, "电源1∨");
+    return s.Source();
+}
+
+// The largest lab of each shape that is drawn, the same on every screen, and the next larger one
+// (a ladder grows by a rung).
+struct LargestOfAShape {
+    const char* what;
+    ResistorShape shape;
+    int parts, beyond;
+};
+inline constexpr LargestOfAShape kLargestLabs[] = {{"ladder", ResistorShape::Ladder, 88, 90},
+                                                   {"parallel set", ResistorShape::Parallel, 858, 859},
+                                                   {"chain", ResistorShape::Chain, 873, 874}};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -36,22 +38,23 @@ class DiagramtoolTest : public ::testing::Test {
 
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
-    // Writes the scene as the plain text of its editor and runs the tool on it.
-    int Run(const DiagramSource& source, const std::string& extra = "") {
+    // Writes the scene as the plain text of its editor and runs the tool on it (on a screen of
+    // the given scale).
+    int Run(const DiagramSource& source, const std::string& extra = "", const std::string& scale = "1") {
         Scene scene;
         scene.components = source.parts;
         scene.wires = source.wires;
         scene.junctions = source.junctions;
         platform::WriteWholeFile(Path("scene.txt"),
                                  SerialiseScene(scene, source.mode == 2 ? Editor::Board : Editor::Lab));
-        return RunOn("'" + Path("scene.txt") + "' '" + Path("out.png") + "'" + extra);
+        return RunOn("'" + Path("scene.txt") + "' '" + Path("out.png") + "'" + extra, scale);
     }
 
     // The tool's exit code; its output lines in `lines`, what it wrote on stderr in `errors`.
-    int RunOn(const std::string& args) {
+    int RunOn(const std::string& args, const std::string& scale = "1") {
         std::filesystem::remove(Path("out.png"));
-        const std::string command =
-            "'" + kTool + "' " + args + " > '" + Path("stdout") + "' 2> '" + Path("stderr") + "'";
+        const std::string command = "QT_SCALE_FACTOR=" + scale + " '" + kTool + "' " + args + " > '" +
+                                    Path("stdout") + "' 2> '" + Path("stderr") + "'";
         const int status = std::system(command.c_str());
         std::string out;
         platform::ReadWholeFile(Path("stdout"), out);
@@ -130,7 +133,7 @@ TEST_F(DiagramtoolTest, TheWorkedExampleFromTheLabAndFromTheBoard) {
     TextList expected = kWorkedExampleTable;
     expected.Append(
         R"({"result": 0, "nodes": [["拟电源1∧", "拟组件3∧"], ["拟组件3∨", "拟电源1∨"]], "free": [], )"
-        R"("canvas": [348, 248]})");
+        R"("canvas": [348, 248], "ratio": 1})");
     EXPECT_EQ(lines, expected);
 
     const platform::Picture png = Png();
@@ -182,10 +185,91 @@ TEST_F(DiagramtoolTest, ADiagramWiderThanTheScreenIsWrittenWhole) {
     }
     s.Wire(from, "电源1∨");
     ASSERT_EQ(Run(s.Source()), 0) << errors;
-    EXPECT_TRUE(text::EndsWith(lines.Last(), R"("canvas": [828, 200]})")) << lines.Last();
+    EXPECT_TRUE(text::EndsWith(lines.Last(), R"("canvas": [828, 200], "ratio": 1})")) << lines.Last();
     const platform::Picture png = Png();
     ASSERT_EQ(png.Width(), 828);
     for (int x : {30, 798}) EXPECT_EQ(png.PixelAt(x, 100), 0) << x;
+}
+
+// The canvas a result line reports: its size and the pixel ratio of its raster.
+struct DrawnCanvas {
+    int width = 0, height = 0;
+    double ratio = 0;
+    // The raster's device pixels, each side rounded up as the canvas rounds it.
+    int64_t DevicePixels() const {
+        return static_cast<int64_t>(std::ceil(width * ratio)) *
+               static_cast<int64_t>(std::ceil(height * ratio));
+    }
+};
+DrawnCanvas CanvasOf(const std::string& result) {
+    DrawnCanvas c;
+    const size_t at = result.find(R"("canvas": [)");
+    if (at != std::string::npos)
+        std::sscanf(result.c_str() + at, R"("canvas": [%d, %d], "ratio": %lf)", &c.width, &c.height,
+                    &c.ratio);
+    return c;
+}
+
+// How many pixels of `b` differ from those of `a`, and how many of `a` are not white; -1 when the
+// sizes differ.
+struct PictureDifference {
+    int64_t differing = -1, ink = 0;
+};
+PictureDifference Compare(const platform::Picture& a, const platform::Picture& b) {
+    PictureDifference d;
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return d;
+    d.differing = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const int32_t pixel = a.PixelAt(x, y);
+            d.ink += pixel != 0x00FFFFFF;
+            d.differing += pixel != b.PixelAt(x, y);
+        }
+    return d;
+}
+
+// What a lab draws does not depend on the screen: the largest lab of each shape is drawn at a scale
+// of 2 (and the parallel set at 1.5) to the picture it gives at 1, but for the text's hinting, its
+// raster at a ratio of 1 so that it keeps within the largest diagram's device pixels (the window
+// shows it scaled), and the next larger lab is refused there as at 1. A smaller diagram takes the
+// screen's ratio where its raster stays within them, else the highest ratio that does.
+TEST_F(DiagramtoolTest, ALabIsDrawnAtEveryScaleWithinTheLargestRaster) {
+    for (const LargestOfAShape& lab : kLargestLabs) {
+        ASSERT_EQ(Run(ResistorLab(lab.shape, lab.parts)), 0) << lab.what << errors;
+        const platform::Picture atOne = Png();
+        for (const char* scale : {"1.5", "2"}) {
+            if (lab.shape != ResistorShape::Parallel && std::string(scale) == "1.5") continue;
+            ASSERT_EQ(Run(ResistorLab(lab.shape, lab.parts), "", scale), 0)
+                << lab.what << " at " << scale << errors;
+            const DrawnCanvas drawn = CanvasOf(lines.Last());
+            EXPECT_EQ(drawn.ratio, 1) << lab.what << " at " << scale << ": " << lines.Last();
+            EXPECT_LE(drawn.DevicePixels(), kLargestDiagramPixels) << lab.what << " at " << scale;
+            if (std::string(scale) != "2") continue;
+            // On a scaled screen glyphs are drawn unhinted, so the labels' pixels move (up to half
+            // the ink of a lab of many labels); a blank, blurred or shifted drawing differs in
+            // all of its ink or more.
+            const PictureDifference d = Compare(atOne, Png());
+            EXPECT_GE(d.differing, 0) << lab.what << " at " << scale;
+            EXPECT_LT(d.differing * 3, d.ink * 2) << lab.what << " at " << scale;
+        }
+        EXPECT_EQ(Run(ResistorLab(lab.shape, lab.beyond), "", "2"), 1) << lab.what << errors;
+        EXPECT_EQ(lines.Last(), R"({"result": 1, "refused": ")" + kTooLargeMessage + R"("})") << lab.what;
+    }
+
+    struct Case {
+        int parallel;  // resistors across the supply: 348 x (56 n + 136) canvas pixels
+        const char* scale;
+        double ratio;
+    };
+    const Case cases[] = {{180, "2", 2}, {300, "2", 1.5}, {400, "1.5", 1.25}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(Run(ResistorLab(ResistorShape::Parallel, c.parallel), "", c.scale), 0)
+            << c.parallel << errors;
+        const DrawnCanvas drawn = CanvasOf(lines.Last());
+        EXPECT_EQ(drawn.height, 56 * c.parallel + 136) << c.parallel;
+        EXPECT_EQ(drawn.ratio, c.ratio) << c.parallel << " at " << c.scale;
+        EXPECT_LE(drawn.DevicePixels(), kLargestDiagramPixels) << c.parallel << " at " << c.scale;
+    }
 }
 
 // A disk that fills up while the diagram is written: the old picture stays and the tool fails.

@@ -2,14 +2,16 @@
 // hand:
 //   diagramtool FILE OUT.png [--direction 0|1]
 // FILE is a plain scene text of the lab (header mode 1) or of the board (mode 2). The diagram
-// window is made as the toolbar makes it (no frame, the board counted as open) and generates;
-// --direction then chooses that item of the power-direction box as the user would.
+// window is made as the toolbar makes it (no frame, the board counted as open), generates and is
+// painted; --direction then chooses that item of the power-direction box as the user would.
+// QT_SCALE_FACTOR gives the screen a pixel ratio.
 // stdout: one JSON object per record of the final pseudo-component table, in table order
 // ("name", "kind", "members", "sides", "width", "height"), then the result:
-//   {"result": 0, "nodes": [[...], ...], "free": [{"name", "width", "height"}, ...], "canvas": [w, h]}
-// with the canvas written to OUT.png, exit 0; or {"result": 1, "refused": TEXT}, no picture,
-// exit 1. A text that cannot be read, a household scene or a usage error: a message on stderr,
-// exit 2.
+//   {"result": 0, "nodes": [[...], ...], "free": [{"name", "width", "height"}, ...], "canvas": [w, h],
+//    "ratio": R}
+// (R the device pixels per canvas pixel of the canvas's raster) with the canvas written to OUT.png
+// at its size in canvas pixels, exit 0; or {"result": 1, "refused": TEXT}, no picture, exit 1. A
+// text that cannot be read, a household scene or a usage error: a message on stderr, exit 2.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -124,15 +126,17 @@ int main(int argc, char** argv) {
     CreateDiagramWindow()->Show();  // the created handler generates
     if (platform::Window* w = DiagramWindow(); w && direction >= 0)
         w->Get("电源方向组合框").ChooseItem(direction);
+    // Painted as on a screen, where the canvas takes the screen's ratio as far as it may.
+    platform::ProcessEvents();
 
     PrintTable(last.table);
     platform::Window* w = DiagramWindow();
     int rc = 0;
     if (DiagramShown == 1 && w) {
         const platform::Canvas& canvas = w->Get("电路图画板").Raster();
-        std::printf("{\"result\": 0, \"nodes\": %s, \"free\": %s, \"canvas\": [%d, %d]}\n",
+        std::printf("{\"result\": 0, \"nodes\": %s, \"free\": %s, \"canvas\": [%d, %d], \"ratio\": %s}\n",
                     NodesArray(last.nodes).c_str(), FreeArray(last.numbered).c_str(), canvas.Width(),
-                    canvas.Height());
+                    canvas.Height(), text::JsonNumber(canvas.PixelRatio()).c_str());
         if (platform::SaveCanvasAsPng(canvas, out) != 1) rc = Failure("cannot write " + out);
     } else {
         const std::string refused =
