@@ -23,12 +23,16 @@
 #include "house/house_window.h"
 #include "junctions/board_geometry.h"
 #include "junctions/component_attachment.h"
+#include "junctions/grid_background.h"
+#include "junctions/grid_editor.h"
+#include "junctions/grid_picture.h"
 #include "junctions/junction_records.h"
 #include "labedit/lab_editor.h"
 #include "labedit/terminal_hit.h"
 #include "labedit/tool_box.h"
 #include "labview/animation.h"
 #include "labview/lab_controls.h"
+#include "labview/redraw.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
@@ -40,11 +44,13 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/qt_bridge.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "shell/lab_toolbar.h"
 #include "shell/lab_window.h"
 #include "shell/parameter_dialog.h"
+#include "support/device_pixels.h"
 
 namespace {
 
@@ -380,6 +386,45 @@ std::string PageOf(SoakEditor editor, const std::string& name) {
 // What a pupil types into an annotation box.
 const char* const kAnnotationTexts[] = {"", "R1", "电源", "A\r\nB", "很长的一段注释文字，超出方框的宽度"};
 
+// What a pupil types key by key (the keys of the keyboard's letters, digits and space).
+const char* const kTypedKeys[] = {"r1", "abc", " ", "x y", "7", "lamp"};
+
+// The annotation box of the editor's window, when it stands open.
+Control* OpenAnnotationBox(SoakEditor editor) {
+    static const char* const boxes[] = {lab_controls::kAnnotationBox, board_controls::kAnnotationBox,
+                                        house_controls::kAnnotationBox};
+    platform::Window* w = WindowOf(editor);
+    Control* box = w ? w->Find(boxes[static_cast<int>(editor)]) : nullptr;
+    return box && box->Visible() ? box : nullptr;
+}
+
+// What the clipboard holds at a paste of kind `kind`, made from `d`: the large ones in lines of
+// sixty or two thousand characters or in one line, of letters or of Chinese characters. Nothing
+// but the event chooses it, so that a replay pastes the same. (Lines of a few characters take the
+// annotation box seconds to take in, tens of seconds for five megabytes: too slow to run often.)
+std::optional<std::string> ClipboardText(int kind, int d) {
+    switch (kind) {
+        case NoFormat:
+            return std::nullopt;
+        case EmptyText:
+            return std::string();
+        case ShortText:
+            return std::string(kAnnotationTexts[static_cast<size_t>(d) % std::size(kAnnotationTexts)]);
+        default:
+            break;
+    }
+    const size_t size = kind == FiveMegabytes ? size_t{5} << 20 : size_t{1} << 20;
+    const size_t widths[] = {60, 2000, size};
+    const size_t width = widths[d % 3];
+    const std::string character = (d / 3) % 2 ? "注" : std::string(1, static_cast<char>('a' + d % 26));
+    std::string line;
+    while (line.size() < width) line += character;
+    std::string text;
+    text.reserve(size + line.size() + 2);
+    while (text.size() < size) text += line + "\r\n";
+    return text;
+}
+
 // The property panel's boxes that open the parameter dialog (or act at once) when pressed.
 const char* const kPanelBoxes[] = {lab_controls::kNameBox,           lab_controls::kKindBox,
                                    lab_controls::kVoltageBox,        lab_controls::kContactBox,
@@ -453,6 +498,10 @@ class Chooser {
         SoakEvent e;
         const Face& face = FaceOf(editor);
         const List<Component>& components = face.scene->components;
+        // An annotation box standing open is typed into, and pasted into, most of the time; the
+        // keys go over the canvas now and then.
+        const bool typing = OpenAnnotationBox(editor) != nullptr;
+        if (Percent(typing ? 40 : 2)) return KeyEvent(typing);
         const int roll = Between(1, 100);
         auto at = [&](SoakEvent::Kind k) {
             const Point p = OnCanvas(editor, Target(editor), 0);
@@ -566,6 +615,30 @@ class Chooser {
     }
 
   private:
+    SoakEvent KeyEvent(bool typing) {
+        SoakEvent e;
+        e.kind = SoakEvent::Key;
+        const int roll = Between(1, 100);
+        e.a = roll <= 40   ? TypeText
+              : roll <= 50 ? Return
+              : roll <= 60 ? Backspace
+              : roll <= 67 ? Escape
+              : roll <= 74 ? Delete
+                           : Paste;
+        if (e.a == TypeText) e.b = Between(0, static_cast<int>(std::size(kTypedKeys)) - 1);
+        if (e.a == Paste) {
+            const int what = Between(1, 100);
+            e.b = what <= 15   ? NoFormat
+                  : what <= 25 ? EmptyText
+                  : what <= 95 ? ShortText
+                  : what <= 99 ? Megabyte
+                               : FiveMegabytes;
+            e.d = Between(0, 1000);
+        }
+        e.c = typing && Percent(10) ? 1 : 0;
+        return e;
+    }
+
     // The board's or household's wire tool is the one chosen.
     static bool WireToolInHand(SoakEditor editor) {
         platform::Window* w = WindowOf(editor);
@@ -699,6 +772,8 @@ void LabSoak::Begin(SoakStart start) {
         return static_cast<double>(state >> 11) / 9007199254740992.0;
     });
     answers_.seed(11);
+    lookFault_.reset();
+    panelResized_ = false;
     restart();
     // Time is the driver's own: the timers' handlers run only as Tick events, and the clock steps
     // a fixed amount per event, so that the 1500 ms rule of the pen tool replays exactly.
@@ -801,6 +876,7 @@ void LabSoak::Perform(const SoakEvent& e) {
     const Face& face = FaceOf(shown_);
     platform::Window* w = WindowOf(shown_);
     clockMs_ += kEventMs;
+    const int panel = LargePanel;
     using C = Control;
     auto press = [](C& c, int x, int y) {
         c.SimulateMouse(C::SimPress, x, y);
@@ -892,15 +968,41 @@ void LabSoak::Perform(const SoakEvent& e) {
         case SoakEvent::Hover:
             canvas->SimulateMouse(C::SimMove, e.a, e.b);
             break;
-        case SoakEvent::Drag: {
+        case SoakEvent::Drag:
+        case SoakEvent::DragLook: {
             canvas->SimulateMouse(C::SimMove, e.a, e.b);
             canvas->SimulateMouse(C::SimPress, e.a, e.b);
             constexpr int steps = 4;
-            for (int i = 1; i <= steps; ++i)
+            for (int i = 1; i <= steps; ++i) {
                 canvas->SimulateMouse(C::SimMove, e.a + (e.c - e.a) * i / steps,
                                       e.b + (e.d - e.b) * i / steps, platform::MouseLeft,
                                       platform::MouseLeft);
+                // After a move composed over the picture the first move kept, and after the last
+                // move of a picture kept anew by the whole redraw the first look made.
+                if (e.kind == SoakEvent::DragLook && i % 2 == 0)
+                    LookAtCanvas(i == 2 ? "after a drag's second move" : "after a drag's last move");
+            }
             canvas->SimulateMouse(C::SimRelease, e.c, e.d);
+            break;
+        }
+        case SoakEvent::Look:
+            LookAtCanvas("between events");
+            break;
+        case SoakEvent::Key: {
+            C* box = OpenAnnotationBox(shown_);
+            C& target = box && e.c == 0 ? *box : *canvas;
+            if (e.a == Paste) {
+                target.PasteForTests(ClipboardText(e.b, e.d));
+                break;
+            }
+            target.SetFocus();
+            if (e.a == TypeText) {
+                for (const char* k = kTypedKeys[static_cast<size_t>(e.b) % std::size(kTypedKeys)]; *k; ++k)
+                    w->SimulateKey(*k == ' ' ? std::string("Space") : std::string(1, *k));
+                break;
+            }
+            static const char* const names[] = {"", "Return", "Backspace", "Esc", "Del"};
+            if (e.a >= Return && e.a <= Delete) w->SimulateKey(names[e.a]);
             break;
         }
         case SoakEvent::DoubleClick:
@@ -959,6 +1061,79 @@ void LabSoak::Perform(const SoakEvent& e) {
         }
     }
     platform::ProcessEvents();
+    panelResized_ = panelResized_ || LargePanel != panel;
+}
+
+void LabSoak::LookAtCanvas(const char* when) {
+    Control* canvas = Canvas(shown_);
+    if (!canvas || lookFault_) return;
+    if (stepAroundKnownFaults && panelResized_ && shown_ == SoakEditor::Lab) {
+        ++looksStepped;
+        panelResized_ = false;
+        ForgetLabDrawing();
+        RedrawLabWindow();
+        platform::FinishRedraws();
+        return;
+    }
+    ++looks;
+    platform::FinishRedraws();
+    // Held apart from the canvas, which draws on in its own raster.
+    const QImage shownRaster = platform::CanvasRaster(canvas->Raster()).copy();
+    // What the last drawing kept goes (the lab's looks and kept picture, the grid editors' picture
+    // of a drag and background), so that the redraw asked now draws the whole scene.
+    switch (shown_) {
+        case SoakEditor::Lab:
+            ForgetLabDrawing();
+            RedrawLabWindow();
+            break;
+        case SoakEditor::Board:
+            GridDragPictureOf(BoardEditor()).Release();
+            GridBackgroundOf(BoardEditor()).Release();
+            RedrawBoardWindow();
+            break;
+        case SoakEditor::House:
+            GridDragPictureOf(HouseEditor()).Release();
+            GridBackgroundOf(HouseEditor()).Release();
+            RedrawHouseWindow();
+            break;
+    }
+    platform::FinishRedraws();
+    // The rasters compared whole first; where they differ, pixel by pixel without the alpha.
+    if (shownRaster == platform::CanvasRaster(canvas->Raster())) return;
+    DevicePixels shown;
+    shown.width = shownRaster.width();
+    shown.height = shownRaster.height();
+    for (int y = 0; y < shown.height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(shownRaster.constScanLine(y));
+        for (int x = 0; x < shown.width; ++x) shown.pixels.push_back(row[x] & 0x00FFFFFFu);
+    }
+    const DevicePixels whole = DevicePixelsOf(canvas->Raster());
+    static const char* const names[] = {"the lab's", "the board's", "the household's"};
+    std::ostringstream what;
+    what << names[static_cast<int>(shown_)] << " canvas " << when << " differs from a whole redraw";
+    if (shown.width != whole.width || shown.height != whole.height) {
+        what << ": " << shown.width << " x " << shown.height << " device pixels, whole " << whole.width
+             << " x " << whole.height;
+    } else {
+        // How many pixels, within which box, and the first of them.
+        int left = whole.width, top = whole.height, right = -1, bottom = -1;
+        size_t first = whole.pixels.size();
+        for (size_t i = 0; i < whole.pixels.size(); ++i) {
+            if (shown.pixels[i] == whole.pixels[i]) continue;
+            const int x = static_cast<int>(i % static_cast<size_t>(whole.width)),
+                      y = static_cast<int>(i / static_cast<size_t>(whole.width));
+            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x),
+            bottom = std::max(bottom, y);
+            first = std::min(first, i);
+        }
+        char colours[64];
+        std::snprintf(colours, sizeof colours, "%06X where whole %06X", shown.pixels[first],
+                      whole.pixels[first]);
+        what << " in " << DifferingPixels(shown, whole) << " device pixels, within (" << left << "," << top
+             << ")-(" << right << "," << bottom << ") at a pixel ratio of " << canvas->Raster().PixelRatio()
+             << "; the first shown " << colours;
+    }
+    lookFault_ = what.str();
 }
 
 LabSoak::~LabSoak() {
@@ -1068,6 +1243,7 @@ std::optional<std::string> CheckHouseAnalysis() {
 std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
     ++eventsRun;
     if (!Main()) return "the main window is gone";
+    if (lookFault_) return std::exchange(lookFault_, std::nullopt);
 
     // Every wire end names a live terminal (the multimeter's probes are terminals of it) or is free.
     LabTerminalTable table;
@@ -1247,8 +1423,21 @@ std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, in
             if (auto f = step({SoakEvent::Click, to.x, to.y, 0, 0})) return f;
         }
     }
-    while (static_cast<int>(done.size()) < count)
-        if (auto f = step(choose.Next(WindowOf(shown_) ? shown_ : SoakEditor::Lab))) return f;
+    // Every lookEvery events the canvas is compared with a whole redraw, and in the first drag
+    // after; the Looks are the driver's own and not counted among the events.
+    bool dragLookDue = false;
+    for (int events = static_cast<int>(done.size()); events < count; ++events) {
+        SoakEvent e = choose.Next(WindowOf(shown_) ? shown_ : SoakEditor::Lab);
+        if (e.kind == SoakEvent::Drag && dragLookDue) {
+            e.kind = SoakEvent::DragLook;
+            dragLookDue = false;
+        }
+        if (auto f = step(e)) return f;
+        if (lookEvery > 0 && (events + 1) % lookEvery == 0) {
+            if (auto f = step({SoakEvent::Look, 0, 0, 0, 0})) return f;
+            dragLookDue = true;
+        }
+    }
     return std::nullopt;
 }
 
@@ -1292,10 +1481,10 @@ std::vector<SoakEvent> LabSoak::Shrink(SoakStart start, std::vector<SoakEvent> e
 }
 
 std::string LabSoak::Describe(const std::vector<SoakEvent>& events) {
-    static const char* const names[] = {"ChooseTool", "Click", "Hover",       "Drag",    "DoubleClick",
-                                        "RightClick", "Wheel", "LeaveCanvas", "Toolbar", "Menu",
-                                        "PanelText",  "Tick",  "GoTo",        "Flip",    "Colour",
-                                        "Panel",      "Scroll"};
+    static const char* const names[] = {"ChooseTool", "Click",  "Hover",       "Drag",    "DoubleClick",
+                                        "RightClick", "Wheel",  "LeaveCanvas", "Toolbar", "Menu",
+                                        "PanelText",  "Tick",   "GoTo",        "Flip",    "Colour",
+                                        "Panel",      "Scroll", "Key",         "Look",    "DragLook"};
     std::ostringstream out;
     for (const SoakEvent& e : events) {
         out << "    {SoakEvent::" << names[e.kind] << ", " << e.a << ", " << e.b << ", " << e.c << ", "

@@ -3,6 +3,7 @@
 // the long run (`make soak`):
 //   QUORVANE_SOAK_EVENTS  events per seed (default 1000)
 //   QUORVANE_SOAK_SEEDS   seeds (default 10), starting at QUORVANE_SOAK_FIRST_SEED (default 1)
+//   QUORVANE_SOAK_RATIO   the pixel ratio the screen was given, which the canvases must take
 // A failure prints its seed and the shortest sequence of events that still fails, ready to be
 // pasted into a replay test below.
 #include "lab_soak.h"
@@ -16,6 +17,7 @@
 
 #include "board/board_editor.h"
 #include "board/board_window.h"
+#include "editing/scene_room.h"
 #include "house/house_editor.h"
 #include "junctions/junction_records.h"
 #include "model/scene.h"
@@ -31,6 +33,13 @@ namespace {
 int FromEnvironment(const char* name, int fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::atoi(v) : fallback;
+}
+
+// Steps refused at the limits so far, all of them.
+int64_t Refusals() {
+    int64_t n = 0;
+    for (int64_t r : RefusalsAtLimit) n += r;
+    return n;
 }
 
 class LabSoakTest : public ShellTest {
@@ -76,6 +85,17 @@ class LabSoakTest : public ShellTest {
 
     void RunSeeds(SoakEditor home);
 
+    // The lab canvas's pixel ratio: the screen's (`make soak` gives the program a screen of each
+    // ratio it runs at). A run asked for a ratio (QUORVANE_SOAK_RATIO) that the canvas does not
+    // take fails rather than runs at another.
+    double LabCanvasRatio() {
+        const double ratio = C(lab_controls::kFrontCanvas).Raster().PixelRatio();
+        if (const char* asked = std::getenv("QUORVANE_SOAK_RATIO"); asked && *asked) {
+            EXPECT_EQ(ratio, std::atof(asked)) << "the canvas's pixel ratio";
+        }
+        return ratio;
+    }
+
     LabSoak soak;
 };
 
@@ -87,6 +107,8 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
     const SoakStart starts[] = {SoakStart::Empty, SoakStart::Showcase, SoakStart::Generated};
     int wiresLeft = 0;  // the home editor's wires at the end of each run
     int scrolls = 0;    // the lab canvas's scroll bars moved
+    const int64_t refused = Refusals();
+    const long long looked = soak.looks;
     for (int seed = first; seed < first + seeds; ++seed) {
         const SoakStart start = starts[seed % 3];
         std::vector<SoakEvent> done;
@@ -94,9 +116,9 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
         std::printf(
             "seed %d: lab %d parts, %d wires, %d annotations; board %d parts, %d wires, %d junctions; "
             "household %d items, %d wires, %d junctions\n",
-            seed, LabScene.components.Count(), LabScene.wires.Count(), LabScene.annotations.Count(), BoardScene.components.Count(),
-            BoardScene.wires.Count(), BoardScene.junctions.Count(), HouseScene.components.Count(), HouseScene.wires.Count(),
-            HouseScene.junctions.Count());
+            seed, LabScene.components.Count(), LabScene.wires.Count(), LabScene.annotations.Count(),
+            BoardScene.components.Count(), BoardScene.wires.Count(), BoardScene.junctions.Count(),
+            HouseScene.components.Count(), HouseScene.wires.Count(), HouseScene.junctions.Count());
         wiresLeft += home == SoakEditor::Board ? BoardScene.wires.Count() : HouseScene.wires.Count();
         scrolls += static_cast<int>(std::count_if(
             done.begin(), done.end(), [](const SoakEvent& e) { return e.kind == SoakEvent::Scroll; }));
@@ -124,7 +146,15 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
         EXPECT_GT(scrolls, 0) << "the lab's canvas never scrolled";
     }
     RecordProperty("events", static_cast<int>(soak.eventsRun));
-    std::printf("soak from editor %d: %lld events checked\n", static_cast<int>(home), soak.eventsRun);
+    std::printf(
+        "soak from editor %d at a pixel ratio of %g: %lld events checked, %lld canvases compared "
+        "with a whole redraw, %lld steps refused at a limit\n",
+        static_cast<int>(home), LabCanvasRatio(), soak.eventsRun, soak.looks - looked,
+        static_cast<long long>(Refusals() - refused));
+    if (soak.looksStepped > 0)
+        std::printf(
+            "  %lld Looks drew the lab whole first, after a change of the panel size (a known fault)\n",
+            soak.looksStepped);
 }
 
 TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
@@ -238,6 +268,24 @@ TEST_F(LabSoakTest, FindsAndShrinksPlantedConnectionFaults) {
 }
 
 #endif
+
+// Faults the random runs found that are not mended yet: each replay fails until its fault is, and
+// the runs step around it meanwhile (LabSoak::stepAroundKnownFaults). Once it is mended, the replay
+// moves to FoundFaultsStayMended and the step around it goes.
+//
+// A smaller panel widens the view of the showcase lab, which is larger than its view, without a
+// redraw: the powered-time clock stays at the top-right corner of the narrower view. (A lab the
+// canvas holds whole is widened with it, and the strip it gains stays white where the lab reaches
+// into it.)
+TEST_F(LabSoakTest, DISABLED_AChangeOfThePanelSizeRedrawsTheLab) {
+    soak.stepAroundKnownFaults = false;
+    const auto failure = soak.Replay(SoakStart::Showcase, {
+                                                              {SoakEvent::Menu, 5, 0, 0, 0},  // 大面板
+                                                              {SoakEvent::Menu, 4, 0, 0, 0},  // 小面板
+                                                              {SoakEvent::Look, 0, 0, 0, 0},
+                                                          });
+    EXPECT_FALSE(failure) << failure->what;
+}
 
 // Sequences the random runs found, kept as plain replays of what they broke.
 TEST_F(LabSoakTest, FoundFaultsStayMended) {
