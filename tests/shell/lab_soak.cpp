@@ -232,12 +232,15 @@ std::string Comparable(SoakEditor editor, const std::string& text) {
 // The toolbar buttons that move from one editor's window to another's; the GoTo event presses them.
 constexpr int kBoardEntryLab = 8, kHouseEntryBoard = 7, kHouseEntryLab = 8;
 
+// New, open, save and undo (后退), at the same places on every editor's toolbar.
+constexpr int kNewButton = 1, kOpenButton = 2, kSaveButton = 3, kUndoButton = 4;
+
 // A toolbar's buttons a pupil may press without leaving the program: new, open and save (their
 // dialogs are cancelled by the script), undo, picture, diagram, and the board's and household's
 // exit, which closes their window once a changed scene was kept or let go. Help starts the
 // system's browser and the lab's exit ends the program, so neither is pressed; the buttons to the
-// other windows are the GoTo event's.
-std::vector<int> ToolbarButtons(SoakEditor editor) {
+// other windows are the GoTo event's. New and open are left out where the scene is to be kept.
+std::vector<int> ToolbarButtons(SoakEditor editor, bool keepScene) {
     std::vector<int> b;
     platform::Window* w = WindowOf(editor);
     Control* bar = w ? w->Find(FaceOf(editor).toolbar) : nullptr;
@@ -249,13 +252,11 @@ std::vector<int> ToolbarButtons(SoakEditor editor) {
         if (editor == SoakEditor::Lab && (i == LabButtonBoard || i == LabButtonHouse)) continue;
         if (editor == SoakEditor::Board && i == kBoardEntryLab) continue;
         if (editor == SoakEditor::House && (i == kHouseEntryBoard || i == kHouseEntryLab)) continue;
+        if (keepScene && (i == kNewButton || i == kOpenButton)) continue;
         b.push_back(i);
     }
     return b;
 }
-
-// New, open, save and undo (后退), at the same places on every editor's toolbar.
-constexpr int kNewButton = 1, kOpenButton = 2, kSaveButton = 3, kUndoButton = 4;
 
 // The board's and the household's display options.
 const std::vector<std::string> kBoardMenuItems = {"显示元件名", "隐藏元件名", "显示标识P", "隐藏标识P"};
@@ -435,9 +436,21 @@ const char* const kPanelBoxes[] = {lab_controls::kNameBox,           lab_control
 const char* const kTyped[] = {"0", "1",     "2.5",   "6",   "100",  "-1",   "abc",
                               "",  "1e308", "0.001", "3 V", "理想", "99999"};
 
+EditorContext& ContextOf(SoakEditor editor) {
+    switch (editor) {
+        case SoakEditor::Lab:
+            return LabEditor();
+        case SoakEditor::Board:
+            return BoardEditor();
+        case SoakEditor::House:
+            return HouseEditor();
+    }
+    return LabEditor();
+}
+
 class Chooser {
   public:
-    explicit Chooser(uint32_t seed) : rng_(seed) {}
+    Chooser(uint32_t seed, SceneLimit aim) : rng_(seed), aim_(aim) {}
 
     int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     bool Percent(int p) { return Between(1, 100) <= p; }
@@ -502,6 +515,8 @@ class Chooser {
         // keys go over the canvas now and then.
         const bool typing = OpenAnnotationBox(editor) != nullptr;
         if (Percent(typing ? 40 : 2)) return KeyEvent(typing);
+        // Near a limit, the steps that add what it counts.
+        if (aim_ != SceneLimit::None && Percent(25)) return Aimed(editor);
         const int roll = Between(1, 100);
         auto at = [&](SoakEvent::Kind k) {
             const Point p = OnCanvas(editor, Target(editor), 0);
@@ -563,7 +578,9 @@ class Chooser {
             const bool deleting = editor == SoakEditor::Lab
                                       ? LabToolSettings.tool == ToolId::Delete
                                       : WindowOf(editor) && WindowOf(editor)->Get(face.deleteRadio).Checked();
-            at(deleting && !Percent(10) ? SoakEvent::Click : SoakEvent::DoubleClick);
+            // Near a limit, never: the scene would go with it.
+            at(deleting && (aim_ != SceneLimit::None || !Percent(10)) ? SoakEvent::Click
+                                                                      : SoakEvent::DoubleClick);
         } else if (roll <= 79) {
             at(SoakEvent::RightClick);
         } else if (roll <= 84) {
@@ -574,6 +591,9 @@ class Chooser {
         } else if (roll <= 89) {
             e.kind = SoakEvent::Menu;
             e.a = Between(0, static_cast<int>(MenuItems(editor).size()) - 1);
+            // Near a limit, not the items that drop the scene for a new or opened one.
+            const std::string& item = MenuItems(editor)[static_cast<size_t>(e.a)];
+            if (aim_ != SceneLimit::None && (item == "开始新的实验" || item == "打开实验文件")) e.a = 2;
         } else if (roll <= 92 && editor == SoakEditor::Lab && LabSelectedComponent != 0) {
             e.kind = SoakEvent::PanelText;
             e.a = Between(0, static_cast<int>(std::size(kPanelBoxes)) - 1);
@@ -592,7 +612,7 @@ class Chooser {
                 e.kind = SoakEvent::Colour;
                 e.a = Between(0, 160);
             }
-        } else if (const std::vector<int> buttons = ToolbarButtons(editor);
+        } else if (const std::vector<int> buttons = ToolbarButtons(editor, aim_ != SceneLimit::None);
                    (roll <= 92 || (editor != SoakEditor::Lab && roll <= 94)) && !buttons.empty()) {
             e.kind = SoakEvent::Toolbar;
             e.a = buttons[static_cast<size_t>(Between(0, static_cast<int>(buttons.size()) - 1))];
@@ -636,6 +656,79 @@ class Chooser {
             e.d = Between(0, 1000);
         }
         e.c = typing && Percent(10) ? 1 : 0;
+        return e;
+    }
+
+    // A step toward the limit the run starts below: the tool that adds what it counts taken up,
+    // or used where it is in hand (a part placed, a wire's presses, a stroke, an arrow, an
+    // annotation's box).
+    SoakEvent Aimed(SoakEditor editor) {
+        SoakEvent e;
+        ToolId tool = ToolId::Select;
+        switch (aim_) {
+            case SceneLimit::Components:
+                tool = ToolId::Place;
+                break;
+            case SceneLimit::Wires:
+            case SceneLimit::Junctions:
+                tool = ToolId::Wire;
+                break;
+            case SceneLimit::Points:
+                tool = Percent(50) ? ToolId::Wire : ToolId::Pen;
+                break;
+            case SceneLimit::DrawnItems: {
+                const ToolId drawn[] = {ToolId::Annotate, ToolId::Arrow, ToolId::Pen};
+                tool = drawn[Between(0, 2)];
+                break;
+            }
+            case SceneLimit::TextBytes:
+            case SceneLimit::Characters:
+                tool = ToolId::Annotate;
+                break;
+            case SceneLimit::StrokeInk:
+                tool = ToolId::Pen;
+                break;
+            // The whole scene dragged toward the edge of the reach.
+            case SceneLimit::Reach:
+            case SceneLimit::Sizes:
+            case SceneLimit::None:
+                break;
+        }
+        if (!ContextOf(editor).ToolIs(tool)) {
+            e.kind = SoakEvent::ChooseTool;
+            switch (tool) {
+                case ToolId::Select:
+                    e.a = 1;
+                    return e;
+                case ToolId::Wire:
+                    e.a = 3;
+                    return e;
+                case ToolId::Place:
+                    e.a = 4;
+                    e.b = Between(1, std::max(1, static_cast<int>(PartButtons(editor).size())));
+                    return e;
+                default:
+                    break;
+            }
+            const auto [names, scroll] = ToolEntries(editor);
+            e.a = 5;  // scrolled to, when its button is out of sight
+            for (int i = 1; i <= static_cast<int>(PartButtons(editor).size()); ++i)
+                if (names.IsValidIndex(i + scroll) && names[i + scroll] == ToolWord(tool)) {
+                    e.a = 4;
+                    e.b = i;
+                }
+            return e;
+        }
+        const Point p = OnCanvas(editor, Target(editor), 0);
+        e.kind = tool == ToolId::Arrow || tool == ToolId::Pen || tool == ToolId::Select ? SoakEvent::Drag
+                                                                                        : SoakEvent::Click;
+        e.a = p.x;
+        e.b = p.y;
+        if (e.kind == SoakEvent::Drag) {
+            const Point to = OnCanvas(editor, Near(p, 300), 100);
+            e.c = to.x;
+            e.d = to.y;
+        }
         return e;
     }
 
@@ -734,6 +827,7 @@ class Chooser {
     }
 
     std::mt19937 rng_;
+    SceneLimit aim_;
 };
 
 bool Finite(const AnalysisResult& r) {
@@ -774,6 +868,8 @@ void LabSoak::Begin(SoakStart start) {
     answers_.seed(11);
     lookFault_.reset();
     panelResized_ = false;
+    for (std::string& text : readBack_) text.clear();
+    for (std::optional<Scene>& scene : checked_) scene.reset();
     restart();
     // Time is the driver's own: the timers' handlers run only as Tick events, and the clock steps
     // a fixed amount per event, so that the 1500 ms rule of the pen tool replays exactly.
@@ -1164,21 +1260,25 @@ std::unordered_map<std::string, Point> PostsOf(SoakEditor editor, const Scene& s
 // The wire being drawn is in the junctions at its start before it is in the wires.
 std::optional<std::string> CheckJunctions(SoakEditor editor, const Scene& scene, bool wiring,
                                           const Wire& draft) {
+    // Each wire by its number, and each junction by its node (a scene near the limits holds
+    // tens of thousands).
+    std::unordered_map<int32_t, int> wireOf;
     for (int i = 1; i <= scene.wires.Count(); ++i) {
         const Wire& wire = scene.wires[i];
         if (wire.path.Count() < 2)
             return "wire " + std::to_string(wire.number) + " has fewer than two points";
         if (wire.number < 1) return "a wire has number " + std::to_string(wire.number);
-        if (FindWireByNumber(scene.wires, wire.number) != i)
+        if (!wireOf.emplace(wire.number, i).second)
             return "two wires have number " + std::to_string(wire.number);
     }
     auto at = [](Point p) { return " at (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; };
     const std::unordered_map<std::string, Point> posts = PostsOf(editor, scene);
+    std::unordered_map<int64_t, int> junctionAt;
     for (int j = 1; j <= scene.junctions.Count(); ++j) {
         const Junction& junction = scene.junctions[j];
         const std::string where = at(junction.point);
-        for (int k = 1; k < j; ++k)
-            if (scene.junctions[k].point == junction.point) return "two junctions" + where;
+        const int64_t node = (int64_t{junction.point.x} << 32) ^ static_cast<uint32_t>(junction.point.y);
+        if (!junctionAt.emplace(node, j).second) return "two junctions" + where;
         if (junction.dot != (ConnectionCount(junction) >= 3 ? 1 : 0))
             return "the dot flag disagrees with the connections" + where;
         if (ConnectionCount(junction) < 2) return "a junction of fewer than two connections" + where;
@@ -1189,7 +1289,8 @@ std::optional<std::string> CheckJunctions(SoakEditor editor, const Scene& scene,
                 for (int m = 1; m < k; ++m)
                     if ((*ends)[m] == number)
                         return "a junction lists wire " + std::to_string(number) + " twice" + where;
-                const int w = FindWireByNumber(scene.wires, number);
+                const auto found = wireOf.find(number);
+                const int w = found == wireOf.end() ? 0 : found->second;
                 if (w == 0 && wiring && number == draft.number && starts && !draft.path.IsEmpty() &&
                     draft.path[1] == junction.point)
                     continue;
@@ -1244,14 +1345,22 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
     ++eventsRun;
     if (!Main()) return "the main window is gone";
     if (lookFault_) return std::exchange(lookFault_, std::nullopt);
+    for (SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House}) {
+        const int at = static_cast<int>(editor);
+        unchanged_[at] = checked_[at] && *checked_[at] == *FaceOf(editor).scene;
+    }
+    const bool boardWiring = GridGestureOf(BoardEditor()).wiringInProgress == 1,
+               houseWiring = GridGestureOf(HouseEditor()).wiringInProgress == 1;
 
     // Every wire end names a live terminal (the multimeter's probes are terminals of it) or is free.
-    LabTerminalTable table;
-    BuildLabTerminalTable(LabScene.components, LabScene.wires, table);
-    for (int i = 1; i <= LabScene.wires.Count(); ++i)
-        for (const std::string* end : {&LabScene.wires[i].endA, &LabScene.wires[i].endB})
-            if (!end->empty() && !table.byName.contains(*end))
-                return "wire " + std::to_string(i) + " ends at \"" + *end + "\", which no part has";
+    if (!unchanged_[static_cast<int>(SoakEditor::Lab)]) {
+        LabTerminalTable table;
+        BuildLabTerminalTable(LabScene.components, LabScene.wires, table);
+        for (int i = 1; i <= LabScene.wires.Count(); ++i)
+            for (const std::string* end : {&LabScene.wires[i].endA, &LabScene.wires[i].endB})
+                if (!end->empty() && !table.byName.contains(*end))
+                    return "wire " + std::to_string(i) + " ends at \"" + *end + "\", which no part has";
+    }
 
     // Indices the editors hold are valid or none.
     auto index = [](int i, int count) { return i == 0 || (i >= 1 && i <= count); };
@@ -1286,19 +1395,22 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
         if (!Finite(LabScene.components[i].results))
             return LabScene.components[i].name + " has a result that is not finite";
 
-    if (auto f =
-            CheckJunctions(SoakEditor::Board, BoardScene, GridGestureOf(BoardEditor()).wiringInProgress == 1,
-                           GridGestureOf(BoardEditor()).wireDraft))
-        return "board: " + *f;
-    if (auto f =
-            CheckJunctions(SoakEditor::House, HouseScene, GridGestureOf(HouseEditor()).wiringInProgress == 1,
-                           GridGestureOf(HouseEditor()).wireDraft))
-        return "household: " + *f;
+    if (boardWiring || !unchanged_[static_cast<int>(SoakEditor::Board)])
+        if (auto f = CheckJunctions(SoakEditor::Board, BoardScene, boardWiring,
+                                    GridGestureOf(BoardEditor()).wireDraft))
+            return "board: " + *f;
+    if (houseWiring || !unchanged_[static_cast<int>(SoakEditor::House)])
+        if (auto f = CheckJunctions(SoakEditor::House, HouseScene, houseWiring,
+                                    GridGestureOf(HouseEditor()).wireDraft))
+            return "household: " + *f;
     if (auto f = CheckHouseAnalysis()) return "household: " + *f;
 
     // The board's simplified diagram draws, or refuses with one of its messages; planned again
     // whenever the board changed. The window's own list of three-terminal parts is left as it was.
-    if (std::string board = SerialiseScene(BoardScene, Editor::Board); board != diagramChecked_) {
+    if (std::string board = unchanged_[static_cast<int>(SoakEditor::Board)]
+                                ? diagramChecked_
+                                : SerialiseScene(BoardScene, Editor::Board);
+        board != diagramChecked_) {
         diagramChecked_ = std::move(board);
         const List<ThreeTerminalEntry> shown = ThreeTerminalList;
         const DiagramPlan plan = PlanDiagram(CopyDiagramSource(2), DiagramSettings{});
@@ -1311,6 +1423,8 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
 
     for (SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House})
         if (auto f = CheckUndo(editor, e)) return *f;
+    for (SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House})
+        if (const int at = static_cast<int>(editor); !unchanged_[at]) checked_[at] = *FaceOf(editor).scene;
     return std::nullopt;
 }
 
@@ -1334,16 +1448,29 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
     if (const SceneLimit limit = LimitPassed(UsageOf(*face.scene, face.editor) + drafted);
         limit != SceneLimit::None)
         return prefix + "the scene is beyond a limit: " + SceneLimitReason(limit);
-    // Read as a file is opened: what the editors make must open again.
-    const std::string full = SerialiseScene(*face.scene, face.editor);
-    Scene back;
-    const ParseResult read =
-        ParseSceneText(full, face.editor, back, ReadCheck::File, PostPort{BoardPostAt, HousePostAt});
-    if (read.status != ParseStatus::Complete)
-        return prefix + "the scene text does not read back: " + read.reason;
-    if (const std::string again = SerialiseScene(back, face.editor); again != full && !wiring)
-        return prefix + "the scene text read back differs: " + FirstDifference(full, again);
-    const std::string text = Comparable(editor, back);
+    // Read as a file is opened: what the editors make must open again. A scene as it was, or a
+    // text read back before, is not read again.
+    const int at = static_cast<int>(editor);
+    std::string& readBack = readBack_[at];
+    std::string& text = comparable_[at];
+    const std::string full =
+        unchanged_[at] && !readBack.empty() ? readBack : SerialiseScene(*face.scene, face.editor);
+    // Read unless this text was read before, and read back to itself (which is not asked while a
+    // wire is drawn).
+    if (full != readBack || readBack.empty() || (!wiring && !readBackWhole_[at])) {
+        Scene back;
+        const ParseResult read =
+            ParseSceneText(full, face.editor, back, ReadCheck::File, PostPort{BoardPostAt, HousePostAt});
+        if (read.status != ParseStatus::Complete)
+            return prefix + "the scene text does not read back: " + read.reason;
+        std::string again = SerialiseScene(back, face.editor);
+        if (again != full && !wiring)
+            return prefix + "the scene text read back differs: " + FirstDifference(full, again);
+        // The board's comparable text is its text.
+        text = editor == SoakEditor::Board ? std::move(again) : Comparable(editor, back);
+        readBack = full;
+        readBackWhole_[at] = !wiring;
+    }
 
     // Undo brings back the scene as it was before the undone action.
     const int count = face.undo->Count();
@@ -1365,7 +1492,9 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
             return prefix + "undo did not bring back the scene before the undone action: " +
                    FirstDifference(shadow.back(), text);
     } else if (count > static_cast<int>(shadow.size())) {
-        const std::string taken = Comparable(editor, face.undo->Peek().GetText("操作文本"));
+        // A snapshot of the text read is the scene read (the usual case, taken without reading it).
+        const std::string snapshot = face.undo->Peek().GetText("操作文本");
+        const std::string taken = snapshot == full ? text : Comparable(editor, snapshot);
         if (taken != text)
             return prefix + "the undo snapshot differs from the scene it was taken of: " +
                    FirstDifference(taken, text);
@@ -1397,7 +1526,7 @@ int LabSoak::AnswerUnsavedQuestion(const std::string& question) {
 std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, int count,
                                               std::vector<SoakEvent>& done) {
     Begin(start);
-    Chooser choose(seed);
+    Chooser choose(seed, aim);
     done.clear();
     auto step = [&](const SoakEvent& e) -> std::optional<SoakFailure> {
         done.push_back(e);

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "model/scene.h"
+#include "model/scene_limits.h"
+
 namespace platform {
 class Window;
 }
@@ -83,6 +86,9 @@ class LabSoak {
     // A file of the home editor's kind that every run opens from the toolbar before its first
     // event (answered through `answerFile`); none when empty.
     std::string startFile;
+    // The scene limit the start file lies just below, when it does: the random user takes up the
+    // tools that add what it counts more often, so that its steps reach the limit.
+    SceneLimit aim = SceneLimit::None;
     // A random run compares the canvas with a whole redraw of it after every this many events (a
     // Look), and in the first drag after each (a DragLook); 0 never.
     int lookEvery = 50;
@@ -140,4 +146,11 @@ class LabSoak {
     std::optional<std::string> lookFault_;
     // The lab's panel changed its size since the last Look.
     bool panelResized_ = false;
+    // By editor: the scene as the last check found it, the last scene text it read back, that
+    // text's comparable form, and whether it was found to read back to itself. A scene near a
+    // limit takes long to write and read: one that is as it was is not checked again.
+    std::optional<Scene> checked_[3];
+    bool unchanged_[3] = {};
+    std::string readBack_[3], comparable_[3];
+    bool readBackWhole_[3] = {};
 };

@@ -3,6 +3,8 @@
 // the long run (`make soak`):
 //   QUORVANE_SOAK_EVENTS  events per seed (default 1000)
 //   QUORVANE_SOAK_SEEDS   seeds (default 10), starting at QUORVANE_SOAK_FIRST_SEED (default 1)
+//   QUORVANE_SOAK_LIMIT_EVENTS, QUORVANE_SOAK_LIMIT_SEEDS  the same for each start just below a
+//                         scene limit (default 100 and 1)
 //   QUORVANE_SOAK_RATIO   the pixel ratio the screen was given, which the canvases must take
 // A failure prints its seed and the shortest sequence of events that still fails, ready to be
 // pasted into a replay test below.
@@ -19,20 +21,31 @@
 #include "board/board_window.h"
 #include "editing/scene_room.h"
 #include "house/house_editor.h"
+#include "junctions/connection_lists.h"
 #include "junctions/junction_records.h"
+#include "model/catalogue.h"
 #include "model/scene.h"
+#include "model/scene_text.h"
 #include "model/seal.h"
 #include "model/undo.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/parameter_dialog.h"
 #include "shell_fixture.h"
+#include "support/limit_scenes.h"
 
 namespace {
 
 int FromEnvironment(const char* name, int fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::atoi(v) : fallback;
+}
+
+// Writes the scene as an experiment file of its editor, sealed as the program saves one.
+void WriteSceneFile(const std::string& path, const Scene& scene, Editor mode) {
+    ASSERT_EQ(platform::WriteWholeFile(path, SealExperimentBytes(text::ToGb18030(SerialiseScene(scene, mode)),
+                                                                 ExperimentFilePassword())),
+              1);
 }
 
 // Steps refused at the limits so far, all of them.
@@ -224,6 +237,111 @@ TEST_F(LabSoakTest, RandomUseStartingFromHostileFilesStaysSound) {
     }
     std::filesystem::remove(soak.startFile);
     soak.startFile.clear();
+}
+
+// Each editor starts from a file that lies just below one of the limits (or, for the reach,
+// holds records at the edge of where they may lie and at their largest sizes), and the random user
+// takes up the tools that add what that limit counts: the steps that would pass it are refused,
+// and what they leave is as sound as after any other step. The refusals are counted. (The
+// junctions' limit is twice the wires': a sound scene reaches the wires' first.) The size of the
+// run comes from QUORVANE_SOAK_LIMIT_EVENTS events per start (default 100) and
+// QUORVANE_SOAK_LIMIT_SEEDS seeds (default 1).
+TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
+    // How far below its limit each start lies: room for a few steps.
+    const struct {
+        SceneLimit limit;
+        const char* name;
+        int64_t room;
+    } limits[] = {
+        {SceneLimit::Components, "components", 3},  {SceneLimit::Wires, "wires", 3},
+        {SceneLimit::Points, "points", 40},         {SceneLimit::DrawnItems, "drawn items", 3},
+        {SceneLimit::TextBytes, "text bytes", 200}, {SceneLimit::Characters, "characters", 30},
+        {SceneLimit::StrokeInk, "stroke ink", 100}, {SceneLimit::Reach, "reach and sizes", 0},
+    };
+    const struct {
+        SoakEditor editor;
+        Editor mode;
+        const char* name;
+        const char* part;  // the kind the scene is filled with
+    } editors[] = {
+        {SoakEditor::Lab, Editor::Lab, "lab", "电阻"},
+        {SoakEditor::Board, Editor::Board, "board", "电阻"},
+        {SoakEditor::House, Editor::House, "household", "电灯"},
+    };
+    const int events = FromEnvironment("QUORVANE_SOAK_LIMIT_EVENTS", 100);
+    const int seeds = FromEnvironment("QUORVANE_SOAK_LIMIT_SEEDS", 1);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("near-limit-" + std::to_string(::getpid()) + ".aie"))
+            .string();
+    int64_t before[std::size(RefusalsAtLimit)];
+    std::copy(std::begin(RefusalsAtLimit), std::end(RefusalsAtLimit), before);
+    uint32_t seed = static_cast<uint32_t>(FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1));
+    for (const auto& e : editors) {
+        for (const auto& l : limits) {
+            SCOPED_TRACE(std::string(e.name) + ", " + l.name);
+            // Three parts on the canvas to wire, the rest out of the way.
+            Scene scene;
+            Component part;
+            const bool grid = e.mode != Editor::Lab;
+            for (const Point at : {Point{150, 150}, Point{450, 150}, Point{150, 350}}) {
+                InitComponentDefaults(e.part, scene.components, e.mode, scene.components.Count() + 1,
+                                      grid ? at.x / kGridCell : at.x, grid ? at.y / kGridCell : at.y, part);
+                scene.components.Append(part);
+            }
+            if (l.limit == SceneLimit::Reach) {
+                // A part at the far corner of the reach (the scene moves as one, so a drag of it
+                // stops there), an annotation in the largest font and an arrow of the longest
+                // head and widest shaft.
+                const int reach = grid ? kGridReach : kCanvasReach;
+                InitComponentDefaults(e.part, scene.components, e.mode, 4, reach - 5, reach - 5, part);
+                scene.components.Append(part);
+                Annotation a;
+                a.left = 300, a.top = 60, a.width = 400, a.height = 100;
+                a.font.size = kMostFontSize;
+                a.charWidth = 120, a.lineHeight = 90;
+                a.text = "注释";
+                scene.annotations.Append(a);
+                Arrow arrow;
+                arrow.startX = 100, arrow.startY = 350, arrow.dx = 500, arrow.dy = 20;
+                arrow.headLength = arrow.shaftWidth = kMostArrowSize;
+                scene.arrows.Append(arrow);
+            } else {
+                InitComponentDefaults(e.part, scene.components, e.mode, 4, -300, -300, part);
+                FillUpTo(scene, e.mode, l.limit, MostOf(l.limit) - l.room, part);
+            }
+            WriteSceneFile(path, scene, e.mode);
+            soak.home = e.editor;
+            soak.startFile = path;
+            soak.aim = l.limit;
+            for (int n = 0; n < seeds; ++n, ++seed) {
+                std::vector<SoakEvent> done;
+                const int64_t refused = Refusals();
+                const auto failure = soak.RunRandom(seed, SoakStart::Empty, events, done);
+                std::printf("%s, %s, seed %u: %lld steps refused\n", e.name, l.name, seed,
+                            static_cast<long long>(Refusals() - refused));
+                if (!failure) continue;
+                const std::vector<SoakEvent> shortest = soak.Shrink(SoakStart::Empty, done, *failure);
+                ADD_FAILURE() << "seed " << seed << ", event " << failure->event << ": " << failure->what
+                              << "\n"
+                              << LabSoak::Describe(shortest);
+            }
+        }
+    }
+    std::filesystem::remove(path);
+    soak.startFile.clear();
+    soak.aim = SceneLimit::None;
+    std::printf("near the limits:");
+    for (const auto& l : limits) {
+        const int64_t refused =
+            RefusalsAtLimit[static_cast<int>(l.limit)] - before[static_cast<int>(l.limit)];
+        std::printf(" %s %lld,", l.name, static_cast<long long>(refused));
+        // The runs reach the refusals they were started for (the reach holds a drag rather than
+        // refusing it).
+        if (events >= 100 && l.limit != SceneLimit::Reach) {
+            EXPECT_GT(refused, 0) << "no step was refused at the limit of " << l.name;
+        }
+    }
+    std::printf(" steps refused\n");
 }
 
 #ifdef QUORVANE_PLANTED_FAULTS
