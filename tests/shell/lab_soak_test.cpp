@@ -29,6 +29,7 @@
 #include "model/seal.h"
 #include "model/undo.h"
 #include "platform/files.h"
+#include "platform/screen.h"
 #include "platform/text.h"
 #include "shell/parameter_dialog.h"
 #include "shell_fixture.h"
@@ -402,6 +403,27 @@ TEST_F(LabSoakTest, DISABLED_AChangeOfThePanelSizeRedrawsTheLab) {
                                                               {SoakEvent::Menu, 4, 0, 0, 0},  // 小面板
                                                               {SoakEvent::Look, 0, 0, 0, 0},
                                                           });
+    EXPECT_FALSE(failure) << failure->what;
+}
+
+// At a pixel ratio of 1.5, a household part dragged over the kept picture leaves one device pixel
+// of itself where a whole redraw of the same step has none. The screen's ratio is the run's
+// (`make soak` runs it at 1.5); at any other it is skipped.
+TEST_F(LabSoakTest, DISABLED_AHouseholdDragAtARatioOfOneAndAHalfIsTheWholeRedraw) {
+    if (platform::LargestPixelRatio() != 1.5) GTEST_SKIP() << "made at a pixel ratio of 1.5";
+    soak.home = SoakEditor::House;
+    const auto failure = soak.Replay(SoakStart::Empty, {
+                                                           {SoakEvent::ChooseTool, 4, 7, 0, 0},
+                                                           {SoakEvent::Click, 167, 146, 0, 0},
+                                                           {SoakEvent::Flip, 2, 0, 0, 0},
+                                                           {SoakEvent::DragLook, 167, 446, 167, 566},
+                                                           {SoakEvent::Drag, 217, 594, 167, 536},
+                                                           {SoakEvent::Drag, 107, 176, 157, 145},
+                                                           {SoakEvent::Drag, 167, 206, 168, 227},
+                                                           {SoakEvent::Drag, 197, 206, 167, 212},
+                                                           {SoakEvent::Drag, 257, 326, 245, 377},
+                                                           {SoakEvent::DragLook, 152, 292, 94, 283},
+                                                       });
     EXPECT_FALSE(failure) << failure->what;
 }
 
