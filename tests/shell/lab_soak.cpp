@@ -685,9 +685,12 @@ class Chooser {
             case SceneLimit::Characters:
                 tool = ToolId::Annotate;
                 break;
-            case SceneLimit::StrokeInk:
-                tool = ToolId::Pen;
+            case SceneLimit::LineArea: {
+                // Every line counts its area: the pen's strokes, the arrows and the wires.
+                const ToolId lines[] = {ToolId::Pen, ToolId::Arrow, ToolId::Wire};
+                tool = lines[Between(0, 2)];
                 break;
+            }
             // The whole scene dragged toward the edge of the reach.
             case SceneLimit::Reach:
             case SceneLimit::Sizes:

@@ -257,7 +257,7 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
         {SceneLimit::Components, "components", 3},  {SceneLimit::Wires, "wires", 3},
         {SceneLimit::Points, "points", 40},         {SceneLimit::DrawnItems, "drawn items", 3},
         {SceneLimit::TextBytes, "text bytes", 200}, {SceneLimit::Characters, "characters", 30},
-        {SceneLimit::StrokeInk, "stroke ink", 100}, {SceneLimit::Reach, "reach and sizes", 0},
+        {SceneLimit::LineArea, "line area", 3000},  {SceneLimit::Reach, "reach and sizes", 0},
     };
     const struct {
         SoakEditor editor;
