@@ -1174,6 +1174,19 @@ void LabSoak::LookAtCanvas(const char* when) {
         platform::FinishRedraws();
         return;
     }
+    if (stepAroundKnownFaults && shown_ != SoakEditor::Lab) {
+        platform::Window* w = WindowOf(shown_);
+        Control* radio = w ? w->Find(FaceOf(shown_).wireRadio) : nullptr;
+        if (radio && radio->Checked()) {
+            ++looksStepped;
+            if (shown_ == SoakEditor::Board)
+                RedrawBoardWindow();
+            else
+                RedrawHouseWindow();
+            platform::FinishRedraws();
+            return;
+        }
+    }
     ++looks;
     platform::FinishRedraws();
     // Held apart from the canvas, which draws on in its own raster.

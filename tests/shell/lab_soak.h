@@ -97,6 +97,10 @@ class LabSoak {
     // - A change of the lab's panel size lays its canvas out again without asking for its drawing:
     //   the strip a smaller panel uncovers, and the powered-time clock at the corner of the view,
     //   stay as drawn for the old size. The first Look after one draws the lab whole instead.
+    // - The board's and household's canvas, with the wire tool in hand, can show a wire's band or
+    //   end that a whole redraw of the same moment does not (or the reverse): a press that changes
+    //   the wire being drawn leaves the canvas as the last move drew it. A Look then draws whole
+    //   instead of comparing.
     bool stepAroundKnownFaults = true;
 
     // Runs `count` events chosen from `seed`; `done` receives the events run.

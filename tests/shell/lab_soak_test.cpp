@@ -167,7 +167,8 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
         static_cast<long long>(Refusals() - refused));
     if (soak.looksStepped > 0)
         std::printf(
-            "  %lld Looks drew the lab whole first, after a change of the panel size (a known fault)\n",
+            "  %lld Looks drew whole instead of comparing, around a known fault "
+            "(LabSoak::stepAroundKnownFaults)\n",
             soak.looksStepped);
 }
 
@@ -425,6 +426,66 @@ TEST_F(LabSoakTest, DISABLED_AHouseholdDragAtARatioOfOneAndAHalfIsTheWholeRedraw
                                                            {SoakEvent::DragLook, 152, 292, 94, 283},
                                                        });
     EXPECT_FALSE(failure) << failure->what;
+}
+
+// With the wire tool in hand, the board's and household's canvas shows what a whole redraw of the
+// same moment does not: the band of the wire being drawn stays where a press left it (off the
+// grid, or on the node it stands on), or the end of the wire shows in its colour over a dot.
+TEST_F(LabSoakTest, DISABLED_AGridWireInProgressShowsWhatAWholeRedrawDraws) {
+    soak.stepAroundKnownFaults = false;
+    const struct {
+        SoakEditor home;
+        SoakStart start;
+        std::vector<SoakEvent> events;
+    } replays[] = {
+        {SoakEditor::Board,
+         SoakStart::Showcase,
+         {
+             {SoakEvent::Panel, 24, 6, 0, 0},
+             {SoakEvent::ChooseTool, 4, 6, 0, 0},
+             {SoakEvent::Click, 259, 133, 0, 0},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::Click, 259, 103, 0, 0},
+             {SoakEvent::Click, 259, 13, 0, 0},
+             {SoakEvent::Look, 0, 0, 0, 0},
+         }},
+        {SoakEditor::House,
+         SoakStart::Showcase,
+         {
+             {SoakEvent::Click, 287, 416, 0, 0},
+             {SoakEvent::Click, 283, 414, 0, 0},
+             {SoakEvent::Drag, 107, 176, 347, 416},
+             {SoakEvent::ChooseTool, 4, 8, 0, 0},
+             {SoakEvent::Drag, 150, 184, 587, 626},
+             {SoakEvent::Click, 515, 606, 0, 0},
+             {SoakEvent::Drag, 479, 338, 488, 289},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::Click, 167, 116, 0, 0},
+             {SoakEvent::Click, 398, 121, 0, 0},
+             {SoakEvent::Click, 9, 315, 0, 0},
+             {SoakEvent::Look, 0, 0, 0, 0},
+         }},
+        {SoakEditor::Lab,
+         SoakStart::Empty,
+         {
+             {SoakEvent::GoTo, 1, 0, 0, 0},
+             {SoakEvent::Click, 199, 373, 0, 0},
+             {SoakEvent::Colour, 129, 0, 0, 0},
+             {SoakEvent::Flip, 1, 0, 0, 0},
+             {SoakEvent::Drag, 169, 373, 225, 331},
+             {SoakEvent::Drag, 177, 379, 79, 403},
+             {SoakEvent::Drag, 529, 163, 531, 206},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::Click, 199, 403, 0, 0},
+             {SoakEvent::Click, 199, 403, 0, 0},
+             {SoakEvent::Look, 0, 0, 0, 0},
+         }},
+    };
+    for (const auto& r : replays) {
+        soak.home = r.home;
+        const auto failure = soak.Replay(r.start, r.events);
+        EXPECT_FALSE(failure) << failure->what;
+    }
 }
 
 // Sequences the random runs found, kept as plain replays of what they broke.
