@@ -407,27 +407,6 @@ TEST_F(LabSoakTest, DISABLED_AChangeOfThePanelSizeRedrawsTheLab) {
     EXPECT_FALSE(failure) << failure->what;
 }
 
-// At a pixel ratio of 1.5, a household part dragged over the kept picture leaves one device pixel
-// of itself where a whole redraw of the same step has none. The screen's ratio is the run's
-// (`make soak` runs it at 1.5); at any other it is skipped.
-TEST_F(LabSoakTest, DISABLED_AHouseholdDragAtARatioOfOneAndAHalfIsTheWholeRedraw) {
-    if (platform::LargestPixelRatio() != 1.5) GTEST_SKIP() << "made at a pixel ratio of 1.5";
-    soak.home = SoakEditor::House;
-    const auto failure = soak.Replay(SoakStart::Empty, {
-                                                           {SoakEvent::ChooseTool, 4, 7, 0, 0},
-                                                           {SoakEvent::Click, 167, 146, 0, 0},
-                                                           {SoakEvent::Flip, 2, 0, 0, 0},
-                                                           {SoakEvent::DragLook, 167, 446, 167, 566},
-                                                           {SoakEvent::Drag, 217, 594, 167, 536},
-                                                           {SoakEvent::Drag, 107, 176, 157, 145},
-                                                           {SoakEvent::Drag, 167, 206, 168, 227},
-                                                           {SoakEvent::Drag, 197, 206, 167, 212},
-                                                           {SoakEvent::Drag, 257, 326, 245, 377},
-                                                           {SoakEvent::DragLook, 152, 292, 94, 283},
-                                                       });
-    EXPECT_FALSE(failure) << failure->what;
-}
-
 // With the wire tool in hand, the board's and household's canvas shows what a whole redraw of the
 // same moment does not: the band of the wire being drawn stays where a press left it (off the
 // grid, or on the node it stands on), or the end of the wire shows in its colour over a dot.
@@ -486,6 +465,24 @@ TEST_F(LabSoakTest, DISABLED_AGridWireInProgressShowsWhatAWholeRedrawDraws) {
         const auto failure = soak.Replay(r.start, r.events);
         EXPECT_FALSE(failure) << failure->what;
     }
+}
+
+// At a pixel ratio of 1.5, a lab part dragged over the kept picture shows one device pixel black
+// at its edge where a whole redraw of the same step shows the part's fill. The screen's ratio is
+// the run's (`make soak` runs it at 1.5); at any other it is skipped.
+TEST_F(LabSoakTest, DISABLED_ALabDragAtARatioOfOneAndAHalfIsTheWholeRedraw) {
+    if (platform::LargestPixelRatio() != 1.5) GTEST_SKIP() << "made at a pixel ratio of 1.5";
+    const auto failure = soak.Replay(SoakStart::Generated, {
+                                                               {SoakEvent::ChooseTool, 4, 12, 0, 0},
+                                                               {SoakEvent::DoubleClick, 382, 492, 0, 0},
+                                                               {SoakEvent::ChooseTool, 3, 0, 0, 0},
+                                                               {SoakEvent::Drag, 385, 525, 444, 499},
+                                                               {SoakEvent::ChooseTool, 4, 6, 0, 0},
+                                                               {SoakEvent::RightClick, 409, 499, 0, 0},
+                                                               {SoakEvent::Click, 433, 507, 0, 0},
+                                                               {SoakEvent::DragLook, 19, 277, 431, 479},
+                                                           });
+    EXPECT_FALSE(failure) << failure->what;
 }
 
 // Sequences the random runs found, kept as plain replays of what they broke.
@@ -639,3 +636,24 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
 }
 
 }  // namespace
+
+// At a pixel ratio of 1.5, a household part dragged over the kept picture left one device pixel
+// of itself where a whole redraw of the same step had none (a clip's edge inside a device pixel).
+// The screen's ratio is the run's (`make soak` runs it at 1.5); at any other it is skipped.
+TEST_F(LabSoakTest, AHouseholdDragAtARatioOfOneAndAHalfIsTheWholeRedraw) {
+    if (platform::LargestPixelRatio() != 1.5) GTEST_SKIP() << "made at a pixel ratio of 1.5";
+    soak.home = SoakEditor::House;
+    const auto failure = soak.Replay(SoakStart::Empty, {
+                                                           {SoakEvent::ChooseTool, 4, 7, 0, 0},
+                                                           {SoakEvent::Click, 167, 146, 0, 0},
+                                                           {SoakEvent::Flip, 2, 0, 0, 0},
+                                                           {SoakEvent::DragLook, 167, 446, 167, 566},
+                                                           {SoakEvent::Drag, 217, 594, 167, 536},
+                                                           {SoakEvent::Drag, 107, 176, 157, 145},
+                                                           {SoakEvent::Drag, 167, 206, 168, 227},
+                                                           {SoakEvent::Drag, 197, 206, 167, 212},
+                                                           {SoakEvent::Drag, 257, 326, 245, 377},
+                                                           {SoakEvent::DragLook, 152, 292, 94, 283},
+                                                       });
+    EXPECT_FALSE(failure) << failure->what;
+}
