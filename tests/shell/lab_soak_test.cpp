@@ -467,22 +467,58 @@ TEST_F(LabSoakTest, DISABLED_AGridWireInProgressShowsWhatAWholeRedrawDraws) {
     }
 }
 
-// At a pixel ratio of 1.5, a lab part dragged over the kept picture shows one device pixel black
-// at its edge where a whole redraw of the same step shows the part's fill. The screen's ratio is
-// the run's (`make soak` runs it at 1.5); at any other it is skipped.
-TEST_F(LabSoakTest, DISABLED_ALabDragAtARatioOfOneAndAHalfIsTheWholeRedraw) {
-    if (platform::LargestPixelRatio() != 1.5) GTEST_SKIP() << "made at a pixel ratio of 1.5";
-    const auto failure = soak.Replay(SoakStart::Generated, {
-                                                               {SoakEvent::ChooseTool, 4, 12, 0, 0},
-                                                               {SoakEvent::DoubleClick, 382, 492, 0, 0},
-                                                               {SoakEvent::ChooseTool, 3, 0, 0, 0},
-                                                               {SoakEvent::Drag, 385, 525, 444, 499},
-                                                               {SoakEvent::ChooseTool, 4, 6, 0, 0},
-                                                               {SoakEvent::RightClick, 409, 499, 0, 0},
-                                                               {SoakEvent::Click, 433, 507, 0, 0},
-                                                               {SoakEvent::DragLook, 19, 277, 431, 479},
-                                                           });
-    EXPECT_FALSE(failure) << failure->what;
+// At pixel ratios of 1.5 and 2, a drag of the lab's wire tool shows one device pixel black at the
+// edge of a part where a whole redraw of the same step shows the part's fill. The screen's ratio
+// is the run's (`make soak` runs each); a replay made at another ratio is skipped.
+TEST_F(LabSoakTest, DISABLED_ALabDragAtRatiosAboveOneIsTheWholeRedraw) {
+    const struct {
+        double ratio;
+        SoakEditor home;
+        SoakStart start;
+        std::vector<SoakEvent> events;
+    } replays[] = {
+        {1.5,
+         SoakEditor::Lab,
+         SoakStart::Generated,
+         {
+             {SoakEvent::ChooseTool, 4, 12, 0, 0},
+             {SoakEvent::DoubleClick, 382, 492, 0, 0},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::Drag, 385, 525, 444, 499},
+             {SoakEvent::ChooseTool, 4, 6, 0, 0},
+             {SoakEvent::RightClick, 409, 499, 0, 0},
+             {SoakEvent::Click, 433, 507, 0, 0},
+             {SoakEvent::DragLook, 19, 277, 431, 479},
+         }},
+        {2,
+         SoakEditor::House,
+         SoakStart::Empty,
+         {
+             {SoakEvent::GoTo, 0, 0, 0, 0},
+             {SoakEvent::Menu, 9, 0, 0, 0},
+             {SoakEvent::Drag, 481, 340, 529, 359},
+             {SoakEvent::GoTo, 2, 0, 0, 0},
+             {SoakEvent::GoTo, 0, 0, 0, 0},
+             {SoakEvent::DoubleClick, 17, 632, 0, 0},
+             {SoakEvent::DragLook, 157, 72, 173, 309},
+             {SoakEvent::Drag, 143, 470, 524, 474},
+             {SoakEvent::Drag, 81, 450, 559, 655},
+             {SoakEvent::Drag, 19, 374, 611, -26},
+             {SoakEvent::Scroll, 1718, -132, 0, 0},
+             {SoakEvent::ChooseTool, 4, 3, 0, 0},
+             {SoakEvent::Click, 1952, 79, 0, 0},
+             {SoakEvent::RightClick, 2088, 290, 0, 0},
+             {SoakEvent::Drag, 2059, 118, 2096, 141},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::DragLook, 1920, 130, 1694, 230},
+         }},
+    };
+    for (const auto& r : replays) {
+        if (platform::LargestPixelRatio() != r.ratio) continue;
+        soak.home = r.home;
+        const auto failure = soak.Replay(r.start, r.events);
+        EXPECT_FALSE(failure) << "at a ratio of " << r.ratio << ": " << failure->what;
+    }
 }
 
 // Sequences the random runs found, kept as plain replays of what they broke.
