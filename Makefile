@@ -59,23 +59,39 @@ bench: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 
 # The editors under random use at length, in the sanitized build (not part of `make test`, which
-# runs 1,000 events for each of ten seeds per editor): SOAK_EVENTS per seed, SOAK_SEEDS seeds from
-# SOAK_FIRST_SEED, starting in SOAK_EDITOR's window (lab, board, house, or all).
+# runs 1,000 events for each of ten seeds per editor and 100 from each start just below a scene
+# limit): SOAK_EVENTS per seed, SOAK_SEEDS seeds from SOAK_FIRST_SEED, starting in SOAK_EDITOR's
+# window (lab, board, house, limits for the starts just below each limit, or all); from the starts
+# just below the limits SOAK_LIMIT_EVENTS per seed and SOAK_LIMIT_SEEDS seeds. The whole run is
+# made on a screen of each pixel ratio of SOAK_RATIOS in turn (the offscreen platform's screen of
+# 800 x 800 at that ratio, the layout of `make test`'s runs).
 SOAK_EVENTS ?= 100000
 SOAK_SEEDS ?= 10
 SOAK_FIRST_SEED ?= 1
+SOAK_LIMIT_EVENTS ?= 2000
+SOAK_LIMIT_SEEDS ?= 1
+SOAK_RATIOS ?= 1 1.5 2
 SOAK_EDITOR ?= all
 SOAK_FILTER_lab = LabSoakTest.RandomUseKeepsTheSceneSound:LabSoakTest.FoundFaultsStayMended
 SOAK_FILTER_board = LabSoakTest.RandomUseOfTheBoard*:LabSoakTest.FoundFaultsStayMended
 SOAK_FILTER_house = LabSoakTest.RandomUseOfTheHousehold*:LabSoakTest.FoundFaultsStayMended
+SOAK_FILTER_limits = LabSoakTest.RandomUseJustBelowEachLimit*
 SOAK_FILTER_all = LabSoakTest.*
 soak: deps $(ASAN_BUILD)/CMakeCache.txt
-	@test -n "$(SOAK_FILTER_$(SOAK_EDITOR))" || { echo "SOAK_EDITOR is lab, board, house or all"; exit 2; }
+	@test -n "$(SOAK_FILTER_$(SOAK_EDITOR))" || { echo "SOAK_EDITOR is lab, board, house, limits or all"; exit 2; }
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target test_shell
-	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	@for ratio in $(SOAK_RATIOS); do \
+	  screen=$(abspath $(ASAN_BUILD))/soak-screen-$$ratio.json; \
+	  printf '{"screens": [{"name": "soak", "x": 0, "y": 0, "width": 800, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %s}]}\n' \
+	    $$ratio > $$screen; \
+	  echo "== pixel ratio $$ratio"; \
+	  QT_QPA_PLATFORM=offscreen:configfile=$$screen QUORVANE_SOAK_RATIO=$$ratio \
+	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  QUORVANE_SOAK_EVENTS=$(SOAK_EVENTS) QUORVANE_SOAK_SEEDS=$(SOAK_SEEDS) QUORVANE_SOAK_FIRST_SEED=$(SOAK_FIRST_SEED) \
-	  $(ASAN_BUILD)/bin/test_shell --gtest_filter='$(SOAK_FILTER_$(SOAK_EDITOR))'
+	  QUORVANE_SOAK_LIMIT_EVENTS=$(SOAK_LIMIT_EVENTS) QUORVANE_SOAK_LIMIT_SEEDS=$(SOAK_LIMIT_SEEDS) \
+	  $(ASAN_BUILD)/bin/test_shell --gtest_filter='$(SOAK_FILTER_$(SOAK_EDITOR))' || exit 1; \
+	done
 
 # The fuzz targets (libFuzzer, clang, AddressSanitizer and UBSan); not part of `make test`.
 $(FUZZ_BUILD)/CMakeCache.txt: | deps

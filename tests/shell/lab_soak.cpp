@@ -23,12 +23,16 @@
 #include "house/house_window.h"
 #include "junctions/board_geometry.h"
 #include "junctions/component_attachment.h"
+#include "junctions/grid_background.h"
+#include "junctions/grid_editor.h"
+#include "junctions/grid_picture.h"
 #include "junctions/junction_records.h"
 #include "labedit/lab_editor.h"
 #include "labedit/terminal_hit.h"
 #include "labedit/tool_box.h"
 #include "labview/animation.h"
 #include "labview/lab_controls.h"
+#include "labview/redraw.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
@@ -40,11 +44,13 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/qt_bridge.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "shell/lab_toolbar.h"
 #include "shell/lab_window.h"
 #include "shell/parameter_dialog.h"
+#include "support/device_pixels.h"
 
 namespace {
 
@@ -226,12 +232,15 @@ std::string Comparable(SoakEditor editor, const std::string& text) {
 // The toolbar buttons that move from one editor's window to another's; the GoTo event presses them.
 constexpr int kBoardEntryLab = 8, kHouseEntryBoard = 7, kHouseEntryLab = 8;
 
+// New, open, save and undo (后退), at the same places on every editor's toolbar.
+constexpr int kNewButton = 1, kOpenButton = 2, kSaveButton = 3, kUndoButton = 4;
+
 // A toolbar's buttons a pupil may press without leaving the program: new, open and save (their
 // dialogs are cancelled by the script), undo, picture, diagram, and the board's and household's
 // exit, which closes their window once a changed scene was kept or let go. Help starts the
 // system's browser and the lab's exit ends the program, so neither is pressed; the buttons to the
-// other windows are the GoTo event's.
-std::vector<int> ToolbarButtons(SoakEditor editor) {
+// other windows are the GoTo event's. New and open are left out where the scene is to be kept.
+std::vector<int> ToolbarButtons(SoakEditor editor, bool keepScene) {
     std::vector<int> b;
     platform::Window* w = WindowOf(editor);
     Control* bar = w ? w->Find(FaceOf(editor).toolbar) : nullptr;
@@ -243,13 +252,11 @@ std::vector<int> ToolbarButtons(SoakEditor editor) {
         if (editor == SoakEditor::Lab && (i == LabButtonBoard || i == LabButtonHouse)) continue;
         if (editor == SoakEditor::Board && i == kBoardEntryLab) continue;
         if (editor == SoakEditor::House && (i == kHouseEntryBoard || i == kHouseEntryLab)) continue;
+        if (keepScene && (i == kNewButton || i == kOpenButton)) continue;
         b.push_back(i);
     }
     return b;
 }
-
-// New, open, save and undo (后退), at the same places on every editor's toolbar.
-constexpr int kNewButton = 1, kOpenButton = 2, kSaveButton = 3, kUndoButton = 4;
 
 // The board's and the household's display options.
 const std::vector<std::string> kBoardMenuItems = {"显示元件名", "隐藏元件名", "显示标识P", "隐藏标识P"};
@@ -380,6 +387,45 @@ std::string PageOf(SoakEditor editor, const std::string& name) {
 // What a pupil types into an annotation box.
 const char* const kAnnotationTexts[] = {"", "R1", "电源", "A\r\nB", "很长的一段注释文字，超出方框的宽度"};
 
+// What a pupil types key by key (the keys of the keyboard's letters, digits and space).
+const char* const kTypedKeys[] = {"r1", "abc", " ", "x y", "7", "lamp"};
+
+// The annotation box of the editor's window, when it stands open.
+Control* OpenAnnotationBox(SoakEditor editor) {
+    static const char* const boxes[] = {lab_controls::kAnnotationBox, board_controls::kAnnotationBox,
+                                        house_controls::kAnnotationBox};
+    platform::Window* w = WindowOf(editor);
+    Control* box = w ? w->Find(boxes[static_cast<int>(editor)]) : nullptr;
+    return box && box->Visible() ? box : nullptr;
+}
+
+// What the clipboard holds at a paste of kind `kind`, made from `d`: the large ones in lines of
+// sixty or two thousand characters or in one line, of letters or of Chinese characters. Nothing
+// but the event chooses it, so that a replay pastes the same. (Lines of a few characters take the
+// annotation box seconds to take in, tens of seconds for five megabytes: too slow to run often.)
+std::optional<std::string> ClipboardText(int kind, int d) {
+    switch (kind) {
+        case NoFormat:
+            return std::nullopt;
+        case EmptyText:
+            return std::string();
+        case ShortText:
+            return std::string(kAnnotationTexts[static_cast<size_t>(d) % std::size(kAnnotationTexts)]);
+        default:
+            break;
+    }
+    const size_t size = kind == FiveMegabytes ? size_t{5} << 20 : size_t{1} << 20;
+    const size_t widths[] = {60, 2000, size};
+    const size_t width = widths[d % 3];
+    const std::string character = (d / 3) % 2 ? "注" : std::string(1, static_cast<char>('a' + d % 26));
+    std::string line;
+    while (line.size() < width) line += character;
+    std::string text;
+    text.reserve(size + line.size() + 2);
+    while (text.size() < size) text += line + "\r\n";
+    return text;
+}
+
 // The property panel's boxes that open the parameter dialog (or act at once) when pressed.
 const char* const kPanelBoxes[] = {lab_controls::kNameBox,           lab_controls::kKindBox,
                                    lab_controls::kVoltageBox,        lab_controls::kContactBox,
@@ -390,9 +436,21 @@ const char* const kPanelBoxes[] = {lab_controls::kNameBox,           lab_control
 const char* const kTyped[] = {"0", "1",     "2.5",   "6",   "100",  "-1",   "abc",
                               "",  "1e308", "0.001", "3 V", "理想", "99999"};
 
+EditorContext& ContextOf(SoakEditor editor) {
+    switch (editor) {
+        case SoakEditor::Lab:
+            return LabEditor();
+        case SoakEditor::Board:
+            return BoardEditor();
+        case SoakEditor::House:
+            return HouseEditor();
+    }
+    return LabEditor();
+}
+
 class Chooser {
   public:
-    explicit Chooser(uint32_t seed) : rng_(seed) {}
+    Chooser(uint32_t seed, SceneLimit aim) : rng_(seed), aim_(aim) {}
 
     int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     bool Percent(int p) { return Between(1, 100) <= p; }
@@ -453,6 +511,12 @@ class Chooser {
         SoakEvent e;
         const Face& face = FaceOf(editor);
         const List<Component>& components = face.scene->components;
+        // An annotation box standing open is typed into, and pasted into, most of the time; the
+        // keys go over the canvas now and then.
+        const bool typing = OpenAnnotationBox(editor) != nullptr;
+        if (Percent(typing ? 40 : 2)) return KeyEvent(typing);
+        // Near a limit, the steps that add what it counts.
+        if (aim_ != SceneLimit::None && Percent(25)) return Aimed(editor);
         const int roll = Between(1, 100);
         auto at = [&](SoakEvent::Kind k) {
             const Point p = OnCanvas(editor, Target(editor), 0);
@@ -514,7 +578,9 @@ class Chooser {
             const bool deleting = editor == SoakEditor::Lab
                                       ? LabToolSettings.tool == ToolId::Delete
                                       : WindowOf(editor) && WindowOf(editor)->Get(face.deleteRadio).Checked();
-            at(deleting && !Percent(10) ? SoakEvent::Click : SoakEvent::DoubleClick);
+            // Near a limit, never: the scene would go with it.
+            at(deleting && (aim_ != SceneLimit::None || !Percent(10)) ? SoakEvent::Click
+                                                                      : SoakEvent::DoubleClick);
         } else if (roll <= 79) {
             at(SoakEvent::RightClick);
         } else if (roll <= 84) {
@@ -525,6 +591,9 @@ class Chooser {
         } else if (roll <= 89) {
             e.kind = SoakEvent::Menu;
             e.a = Between(0, static_cast<int>(MenuItems(editor).size()) - 1);
+            // Near a limit, not the items that drop the scene for a new or opened one.
+            const std::string& item = MenuItems(editor)[static_cast<size_t>(e.a)];
+            if (aim_ != SceneLimit::None && (item == "开始新的实验" || item == "打开实验文件")) e.a = 2;
         } else if (roll <= 92 && editor == SoakEditor::Lab && LabSelectedComponent != 0) {
             e.kind = SoakEvent::PanelText;
             e.a = Between(0, static_cast<int>(std::size(kPanelBoxes)) - 1);
@@ -543,7 +612,7 @@ class Chooser {
                 e.kind = SoakEvent::Colour;
                 e.a = Between(0, 160);
             }
-        } else if (const std::vector<int> buttons = ToolbarButtons(editor);
+        } else if (const std::vector<int> buttons = ToolbarButtons(editor, aim_ != SceneLimit::None);
                    (roll <= 92 || (editor != SoakEditor::Lab && roll <= 94)) && !buttons.empty()) {
             e.kind = SoakEvent::Toolbar;
             e.a = buttons[static_cast<size_t>(Between(0, static_cast<int>(buttons.size()) - 1))];
@@ -566,6 +635,106 @@ class Chooser {
     }
 
   private:
+    SoakEvent KeyEvent(bool typing) {
+        SoakEvent e;
+        e.kind = SoakEvent::Key;
+        const int roll = Between(1, 100);
+        e.a = roll <= 40   ? TypeText
+              : roll <= 50 ? Return
+              : roll <= 60 ? Backspace
+              : roll <= 67 ? Escape
+              : roll <= 74 ? Delete
+                           : Paste;
+        if (e.a == TypeText) e.b = Between(0, static_cast<int>(std::size(kTypedKeys)) - 1);
+        if (e.a == Paste) {
+            const int what = Between(1, 100);
+            e.b = what <= 15   ? NoFormat
+                  : what <= 25 ? EmptyText
+                  : what <= 95 ? ShortText
+                  : what <= 99 ? Megabyte
+                               : FiveMegabytes;
+            e.d = Between(0, 1000);
+        }
+        e.c = typing && Percent(10) ? 1 : 0;
+        return e;
+    }
+
+    // A step toward the limit the run starts below: the tool that adds what it counts taken up,
+    // or used where it is in hand (a part placed, a wire's presses, a stroke, an arrow, an
+    // annotation's box).
+    SoakEvent Aimed(SoakEditor editor) {
+        SoakEvent e;
+        ToolId tool = ToolId::Select;
+        switch (aim_) {
+            case SceneLimit::Components:
+                tool = ToolId::Place;
+                break;
+            case SceneLimit::Wires:
+            case SceneLimit::Junctions:
+                tool = ToolId::Wire;
+                break;
+            case SceneLimit::Points:
+                tool = Percent(50) ? ToolId::Wire : ToolId::Pen;
+                break;
+            case SceneLimit::DrawnItems: {
+                const ToolId drawn[] = {ToolId::Annotate, ToolId::Arrow, ToolId::Pen};
+                tool = drawn[Between(0, 2)];
+                break;
+            }
+            case SceneLimit::TextBytes:
+            case SceneLimit::Characters:
+                tool = ToolId::Annotate;
+                break;
+            case SceneLimit::LineArea: {
+                // Every line counts its area: the pen's strokes, the arrows and the wires.
+                const ToolId lines[] = {ToolId::Pen, ToolId::Arrow, ToolId::Wire};
+                tool = lines[Between(0, 2)];
+                break;
+            }
+            // The whole scene dragged toward the edge of the reach.
+            case SceneLimit::Reach:
+            case SceneLimit::Sizes:
+            case SceneLimit::None:
+                break;
+        }
+        if (!ContextOf(editor).ToolIs(tool)) {
+            e.kind = SoakEvent::ChooseTool;
+            switch (tool) {
+                case ToolId::Select:
+                    e.a = 1;
+                    return e;
+                case ToolId::Wire:
+                    e.a = 3;
+                    return e;
+                case ToolId::Place:
+                    e.a = 4;
+                    e.b = Between(1, std::max(1, static_cast<int>(PartButtons(editor).size())));
+                    return e;
+                default:
+                    break;
+            }
+            const auto [names, scroll] = ToolEntries(editor);
+            e.a = 5;  // scrolled to, when its button is out of sight
+            for (int i = 1; i <= static_cast<int>(PartButtons(editor).size()); ++i)
+                if (names.IsValidIndex(i + scroll) && names[i + scroll] == ToolWord(tool)) {
+                    e.a = 4;
+                    e.b = i;
+                }
+            return e;
+        }
+        const Point p = OnCanvas(editor, Target(editor), 0);
+        e.kind = tool == ToolId::Arrow || tool == ToolId::Pen || tool == ToolId::Select ? SoakEvent::Drag
+                                                                                        : SoakEvent::Click;
+        e.a = p.x;
+        e.b = p.y;
+        if (e.kind == SoakEvent::Drag) {
+            const Point to = OnCanvas(editor, Near(p, 300), 100);
+            e.c = to.x;
+            e.d = to.y;
+        }
+        return e;
+    }
+
     // The board's or household's wire tool is the one chosen.
     static bool WireToolInHand(SoakEditor editor) {
         platform::Window* w = WindowOf(editor);
@@ -661,6 +830,7 @@ class Chooser {
     }
 
     std::mt19937 rng_;
+    SceneLimit aim_;
 };
 
 bool Finite(const AnalysisResult& r) {
@@ -699,6 +869,10 @@ void LabSoak::Begin(SoakStart start) {
         return static_cast<double>(state >> 11) / 9007199254740992.0;
     });
     answers_.seed(11);
+    lookFault_.reset();
+    panelResized_ = false;
+    for (std::string& text : readBack_) text.clear();
+    for (std::optional<Scene>& scene : checked_) scene.reset();
     restart();
     // Time is the driver's own: the timers' handlers run only as Tick events, and the clock steps
     // a fixed amount per event, so that the 1500 ms rule of the pen tool replays exactly.
@@ -801,6 +975,7 @@ void LabSoak::Perform(const SoakEvent& e) {
     const Face& face = FaceOf(shown_);
     platform::Window* w = WindowOf(shown_);
     clockMs_ += kEventMs;
+    const int panel = LargePanel;
     using C = Control;
     auto press = [](C& c, int x, int y) {
         c.SimulateMouse(C::SimPress, x, y);
@@ -892,15 +1067,41 @@ void LabSoak::Perform(const SoakEvent& e) {
         case SoakEvent::Hover:
             canvas->SimulateMouse(C::SimMove, e.a, e.b);
             break;
-        case SoakEvent::Drag: {
+        case SoakEvent::Drag:
+        case SoakEvent::DragLook: {
             canvas->SimulateMouse(C::SimMove, e.a, e.b);
             canvas->SimulateMouse(C::SimPress, e.a, e.b);
             constexpr int steps = 4;
-            for (int i = 1; i <= steps; ++i)
+            for (int i = 1; i <= steps; ++i) {
                 canvas->SimulateMouse(C::SimMove, e.a + (e.c - e.a) * i / steps,
                                       e.b + (e.d - e.b) * i / steps, platform::MouseLeft,
                                       platform::MouseLeft);
+                // After a move composed over the picture the first move kept, and after the last
+                // move of a picture kept anew by the whole redraw the first look made.
+                if (e.kind == SoakEvent::DragLook && i % 2 == 0)
+                    LookAtCanvas(i == 2 ? "after a drag's second move" : "after a drag's last move");
+            }
             canvas->SimulateMouse(C::SimRelease, e.c, e.d);
+            break;
+        }
+        case SoakEvent::Look:
+            LookAtCanvas("between events");
+            break;
+        case SoakEvent::Key: {
+            C* box = OpenAnnotationBox(shown_);
+            C& target = box && e.c == 0 ? *box : *canvas;
+            if (e.a == Paste) {
+                target.PasteForTests(ClipboardText(e.b, e.d));
+                break;
+            }
+            target.SetFocus();
+            if (e.a == TypeText) {
+                for (const char* k = kTypedKeys[static_cast<size_t>(e.b) % std::size(kTypedKeys)]; *k; ++k)
+                    w->SimulateKey(*k == ' ' ? std::string("Space") : std::string(1, *k));
+                break;
+            }
+            static const char* const names[] = {"", "Return", "Backspace", "Esc", "Del"};
+            if (e.a >= Return && e.a <= Delete) w->SimulateKey(names[e.a]);
             break;
         }
         case SoakEvent::DoubleClick:
@@ -959,6 +1160,92 @@ void LabSoak::Perform(const SoakEvent& e) {
         }
     }
     platform::ProcessEvents();
+    panelResized_ = panelResized_ || LargePanel != panel;
+}
+
+void LabSoak::LookAtCanvas(const char* when) {
+    Control* canvas = Canvas(shown_);
+    if (!canvas || lookFault_) return;
+    if (stepAroundKnownFaults && panelResized_ && shown_ == SoakEditor::Lab) {
+        ++looksStepped;
+        panelResized_ = false;
+        ForgetLabDrawing();
+        RedrawLabWindow();
+        platform::FinishRedraws();
+        return;
+    }
+    if (stepAroundKnownFaults && shown_ != SoakEditor::Lab) {
+        platform::Window* w = WindowOf(shown_);
+        Control* radio = w ? w->Find(FaceOf(shown_).wireRadio) : nullptr;
+        if (radio && radio->Checked()) {
+            ++looksStepped;
+            if (shown_ == SoakEditor::Board)
+                RedrawBoardWindow();
+            else
+                RedrawHouseWindow();
+            platform::FinishRedraws();
+            return;
+        }
+    }
+    ++looks;
+    platform::FinishRedraws();
+    // Held apart from the canvas, which draws on in its own raster.
+    const QImage shownRaster = platform::CanvasRaster(canvas->Raster()).copy();
+    // What the last drawing kept goes (the lab's looks and kept picture, the grid editors' picture
+    // of a drag and background), so that the redraw asked now draws the whole scene.
+    switch (shown_) {
+        case SoakEditor::Lab:
+            ForgetLabDrawing();
+            RedrawLabWindow();
+            break;
+        case SoakEditor::Board:
+            GridDragPictureOf(BoardEditor()).Release();
+            GridBackgroundOf(BoardEditor()).Release();
+            RedrawBoardWindow();
+            break;
+        case SoakEditor::House:
+            GridDragPictureOf(HouseEditor()).Release();
+            GridBackgroundOf(HouseEditor()).Release();
+            RedrawHouseWindow();
+            break;
+    }
+    platform::FinishRedraws();
+    // The rasters compared whole first; where they differ, pixel by pixel without the alpha.
+    if (shownRaster == platform::CanvasRaster(canvas->Raster())) return;
+    DevicePixels shown;
+    shown.width = shownRaster.width();
+    shown.height = shownRaster.height();
+    for (int y = 0; y < shown.height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(shownRaster.constScanLine(y));
+        for (int x = 0; x < shown.width; ++x) shown.pixels.push_back(row[x] & 0x00FFFFFFu);
+    }
+    const DevicePixels whole = DevicePixelsOf(canvas->Raster());
+    static const char* const names[] = {"the lab's", "the board's", "the household's"};
+    std::ostringstream what;
+    what << names[static_cast<int>(shown_)] << " canvas " << when << " differs from a whole redraw";
+    if (shown.width != whole.width || shown.height != whole.height) {
+        what << ": " << shown.width << " x " << shown.height << " device pixels, whole " << whole.width
+             << " x " << whole.height;
+    } else {
+        // How many pixels, within which box, and the first of them.
+        int left = whole.width, top = whole.height, right = -1, bottom = -1;
+        size_t first = whole.pixels.size();
+        for (size_t i = 0; i < whole.pixels.size(); ++i) {
+            if (shown.pixels[i] == whole.pixels[i]) continue;
+            const int x = static_cast<int>(i % static_cast<size_t>(whole.width)),
+                      y = static_cast<int>(i / static_cast<size_t>(whole.width));
+            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x),
+            bottom = std::max(bottom, y);
+            first = std::min(first, i);
+        }
+        char colours[64];
+        std::snprintf(colours, sizeof colours, "%06X where whole %06X", shown.pixels[first],
+                      whole.pixels[first]);
+        what << " in " << DifferingPixels(shown, whole) << " device pixels, within (" << left << "," << top
+             << ")-(" << right << "," << bottom << ") at a pixel ratio of " << canvas->Raster().PixelRatio()
+             << "; the first shown " << colours;
+    }
+    lookFault_ = what.str();
 }
 
 LabSoak::~LabSoak() {
@@ -989,21 +1276,25 @@ std::unordered_map<std::string, Point> PostsOf(SoakEditor editor, const Scene& s
 // The wire being drawn is in the junctions at its start before it is in the wires.
 std::optional<std::string> CheckJunctions(SoakEditor editor, const Scene& scene, bool wiring,
                                           const Wire& draft) {
+    // Each wire by its number, and each junction by its node (a scene near the limits holds
+    // tens of thousands).
+    std::unordered_map<int32_t, int> wireOf;
     for (int i = 1; i <= scene.wires.Count(); ++i) {
         const Wire& wire = scene.wires[i];
         if (wire.path.Count() < 2)
             return "wire " + std::to_string(wire.number) + " has fewer than two points";
         if (wire.number < 1) return "a wire has number " + std::to_string(wire.number);
-        if (FindWireByNumber(scene.wires, wire.number) != i)
+        if (!wireOf.emplace(wire.number, i).second)
             return "two wires have number " + std::to_string(wire.number);
     }
     auto at = [](Point p) { return " at (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; };
     const std::unordered_map<std::string, Point> posts = PostsOf(editor, scene);
+    std::unordered_map<int64_t, int> junctionAt;
     for (int j = 1; j <= scene.junctions.Count(); ++j) {
         const Junction& junction = scene.junctions[j];
         const std::string where = at(junction.point);
-        for (int k = 1; k < j; ++k)
-            if (scene.junctions[k].point == junction.point) return "two junctions" + where;
+        const int64_t node = (int64_t{junction.point.x} << 32) ^ static_cast<uint32_t>(junction.point.y);
+        if (!junctionAt.emplace(node, j).second) return "two junctions" + where;
         if (junction.dot != (ConnectionCount(junction) >= 3 ? 1 : 0))
             return "the dot flag disagrees with the connections" + where;
         if (ConnectionCount(junction) < 2) return "a junction of fewer than two connections" + where;
@@ -1014,7 +1305,8 @@ std::optional<std::string> CheckJunctions(SoakEditor editor, const Scene& scene,
                 for (int m = 1; m < k; ++m)
                     if ((*ends)[m] == number)
                         return "a junction lists wire " + std::to_string(number) + " twice" + where;
-                const int w = FindWireByNumber(scene.wires, number);
+                const auto found = wireOf.find(number);
+                const int w = found == wireOf.end() ? 0 : found->second;
                 if (w == 0 && wiring && number == draft.number && starts && !draft.path.IsEmpty() &&
                     draft.path[1] == junction.point)
                     continue;
@@ -1068,14 +1360,23 @@ std::optional<std::string> CheckHouseAnalysis() {
 std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
     ++eventsRun;
     if (!Main()) return "the main window is gone";
+    if (lookFault_) return std::exchange(lookFault_, std::nullopt);
+    for (SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House}) {
+        const int at = static_cast<int>(editor);
+        unchanged_[at] = checked_[at] && *checked_[at] == *FaceOf(editor).scene;
+    }
+    const bool boardWiring = GridGestureOf(BoardEditor()).wiringInProgress == 1,
+               houseWiring = GridGestureOf(HouseEditor()).wiringInProgress == 1;
 
     // Every wire end names a live terminal (the multimeter's probes are terminals of it) or is free.
-    LabTerminalTable table;
-    BuildLabTerminalTable(LabScene.components, LabScene.wires, table);
-    for (int i = 1; i <= LabScene.wires.Count(); ++i)
-        for (const std::string* end : {&LabScene.wires[i].endA, &LabScene.wires[i].endB})
-            if (!end->empty() && !table.byName.contains(*end))
-                return "wire " + std::to_string(i) + " ends at \"" + *end + "\", which no part has";
+    if (!unchanged_[static_cast<int>(SoakEditor::Lab)]) {
+        LabTerminalTable table;
+        BuildLabTerminalTable(LabScene.components, LabScene.wires, table);
+        for (int i = 1; i <= LabScene.wires.Count(); ++i)
+            for (const std::string* end : {&LabScene.wires[i].endA, &LabScene.wires[i].endB})
+                if (!end->empty() && !table.byName.contains(*end))
+                    return "wire " + std::to_string(i) + " ends at \"" + *end + "\", which no part has";
+    }
 
     // Indices the editors hold are valid or none.
     auto index = [](int i, int count) { return i == 0 || (i >= 1 && i <= count); };
@@ -1110,19 +1411,22 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
         if (!Finite(LabScene.components[i].results))
             return LabScene.components[i].name + " has a result that is not finite";
 
-    if (auto f =
-            CheckJunctions(SoakEditor::Board, BoardScene, GridGestureOf(BoardEditor()).wiringInProgress == 1,
-                           GridGestureOf(BoardEditor()).wireDraft))
-        return "board: " + *f;
-    if (auto f =
-            CheckJunctions(SoakEditor::House, HouseScene, GridGestureOf(HouseEditor()).wiringInProgress == 1,
-                           GridGestureOf(HouseEditor()).wireDraft))
-        return "household: " + *f;
+    if (boardWiring || !unchanged_[static_cast<int>(SoakEditor::Board)])
+        if (auto f = CheckJunctions(SoakEditor::Board, BoardScene, boardWiring,
+                                    GridGestureOf(BoardEditor()).wireDraft))
+            return "board: " + *f;
+    if (houseWiring || !unchanged_[static_cast<int>(SoakEditor::House)])
+        if (auto f = CheckJunctions(SoakEditor::House, HouseScene, houseWiring,
+                                    GridGestureOf(HouseEditor()).wireDraft))
+            return "household: " + *f;
     if (auto f = CheckHouseAnalysis()) return "household: " + *f;
 
     // The board's simplified diagram draws, or refuses with one of its messages; planned again
     // whenever the board changed. The window's own list of three-terminal parts is left as it was.
-    if (std::string board = SerialiseScene(BoardScene, Editor::Board); board != diagramChecked_) {
+    if (std::string board = unchanged_[static_cast<int>(SoakEditor::Board)]
+                                ? diagramChecked_
+                                : SerialiseScene(BoardScene, Editor::Board);
+        board != diagramChecked_) {
         diagramChecked_ = std::move(board);
         const List<ThreeTerminalEntry> shown = ThreeTerminalList;
         const DiagramPlan plan = PlanDiagram(CopyDiagramSource(2), DiagramSettings{});
@@ -1135,6 +1439,8 @@ std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
 
     for (SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House})
         if (auto f = CheckUndo(editor, e)) return *f;
+    for (SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House})
+        if (const int at = static_cast<int>(editor); !unchanged_[at]) checked_[at] = *FaceOf(editor).scene;
     return std::nullopt;
 }
 
@@ -1158,16 +1464,29 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
     if (const SceneLimit limit = LimitPassed(UsageOf(*face.scene, face.editor) + drafted);
         limit != SceneLimit::None)
         return prefix + "the scene is beyond a limit: " + SceneLimitReason(limit);
-    // Read as a file is opened: what the editors make must open again.
-    const std::string full = SerialiseScene(*face.scene, face.editor);
-    Scene back;
-    const ParseResult read =
-        ParseSceneText(full, face.editor, back, ReadCheck::File, PostPort{BoardPostAt, HousePostAt});
-    if (read.status != ParseStatus::Complete)
-        return prefix + "the scene text does not read back: " + read.reason;
-    if (const std::string again = SerialiseScene(back, face.editor); again != full && !wiring)
-        return prefix + "the scene text read back differs: " + FirstDifference(full, again);
-    const std::string text = Comparable(editor, back);
+    // Read as a file is opened: what the editors make must open again. A scene as it was, or a
+    // text read back before, is not read again.
+    const int at = static_cast<int>(editor);
+    std::string& readBack = readBack_[at];
+    std::string& text = comparable_[at];
+    const std::string full =
+        unchanged_[at] && !readBack.empty() ? readBack : SerialiseScene(*face.scene, face.editor);
+    // Read unless this text was read before, and read back to itself (which is not asked while a
+    // wire is drawn).
+    if (full != readBack || readBack.empty() || (!wiring && !readBackWhole_[at])) {
+        Scene back;
+        const ParseResult read =
+            ParseSceneText(full, face.editor, back, ReadCheck::File, PostPort{BoardPostAt, HousePostAt});
+        if (read.status != ParseStatus::Complete)
+            return prefix + "the scene text does not read back: " + read.reason;
+        std::string again = SerialiseScene(back, face.editor);
+        if (again != full && !wiring)
+            return prefix + "the scene text read back differs: " + FirstDifference(full, again);
+        // The board's comparable text is its text.
+        text = editor == SoakEditor::Board ? std::move(again) : Comparable(editor, back);
+        readBack = full;
+        readBackWhole_[at] = !wiring;
+    }
 
     // Undo brings back the scene as it was before the undone action.
     const int count = face.undo->Count();
@@ -1189,7 +1508,9 @@ std::optional<std::string> LabSoak::CheckUndo(SoakEditor editor, const SoakEvent
             return prefix + "undo did not bring back the scene before the undone action: " +
                    FirstDifference(shadow.back(), text);
     } else if (count > static_cast<int>(shadow.size())) {
-        const std::string taken = Comparable(editor, face.undo->Peek().GetText("操作文本"));
+        // A snapshot of the text read is the scene read (the usual case, taken without reading it).
+        const std::string snapshot = face.undo->Peek().GetText("操作文本");
+        const std::string taken = snapshot == full ? text : Comparable(editor, snapshot);
         if (taken != text)
             return prefix + "the undo snapshot differs from the scene it was taken of: " +
                    FirstDifference(taken, text);
@@ -1221,7 +1542,7 @@ int LabSoak::AnswerUnsavedQuestion(const std::string& question) {
 std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, int count,
                                               std::vector<SoakEvent>& done) {
     Begin(start);
-    Chooser choose(seed);
+    Chooser choose(seed, aim);
     done.clear();
     auto step = [&](const SoakEvent& e) -> std::optional<SoakFailure> {
         done.push_back(e);
@@ -1247,8 +1568,21 @@ std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, in
             if (auto f = step({SoakEvent::Click, to.x, to.y, 0, 0})) return f;
         }
     }
-    while (static_cast<int>(done.size()) < count)
-        if (auto f = step(choose.Next(WindowOf(shown_) ? shown_ : SoakEditor::Lab))) return f;
+    // Every lookEvery events the canvas is compared with a whole redraw, and in the first drag
+    // after; the Looks are the driver's own and not counted among the events.
+    bool dragLookDue = false;
+    for (int events = static_cast<int>(done.size()); events < count; ++events) {
+        SoakEvent e = choose.Next(WindowOf(shown_) ? shown_ : SoakEditor::Lab);
+        if (e.kind == SoakEvent::Drag && dragLookDue) {
+            e.kind = SoakEvent::DragLook;
+            dragLookDue = false;
+        }
+        if (auto f = step(e)) return f;
+        if (lookEvery > 0 && (events + 1) % lookEvery == 0) {
+            if (auto f = step({SoakEvent::Look, 0, 0, 0, 0})) return f;
+            dragLookDue = true;
+        }
+    }
     return std::nullopt;
 }
 
@@ -1292,10 +1626,10 @@ std::vector<SoakEvent> LabSoak::Shrink(SoakStart start, std::vector<SoakEvent> e
 }
 
 std::string LabSoak::Describe(const std::vector<SoakEvent>& events) {
-    static const char* const names[] = {"ChooseTool", "Click", "Hover",       "Drag",    "DoubleClick",
-                                        "RightClick", "Wheel", "LeaveCanvas", "Toolbar", "Menu",
-                                        "PanelText",  "Tick",  "GoTo",        "Flip",    "Colour",
-                                        "Panel",      "Scroll"};
+    static const char* const names[] = {"ChooseTool", "Click",  "Hover",       "Drag",    "DoubleClick",
+                                        "RightClick", "Wheel",  "LeaveCanvas", "Toolbar", "Menu",
+                                        "PanelText",  "Tick",   "GoTo",        "Flip",    "Colour",
+                                        "Panel",      "Scroll", "Key",         "Look",    "DragLook"};
     std::ostringstream out;
     for (const SoakEvent& e : events) {
         out << "    {SoakEvent::" << names[e.kind] << ", " << e.a << ", " << e.b << ", " << e.c << ", "

@@ -2,15 +2,19 @@
 // A seeded random user of the three editors (the lab, the diagram board and the household): it
 // clicks, drags, double clicks, right clicks and turns the wheel on the real windows (headless),
 // moves between them, biased toward the places where things happen, and checks after every event
-// that the program still holds sound scenes. One event vocabulary serves every editor: the
-// canvas events land on the canvas of the window in front. A failing run is cut down to the
-// shortest sequence of events that still fails, printed so it can be replayed.
+// that the program still holds sound scenes; now and then it compares what the canvas shows with
+// a whole redraw of it. One event vocabulary serves every editor: the canvas events land on the
+// canvas of the window in front. A failing run is cut down to the shortest sequence of events
+// that still fails, printed so it can be replayed.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "model/scene.h"
+#include "model/scene_limits.h"
 
 namespace platform {
 class Window;
@@ -35,10 +39,21 @@ struct SoakEvent {
         Colour,       // a press at x = a on the colour bar of the board's or household's panel
         Panel,        // the side-panel control a of the window's form, acted on with b
         Scroll,       // the canvas's scroll bars moved so that its point (a, b) is at the view's corner
+        Key,          // key a (SoakKey) into the annotation box standing open, else (or when c is 1) over
+                      // the canvas: typed text b, or the paste of clipboard b (SoakClipboard) made from d
+        Look,         // the canvas as shown compared with a whole redraw of it
+        DragLook,     // a Drag, the canvas compared with a whole redraw after its second and last moves
     };
     Kind kind = Click;
     int a = 0, b = 0, c = 0, d = 0;
 };
+
+// The keys of a Key event.
+enum SoakKey : int { TypeText, Return, Backspace, Escape, Delete, Paste };
+
+// What the clipboard holds at a paste: data without any format (as X hands it when no program owns
+// the clipboard), an empty text, a short one, about a megabyte and about five.
+enum SoakClipboard : int { NoFormat, EmptyText, ShortText, Megabyte, FiveMegabytes };
 
 // The editors, in the order a run moves between them.
 enum class SoakEditor : int { Lab, Board, House };
@@ -71,6 +86,22 @@ class LabSoak {
     // A file of the home editor's kind that every run opens from the toolbar before its first
     // event (answered through `answerFile`); none when empty.
     std::string startFile;
+    // The scene limit the start file lies just below, when it does: the random user takes up the
+    // tools that add what it counts more often, so that its steps reach the limit.
+    SceneLimit aim = SceneLimit::None;
+    // A random run compares the canvas with a whole redraw of it after every this many events (a
+    // Look), and in the first drag after each (a DragLook); 0 never.
+    int lookEvery = 50;
+    // Faults found and reported but not mended yet, which the runs step around so that they go on
+    // finding others; the replay test of each turns this off to show it:
+    // - A change of the lab's panel size lays its canvas out again without asking for its drawing:
+    //   the strip a smaller panel uncovers, and the powered-time clock at the corner of the view,
+    //   stay as drawn for the old size. The first Look after one draws the lab whole instead.
+    // - The board's and household's canvas, with the wire tool in hand, can show a wire's band or
+    //   end that a whole redraw of the same moment does not (or the reverse): a press that changes
+    //   the wire being drawn leaves the canvas as the last move drew it. A Look then draws whole
+    //   instead of comparing.
+    bool stepAroundKnownFaults = true;
 
     // Runs `count` events chosen from `seed`; `done` receives the events run.
     std::optional<SoakFailure> RunRandom(uint32_t seed, SoakStart start, int count,
@@ -89,8 +120,10 @@ class LabSoak {
     // that starts afresh with each run, so that a replay answers alike.
     int AnswerUnsavedQuestion(const std::string& question);
 
-    // Events run and checks made since construction.
+    // Events run and checks made since construction; canvases compared with a whole redraw, and
+    // Looks that stepped around a known fault instead.
     long long eventsRun = 0;
+    long long looks = 0, looksStepped = 0;
 
   private:
     void Begin(SoakStart start);
@@ -101,6 +134,8 @@ class LabSoak {
     // false when nothing reachable opens it.
     bool OpenPageOf(platform::Window& w, const std::string& control);
     std::optional<std::string> CheckUndo(SoakEditor editor, const SoakEvent& e);
+    // Compares the shown canvas with a whole redraw of it; a difference is kept for the check.
+    void LookAtCanvas(const char* when);
 
     static constexpr int64_t kEventMs = 150;  // how long each event takes, as the clock sees it
     int64_t clockMs_ = 0;
@@ -111,4 +146,15 @@ class LabSoak {
     // The board's scene text whose simplified diagram was last planned.
     std::string diagramChecked_;
     std::mt19937 answers_{11};
+    // A difference a Look or DragLook found, reported by the check after the event.
+    std::optional<std::string> lookFault_;
+    // The lab's panel changed its size since the last Look.
+    bool panelResized_ = false;
+    // By editor: the scene as the last check found it, the last scene text it read back, that
+    // text's comparable form, and whether it was found to read back to itself. A scene near a
+    // limit takes long to write and read: one that is as it was is not checked again.
+    std::optional<Scene> checked_[3];
+    bool unchanged_[3] = {};
+    std::string readBack_[3], comparable_[3];
+    bool readBackWhole_[3] = {};
 };

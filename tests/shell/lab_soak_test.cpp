@@ -3,6 +3,9 @@
 // the long run (`make soak`):
 //   QUORVANE_SOAK_EVENTS  events per seed (default 1000)
 //   QUORVANE_SOAK_SEEDS   seeds (default 10), starting at QUORVANE_SOAK_FIRST_SEED (default 1)
+//   QUORVANE_SOAK_LIMIT_EVENTS, QUORVANE_SOAK_LIMIT_SEEDS  the same for each start just below a
+//                         scene limit (default 100 and 1)
+//   QUORVANE_SOAK_RATIO   the pixel ratio the screen was given, which the canvases must take
 // A failure prints its seed and the shortest sequence of events that still fails, ready to be
 // pasted into a replay test below.
 #include "lab_soak.h"
@@ -16,21 +19,41 @@
 
 #include "board/board_editor.h"
 #include "board/board_window.h"
+#include "editing/scene_room.h"
 #include "house/house_editor.h"
+#include "junctions/connection_lists.h"
 #include "junctions/junction_records.h"
+#include "model/catalogue.h"
 #include "model/scene.h"
+#include "model/scene_text.h"
 #include "model/seal.h"
 #include "model/undo.h"
 #include "platform/files.h"
+#include "platform/screen.h"
 #include "platform/text.h"
 #include "shell/parameter_dialog.h"
 #include "shell_fixture.h"
+#include "support/limit_scenes.h"
 
 namespace {
 
 int FromEnvironment(const char* name, int fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::atoi(v) : fallback;
+}
+
+// Writes the scene as an experiment file of its editor, sealed as the program saves one.
+void WriteSceneFile(const std::string& path, const Scene& scene, Editor mode) {
+    ASSERT_EQ(platform::WriteWholeFile(path, SealExperimentBytes(text::ToGb18030(SerialiseScene(scene, mode)),
+                                                                 ExperimentFilePassword())),
+              1);
+}
+
+// Steps refused at the limits so far, all of them.
+int64_t Refusals() {
+    int64_t n = 0;
+    for (int64_t r : RefusalsAtLimit) n += r;
+    return n;
 }
 
 class LabSoakTest : public ShellTest {
@@ -76,6 +99,17 @@ class LabSoakTest : public ShellTest {
 
     void RunSeeds(SoakEditor home);
 
+    // The lab canvas's pixel ratio: the screen's (`make soak` gives the program a screen of each
+    // ratio it runs at). A run asked for a ratio (QUORVANE_SOAK_RATIO) that the canvas does not
+    // take fails rather than runs at another.
+    double LabCanvasRatio() {
+        const double ratio = C(lab_controls::kFrontCanvas).Raster().PixelRatio();
+        if (const char* asked = std::getenv("QUORVANE_SOAK_RATIO"); asked && *asked) {
+            EXPECT_EQ(ratio, std::atof(asked)) << "the canvas's pixel ratio";
+        }
+        return ratio;
+    }
+
     LabSoak soak;
 };
 
@@ -87,6 +121,8 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
     const SoakStart starts[] = {SoakStart::Empty, SoakStart::Showcase, SoakStart::Generated};
     int wiresLeft = 0;  // the home editor's wires at the end of each run
     int scrolls = 0;    // the lab canvas's scroll bars moved
+    const int64_t refused = Refusals();
+    const long long looked = soak.looks;
     for (int seed = first; seed < first + seeds; ++seed) {
         const SoakStart start = starts[seed % 3];
         std::vector<SoakEvent> done;
@@ -94,9 +130,9 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
         std::printf(
             "seed %d: lab %d parts, %d wires, %d annotations; board %d parts, %d wires, %d junctions; "
             "household %d items, %d wires, %d junctions\n",
-            seed, LabScene.components.Count(), LabScene.wires.Count(), LabScene.annotations.Count(), BoardScene.components.Count(),
-            BoardScene.wires.Count(), BoardScene.junctions.Count(), HouseScene.components.Count(), HouseScene.wires.Count(),
-            HouseScene.junctions.Count());
+            seed, LabScene.components.Count(), LabScene.wires.Count(), LabScene.annotations.Count(),
+            BoardScene.components.Count(), BoardScene.wires.Count(), BoardScene.junctions.Count(),
+            HouseScene.components.Count(), HouseScene.wires.Count(), HouseScene.junctions.Count());
         wiresLeft += home == SoakEditor::Board ? BoardScene.wires.Count() : HouseScene.wires.Count();
         scrolls += static_cast<int>(std::count_if(
             done.begin(), done.end(), [](const SoakEvent& e) { return e.kind == SoakEvent::Scroll; }));
@@ -124,7 +160,16 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
         EXPECT_GT(scrolls, 0) << "the lab's canvas never scrolled";
     }
     RecordProperty("events", static_cast<int>(soak.eventsRun));
-    std::printf("soak from editor %d: %lld events checked\n", static_cast<int>(home), soak.eventsRun);
+    std::printf(
+        "soak from editor %d at a pixel ratio of %g: %lld events checked, %lld canvases compared "
+        "with a whole redraw, %lld steps refused at a limit\n",
+        static_cast<int>(home), LabCanvasRatio(), soak.eventsRun, soak.looks - looked,
+        static_cast<long long>(Refusals() - refused));
+    if (soak.looksStepped > 0)
+        std::printf(
+            "  %lld Looks drew whole instead of comparing, around a known fault "
+            "(LabSoak::stepAroundKnownFaults)\n",
+            soak.looksStepped);
 }
 
 TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
@@ -196,6 +241,111 @@ TEST_F(LabSoakTest, RandomUseStartingFromHostileFilesStaysSound) {
     soak.startFile.clear();
 }
 
+// Each editor starts from a file that lies just below one of the limits (or, for the reach,
+// holds records at the edge of where they may lie and at their largest sizes), and the random user
+// takes up the tools that add what that limit counts: the steps that would pass it are refused,
+// and what they leave is as sound as after any other step. The refusals are counted. (The
+// junctions' limit is twice the wires': a sound scene reaches the wires' first.) The size of the
+// run comes from QUORVANE_SOAK_LIMIT_EVENTS events per start (default 100) and
+// QUORVANE_SOAK_LIMIT_SEEDS seeds (default 1).
+TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
+    // How far below its limit each start lies: room for a few steps.
+    const struct {
+        SceneLimit limit;
+        const char* name;
+        int64_t room;
+    } limits[] = {
+        {SceneLimit::Components, "components", 3},  {SceneLimit::Wires, "wires", 3},
+        {SceneLimit::Points, "points", 40},         {SceneLimit::DrawnItems, "drawn items", 3},
+        {SceneLimit::TextBytes, "text bytes", 200}, {SceneLimit::Characters, "characters", 30},
+        {SceneLimit::LineArea, "line area", 3000},  {SceneLimit::Reach, "reach and sizes", 0},
+    };
+    const struct {
+        SoakEditor editor;
+        Editor mode;
+        const char* name;
+        const char* part;  // the kind the scene is filled with
+    } editors[] = {
+        {SoakEditor::Lab, Editor::Lab, "lab", "电阻"},
+        {SoakEditor::Board, Editor::Board, "board", "电阻"},
+        {SoakEditor::House, Editor::House, "household", "电灯"},
+    };
+    const int events = FromEnvironment("QUORVANE_SOAK_LIMIT_EVENTS", 100);
+    const int seeds = FromEnvironment("QUORVANE_SOAK_LIMIT_SEEDS", 1);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("near-limit-" + std::to_string(::getpid()) + ".aie"))
+            .string();
+    int64_t before[std::size(RefusalsAtLimit)];
+    std::copy(std::begin(RefusalsAtLimit), std::end(RefusalsAtLimit), before);
+    uint32_t seed = static_cast<uint32_t>(FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1));
+    for (const auto& e : editors) {
+        for (const auto& l : limits) {
+            SCOPED_TRACE(std::string(e.name) + ", " + l.name);
+            // Three parts on the canvas to wire, the rest out of the way.
+            Scene scene;
+            Component part;
+            const bool grid = e.mode != Editor::Lab;
+            for (const Point at : {Point{150, 150}, Point{450, 150}, Point{150, 350}}) {
+                InitComponentDefaults(e.part, scene.components, e.mode, scene.components.Count() + 1,
+                                      grid ? at.x / kGridCell : at.x, grid ? at.y / kGridCell : at.y, part);
+                scene.components.Append(part);
+            }
+            if (l.limit == SceneLimit::Reach) {
+                // A part at the far corner of the reach (the scene moves as one, so a drag of it
+                // stops there), an annotation in the largest font and an arrow of the longest
+                // head and widest shaft.
+                const int reach = grid ? kGridReach : kCanvasReach;
+                InitComponentDefaults(e.part, scene.components, e.mode, 4, reach - 5, reach - 5, part);
+                scene.components.Append(part);
+                Annotation a;
+                a.left = 300, a.top = 60, a.width = 400, a.height = 100;
+                a.font.size = kMostFontSize;
+                a.charWidth = 120, a.lineHeight = 90;
+                a.text = "注释";
+                scene.annotations.Append(a);
+                Arrow arrow;
+                arrow.startX = 100, arrow.startY = 350, arrow.dx = 500, arrow.dy = 20;
+                arrow.headLength = arrow.shaftWidth = kMostArrowSize;
+                scene.arrows.Append(arrow);
+            } else {
+                InitComponentDefaults(e.part, scene.components, e.mode, 4, -300, -300, part);
+                FillUpTo(scene, e.mode, l.limit, MostOf(l.limit) - l.room, part);
+            }
+            WriteSceneFile(path, scene, e.mode);
+            soak.home = e.editor;
+            soak.startFile = path;
+            soak.aim = l.limit;
+            for (int n = 0; n < seeds; ++n, ++seed) {
+                std::vector<SoakEvent> done;
+                const int64_t refused = Refusals();
+                const auto failure = soak.RunRandom(seed, SoakStart::Empty, events, done);
+                std::printf("%s, %s, seed %u: %lld steps refused\n", e.name, l.name, seed,
+                            static_cast<long long>(Refusals() - refused));
+                if (!failure) continue;
+                const std::vector<SoakEvent> shortest = soak.Shrink(SoakStart::Empty, done, *failure);
+                ADD_FAILURE() << "seed " << seed << ", event " << failure->event << ": " << failure->what
+                              << "\n"
+                              << LabSoak::Describe(shortest);
+            }
+        }
+    }
+    std::filesystem::remove(path);
+    soak.startFile.clear();
+    soak.aim = SceneLimit::None;
+    std::printf("near the limits:");
+    for (const auto& l : limits) {
+        const int64_t refused =
+            RefusalsAtLimit[static_cast<int>(l.limit)] - before[static_cast<int>(l.limit)];
+        std::printf(" %s %lld,", l.name, static_cast<long long>(refused));
+        // The runs reach the refusals they were started for (the reach holds a drag rather than
+        // refusing it).
+        if (events >= 100 && l.limit != SceneLimit::Reach) {
+            EXPECT_GT(refused, 0) << "no step was refused at the limit of " << l.name;
+        }
+    }
+    std::printf(" steps refused\n");
+}
+
 #ifdef QUORVANE_PLANTED_FAULTS
 // The driver itself: a fault planted in the connection upkeep is found by a short random run and
 // cut down to a short replay, which passes again once the plant is taken out. Only a build made
@@ -238,6 +388,138 @@ TEST_F(LabSoakTest, FindsAndShrinksPlantedConnectionFaults) {
 }
 
 #endif
+
+// Faults the random runs found that are not mended yet: each replay fails until its fault is, and
+// the runs step around it meanwhile (LabSoak::stepAroundKnownFaults). Once it is mended, the replay
+// moves to FoundFaultsStayMended and the step around it goes.
+//
+// A smaller panel widens the view of the showcase lab, which is larger than its view, without a
+// redraw: the powered-time clock stays at the top-right corner of the narrower view. (A lab the
+// canvas holds whole is widened with it, and the strip it gains stays white where the lab reaches
+// into it.)
+TEST_F(LabSoakTest, DISABLED_AChangeOfThePanelSizeRedrawsTheLab) {
+    soak.stepAroundKnownFaults = false;
+    const auto failure = soak.Replay(SoakStart::Showcase, {
+                                                              {SoakEvent::Menu, 5, 0, 0, 0},  // 大面板
+                                                              {SoakEvent::Menu, 4, 0, 0, 0},  // 小面板
+                                                              {SoakEvent::Look, 0, 0, 0, 0},
+                                                          });
+    EXPECT_FALSE(failure) << failure->what;
+}
+
+// With the wire tool in hand, the board's and household's canvas shows what a whole redraw of the
+// same moment does not: the band of the wire being drawn stays where a press left it (off the
+// grid, or on the node it stands on), or the end of the wire shows in its colour over a dot.
+TEST_F(LabSoakTest, DISABLED_AGridWireInProgressShowsWhatAWholeRedrawDraws) {
+    soak.stepAroundKnownFaults = false;
+    const struct {
+        SoakEditor home;
+        SoakStart start;
+        std::vector<SoakEvent> events;
+    } replays[] = {
+        {SoakEditor::Board,
+         SoakStart::Showcase,
+         {
+             {SoakEvent::Panel, 24, 6, 0, 0},
+             {SoakEvent::ChooseTool, 4, 6, 0, 0},
+             {SoakEvent::Click, 259, 133, 0, 0},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::Click, 259, 103, 0, 0},
+             {SoakEvent::Click, 259, 13, 0, 0},
+             {SoakEvent::Look, 0, 0, 0, 0},
+         }},
+        {SoakEditor::House,
+         SoakStart::Showcase,
+         {
+             {SoakEvent::Click, 287, 416, 0, 0},
+             {SoakEvent::Click, 283, 414, 0, 0},
+             {SoakEvent::Drag, 107, 176, 347, 416},
+             {SoakEvent::ChooseTool, 4, 8, 0, 0},
+             {SoakEvent::Drag, 150, 184, 587, 626},
+             {SoakEvent::Click, 515, 606, 0, 0},
+             {SoakEvent::Drag, 479, 338, 488, 289},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::Click, 167, 116, 0, 0},
+             {SoakEvent::Click, 398, 121, 0, 0},
+             {SoakEvent::Click, 9, 315, 0, 0},
+             {SoakEvent::Look, 0, 0, 0, 0},
+         }},
+        {SoakEditor::Lab,
+         SoakStart::Empty,
+         {
+             {SoakEvent::GoTo, 1, 0, 0, 0},
+             {SoakEvent::Click, 199, 373, 0, 0},
+             {SoakEvent::Colour, 129, 0, 0, 0},
+             {SoakEvent::Flip, 1, 0, 0, 0},
+             {SoakEvent::Drag, 169, 373, 225, 331},
+             {SoakEvent::Drag, 177, 379, 79, 403},
+             {SoakEvent::Drag, 529, 163, 531, 206},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::Click, 199, 403, 0, 0},
+             {SoakEvent::Click, 199, 403, 0, 0},
+             {SoakEvent::Look, 0, 0, 0, 0},
+         }},
+    };
+    for (const auto& r : replays) {
+        soak.home = r.home;
+        const auto failure = soak.Replay(r.start, r.events);
+        EXPECT_FALSE(failure) << failure->what;
+    }
+}
+
+// At pixel ratios of 1.5 and 2, a drag of the lab's wire tool shows one device pixel black at the
+// edge of a part where a whole redraw of the same step shows the part's fill. The screen's ratio
+// is the run's (`make soak` runs each); a replay made at another ratio is skipped.
+TEST_F(LabSoakTest, DISABLED_ALabDragAtRatiosAboveOneIsTheWholeRedraw) {
+    const struct {
+        double ratio;
+        SoakEditor home;
+        SoakStart start;
+        std::vector<SoakEvent> events;
+    } replays[] = {
+        {1.5,
+         SoakEditor::Lab,
+         SoakStart::Generated,
+         {
+             {SoakEvent::ChooseTool, 4, 12, 0, 0},
+             {SoakEvent::DoubleClick, 382, 492, 0, 0},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::Drag, 385, 525, 444, 499},
+             {SoakEvent::ChooseTool, 4, 6, 0, 0},
+             {SoakEvent::RightClick, 409, 499, 0, 0},
+             {SoakEvent::Click, 433, 507, 0, 0},
+             {SoakEvent::DragLook, 19, 277, 431, 479},
+         }},
+        {2,
+         SoakEditor::House,
+         SoakStart::Empty,
+         {
+             {SoakEvent::GoTo, 0, 0, 0, 0},
+             {SoakEvent::Menu, 9, 0, 0, 0},
+             {SoakEvent::Drag, 481, 340, 529, 359},
+             {SoakEvent::GoTo, 2, 0, 0, 0},
+             {SoakEvent::GoTo, 0, 0, 0, 0},
+             {SoakEvent::DoubleClick, 17, 632, 0, 0},
+             {SoakEvent::DragLook, 157, 72, 173, 309},
+             {SoakEvent::Drag, 143, 470, 524, 474},
+             {SoakEvent::Drag, 81, 450, 559, 655},
+             {SoakEvent::Drag, 19, 374, 611, -26},
+             {SoakEvent::Scroll, 1718, -132, 0, 0},
+             {SoakEvent::ChooseTool, 4, 3, 0, 0},
+             {SoakEvent::Click, 1952, 79, 0, 0},
+             {SoakEvent::RightClick, 2088, 290, 0, 0},
+             {SoakEvent::Drag, 2059, 118, 2096, 141},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::DragLook, 1920, 130, 1694, 230},
+         }},
+    };
+    for (const auto& r : replays) {
+        if (platform::LargestPixelRatio() != r.ratio) continue;
+        soak.home = r.home;
+        const auto failure = soak.Replay(r.start, r.events);
+        EXPECT_FALSE(failure) << "at a ratio of " << r.ratio << ": " << failure->what;
+    }
+}
 
 // Sequences the random runs found, kept as plain replays of what they broke.
 TEST_F(LabSoakTest, FoundFaultsStayMended) {
@@ -390,3 +672,24 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
 }
 
 }  // namespace
+
+// At a pixel ratio of 1.5, a household part dragged over the kept picture left one device pixel
+// of itself where a whole redraw of the same step had none (a clip's edge inside a device pixel).
+// The screen's ratio is the run's (`make soak` runs it at 1.5); at any other it is skipped.
+TEST_F(LabSoakTest, AHouseholdDragAtARatioOfOneAndAHalfIsTheWholeRedraw) {
+    if (platform::LargestPixelRatio() != 1.5) GTEST_SKIP() << "made at a pixel ratio of 1.5";
+    soak.home = SoakEditor::House;
+    const auto failure = soak.Replay(SoakStart::Empty, {
+                                                           {SoakEvent::ChooseTool, 4, 7, 0, 0},
+                                                           {SoakEvent::Click, 167, 146, 0, 0},
+                                                           {SoakEvent::Flip, 2, 0, 0, 0},
+                                                           {SoakEvent::DragLook, 167, 446, 167, 566},
+                                                           {SoakEvent::Drag, 217, 594, 167, 536},
+                                                           {SoakEvent::Drag, 107, 176, 157, 145},
+                                                           {SoakEvent::Drag, 167, 206, 168, 227},
+                                                           {SoakEvent::Drag, 197, 206, 167, 212},
+                                                           {SoakEvent::Drag, 257, 326, 245, 377},
+                                                           {SoakEvent::DragLook, 152, 292, 94, 283},
+                                                       });
+    EXPECT_FALSE(failure) << failure->what;
+}
