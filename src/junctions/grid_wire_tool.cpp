@@ -64,8 +64,12 @@ void PressGridWireTool(EditorContext& editor, const CanvasEvent& e) {
     GridGestureState& g = GridGestureOf(editor);
     const GridRules& rules = GridRulesOf(editor);
     Scene& scene = *editor.scene;
-    // The band shows again from the next move, from wherever the press leaves the anchor.
-    g.wireBandShown = 0;
+    // The band shows again from the next move, from wherever the press leaves the anchor; the
+    // band shown now goes, whatever the press does (a press off the grid does nothing else).
+    if (g.wireBandShown == 1) {
+        g.wireBandShown = 0;
+        editor.redraw();
+    }
     editor.controls->setPanelPage(0);
     // A wire has nothing to connect to before the first part stands.
     if (scene.components.IsEmpty()) return;

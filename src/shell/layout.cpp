@@ -7,6 +7,7 @@
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
+#include "labview/redraw.h"
 #include "platform/window.h"
 #include "shell/lab_window.h"
 #include "shell/preferences.h"
@@ -196,6 +197,9 @@ void SetPanelSize(int size) {
         LayoutLargeLabPanel();
         WritePreference("XSDMB", "");
     }
+    // The canvas's view took the panel's room or gave it up: what it uncovers and the clock at its
+    // corner are drawn for the new size.
+    RedrawLabWindow(0);
 }
 
 void ToggleLabPanelSize() {

@@ -870,7 +870,6 @@ void LabSoak::Begin(SoakStart start) {
     });
     answers_.seed(11);
     lookFault_.reset();
-    panelResized_ = false;
     for (std::string& text : readBack_) text.clear();
     for (std::optional<Scene>& scene : checked_) scene.reset();
     restart();
@@ -975,7 +974,6 @@ void LabSoak::Perform(const SoakEvent& e) {
     const Face& face = FaceOf(shown_);
     platform::Window* w = WindowOf(shown_);
     clockMs_ += kEventMs;
-    const int panel = LargePanel;
     using C = Control;
     auto press = [](C& c, int x, int y) {
         c.SimulateMouse(C::SimPress, x, y);
@@ -1160,33 +1158,11 @@ void LabSoak::Perform(const SoakEvent& e) {
         }
     }
     platform::ProcessEvents();
-    panelResized_ = panelResized_ || LargePanel != panel;
 }
 
 void LabSoak::LookAtCanvas(const char* when) {
     Control* canvas = Canvas(shown_);
     if (!canvas || lookFault_) return;
-    if (stepAroundKnownFaults && panelResized_ && shown_ == SoakEditor::Lab) {
-        ++looksStepped;
-        panelResized_ = false;
-        ForgetLabDrawing();
-        RedrawLabWindow();
-        platform::FinishRedraws();
-        return;
-    }
-    if (stepAroundKnownFaults && shown_ != SoakEditor::Lab) {
-        platform::Window* w = WindowOf(shown_);
-        Control* radio = w ? w->Find(FaceOf(shown_).wireRadio) : nullptr;
-        if (radio && radio->Checked()) {
-            ++looksStepped;
-            if (shown_ == SoakEditor::Board)
-                RedrawBoardWindow();
-            else
-                RedrawHouseWindow();
-            platform::FinishRedraws();
-            return;
-        }
-    }
     ++looks;
     platform::FinishRedraws();
     // Held apart from the canvas, which draws on in its own raster.

@@ -92,16 +92,6 @@ class LabSoak {
     // A random run compares the canvas with a whole redraw of it after every this many events (a
     // Look), and in the first drag after each (a DragLook); 0 never.
     int lookEvery = 50;
-    // Faults found and reported but not mended yet, which the runs step around so that they go on
-    // finding others; the replay test of each turns this off to show it:
-    // - A change of the lab's panel size lays its canvas out again without asking for its drawing:
-    //   the strip a smaller panel uncovers, and the powered-time clock at the corner of the view,
-    //   stay as drawn for the old size. The first Look after one draws the lab whole instead.
-    // - The board's and household's canvas, with the wire tool in hand, can show a wire's band or
-    //   end that a whole redraw of the same moment does not (or the reverse): a press that changes
-    //   the wire being drawn leaves the canvas as the last move drew it. A Look then draws whole
-    //   instead of comparing.
-    bool stepAroundKnownFaults = true;
 
     // Runs `count` events chosen from `seed`; `done` receives the events run.
     std::optional<SoakFailure> RunRandom(uint32_t seed, SoakStart start, int count,
@@ -120,10 +110,9 @@ class LabSoak {
     // that starts afresh with each run, so that a replay answers alike.
     int AnswerUnsavedQuestion(const std::string& question);
 
-    // Events run and checks made since construction; canvases compared with a whole redraw, and
-    // Looks that stepped around a known fault instead.
+    // Events run and checks made since construction; canvases compared with a whole redraw.
     long long eventsRun = 0;
-    long long looks = 0, looksStepped = 0;
+    long long looks = 0;
 
   private:
     void Begin(SoakStart start);
@@ -148,8 +137,6 @@ class LabSoak {
     std::mt19937 answers_{11};
     // A difference a Look or DragLook found, reported by the check after the event.
     std::optional<std::string> lookFault_;
-    // The lab's panel changed its size since the last Look.
-    bool panelResized_ = false;
     // By editor: the scene as the last check found it, the last scene text it read back, that
     // text's comparable form, and whether it was found to read back to itself. A scene near a
     // limit takes long to write and read: one that is as it was is not checked again.

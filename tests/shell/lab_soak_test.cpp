@@ -29,7 +29,6 @@
 #include "model/seal.h"
 #include "model/undo.h"
 #include "platform/files.h"
-#include "platform/screen.h"
 #include "platform/text.h"
 #include "shell/parameter_dialog.h"
 #include "shell_fixture.h"
@@ -110,6 +109,12 @@ class LabSoakTest : public ShellTest {
         return ratio;
     }
 
+    // The pixel ratio of the run's screen, as `make soak` gives it (1 when none is given).
+    static double RunRatio() {
+        const char* asked = std::getenv("QUORVANE_SOAK_RATIO");
+        return asked && *asked ? std::atof(asked) : 1;
+    }
+
     LabSoak soak;
 };
 
@@ -165,11 +170,6 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
         "with a whole redraw, %lld steps refused at a limit\n",
         static_cast<int>(home), LabCanvasRatio(), soak.eventsRun, soak.looks - looked,
         static_cast<long long>(Refusals() - refused));
-    if (soak.looksStepped > 0)
-        std::printf(
-            "  %lld Looks drew whole instead of comparing, around a known fault "
-            "(LabSoak::stepAroundKnownFaults)\n",
-            soak.looksStepped);
 }
 
 TEST_F(LabSoakTest, RandomUseKeepsTheSceneSound) {
@@ -389,16 +389,12 @@ TEST_F(LabSoakTest, FindsAndShrinksPlantedConnectionFaults) {
 
 #endif
 
-// Faults the random runs found that are not mended yet: each replay fails until its fault is, and
-// the runs step around it meanwhile (LabSoak::stepAroundKnownFaults). Once it is mended, the replay
-// moves to FoundFaultsStayMended and the step around it goes.
+// Faults the random runs found: each replay failed until its fault was mended, and one that is not
+// mended yet is DISABLED_ with what it shows.
 //
-// A smaller panel widens the view of the showcase lab, which is larger than its view, without a
-// redraw: the powered-time clock stays at the top-right corner of the narrower view. (A lab the
-// canvas holds whole is widened with it, and the strip it gains stays white where the lab reaches
-// into it.)
-TEST_F(LabSoakTest, DISABLED_AChangeOfThePanelSizeRedrawsTheLab) {
-    soak.stepAroundKnownFaults = false;
+// A smaller panel widens the view of the showcase lab, which is larger than its view: the
+// powered-time clock moves to the corner of the wider view, and the strip it gains is drawn.
+TEST_F(LabSoakTest, AChangeOfThePanelSizeRedrawsTheLab) {
     const auto failure = soak.Replay(SoakStart::Showcase, {
                                                               {SoakEvent::Menu, 5, 0, 0, 0},  // 大面板
                                                               {SoakEvent::Menu, 4, 0, 0, 0},  // 小面板
@@ -408,10 +404,9 @@ TEST_F(LabSoakTest, DISABLED_AChangeOfThePanelSizeRedrawsTheLab) {
 }
 
 // With the wire tool in hand, the board's and household's canvas shows what a whole redraw of the
-// same moment does not: the band of the wire being drawn stays where a press left it (off the
-// grid, or on the node it stands on), or the end of the wire shows in its colour over a dot.
-TEST_F(LabSoakTest, DISABLED_AGridWireInProgressShowsWhatAWholeRedrawDraws) {
-    soak.stepAroundKnownFaults = false;
+// same moment shows: a press (off the grid, or on the node the wire stands on) takes the band of
+// the wire being drawn away.
+TEST_F(LabSoakTest, AGridWireInProgressShowsWhatAWholeRedrawDraws) {
     const struct {
         SoakEditor home;
         SoakStart start;
@@ -514,7 +509,7 @@ TEST_F(LabSoakTest, DISABLED_ALabDragAtRatiosAboveOneIsTheWholeRedraw) {
          }},
     };
     for (const auto& r : replays) {
-        if (platform::LargestPixelRatio() != r.ratio) continue;
+        if (RunRatio() != r.ratio) continue;
         soak.home = r.home;
         const auto failure = soak.Replay(r.start, r.events);
         EXPECT_FALSE(failure) << "at a ratio of " << r.ratio << ": " << failure->what;
@@ -677,7 +672,7 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
 // of itself where a whole redraw of the same step had none (a clip's edge inside a device pixel).
 // The screen's ratio is the run's (`make soak` runs it at 1.5); at any other it is skipped.
 TEST_F(LabSoakTest, AHouseholdDragAtARatioOfOneAndAHalfIsTheWholeRedraw) {
-    if (platform::LargestPixelRatio() != 1.5) GTEST_SKIP() << "made at a pixel ratio of 1.5";
+    if (RunRatio() != 1.5) GTEST_SKIP() << "made at a pixel ratio of 1.5";
     soak.home = SoakEditor::House;
     const auto failure = soak.Replay(SoakStart::Empty, {
                                                            {SoakEvent::ChooseTool, 4, 7, 0, 0},
