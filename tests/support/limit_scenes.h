@@ -156,10 +156,11 @@ inline int64_t CountOf(const SceneUsage& u, SceneLimit limit) {
             return u.characters;
         case SceneLimit::StrokeInk:
             return u.strokeInk;
-        // No count.
+        // No count (the different characters are a set, not a sum).
         case SceneLimit::None:
         case SceneLimit::Sizes:
         case SceneLimit::Reach:
+        case SceneLimit::DistinctCharacters:
             break;
     }
     return 0;
@@ -205,6 +206,7 @@ inline void FillUpTo(Scene& scene, Editor mode, SceneLimit limit, int64_t count,
         case SceneLimit::None:
         case SceneLimit::Sizes:
         case SceneLimit::Reach:
+        case SceneLimit::DistinctCharacters:
             break;
     }
     ASSERT_EQ(CountOf(UsageOf(scene), limit), count);
