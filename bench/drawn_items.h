@@ -48,8 +48,9 @@ inline void AddDrawnItems(List<Annotation>& annotations, List<Arrow>& arrows, Li
 // character each, broken by a line feed alone as a file may hold them. The last four cost most the
 // first time they are drawn: every annotation of five characters at a size of its own between 1
 // and 12 points (`ManySizes`), or in a face of its own at 12 (`ManyFaces`: made-up names, Chinese
-// and Latin by turns); or annotations of 32 characters at 12 points no two alike (50,000 different
-// characters of the Chinese faces), plain or in all styles.
+// and Latin by turns); or annotations of 32 characters at 12 points no two alike (characters of the
+// Chinese faces), plain or in all styles. Each stops at the characters' limit or at the different
+// characters' limit, whichever comes first.
 enum class LargestItems {
     Annotations,
     PenDrawing,
@@ -130,7 +131,11 @@ inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>
         const bool allStyles = which == AllStyles || which == DistinctAllStyles;
         const int characters = which == Lines ? 19 : which == ManySizes || which == ManyFaces ? 5 : 32;
         SceneUsage used;
-        for (const Annotation& a : annotations) used += UsageOf(a);
+        DistinctCharacterCount different;
+        for (const Annotation& a : annotations) {
+            used += UsageOf(a);
+            different.Add(a);
+        }
         for (int n = 0;; ++n) {
             Annotation a;
             a.left = next(static_cast<uint32_t>(width) + 100) - 100;
@@ -147,7 +152,9 @@ inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>
                 if (which == Lines && k > 0) a.text += '\n';
                 character(a.text);
             }
-            if (LimitPassed(used + UsageOf(a)) != SceneLimit::None) break;
+            if (LimitPassed(used + UsageOf(a)) != SceneLimit::None ||
+                different.Add(a) > kMostDistinctCharacters)
+                break;
             used += UsageOf(a);
             annotations.Append(a);
         }
