@@ -175,9 +175,10 @@ std::string CutToCharacters(const std::string& text, int64_t most);
 // size (sizes the canvas draws at the same pixels count as one), bold and italic; the labels count
 // as one font, the label font's, each character one. What the limit lets through is first drawn
 // within a second at pixel ratio 1 and two at ratios 1.5 and 2, in every style (bench_redraw_board,
-// LargestItems). It never refuses a scene within 20,000 characters as the characters' limit counts
-// them, a class's notes of 200 annotations of 100 characters among them.
-inline constexpr int64_t kMostDistinctCharacters = 20000;
+// LargestItems). It never refuses a scene within 15,000 characters as the characters' limit counts
+// them; a class's notes of 200 annotations of 100 characters in a few fonts hold a few thousand
+// different ones.
+inline constexpr int64_t kMostDistinctCharacters = 15000;
 
 // The count, taken a record at a time (the reader of a file) or of a whole scene.
 class DistinctCharacterCount {
