@@ -46,7 +46,12 @@ inline void AddDrawnItems(List<Annotation>& annotations, List<Arrow>& arrows, Li
 // of as many points as the stroke ink's limit takes, walking at random over the view. The
 // characters come from 2,000 common ones, as a class's notes would; the walk moves up to 7 pixels
 // a step. `Annotations` is the plain style at 72 points; `Lines` are annotations of 19 lines of one
-// character each, broken by a line feed alone as a file may hold them.
+// character each, broken by a line feed alone as a file may hold them. The last four cost most the
+// first time they are drawn: every annotation of five characters at a size of its own between 1
+// and 12 points (`ManySizes`), or in a face of its own at 12 (`ManyFaces`: made-up names, Chinese
+// and Latin by turns); or annotations of 32 characters at 12 points no two alike (characters of the
+// Chinese faces), plain or in all styles. Each stops at the characters' limit or at the different
+// characters' limit, whichever comes first.
 enum class LargestItems {
     Annotations,
     PenDrawing,
@@ -61,13 +66,31 @@ enum class LargestItems {
     Size16,  // past the plain size, where characters count by their area
     Size36,
     Size48,
+    ManySizes,
+    ManyFaces,
+    DistinctCharacters,
+    DistinctAllStyles,
 };
-inline constexpr int kLargestItemsKinds = static_cast<int>(LargestItems::Size48) + 1;
+inline constexpr int kLargestItemsKinds = static_cast<int>(LargestItems::DistinctAllStyles) + 1;
 
 inline const char* NameOf(LargestItems which) {
-    constexpr const char* names[] = {"plain 72 pt", "pen",        "bold",   "italic", "underlined",
-                                     "struck out",  "all styles", "turned", "lines",  "12 pt",
-                                     "16 pt",       "36 pt",      "48 pt"};
+    constexpr const char* names[] = {"plain 72 pt",
+                                     "pen",
+                                     "bold",
+                                     "italic",
+                                     "underlined",
+                                     "struck out",
+                                     "all styles",
+                                     "turned",
+                                     "lines",
+                                     "12 pt",
+                                     "16 pt",
+                                     "36 pt",
+                                     "48 pt",
+                                     "many sizes",
+                                     "many faces",
+                                     "distinct 12 pt",
+                                     "distinct all styles"};
     return names[static_cast<int>(which)];
 }
 
@@ -78,37 +101,61 @@ inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>
         seed = seed * 1664525u + 1013904223u;
         return static_cast<int>((seed >> 8) % below);
     };
-    const auto character = [&next](std::string& text) {
-        const int c = 0x4E00 + next(2000);  // three bytes of UTF-8
-        text += static_cast<char>(0xE0 | (c >> 12));
+    const bool distinct =
+        which == LargestItems::DistinctCharacters || which == LargestItems::DistinctAllStyles;
+    int drawn = 0;  // of the different characters
+    const auto character = [&](std::string& text) {
+        // 20,992 of the common block, 6,592 of its first extension, 11,172 Korean syllables (the
+        // Chinese faces hold them all), then the second extension's.
+        const int k = drawn++;
+        const int c = !distinct   ? 0x4E00 + next(2000)
+                      : k < 20992 ? 0x4E00 + k
+                      : k < 27584 ? 0x3400 + (k - 20992)
+                      : k < 38756 ? 0xAC00 + (k - 27584)
+                                  : 0x20000 + (k - 38756);
+        if (c >= 0x10000) {
+            text += static_cast<char>(0xF0 | (c >> 18));
+            text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+        }
         text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         text += static_cast<char>(0x80 | (c & 0x3F));
     };
     if (which != LargestItems::PenDrawing) {
         using enum LargestItems;
-        const double size = which == Size12   ? 12
-                            : which == Size16 ? 16
-                            : which == Size36 ? 36
-                            : which == Size48 ? 48
-                                              : 72;
+        const double size = which == Size16                                     ? 16
+                            : which == Size36                                   ? 36
+                            : which == Size48                                   ? 48
+                            : which == Size12 || which == ManyFaces || distinct ? 12
+                                                                                : 72;
+        const bool allStyles = which == AllStyles || which == DistinctAllStyles;
+        const int characters = which == Lines ? 19 : which == ManySizes || which == ManyFaces ? 5 : 32;
         SceneUsage used;
-        for (const Annotation& a : annotations) used += UsageOf(a);
-        for (;;) {
+        DistinctCharacterCount different;
+        for (const Annotation& a : annotations) {
+            used += UsageOf(a);
+            different.Add(a);
+        }
+        for (int n = 0;; ++n) {
             Annotation a;
             a.left = next(static_cast<uint32_t>(width) + 100) - 100;
             a.top = next(static_cast<uint32_t>(height) + 40) - 40;
-            a.font.size = size;
-            a.lineHeight = static_cast<int>(size * 4 / 3);
-            a.font.bold = which == Bold || which == AllStyles;
-            a.font.italic = which == Italic || which == AllStyles;
-            a.font.underline = which == Underlined || which == AllStyles;
-            a.font.strikeOut = which == StruckOut || which == AllStyles;
+            a.font.size = which == ManySizes ? 12 - 0.0011 * n : size;
+            if (which == ManyFaces) a.font.face = (n % 2 ? "字体" : "Face ") + std::to_string(n);
+            a.lineHeight = static_cast<int>(a.font.size * 4 / 3);
+            a.font.bold = which == Bold || allStyles;
+            a.font.italic = which == Italic || allStyles;
+            a.font.underline = which == Underlined || allStyles;
+            a.font.strikeOut = which == StruckOut || allStyles;
             a.font.angle = which == Turned ? 450 : 0;
-            for (int k = 0; k < (which == Lines ? 19 : 32); ++k) {
+            for (int k = 0; k < characters; ++k) {
                 if (which == Lines && k > 0) a.text += '\n';
                 character(a.text);
             }
-            if (LimitPassed(used + UsageOf(a)) != SceneLimit::None) break;
+            if (LimitPassed(used + UsageOf(a)) != SceneLimit::None ||
+                different.Add(a) > kMostDistinctCharacters)
+                break;
             used += UsageOf(a);
             annotations.Append(a);
         }

@@ -216,15 +216,14 @@ void BM_RedrawBoardWideInk(benchmark::State& state) {
     static platform::Canvas back(kBoardFormWidth, kBoardFormHeight), front(kBoardFormWidth, kBoardFormHeight);
     BoardView().backCanvas = &back;
     BoardView().frontCanvas = &front;
-    RedrawCostliest(
+    RedrawWideInk(
         state, {&back, &front},
-        [](int which) {
+        [](WideInk which) {
             BoardScene = Scene();
-            AddWideInk(BoardScene, Editor::Board, static_cast<WideInk>(which), kBoardFormWidth,
-                       kBoardFormHeight);
+            AddWideInk(BoardScene, Editor::Board, which, kBoardFormWidth, kBoardFormHeight);
             ResetBoardEditorState();
         },
-        [] { RedrawBoardWindow(); }, NameOf(static_cast<WideInk>(state.range(0))));
+        [] { RedrawBoardWindow(); });
 }
 BENCHMARK(BM_RedrawBoardWideInk)->Apply(WideInkCases);
 BENCHMARK(BM_BoardDragStep)->Apply(SizeSeries);

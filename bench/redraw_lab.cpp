@@ -184,17 +184,63 @@ void BM_RedrawLabLargestItems(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawLabLargestItems)->Apply(LargestItemsCases);
 
-// The lab of wide arrows and pen strokes across the view, at each ratio (largest_items.h).
+// The lab of wide lines at the line area's limit, at each ratio (largest_items.h).
 void BM_RedrawLabWideInk(benchmark::State& state) {
     static platform::Canvas back(1200, 800), front(1200, 800);
     LabBackCanvas = &back;
     LabFrontCanvas = &front;
-    RedrawCostliest(
+    RedrawWideInk(
         state, {&back, &front},
-        [](int which) {
+        [](WideInk which) {
             LabScene = Scene();
             WireThickness = 6;  // the thickest wires the display offers
-            AddWideInk(LabScene, Editor::Lab, static_cast<WideInk>(which), 1200, 800);
+            AddWideInk(LabScene, Editor::Lab, which, 1200, 800);
+            RestoreDerivedState(Editor::Lab);
+            RunLabAnalysis();
+        },
+        [] {
+            ForgetLabDrawing();
+            RedrawLabWindow(1);
+        });
+    LabBackCanvas = LabFrontCanvas = nullptr;
+}
+BENCHMARK(BM_RedrawLabWideInk)->Apply(WideInkCases);
+
+// About 1,000 parts packed into the canvas (ten copies of the mix), each with a label of 1 KB: 341
+// characters of 2,000 common Chinese ones, or 1,024 letters and digits (`ascii`), in the label font.
+// Every label is a line some thousands of pixels long centred on its part, so every one crosses the
+// view, and the canvas takes the lab's extent as the window's does (its widest, 4096 pixels).
+// Arguments: the ratio in tenths, 1 for letters.
+void BM_RedrawLabLongLabels(benchmark::State& state) {
+    static platform::Canvas back(1200, 800), front(1200, 800);
+    LabBackCanvas = &back;
+    LabFrontCanvas = &front;
+    LabViewPort.setCanvasExtent = [](int width, int height) {
+        front.Resize(std::max(width, 1200), std::max(height, 800));
+    };
+    const bool ascii = state.range(1) == 1;
+    RedrawFirstAndWarm(
+        state, {&back, &front}, 1000000 + state.range(0) * 10 + state.range(1),
+        static_cast<double>(state.range(0)) / 10,
+        [ascii] {
+            BuildBusyLab(10, true);
+            uint32_t seed = 11;
+            for (Component& c : LabScene.components) {
+                std::string label;
+                while (label.size() + 3 <= 1024) {
+                    seed = seed * 1664525u + 1013904223u;
+                    if (ascii) {
+                        label += "AR0123456789abcdefghijklmnopqrstuvwxyz"[(seed >> 8) % 38];
+                        continue;
+                    }
+                    const int ch = 0x4E00 + static_cast<int>((seed >> 8) % 2000);
+                    label += static_cast<char>(0xE0 | (ch >> 12));
+                    label += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+                    label += static_cast<char>(0x80 | (ch & 0x3F));
+                }
+                c.label = label;
+                c.labelIsAscii = ascii ? 1 : 0;
+            }
             RestoreDerivedState(Editor::Lab);
             RunLabAnalysis();
         },
@@ -202,10 +248,14 @@ void BM_RedrawLabWideInk(benchmark::State& state) {
             ForgetLabDrawing();
             RedrawLabWindow(1);
         },
-        NameOf(static_cast<WideInk>(state.range(0))));
+        ascii ? "labels of 1 KB of letters" : "labels of 1 KB of Chinese");
+    state.counters["width"] = front.Width();
+    LabViewPort.setCanvasExtent = nullptr;
     LabBackCanvas = LabFrontCanvas = nullptr;
 }
-BENCHMARK(BM_RedrawLabWideInk)->Apply(WideInkCases);
+BENCHMARK(BM_RedrawLabLongLabels)
+    ->ArgsProduct({{10, 15, 20}, {0, 1}})
+    ->Apply([](benchmark::internal::Benchmark* b) { SingleCalls(b, 3, benchmark::kMillisecond); });
 
 }  // namespace
 

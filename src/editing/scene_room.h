@@ -14,6 +14,6 @@ bool RoomFor(EditorContext& editor, const SceneUsage& added);
 // moves, until the next press.
 void RefuseAtLimit(EditorContext& editor, SceneLimit limit);
 // How many steps were refused or stopped at each limit, by SceneLimit (the random user's figures).
-inline int64_t RefusalsAtLimit[static_cast<int>(SceneLimit::LineArea) + 1] = {};
+inline int64_t RefusalsAtLimit[static_cast<int>(SceneLimit::DistinctCharacters) + 1] = {};
 // The points the scene may still take, kept for the moves of the gesture a press begins.
 void KeepPointRoom(EditorContext& editor);

@@ -64,6 +64,9 @@ LimitWords WordsOf(SceneLimit limit) {
             return tooMuch("的注释文字", "（字号越大，一个字算得越多）");
         case SceneLimit::LineArea:
             return tooMuch("的导线、箭头和画笔图形", "（线越长越粗，算得越多）");
+        case SceneLimit::DistinctCharacters:
+            return tooMuch("的注释和标签里不同的字",
+                           "（同一个字换一种字体、字号、粗体或斜体，算另一个字；字号越大，算得越多）");
     }
     return {};
 }
@@ -221,6 +224,11 @@ std::string SceneLimitReason(SceneLimit limit) {
         case SceneLimit::LineArea:
             return "wires, arrows and pen strokes covering more than " + std::to_string(kMostLineArea) +
                    " pixels";
+        case SceneLimit::DistinctCharacters:
+            return "more than " + std::to_string(kMostDistinctCharacters) +
+                   " different characters in annotations and labels (one counting once in each face, pixel "
+                   "size and style it is written in, a quarter of the characters' limit's weight, rounded "
+                   "up)";
     }
     return {};
 }
@@ -307,6 +315,7 @@ SceneLimit SceneLimitOf(const Scene& scene, Editor editor) {
         if (limit != kNone) break;
         limit = FirstRecordLimit(d.strokes);
     }
+    if (limit == kNone) limit = DistinctCharactersLimit(scene);
     return limit;
 }
 
@@ -429,4 +438,53 @@ std::string CutToCharacters(const std::string& text, int64_t most, int64_t weigh
         if (n > most) break;
     }
     return text.substr(0, at);
+}
+
+int64_t DistinctCharacterCount::Add(const Annotation& a) {
+    // The pixel size the canvas draws the font at, from a size kept finite and within the largest
+    // as CharacterWeight keeps it.
+    const double size =
+        std::isfinite(a.font.size) ? std::clamp(a.font.size, 0.0, kMostFontSize) : kMostFontSize;
+    const long pixels = std::max(1L, std::lround(size * 96.0 / 72.0));
+    std::string key = a.font.face;
+    key += '\0';
+    key += std::to_string(pixels);
+    key += a.font.bold != 0 ? 'b' : '-';
+    key += a.font.italic != 0 ? 'i' : '-';
+    // Font 0 is the labels'.
+    const uint64_t font = fonts_.try_emplace(std::move(key), fonts_.size() + 1).first->second;
+    // Laying a glyph out costs the same at every size, making it in proportion to its area.
+    return AddText(a.text, font, (CharacterWeight(a.font) + 3) / 4);
+}
+
+int64_t DistinctCharacterCount::AddLabel(const std::string& label) {
+    return AddText(label, 0, 1);
+}
+
+int64_t DistinctCharacterCount::AddText(const std::string& text, uint64_t font, int64_t weight) {
+    for (size_t at = 0, end = 0; at < text.size(); at = end) {
+        end = CharacterEnd(text, at);
+        if (text[at] == '\r' || text[at] == '\n') continue;  // a line break draws nothing
+        // A character is its bytes (four at most in UTF-8; a longer run of stray bytes draws as one
+        // replacement character).
+        uint64_t bytes = 0;
+        for (size_t i = at; i < end && i < at + 4; ++i)
+            bytes = bytes << 8 | static_cast<unsigned char>(text[i]);
+        if (seen_.insert(font << 32 | bytes).second) count_ += weight;
+    }
+    return count_;
+}
+
+SceneLimit DistinctCharactersLimit(const Scene& scene) {
+    int64_t characters = 0;
+    for (const Annotation& a : scene.annotations)
+        characters += CharactersOf(a.text) * CharacterWeight(a.font);
+    for (const Component& c : scene.components) characters += CharactersOf(c.label);
+    if (characters <= kMostDistinctCharacters) return SceneLimit::None;
+    DistinctCharacterCount count;
+    for (const Annotation& a : scene.annotations)
+        if (count.Add(a) > kMostDistinctCharacters) return SceneLimit::DistinctCharacters;
+    for (const Component& c : scene.components)
+        if (count.AddLabel(c.label) > kMostDistinctCharacters) return SceneLimit::DistinctCharacters;
+    return SceneLimit::None;
 }

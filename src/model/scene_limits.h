@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "model/editor.h"
 #include "model/records.h"
@@ -32,6 +34,7 @@ enum class SceneLimit {
     Reach,
     Characters,
     LineArea,
+    DistinctCharacters,
 };
 
 inline constexpr int kMostComponents = 10000;
@@ -178,3 +181,36 @@ int64_t CharacterWeight(const FontRecord& font);
 int64_t CharactersOf(const std::string& text, int64_t weight = 1);
 // The text cut to its longest start that CharactersOf counts at most `most`, at a character's end.
 std::string CutToCharacters(const std::string& text, int64_t most, int64_t weight = 1);
+
+// The different characters of the annotations and labels, each counted once in every font it is
+// written in: a character is laid out and its glyph made the first time it is drawn in a font, a
+// cost that the characters' limit does not weigh when every character is another (a text of
+// 50,000 different ones took seconds to draw the first time). Laying out costs the same at every
+// size and making the glyph grows with its area, so a character weighs a quarter of
+// CharacterWeight, rounded up (1 up to 24 points, 4 at 48). Fonts are told apart by face, pixel
+// size (sizes the canvas draws at the same pixels count as one), bold and italic; the labels count
+// as one font, the label font's, each character one. What the limit lets through is first drawn
+// within a second at pixel ratio 1 and two at ratios 1.5 and 2, in every style (bench_redraw_board,
+// LargestItems). It never refuses a scene within 15,000 characters as the characters' limit counts
+// them; a class's notes of 200 annotations of 100 characters in a few fonts hold a few thousand
+// different ones.
+inline constexpr int64_t kMostDistinctCharacters = 15000;
+
+// The count, taken a record at a time (the reader of a file) or of a whole scene.
+class DistinctCharacterCount {
+  public:
+    // Each adds the record's characters and gives the count so far.
+    int64_t Add(const Annotation& a);
+    int64_t AddLabel(const std::string& label);
+    int64_t Count() const { return count_; }
+
+  private:
+    int64_t AddText(const std::string& text, uint64_t font, int64_t weight);
+    std::unordered_map<std::string, uint64_t> fonts_;  // face, pixel size and style: a number
+    std::unordered_set<uint64_t> seen_;                // font number and character's bytes
+    int64_t count_ = 0;
+};
+
+// DistinctCharacters when the scene's annotations and labels pass kMostDistinctCharacters, else
+// None; a scene within the limit by its characters alone is not walked character by character.
+SceneLimit DistinctCharactersLimit(const Scene& scene);

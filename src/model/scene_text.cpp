@@ -455,6 +455,10 @@ class Reader {
         for (int i = 1; i <= t_.components.Count(); ++i) names_[t_.components.At(i).name] = i;
         for (const Wire& w : t_.wires) TakeWire(w);
         for (const Junction& j : t_.junctions) junctionPoints_.insert(PointKey(j.point));
+        if (Limited()) {
+            for (const Annotation& a : t_.annotations) distinct_.Add(a);
+            for (const Component& c : t_.components) distinct_.AddLabel(c.label);
+        }
     }
 
     Outcome Read(MarkRow row, const RecordFields& f, std::string& why) {
@@ -608,6 +612,8 @@ class Reader {
             }
         }
         if (Counted(c) == Outcome::Beyond) return Outcome::Beyond;
+        if (Limited() && distinct_.AddLabel(c.label) > kMostDistinctCharacters)
+            return Beyond(SceneLimit::DistinctCharacters);
         names_[c.name] = t_.components.Count() + 1;
         t_.components.Append(std::move(c));
         return Outcome::Appended;
@@ -735,6 +741,8 @@ class Reader {
         // An empty face is the default one, and counts as that.
         if (a.font.face.empty()) a.font.face = FontRecord{}.face;
         if (Counted(a) == Outcome::Beyond) return Outcome::Beyond;
+        if (Limited() && distinct_.Add(a) > kMostDistinctCharacters)
+            return Beyond(SceneLimit::DistinctCharacters);
         t_.annotations.Append(std::move(a));
         return Outcome::Appended;
     }
@@ -790,6 +798,8 @@ class Reader {
     std::unordered_map<int32_t, std::pair<Point, Point>> wireEnds_;
     std::unordered_set<int64_t> junctionPoints_;
     SceneUsage usage_;
+    // The different characters in each font, counted only for a file.
+    DistinctCharacterCount distinct_;
     SceneLimit limit_ = SceneLimit::None;
 };
 

@@ -18,18 +18,17 @@ namespace platform {
 
 namespace {
 
-// A line of text in a font, as it is shaped: its glyph runs found when it is first drawn, its width
-// when it is first measured.
+// A line of text in a font, as it is shaped: its glyph runs found when it is first drawn or measured,
+// and its width with them.
 struct ShapedLine {
     CanvasFont font;
     std::string text;
-    bool shaped = false;
     QList<QGlyphRun> runs;  // glyph positions relative to the start of the baseline; undecorated
     int ascent = 0;         // where drawing puts the baseline below the line's top
     qreal advance = 0;      // what its decorations span
     qreal underlineY = 0, strikeOutY = 0, lineWidth = 0;  // relative to the baseline
     QRect reach;             // every pixel drawing may touch, relative to the line's top left
-    mutable int width = -1;  // found when first measured
+    mutable int width = -1;  // found when first measured, or with the runs
     // A line far longer than any canvas is kept as the widths of its pieces and shaped piece by
     // piece where it is drawn: shaping it whole cost memory in proportion to its length.
     std::vector<int> pieceEnds;  // byte offsets, empty for an ordinary line
@@ -59,6 +58,8 @@ size_t BytesOf(const ShapedLine& line) {
 // undecorated (the line draws its own decorations, once); and the line's advance.
 QList<QGlyphRun> RunsOf(const QFont& font, const QString& q, qreal* advance) {
     QTextLayout layout(q, font);
+    // The layout keeps its shaped glyphs for glyphRuns, which otherwise shapes the text again.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setPosition(QPointF(0, 0));
@@ -95,15 +96,30 @@ void MeasurePieces(ShapedLine& line, const QFontMetrics& metrics) {
     line.width = static_cast<int>(std::min<int64_t>(width, INT32_MAX / 2));
     const int m = metrics.height() + 8;
     line.reach = QRect(-m, -m, line.width + 2 * m, metrics.height() + 2 * m);
-    line.shaped = true;
 }
 
-// Finds the line's runs, its reach and its decorations' places.
+// Whether the text's width is the advance of its line as a text layout lays it out: a text without
+// the characters a layout treats apart from the font metrics' measure (controls and tabs, line and
+// paragraph separators, the soft hyphen, which shows at a line's end, the string separator U+009C,
+// the object replacement character).
+bool MeasuredByItsLayout(const QString& q) {
+    for (const QChar c : q) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0xAD || u == 0x2028 || u == 0x2029 || u == 0xFFFC)
+            return false;
+    }
+    return true;
+}
+
+// Finds the line's runs, its reach and its decorations' places, and its width where the layout's
+// advance gives what the font metrics measure (rounded as they round): one shaping for both.
 void Shape(CanvasData& d, ShapedLine& line) {
-    line.shaped = true;
     if (!line.pieceEnds.empty()) return;
     const QFont& font = d.Font();
-    line.runs = RunsOf(font, Q(line.text), &line.advance);
+    const QString q = Q(line.text);
+    line.runs = RunsOf(font, q, &line.advance);
+    if (line.width < 0 && MeasuredByItsLayout(q))
+        line.width = static_cast<int>(std::floor(line.advance + 0.5));
     const QFontMetricsF metrics(font);
     const qreal underline = metrics.underlinePos();
     line.underlineY = std::ceil(underline) + 0.5;
@@ -119,26 +135,20 @@ void Shape(CanvasData& d, ShapedLine& line) {
     line.reach = outlines.toAlignedRect().adjusted(-spare, -spare, spare, spare);
 }
 
-// The line of the text (not empty) in the canvas's font, kept; shaped when it is to be drawn (a
-// line that is only measured never needs its runs).
-const ShapedLine& LineOf(CanvasData& d, const std::string& text, bool shaped) {
+// The line of the text (not empty) in the canvas's font, shaped and kept.
+const ShapedLine& LineOf(CanvasData& d, const std::string& text) {
     const uint64_t h = TextHash(d.font, text);
-    ShapedLine line;
     if (ShapedLine* kept = Lines().Find(h)) {
-        if (kept->text == text && kept->font == d.font) {
-            if (kept->shaped || !shaped) return *kept;
-            line = std::move(*kept);  // kept again below, at its size shaped
-        }
+        if (kept->text == text && kept->font == d.font) return *kept;
         Lines().Erase(h);
     }
-    if (line.text.empty()) {
-        line.font = d.font;
-        line.text = text;
-        const QFontMetrics metrics(d.Font());
-        line.ascent = metrics.ascent();
-        if (text.size() > kPieceBytes) MeasurePieces(line, metrics);
-    }
-    if (shaped && !line.shaped) Shape(d, line);
+    ShapedLine line;
+    line.font = d.font;
+    line.text = text;
+    const QFontMetrics metrics(d.Font());
+    line.ascent = metrics.ascent();
+    if (text.size() > kPieceBytes) MeasurePieces(line, metrics);
+    Shape(d, line);
     const size_t bytes = BytesOf(line);
     return Lines().Keep(h, std::move(line), bytes);
 }
@@ -183,21 +193,60 @@ void Decorate(QPainter& p, const ShapedLine& line, QPointF origin, qreal advance
     p.setPen(colour);
 }
 
+// The run's glyphs whose ink may fall on the drawable box (device pixels), with the run's origin at
+// `origin` canvas pixels: the run itself when all may, else a run of those alone (empty when none).
+// The painter rasterises every glyph it is given before it clips, and draws each on its own: a long
+// line that crosses the canvas costs what it shows.
+QGlyphRun GlyphsWithin(const QGlyphRun& run, QPointF origin, double ratio, const QRect& drawable) {
+    const QList<QPointF> positions = run.positions();
+    // A glyph's ink lies within its outline, itself within twice the size of its origin; a
+    // synthetic style and hinting add less than another size and eight pixels.
+    const double reach = 3.5 * run.rawFont().pixelSize() * ratio + 8;
+    const auto within = [&](QPointF at) {
+        const double x = (origin.x() + at.x()) * ratio, y = (origin.y() + at.y()) * ratio;
+        return x + reach >= drawable.left() && x - reach <= drawable.right() + 1 &&
+               y + reach >= drawable.top() && y - reach <= drawable.bottom() + 1;
+    };
+    qsizetype in = 0;
+    for (const QPointF& at : positions) in += within(at);
+    if (in == positions.size()) return run;
+    QGlyphRun cut;
+    if (in == 0) return cut;
+    const QList<quint32> glyphs = run.glyphIndexes();
+    QList<quint32> keptGlyphs;
+    QList<QPointF> keptAt;
+    keptGlyphs.reserve(in);
+    keptAt.reserve(in);
+    for (qsizetype i = 0; i < positions.size() && i < glyphs.size(); ++i)
+        if (within(positions[i])) {
+            keptGlyphs.push_back(glyphs[i]);
+            keptAt.push_back(positions[i]);
+        }
+    cut.setRawFont(run.rawFont());
+    cut.setGlyphIndexes(keptGlyphs);
+    cut.setPositions(keptAt);
+    return cut;
+}
+
 // Draws runs with the baseline's start at `origin`: the glyphs the painter fills from outlines
-// from masks (unless the canvas must draw with the painter), the others by the painter.
+// from masks, the others by the painter, each only where it may fall on the drawable box (unless
+// the canvas must draw everything with the painter).
 void DrawRuns(CanvasData& d, const QList<QGlyphRun>& runs, QPointF origin, bool masks) {
     QPainter* painter = nullptr;
+    const QRect drawable = masks ? DrawableBox(d) : QRect();
     for (const QGlyphRun& run : runs) {
         if (masks && FilledFromOutlines(run.rawFont(), d.ratio)) {
             BlendRunFromMasks(d, run, origin, ToQRgb(d.textColour) | 0xFF000000);
             continue;
         }
+        const QGlyphRun within = masks ? GlyphsWithin(run, origin, d.ratio, drawable) : run;
+        if (within.isEmpty()) continue;
         if (!painter) {
             painter = &d.Painter();
             painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
             painter->setPen(ToQColor(d.textColour));
         }
-        painter->drawGlyphRun(origin, run);
+        painter->drawGlyphRun(origin, within);
     }
 }
 
@@ -249,15 +298,15 @@ void WriteText(CanvasData& d, int x, int y, const std::string& text) {
     const std::vector<std::string> lines = LinesOf(text);
     const int lineHeight = lines.size() > 1 ? QFontMetrics(d.Font()).height() : 0;
     for (size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].empty())
-            WriteLine(d, x, y + static_cast<int>(i) * lineHeight, LineOf(d, lines[i], true));
+        if (!lines[i].empty()) WriteLine(d, x, y + static_cast<int>(i) * lineHeight, LineOf(d, lines[i]));
 }
 
 int TextWidthOf(CanvasData& d, const std::string& text) {
     int widest = 0;
     for (const std::string& l : LinesOf(text)) {
         if (l.empty()) continue;
-        const ShapedLine& line = LineOf(d, l, false);
+        // Shaped to be measured: the text a canvas measures it mostly draws too.
+        const ShapedLine& line = LineOf(d, l);
         if (line.width < 0) line.width = QFontMetrics(d.Font()).horizontalAdvance(Q(l));
         widest = std::max(widest, line.width);
     }

@@ -265,12 +265,18 @@ TEST_F(FilesTest, ToolsReadSceneTextsByOneRule) {
 
 TEST_F(FilesTest, EveryCharacterSurvivesSaveAndOpen) {
     platform::ScopedScriptedDialogs scripted;
-    // Every character, in labels of a quarter of a scene's text each, one file after another.
+    // Every character, in labels of a quarter of a scene's text each, or of nearly as many
+    // different characters as a scene may hold, one file after another.
     std::vector<std::string> labels(1);
+    int64_t characters = 0;
     for (uint32_t cp = 0x20; cp <= 0x10FFFF; ++cp) {
         if (cp >= 0xD800 && cp <= 0xDFFF) continue;
-        if (labels.back().size() >= kMostTextBytes / 4) labels.emplace_back();
+        if (labels.back().size() >= kMostTextBytes / 4 || characters == kMostDistinctCharacters - 100) {
+            labels.emplace_back();
+            characters = 0;
+        }
         text::AppendUtf8(labels.back(), cp);
+        ++characters;
     }
     ASSERT_GT(labels.size(), 4u);
     for (const std::string& label : labels) {

@@ -58,6 +58,17 @@ std::string AnnotationWith(const std::string& text, const std::string& size = "9
            face + "|0|" + text;
 }
 
+// `count` different Chinese characters, from the `first`th of their block on.
+std::string Different(int64_t count, int64_t first = 0) {
+    std::string s;
+    for (int64_t k = first; k < first + count; ++k) {
+        const auto c = static_cast<int>(0x4E00 + k);
+        s += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+              static_cast<char>(0x80 | (c & 0x3F))};
+    }
+    return s;
+}
+
 std::string ArrowWith(int64_t head, int64_t shaft, int64_t x, int64_t dx, int64_t dy = 5) {
     return "▲0|255|" + std::to_string(head) + "|" + std::to_string(shaft) + "|" + std::to_string(x) + "|5|" +
            std::to_string(dx) + "|" + std::to_string(dy);
@@ -160,6 +171,35 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
          Head(Editor::House) + AnnotationWith(std::string(kMostCharacters / 16 - 1, 'a'), "48") + "‖\n" +
              AnnotationWith(std::string(17, 'a')) + "‖\n",
          SceneLimit::Characters},
+        // A character counts once in each font: a size drawn at the same pixels (9 and 9.2 points
+        // at 12) is the same font; another pixel size, bold or italic another; the labels are one.
+        {"different characters", Editor::Board,
+         Head(Editor::Board) + AnnotationWith(Different(kMostDistinctCharacters)) + "‖\n" +
+             AnnotationWith(Different(1000) + Different(1000, 500), "9.2") + "‖\n",
+         SceneLimit::None},
+        {"one different character more, at another pixel size", Editor::House,
+         Head(Editor::House) + AnnotationWith(Different(kMostDistinctCharacters)) + "‖\n" +
+             AnnotationWith(Different(1), "10") + "‖\n",
+         SceneLimit::DistinctCharacters},
+        {"one different character more, in bold", Editor::Lab,
+         Head(Editor::Lab) + AnnotationWith(Different(kMostDistinctCharacters)) +
+             "‖\n★10|10|100|20|6|12|0|1|0|0|0|9|宋体|0|" + Different(1) + "‖\n",
+         SceneLimit::DistinctCharacters},
+        // A character of 36 points counts three (a quarter of 9, rounded up), the characters'
+        // limit nine.
+        {"large different characters", Editor::Board,
+         Head(Editor::Board) + AnnotationWith(Different(3000), "36") + "‖\n" +
+             AnnotationWith(Different(kMostDistinctCharacters - 9000)) + "‖\n",
+         SceneLimit::None},
+        {"one large different character more", Editor::Board,
+         Head(Editor::Board) + AnnotationWith(Different(3000), "36") + "‖\n" +
+             AnnotationWith(Different(kMostDistinctCharacters - 8999)) + "‖\n",
+         SceneLimit::DistinctCharacters},
+        {"one different character more, in a label", Editor::Lab,
+         Head(Editor::Lab) + "■电阻1|" + Different(kMostDistinctCharacters / 2 + 1) +
+             "|0|电阻|0|0|0|0|0|5|0|0|0|0|0|0|0|0|0‖\n" +
+             AnnotationWith(Different(kMostDistinctCharacters / 2)) + "‖\n",
+         SceneLimit::DistinctCharacters},
         // The lines' area: a stroke of points on one another, each a join of its width squared.
         {"line area", Editor::House,
          Head(Editor::House) + Stroke(Repeated(kMostLineArea / 10000, "5,7"), 100) + "‖\n", SceneLimit::None},
@@ -357,7 +397,7 @@ TEST_F(SceneLimitsTest, EveryLimitHasItsMessage) {
     for (SceneLimit limit :
          {SceneLimit::Components, SceneLimit::Wires, SceneLimit::Junctions, SceneLimit::Points,
           SceneLimit::DrawnItems, SceneLimit::TextBytes, SceneLimit::Sizes, SceneLimit::Reach,
-          SceneLimit::Characters, SceneLimit::LineArea}) {
+          SceneLimit::Characters, SceneLimit::LineArea, SceneLimit::DistinctCharacters}) {
         const std::string message = SceneLimitMessage(limit);
         EXPECT_EQ(message.rfind("无法打开该文件：文件中", 0), 0u) << message;
         EXPECT_NE(SceneLimitReason(limit), "");

@@ -683,6 +683,7 @@ class Chooser {
             }
             case SceneLimit::TextBytes:
             case SceneLimit::Characters:
+            case SceneLimit::DistinctCharacters:
                 tool = ToolId::Annotate;
                 break;
             case SceneLimit::LineArea: {

@@ -157,10 +157,11 @@ inline int64_t CountOf(const SceneUsage& u, SceneLimit limit) {
             return u.characters;
         case SceneLimit::LineArea:
             return u.lineArea;
-        // No count.
+        // No count (the different characters are a set, not a sum).
         case SceneLimit::None:
         case SceneLimit::Sizes:
         case SceneLimit::Reach:
+        case SceneLimit::DistinctCharacters:
             break;
     }
     return 0;
@@ -206,6 +207,7 @@ inline void FillUpTo(Scene& scene, Editor mode, SceneLimit limit, int64_t count,
         case SceneLimit::None:
         case SceneLimit::Sizes:
         case SceneLimit::Reach:
+        case SceneLimit::DistinctCharacters:
             break;
     }
     ASSERT_EQ(CountOf(UsageOf(scene, mode), limit), count);
