@@ -30,6 +30,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "diagram/diagram_window.h"
@@ -213,13 +214,17 @@ BENCHMARK(BM_DiagramButtonLadder)->Arg(200)->Arg(254)->Apply(ButtonRuns);
 // supply among them), found by halving on the plan alone: in each shape the drawing grows with the
 // parts. They are the same on every screen; QT_SCALE_FACTOR=1.5 or 2 runs the window at that pixel
 // ratio, its raster drawn at the highest ratio within the largest diagram (the "ratio" counter).
-int LargestAccepted(Shape shape) {
+// The most resistors of a shape whose plan `takes` (bisected: what takes a lab takes every smaller).
+int LargestWhere(Shape shape, const std::function<bool(const DiagramPlan&)>& takes) {
     int drawn = 0, refused = 9999;
     while (refused - drawn > 1) {
         const int middle = (drawn + refused) / 2;
-        (PlanDiagram(ShapeLab(shape, middle), DiagramSettings{}).result == 0 ? drawn : refused) = middle;
+        (takes(PlanDiagram(ShapeLab(shape, middle), DiagramSettings{})) ? drawn : refused) = middle;
     }
     return drawn;
+}
+int LargestAccepted(Shape shape) {
+    return LargestWhere(shape, [](const DiagramPlan& plan) { return plan.result == 0; });
 }
 
 // The worst diagrams the program accepts, through the button and the window's paint: the largest
@@ -236,14 +241,9 @@ BENCHMARK_CAPTURE(BM_DiagramButtonLargest, grid, kGrid)->Apply(ButtonRuns);
 // the raster and the picture kept of it then hold most beside the canvas pixels, the most memory a
 // diagram takes there (run with QT_SCALE_FACTOR=1.5 or 2).
 int LargestAboveRatioOne(Shape shape) {
-    int drawn = 0, refused = 9999;
-    while (refused - drawn > 1) {
-        const int middle = (drawn + refused) / 2;
-        const DiagramPlan plan = PlanDiagram(ShapeLab(shape, middle), DiagramSettings{});
-        const bool sharper = plan.result == 0 && LargestDiagramRatio(plan.canvasWidth, plan.canvasHeight) > 1;
-        (sharper ? drawn : refused) = middle;
-    }
-    return drawn;
+    return LargestWhere(shape, [](const DiagramPlan& plan) {
+        return plan.result == 0 && LargestDiagramRatio(plan.canvasWidth, plan.canvasHeight) > 1;
+    });
 }
 void BM_DiagramButtonLargestAboveRatioOne(benchmark::State& state, Shape shape) {
     ButtonOnLab(state, shape, LargestAboveRatioOne(shape));
