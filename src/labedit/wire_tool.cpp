@@ -9,6 +9,7 @@
 #include "labedit/terminal_hit.h"
 #include "labedit/tool_box.h"
 #include "labview/display_settings.h"
+#include "labview/lab_overlays.h"
 #include "labview/lab_port.h"
 #include "labview/primitives.h"
 #include "model/editor_port.h"
@@ -28,7 +29,7 @@ constexpr int kFreeEndMinimum = 50;
 // the track grows at every move and must follow the mouse smoothly.
 void ShowWireInProgress(EditorContext& editor) {
     platform::Canvas& back = LabBackCanvasRef();
-    DrawPolyline(back, LabGestureOf(editor).wirePath, WireThickness, editor.settings->colour);
+    DrawLabWireTrack(back, LabGestureOf(editor).wirePath, editor.settings->colour);
     if (LabFrontCanvas && LabFrontCanvas != &back) LabFrontCanvas->Show(back);
 }
 

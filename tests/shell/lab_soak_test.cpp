@@ -462,13 +462,12 @@ TEST_F(LabSoakTest, AGridWireInProgressShowsWhatAWholeRedrawDraws) {
     }
 }
 
-// At pixel ratios of 1.5 and 2, a drag of the lab's wire tool shows one device pixel black at a
-// bend of the wire being drawn where a whole redraw of the same step shows what lies under it. The
-// track is drawn again over the last picture at every move, so the round end the last move drew
-// stays under the bend the next move makes of it, and the stroker flattens a round end and a round
-// bend apart by a device pixel at these ratios; the release draws the wire whole. The screen's
-// ratio is the run's (`make soak` runs each); a replay made at another ratio is skipped.
-TEST_F(LabSoakTest, DISABLED_ALabDragAtRatiosAboveOneIsTheWholeRedraw) {
+// At pixel ratios of 1.5 and 2, a drag of the lab's wire tool showed one device pixel black at a
+// bend of the wire being drawn where a whole redraw of the same step showed what lies under it: the
+// track was drawn again as one line over the last picture at every move, leaving the round end the
+// last move drew under the bend the next move makes of it. The screen's ratio is the run's (`make
+// soak` runs each); a replay made at another ratio is skipped.
+TEST_F(LabSoakTest, ALabWireTrackAtRatiosAboveOneIsTheWholeRedraw) {
     const struct {
         double ratio;
         SoakEditor home;
