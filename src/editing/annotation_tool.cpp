@@ -49,16 +49,32 @@ namespace {
 
 // The typed text that the annotation `a` (its text empty) keeps: a pasted text keeps no more than
 // one scene's share of text, and no more than the scene has room for beside the annotation's face,
-// in bytes and in characters, cut at a character's end (the prompt says which limit cut it).
+// in bytes, in characters and in different characters, cut at a character's end (the prompt says
+// which limit cut it).
 std::string KeptText(EditorContext& editor, const Annotation& a, const std::string& typed) {
-    const SceneUsage used = UsageOf(*editor.scene, editor.editor);
+    const Scene& scene = *editor.scene;
+    const SceneUsage used = UsageOf(scene, editor.editor);
     const int64_t room = static_cast<int64_t>(kMostTextBytes) - used.textBytes - UsageOf(a).textBytes;
     const std::string whole = CutTypedText(typed);
     const std::string bytes = CutTypedText(whole, static_cast<size_t>(std::max<int64_t>(room, 0)));
     const int64_t characters = std::max<int64_t>(kMostCharacters - used.characters, 0);
-    std::string kept = CutToCharacters(bytes, characters, CharacterWeight(a.font));
-    if (bytes.size() < typed.size() || kept.size() < bytes.size())
-        RefuseAtLimit(editor, kept.size() < bytes.size() ? SceneLimit::Characters : SceneLimit::TextBytes);
+    const int64_t weight = CharacterWeight(a.font);
+    std::string kept = CutToCharacters(bytes, characters, weight);
+    SceneLimit cut = kept.size() < bytes.size()    ? SceneLimit::Characters
+                     : bytes.size() < typed.size() ? SceneLimit::TextBytes
+                                                   : SceneLimit::None;
+    // The different characters are counted one by one only where the characters and the bytes of
+    // the scene's texts (the labels' among them) with the kept text could pass their limit.
+    if (used.characters + used.textBytes + CharactersOf(kept, weight) > kMostDistinctCharacters) {
+        DistinctCharacterCount distinct;
+        distinct.Add(scene);
+        const std::string within = distinct.AddWithin(a, kept);
+        if (within.size() < kept.size()) {
+            kept = within;
+            cut = SceneLimit::DistinctCharacters;
+        }
+    }
+    if (cut != SceneLimit::None) RefuseAtLimit(editor, cut);
     return kept;
 }
 

@@ -440,21 +440,61 @@ std::string CutToCharacters(const std::string& text, int64_t most, int64_t weigh
     return text.substr(0, at);
 }
 
-int64_t DistinctCharacterCount::Add(const Annotation& a) {
+uint64_t DistinctCharacterCount::FontOf(const FontRecord& f) {
     // The pixel size the canvas draws the font at, from a size kept finite and within the largest
     // as CharacterWeight keeps it.
-    const double size =
-        std::isfinite(a.font.size) ? std::clamp(a.font.size, 0.0, kMostFontSize) : kMostFontSize;
+    const double size = std::isfinite(f.size) ? std::clamp(f.size, 0.0, kMostFontSize) : kMostFontSize;
     const long pixels = std::max(1L, std::lround(size * 96.0 / 72.0));
-    std::string key = a.font.face;
+    std::string key = f.face;
     key += '\0';
     key += std::to_string(pixels);
-    key += a.font.bold != 0 ? 'b' : '-';
-    key += a.font.italic != 0 ? 'i' : '-';
+    key += f.bold != 0 ? 'b' : '-';
+    key += f.italic != 0 ? 'i' : '-';
     // Font 0 is the labels'.
-    const uint64_t font = fonts_.try_emplace(std::move(key), fonts_.size() + 1).first->second;
-    // Laying a glyph out costs the same at every size, making it in proportion to its area.
-    return AddText(a.text, font, (CharacterWeight(a.font) + 3) / 4);
+    return fonts_.try_emplace(std::move(key), fonts_.size() + 1).first->second;
+}
+
+namespace {
+
+// Laying a glyph out costs the same at every size, making it in proportion to its area.
+int64_t DistinctWeight(const FontRecord& font) {
+    return (CharacterWeight(font) + 3) / 4;
+}
+
+// A character in a font: the font's number and the character's bytes (four at most in UTF-8; a
+// longer run of stray bytes draws as one replacement character).
+uint64_t CharacterKey(uint64_t font, const std::string& text, size_t at, size_t end) {
+    uint64_t bytes = 0;
+    for (size_t i = at; i < end && i < at + 4; ++i) bytes = bytes << 8 | static_cast<unsigned char>(text[i]);
+    return font << 32 | bytes;
+}
+
+}  // namespace
+
+int64_t DistinctCharacterCount::Add(const Annotation& a) {
+    return AddText(a.text, FontOf(a.font), DistinctWeight(a.font));
+}
+
+int64_t DistinctCharacterCount::Add(const Scene& scene) {
+    for (const Annotation& a : scene.annotations) Add(a);
+    for (const Component& c : scene.components) AddLabel(c.label);
+    return count_;
+}
+
+std::string DistinctCharacterCount::AddWithin(const Annotation& a, const std::string& text) {
+    const uint64_t font = FontOf(a.font);
+    const int64_t weight = DistinctWeight(a.font);
+    size_t at = 0;
+    for (size_t end = 0; at < text.size(); at = end) {
+        end = CharacterEnd(text, at);
+        if (text[at] == '\r' || text[at] == '\n') continue;
+        const uint64_t key = CharacterKey(font, text, at, end);
+        if (seen_.contains(key)) continue;
+        if (count_ + weight > kMostDistinctCharacters) break;
+        seen_.insert(key);
+        count_ += weight;
+    }
+    return text.substr(0, at);
 }
 
 int64_t DistinctCharacterCount::AddLabel(const std::string& label) {
@@ -465,26 +505,16 @@ int64_t DistinctCharacterCount::AddText(const std::string& text, uint64_t font, 
     for (size_t at = 0, end = 0; at < text.size(); at = end) {
         end = CharacterEnd(text, at);
         if (text[at] == '\r' || text[at] == '\n') continue;  // a line break draws nothing
-        // A character is its bytes (four at most in UTF-8; a longer run of stray bytes draws as one
-        // replacement character).
-        uint64_t bytes = 0;
-        for (size_t i = at; i < end && i < at + 4; ++i)
-            bytes = bytes << 8 | static_cast<unsigned char>(text[i]);
-        if (seen_.insert(font << 32 | bytes).second) count_ += weight;
+        if (seen_.insert(CharacterKey(font, text, at, end)).second) count_ += weight;
     }
     return count_;
 }
 
 SceneLimit DistinctCharactersLimit(const Scene& scene) {
     int64_t characters = 0;
-    for (const Annotation& a : scene.annotations)
-        characters += CharactersOf(a.text) * CharacterWeight(a.font);
+    for (const Annotation& a : scene.annotations) characters += CharactersOf(a.text, CharacterWeight(a.font));
     for (const Component& c : scene.components) characters += CharactersOf(c.label);
     if (characters <= kMostDistinctCharacters) return SceneLimit::None;
-    DistinctCharacterCount count;
-    for (const Annotation& a : scene.annotations)
-        if (count.Add(a) > kMostDistinctCharacters) return SceneLimit::DistinctCharacters;
-    for (const Component& c : scene.components)
-        if (count.AddLabel(c.label) > kMostDistinctCharacters) return SceneLimit::DistinctCharacters;
-    return SceneLimit::None;
+    return DistinctCharacterCount().Add(scene) > kMostDistinctCharacters ? SceneLimit::DistinctCharacters
+                                                                         : SceneLimit::None;
 }

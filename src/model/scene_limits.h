@@ -202,9 +202,15 @@ class DistinctCharacterCount {
     // Each adds the record's characters and gives the count so far.
     int64_t Add(const Annotation& a);
     int64_t AddLabel(const std::string& label);
+    // The annotations' and the labels' characters of a whole scene.
+    int64_t Add(const Scene& scene);
     int64_t Count() const { return count_; }
+    // The longest start of `text` that, written in annotation `a`'s font, keeps the count within
+    // kMostDistinctCharacters, cut at a character's end; the count takes that start.
+    std::string AddWithin(const Annotation& a, const std::string& text);
 
   private:
+    uint64_t FontOf(const FontRecord& font);
     int64_t AddText(const std::string& text, uint64_t font, int64_t weight);
     std::unordered_map<std::string, uint64_t> fonts_;  // face, pixel size and style: a number
     std::unordered_set<uint64_t> seen_;                // font number and character's bytes

@@ -301,6 +301,37 @@ TEST_F(LabSceneLimits, AStepOnALabBeyondARuleOfItsRecordsIsRefused) {
     }
 }
 
+// Text of `count` different characters, from U+4E00 + `first` on.
+std::string DifferentCharacters(int count, int first = 0) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        const int ch = 0x4E00 + first + i;
+        text += static_cast<char>(0xE0 | (ch >> 12));
+        text += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+    return text;
+}
+
+// A paste beside annotations one different character short of their limit keeps the characters
+// the scene has already, and the first new one, with the prompt; what it made opens again.
+TEST_F(LabSceneLimits, APasteIsCutToTheDifferentCharactersLeft) {
+    Annotation notes;
+    notes.text = DifferentCharacters(static_cast<int>(kMostDistinctCharacters) - 1);
+    LabScene.annotations.Append(notes);
+    RestoreDerivedState(Editor::Lab);
+    LabEditor().RestartHistory();
+    rec.prompt.clear();
+
+    Annotate(100, 100, DifferentCharacters(2) + DifferentCharacters(3, 20000), {40, 20});
+    ASSERT_EQ(LabScene.annotations.Count(), 2);
+    EXPECT_EQ(LabScene.annotations.Last().text, DifferentCharacters(2) + DifferentCharacters(1, 20000));
+    EXPECT_EQ(rec.prompt, SceneLimitPrompt(SceneLimit::DistinctCharacters));
+    EXPECT_EQ(SceneLimitOf(LabScene, Editor::Lab), SceneLimit::None);
+    const std::string made = SerialiseExperiment(Editor::Lab);
+    EXPECT_TRUE(SameText(SavedAndReopened(Editor::Lab), made));
+}
+
 // A step refused after a change the history does not record (the rheostat's wheel) goes back to
 // the lab as the wheel left it, not to the history's top; the change is still one to save.
 TEST_F(LabSceneLimits, ARefusedStepKeepsAChangeWithoutASnapshot) {
