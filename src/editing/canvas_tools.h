@@ -120,8 +120,9 @@ struct EditorContext {
     // Added to every stored point, arrow and annotation box before a hit test (the lab: none),
     // and taken from the canvas pixels of a new stroke, arrow or annotation when it is stored.
     Hook<Point()> origin;
-    // Draws a line over the picture of the last full redraw and shows it, without a redraw: a
-    // freehand stroke grows by one point a move and must stay smooth.
+    // Draws the last piece of a line being drawn (its last two points) over the picture of the last
+    // redraw and shows it, without a redraw: a freehand stroke grows by one point a move and must
+    // stay smooth; the redraw draws it a piece at a time alike.
     Hook<void(const List<Point>& points, int width, int32_t colour)> drawOverPicture;
     // Gives the current colour to the wire under (x, y); 1 when it coloured one.
     Hook<int(EditorContext& editor, int x, int y)> colourWireAt;

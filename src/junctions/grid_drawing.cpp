@@ -109,8 +109,8 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
         for (const PenStroke& s : scene.penDrawings[k].strokes)
             DrawPolyline(canvas, s.points, s.width, s.colour, grid.left, grid.top, pan.x, pan.y);
     if (g.strokeInProgress == 1)
-        DrawPolyline(canvas, g.strokeDraft.points, g.strokeDraft.width, g.strokeDraft.colour, grid.left,
-                     grid.top);
+        DrawDraftLine(canvas, g.strokeDraft.points, g.strokeDraft.width, g.strokeDraft.colour, grid.left,
+                      grid.top);
 }
 
 // The wire's rubber band, from its anchor to where the last move put its end, on the visible

@@ -139,7 +139,7 @@ void SetUpGridEditor(GridEditorContext& e, GridEditorParts parts) {
         platform::Canvas& back = looks.backCanvas();
         const GridGeometry g = e.rules.grid();
         back.SetPenType(platform::PenSolid);
-        DrawPolyline(back, points, width, colour, g.left, g.top);
+        DrawDraftLineEnd(back, points, width, colour, g.left, g.top);
         if (platform::Canvas* front = looks.frontCanvas(); front && front != &back) front->Show(back);
     };
     e.colourWireAt = ColourGridWireAt;

@@ -14,7 +14,7 @@ void SetLabToolDetails(EditorContext& editor) {
     editor.drawOverPicture = [](const List<Point>& points, int width, int32_t colour) {
         platform::Canvas& back = LabBackCanvasRef();
         back.SetPenType(platform::PenSolid);
-        DrawPolyline(back, points, width, colour);
+        DrawDraftLineEnd(back, points, width, colour);
         if (LabFrontCanvas) LabFrontCanvas->Show(back);
     };
     editor.colourWireAt = ColourLabWireAt;

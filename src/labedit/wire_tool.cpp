@@ -9,7 +9,6 @@
 #include "labedit/terminal_hit.h"
 #include "labedit/tool_box.h"
 #include "labview/display_settings.h"
-#include "labview/lab_overlays.h"
 #include "labview/lab_port.h"
 #include "labview/primitives.h"
 #include "model/editor_port.h"
@@ -29,7 +28,8 @@ constexpr int kFreeEndMinimum = 50;
 // the track grows at every move and must follow the mouse smoothly.
 void ShowWireInProgress(EditorContext& editor) {
     platform::Canvas& back = LabBackCanvasRef();
-    DrawLabWireTrack(back, LabGestureOf(editor).wirePath, editor.settings->colour);
+    back.SetPenType(platform::PenSolid);
+    DrawDraftLineEnd(back, LabGestureOf(editor).wirePath, WireThickness, editor.settings->colour);
     if (LabFrontCanvas && LabFrontCanvas != &back) LabFrontCanvas->Show(back);
 }
 

@@ -214,20 +214,13 @@ platform::CanvasBox LabDraggedLayerReach(platform::Canvas& canvas, const Dragged
     return {};
 }
 
-void DrawLabWireTrack(platform::Canvas& canvas, const List<Point>& path, int32_t colour) {
-    canvas.SetPenType(platform::PenSolid);
-    if (path.Count() == 1) DrawPolyline(canvas, path, WireThickness, colour);
-    for (int k = 1; k < path.Count(); ++k)
-        DrawPolyline(canvas, {path[k], path[k + 1]}, WireThickness, colour);
-}
-
 void DrawLabItemsInProgress(platform::Canvas& canvas) {
     canvas.SetPenType(platform::PenSolid);
     if (LabGesture.wiringInProgress == 1)
-        DrawLabWireTrack(canvas, LabGesture.wirePath, LabToolSettings.colour);
+        DrawDraftLine(canvas, LabGesture.wirePath, WireThickness, LabToolSettings.colour);
     if (LabGesture.strokeInProgress == 1)
-        DrawPolyline(canvas, LabGesture.strokeDraft.points, LabGesture.strokeDraft.width,
-                     LabGesture.strokeDraft.colour);
+        DrawDraftLine(canvas, LabGesture.strokeDraft.points, LabGesture.strokeDraft.width,
+                      LabGesture.strokeDraft.colour);
     if (LabGesture.arrowInProgress == 1) {
         // Both ends come from the mouse on the canvas; a difference beyond the integer range
         // cannot occur and is held at its limit.

@@ -35,10 +35,6 @@ int64_t LabDraggedLayerInk(const DraggedLayer& d);
 // Every pixel the dragged layer may touch where it lies now (only its grabbed item moves).
 platform::CanvasBox LabDraggedLayerReach(platform::Canvas& canvas, const DraggedLayer& d);
 void DrawLabItemsInProgress(platform::Canvas& canvas);
-// The track of the wire being drawn, a piece at a time: what a move draws over the last picture and
-// what a whole redraw draws are then the same pixels at every ratio (a round end under the next
-// bend and the round bend of one line are flattened apart by a device pixel above a ratio of 1).
-void DrawLabWireTrack(platform::Canvas& canvas, const List<Point>& path, int32_t colour);
 void DrawZeroModeMark(platform::Canvas& canvas);
 void DrawSourceFlames(platform::Canvas& canvas);
 // The powered-time clock stands in the top-right corner of what the window shows of the canvas,

@@ -182,6 +182,25 @@ int DrawPolyline(platform::Canvas& canvas, const List<Point>& points, int penWid
     return DrawWidePolyline(canvas, shifted, penWidth, penColour);
 }
 
+void DrawDraftLineEnd(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour,
+                      int dx, int dy) {
+    const int n = points.Count();
+    if (n < 2) return;
+    const Point &a = points[n - 1], &b = points[n];
+    DrawWidePolyline(canvas, {{a.x + int64_t{dx}, a.y + int64_t{dy}}, {b.x + int64_t{dx}, b.y + int64_t{dy}}},
+                     penWidth, penColour);
+}
+
+void DrawDraftLine(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour,
+                   int dx, int dy) {
+    for (int k = 2; k <= points.Count(); ++k) {
+        const Point &a = points[k - 1], &b = points[k];
+        DrawWidePolyline(canvas,
+                         {{a.x + int64_t{dx}, a.y + int64_t{dy}}, {b.x + int64_t{dx}, b.y + int64_t{dy}}},
+                         penWidth, penColour);
+    }
+}
+
 void DrawArrow(platform::Canvas& canvas, int kind, int32_t colour, int headLength, int shaftWidth, int startX,
                int startY, int dx, int dy) {
     canvas.SetPenColour(colour);

@@ -36,6 +36,16 @@ bool PlacedOffCanvas(const platform::Canvas& canvas, const WidePoint& at, int64_
 // nothing. Returns the number of points.
 int DrawPolyline(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour,
                  int dx = 0, int dy = 0, int dx2 = 0, int dy2 = 0);
+// A line being drawn (a wire's track, a freehand stroke), a piece at a time, each piece a line of
+// its own, shifted by (dx, dy): a redraw draws every piece (DrawDraftLine); a move draws only the
+// piece its point added (DrawDraftLineEnd) over the picture the last redraw left. Both give the same
+// pixels at every ratio: drawn again as one line at each move, the round end the last move drew
+// stays under the bend the next one makes of it, a device pixel off one line's bend above a ratio
+// of 1. The pen as DrawPolyline sets it.
+void DrawDraftLine(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour,
+                   int dx = 0, int dy = 0);
+void DrawDraftLineEnd(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour,
+                      int dx = 0, int dy = 0);
 // The same for points computed in 64 bits, without a shift.
 int DrawWidePolyline(platform::Canvas& canvas, const std::vector<WidePoint>& points, int penWidth,
                      int32_t penColour);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/device_pixels.h"
+
 namespace {
 
 constexpr int32_t kWhite = 0x00FFFFFF;
@@ -188,6 +190,31 @@ TEST(DrawArrow, ArrowsAndStrokesPastTheEdgesDrawThePaintersPixels) {
             for (int x = 0; x < 100; ++x)
                 ASSERT_EQ(canvas.GetPixel(x, y), painter.GetPixel(x, y)) << ratio << " at " << x << "," << y;
     }
+}
+
+// A line being drawn grows by a piece a move over the last picture; a redraw draws it whole. The
+// two agree in every device pixel at every ratio and width (a line drawn again whole at each move
+// keeps the round end of the last move under the next bend).
+TEST(DrawDraftLine, APieceAMoveGivesTheRedrawsPixels) {
+    List<Point> points;
+    for (int i = 0; i < 24; ++i) points.Append({10 + 7 * i, i % 2 ? 15 : 60 + (i * 13) % 17});
+    for (double ratio : {1.0, 1.5, 2.0})
+        for (int width : {0, 3, 6, 10}) {
+            platform::Canvas moves(200, 90), whole(200, 90);
+            for (platform::Canvas* c : {&moves, &whole}) {
+                c->SetPixelRatio(ratio);
+                c->Clear(kWhite);
+                c->SetPenType(platform::PenSolid);
+            }
+            List<Point> grown;
+            for (const Point& p : points) {
+                grown.Append(p);
+                DrawDraftLineEnd(moves, grown, width, kRed, 5, 3);
+            }
+            DrawDraftLine(whole, points, width, kRed, 5, 3);
+            EXPECT_EQ(DifferingPixels(DevicePixelsOf(moves), DevicePixelsOf(whole)), 0)
+                << "ratio " << ratio << ", width " << width;
+        }
 }
 
 TEST(ThinPointList, KeepsFarPointsAndSamplesEveryFivePixels) {
