@@ -1,8 +1,9 @@
 #pragma once
 // Private to the canvas: what its parts share. The Canvas's operations (canvas.cpp) hand their work
 // to the painter, or to one of the canvas's own writers where it gives the painter's pixels in far
-// less time: stroke writers (canvas_strokes.cpp), picture writers (canvas_pictures.cpp) and text
-// (canvas_text.cpp, drawing large glyphs from the masks of canvas_glyphs.cpp). The writers put their
+// less time: stroke writers (canvas_strokes.cpp), picture writers (canvas_pictures.cpp, from the
+// copies of picture_device_copies.cpp) and text (canvas_text.cpp, drawing large glyphs from the
+// masks of canvas_glyphs.cpp). The writers put their
 // pixels into the raster (CanvasData::Raster, canvas_raster.cpp) in device pixels, cut to the
 // drawable parts found here.
 #include <QGlyphRun>
@@ -101,11 +102,49 @@ bool WroteStraightLine(CanvasData& d, int x1, int y1, int x2, int y2);
 bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points);
 bool WroteWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points);
 
-// ---- Pictures (canvas_pictures.cpp) ----
+// ---- Pictures (canvas_pictures.cpp, picture_device_copies.cpp) ----
+
+// The runs of an image's pixels that are not fully transparent.
+void FindRuns(const QImage& image, PictureRuns& runs);
+// Writes `pixels` (premultiplied, or RGB32) by their runs with their corner at device pixel `at`,
+// within `target` and the drawable parts: opaque runs copied, the others blended as the painter
+// blends (when RunsBlendAsThePainter).
+void WriteRuns(CanvasData& d, const QImage& pixels, const PictureRuns& runs, QPoint at, const QRect& target);
+// The same from a packed copy whose rows lie in `box`: each run's pixels from `pixels` + its `pixel`.
+void WritePackedRuns(CanvasData& d, const QRgb* pixels, const PictureRuns& runs, const QRect& box,
+                     const QRect& target);
+// Whether WriteRuns gives the painter's own pixels, found once.
+bool RunsBlendAsThePainter();
 
 // A plain copy of a premultiplied picture at a pixel ratio of 1, written run by run within the
 // target box; false (nothing written) where the painter must draw it.
 bool BlitPicture(CanvasData& d, const PictureData& pic, int x, int y, const QRect& target);
+
+// A picture drawn over a box of canvas pixels (its own size, or stretched), blended; keyed: with
+// every pixel of the key's colour left out.
+struct PicturePlacing {
+    const PictureData& pic;
+    bool keyed = false;
+    QRgb key = 0;  // 0x00RRGGBB
+    int x = 0, y = 0, width = 0, height = 0;
+};
+// The picture's pixels as drawing it writes them into the raster are kept per picture, key, pixel
+// ratio, stretch and place within the device pixel (picture_device_copies.cpp): a drawing writes
+// them run by run.
+enum class KeptDrawing {
+    Written,
+    Outside,       // nothing of it meets the drawable part of the raster: nothing to draw
+    ToThePainter,  // not written; the painter draws it
+};
+KeptDrawing WriteKeptPicture(CanvasData& d, const PicturePlacing& placing);
+// The picture's raster at the ratio with every pixel of the key's colour (unpremultiplied) made
+// fully transparent; kept with the pictures above.
+QImage KeyedImage(const PictureData& pic, QRgb key, double ratio);
+// How many keyed rasters and device pixel copies of pictures the canvases have made so far: a
+// redraw that draws what it drew before makes none, which the tests read before and after.
+int64_t PicturesPrepared();
+// The bytes the kept pictures take.
+size_t KeptPictureBytes();
 
 // ---- Fonts (canvas_fonts.cpp) ----
 

@@ -1,6 +1,8 @@
-// The canvas's pictures: their pixels as the canvas keeps them, and drawing them, the plain copies
-// at a pixel ratio of 1 written run by run (the painter's set-up costs more than the copy for the
-// many small pictures of a redraw).
+// The canvas's pictures: their pixels as the canvas keeps them, and drawing them. The painter's
+// set-up costs more than the copy for the many small pictures of a redraw, and scaling or keying a
+// picture at every drawing costs far more: a plain copy at a pixel ratio of 1 is written run by run
+// from the picture itself, every other drawing run by run from the picture's pixels as the painter
+// gives them at the canvas's ratio, made once and kept (picture_device_copies.cpp).
 #include <algorithm>
 #include <cstring>
 
@@ -17,48 +19,32 @@ const QRect& PictureData::Visible() const {
     return visible;
 }
 
-namespace {
-
-// The pixels of each row of a picture that are not fully transparent and that `skip` does not
-// leave out (given the pixel's colour, unpremultiplied), in runs of opaque ones and partly
-// transparent ones.
-template <typename Skip>
-void RowRuns(const QImage& image, Skip skip, std::vector<std::vector<PictureData::KeyedRun>>& rows) {
-    rows.assign(static_cast<size_t>(image.height()), {});
-    const bool premul = image.format() == QImage::Format_ARGB32_Premultiplied;
+void FindRuns(const QImage& image, PictureRuns& out) {
+    out.runs.clear();
+    out.rowStart.assign(static_cast<size_t>(image.height()) + 1, 0);
     for (int y = 0; y < image.height(); ++y) {
+        const uint32_t first = static_cast<uint32_t>(out.runs.size());
+        out.rowStart[static_cast<size_t>(y)] = first;
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::vector<PictureData::KeyedRun>& runs = rows[static_cast<size_t>(y)];
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = row[x];
-            const int a = qAlpha(c);  // 255 throughout a picture without alpha
-            if (a == 0 || skip(a == 255 || !premul ? c : qUnpremultiply(c))) continue;
+            const int a = qAlpha(row[x]);  // 255 throughout a picture without alpha
+            if (a == 0) continue;
             const bool opaque = a == 255;
-            if (!runs.empty() && runs.back().opaque == opaque && runs.back().start + runs.back().length == x)
-                ++runs.back().length;
+            PictureRuns::Run* last = out.runs.size() > first ? &out.runs.back() : nullptr;
+            if (last && last->opaque == opaque && last->start + last->length == x)
+                ++last->length;
             else
-                runs.push_back({x, 1, opaque});
+                out.runs.push_back({x, 1, opaque});
         }
     }
+    out.rowStart.back() = static_cast<uint32_t>(out.runs.size());
 }
 
-}  // namespace
-
-const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::KeyedRows(QRgb key) const {
-    if (keyedKnown && keyedKey == key) return keyedRows;
-    keyedKnown = true;
-    keyedKey = key;
-    const auto isKey = [key](QRgb plain) { return (plain & 0x00FFFFFF) == key; };
-    RowRuns(image, isKey, keyedRows);
-    return keyedRows;
-}
-
-const std::vector<std::vector<PictureData::KeyedRun>>& PictureData::RunRows() const {
-    if (runsKnown) return runRows;
+const PictureRuns& PictureData::Runs() const {
+    if (runsKnown) return runs;
     runsKnown = true;
-    const auto none = [](QRgb) { return false; };
-    RowRuns(Image(), none, runRows);
-    return runRows;
+    FindRuns(Image(), runs);
+    return runs;
 }
 
 Picture PictureFromImage(const QImage& img) {
@@ -100,37 +86,55 @@ inline QRgb BlendOver(QRgb s, QRgb d) {
     return s + (u | t);
 }
 
-// Writes the picture's runs that fall within the drawable parts of `target`.
-void WriteRuns(CanvasData& d, const PictureData& pic, int x, int y, const QRect& target) {
+// Writes the runs whose rows lie in `box` (device pixels) within `target` and the drawable parts,
+// each run's pixels from `first(row, run)`.
+template <typename First>
+void WriteRunsFrom(CanvasData& d, const PictureRuns& runs, const QRect& box, const QRect& target,
+                   First first) {
     thread_local std::vector<QRect> parts;
-    DrawableParts(d, target, parts);
+    DrawableParts(d, target & box, parts);
     if (parts.empty()) return;
-    const QImage& source = pic.Image();
-    const std::vector<std::vector<PictureData::KeyedRun>>& rows = pic.RunRows();
     QImage& image = d.Raster();
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    const int x = box.left(), y = box.top();
     for (const QRect& part : parts)
         for (int py = part.top(); py <= part.bottom(); ++py) {
-            const int sy = py - y;
-            const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+            const size_t sy = static_cast<size_t>(py - y);
             QRgb* to = reinterpret_cast<QRgb*>(bits + stride * py);
-            for (const PictureData::KeyedRun& run : rows[static_cast<size_t>(sy)]) {
-                const int left = std::max(run.start + x, part.left());
-                const int right = std::min(run.start + run.length - 1 + x, part.right());
+            const PictureRuns::Run* run = runs.runs.data() + runs.rowStart[sy];
+            const PictureRuns::Run* const end = runs.runs.data() + runs.rowStart[sy + 1];
+            for (; run != end; ++run) {
+                const int start = run->start + x;
+                const int left = std::max(start, part.left());
+                const int right = std::min(start + run->length - 1, part.right());
                 if (left > right) continue;
-                if (run.opaque) {
-                    std::memcpy(to + left, from + (left - x), static_cast<size_t>(right - left + 1) * 4);
+                const QRgb* from = first(sy, *run) + (left - start);
+                if (run->opaque) {
+                    std::memcpy(to + left, from, static_cast<size_t>(right - left + 1) * 4);
                     continue;
                 }
-                for (int px = left; px <= right; ++px) to[px] = BlendOver(from[px - x], to[px]);
+                for (int px = left; px <= right; ++px, ++from) to[px] = BlendOver(*from, to[px]);
             }
         }
 }
 
-// Whether WriteRuns gives the painter's own pixels: found once by drawing a probe of every alpha
-// over every shade both ways.
+}  // namespace
+
+void WriteRuns(CanvasData& d, const QImage& pixels, const PictureRuns& runs, QPoint at, const QRect& target) {
+    WriteRunsFrom(d, runs, QRect(at, pixels.size()), target, [&](size_t row, const PictureRuns::Run& run) {
+        return reinterpret_cast<const QRgb*>(pixels.constScanLine(static_cast<int>(row))) + run.start;
+    });
+}
+
+void WritePackedRuns(CanvasData& d, const QRgb* pixels, const PictureRuns& runs, const QRect& box,
+                     const QRect& target) {
+    WriteRunsFrom(d, runs, box, target,
+                  [pixels](size_t, const PictureRuns::Run& run) { return pixels + run.pixel; });
+}
+
 bool RunsBlendAsThePainter() {
+    // Found by drawing a probe of every alpha over every shade both ways.
     static const bool same = [] {
         QImage probe(256, 64, QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < 64; ++y)
@@ -148,15 +152,13 @@ bool RunsBlendAsThePainter() {
             QPainter p(&painted);
             p.drawImage(QPoint(2, 3), probe);
         }
-        PictureData picture;
-        picture.image = probe;
-        WriteRuns(written, picture, 2, 3, QRect(2, 3, 256, 64));
+        PictureRuns runs;
+        FindRuns(probe, runs);
+        WriteRuns(written, probe, runs, QPoint(2, 3), QRect(2, 3, 256, 64));
         return written.image == painted;
     }();
     return same;
 }
-
-}  // namespace
 
 bool BlitPicture(CanvasData& d, const PictureData& pic, int x, int y, const QRect& target) {
     if (!d.Writes() || d.ratio != 1 || d.Raster().format() != QImage::Format_RGB32) return false;
@@ -164,113 +166,93 @@ bool BlitPicture(CanvasData& d, const PictureData& pic, int x, int y, const QRec
     if (source.format() != QImage::Format_ARGB32_Premultiplied && source.format() != QImage::Format_RGB32)
         return false;
     if (source.devicePixelRatio() != 1 || !RunsBlendAsThePainter()) return false;
-    WriteRuns(d, pic, x, y, target);
+    WriteRuns(d, source, pic.Runs(), QPoint(x, y), target);
     return true;
 }
+
+namespace {
+
+// Whether a box of canvas pixels meets the canvas, worked out in 64 bits: a picture may be placed
+// anywhere an int reaches.
+bool MeetsCanvas(const CanvasData& d, int x, int y, int width, int height) {
+    const QSize size = d.Size();
+    return int64_t{x} + width > 0 && int64_t{y} + height > 0 && x < size.width() && y < size.height();
+}
+
+// The painter's drawing of `image` over the box, in the composition mode.
+void PaintPicture(CanvasData& d, const QImage& image, const QRectF& box, QPainter::CompositionMode mode) {
+    QPainter& p = d.Painter();
+    p.setCompositionMode(mode);
+    p.drawImage(box, image, QRectF(image.rect()));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+}  // namespace
 
 void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
     if (d_->recorder) Record("DrawPicture(" + Join({x, y, mode}) + ")");
     if (pic.IsEmpty()) return;
-    if (d_->ratio != 1) {
-        // The picture at the raster's ratio, where it has one, is drawn pixel for pixel.
-        const QImage& image = pic.data_->ImageAt(d_->ratio);
-        if (!QRect(x, y, pic.Width(), pic.Height()).intersects(QRect(QPoint(0, 0), d_->Size()))) return;
-        QPainter& p = d_->Painter();
-        p.setCompositionMode(CompositionFor(mode));
-        p.drawImage(QRectF(x, y, pic.Width(), pic.Height()), image, QRectF(image.rect()));
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        d_->Changed();
-        return;
-    }
-    if (mode == CopySource) {
+    const PictureData& data = *pic.data_;
+    if (!MeetsCanvas(*d_, x, y, pic.Width(), pic.Height())) return;
+    if (mode == CopySource && d_->ratio == 1) {
         // Blending leaves the canvas as it is under fully transparent pixels: only the box of the
         // others is drawn, and nothing when that box lies outside the canvas.
-        const QRect& box = pic.data_->Visible();
+        const QRect& box = data.Visible();
         const QRect target = box.translated(x, y);
         if (box.isEmpty() || !target.intersects(d_->Raster().rect())) return;
-        if (BlitPicture(*d_, *pic.data_, x, y, target)) {
+        if (BlitPicture(*d_, data, x, y, target)) {
             d_->Changed();
             return;
         }
-        QPainter& p = d_->Painter();
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.drawImage(target.topLeft(), pic.data_->Image(), box);
-        d_->Changed();
-        return;
+    } else if (mode == CopySource) {
+        switch (WriteKeptPicture(*d_, {data, false, 0, x, y, pic.Width(), pic.Height()})) {
+            case KeptDrawing::Written:
+                d_->Changed();
+                return;
+            case KeptDrawing::Outside:
+                return;
+            case KeptDrawing::ToThePainter:
+                break;
+        }
     }
-    QPainter& p = d_->Painter();
-    p.setCompositionMode(CompositionFor(mode));
-    p.drawImage(x, y, pic.data_->Image());
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The picture at the raster's ratio, where it has one, is drawn pixel for pixel.
+    PaintPicture(*d_, data.ImageAt(d_->ratio), QRectF(x, y, pic.Width(), pic.Height()), CompositionFor(mode));
     d_->Changed();
 }
 
 void Canvas::DrawPictureStretched(const Picture& pic, int x, int y, int w, int h) {
     if (d_->recorder) Record("DrawPictureStretched(" + Join({x, y, w, h}) + ")");
-    if (pic.IsEmpty() || w <= 0 || h <= 0) return;
-    QPainter& p = d_->Painter();
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(QRect(x, y, w, h), pic.data_->ImageAt(d_->ratio));
+    if (pic.IsEmpty() || w <= 0 || h <= 0 || !MeetsCanvas(*d_, x, y, w, h)) return;
+    switch (WriteKeptPicture(*d_, {*pic.data_, false, 0, x, y, w, h})) {
+        case KeptDrawing::Written:
+            d_->Changed();
+            return;
+        case KeptDrawing::Outside:
+            return;
+        case KeptDrawing::ToThePainter:
+            break;
+    }
+    PaintPicture(*d_, pic.data_->ImageAt(d_->ratio), QRectF(x, y, w, h),
+                 QPainter::CompositionMode_SourceOver);
     d_->Changed();
 }
 
 void Canvas::DrawPictureTransparent(const Picture& pic, int x, int y, int32_t transparentColour) {
     if (d_->recorder) Record("DrawPictureTransparent(" + Join({x, y, transparentColour}) + ")");
-    if (pic.IsEmpty()) return;
-    if (d_->ratio != 1) {
-        // The picture at the raster's ratio with the colour made transparent, then blended.
-        QImage keyed = pic.data_->ImageAt(d_->ratio).convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = ToQRgb(transparentColour) & 0x00FFFFFF;
-        for (int sy = 0; sy < keyed.height(); ++sy) {
-            QRgb* row = reinterpret_cast<QRgb*>(keyed.scanLine(sy));
-            for (int sx = 0; sx < keyed.width(); ++sx)
-                if ((row[sx] & 0x00FFFFFF) == key) row[sx] = 0;
-        }
-        QPainter& p = d_->Painter();
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.drawImage(QRectF(x, y, pic.Width(), pic.Height()), keyed, QRectF(keyed.rect()));
-        d_->Changed();
-        return;
-    }
-    const QImage& src = pic.data_->Image();
-    QImage& dst = d_->Raster();
+    if (pic.IsEmpty() || !MeetsCanvas(*d_, x, y, pic.Width(), pic.Height())) return;
+    // The picture at the raster's ratio with the colour made transparent, blended.
     const QRgb key = ToQRgb(transparentColour) & 0x00FFFFFF;
-    const bool premul = src.format() == QImage::Format_ARGB32_Premultiplied;
-    // Only the runs of pixels the key leaves that land inside each drawable box are visited; the
-    // bounds are worked out in 64 bits, so a picture placed far off the canvas cannot wrap them.
-    const std::vector<std::vector<PictureData::KeyedRun>>& rows = pic.data_->KeyedRows(key);
-    const int64_t px = x, py = y;
-    ForEachDrawable(*d_, dst.rect(), [&](const QRect& box) {
-        const int64_t x0 = std::max<int64_t>(0, box.left() - px),
-                      x1 = std::min<int64_t>(src.width() - 1, box.right() - px);
-        const int y0 = static_cast<int>(std::max<int64_t>(0, box.top() - py));
-        const int y1 = static_cast<int>(std::min<int64_t>(src.height() - 1, box.bottom() - py));
-        for (int sy = y0; sy <= y1 && x0 <= x1; ++sy) {
-            const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-            QRgb* o = reinterpret_cast<QRgb*>(dst.scanLine(y + sy));
-            for (const PictureData::KeyedRun& run : rows[static_cast<size_t>(sy)]) {
-                const int from = static_cast<int>(std::max<int64_t>(run.start, x0));
-                const int to = static_cast<int>(std::min<int64_t>(run.start + run.length - 1, x1));
-                if (from > to) continue;
-                if (run.opaque) {
-                    // An opaque pixel is the same premultiplied or not.
-                    std::copy(s + from, s + to + 1, o + (x + from));
-                    continue;
-                }
-                for (int sx = from; sx <= to; ++sx) {
-                    const QRgb c = s[sx];
-                    const int a = qAlpha(c);
-                    const QRgb plain = premul ? qUnpremultiply(c) : c;
-                    QRgb& out = o[x + sx];
-                    const QRgb b = out;
-                    const int r = (qRed(plain) * a + qRed(b) * (255 - a)) / 255;
-                    const int g = (qGreen(plain) * a + qGreen(b) * (255 - a)) / 255;
-                    const int bl = (qBlue(plain) * a + qBlue(b) * (255 - a)) / 255;
-                    out = qRgb(r, g, bl);
-                }
-            }
-        }
-    });
+    switch (WriteKeptPicture(*d_, {*pic.data_, true, key, x, y, pic.Width(), pic.Height()})) {
+        case KeptDrawing::Written:
+            d_->Changed();
+            return;
+        case KeptDrawing::Outside:
+            return;
+        case KeptDrawing::ToThePainter:
+            break;
+    }
+    PaintPicture(*d_, KeyedImage(*pic.data_, key, d_->ratio), QRectF(x, y, pic.Width(), pic.Height()),
+                 QPainter::CompositionMode_SourceOver);
     d_->Changed();
 }
 

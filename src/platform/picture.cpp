@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -18,6 +19,11 @@
 #include "platform/qt_bridge.h"
 
 namespace platform {
+
+uint64_t NextPictureSerial() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 bool Picture::IsEmpty() const {
     return !data_ || data_->Image().isNull();

@@ -19,7 +19,30 @@
 
 namespace platform {
 
+// A picture's pixels row by row in runs: of opaque pixels, copied whole, and of partly transparent
+// ones, blended; fully transparent pixels are in none. A row's runs are runs[rowStart[y]] up to
+// runs[rowStart[y + 1]].
+struct PictureRuns {
+    struct Run {
+        int start = 0, length = 0;
+        bool opaque = true;
+        uint32_t pixel = 0;  // in a packed copy: where the run's pixels start
+    };
+    std::vector<Run> runs;
+    std::vector<uint32_t> rowStart;
+};
+
+// A number no other picture has had: what the canvas keeps made from a picture is kept under it, so
+// that a picture made where one that went lay finds nothing of that one's.
+uint64_t NextPictureSerial();
+
 struct PictureData {
+    PictureData() = default;
+    PictureData(const PictureData&) = delete;
+    PictureData& operator=(const PictureData&) = delete;
+    // Takes what the canvas keeps made from it along.
+    ~PictureData();
+    const uint64_t serial = NextPictureSerial();
     // ARGB32_Premultiplied (with alpha) or RGB32; a picture made by LazyPicture is decoded here on
     // first use.
     mutable QImage image;
@@ -30,21 +53,10 @@ struct PictureData {
     mutable bool visibleKnown = false;
     mutable QRect visible;
     const QRect& Visible() const;
-    // The pixels a colour-keyed drawing writes, row by row, for the one key it was last drawn with:
-    // runs of opaque pixels, copied whole, and runs of partly transparent ones, blended.
-    struct KeyedRun {
-        int start = 0, length = 0;
-        bool opaque = true;
-    };
-    mutable bool keyedKnown = false;
-    mutable QRgb keyedKey = 0;
-    mutable std::vector<std::vector<KeyedRun>> keyedRows;
-    const std::vector<std::vector<KeyedRun>>& KeyedRows(QRgb key) const;
-    // The same runs without a key, for a plain copy: the pixels that are not fully transparent,
-    // in runs of opaque ones (copied) and partly transparent ones (blended).
+    // The runs of Image(), for a plain copy at a pixel ratio of 1, found on first use.
     mutable bool runsKnown = false;
-    mutable std::vector<std::vector<KeyedRun>> runRows;
-    const std::vector<std::vector<KeyedRun>>& RunRows() const;
+    mutable PictureRuns runs;
+    const PictureRuns& Runs() const;
     // Sharper rasters of the same picture, for screens with more than one device pixel per
     // pixel: made by `render` (a carried picture renders its source again) or kept by the canvas
     // the picture was taken from. Each has its device pixel ratio set.
