@@ -3,6 +3,9 @@
 // picture at every drawing costs far more: a plain copy at a pixel ratio of 1 is written run by run
 // from the picture itself, every other drawing run by run from the picture's pixels as the painter
 // gives them at the canvas's ratio, made once and kept (picture_device_copies.cpp).
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <cstring>
 
@@ -20,21 +23,39 @@ const QRect& PictureData::Visible() const {
 }
 
 void FindRuns(const QImage& image, PictureRuns& out) {
+    // A run costs more to start than a few pixels cost to blend: short pieces of a row, and the
+    // few fully transparent pixels between them (blending one leaves the pixel under it as it is,
+    // and blending an opaque one writes it), go into one blended run. Long opaque pieces stay
+    // runs of their own, copied.
+    constexpr int kGap = 4, kLong = 32;
     out.runs.clear();
     out.rowStart.assign(static_cast<size_t>(image.height()) + 1, 0);
     for (int y = 0; y < image.height(); ++y) {
         const uint32_t first = static_cast<uint32_t>(out.runs.size());
         out.rowStart[static_cast<size_t>(y)] = first;
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        int x = 0;
+        while (x < image.width()) {
             const int a = qAlpha(row[x]);  // 255 throughout a picture without alpha
-            if (a == 0) continue;
+            if (a == 0) {
+                ++x;
+                continue;
+            }
+            // The piece of pixels alike in being opaque or not.
             const bool opaque = a == 255;
+            const int start = x;
+            while (x < image.width() && qAlpha(row[x]) != 0 && (qAlpha(row[x]) == 255) == opaque) ++x;
+            const int length = x - start;
             PictureRuns::Run* last = out.runs.size() > first ? &out.runs.back() : nullptr;
-            if (last && last->opaque == opaque && last->start + last->length == x)
-                ++last->length;
-            else
-                out.runs.push_back({x, 1, opaque});
+            const bool joins = last && start - (last->start + last->length) <= kGap &&
+                               !(last->opaque && opaque) && (!last->opaque || last->length < kLong) &&
+                               (!opaque || length < kLong);
+            if (joins) {
+                last->length = x - last->start;
+                last->opaque = false;
+            } else {
+                out.runs.push_back({start, length, opaque});
+            }
         }
     }
     out.rowStart.back() = static_cast<uint32_t>(out.runs.size());
@@ -86,6 +107,30 @@ inline QRgb BlendOver(QRgb s, QRgb d) {
     return s + (u | t);
 }
 
+// BlendOver along a row; with SSE2, four pixels at a time (a picture of glass or shading is mostly
+// partly transparent pixels), each pair of channels in the two 16-bit halves of a pixel.
+void BlendOverRow(QRgb* to, const QRgb* from, int count) {
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128i pairs = _mm_set1_epi32(0x00ff00ff), full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
+    for (; k + 4 <= count; k += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + k));
+        // 255 - alpha in both halves of each pixel.
+        __m128i share = _mm_srli_epi32(s, 24);
+        share = _mm_sub_epi16(full, _mm_or_si128(share, _mm_slli_epi32(share, 16)));
+        // Blue and red, then green and alpha, each times the share / 255, rounded as BlendOver.
+        __m128i br = _mm_mullo_epi16(_mm_and_si128(d, pairs), share);
+        __m128i ga = _mm_mullo_epi16(_mm_srli_epi16(d, 8), share);
+        br = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(br, _mm_srli_epi16(br, 8)), half), 8);
+        ga = _mm_andnot_si128(pairs, _mm_add_epi16(_mm_add_epi16(ga, _mm_srli_epi16(ga, 8)), half));
+        // A premultiplied channel is at most its alpha: no sum passes 255.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_add_epi8(s, _mm_or_si128(br, ga)));
+    }
+#endif
+    for (; k < count; ++k) to[k] = BlendOver(from[k], to[k]);
+}
+
 // Writes the runs whose rows lie in `box` (device pixels) within `target` and the drawable parts,
 // each run's pixels from `first(row, run)`.
 template <typename First>
@@ -114,7 +159,7 @@ void WriteRunsFrom(CanvasData& d, const PictureRuns& runs, const QRect& box, con
                     std::memcpy(to + left, from, static_cast<size_t>(right - left + 1) * 4);
                     continue;
                 }
-                for (int px = left; px <= right; ++px, ++from) to[px] = BlendOver(*from, to[px]);
+                BlendOverRow(to + left, from, right - left + 1);
             }
         }
 }
