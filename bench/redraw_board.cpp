@@ -34,6 +34,7 @@
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "single_calls.h"
+#include "stacked_pictures.h"
 
 namespace {
 
@@ -227,6 +228,36 @@ void BM_RedrawBoardWideInk(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawBoardWideInk)->Apply(WideInkCases);
 BENCHMARK(BM_BoardDragStep)->Apply(SizeSeries);
+
+// 10,000 resistance boxes stacked over the form's view, at every block of the grid
+// (stacked_pictures.h).
+void BM_RedrawBoardStackedPictures(benchmark::State& state) {
+    static platform::Canvas back(kBoardFormWidth, kBoardFormHeight), front(kBoardFormWidth, kBoardFormHeight);
+    BoardView().backCanvas = &back;
+    BoardView().frontCanvas = &front;
+    RedrawStackedPictures(
+        state, {&back, &front},
+        [] {
+            BoardScene = Scene();
+            int glyph = 1;
+            for (const BoardKindRow& row : BoardKindTable())
+                if (row.kind == BoardKind::ResistanceBox) glyph = row.glyph;
+            for (int n = 0; n < 10000; ++n) {
+                Component c;
+                c.glyph = glyph;
+                c.kind = KindOf(glyph);
+                c.name = c.kind + std::to_string(n + 1);
+                c.label = "R" + std::to_string(n + 1);
+                c.labelIsAscii = 1;
+                c.x = n % 9 * 2;
+                c.y = n / 9 % 7 * 2;
+                BoardScene.components.Append(c);
+            }
+            ResetBoardEditorState();
+        },
+        [] { RedrawBoardWindow(); }, "10,000 resistance boxes");
+}
+BENCHMARK(BM_RedrawBoardStackedPictures)->Apply(StackedPictureCases);
 
 }  // namespace
 

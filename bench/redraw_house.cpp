@@ -30,11 +30,13 @@
 #include "labview/pictures.h"
 #include "largest_items.h"
 #include "model/house_kinds.h"
+#include "model/house_states.h"
 #include "model/scene.h"
 #include "model/undo.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "single_calls.h"
+#include "stacked_pictures.h"
 
 namespace {
 
@@ -237,6 +239,24 @@ void BM_RedrawHouseholdLargestItems(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawHouseholdLargestItems)->Apply(LargestItemsCases);
 BENCHMARK(BM_HouseholdDragStep)->Apply(SizeSeries);
+
+// 10,000 meters, the two kinds by turns, stacked over the form's view at every cell they fit
+// (stacked_pictures.h).
+void BM_RedrawHouseholdStackedPictures(benchmark::State& state) {
+    static platform::Canvas back(kHouseFormWidth, kHouseFormHeight), front(kHouseFormWidth, kHouseFormHeight);
+    HouseView().backCanvas = &back;
+    HouseView().frontCanvas = &front;
+    RedrawStackedPictures(
+        state, {&back, &front},
+        [] {
+            HouseScene = Scene();
+            for (int n = 0; n < 10000; ++n)
+                AddItem(n % 2 == 0 ? kHouseMeterDisc : kHouseMeterElectronic, n % 13, n / 13 % 8, n + 1);
+            ResetHouseEditorState();
+        },
+        [] { RedrawHouseWindow(); }, "10,000 meters");
+}
+BENCHMARK(BM_RedrawHouseholdStackedPictures)->Apply(StackedPictureCases);
 
 }  // namespace
 

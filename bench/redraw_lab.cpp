@@ -21,6 +21,7 @@
 #include "model/scene_text.h"
 #include "platform/canvas.h"
 #include "single_calls.h"
+#include "stacked_pictures.h"
 
 namespace {
 
@@ -256,6 +257,41 @@ void BM_RedrawLabLongLabels(benchmark::State& state) {
 BENCHMARK(BM_RedrawLabLongLabels)
     ->ArgsProduct({{10, 15, 20}, {0, 1}})
     ->Apply([](benchmark::internal::Benchmark* b) { SingleCalls(b, 3, benchmark::kMillisecond); });
+
+// 10,000 flasks with their thermometers, at seven temperatures, stacked over the first view
+// (stacked_pictures.h).
+void BM_RedrawLabStackedPictures(benchmark::State& state) {
+    static platform::Canvas back(1200, 800), front(1200, 800);
+    LabBackCanvas = &back;
+    LabFrontCanvas = &front;
+    RedrawStackedPictures(
+        state, {&back, &front},
+        [] {
+            LabScene = Scene();
+            for (int n = 0; n < 10000; ++n) {
+                Component c;
+                c.kind = "电热烧瓶";
+                c.name = "电热烧瓶" + std::to_string(n + 1);
+                c.label = "R" + std::to_string(n + 1);
+                c.labelIsAscii = 1;
+                c.resistance = 5;
+                c.direction = 1;  // the thermometer shown
+                c.extra = 20 + n % 7 * 10;
+                c.x = 10 + n * 37 % 1040;
+                c.y = 10 + n * 53 % 360;
+                LabScene.components.Append(c);
+            }
+            RestoreDerivedState(Editor::Lab);
+            RunLabAnalysis();
+        },
+        [] {
+            ForgetLabDrawing();
+            RedrawLabWindow(1);
+        },
+        "10,000 flasks");
+    LabBackCanvas = LabFrontCanvas = nullptr;
+}
+BENCHMARK(BM_RedrawLabStackedPictures)->Apply(StackedPictureCases);
 
 }  // namespace
 
