@@ -104,7 +104,25 @@ bool WroteWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points);
 
 // ---- Pictures (canvas_pictures.cpp, picture_device_copies.cpp) ----
 
-// The runs of an image's pixels that are not fully transparent.
+// Premultiplied pixels blended over a row of opaque ones as the painter blends them
+// (picture_blend.cpp): the scalar form, built everywhere; with SSE2, four pixels at a time; with
+// AVX2, where the processor has it, eight; BlendOverRow takes the fastest this processor has.
+void BlendOverRowScalar(QRgb* to, const QRgb* from, int count);
+#if defined(__SSE2__)
+void BlendOverRowSse2(QRgb* to, const QRgb* from, int count);
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define QUORVANE_BLEND_AVX2 1
+bool ProcessorHasAvx2();
+void BlendOverRowAvx2(QRgb* to, const QRgb* from, int count);
+#else
+#define QUORVANE_BLEND_AVX2 0
+#endif
+void BlendOverRow(QRgb* to, const QRgb* from, int count);
+
+// The runs of an image's pixels that are not fully transparent: pieces of a row written alike
+// (copied when opaque, else blended), the few fully transparent pixels between short pieces within
+// a blended run.
 void FindRuns(const QImage& image, PictureRuns& runs);
 // Writes `pixels` (premultiplied, or RGB32) by their runs with their corner at device pixel `at`,
 // within `target` and the drawable parts: opaque runs copied, the others blended as the painter

@@ -3,9 +3,6 @@
 // picture at every drawing costs far more: a plain copy at a pixel ratio of 1 is written run by run
 // from the picture itself, every other drawing run by run from the picture's pixels as the painter
 // gives them at the canvas's ratio, made once and kept (picture_device_copies.cpp).
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <algorithm>
 #include <cstring>
 
@@ -27,7 +24,7 @@ void FindRuns(const QImage& image, PictureRuns& out) {
     // few fully transparent pixels between them (blending one leaves the pixel under it as it is,
     // and blending an opaque one writes it), go into one blended run. Long opaque pieces stay
     // runs of their own, copied.
-    constexpr int kGap = 4, kLong = 32;
+    constexpr int kGap = 16, kLong = 64;
     out.runs.clear();
     out.rowStart.assign(static_cast<size_t>(image.height()) + 1, 0);
     for (int y = 0; y < image.height(); ++y) {
@@ -54,7 +51,7 @@ void FindRuns(const QImage& image, PictureRuns& out) {
                 last->length = x - last->start;
                 last->opaque = false;
             } else {
-                out.runs.push_back({start, length, opaque});
+                out.runs.push_back({start, length, opaque, static_cast<uint32_t>(start)});
             }
         }
     }
@@ -94,48 +91,11 @@ const QImage& PictureData::ImageAt(double ratio) const {
 
 namespace {
 
-// The painter's blend of a premultiplied source pixel over a destination pixel (the destination's
-// share scaled by 255 - alpha, rounded as the painter rounds).
-inline QRgb BlendOver(QRgb s, QRgb d) {
-    const uint a = 255 - qAlpha(s);
-    uint t = (d & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    uint u = ((d >> 8) & 0xff00ff) * a;
-    u = u + ((u >> 8) & 0xff00ff) + 0x800080;
-    u &= 0xff00ff00;
-    return s + (u | t);
-}
-
-// BlendOver along a row; with SSE2, four pixels at a time (a picture of glass or shading is mostly
-// partly transparent pixels), each pair of channels in the two 16-bit halves of a pixel.
-void BlendOverRow(QRgb* to, const QRgb* from, int count) {
-    int k = 0;
-#if defined(__SSE2__)
-    const __m128i pairs = _mm_set1_epi32(0x00ff00ff), full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
-    for (; k + 4 <= count; k += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + k));
-        // 255 - alpha in both halves of each pixel.
-        __m128i share = _mm_srli_epi32(s, 24);
-        share = _mm_sub_epi16(full, _mm_or_si128(share, _mm_slli_epi32(share, 16)));
-        // Blue and red, then green and alpha, each times the share / 255, rounded as BlendOver.
-        __m128i br = _mm_mullo_epi16(_mm_and_si128(d, pairs), share);
-        __m128i ga = _mm_mullo_epi16(_mm_srli_epi16(d, 8), share);
-        br = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(br, _mm_srli_epi16(br, 8)), half), 8);
-        ga = _mm_andnot_si128(pairs, _mm_add_epi16(_mm_add_epi16(ga, _mm_srli_epi16(ga, 8)), half));
-        // A premultiplied channel is at most its alpha: no sum passes 255.
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_add_epi8(s, _mm_or_si128(br, ga)));
-    }
-#endif
-    for (; k < count; ++k) to[k] = BlendOver(from[k], to[k]);
-}
-
 // Writes the runs whose rows lie in `box` (device pixels) within `target` and the drawable parts,
-// each run's pixels from `first(row, run)`.
-template <typename First>
+// each run's pixels from its `pixel` in `rowPixels(row)`.
+template <typename RowPixels>
 void WriteRunsFrom(CanvasData& d, const PictureRuns& runs, const QRect& box, const QRect& target,
-                   First first) {
+                   RowPixels rowPixels) {
     thread_local std::vector<QRect> parts;
     DrawableParts(d, target & box, parts);
     if (parts.empty()) return;
@@ -147,6 +107,7 @@ void WriteRunsFrom(CanvasData& d, const PictureRuns& runs, const QRect& box, con
         for (int py = part.top(); py <= part.bottom(); ++py) {
             const size_t sy = static_cast<size_t>(py - y);
             QRgb* to = reinterpret_cast<QRgb*>(bits + stride * py);
+            const QRgb* const base = rowPixels(sy);
             const PictureRuns::Run* run = runs.runs.data() + runs.rowStart[sy];
             const PictureRuns::Run* const end = runs.runs.data() + runs.rowStart[sy + 1];
             for (; run != end; ++run) {
@@ -154,7 +115,7 @@ void WriteRunsFrom(CanvasData& d, const PictureRuns& runs, const QRect& box, con
                 const int left = std::max(start, part.left());
                 const int right = std::min(start + run->length - 1, part.right());
                 if (left > right) continue;
-                const QRgb* from = first(sy, *run) + (left - start);
+                const QRgb* from = base + run->pixel + (left - start);
                 if (run->opaque) {
                     std::memcpy(to + left, from, static_cast<size_t>(right - left + 1) * 4);
                     continue;
@@ -167,15 +128,16 @@ void WriteRunsFrom(CanvasData& d, const PictureRuns& runs, const QRect& box, con
 }  // namespace
 
 void WriteRuns(CanvasData& d, const QImage& pixels, const PictureRuns& runs, QPoint at, const QRect& target) {
-    WriteRunsFrom(d, runs, QRect(at, pixels.size()), target, [&](size_t row, const PictureRuns::Run& run) {
-        return reinterpret_cast<const QRgb*>(pixels.constScanLine(static_cast<int>(row))) + run.start;
+    const uchar* const bits = pixels.constBits();
+    const qsizetype stride = pixels.bytesPerLine();
+    WriteRunsFrom(d, runs, QRect(at, pixels.size()), target, [=](size_t row) {
+        return reinterpret_cast<const QRgb*>(bits + stride * static_cast<qsizetype>(row));
     });
 }
 
 void WritePackedRuns(CanvasData& d, const QRgb* pixels, const PictureRuns& runs, const QRect& box,
                      const QRect& target) {
-    WriteRunsFrom(d, runs, box, target,
-                  [pixels](size_t, const PictureRuns::Run& run) { return pixels + run.pixel; });
+    WriteRunsFrom(d, runs, box, target, [pixels](size_t) { return pixels; });
 }
 
 bool RunsBlendAsThePainter() {

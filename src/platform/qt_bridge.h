@@ -26,7 +26,7 @@ struct PictureRuns {
     struct Run {
         int start = 0, length = 0;
         bool opaque = true;
-        uint32_t pixel = 0;  // in a packed copy: where the run's pixels start
+        uint32_t pixel = 0;  // where its pixels start in its row, or in a packed copy
     };
     std::vector<Run> runs;
     std::vector<uint32_t> rowStart;

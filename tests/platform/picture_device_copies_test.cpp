@@ -209,3 +209,47 @@ TEST(PictureDeviceCopies, PastTheBudgetArePaintedAndKeepNothingMore) {
     }
     EXPECT_EQ(KeptPictureBytes(), bytes);
 }
+
+// Each of the blends of picture pixels gives the painter's pixels: every alpha with premultiplied
+// channels up to it over every shade, in rows of every length around the steps of four and eight
+// pixels (the last few of a row through a mask). A blend the processor lacks is passed over.
+TEST(PictureDeviceCopies, EveryBlendOfARowGivesThePaintersPixels) {
+    uint32_t seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    using Blend = void (*)(QRgb*, const QRgb*, int);
+    std::vector<std::pair<const char*, Blend>> blends = {{"scalar", BlendOverRowScalar}};
+#if defined(__SSE2__)
+    blends.emplace_back("sse2", BlendOverRowSse2);
+#endif
+#if QUORVANE_BLEND_AVX2
+    if (ProcessorHasAvx2()) blends.emplace_back("avx2", BlendOverRowAvx2);
+#endif
+    for (int width : {1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 256, 301}) {
+        QImage source(width, 256, QImage::Format_ARGB32_Premultiplied),
+            ground(width, 256, QImage::Format_RGB32);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int a = width >= 256 ? x & 255 : static_cast<int>(next() & 255);
+                const auto channel = [&] {
+                    return a == 0 ? 0 : static_cast<int>(next() % static_cast<uint32_t>(a + 1));
+                };
+                source.setPixel(x, y, qRgba(channel(), channel(), channel(), a));
+                ground.setPixel(x, y, qRgb(y, static_cast<int>(next() & 255), (x * 37 + y) & 255));
+            }
+        QImage painted = ground.copy();
+        {
+            QPainter p(&painted);
+            p.drawImage(0, 0, source);
+        }
+        for (const auto& [name, blend] : blends) {
+            QImage blended = ground.copy();
+            for (int y = 0; y < 256; ++y)
+                blend(reinterpret_cast<QRgb*>(blended.scanLine(y)),
+                      reinterpret_cast<const QRgb*>(source.constScanLine(y)), width);
+            EXPECT_EQ(blended, painted) << name << ", rows of " << width;
+        }
+    }
+}
