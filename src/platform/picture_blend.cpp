@@ -78,8 +78,15 @@ namespace {
 
 [[gnu::target("avx2")]] void BlendOverRowAvx2(QRgb* to, const QRgb* from, int count) {
     int k = 0;
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
     for (; k + 8 <= count; k += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + k));
+        // Eight fully transparent pixels leave the raster as it is, eight opaque ones are copied.
+        if (_mm256_testz_si256(s, s)) continue;
+        if (_mm256_testc_si256(s, alphas)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + k), s);
+            continue;
+        }
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + k));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + k), BlendEight(s, d));
     }

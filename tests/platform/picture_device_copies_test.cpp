@@ -232,7 +232,13 @@ TEST(PictureDeviceCopies, EveryBlendOfARowGivesThePaintersPixels) {
             ground(width, 256, QImage::Format_RGB32);
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < width; ++x) {
-                const int a = width >= 256 ? x & 255 : static_cast<int>(next() & 255);
+                // Every alpha along the long rows; elsewhere random alphas, and in the lower half
+                // pieces of eight fully transparent, opaque or random pixels.
+                const int piece = y < 128 ? 2 : (x / 8 + y) % 3;
+                const int a = width >= 256 ? x & 255
+                              : piece == 0 ? 0
+                              : piece == 1 ? 255
+                                           : static_cast<int>(next() & 255);
                 const auto channel = [&] {
                     return a == 0 ? 0 : static_cast<int>(next() % static_cast<uint32_t>(a + 1));
                 };
