@@ -119,6 +119,24 @@ TEST_F(UnrecordedSteps, AChangeWithoutASnapshotIsKeptAndSurvivesARefusedStep) {
          [] {
              AwayAndBack({110, 620});
          }},
+        // Back on its press point a reshaped wire takes its shape at the grab smoothed, as every
+        // move lays it.
+        {"a bend of the selected wire dragged and back",
+         [] {
+             LabScene.wires.Append(MakeWire("电源1∧", "电灯1∧", {{21, 5}, {21, 30}, {30, 396}, {322, 396}}));
+             LabGesture.selectedWire = LabScene.wires.Count();
+         },
+         [] {
+             AwayAndBack({30, 396});
+         }},
+        {"a free end of the selected wire dragged and back",
+         [] {
+             LabScene.wires.Append(MakeWire("电灯1∨", "", {{428, 396}, {430, 420}, {700, 700}}));
+             LabGesture.selectedWire = LabScene.wires.Count();
+         },
+         [] {
+             AwayAndBack({700, 700});
+         }},
         {"a click on the joined end of the selected wire", [] { SelectedWire("电灯1∧"); },
          [] {
              Click({24, 9});
@@ -175,8 +193,8 @@ TEST_F(UnrecordedSteps, AChangeWithoutASnapshotIsKeptAndSurvivesARefusedStep) {
     }
 }
 
-// A drag that ends where it began is no step, and leaves the lab as it was: the wires it laid anew
-// at every move are laid back as they were, not smoothed afresh.
+// A drag that ends where it began is no step, and leaves the lab as it was: the wires that follow a
+// moved part or clip are laid back as they were, not smoothed afresh.
 TEST_F(UnrecordedSteps, ADragBackToWhereItBeganChangesNothing) {
     const Row rows[] = {
         {"a part with its wires",
@@ -186,22 +204,6 @@ TEST_F(UnrecordedSteps, ADragBackToWhereItBeganChangesNothing) {
          },
          [] {
              AwayAndBack({440, 400});
-         }},
-        {"a bend of the selected wire",
-         [] {
-             LabScene.wires.Append(MakeWire("电源1∧", "电灯1∧", {{21, 5}, {21, 30}, {30, 396}, {322, 396}}));
-             LabGesture.selectedWire = 1;
-         },
-         [] {
-             AwayAndBack({30, 396});
-         }},
-        {"a free end of the selected wire",
-         [] {
-             LabScene.wires.Append(MakeWire("电灯1∨", "", {{428, 396}, {430, 420}, {700, 700}}));
-             LabGesture.selectedWire = 1;
-         },
-         [] {
-             AwayAndBack({700, 700});
          }},
         {"a bench block with the wire on its clip",
          [] {
