@@ -167,9 +167,10 @@ class TextOnlyBox : public Box {
 // they did not, and a line typed scrolled the first out of sight).
 class FittedTextBox : public TextOnlyBox<QPlainTextEdit> {
   public:
-    explicit FittedTextBox(QWidget* parent) : TextOnlyBox<QPlainTextEdit>(parent) {
+    FittedTextBox(QWidget* parent, bool framed) : TextOnlyBox<QPlainTextEdit>(parent) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (!framed) setFrameShape(QFrame::NoFrame);
         FitMargins();
     }
 
@@ -490,8 +491,9 @@ void BuildWidget(ControlImpl* c, QWidget* parent) {
         }
         case ControlEdit: {
             if (HasOption(f, "multiline")) {
-                QPlainTextEdit* e = HasOption(f, "scroll") ? new TextOnlyBox<QPlainTextEdit>(parent)
-                                                           : new FittedTextBox(parent);
+                QPlainTextEdit* e = HasOption(f, "scroll")
+                                        ? new TextOnlyBox<QPlainTextEdit>(parent)
+                                        : new FittedTextBox(parent, !HasOption(f, "noframe"));
                 e->setPlainText(ToQtLines(c->text));
                 e->setReadOnly(HasOption(f, "readonly"));
                 // A box whose right press its owner takes shows no menu of its own, and keeps the
