@@ -93,6 +93,17 @@ TEST_F(UnrecordedSteps, AChangeWithoutASnapshotIsKeptAndSurvivesARefusedStep) {
              Click(OnUpPen());
              ASSERT_EQ(LabGesture.heldProbe, 1);
          }},
+        {"a probe put down on itself after handing its wires to the probe it touches",
+         [] {
+             ProbeOn("电灯1∧", {322, 396});
+             C(LabMultimeter).aux3 = 322;
+             C(LabMultimeter).aux4 = 396;
+         },
+         [] {
+             Click(OnUpPen());
+             Click(OnUpPen());
+             ASSERT_EQ(LabGesture.heldProbe, 1);
+         }},
         {"a part dragged off a probe and back",
          [] {
              ProbeOn("电灯1∧", {322, 396});
@@ -103,6 +114,16 @@ TEST_F(UnrecordedSteps, AChangeWithoutASnapshotIsKeptAndSurvivesARefusedStep) {
         {"the multimeter dragged from its probes and back",
          [] {
              ProbeOn("电灯1∧", {322, 396});
+         },
+         [] {
+             AwayAndBack({670, 200});
+         }},
+        {"the multimeter dragged and back, its probes from empty canvas to their rest",
+         [] {
+             C(LabMultimeter).aux1 = 800;
+             C(LabMultimeter).aux2 = 600;
+             C(LabMultimeter).aux3 = 900;
+             C(LabMultimeter).aux4 = 650;
          },
          [] {
              AwayAndBack({670, 200});
