@@ -125,12 +125,16 @@ void Untouched(CanvasData& d) {
 }
 
 // Segments of a polyline stroked at a time. The painter's stroker and filler take time growing
-// faster than the points when a stroke's outline crosses itself thousands of times: a pen drawing of
-// 100,000 points at width 10 took 1.4 to 2.6 s whole and takes a fifth of that in pieces. A solid,
-// not antialiased pen writes the union of the pieces' strokes, which is the whole stroke's (round
-// joins are the pieces' round caps) but for a few pixels on the round edges where two pieces meet,
-// since the stroker flattens a cap and a join apart: the one drawing of the canvas that is not the
-// painter's own pixels (SetPainterOnly strokes such a line whole).
+// faster than the points when a stroke's outline crosses itself thousands of times (its filler keeps
+// the edges of a row in order by swapping them past each other, once for every crossing): a pen
+// drawing of 100,000 points at width 10 took 1.4 to 2.6 s whole and takes a fifth of that in pieces.
+// A thin pen (width 0 or 1) is such a stroke too on a finer raster, where it covers a canvas pixel's
+// width of device pixels; at a ratio of 1 the painter draws it as a one-pixel line, in time
+// growing with its length alone, and whole. A solid, not antialiased pen writes the union of the
+// pieces' strokes, which is the whole stroke's (round joins are the pieces' round caps) but for a few
+// pixels on the round edges where two pieces meet, since the stroker flattens a cap and a join apart:
+// the one drawing of the canvas that is not the painter's own pixels (SetPainterOnly strokes such a
+// line whole). A pen of dashes or dots is stroked whole (no editor draws a polyline with one).
 constexpr size_t kPieceSegments = 16;
 
 void StrokePoints(QPainter& p, const CanvasPoint* points, size_t count) {
@@ -143,23 +147,27 @@ void StrokePoints(QPainter& p, const CanvasPoint* points, size_t count) {
         p.drawPolyline(poly);
 }
 
-// Strokes the points as one line: by a stroke writer, else by the painter, in pieces where that
-// costs far less.
-void StrokePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
+// Strokes the points as one line, the points from the `first` of a whole line on: by a stroke
+// writer, else by the painter, in pieces where that costs far less.
+void StrokePolyline(CanvasData& d, const std::vector<CanvasPoint>& points, size_t first) {
     if (WroteSquarePolyline(d, points) || WroteWidePolyline(d, points)) return;
     QPainter& p = ShapePainter(d, false);
     ThinPenOffset offset(d, p);
-    const bool inPieces = !PainterOnly() && d.penType == PenSolid && d.penWidth > 1 && !d.antialias &&
-                          points.size() > kPieceSegments + 1;
+    const bool inPieces =
+        !PainterOnly() && d.penType == PenSolid && (d.penWidth > 1 || d.ratio != 1) && !d.antialias;
     if (!inPieces) {
         StrokePoints(p, points.data(), points.size());
         return;
     }
-    // Each piece ends on the point the next begins at; a piece that misses the clip is passed over.
-    for (size_t from = 0; from + 1 < points.size(); from += kPieceSegments) {
-        const size_t count = std::min(kPieceSegments + 1, points.size() - from);
-        if (!PointsMissCanvas(d, points.data() + from, count, false))
-            StrokePoints(p, points.data() + from, count);
+    // Each piece ends on the point the next begins at, every kPieceSegments-th point of the whole
+    // line, so that a part of a redraw (whose parts of the line are cut where it leaves the clip)
+    // meets its pieces where the whole redraw does; a piece that misses the clip is passed over.
+    const size_t n = points.size();
+    for (size_t from = 0; from + 1 < n;) {
+        const size_t to = std::min(n - 1, from + kPieceSegments - (first + from) % kPieceSegments);
+        if (!PointsMissCanvas(d, points.data() + from, to - from + 1, false))
+            StrokePoints(p, points.data() + from, to - from + 1);
+        from = to;
     }
 }
 
@@ -206,7 +214,7 @@ void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
         if (PointsMissCanvas(*d_, points.data() + from, to - from + 1, false)) return;
         part.assign(points.begin() + static_cast<std::ptrdiff_t>(from),
                     points.begin() + static_cast<std::ptrdiff_t>(to) + 1);
-        StrokePolyline(*d_, part);
+        StrokePolyline(*d_, part, from);
     };
     if (DrawnInParts(*d_))
         for (size_t i = 1; i + 1 < n; ++i)
@@ -215,7 +223,7 @@ void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
                 from = i;
             }
     if (from == 0)
-        StrokePolyline(*d_, points);
+        StrokePolyline(*d_, points, 0);
     else
         strokePart(n - 1);
     d_->Changed();
