@@ -124,18 +124,21 @@ void Untouched(CanvasData& d) {
     d.Changed();
 }
 
-// Segments of a polyline stroked at a time. The painter's stroker and filler take time growing
-// faster than the points when a stroke's outline crosses itself thousands of times (its filler keeps
-// the edges of a row in order by swapping them past each other, once for every crossing): a pen
-// drawing of 100,000 points at width 10 took 1.4 to 2.6 s whole and takes a fifth of that in pieces.
-// A thin pen (width 0 or 1) is such a stroke too on a finer raster, where it covers a canvas pixel's
-// width of device pixels; at a ratio of 1 the painter draws it as a one-pixel line, in time
-// growing with its length alone, and whole. A solid, not antialiased pen writes the union of the
-// pieces' strokes, which is the whole stroke's (round joins are the pieces' round caps) but for a few
-// pixels on the round edges where two pieces meet, since the stroker flattens a cap and a join apart:
-// the one drawing of the canvas that is not the painter's own pixels (SetPainterOnly strokes such a
-// line whole). A pen of dashes or dots is stroked whole (no editor draws a polyline with one).
-constexpr size_t kPieceSegments = 16;
+// Segments of a polyline stroked at a time. The painter's stroker and filler take time growing faster than
+// the points when a stroke's outline crosses itself thousands of times: a pen drawing of 100,000 points at
+// width 10 took 1.4 to 2.6 s whole and takes a fifth of that in pieces. A thin pen (width 0 or 1) is such a
+// stroke too on a finer raster, where it covers a canvas pixel's width of device pixels; at a ratio of 1 the
+// painter draws it as a one-pixel line, in time growing with its length alone, and whole. A thin pen's pieces
+// are shorter, since the filler's time for a piece grows with the rows it spans times its segments: 100,000
+// points back and forth across the lab's view took 109,000 instructions a segment at a ratio of 1.5 in pieces
+// of sixteen, 71,000 in pieces of four, and a walk of short steps 7% more in pieces of four. A wide pen keeps
+// pieces of sixteen, as where two of its pieces meet their round caps differ from the join by more pixels. A
+// solid, not antialiased pen writes the union of the pieces' strokes, which is the whole stroke's (round
+// joins are the pieces' round caps) but for a few pixels on the round edges where two pieces meet, since the
+// stroker flattens a cap and a join apart: the one drawing of the canvas that is not the painter's own pixels
+// (SetPainterOnly strokes such a line whole). A pen of dashes or dots is stroked whole (no editor draws a
+// polyline with one).
+constexpr size_t kPieceSegments = 16, kThinPieceSegments = 4;
 
 void StrokePoints(QPainter& p, const CanvasPoint* points, size_t count) {
     QPolygon poly;
@@ -159,12 +162,12 @@ void StrokePolyline(CanvasData& d, const std::vector<CanvasPoint>& points, size_
         StrokePoints(p, points.data(), points.size());
         return;
     }
-    // Each piece ends on the point the next begins at, every kPieceSegments-th point of the whole
-    // line, so that a part of a redraw (whose parts of the line are cut where it leaves the clip)
-    // meets its pieces where the whole redraw does; a piece that misses the clip is passed over.
-    const size_t n = points.size();
+    // Each piece ends on the point the next begins at, every so many points of the whole line, so
+    // that a part of a redraw (whose parts of the line are cut where it leaves the clip) meets its
+    // pieces where the whole redraw does; a piece that misses the clip is passed over.
+    const size_t n = points.size(), segments = d.penWidth > 1 ? kPieceSegments : kThinPieceSegments;
     for (size_t from = 0; from + 1 < n;) {
-        const size_t to = std::min(n - 1, from + kPieceSegments - (first + from) % kPieceSegments);
+        const size_t to = std::min(n - 1, from + segments - (first + from) % segments);
         if (!PointsMissCanvas(d, points.data() + from, to - from + 1, false))
             StrokePoints(p, points.data() + from, to - from + 1);
         from = to;

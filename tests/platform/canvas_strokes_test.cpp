@@ -107,7 +107,8 @@ TEST(CanvasStrokes, LinesPartedOutsideTheCanvasGiveTheWholeLinesPixels) {
 // A line whose segments cross one another all over the canvas, as a pen drawn back and forth across
 // the view: the painter's filler takes time growing with the square of its points for such a stroke
 // at every width where the pen is more than one device pixel wide (every width above 1, and widths
-// 0 and 1 on a finer raster), and the canvas strokes it in pieces of sixteen segments. At every
+// 0 and 1 on a finer raster), and the canvas strokes it in pieces (of sixteen segments, or four for a
+// thin pen). At every
 // width the editors offer, in every pen style, at the ratios screens use, the pieces give the
 // painter's pixels but for a few on the edge of the stroke within the pen's reach of a point where
 // two pieces meet; the lines stroked whole (a one-pixel pen at ratio 1, pens of dashes or dots) give
@@ -151,17 +152,18 @@ TEST(CanvasStrokes, CrossingLinesInPiecesDifferFromThePainterOnlyWherePiecesMeet
                     // (a thin pen strokes the middle of its canvas pixels).
                     const double reach = (std::max(width, 1) / 2.0 + 1) * ratio + 1.5;
                     const double middle = width <= 1 ? 0.5 : 0;
+                    const size_t piece = width <= 1 ? 4 : 16;
                     for (const QPoint& p : wrong) {
                         ASSERT_TRUE(OnTheEdge(b, p)) << what;
                         bool near = false;
-                        for (size_t m = 16; m + 1 < points.size(); m += 16) {
+                        for (size_t m = piece; m + 1 < points.size(); m += piece) {
                             const double dx = p.x() + 0.5 - (points[m].x + middle) * ratio,
                                          dy = p.y() + 0.5 - (points[m].y + middle) * ratio;
                             near = near || std::hypot(dx, dy) <= reach;
                         }
                         ASSERT_TRUE(near) << what << ": (" << p.x() << ", " << p.y() << ")";
                     }
-                    const int meetings = static_cast<int>((count - 2) / 16);
+                    const int meetings = static_cast<int>((count - 2) / piece);
                     ASSERT_LE(static_cast<int>(wrong.size()), 8 * meetings) << what;
                 }
 }
