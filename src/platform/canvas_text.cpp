@@ -29,9 +29,10 @@ struct ShapedLine {
     qreal underlineY = 0, strikeOutY = 0, lineWidth = 0;  // relative to the baseline
     QRect reach;             // every pixel drawing may touch, relative to the line's top left
     mutable int width = -1;  // found when first measured, or with the runs
-    // A line far longer than any canvas is kept as the widths of its pieces, each piece shaped
-    // where it is first drawn and kept as a line of its own: shaping it whole cost memory in
-    // proportion to its length, shaping its pieces at every redraw most of the redraw's time.
+    // A line far longer than any canvas is kept as the widths of its pieces, each piece shaped when
+    // the line is measured and kept as a line of its own, which the drawing finds: shaping it whole
+    // cost memory in proportion to its length, shaping its pieces at every redraw most of the
+    // redraw's time, and measuring them apart from their shaping a third of the first drawing's.
     std::vector<int> pieceEnds;  // byte offsets, empty for an ordinary line
     std::vector<int> pieceWidths;
 };
@@ -84,10 +85,13 @@ QList<QGlyphRun> RunsOf(const QFont& font, const QString& q, qreal* advance) {
     return runs;
 }
 
-// The pieces of a long line, cut between characters, and their widths; it reaches the whole cell
-// with a glyph height to spare on every side. A piece is never longer than kPieceBytes, so that it is
-// shaped whole as a line of its own (a run of stray continuation bytes is cut where it reaches that).
-void MeasurePieces(ShapedLine& line, const QFontMetrics& metrics) {
+const ShapedLine& LineOf(CanvasData& d, const std::string& text);
+
+// The pieces of a long line, cut between characters, each shaped and kept as a line, and their
+// widths; it reaches the whole cell with a glyph height to spare on every side. A piece is never
+// longer than kPieceBytes, so that it is shaped whole as a line of its own (a run of stray
+// continuation bytes is cut where it reaches that).
+void MeasurePieces(CanvasData& d, ShapedLine& line, const QFontMetrics& metrics) {
     const std::string& t = line.text;
     const auto continues = [&t](size_t at) { return (static_cast<unsigned char>(t[at]) & 0xC0) == 0x80; };
     size_t from = 0;
@@ -100,8 +104,9 @@ void MeasurePieces(ShapedLine& line, const QFontMetrics& metrics) {
             while (start > from && to - start < 3 && continues(start)) --start;
             if (start > from && !continues(start)) to = start;
         }
-        const int w =
-            metrics.horizontalAdvance(QString::fromUtf8(t.data() + from, static_cast<qsizetype>(to - from)));
+        const ShapedLine& piece = LineOf(d, t.substr(from, to - from));
+        if (piece.width < 0) piece.width = metrics.horizontalAdvance(Q(piece.text));
+        const int w = piece.width;
         line.pieceEnds.push_back(static_cast<int>(to));
         line.pieceWidths.push_back(w);
         width += w;
@@ -162,7 +167,7 @@ const ShapedLine& LineOf(CanvasData& d, const std::string& text) {
     line.text = text;
     const QFontMetrics metrics(d.Font());
     line.ascent = metrics.ascent();
-    if (text.size() > kPieceBytes) MeasurePieces(line, metrics);
+    if (text.size() > kPieceBytes) MeasurePieces(d, line, metrics);
     Shape(d, line);
     const size_t bytes = BytesOf(line);
     return Lines().Keep(h, std::move(line), bytes);
@@ -265,9 +270,9 @@ void DrawRuns(CanvasData& d, const QList<QGlyphRun>& runs, QPointF origin, bool 
     }
 }
 
-// Draws a long line's pieces that can fall on the drawable box (canvas pixels), each shaped on its
-// own and kept as a line, with the line's top left at (x, y). The line is the caller's copy: keeping
-// a piece may let go of what the kept lines held before it.
+// Draws a long line's pieces that can fall on the drawable box (canvas pixels), each the line it was
+// kept as (shaped again if the budget let it go), with the line's top left at (x, y). The line is the
+// caller's copy: keeping a piece may let go of what the kept lines held before it.
 void DrawPieces(CanvasData& d, const ShapedLine& line, int x, int y, const QRect& drawable, bool masks) {
     const int reach = line.ascent * 2 + 16;  // a glyph's overhang past its advance, at most
     int64_t left = x;

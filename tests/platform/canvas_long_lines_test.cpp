@@ -1,5 +1,5 @@
-// Lines of text far longer than a canvas (a label of a few kilobytes): shaped a piece at a time where
-// they are drawn, and each piece kept, so that a redraw shapes nothing it shaped before.
+// Lines of text far longer than a canvas (a label of a few kilobytes): shaped a piece at a time, and
+// each piece kept, so that a redraw shapes nothing it shaped before.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -45,9 +45,9 @@ const QImage& Drawn(Canvas& c, int x, const std::string& text) {
 
 }  // namespace
 
-// Drawn again, where it was or scrolled back there, a long line shapes nothing: its pieces were
-// shaped and kept when first drawn. Scrolled to a part not drawn yet, it shapes only what it shows
-// there, never the whole line again. At every ratio, with the same pixels every time.
+// A long line is shaped once, piece by piece, when it is first measured, and each piece is kept: drawn
+// again, where it was or scrolled anywhere along it, it shapes nothing. At every ratio, with the same
+// pixels every time.
 TEST(CanvasLongLines, APiecesShapingIsKeptAcrossRedraws) {
     for (double ratio : {1.0, 1.5, 2.0})
         for (const LongLine& line : kLongLines) {
@@ -58,22 +58,18 @@ TEST(CanvasLongLines, APiecesShapingIsKeptAcrossRedraws) {
             c.SetPixelRatio(ratio);
             c.SetFont(FontOf("宋体", 9));
             c.SetTextColour(Blue);
+            const int64_t before = TextLinesShaped();
             const int width = c.TextWidth(text);
             ASSERT_GT(width, 6000) << what;  // the canvas shows a piece or two of it
-            const int64_t before = TextLinesShaped();
             const QImage first = Drawn(c, 0, text);
-            const int64_t shown = TextLinesShaped() - before;
-            EXPECT_GE(shown, 1) << what;
-            EXPECT_LE(shown, 2) << what;  // the canvas shows a sliver of the line's pieces
+            const int64_t shaped = TextLinesShaped() - before;
+            // Its pieces of 1,024 bytes at most, those alike (in a line of a repeated text, or of
+            // another ratio) shaped once.
+            EXPECT_GE(shaped, 1) << what;
+            EXPECT_LE(shaped, static_cast<int64_t>(text.size() / 1000 + 1)) << what;
+            for (int x : {0, -width / 3, -width / 2, 10 - width, 0}) Drawn(c, x, text);
             EXPECT_EQ(Drawn(c, 0, text), first) << what;
-            EXPECT_EQ(TextLinesShaped() - before, shown) << what;
-            const int64_t scrolled = TextLinesShaped();
-            Drawn(c, -width / 2, text);
-            EXPECT_LE(TextLinesShaped() - scrolled, 2) << what;
-            const int64_t back = TextLinesShaped();
-            EXPECT_EQ(Drawn(c, 0, text), first) << what;
-            Drawn(c, -width / 2, text);
-            EXPECT_EQ(TextLinesShaped(), back) << what;
+            EXPECT_EQ(TextLinesShaped() - before, shaped) << what;
         }
 }
 
@@ -96,6 +92,7 @@ TEST(CanvasLongLines, ALongLinesStartShowsWhatAShortLineShows) {
             ASSERT_GT(cut.TextWidth(start), 400);
             // Its left end off the canvas: the painter may end a decoration a device pixel apart
             // where its other end lies elsewhere.
-            EXPECT_EQ(Drawn(whole, -20, line), Drawn(cut, -20, start)) << "style " << style << " at " << ratio;
+            EXPECT_EQ(Drawn(whole, -20, line), Drawn(cut, -20, start))
+                << "style " << style << " at " << ratio;
         }
 }
