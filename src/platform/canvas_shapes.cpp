@@ -129,15 +129,15 @@ void Untouched(CanvasData& d) {
 // width 10 took 1.4 to 2.6 s whole and takes a fifth of that in pieces. A thin pen (width 0 or 1) is such a
 // stroke too on a finer raster, where it covers a canvas pixel's width of device pixels; at a ratio of 1 the
 // painter draws it as a one-pixel line, in time growing with its length alone, and whole. A thin pen's pieces
-// are shorter, since the filler's time for a piece grows with the rows it spans times its segments: 100,000
-// points back and forth across the lab's view took 109,000 instructions a segment at a ratio of 1.5 in pieces
-// of sixteen, 71,000 in pieces of four, and a walk of short steps 7% more in pieces of four. A wide pen keeps
-// pieces of sixteen, as where two of its pieces meet their round caps differ from the join by more pixels. A
-// solid, not antialiased pen writes the union of the pieces' strokes, which is the whole stroke's (round
-// joins are the pieces' round caps) but for a few pixels on the round edges where two pieces meet, since the
-// stroker flattens a cap and a join apart: the one drawing of the canvas that is not the painter's own pixels
-// (SetPainterOnly strokes such a line whole). A pen of dashes or dots is stroked whole (no editor draws a
-// polyline with one).
+// are shorter, since the filler's time for a piece grows with the rows it spans times its segments: a stroke
+// of 100,000 points back and forth across the lab's view took 8.3 billion instructions at a ratio of 1.5 in
+// pieces of sixteen, 5.4 billion in pieces of four, and a walk of short steps 7% more in pieces of four. A
+// wide pen keeps pieces of sixteen: across the view it gains less from shorter ones (a tenth at widths 3 to
+// 10), and every meeting may differ from the whole stroke by a few pixels. A solid, not antialiased pen
+// writes the union of the pieces' strokes, which is the whole stroke's (round joins are the pieces' round
+// caps) but for a few pixels on the round edges where two pieces meet, since the stroker flattens a cap and a
+// join apart: the one drawing of the canvas that is not the painter's own pixels (SetPainterOnly strokes such
+// a line whole). A pen of dashes or dots is stroked whole (no editor draws a polyline with one).
 constexpr size_t kPieceSegments = 16, kThinPieceSegments = 4;
 
 void StrokePoints(QPainter& p, const CanvasPoint* points, size_t count) {
