@@ -7,7 +7,7 @@
 // wired to the supply's two posts, in one series chain, as a ladder, or as a square of parallel
 // chains (the largest square of at most PARTS).
 // benchscenes lab-lines|board-lines|house-lines KIND OUT: writes the wide lines at the line area's
-// limit of the redraw benchmarks (bench/drawn_items.h, WideInk: KIND 0 to 5) over the window's
+// limit of the redraw benchmarks (bench/drawn_items.h, WideInk: KIND 0 to 6) over the window's
 // first view.
 // Exit 0; exit 1 with a message on stderr.
 #include <cstdio>
