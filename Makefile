@@ -127,10 +127,10 @@ fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 	  $(FUZZ_BUILD)/bin/fuzz_$$t -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_TIME) -timeout=$(FUZZ_TIMEOUT) \
 	    -dict=fuzz/scene.dict -artifact_prefix=$(FUZZ_BUILD)/findings/$$t- -print_final_stats=1 \
 	    $(FUZZ_BUILD)/corpus/$$t fuzz/seeds tests/labview/data tests/board/data tests/house/data $$more || exit 1; \
-	  if [ -n "$$(find $(FUZZ_BUILD)/findings -name "$$t-slow-*" -newer $$started)" ]; then slow=1; fi; \
+	  if [ -n "$$(find $(FUZZ_BUILD)/findings -name "$$t-over-goal-*" -newer $$started)" ]; then slow=1; fi; \
 	done; \
 	if [ $$slow = 1 ]; then \
-	  echo "make fuzz: redraws over their goals; the slowest inputs are $(FUZZ_BUILD)/findings/*-slow-*"; exit 1; \
+	  echo "make fuzz: redraws over their goals; the slowest inputs are $(FUZZ_BUILD)/findings/*-over-goal-*"; exit 1; \
 	fi
 
 clean:

@@ -9,7 +9,7 @@
 // redraw is held to its goal in processor time: the first at most 1 s at ratio 1 and 2 s above, a
 // warm one at most 1 s. A redraw over its goal does not stop the run (the search goes on for
 // costlier scenes): the slowest input of each editor, ratio and redraw is written to the folder as
-// scene_drawing-slow-EDITOR-RATIO-first|warm, and the slowest of each are listed when the run
+// scene_drawing-over-goal-EDITOR-RATIO-first|warm, and the slowest of each are listed when the run
 // ends. The goals are the plain build's; the fuzz build's sanitizers make every redraw slower, so
 // a finding is timed again in the plain build, whose driver runs the same target:
 //   QUORVANE_DRAWING_GOALS=/tmp build/bin/fuzz_scene_drawing FILE
@@ -75,8 +75,8 @@ double GoalSeconds(int ratio, int phase) {
 std::string SlowFile(Editor editor, int ratio, int phase) {
     std::string ratioWord = std::to_string(kRatios[ratio]);
     ratioWord.resize(3);
-    return g_goalsFolder + "/scene_drawing-slow-" + kEditorWords[EditorNumber(editor)] + "-" + ratioWord +
-           "-" + kPhaseWords[phase];
+    return g_goalsFolder + "/scene_drawing-over-goal-" + kEditorWords[EditorNumber(editor)] + "-" +
+           ratioWord + "-" + kPhaseWords[phase];
 }
 
 // Runs one redraw, held to its goal when goals are checked.
