@@ -8,11 +8,12 @@
 // It must also be quick enough for a class. With QUORVANE_DRAWING_GOALS naming a folder, every
 // redraw is held to its goal in processor time: the first at most 1 s at ratio 1 and 2 s above, a
 // warm one at most 1 s. A redraw over its goal does not stop the run (the search goes on for
-// costlier scenes): the slowest input of each editor, ratio and redraw is written to the folder as
-// scene_drawing-over-goal-EDITOR-RATIO-first|warm, and the slowest of each are listed when the run
-// ends. The goals are the plain build's; the fuzz build's sanitizers make every redraw slower, so
-// a finding is timed again in the plain build, whose driver runs the same target:
-//   QUORVANE_DRAWING_GOALS=/tmp build/bin/fuzz_scene_drawing FILE
+// costlier scenes): the slowest input over its goal of each editor, ratio and redraw is written to
+// the folder as scene_drawing-over-goal-EDITOR-RATIO-first|warm, and when the run ends the slowest
+// redraw of each is listed, over its goal or not. The goals are the plain build's; the fuzz
+// build's sanitizers make every redraw slower, so what it keeps is timed again in the plain build,
+// whose driver runs the same target (as `make fuzz` does):
+//   QUORVANE_DRAWING_GOALS=/tmp build/bin/fuzz_scene_drawing FILE...
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -59,8 +60,10 @@ platform::Canvas* g_labFront = nullptr;
 std::string g_goalsFolder;
 std::string_view g_input;
 int64_t g_overGoal = 0;
-// The slowest redraw of each editor, ratio and phase (first, warm), processor seconds.
+// The slowest redraw of each editor, ratio and phase (first, warm), processor seconds; and the
+// slowest kept for being over its goal.
 double g_slowest[4][kRatioCount][2] = {};
+double g_slowestKept[4][kRatioCount][2] = {};
 
 double ProcessSeconds() {
     timespec t{};
@@ -72,7 +75,7 @@ double GoalSeconds(int ratio, int phase) {
     return phase == 0 && kRatios[ratio] != 1 ? 2 : 1;
 }
 
-std::string SlowFile(Editor editor, int ratio, int phase) {
+std::string KeptFile(Editor editor, int ratio, int phase) {
     std::string ratioWord = std::to_string(kRatios[ratio]);
     ratioWord.resize(3);
     return g_goalsFolder + "/scene_drawing-over-goal-" + kEditorWords[EditorNumber(editor)] + "-" +
@@ -84,30 +87,33 @@ void Redraw(Editor editor, int ratio, int phase, const std::function<void()>& re
     const double start = ProcessSeconds();
     redraw();
     const double seconds = ProcessSeconds() - start;
-    if (g_goalsFolder.empty() || seconds <= GoalSeconds(ratio, phase)) return;
-    ++g_overGoal;
+    if (g_goalsFolder.empty()) return;
     double& slowest = g_slowest[EditorNumber(editor)][ratio][phase];
-    if (seconds <= slowest) return;
-    slowest = seconds;
-    const std::string file = SlowFile(editor, ratio, phase);
-    const bool kept = platform::WriteWholeFile(file, std::string(g_input)) == 1;
+    slowest = std::max(slowest, seconds);
+    if (seconds <= GoalSeconds(ratio, phase)) return;
+    ++g_overGoal;
+    double& kept = g_slowestKept[EditorNumber(editor)][ratio][phase];
+    if (seconds <= kept) return;
+    kept = seconds;
+    const std::string file = KeptFile(editor, ratio, phase);
+    const bool written = platform::WriteWholeFile(file, std::string(g_input)) == 1;
     std::fprintf(stderr,
                  "scene_drawing: %s at ratio %.1f, %s redraw: %.0f ms, over its goal of %.0f ms (%s %s)\n",
                  kEditorWords[EditorNumber(editor)], kRatios[ratio], kPhaseWords[phase], seconds * 1000,
-                 GoalSeconds(ratio, phase) * 1000, kept ? "kept as" : "cannot write", file.c_str());
+                 GoalSeconds(ratio, phase) * 1000, written ? "kept as" : "cannot write", file.c_str());
 }
 
 void ListSlowest() {
     if (g_goalsFolder.empty()) return;
-    std::fprintf(stderr, "scene_drawing: %lld redraws over their goals\n",
+    std::fprintf(stderr, "scene_drawing: %lld redraws over their goals; the slowest of each:\n",
                  static_cast<long long>(g_overGoal));
     for (Editor editor : {Editor::Lab, Editor::Board, Editor::House})
         for (int ratio = 0; ratio < kRatioCount; ++ratio)
             for (int phase = 0; phase < 2; ++phase)
                 if (const double s = g_slowest[EditorNumber(editor)][ratio][phase]; s > 0)
-                    std::fprintf(stderr, "  %-9s ratio %.1f %-5s %8.0f ms  %s\n",
+                    std::fprintf(stderr, "  %-9s ratio %.1f %-5s %8.0f ms%s\n",
                                  kEditorWords[EditorNumber(editor)], kRatios[ratio], kPhaseWords[phase],
-                                 s * 1000, SlowFile(editor, ratio, phase).c_str());
+                                 s * 1000, s > GoalSeconds(ratio, phase) ? "  over its goal" : "");
 }
 
 // The ratios in an order the input chooses, so that each comes first (its first redraw the scene's
@@ -188,11 +194,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     LabViewPort.setCanvasExtent = [](int width, int height) {
         g_labFront->Resize(std::max(width, kLabViewWidth), std::max(height, kLabViewHeight));
     };
-    // The fuzzer ends by exit(), whose handlers run in the reverse order of their making: the
-    // texts a canvas keeps are made now, before the teardown below is registered, so that they are
-    // still there when the application's teardown empties them (made by a later input, they went
-    // first, and the teardown wrote into freed memory after a clean run of a million inputs).
-    g_gridBack->Text(0, 0, "电");
+    // The fuzzer ends by exit(), whose handlers run in the reverse order of their making, and a
+    // static made at its first use is destroyed by a handler made then. What the canvases keep of
+    // texts (shaped lines, fonts, and the masks of glyphs too large for the painter to keep) is
+    // made now, before the teardown below is registered, so that it is still there when the
+    // application's teardown empties it: made by a later input, it went first, and the teardown
+    // wrote into freed memory (after a clean run of a million inputs; after one annotation at 72
+    // points).
+    for (const double points : {9.0, 72.0}) {
+        g_gridBack->SetFont(platform::FontOf("宋体", points));
+        g_gridBack->Text(0, 0, "电");
+    }
     // The canvases and the application go first, in the order the tools end in, before the
     // statics that the application's teardown still reads.
     std::atexit([] {
@@ -202,8 +214,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         delete g_labBack;
         delete g_labFront;
         g_gridBack = g_gridFront = g_labBack = g_labFront = nullptr;
-        ReleaseBoardPictures();
-        ReleaseHousePictures();
         platform::ShutdownApplication();
     });
     std::atexit(ListSlowest);
