@@ -10,8 +10,8 @@
 //     the kinds a scene holds once (the lab's power supply and multimeter, the board's sources, the
 //     household's mains entries), which the reader refuses a second of;
 //   - labels: parts with labels of 100 bytes, 1 KiB or 64 KiB (the most a label keeps), in Latin
-//     letters, in Chinese, or in words of two writing directions by turns (Latin, Hebrew, Latin,
-//     Arabic), until a limit stops them;
+//     letters, in Chinese, or in words of two writing directions by turns (Hebrew, Latin, Arabic,
+//     Latin), until a limit stops them;
 //   - annotations: one-line annotations of 1 KiB or 64 KiB in the same scripts, the last cut to
 //     what is left, so that the scene stands at the limit that stopped them;
 //   - lines: the wide ink of drawn_items.h (arrows, pens of width 10 and 100, wires), the lab's
@@ -94,7 +94,7 @@ inline std::string TextOf(Script script, size_t bytes, uint32_t& seed) {
                 ++word;
             }
             --left;
-            // Two directions: Latin, Hebrew, Latin, Arabic, by turns of words.
+            // Two directions: Hebrew, Latin, Arabic, Latin, by turns of words.
             const int kind = script == Script::Latin ? 0 : word % 4 == 1 ? 1 : word % 4 == 3 ? 2 : 0;
             AppendUtf8(piece, kind == 1   ? 0x05D0 + next(27)
                               : kind == 2 ? 0x0627 + next(20)
