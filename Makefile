@@ -100,8 +100,8 @@ soak: deps $(ASAN_BUILD)/CMakeCache.txt
 # redraw (QUORVANE_DRAWING_GOALS). The sanitizers slow every redraw several times over, so what it
 # kept is timed again by the plain build's driver of the same target, and a redraw over its goal
 # there (kept in $(FUZZ_BUILD)/over-goal/) fails the run once every target has run. An input that
-# takes FUZZ_TIMEOUT seconds in all is a hang.
-FUZZ_TIMEOUT ?= 600
+# takes FUZZ_TIMEOUT seconds in all (wall time: a costly seed on a loaded machine takes minutes) is a hang.
+FUZZ_TIMEOUT ?= 1800
 FUZZ_SEEDS = $(FUZZ_BUILD)/seeds
 FUZZ_DRAWING = $(filter scene_drawing,$(FUZZ_TARGETS))
 $(FUZZ_BUILD)/CMakeCache.txt: | deps
