@@ -100,7 +100,8 @@ soak: deps $(ASAN_BUILD)/CMakeCache.txt
 # redraw (QUORVANE_DRAWING_GOALS). The sanitizers slow every redraw several times over, so what it
 # kept is timed again by the plain build's driver of the same target, and a redraw over its goal
 # there (kept in $(FUZZ_BUILD)/over-goal/) fails the run once every target has run. An input that
-# takes FUZZ_TIMEOUT seconds in all (wall time: a costly seed on a loaded machine takes minutes) is a hang.
+# takes FUZZ_TIMEOUT seconds in all is a hang (wall time: a costly seed drawn at three ratios takes
+# minutes on a loaded machine).
 FUZZ_TIMEOUT ?= 1800
 FUZZ_SEEDS = $(FUZZ_BUILD)/seeds
 FUZZ_DRAWING = $(filter scene_drawing,$(FUZZ_TARGETS))
@@ -115,7 +116,8 @@ fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt $(if $(FUZZ_DRAWING),$(BUILD)/CMakeCache
 	   { [ ! -f $(FUZZ_SEEDS)/.made ] || [ $(FUZZ_BUILD)/bin/benchscenes -nt $(FUZZ_SEEDS)/.made ]; }; then \
 	  echo "== the costly scenes, into $(FUZZ_SEEDS)"; \
 	  rm -rf $(FUZZ_SEEDS) && mkdir -p $(FUZZ_SEEDS) && \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp $(FUZZ_BUILD)/bin/benchscenes costly $(FUZZ_SEEDS) && \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  $(FUZZ_BUILD)/bin/benchscenes costly $(FUZZ_SEEDS) && \
 	  touch $(FUZZ_SEEDS)/.made || exit 1; \
 	fi
 	@slow=0; for t in $(FUZZ_TARGETS); do \
@@ -127,7 +129,8 @@ fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt $(if $(FUZZ_DRAWING),$(BUILD)/CMakeCache
 	  started=$(FUZZ_BUILD)/findings/.started-$$t; touch $$started; \
 	  echo "== fuzz_$$t"; \
 	  QUORVANE_DRAWING_GOALS=$(abspath $(FUZZ_BUILD))/findings \
-	  ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
+	  ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  $(FUZZ_BUILD)/bin/fuzz_$$t -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_TIME) -timeout=$(FUZZ_TIMEOUT) \
 	    -dict=fuzz/scene.dict -artifact_prefix=$(FUZZ_BUILD)/findings/$$t- -print_final_stats=1 \
