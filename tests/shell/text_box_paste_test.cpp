@@ -205,7 +205,8 @@ TEST_F(TextBoxPasteTest, APasteIsCutToTheRoomLeftBeforeItEntersTheBox) {
             box.PasteForTests(row.pasted);
             platform::ProcessEvents();
             // What the box reads back is what its document holds and lays out.
-            EXPECT_EQ(box.Text(), "abc" + row.kept);
+            EXPECT_EQ(box.Text().size(), 3 + row.kept.size());
+            EXPECT_TRUE(SameText(box.Text(), "abc" + row.kept));
             EXPECT_EQ(prompt.Text(), row.said == Shortened ? kPasteShortenedPrompt : before);
 
             // The press elsewhere makes the annotation of it all, as the box holds it.
@@ -214,7 +215,7 @@ TEST_F(TextBoxPasteTest, APasteIsCutToTheRoomLeftBeforeItEntersTheBox) {
             w.Get(e.canvas).SimulateMouse(Control::SimRelease, 400, 300);
             platform::ProcessEvents();
             ASSERT_EQ(scene.annotations.Count(), annotations + 1);
-            EXPECT_EQ(scene.annotations.Last().text, "abc" + row.kept);
+            EXPECT_TRUE(SameText(scene.annotations.Last().text, "abc" + row.kept));
             EXPECT_EQ(SceneLimitOf(scene, e.editor), SceneLimit::None);
             if (row.said == Shortened && row.limit != SceneLimit::None &&
                 row.limit != SceneLimit::DistinctCharacters) {
