@@ -13,12 +13,19 @@
 //
 //   build/bin/bench_annotation_paste                      (offscreen)
 //   Xvfb :95 -screen 0 1920x1080x24 &  DISPLAY=:95 QT_QPA_PLATFORM=xcb build/bin/bench_annotation_paste
+//
+// On an X server the text may come from another program, as a user's paste does, so that the time
+// includes the server's transfer: `bench_annotation_paste --hold_clipboard=5` holds 5 MB on one
+// line until it is ended, and `--clipboard_elsewhere` pastes what the clipboard holds (filter the
+// cases of that text).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +62,12 @@ namespace fs = std::filesystem;
 fs::path& Folder() {
     static fs::path folder;
     return folder;
+}
+
+// Whether another program holds the text pasted (--clipboard_elsewhere).
+bool& ClipboardElsewhere() {
+    static bool elsewhere = false;
+    return elsewhere;
 }
 
 struct EditorWindow {
@@ -166,15 +179,17 @@ void BM_PasteIntoAnnotationBox(benchmark::State& state) {
             return;
         }
         // The clipboard holds the text before the user presses the keys.
-        auto* data = new QMimeData;
-        data->setText(QString::fromStdString(text));
-        QGuiApplication::clipboard()->setMimeData(data);
+        if (!ClipboardElsewhere()) {
+            auto* data = new QMimeData;
+            data->setText(QString::fromStdString(text));
+            QGuiApplication::clipboard()->setMimeData(data);
+        }
         state.ResumeTiming();
         TimedKey(state, *box, "Ctrl+V");
         state.PauseTiming();
         state.counters["kept_bytes"] = static_cast<double>(box->Text().size());
         box->SetText("");
-        QGuiApplication::clipboard()->clear();
+        if (!ClipboardElsewhere()) QGuiApplication::clipboard()->clear();
         state.ResumeTiming();
     }
 }
@@ -255,8 +270,23 @@ BENCHMARK(BM_KeyBesideLargestLabels)->Apply([](benchmark::internal::Benchmark* b
 
 }  // namespace
 
+// Holds `megabytes` of one line on the clipboard until the program is ended.
+int HoldClipboard(int argc, char** argv, int megabytes) {
+    QApplication app(argc, argv);
+    QGuiApplication::clipboard()->setText(QString(static_cast<qsizetype>(megabytes) << 20, u'a'));
+    return QApplication::exec();
+}
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);  // on an X server with QT_QPA_PLATFORM=xcb
+    const std::string hold = "--hold_clipboard=";
+    if (argc > 1 && std::string(argv[1]).starts_with(hold))
+        return HoldClipboard(argc, argv, std::atoi(argv[1] + hold.size()));
+    if (argc > 1 && std::string(argv[1]) == "--clipboard_elsewhere") {
+        ClipboardElsewhere() = true;
+        std::copy(argv + 2, argv + argc + 1, argv + 1);
+        --argc;
+    }
     Folder() = fs::temp_directory_path() / ("quorvane-annotation-paste-" + std::to_string(getpid()));
     fs::create_directories(Folder() / "prefs");
     platform::UsePreferenceFolderForTests((Folder() / "prefs").string());  // the defaults

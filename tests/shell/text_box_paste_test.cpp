@@ -2,6 +2,8 @@
 // any format, as X hands a paste when no program owns the clipboard, leaves the box as typed, in
 // each editor's annotation box and in a dialog's box. An annotation box takes no more of a paste,
 // or of what is typed, than the scene has room for, before it lays anything out, and says so.
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <optional>
 
 #include "board/board_editor.h"
@@ -11,6 +13,7 @@
 #include "editing/shared_tools.h"
 #include "house/house_editor.h"
 #include "house/house_window.h"
+#include "platform/widgets_qt.h"
 #include "shell/lab_toolbar.h"
 #include "shell/parameter_apply.h"
 #include "shell/parameter_dialog.h"
@@ -227,7 +230,8 @@ TEST_F(TextBoxPasteTest, APasteIsCutToTheRoomLeftBeforeItEntersTheBox) {
 }
 
 // Keys typed into a box near a limit stop where a paste would: what fits goes in, a key beyond it
-// is refused with the limit's prompt, and a paste with no room left keeps nothing and says the same.
+// is refused with the limit's prompt, and a paste with no room left keeps nothing and says the same;
+// an input method's words are cut as a paste is.
 TEST_F(TextBoxPasteTest, TypingNearALimitStopsWhereAPasteWould) {
     Window& lab = Start();
     for (const EditorWindow& e : kEditors) {
@@ -252,10 +256,15 @@ TEST_F(TextBoxPasteTest, TypingNearALimitStopsWhereAPasteWould) {
         EXPECT_EQ(box.Text(), "a\r\nb");
         EXPECT_EQ(prompt.Text(), SceneLimitPrompt(SceneLimit::Characters));
 
-        // Taking a character away makes room for one again.
+        // Taking a character away makes room for one again, typed or written by an input method.
         w.SimulateKey("Backspace");
         w.SimulateKey("d");
         EXPECT_EQ(box.Text(), "a\r\nd");
+        w.SimulateKey("Backspace");
+        QInputMethodEvent written;
+        written.setCommitString(QStringLiteral("注释"));
+        QApplication::sendEvent(box.impl()->widget.data(), &written);
+        EXPECT_EQ(box.Text(), "a\r\n注");
         scene = Scene{};
     }
 }
