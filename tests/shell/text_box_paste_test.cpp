@@ -152,6 +152,7 @@ TEST_F(TextBoxPasteTest, APasteIsCutToTheRoomLeftBeforeItEntersTheBox) {
         int64_t unused;  // what the limit's count leaves after the annotation is made
     } rows[] = {
         {"data without text", SceneLimit::None, 0, std::nullopt, "", Nothing, 0},
+        {"an empty text", SceneLimit::None, 0, "", "", Nothing, 0},
         {"a short text", SceneLimit::None, 0, "de\r\nfg", "de\r\nfg", Nothing, 0},
         {"a megabyte on one line, far from the limits", SceneLimit::None, 0, megabyte,
          std::string(kMostCharacters - 3, 'a'), Shortened, 0},
