@@ -60,7 +60,7 @@ inline void RedrawFirstAndWarm(benchmark::State& state, std::initializer_list<pl
     getrusage(RUSAGE_SELF, &usage);
     state.counters["first_ms"] = firstSeconds * 1000;
     state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
-    char at[16];
+    char at[32];
     std::snprintf(at, sizeof at, " at %g", ratio);
     state.SetLabel(label + at);
 }
