@@ -106,7 +106,8 @@ bool WroteWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points);
 
 // Premultiplied pixels blended over a row of opaque ones as the painter blends them
 // (picture_blend.cpp): the scalar form, built everywhere; with SSE2, four pixels at a time; with
-// AVX2, where the processor has it, eight; BlendOverRow takes the fastest this processor has.
+// AVX2, where the processor has it, eight; FastestRowBlend is the fastest this processor has, found
+// once.
 void BlendOverRowScalar(QRgb* to, const QRgb* from, int count);
 #if defined(__SSE2__)
 void BlendOverRowSse2(QRgb* to, const QRgb* from, int count);
@@ -118,7 +119,8 @@ void BlendOverRowAvx2(QRgb* to, const QRgb* from, int count);
 #else
 #define QUORVANE_BLEND_AVX2 0
 #endif
-void BlendOverRow(QRgb* to, const QRgb* from, int count);
+using RowBlend = void (*)(QRgb* to, const QRgb* from, int count);
+RowBlend FastestRowBlend();
 
 // The runs of an image's pixels that are not fully transparent: pieces of a row written alike
 // (copied when opaque, else blended), the few fully transparent pixels between short pieces within

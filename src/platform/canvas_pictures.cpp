@@ -103,6 +103,7 @@ void WriteRunsFrom(CanvasData& d, const PictureRuns& runs, const QRect& box, con
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const int x = box.left(), y = box.top();
+    const RowBlend blend = FastestRowBlend();
     for (const QRect& part : parts)
         for (int py = part.top(); py <= part.bottom(); ++py) {
             const size_t sy = static_cast<size_t>(py - y);
@@ -120,7 +121,7 @@ void WriteRunsFrom(CanvasData& d, const PictureRuns& runs, const QRect& box, con
                     std::memcpy(to + left, from, static_cast<size_t>(right - left + 1) * 4);
                     continue;
                 }
-                BlendOverRow(to + left, from, right - left + 1);
+                blend(to + left, from, right - left + 1);
             }
         }
 }

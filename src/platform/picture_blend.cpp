@@ -101,15 +101,18 @@ namespace {
 }
 #endif
 
-void BlendOverRow(QRgb* to, const QRgb* from, int count) {
+RowBlend FastestRowBlend() {
+    static const RowBlend fastest = []() -> RowBlend {
 #if QUORVANE_BLEND_AVX2
-    if (ProcessorHasAvx2()) return BlendOverRowAvx2(to, from, count);
+        if (ProcessorHasAvx2()) return &BlendOverRowAvx2;
 #endif
 #if defined(__SSE2__)
-    BlendOverRowSse2(to, from, count);
+        return &BlendOverRowSse2;
 #else
-    BlendOverRowScalar(to, from, count);
+        return &BlendOverRowScalar;
 #endif
+    }();
+    return fastest;
 }
 
 }  // namespace platform
