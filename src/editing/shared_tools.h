@@ -49,7 +49,8 @@ void PressCanvas(EditorContext& editor, int x, int y, int keys);
 // --- The colour brush, the eyedropper and the colour bars (colour_tool.cpp). ---
 void PressColourTool(EditorContext& editor, const CanvasEvent& event);
 void PressEyedropperTool(EditorContext& editor, const CanvasEvent& event);
-// Makes `colour` the current colour and shows it on the swatch and in the annotation box.
+// Makes `colour` the current colour and shows it on the swatch, in the annotation box and in what
+// is being drawn in it.
 void TakeColour(EditorContext& editor, int32_t colour);
 // A colour picked from a colour bar (-1: none there): it becomes the current colour; unless the
 // tool keeps it for its next item, the colour brush becomes the tool.
