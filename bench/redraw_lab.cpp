@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -294,6 +295,78 @@ void BM_RedrawLabStackedPictures(benchmark::State& state) {
     LabBackCanvas = LabFrontCanvas = nullptr;
 }
 BENCHMARK(BM_RedrawLabStackedPictures)->Apply(StackedPictureCases);
+
+// One step of a crowded lab drawn again in part, as a drag or a running lab draws it: ten copies of
+// the mix packed into the canvas (about 1,000 parts), at a ratio. The step is a reading (the first
+// rheostat's contact a step further, the lab analysed: every meter's needle and every lamp may
+// change), or a lamp moved three pixels with the ends of its wires. Only the redraw is timed;
+// `partial` counts the steps drawn in part, `whole_ms` is a whole redraw of the lab at that ratio.
+// Arguments: the ratio in tenths, the step (0 a reading, 1 a part moved).
+[[gnu::noinline]] void RedrawLabStep() {
+    RedrawLabWindow(1);
+}
+[[gnu::noinline]] void RedrawLabWhole() {
+    ForgetLabDrawing();
+    RedrawLabWindow(1);
+}
+
+void BM_RedrawLabStep(benchmark::State& state) {
+    static platform::Canvas back(1200, 800), front(1200, 800);
+    static int64_t built = -1;
+    static int offset = 0, step = 1;
+    static double wholeMs = 0;
+    const bool move = state.range(1) == 1;
+    LabBackCanvas = &back;
+    LabFrontCanvas = &front;
+    if (built != state.range(0) * 2 + state.range(1)) {
+        const double ratio = static_cast<double>(state.range(0)) / 10;
+        back.SetPixelRatio(ratio);
+        front.SetPixelRatio(ratio);
+        BuildBusyLab(10, true);
+        RunLabAnalysis();
+        RedrawLabWhole();
+        const auto t0 = std::chrono::steady_clock::now();
+        RedrawLabWhole();
+        wholeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        built = state.range(0) * 2 + state.range(1);
+        offset = 0;
+        step = 1;
+    }
+    int lamp = 0, rheostat = 0;
+    for (int i = 1; i <= LabScene.components.Count(); ++i) {
+        if (!lamp && LabScene.components[i].kind == "电灯") lamp = i;
+        if (!rheostat && LabScene.components[i].kind == "变阻器") rheostat = i;
+    }
+    const int64_t partial = LabPartialRedraws;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Right and back by up to 90 pixels, or the contact between 20 and 80 %.
+        if (offset >= 30) step = -1;
+        if (offset <= (move ? 0 : -30)) step = 1;
+        offset += step;
+        if (move) {
+            Component& c = LabScene.components[lamp];
+            const int d = 3 * step;
+            c.x += d;
+            for (Wire& w : LabScene.wires) {
+                if (w.path.IsEmpty()) continue;
+                if (w.endA.rfind(c.name, 0) == 0) w.path[1] = {w.path[1].x + d, w.path[1].y};
+                if (w.endB.rfind(c.name, 0) == 0) w.path.Last() = {w.path.Last().x + d, w.path.Last().y};
+            }
+        } else {
+            LabScene.components[rheostat].setting = 50 + offset;
+            RunLabAnalysis();
+        }
+        state.ResumeTiming();
+        RedrawLabStep();
+    }
+    state.counters["partial"] = static_cast<double>(LabPartialRedraws - partial);
+    state.counters["whole_ms"] = wholeMs;
+    LabBackCanvas = LabFrontCanvas = nullptr;
+}
+BENCHMARK(BM_RedrawLabStep)
+    ->ArgsProduct({{10, 15, 20}, {0, 1}})
+    ->Apply([](benchmark::internal::Benchmark* b) { SingleCalls(b, 40, benchmark::kMillisecond); });
 
 }  // namespace
 

@@ -126,6 +126,9 @@ struct EditorContext {
     Hook<void(const List<Point>& points, int width, int32_t colour)> drawOverPicture;
     // Gives the current colour to the wire under (x, y); 1 when it coloured one.
     Hook<int(EditorContext& editor, int x, int y)> colourWireAt;
+    // Whether a gesture of the editor's own draws in the current colour while it goes on (the lab's
+    // wire following the mouse, which takes the colour it is finished in).
+    Hook<bool(EditorContext& editor)> drawsInCurrentColour;
     // The colour bars' pointer, by pair ("元件", "注释", "箭头", "画笔"), on every panel that shows it.
     Hook<void(const std::string& bar, int pointer)> setColourBarPointer;
     // Unchecks every tool radio and component button: a tool was chosen by other means.

@@ -34,6 +34,9 @@ void TakeColour(EditorContext& editor, int32_t colour) {
     editor.settings->colour = colour;
     editor.controls->setSwatchColour(colour);
     editor.controls->setAnnotationBoxColour(colour);
+    // What a gesture in progress draws in the current colour (the arrow being drawn, the lab's
+    // wire following the mouse) shows the colour it will be stored in.
+    if (editor.gesture->arrowInProgress == 1 || editor.drawsInCurrentColour(editor)) editor.redraw();
 }
 
 void PickColour(EditorContext& editor, int32_t picked) {

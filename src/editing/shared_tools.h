@@ -21,6 +21,9 @@ void RemovePenStroke(EditorContext& editor, int drawing, int stroke);
 void PressArrowTool(EditorContext& editor, const CanvasEvent& event);
 bool MoveArrowInProgress(EditorContext& editor, const CanvasEvent& event);
 bool ReleaseArrow(EditorContext& editor, const CanvasEvent& event);
+// The mouse left the canvas (CancelGestures): the arrow being drawn is abandoned and taken off the
+// canvas, and the gesture's release stores nothing.
+void CancelArrowInProgress(EditorContext& editor);
 // Appends the arrow from the press point (the gesture's arrowStart) to (x, y) with the current
 // arrow settings and colour, forgets the arrow's ends and pushes an undo snapshot. Nothing is
 // redrawn: the moves have drawn it.
@@ -53,7 +56,8 @@ void PressCanvas(EditorContext& editor, int x, int y, int keys);
 // --- The colour brush, the eyedropper and the colour bars (colour_tool.cpp). ---
 void PressColourTool(EditorContext& editor, const CanvasEvent& event);
 void PressEyedropperTool(EditorContext& editor, const CanvasEvent& event);
-// Makes `colour` the current colour and shows it on the swatch and in the annotation box.
+// Makes `colour` the current colour and shows it on the swatch, in the annotation box and in what
+// is being drawn in it.
 void TakeColour(EditorContext& editor, int32_t colour);
 // A colour picked from a colour bar (-1: none there): it becomes the current colour; unless the
 // tool keeps it for its next item, the colour brush becomes the tool.

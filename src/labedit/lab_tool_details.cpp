@@ -1,4 +1,5 @@
 #include "editing/shared_tools.h"
+#include "labedit/lab_editor.h"
 #include "labedit/wire_colouring.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_port.h"
@@ -18,4 +19,5 @@ void SetLabToolDetails(EditorContext& editor) {
         if (LabFrontCanvas) LabFrontCanvas->Show(back);
     };
     editor.colourWireAt = ColourLabWireAt;
+    editor.drawsInCurrentColour = [](EditorContext& e) { return LabGestureOf(e).wiringInProgress == 1; };
 }

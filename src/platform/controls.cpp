@@ -396,6 +396,23 @@ void Fire(Control* self, std::function<void()> ControlHandlers::*which) {
     if (h) h();
 }
 
+// A scrolling canvas's view that changes size (a scroll bar shown or taken away as the raster grows
+// past the room or shrinks into it, the window resized) shows another part of the raster, as a
+// scroll does: its owner hears of it as of a scroll.
+class ViewResizeRelay : public QObject {
+  public:
+    ViewResizeRelay(Control* self, QObject* parent) : QObject(parent), self_(self) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) Fire(self_, &ControlHandlers::scrolled);
+        return false;
+    }
+
+  private:
+    Control* self_;
+};
+
 // Texts of several lines: the program joins lines with CR LF, Qt with LF (a paragraph separator
 // too). Each is written out in one pass: QString::replace moves the rest of the text at every line
 // it replaces, seconds for a paste of megabytes in short lines.
@@ -721,6 +738,7 @@ void BuildWidget(ControlImpl* c, QWidget* parent) {
                 for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
                     QObject::connect(bar, &QScrollBar::valueChanged, area,
                                      [self] { Fire(self, &ControlHandlers::scrolled); });
+                area->viewport()->installEventFilter(new ViewResizeRelay(self, area));
                 w = area;
             }
             break;

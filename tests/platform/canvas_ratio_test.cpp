@@ -337,3 +337,51 @@ TEST(CanvasRatio, APictureTheClipCutsHasTheWholeDrawingsPixels) {
             ASSERT_EQ(0, wrong);
         }
 }
+
+// Not yet so (the drawing of pictures is being reworked): a picture of 176 pixels (exactly the
+// ratio's size at 1.5) lying across the canvas's left edge, cut by a clip from its left, comes out
+// a device pixel off the whole drawing at 1.5 (2,034 device pixels of the first clip): the layer it
+// is scaled into is drawn by another transform than the raster's.
+TEST(CanvasRatio, DISABLED_APictureAcrossTheLeftEdgeHasTheWholeDrawingsPixelsWhereTheClipCutsIt) {
+    const auto wide = [](int width) {
+        Picture pic = Canvas(width, 6).ToPicture();
+        pic.data_->render = [width](double ratio) {
+            QImage im(static_cast<int>(std::lround(width * ratio)), static_cast<int>(std::lround(6 * ratio)),
+                      QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < im.height(); ++y)
+                for (int x = 0; x < im.width(); ++x)
+                    im.setPixel(x, y,
+                                qPremultiply((static_cast<QRgb>(x * 29 + y * 71) % 256) << 24 |
+                                             ((x * 0x0B0701 + y * 0x000F30) & 0xFFFFFF)));
+            return im;
+        };
+        return pic;
+    };
+    const Picture pictures[] = {wide(175), wide(176)};
+    std::vector<std::vector<CanvasBox>> clips;
+    for (int cut = 0; cut < 180; cut += 3) clips.push_back({{cut, 1 + cut % 4, 190, 9}});
+    clips.push_back({{0, 0, 50, 10}, {70, 0, 190, 10}});
+    for (double ratio : {1.25, 1.5, 1.75, 2.0})
+        for (const Picture& picture : pictures)
+            for (const std::vector<CanvasBox>& clip : clips) {
+                SCOPED_TRACE(std::to_string(ratio) + ", width " + std::to_string(picture.Width()) +
+                             ", from " + std::to_string(clip.back().left));
+                Canvas whole(190, 10), part(190, 10);
+                whole.SetPixelRatio(ratio);
+                part.SetPixelRatio(ratio);
+                whole.Clear(White);
+                whole.DrawPicture(picture, -25, 2);
+                part.Clear(Red);
+                const QImage before = CanvasRaster(part).copy();
+                part.SetClipBoxes(clip);
+                part.Clear(White);
+                part.DrawPicture(picture, -25, 2);
+                part.ClearClip();
+                const QImage &w = CanvasRaster(whole), &p = CanvasRaster(part);
+                int wrong = 0;
+                for (int y = 0; y < p.height(); ++y)
+                    for (int x = 0; x < p.width(); ++x)
+                        wrong += p.pixel(x, y) != before.pixel(x, y) && p.pixel(x, y) != w.pixel(x, y);
+                ASSERT_EQ(0, wrong);
+            }
+}

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "board/board_editor.h"
 #include "board/board_window.h"
@@ -23,7 +24,11 @@
 #include "house/house_editor.h"
 #include "junctions/connection_lists.h"
 #include "junctions/junction_records.h"
+#include "labview/display_settings.h"
+#include "labview/redraw.h"
 #include "model/catalogue.h"
+#include "model/lab_kinds.h"
+#include "model/lab_state.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "model/seal.h"
@@ -344,6 +349,242 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
         }
     }
     std::printf(" steps refused\n");
+}
+
+// Where random runs found the lab's canvas unlike a whole redraw of it, at the screen's ratio (`make
+// soak` runs 1, 1.25, 1.5, 1.75 and 2; each replay failed at every one of them it names). Each also
+// checks that it still reaches the state its fault needed, not only that nothing failed.
+TEST_F(LabSoakTest, TheLabsCanvasIsAWholeRedrawWhereRunsFoundItOtherwise) {
+    const auto shownContains = [this](int x, int y) {
+        const platform::Rect r = C(lab_controls::kFrontCanvas).ShownCanvasArea();
+        return x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
+    };
+    int64_t partialAtStart = 0;  // LabPartialRedraws when the replay began
+    const struct {
+        const char* what;
+        SoakEditor home;
+        SoakStart start;
+        std::vector<SoakEvent> events;
+        std::function<bool()> reached;
+    } replays[] = {
+        // The showcase analysed with the lab's window about to be hidden: its drawing, made before
+        // the lab's view had its scroll bars for the showcase's extent, put the powered-time clock
+        // in the corner of the view without them; the bars came when the window showed again, and
+        // the view's new size was not heard of. All ratios.
+        {"the clock after a trip from the board",
+         SoakEditor::Board,
+         SoakStart::Showcase,
+         {{SoakEvent::GoTo, 0, 0, 0, 0}, {SoakEvent::Look, 0, 0, 0, 0}},
+         [&] {
+             const platform::Rect shown = C(lab_controls::kFrontCanvas).ShownCanvasArea();
+             return ShowClock == 1 && LabPowered == 1 &&
+                    shown.width < C(lab_controls::kFrontCanvas).Raster().Width();
+         }},
+        // An arrow pulled from the canvas onto the window's background: a move the canvas lets
+        // through to a point of the window no control covers is the background's, which ends the
+        // canvas's gesture, but the arrow stayed in progress and the release stored it where the
+        // canvas never drew it (a mouse held down off the canvas sends its moves there too). All
+        // ratios.
+        {"an arrow pulled off the view after a trip from the board",
+         SoakEditor::Board,
+         SoakStart::Empty,
+         {
+             {SoakEvent::GoTo, 0, 0, 0, 0},
+             {SoakEvent::ChooseTool, 4, 20, 0, 0},
+             {SoakEvent::Drag, 906, 793, 853, 740},
+             {SoakEvent::Drag, 798, 383, 773, 364},
+             {SoakEvent::Look, 0, 0, 0, 0},
+         },
+         [&] {
+             return LabToolSettings.tool == ToolId::Arrow && !LabScene.arrows.IsEmpty() &&
+                    !shownContains(798, 383);
+         }},
+        // A wire following the mouse, the pen chosen and a colour picked from its bar: the wire's
+        // track, drawn in the colour before, was not drawn again in the colour the wire will take.
+        // All ratios.
+        {"a wire's track after a colour is picked",
+         SoakEditor::House,
+         SoakStart::Generated,
+         {
+             {SoakEvent::GoTo, 0, 0, 0, 0},
+             {SoakEvent::ChooseTool, 4, 7, 0, 0},
+             {SoakEvent::Click, 376, 367, 0, 0},
+             {SoakEvent::ChooseTool, 1, 0, 0, 0},
+             {SoakEvent::Drag, 153, 63, 227, 562},
+             {SoakEvent::Drag, 167, 580, 150, 403},
+             {SoakEvent::Drag, 154, 608, 383, 682},
+             {SoakEvent::Drag, 369, 320, 6, 533},
+             {SoakEvent::Drag, 281, 1183, 246, 1223},
+             {SoakEvent::Drag, 90, 940, 30, 958},
+             {SoakEvent::Menu, 4, 0, 0, 0},
+             {SoakEvent::Drag, 225, 803, 399, 370},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::DoubleClick, 502, 545, 0, 0},
+             {SoakEvent::Panel, 65, 8, 0, 0},
+             {SoakEvent::DragLook, 215, 577, -53, 551},
+         },
+         [] { return LabGesture.wiringInProgress == 1 && LabToolSettings.tool == ToolId::Pen; }},
+        // A part dragged whose wire of 2,249 points crosses the damage: drawn within the clip, the
+        // wire was parted where it leaves it and its pieces of sixteen segments began anew at each
+        // part, a pixel off the whole line's where two pieces meet. Ratios 1 to 1.75.
+        {"a long wire parted by a drag's clip",
+         SoakEditor::Lab,
+         SoakStart::Generated,
+         {
+             {SoakEvent::ChooseTool, 4, 6, 0, 0},
+             {SoakEvent::Hover, 77, 416, 0, 0},
+             {SoakEvent::Click, 95, 409, 0, 0},
+             {SoakEvent::Drag, 211, 614, 231, 649},
+             {SoakEvent::DoubleClick, 450, 105, 0, 0},
+             {SoakEvent::DoubleClick, 183, 475, 0, 0},
+             {SoakEvent::Drag, 121, 493, 130, 513},
+             {SoakEvent::Drag, 493, 486, 445, 463},
+             {SoakEvent::DoubleClick, 273, 596, 0, 0},
+             {SoakEvent::ChooseTool, 1, 0, 0, 0},
+             {SoakEvent::Click, 20, 295, 0, 0},
+             {SoakEvent::GoTo, 1, 0, 0, 0},
+             {SoakEvent::Drag, 527, 146, 329, 210},
+             {SoakEvent::GoTo, 0, 0, 0, 0},
+             {SoakEvent::Drag, 212, 474, 107, 461},
+             {SoakEvent::Drag, 35, 415, 9, 412},
+             {SoakEvent::Drag, 138, 491, 407, 204},
+             {SoakEvent::Click, 396, 276, 0, 0},
+             {SoakEvent::Drag, 90, 649, 122, 670},
+             {SoakEvent::Click, 302, 109, 0, 0},
+             {SoakEvent::Wheel, 387, 513, -1, 0},
+             {SoakEvent::DragLook, 38, 13, 39, 9},
+             {SoakEvent::Drag, 185, 137, 143, 80},
+             {SoakEvent::ChooseTool, 4, 21, 0, 0},
+             {SoakEvent::Click, 511, 635, 0, 0},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::Drag, 356, 132, 392, 164},
+             {SoakEvent::DoubleClick, 417, 453, 0, 0},
+             {SoakEvent::Scroll, -187, 116, 0, 0},
+             {SoakEvent::Drag, 400, 257, 344, 216},
+             {SoakEvent::RightClick, 394, 111, 0, 0},
+             {SoakEvent::RightClick, 406, 292, 0, 0},
+             {SoakEvent::Drag, 5, 627, -26, 658},
+             {SoakEvent::PanelText, 5, 0, 0, 0},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::DoubleClick, 296, 184, 0, 0},
+             {SoakEvent::Hover, 75, 481, 0, 0},
+             {SoakEvent::Hover, 197, 498, 0, 0},
+             {SoakEvent::ChooseTool, 1, 0, 0, 0},
+             {SoakEvent::Key, 0, 2, 0, 0},
+             {SoakEvent::DoubleClick, 139, 588, 0, 0},
+             {SoakEvent::DoubleClick, 130, 664, 0, 0},
+             {SoakEvent::Click, 84, 489, 0, 0},
+             {SoakEvent::Drag, 430, 424, 442, 481},
+             {SoakEvent::DoubleClick, 126, 408, 0, 0},
+             {SoakEvent::Scroll, 14, -154, 0, 0},
+             {SoakEvent::Wheel, 276, 438, 2, 0},
+             {SoakEvent::DoubleClick, 66, 432, 0, 0},
+             {SoakEvent::Hover, 407, 201, 0, 0},
+             {SoakEvent::Look, 0, 0, 0, 0},
+             {SoakEvent::Click, 55, 373, 0, 0},
+             {SoakEvent::DragLook, 94, 493, 440, 404},
+             {SoakEvent::Drag, 339, 93, 305, 144},
+             {SoakEvent::Click, 49, 471, 0, 0},
+             {SoakEvent::DoubleClick, 147, 82, 0, 0},
+             {SoakEvent::Click, 78, 431, 0, 0},
+             {SoakEvent::Hover, 191, 465, 0, 0},
+             {SoakEvent::Drag, 34, 415, 9, 457},
+             {SoakEvent::ChooseTool, 1, 0, 0, 0},
+             {SoakEvent::Drag, 143, 466, 175, 504},
+             {SoakEvent::PanelText, 3, 0, 0, 0},
+             {SoakEvent::Click, 73, 357, 0, 0},
+             {SoakEvent::Hover, 194, 401, 0, 0},
+             {SoakEvent::Drag, 51, 381, 59, 404},
+             {SoakEvent::Hover, 437, 83, 0, 0},
+             {SoakEvent::Wheel, 86, 452, 2, 0},
+             {SoakEvent::Panel, 120, 29, 0, 0},
+             {SoakEvent::Click, 350, 225, 0, 0},
+             {SoakEvent::Click, 256, 462, 0, 0},
+             {SoakEvent::Drag, 313, 450, 302, 501},
+             {SoakEvent::DoubleClick, 176, 36, 0, 0},
+             {SoakEvent::DoubleClick, 20, 396, 0, 0},
+             {SoakEvent::Drag, 72, 108, 618, 224},
+             {SoakEvent::Click, 180, 438, 0, 0},
+             {SoakEvent::ChooseTool, 1, 0, 0, 0},
+             {SoakEvent::DoubleClick, 191, 465, 0, 0},
+             {SoakEvent::Drag, 92, 393, 140, 451},
+             {SoakEvent::Click, 86, 452, 0, 0},
+             {SoakEvent::Click, 25, 366, 0, 0},
+             {SoakEvent::Click, 296, 180, 0, 0},
+             {SoakEvent::Click, 349, 150, 0, 0},
+             {SoakEvent::ChooseTool, 3, 0, 0, 0},
+             {SoakEvent::Wheel, 439, 361, -2, 0},
+             {SoakEvent::Click, 102, 474, 0, 0},
+             {SoakEvent::Drag, 331, 623, 109, 453},
+             {SoakEvent::RightClick, 130, 353, 0, 0},
+             {SoakEvent::Click, 480, 387, 0, 0},
+             {SoakEvent::RightClick, 85, 444, 0, 0},
+             {SoakEvent::Click, 315, 204, 0, 0},
+             {SoakEvent::Scroll, 111, -154, 0, 0},
+             {SoakEvent::PanelText, 6, 0, 0, 0},
+             {SoakEvent::GoTo, 2, 0, 0, 0},
+             {SoakEvent::DoubleClick, 167, 296, 0, 0},
+             {SoakEvent::LeaveCanvas, 0, 0, 0, 0},
+             {SoakEvent::RightClick, 227, 386, 0, 0},
+             {SoakEvent::GoTo, 0, 0, 0, 0},
+             {SoakEvent::Look, 0, 0, 0, 0},
+             {SoakEvent::DragLook, 135, 386, 521, 241},
+             {SoakEvent::Menu, 6, 0, 0, 0},
+             {SoakEvent::ChooseTool, 2, 0, 0, 0},
+             {SoakEvent::RightClick, 292, 341, 0, 0},
+             {SoakEvent::Menu, 6, 0, 0, 0},
+             {SoakEvent::RightClick, 504, 274, 0, 0},
+             {SoakEvent::Click, 54, 422, 0, 0},
+             {SoakEvent::ChooseTool, 4, 17, 0, 0},
+             {SoakEvent::Click, 325, 199, 0, 0},
+             {SoakEvent::DragLook, 223, 584, 416, 449},
+             {SoakEvent::Click, 113, 255, 0, 0},
+             {SoakEvent::Wheel, 155, 226, 2, 0},
+             {SoakEvent::ChooseTool, 1, 0, 0, 0},
+             {SoakEvent::Tick, 3, 0, 0, 0},
+             {SoakEvent::Drag, 483, 428, 524, 475},
+             {SoakEvent::Click, 604, 151, 0, 0},
+             {SoakEvent::Click, 746, 214, 0, 0},
+             {SoakEvent::RightClick, 70, 474, 0, 0},
+             {SoakEvent::ChooseTool, 4, 20, 0, 0},
+             {SoakEvent::RightClick, 434, 227, 0, 0},
+             {SoakEvent::DragLook, 445, 523, 151, 423},
+         },
+         [&] {
+             bool longWire = false;
+             for (const Wire& w : LabScene.wires) longWire = longWire || w.path.Count() > 17;
+             return longWire && LabPartialRedraws > partialAtStart;
+         }},
+        // A resistance box dragged up over another, whose picture (rendered at the ratio, a little
+        // off its size) a damage box cut into from the left: the painter, stepping through the
+        // picture from where the clip let it start, took another source column near its right edge.
+        // Ratio 1.75.
+        {"a wide picture cut by a drag's clip",
+         SoakEditor::Lab,
+         SoakStart::Empty,
+         {
+             {SoakEvent::ChooseTool, 4, 7, 0, 0},
+             {SoakEvent::Click, 363, 194, 0, 0},
+             {SoakEvent::Click, 378, 128, 0, 0},
+             {SoakEvent::DoubleClick, 557, 205, 0, 0},
+             {SoakEvent::ChooseTool, 1, 0, 0, 0},
+             {SoakEvent::Drag, 349, 167, 421, 81},
+             {SoakEvent::Look, 0, 0, 0, 0},
+         },
+         [&] {
+             int boxes = 0;
+             for (const Component& c : LabScene.components)
+                 boxes += LabKindOf(c) == kKindResistanceBox ? 1 : 0;
+             return boxes >= 2 && LabPartialRedraws > partialAtStart;
+         }},
+    };
+    for (const auto& r : replays) {
+        soak.home = r.home;
+        partialAtStart = LabPartialRedraws;
+        const auto failure = soak.Replay(r.start, r.events);
+        EXPECT_FALSE(failure) << r.what << ": " << failure->what;
+        EXPECT_TRUE(r.reached()) << r.what << ": the replay no longer reaches its fault's state";
+    }
 }
 
 #ifdef QUORVANE_PLANTED_FAULTS
