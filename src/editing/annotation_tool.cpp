@@ -45,41 +45,6 @@ bool IsAllBlank(const std::string& s) {
     return true;
 }
 
-namespace {
-
-// The typed text that the annotation `a` (its text empty) keeps: a pasted text keeps no more than
-// one scene's share of text, and no more than the scene has room for beside the annotation's face,
-// in bytes, in characters and in different characters, cut at a character's end (the prompt says
-// which limit cut it).
-std::string KeptText(EditorContext& editor, const Annotation& a, const std::string& typed) {
-    const Scene& scene = *editor.scene;
-    const SceneUsage used = UsageOf(scene, editor.editor);
-    const int64_t room = static_cast<int64_t>(kMostTextBytes) - used.textBytes - UsageOf(a).textBytes;
-    const std::string whole = CutTypedText(typed);
-    const std::string bytes = CutTypedText(whole, static_cast<size_t>(std::max<int64_t>(room, 0)));
-    const int64_t characters = std::max<int64_t>(kMostCharacters - used.characters, 0);
-    const int64_t weight = CharacterWeight(a.font);
-    std::string kept = CutToCharacters(bytes, characters, weight);
-    SceneLimit cut = kept.size() < bytes.size()    ? SceneLimit::Characters
-                     : bytes.size() < typed.size() ? SceneLimit::TextBytes
-                                                   : SceneLimit::None;
-    // The different characters are counted one by one only where the characters and the bytes of
-    // the scene's texts (the labels' among them) with the kept text could pass their limit.
-    if (used.characters + used.textBytes + CharactersOf(kept, weight) > kMostDistinctCharacters) {
-        DistinctCharacterCount distinct;
-        distinct.Add(scene);
-        const std::string within = distinct.AddWithin(a, kept);
-        if (within.size() < kept.size()) {
-            kept = within;
-            cut = SceneLimit::DistinctCharacters;
-        }
-    }
-    if (cut != SceneLimit::None) RefuseAtLimit(editor, cut);
-    return kept;
-}
-
-}  // namespace
-
 void CommitAnnotation(EditorContext& editor) {
     EditorControls& box = *editor.controls;
     if (!box.annotationBoxVisible || !box.annotationBoxVisible()) return;
@@ -101,7 +66,10 @@ void CommitAnnotation(EditorContext& editor) {
         a.lineHeight = s.annotationLineHeight;
         a.colour = s.colour;
         a.text.clear();
-        a.text = KeptText(editor, a, typed);
+        const KeptText within = TextWithinRoom(*editor.scene, editor.editor, a, typed);
+        // The prompt says which limit cut it.
+        if (within.cut != SceneLimit::None) RefuseAtLimit(editor, within.cut);
+        a.text = within.text;
         if (a.text.size() < typed.size()) {
             // The box grew with the whole text: the annotation's box is that of what it keeps.
             const AnnotationTextSize kept = MeasureAnnotationText(a.text, CanvasFontOf(a.font));
