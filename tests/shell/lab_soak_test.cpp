@@ -406,6 +406,9 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
             soak.home = e.editor;
             soak.startFile = path;
             soak.aim = l.limit;
+            // The large pastes where what they are cut to is the limit's.
+            soak.forcePastes = l.limit == SceneLimit::TextBytes || l.limit == SceneLimit::Characters ||
+                               l.limit == SceneLimit::DistinctCharacters;
             for (int n = 0; n < seeds; ++n, ++seed) {
                 std::vector<SoakEvent> done;
                 const int64_t refused = Refusals();
@@ -423,6 +426,7 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
     std::filesystem::remove(path);
     soak.startFile.clear();
     soak.aim = SceneLimit::None;
+    soak.forcePastes = true;
     std::printf("near the limits:");
     for (const auto& l : limits) {
         const int64_t refused =
