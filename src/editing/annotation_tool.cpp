@@ -5,6 +5,7 @@
 #include "editing/scene_room.h"
 #include "editing/shared_tools.h"
 #include "model/scene_limits.h"
+#include "platform/controls.h"
 
 void PressAnnotationTool(EditorContext& editor, const CanvasEvent& e) {
     // No box to type into where the scene has no room for another annotation and its text.
@@ -17,6 +18,12 @@ void PressAnnotationTool(EditorContext& editor, const CanvasEvent& e) {
     g.annotationBoxHeight = s.annotationLineHeight + 8;
     box.setAnnotationBoxText("");
     box.setAnnotationBoxColour(s.colour);
+    // The box takes no more than the scene has room for, whatever is pasted into it.
+    if (platform::Control* control = editor.annotationBox())
+        control->handlers.admit = [&editor](const std::string& staying, const std::string& added,
+                                            bool pasted) {
+            return AnnotationBoxTakes(editor, staying, added, pasted);
+        };
     // The box's left edge at the press point, its first line's middle about there.
     const int top = static_cast<int>(std::trunc(e.y - s.annotationLineHeight / 2.0));
     box.openAnnotationBox({e.x, top, g.annotationBoxWidth, g.annotationBoxHeight});
@@ -43,6 +50,23 @@ bool IsAllBlank(const std::string& s) {
         }
     }
     return true;
+}
+
+std::string AnnotationBoxTakes(EditorContext& editor, const std::string& staying, const std::string& added,
+                               bool pasted) {
+    Annotation a;
+    a.font = editor.controls->annotationBoxFont();
+    // What the whole would keep, the text that stays counted first: the counts do not depend on
+    // where in it the caret stands.
+    const KeptText kept = TextWithinRoom(*editor.scene, editor.editor, a, staying + added);
+    if (kept.cut == SceneLimit::None) return added;
+    std::string taken = kept.text.size() > staying.size() ? kept.text.substr(staying.size()) : std::string();
+    // A line break goes in whole or not at all: its CR alone would break the line all the same.
+    if (!taken.empty() && taken.back() == '\r' && added.compare(taken.size() - 1, 2, "\r\n") == 0)
+        taken.pop_back();
+    RefuseAtLimit(editor, kept.cut);
+    if (pasted && !taken.empty()) editor.controls->setPrompt(kPasteShortenedPrompt);
+    return taken;
 }
 
 void CommitAnnotation(EditorContext& editor) {
