@@ -499,6 +499,13 @@ class Chooser {
         // Lines of two thousand characters, of letters or of Chinese characters by turns: the
         // shape the box takes in soonest, so that every run can paste five megabytes.
         if (OpenAnnotationBox(editor)) return {SoakEvent::Key, Paste, kind, 0, 3 * Between(0, 333) + 1};
+        // A scene with no room left for another annotation opens no box (a paste before may have
+        // filled it): its last steps are taken back first.
+        const Face& face = FaceOf(editor);
+        if (LimitPassedBy(*face.scene, face.editor, {.drawnItems = 1, .textBytes = 1, .characters = 1}) !=
+                SceneLimit::None &&
+            face.undo->Count() > 1)
+            return {SoakEvent::Toolbar, kUndoButton, 0, 0, 0};
         if (auto choice = TakeUp(editor, ToolId::Annotate)) return *choice;
         const platform::Rect r = ShownArea(editor);
         return {SoakEvent::Click, r.left + Between(0, std::max(0, r.width - 100)),
@@ -1377,15 +1384,21 @@ std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, in
         SoakClipboard kind;
         int from;
         int triesLeft;
-    } forced[] = {{Megabyte, count / 3, forcePastes ? 12 : 0},
-                  {FiveMegabytes, 2 * count / 3, forcePastes ? 12 : 0}};
+        int stepsBackLeft;  // undos to make room, beside the tries
+    } forced[] = {{Megabyte, count / 3, forcePastes ? 12 : 0, 60},
+                  {FiveMegabytes, 2 * count / 3, forcePastes ? 12 : 0, 60}};
     for (int events = static_cast<int>(done.size()); events < count; ++events) {
         const SoakEditor editor = WindowOf(shown_) ? shown_ : SoakEditor::Lab;
         ForcedPaste* paste = nullptr;
         for (ForcedPaste& p : forced)
             if (!paste && p.triesLeft > 0 && events >= p.from) paste = &p;
         SoakEvent e = paste ? choose.TowardPaste(editor, paste->kind) : choose.Next(editor);
-        if (paste) paste->triesLeft = e.kind == SoakEvent::Key ? 0 : paste->triesLeft - 1;
+        if (paste && e.kind == SoakEvent::Key)
+            paste->triesLeft = 0;
+        else if (paste && e.kind == SoakEvent::Toolbar && paste->stepsBackLeft > 0)
+            --paste->stepsBackLeft;
+        else if (paste)
+            --paste->triesLeft;
         if (e.kind == SoakEvent::Drag && dragLookDue) {
             e.kind = SoakEvent::DragLook;
             dragLookDue = false;

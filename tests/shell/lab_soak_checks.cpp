@@ -265,11 +265,16 @@ Annotation BoxAnnotation(SoakEditor editor) {
     return a;
 }
 
-// Whether the prompt names a limit the last steps met.
-bool PromptNamesALimit(SoakEditor editor) {
+// The editor's prompt as shown ("" when its window is closed).
+std::string PromptText(SoakEditor editor) {
     platform::Window* w = WindowOf(editor);
     platform::Control* prompt = w ? w->Find(FaceOf(editor).prompt) : nullptr;
-    return ContextOf(editor).gesture->refusedAt != SceneLimit::None && prompt && !prompt->Text().empty();
+    return prompt ? prompt->Text() : std::string();
+}
+
+// Whether the prompt names a limit the last steps met.
+bool PromptNamesALimit(SoakEditor editor) {
+    return ContextOf(editor).gesture->refusedAt != SceneLimit::None && !PromptText(editor).empty();
 }
 
 }  // namespace
@@ -296,24 +301,29 @@ void LabSoak::CheckPaste(const std::string& before, const std::optional<std::str
         return;
     }
     const std::string put = after.substr(head, after.size() - head - tail);
-    // Kept whole: within the room, or beyond it where the box keeps the whole and the commit cuts
-    // it (which CheckCommit holds to the room).
-    if (put == text) return;
-    auto sizes = [&] {
-        return " (" + std::to_string(put.size()) + " of " + std::to_string(text.size()) + " bytes kept)";
-    };
-    if (text.compare(0, put.size(), put) != 0) {
-        fault_ = prefix + "the annotation box took other text than was pasted" + sizes();
-        return;
-    }
-    // Cut: to the longest start the scene has room for (the rule a commit keeps), and said so.
+    // Whether the box's text with the first `bytes` of the paste put in is within the scene's room
+    // (the rule a commit keeps).
     const Scene& scene = *FaceOf(shown_).scene;
     const Annotation a = BoxAnnotation(shown_);
     auto fits = [&](size_t bytes) {
         const std::string whole = before.substr(0, head) + text.substr(0, bytes) + before.substr(head);
         return TextWithinRoom(scene, FaceOf(shown_).editor, a, whole).cut == SceneLimit::None;
     };
-    if (fits(text.size()))
+    // An empty paste puts nothing in, whatever room is left.
+    if (text.empty() && put.empty()) return;
+    auto sizes = [&] {
+        return " (" + std::to_string(put.size()) + " of " + std::to_string(text.size()) + " bytes kept)";
+    };
+    // Kept whole where the scene has room for it; else cut, before it is laid out, to the longest
+    // start the scene has room for, the prompt saying it was shortened and kept (or, where nothing
+    // fits, naming the limit).
+    if (text.compare(0, put.size(), put) != 0)
+        fault_ = prefix + "the annotation box took other text than was pasted" + sizes();
+    else if (put == text && !fits(text.size()))
+        fault_ = prefix + "a paste beyond the scene's room was kept whole" + sizes();
+    else if (put == text)
+        return;
+    else if (fits(text.size()))
         fault_ = prefix + "a paste the scene has room for was cut" + sizes();
     else if (!put.empty() && !fits(put.size()))
         fault_ = prefix + "a paste was cut to more than the scene has room for" + sizes();
@@ -322,8 +332,10 @@ void LabSoak::CheckPaste(const std::string& before, const std::optional<std::str
                  (put.empty() ? "a paste into the annotation box was lost"
                               : "a paste was cut short of the room the scene has") +
                  sizes();
-    else if (!PromptNamesALimit(shown_))
-        fault_ = prefix + "a paste was cut without the prompt saying so" + sizes();
+    else if (!put.empty() && PromptText(shown_) != kPasteShortenedPrompt)
+        fault_ = prefix + "a paste was cut without the prompt saying it was shortened and kept" + sizes();
+    else if (put.empty() && !PromptNamesALimit(shown_))
+        fault_ = prefix + "a paste was refused without the prompt naming the limit" + sizes();
 }
 
 void LabSoak::ExpectCommit() {
