@@ -1333,7 +1333,7 @@ int LabSoak::AnswerUnsavedQuestion(const std::string& question) {
 
 std::optional<std::string> LabSoak::Step(int index, const SoakEvent& e) {
     event_ = index;
-    ExpectCommit();
+    ExpectCommit(e);
     Perform(e);
     if (watch) watch(index, SoakMoment::AfterEvent);
     return Check(e);

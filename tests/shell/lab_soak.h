@@ -157,7 +157,7 @@ class LabSoak {
     void CheckPaste(const std::string& before, const std::optional<std::string>& pasted);
     // What the annotation box standing open before an event keeps when the event commits it:
     // its text within the scene's room, taken before the event.
-    void ExpectCommit();
+    void ExpectCommit(const SoakEvent& e);
     std::optional<std::string> CheckCommit(const SoakEvent& e);
 
     static constexpr int64_t kEventMs = 150;  // how long each event takes, as the clock sees it

@@ -265,6 +265,14 @@ Annotation BoxAnnotation(SoakEditor editor) {
     return a;
 }
 
+// The events that commit an open annotation box before they do anything else: a press on the
+// canvas, a tool chosen. (An undo or a new scene may bring other annotations with it.)
+bool CommitsTheBox(const SoakEvent& e) {
+    return e.kind == SoakEvent::Click || e.kind == SoakEvent::DoubleClick || e.kind == SoakEvent::Drag ||
+           e.kind == SoakEvent::DragLook || e.kind == SoakEvent::RightClick ||
+           e.kind == SoakEvent::ChooseTool;
+}
+
 // The editor's prompt as shown ("" when its window is closed).
 std::string PromptText(SoakEditor editor) {
     platform::Window* w = WindowOf(editor);
@@ -306,6 +314,8 @@ void LabSoak::CheckPaste(const std::string& before, const std::optional<std::str
     const Scene& scene = *FaceOf(shown_).scene;
     const Annotation a = BoxAnnotation(shown_);
     auto fits = [&](size_t bytes) {
+        // More bytes than any scene holds never fit (most pastes of megabytes).
+        if (bytes > kMostTextBytes) return false;
         const std::string whole = before.substr(0, head) + text.substr(0, bytes) + before.substr(head);
         return TextWithinRoom(scene, FaceOf(shown_).editor, a, whole).cut == SceneLimit::None;
     };
@@ -338,8 +348,11 @@ void LabSoak::CheckPaste(const std::string& before, const std::optional<std::str
         fault_ = prefix + "a paste was refused without the prompt naming the limit" + sizes();
 }
 
-void LabSoak::ExpectCommit() {
+void LabSoak::ExpectCommit(const SoakEvent& e) {
     commit_.reset();
+    // Only before an event that commits it: the box's text is read out whole (megabytes, after a
+    // large paste).
+    if (!CommitsTheBox(e)) return;
     const SoakEditor editor = WindowOf(shown_) ? shown_ : SoakEditor::Lab;
     platform::Control* box = OpenAnnotationBox(editor);
     if (!box) return;
@@ -351,12 +364,7 @@ void LabSoak::ExpectCommit() {
 }
 
 std::optional<std::string> LabSoak::CheckCommit(const SoakEvent& e) {
-    // The events that commit the box before they do anything else: a press on the canvas, a tool
-    // chosen. (An undo or a new scene may bring other annotations with it.)
-    const bool commits = e.kind == SoakEvent::Click || e.kind == SoakEvent::DoubleClick ||
-                         e.kind == SoakEvent::Drag || e.kind == SoakEvent::DragLook ||
-                         e.kind == SoakEvent::RightClick || e.kind == SoakEvent::ChooseTool;
-    if (!commit_ || !commits) return std::nullopt;
+    if (!commit_ || !CommitsTheBox(e)) return std::nullopt;
     const Commit c = *std::exchange(commit_, std::nullopt);
     const List<Annotation>& annotations = FaceOf(c.editor).scene->annotations;
     // Nothing kept (blank, or the step refused at a limit), or more than the commit changed.
