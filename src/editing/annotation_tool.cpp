@@ -52,54 +52,19 @@ bool IsAllBlank(const std::string& s) {
     return true;
 }
 
-namespace {
-
-// The typed text that the annotation `a` (its text empty) keeps: a pasted text keeps no more than
-// one scene's share of text, and no more than the scene has room for beside the annotation's face,
-// in bytes, in characters and in different characters, cut at a character's end; `cut` names the
-// limit that cut it, None when it keeps all.
-std::string KeptText(EditorContext& editor, const Annotation& a, const std::string& typed, SceneLimit& cut) {
-    const Scene& scene = *editor.scene;
-    const SceneUsage used = UsageOf(scene, editor.editor);
-    const int64_t room = static_cast<int64_t>(kMostTextBytes) - used.textBytes - UsageOf(a).textBytes;
-    const std::string whole = CutTypedText(typed);
-    const std::string bytes = CutTypedText(whole, static_cast<size_t>(std::max<int64_t>(room, 0)));
-    const int64_t characters = std::max<int64_t>(kMostCharacters - used.characters, 0);
-    const int64_t weight = CharacterWeight(a.font);
-    std::string kept = CutToCharacters(bytes, characters, weight);
-    cut = kept.size() < bytes.size()    ? SceneLimit::Characters
-          : bytes.size() < typed.size() ? SceneLimit::TextBytes
-                                        : SceneLimit::None;
-    // The different characters are counted one by one only where the characters and the bytes of
-    // the scene's texts (the labels' among them) with the kept text could pass their limit.
-    if (used.characters + used.textBytes + CharactersOf(kept, weight) > kMostDistinctCharacters) {
-        DistinctCharacterCount distinct;
-        distinct.Add(scene);
-        const std::string within = distinct.AddWithin(a, kept);
-        if (within.size() < kept.size()) {
-            kept = within;
-            cut = SceneLimit::DistinctCharacters;
-        }
-    }
-    return kept;
-}
-
-}  // namespace
-
 std::string AnnotationBoxTakes(EditorContext& editor, const std::string& staying, const std::string& added,
                                bool pasted) {
     Annotation a;
     a.font = editor.controls->annotationBoxFont();
     // What the whole would keep, the text that stays counted first: the counts do not depend on
     // where in it the caret stands.
-    SceneLimit cut = SceneLimit::None;
-    const std::string kept = KeptText(editor, a, staying + added, cut);
-    if (cut == SceneLimit::None) return added;
-    std::string taken = kept.size() > staying.size() ? kept.substr(staying.size()) : std::string();
+    const KeptText kept = TextWithinRoom(*editor.scene, editor.editor, a, staying + added);
+    if (kept.cut == SceneLimit::None) return added;
+    std::string taken = kept.text.size() > staying.size() ? kept.text.substr(staying.size()) : std::string();
     // A line break goes in whole or not at all: its CR alone would break the line all the same.
     if (!taken.empty() && taken.back() == '\r' && added.compare(taken.size() - 1, 2, "\r\n") == 0)
         taken.pop_back();
-    RefuseAtLimit(editor, cut);
+    RefuseAtLimit(editor, kept.cut);
     if (pasted && !taken.empty()) editor.controls->setPrompt(kPasteShortenedPrompt);
     return taken;
 }
@@ -125,9 +90,10 @@ void CommitAnnotation(EditorContext& editor) {
         a.lineHeight = s.annotationLineHeight;
         a.colour = s.colour;
         a.text.clear();
-        SceneLimit cut = SceneLimit::None;
-        a.text = KeptText(editor, a, typed, cut);
-        if (cut != SceneLimit::None) RefuseAtLimit(editor, cut);
+        const KeptText within = TextWithinRoom(*editor.scene, editor.editor, a, typed);
+        // The prompt says which limit cut it.
+        if (within.cut != SceneLimit::None) RefuseAtLimit(editor, within.cut);
+        a.text = within.text;
         if (a.text.size() < typed.size()) {
             // The box grew with the whole text: the annotation's box is that of what it keeps.
             const AnnotationTextSize kept = MeasureAnnotationText(a.text, CanvasFontOf(a.font));

@@ -1,5 +1,7 @@
 #include "editing/scene_room.h"
 
+#include <algorithm>
+
 bool RoomFor(EditorContext& editor, const SceneUsage& added) {
     const SceneLimit limit = LimitPassedBy(*editor.scene, editor.editor, added);
     if (limit == SceneLimit::None) return true;
@@ -15,4 +17,29 @@ void RefuseAtLimit(EditorContext& editor, SceneLimit limit) {
 
 void KeepPointRoom(EditorContext& editor) {
     editor.gesture->pointRoom = kMostPoints - UsageOf(*editor.scene, editor.editor).points;
+}
+
+KeptText TextWithinRoom(const Scene& scene, Editor editor, const Annotation& a, const std::string& typed) {
+    const SceneUsage used = UsageOf(scene, editor);
+    const int64_t room = static_cast<int64_t>(kMostTextBytes) - used.textBytes - UsageOf(a).textBytes;
+    const std::string whole = CutTypedText(typed);
+    const std::string bytes = CutTypedText(whole, static_cast<size_t>(std::max<int64_t>(room, 0)));
+    const int64_t characters = std::max<int64_t>(kMostCharacters - used.characters, 0);
+    const int64_t weight = CharacterWeight(a.font);
+    KeptText kept{CutToCharacters(bytes, characters, weight)};
+    kept.cut = kept.text.size() < bytes.size() ? SceneLimit::Characters
+               : bytes.size() < typed.size()   ? SceneLimit::TextBytes
+                                               : SceneLimit::None;
+    // The different characters are counted one by one only where the characters and the bytes of
+    // the scene's texts (the labels' among them) with the kept text could pass their limit.
+    if (used.characters + used.textBytes + CharactersOf(kept.text, weight) > kMostDistinctCharacters) {
+        DistinctCharacterCount distinct;
+        distinct.Add(scene);
+        const std::string within = distinct.AddWithin(a, kept.text);
+        if (within.size() < kept.text.size()) {
+            kept.text = within;
+            kept.cut = SceneLimit::DistinctCharacters;
+        }
+    }
+    return kept;
 }

@@ -4,7 +4,10 @@
 // on over several events and stop at a limit part-way instead (typed text, a pen stroke, a wire
 // being drawn, the drags that lay wires anew): they count the room left before they change
 // anything, and the prompt names the limit until the next press.
+#include <string>
+
 #include "editing/canvas_tools.h"
+#include "model/scene.h"
 #include "model/scene_limits.h"
 
 // Whether the editor's scene has room for `added`; when it has not, the prompt names the limit
@@ -17,3 +20,13 @@ void RefuseAtLimit(EditorContext& editor, SceneLimit limit);
 inline int64_t RefusalsAtLimit[static_cast<int>(SceneLimit::DistinctCharacters) + 1] = {};
 // The points the scene may still take, kept for the moves of the gesture a press begins.
 void KeepPointRoom(EditorContext& editor);
+
+// What of a typed or pasted text the annotation `a` (its text empty) keeps in `scene`: no more
+// than one annotation's share of typed text, and no more than the scene has room for beside the
+// annotation's face, in bytes, in characters and in different characters, cut at a character's
+// end; `cut` names the limit that cut it, None when the text is kept whole.
+struct KeptText {
+    std::string text;
+    SceneLimit cut = SceneLimit::None;
+};
+KeptText TextWithinRoom(const Scene& scene, Editor editor, const Annotation& a, const std::string& typed);

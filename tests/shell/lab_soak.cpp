@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "analysis/flask_heating.h"
 #include "analysis/lab_terminals.h"
 #include "board/board_editor.h"
 #include "board/board_view.h"
@@ -37,6 +38,7 @@
 #include "model/editor_port.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
+#include "model/lab_state.h"
 #include "model/scene.h"
 #include "model/scene_limits.h"
 #include "model/scene_text.h"
@@ -53,6 +55,21 @@
 #include "shell/parameter_dialog.h"
 #include "support/device_pixels.h"
 
+// Last: Qt's keywords (slots) are macros, which the program's headers use as names.
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace {
+
+// Whether the window is the one the keys go to (told by its caption: the platform keeps its
+// windows to itself).
+bool Active(platform::Window& w) {
+    const QWindow* focus = QGuiApplication::focusWindow();
+    return focus && focus->title().toStdString() == w.Caption();
+}
+
+}  // namespace
+
 namespace {
 
 using platform::Control;
@@ -67,15 +84,18 @@ platform::Window* Main() {
 
 const Face& FaceOf(SoakEditor editor) {
     static const Face faces[] = {
-        {lab_controls::kWindow, lab_controls::kFrontCanvas, lab_controls::kToolbar,
+        {lab_controls::kWindow, lab_controls::kFrontCanvas, lab_controls::kBackCanvas,
+         lab_controls::kPromptBox, lab_controls::kAnnotationBox, lab_controls::kToolbar,
          lab_controls::kSelectRadio, lab_controls::kDeleteRadio, lab_controls::kWireRadio,
          lab_controls::kScrollButton, lab_controls::kToolBoxTop, Editor::Lab, &LabScene, &LabUndoStack,
          &LabSelectedComponent},
-        {board_controls::kWindow, board_controls::kFrontCanvas, board_controls::kToolbar,
+        {board_controls::kWindow, board_controls::kFrontCanvas, board_controls::kBackCanvas,
+         board_controls::kPromptBox, board_controls::kAnnotationBox, board_controls::kToolbar,
          board_controls::kSelectRadio, board_controls::kDeleteRadio, board_controls::kWireRadio,
          board_controls::kScrollLabel, board_controls::kToolBoxTop, Editor::Board, &BoardScene,
          &BoardUndoStack, &BoardSelectedComponent},
-        {house_controls::kWindow, house_controls::kFrontCanvas, house_controls::kToolbar,
+        {house_controls::kWindow, house_controls::kFrontCanvas, house_controls::kBackCanvas,
+         house_controls::kHintBox, house_controls::kAnnotationBox, house_controls::kToolbar,
          house_controls::kSelectRadio, house_controls::kDeleteRadio, house_controls::kWireRadio,
          house_controls::kScrollLabel, house_controls::kComponentBoxBottom, Editor::House, &HouseScene,
          &HouseUndoStack, &HouseSelectedComponent},
@@ -83,15 +103,33 @@ const Face& FaceOf(SoakEditor editor) {
     return faces[static_cast<int>(editor)];
 }
 
+platform::Window* WindowOf(SoakEditor editor) {
+    return platform::FindWindow(FaceOf(editor).window);
+}
+
+EditorContext& ContextOf(SoakEditor editor) {
+    switch (editor) {
+        case SoakEditor::Lab:
+            return LabEditor();
+        case SoakEditor::Board:
+            return BoardEditor();
+        case SoakEditor::House:
+            return HouseEditor();
+    }
+    return LabEditor();
+}
+
+Control* OpenAnnotationBox(SoakEditor editor) {
+    platform::Window* w = WindowOf(editor);
+    Control* box = w ? w->Find(FaceOf(editor).annotationBox) : nullptr;
+    return box && box->Visible() ? box : nullptr;
+}
+
 }  // namespace soak_parts
 
 using namespace soak_parts;
 
 namespace {
-
-platform::Window* WindowOf(SoakEditor editor) {
-    return platform::FindWindow(FaceOf(editor).window);
-}
 
 Control* Canvas(SoakEditor editor) {
     platform::Window* w = WindowOf(editor);
@@ -109,6 +147,33 @@ platform::Rect ShownArea(SoakEditor editor) {
     Control* canvas = Canvas(editor);
     return canvas ? canvas->ShownCanvasArea() : platform::Rect{0, 0, 800, 500};
 }
+
+// What a change of the window in front changes: the editor in front, its window's size, its
+// canvas's size.
+struct WindowShape {
+    SoakEditor editor = SoakEditor::Lab;
+    int width = 0, height = 0;
+    platform::Rect canvas;
+    bool operator==(const WindowShape& o) const {
+        return editor == o.editor && width == o.width && height == o.height && canvas.left == o.canvas.left &&
+               canvas.top == o.canvas.top && canvas.width == o.canvas.width &&
+               canvas.height == o.canvas.height;
+    }
+};
+
+WindowShape ShapeOf(SoakEditor editor) {
+    WindowShape shape;
+    shape.editor = editor;
+    if (platform::Window* w = WindowOf(editor)) {
+        shape.width = w->ClientBounds().width;
+        shape.height = w->ClientBounds().height;
+    }
+    if (Control* canvas = Canvas(editor)) shape.canvas = canvas->Bounds();
+    return shape;
+}
+
+// A colour no drawing uses, which a whole redraw must paint over everywhere.
+constexpr int32_t kUnpaintedColour = 0x0007FB03;
 
 // The component box's buttons as (window, control), in tag order.
 std::vector<std::pair<std::string, std::string>> PartButtons(SoakEditor editor) {
@@ -176,7 +241,6 @@ Point NodePixel(const GridGeometry& grid, Point node) {
 
 // The toolbar buttons that move from one editor's window to another's; the GoTo event presses them.
 constexpr int kBoardEntryLab = 8, kHouseEntryBoard = 7, kHouseEntryLab = 8;
-
 
 // A toolbar's buttons a pupil may press without leaving the program: new, open and save (their
 // dialogs are cancelled by the script), undo, picture, diagram, and the board's and household's
@@ -333,15 +397,6 @@ const char* const kAnnotationTexts[] = {"", "R1", "电源", "A\r\nB", "很长的
 // What a pupil types key by key (the keys of the keyboard's letters, digits and space).
 const char* const kTypedKeys[] = {"r1", "abc", " ", "x y", "7", "lamp"};
 
-// The annotation box of the editor's window, when it stands open.
-Control* OpenAnnotationBox(SoakEditor editor) {
-    static const char* const boxes[] = {lab_controls::kAnnotationBox, board_controls::kAnnotationBox,
-                                        house_controls::kAnnotationBox};
-    platform::Window* w = WindowOf(editor);
-    Control* box = w ? w->Find(boxes[static_cast<int>(editor)]) : nullptr;
-    return box && box->Visible() ? box : nullptr;
-}
-
 // What the clipboard holds at a paste of kind `kind`, made from `d`: the large ones in lines of
 // sixty or two thousand characters or in one line, of letters or of Chinese characters. Nothing
 // but the event chooses it, so that a replay pastes the same. (Lines of a few characters take the
@@ -378,18 +433,6 @@ const char* const kPanelBoxes[] = {lab_controls::kNameBox,           lab_control
 // What a pupil types into the parameter dialog.
 const char* const kTyped[] = {"0", "1",     "2.5",   "6",   "100",  "-1",   "abc",
                               "",  "1e308", "0.001", "3 V", "理想", "99999"};
-
-EditorContext& ContextOf(SoakEditor editor) {
-    switch (editor) {
-        case SoakEditor::Lab:
-            return LabEditor();
-        case SoakEditor::Board:
-            return BoardEditor();
-        case SoakEditor::House:
-            return HouseEditor();
-    }
-    return LabEditor();
-}
 
 class Chooser {
   public:
@@ -450,6 +493,25 @@ class Chooser {
     // Jitter of a few pixels, as a hand that does not hold still.
     Point Near(Point p, int r) { return {p.x + Between(-r, r), p.y + Between(-r, r)}; }
 
+    // A step toward a paste of `kind` into an open annotation box: the annotation tool taken up,
+    // a box opened on the part of the canvas shown, the paste.
+    SoakEvent TowardPaste(SoakEditor editor, SoakClipboard kind) {
+        // Lines of two thousand characters, of letters or of Chinese characters by turns: the
+        // shape the box takes in soonest, so that every run can paste five megabytes.
+        if (OpenAnnotationBox(editor)) return {SoakEvent::Key, Paste, kind, 0, 3 * Between(0, 333) + 1};
+        // A scene with no room left for another annotation opens no box (a paste before may have
+        // filled it): its last steps are taken back first.
+        const Face& face = FaceOf(editor);
+        if (LimitPassedBy(*face.scene, face.editor, {.drawnItems = 1, .textBytes = 1, .characters = 1}) !=
+                SceneLimit::None &&
+            face.undo->Count() > 1)
+            return {SoakEvent::Toolbar, kUndoButton, 0, 0, 0};
+        if (auto choice = TakeUp(editor, ToolId::Annotate)) return *choice;
+        const platform::Rect r = ShownArea(editor);
+        return {SoakEvent::Click, r.left + Between(0, std::max(0, r.width - 100)),
+                r.top + Between(0, std::max(0, r.height - 40)), 0, 0};
+    }
+
     SoakEvent Next(SoakEditor editor) {
         SoakEvent e;
         const Face& face = FaceOf(editor);
@@ -487,6 +549,10 @@ class Chooser {
             // Another window to the front, now and then.
             e.kind = SoakEvent::GoTo;
             e.a = (static_cast<int>(editor) + Between(1, 2)) % 3;
+        } else if (roll <= 3 && Percent(50)) {
+            // The window resized, seldom.
+            e.kind = SoakEvent::Resize;
+            e.a = Between(0, 4);
         } else if (roll <= 12) {
             // Select and wire most often; a new part now and then, and seldom once the scene is full.
             e.kind = SoakEvent::ChooseTool;
@@ -641,31 +707,7 @@ class Chooser {
             case SceneLimit::None:
                 break;
         }
-        if (!ContextOf(editor).ToolIs(tool)) {
-            e.kind = SoakEvent::ChooseTool;
-            switch (tool) {
-                case ToolId::Select:
-                    e.a = 1;
-                    return e;
-                case ToolId::Wire:
-                    e.a = 3;
-                    return e;
-                case ToolId::Place:
-                    e.a = 4;
-                    e.b = Between(1, std::max(1, static_cast<int>(PartButtons(editor).size())));
-                    return e;
-                default:
-                    break;
-            }
-            const auto [names, scroll] = ToolEntries(editor);
-            e.a = 5;  // scrolled to, when its button is out of sight
-            for (int i = 1; i <= static_cast<int>(PartButtons(editor).size()); ++i)
-                if (names.IsValidIndex(i + scroll) && names[i + scroll] == ToolWord(tool)) {
-                    e.a = 4;
-                    e.b = i;
-                }
-            return e;
-        }
+        if (auto choice = TakeUp(editor, tool)) return *choice;
         const Point p = OnCanvas(editor, Target(editor), 0);
         e.kind = tool == ToolId::Arrow || tool == ToolId::Pen || tool == ToolId::Select ? SoakEvent::Drag
                                                                                         : SoakEvent::Click;
@@ -676,6 +718,35 @@ class Chooser {
             e.c = to.x;
             e.d = to.y;
         }
+        return e;
+    }
+
+    // The choice of `tool` from the radios or the component box, unless it is in hand.
+    std::optional<SoakEvent> TakeUp(SoakEditor editor, ToolId tool) {
+        if (ContextOf(editor).ToolIs(tool)) return std::nullopt;
+        SoakEvent e;
+        e.kind = SoakEvent::ChooseTool;
+        switch (tool) {
+            case ToolId::Select:
+                e.a = 1;
+                return e;
+            case ToolId::Wire:
+                e.a = 3;
+                return e;
+            case ToolId::Place:
+                e.a = 4;
+                e.b = Between(1, std::max(1, static_cast<int>(PartButtons(editor).size())));
+                return e;
+            default:
+                break;
+        }
+        const auto [names, scroll] = ToolEntries(editor);
+        e.a = 5;  // scrolled to, when its button is out of sight
+        for (int i = 1; i <= static_cast<int>(PartButtons(editor).size()); ++i)
+            if (names.IsValidIndex(i + scroll) && names[i + scroll] == ToolWord(tool)) {
+                e.a = 4;
+                e.b = i;
+            }
         return e;
     }
 
@@ -793,9 +864,17 @@ void LabSoak::Begin(SoakStart start) {
         return static_cast<double>(state >> 11) / 9007199254740992.0;
     });
     answers_.seed(11);
-    lookFault_.reset();
+    fault_.reset();
+    commit_.reset();
+    event_ = 0;
+    std::fill(std::begin(runBoxPastes), std::end(runBoxPastes), 0);
     for (std::string& text : readBack_) text.clear();
     for (std::optional<Scene>& scene : checked_) scene.reset();
+    // Each run starts as the program does: the lab's run outlives its window (a clock frozen by
+    // the last run stood still in the next, and in the tests after).
+    ClockFrozen = 0;
+    LabPowered = 0;
+    FlaskHeatingTimeMs = 0;
     restart();
     // Time is the driver's own: the timers' handlers run only as Tick events, and the clock steps
     // a fixed amount per event, so that the 1500 ms rule of the pen tool replays exactly.
@@ -898,6 +977,14 @@ void LabSoak::Perform(const SoakEvent& e) {
     const Face& face = FaceOf(shown_);
     platform::Window* w = WindowOf(shown_);
     clockMs_ += kEventMs;
+    // A press anywhere on a window that is not the active one (an instrument window is) makes it
+    // the active one first, as the window manager does before the program sees the press.
+    const bool presses = e.kind != SoakEvent::Hover && e.kind != SoakEvent::LeaveCanvas &&
+                         e.kind != SoakEvent::Tick && e.kind != SoakEvent::Look && e.kind != SoakEvent::Wheel;
+    if (presses && !Active(*w)) {
+        w->BringToFront();
+        platform::ProcessEvents();
+    }
     using C = Control;
     auto press = [](C& c, int x, int y) {
         c.SimulateMouse(C::SimPress, x, y);
@@ -947,10 +1034,7 @@ void LabSoak::Perform(const SoakEvent& e) {
             break;
         case SoakEvent::Panel: {
             // An annotation box standing open on the canvas is typed into now and then.
-            const char* box = shown_ == SoakEditor::Lab     ? lab_controls::kAnnotationBox
-                              : shown_ == SoakEditor::Board ? board_controls::kAnnotationBox
-                                                            : house_controls::kAnnotationBox;
-            if (C* typed = w->Find(box); typed && typed->Visible() && e.b % 3 == 0) {
+            if (C* typed = OpenAnnotationBox(shown_); typed && e.b % 3 == 0) {
                 typed->SetText(kAnnotationTexts[static_cast<size_t>(e.b) % std::size(kAnnotationTexts)]);
                 break;
             }
@@ -983,7 +1067,7 @@ void LabSoak::Perform(const SoakEvent& e) {
         }
         case SoakEvent::Click:
             canvas->SimulateMouse(C::SimMove, e.a, e.b);
-            canvas->SimulateMouse(C::SimPress, e.a, e.b);
+            Press(e.a, e.b, platform::MouseLeft);
             canvas->SimulateMouse(C::SimRelease, e.a, e.b);
             break;
         case SoakEvent::Hover:
@@ -992,7 +1076,7 @@ void LabSoak::Perform(const SoakEvent& e) {
         case SoakEvent::Drag:
         case SoakEvent::DragLook: {
             canvas->SimulateMouse(C::SimMove, e.a, e.b);
-            canvas->SimulateMouse(C::SimPress, e.a, e.b);
+            Press(e.a, e.b, platform::MouseLeft);
             constexpr int steps = 4;
             for (int i = 1; i <= steps; ++i) {
                 canvas->SimulateMouse(C::SimMove, e.a + (e.c - e.a) * i / steps,
@@ -1013,7 +1097,14 @@ void LabSoak::Perform(const SoakEvent& e) {
             C* box = OpenAnnotationBox(shown_);
             C& target = box && e.c == 0 ? *box : *canvas;
             if (e.a == Paste) {
-                target.PasteForTests(ClipboardText(e.b, e.d));
+                const std::optional<std::string> pasted = ClipboardText(e.b, e.d);
+                const std::string before = &target == box ? box->Text() : std::string();
+                target.PasteForTests(pasted);
+                if (&target == box) {
+                    CheckPaste(before, pasted);
+                    ++boxPastes[e.b];
+                    ++runBoxPastes[e.b];
+                }
                 break;
             }
             target.SetFocus();
@@ -1028,19 +1119,36 @@ void LabSoak::Perform(const SoakEvent& e) {
         }
         case SoakEvent::DoubleClick:
             canvas->SimulateMouse(C::SimMove, e.a, e.b);
-            canvas->SimulateMouse(C::SimPress, e.a, e.b);
+            Press(e.a, e.b, platform::MouseLeft);
             canvas->SimulateMouse(C::SimRelease, e.a, e.b);
             canvas->SimulateMouse(C::SimDoubleClick, e.a, e.b);
             canvas->SimulateMouse(C::SimRelease, e.a, e.b);
             break;
         case SoakEvent::RightClick:
             canvas->SimulateMouse(C::SimMove, e.a, e.b);
-            canvas->SimulateMouse(C::SimPress, e.a, e.b, platform::MouseRight);
+            Press(e.a, e.b, platform::MouseRight);
             canvas->SimulateMouse(C::SimRelease, e.a, e.b, platform::MouseRight);
             break;
-        case SoakEvent::Scroll:
+        case SoakEvent::Scroll: {
+            const platform::Rect was = canvas->ShownCanvasArea();
             canvas->ScrollCanvasTo(e.a, e.b);
+            if (const platform::Rect is = canvas->ShownCanvasArea(); is.left != was.left || is.top != was.top)
+                ++viewsMoved;
             break;
+        }
+        case SoakEvent::Resize: {
+            // As a pupil drags the window's frame, or maximises it.
+            constexpr std::pair<int, int> sizes[] = {{0, 0}, {640, 480}, {800, 560}, {1000, 720}, {720, 760}};
+            const auto [width, height] = sizes[static_cast<size_t>(e.a) % std::size(sizes)];
+            if (width == 0) {
+                w->SetState(platform::StateMaximised);
+            } else {
+                w->SetState(platform::StateNormal);
+                platform::ProcessEvents();
+                w->SetClientSize(width, height);
+            }
+            break;
+        }
         case SoakEvent::Wheel:
             canvas->SimulateMouse(C::SimMove, e.a, e.b);
             canvas->SimulateMouse(C::SimWheel, e.a, e.b, 0, 0, e.c);
@@ -1082,15 +1190,32 @@ void LabSoak::Perform(const SoakEvent& e) {
         }
     }
     platform::ProcessEvents();
+    // A dialog closed leaves no window active here, where no window manager gives the activation
+    // back as a desktop does: the window in front takes it, as it takes it from a pupil's next
+    // press, so that the keys go where the program puts the focus.
+    if (platform::Window* front = WindowOf(WindowOf(shown_) ? shown_ : SoakEditor::Lab);
+        front && !QGuiApplication::focusWindow()) {
+        front->BringToFront();
+        platform::ProcessEvents();
+    }
 }
 
 void LabSoak::LookAtCanvas(const char* when) {
     Control* canvas = Canvas(shown_);
-    if (!canvas || lookFault_) return;
+    if (!canvas || fault_) return;
     ++looks;
+    if (watch) watch(event_, SoakMoment::Look);
     platform::FinishRedraws();
     // Held apart from the canvas, which draws on in its own raster.
     const QImage shownRaster = platform::CanvasRaster(canvas->Raster()).copy();
+    // Both canvases filled first with a colour no drawing uses, so that a pixel the whole redraw
+    // leaves undrawn shows as that colour rather than as what was there, which may be right.
+    uint32_t unpainted = 0;
+    for (const char* name : {FaceOf(shown_).backCanvas, FaceOf(shown_).canvas}) {
+        platform::Canvas& raster = WindowOf(shown_)->Get(name).Raster();
+        raster.Clear(kUnpaintedColour);
+        unpainted = platform::CanvasRaster(raster).pixel(0, 0) & 0x00FFFFFFu;
+    }
     // What the last drawing kept goes (the lab's looks and kept picture, the grid editors' picture
     // of a drag and background), so that the redraw asked now draws the whole scene.
     switch (shown_) {
@@ -1110,6 +1235,15 @@ void LabSoak::LookAtCanvas(const char* when) {
             break;
     }
     platform::FinishRedraws();
+    static const char* const names[] = {"the lab's", "the board's", "the household's"};
+    const DevicePixels whole = DevicePixelsOf(canvas->Raster());
+    if (const auto undrawn = std::count(whole.pixels.begin(), whole.pixels.end(), unpainted); undrawn > 0) {
+        std::ostringstream what;
+        what << names[static_cast<int>(shown_)] << " whole redraw " << when << " leaves " << undrawn
+             << " device pixels of the canvas undrawn at a pixel ratio of " << canvas->Raster().PixelRatio();
+        fault_ = what.str();
+        return;
+    }
     // The rasters compared whole first; where they differ, pixel by pixel without the alpha.
     if (shownRaster == platform::CanvasRaster(canvas->Raster())) return;
     DevicePixels shown;
@@ -1119,8 +1253,6 @@ void LabSoak::LookAtCanvas(const char* when) {
         const QRgb* row = reinterpret_cast<const QRgb*>(shownRaster.constScanLine(y));
         for (int x = 0; x < shown.width; ++x) shown.pixels.push_back(row[x] & 0x00FFFFFFu);
     }
-    const DevicePixels whole = DevicePixelsOf(canvas->Raster());
-    static const char* const names[] = {"the lab's", "the board's", "the household's"};
     std::ostringstream what;
     what << names[static_cast<int>(shown_)] << " canvas " << when << " differs from a whole redraw";
     if (shown.width != whole.width || shown.height != whole.height) {
@@ -1145,12 +1277,44 @@ void LabSoak::LookAtCanvas(const char* when) {
              << ")-(" << right << "," << bottom << ") at a pixel ratio of " << canvas->Raster().PixelRatio()
              << "; the first shown " << colours;
     }
-    lookFault_ = what.str();
+    fault_ = what.str();
 }
+
+void LabSoak::Press(int x, int y, int button) {
+    Control* canvas = Canvas(shown_);
+    if (watch) watch(event_, SoakMoment::BeforePress);
+    if (shown_ == SoakEditor::Lab) {
+        canvas->SimulateMouse(Control::SimPress, x, y, button);
+        return;
+    }
+    // The wire's band is the pointer's: the moves draw it over the picture, and a press that draws
+    // the canvas anew leaves none until the next move. It is held to the press, not to a whole
+    // redraw, which draws the band whenever the gesture says it is up. What the move before asked
+    // is drawn first (as it is before the window takes the press), so that what the press draws
+    // is told by the revision of the canvas drawn on.
+    platform::FinishRedraws();
+    platform::Window* w = WindowOf(shown_);
+    const platform::Canvas& drawnOn = w->Get(FaceOf(shown_).backCanvas).Raster();
+    const uint64_t revision = drawnOn.Revision();
+    canvas->SimulateMouse(Control::SimPress, x, y, button);
+    const GridGestureState& g = GridGestureOf(ContextOf(shown_));
+    const bool drawnAnew = w->RedrawWaits() || drawnOn.Revision() != revision;
+    if (!fault_ && drawnAnew && g.wiringInProgress == 1 && g.wireBandShown == 1) {
+        static const char* const names[] = {"", "the board's", "the household's"};
+        fault_ = std::string(names[static_cast<int>(shown_)]) + " wire band is still up after a press at (" +
+                 std::to_string(x) + "," + std::to_string(y) + ") that draws the canvas anew";
+    }
+}
+
+LabSoak::LabSoak() : clockFrozen_(ClockFrozen), labPowered_(LabPowered), heatingMs_(FlaskHeatingTimeMs) {}
 
 LabSoak::~LabSoak() {
     platform::HoldTimers(false);
     platform::SetUptimeSource(nullptr);
+    platform::SetRandomSource(nullptr);
+    ClockFrozen = clockFrozen_;
+    LabPowered = labPowered_;
+    FlaskHeatingTimeMs = heatingMs_;
 }
 
 int LabSoak::AnswerUnsavedQuestion(const std::string& question) {
@@ -1167,6 +1331,14 @@ int LabSoak::AnswerUnsavedQuestion(const std::string& question) {
     return platform::AnswerYes;
 }
 
+std::optional<std::string> LabSoak::Step(int index, const SoakEvent& e) {
+    event_ = index;
+    ExpectCommit(e);
+    Perform(e);
+    if (watch) watch(index, SoakMoment::AfterEvent);
+    return Check(e);
+}
+
 std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, int count,
                                               std::vector<SoakEvent>& done) {
     Begin(start);
@@ -1174,9 +1346,14 @@ std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, in
     done.clear();
     auto step = [&](const SoakEvent& e) -> std::optional<SoakFailure> {
         done.push_back(e);
-        Perform(e);
-        if (auto what = Check(e)) return SoakFailure{static_cast<int>(done.size()), *what};
+        if (auto what = Step(static_cast<int>(done.size()), e))
+            return SoakFailure{static_cast<int>(done.size()), *what};
         return std::nullopt;
+    };
+    // A comparison the driver asks for, and whether the canvas was compared as asked.
+    auto look = [&]() -> std::optional<SoakFailure> {
+        ++looksAsked;
+        return step({SoakEvent::Look, 0, 0, 0, 0});
     };
     if (start == SoakStart::Generated) {
         // Parts placed from the component box, then wired terminal to terminal.
@@ -1197,17 +1374,44 @@ std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, in
         }
     }
     // Every lookEvery events the canvas is compared with a whole redraw, and in the first drag
-    // after; the Looks are the driver's own and not counted among the events.
+    // after; the Looks are the driver's own and not counted among the events. So is the Look after
+    // each change of the window in front.
     bool dragLookDue = false;
+    // A paste of about a megabyte and one of five into an open annotation box (forcePastes): from
+    // a third and two thirds of the run on, the events take up the annotation tool, open a box
+    // and paste, within a few tries (a scene at a limit may open none).
+    struct ForcedPaste {
+        SoakClipboard kind;
+        int from;
+        int triesLeft;
+        int stepsBackLeft;  // undos to make room, beside the tries
+    } forced[] = {{Megabyte, count / 3, forcePastes ? 12 : 0, 60},
+                  {FiveMegabytes, 2 * count / 3, forcePastes ? 12 : 0, 60}};
     for (int events = static_cast<int>(done.size()); events < count; ++events) {
-        SoakEvent e = choose.Next(WindowOf(shown_) ? shown_ : SoakEditor::Lab);
+        const SoakEditor editor = WindowOf(shown_) ? shown_ : SoakEditor::Lab;
+        ForcedPaste* paste = nullptr;
+        for (ForcedPaste& p : forced)
+            if (!paste && p.triesLeft > 0 && events >= p.from) paste = &p;
+        SoakEvent e = paste ? choose.TowardPaste(editor, paste->kind) : choose.Next(editor);
+        if (paste && e.kind == SoakEvent::Key)
+            paste->triesLeft = 0;
+        else if (paste && e.kind == SoakEvent::Toolbar && paste->stepsBackLeft > 0)
+            --paste->stepsBackLeft;
+        else if (paste)
+            --paste->triesLeft;
         if (e.kind == SoakEvent::Drag && dragLookDue) {
             e.kind = SoakEvent::DragLook;
             dragLookDue = false;
         }
+        if (e.kind == SoakEvent::DragLook) looksAsked += 2;
+        const WindowShape was = ShapeOf(editor);
         if (auto f = step(e)) return f;
+        if (ShapeOf(WindowOf(shown_) ? shown_ : SoakEditor::Lab) != was) {
+            ++windowLooks;
+            if (auto f = look()) return f;
+        }
         if (lookEvery > 0 && (events + 1) % lookEvery == 0) {
-            if (auto f = step({SoakEvent::Look, 0, 0, 0, 0})) return f;
+            if (auto f = look()) return f;
             dragLookDue = true;
         }
     }
@@ -1216,10 +1420,9 @@ std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, in
 
 std::optional<SoakFailure> LabSoak::Replay(SoakStart start, const std::vector<SoakEvent>& events) {
     Begin(start);
-    for (size_t i = 0; i < events.size(); ++i) {
-        Perform(events[i]);
-        if (auto what = Check(events[i])) return SoakFailure{static_cast<int>(i + 1), *what};
-    }
+    for (size_t i = 0; i < events.size(); ++i)
+        if (auto what = Step(static_cast<int>(i + 1), events[i]))
+            return SoakFailure{static_cast<int>(i + 1), *what};
     return std::nullopt;
 }
 
@@ -1254,10 +1457,10 @@ std::vector<SoakEvent> LabSoak::Shrink(SoakStart start, std::vector<SoakEvent> e
 }
 
 std::string LabSoak::Describe(const std::vector<SoakEvent>& events) {
-    static const char* const names[] = {"ChooseTool", "Click",  "Hover",       "Drag",    "DoubleClick",
-                                        "RightClick", "Wheel",  "LeaveCanvas", "Toolbar", "Menu",
-                                        "PanelText",  "Tick",   "GoTo",        "Flip",    "Colour",
-                                        "Panel",      "Scroll", "Key",         "Look",    "DragLook"};
+    static const char* const names[] = {
+        "ChooseTool",  "Click",   "Hover",  "Drag",      "DoubleClick", "RightClick", "Wheel",
+        "LeaveCanvas", "Toolbar", "Menu",   "PanelText", "Tick",        "GoTo",       "Flip",
+        "Colour",      "Panel",   "Scroll", "Key",       "Look",        "DragLook",   "Resize"};
     std::ostringstream out;
     for (const SoakEvent& e : events) {
         out << "    {SoakEvent::" << names[e.kind] << ", " << e.a << ", " << e.b << ", " << e.c << ", "

@@ -3,9 +3,9 @@
 // clicks, drags, double clicks, right clicks and turns the wheel on the real windows (headless),
 // moves between them, biased toward the places where things happen, and checks after every event
 // that the program still holds sound scenes; now and then it compares what the canvas shows with
-// a whole redraw of it. One event vocabulary serves every editor: the canvas events land on the
-// canvas of the window in front. A failing run is cut down to the shortest sequence of events
-// that still fails, printed so it can be replayed.
+// a whole redraw of it, and after every change of the window in front. One event vocabulary serves
+// every editor: the canvas events land on the canvas of the window in front. A failing run is cut
+// down to the shortest sequence of events that still fails, printed so it can be replayed.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -43,6 +43,7 @@ struct SoakEvent {
                       // the canvas: typed text b, or the paste of clipboard b (SoakClipboard) made from d
         Look,         // the canvas as shown compared with a whole redraw of it
         DragLook,     // a Drag, the canvas compared with a whole redraw after its second and last moves
+        Resize,       // the window in front given size a of the driver's list (0: maximised)
     };
     Kind kind = Click;
     int a = 0, b = 0, c = 0, d = 0;
@@ -62,6 +63,11 @@ enum class SoakEditor : int { Lab, Board, House };
 // whose first events place and wire parts.
 enum class SoakStart { Empty, Showcase, Generated };
 
+// The moments of an event at which a replay may look at the state it reaches (LabSoak::watch):
+// before each press it makes on the canvas (the pointer moved there, the button not yet down),
+// at each comparison of the canvas with a whole redraw, and after the event.
+enum class SoakMoment { BeforePress, Look, AfterEvent };
+
 struct SoakFailure {
     int event = 0;  // 1-based index of the event after which the check failed
     std::string what;
@@ -69,8 +75,10 @@ struct SoakFailure {
 
 class LabSoak {
   public:
-    LabSoak() = default;
-    ~LabSoak();  // gives time back to the clock and the timers
+    LabSoak();
+    // Gives back what the runs took over or left: time to the clock and the timers, chance to its
+    // source, and the lab's run (its powered-time clock, frozen or not), which outlives windows.
+    ~LabSoak();
     LabSoak(const LabSoak&) = delete;
     LabSoak& operator=(const LabSoak&) = delete;
 
@@ -90,8 +98,15 @@ class LabSoak {
     // tools that add what it counts more often, so that its steps reach the limit.
     SceneLimit aim = SceneLimit::None;
     // A random run compares the canvas with a whole redraw of it after every this many events (a
-    // Look), and in the first drag after each (a DragLook); 0 never.
+    // Look), and in the first drag after each (a DragLook); 0 never. It also compares after every
+    // change of the window in front (its editor, its size, its canvas's size).
     int lookEvery = 50;
+    // Whether a random run pastes about a megabyte and about five megabytes into an open
+    // annotation box, from a third and two thirds of the run on.
+    bool forcePastes = true;
+    // A replay's view of the state its events reach: called with the 1-based index of the event
+    // at each of its moments.
+    std::function<void(int event, SoakMoment moment)> watch;
 
     // Runs `count` events chosen from `seed`; `done` receives the events run.
     std::optional<SoakFailure> RunRandom(uint32_t seed, SoakStart start, int count,
@@ -110,9 +125,16 @@ class LabSoak {
     // that starts afresh with each run, so that a replay answers alike.
     int AnswerUnsavedQuestion(const std::string& question);
 
-    // Events run and checks made since construction; canvases compared with a whole redraw.
+    // Since construction: events run and checked; canvases compared with a whole redraw, and the
+    // comparisons the random runs asked for (each Look one, each DragLook two); of those, the ones
+    // after a change of the window; scrolls that moved the canvas's view; pastes into an open
+    // annotation box whose outcome was checked, by SoakClipboard.
     long long eventsRun = 0;
-    long long looks = 0;
+    long long looks = 0, looksAsked = 0, windowLooks = 0;
+    long long viewsMoved = 0;
+    long long boxPastes[5] = {};
+    // The same pastes in the last run (RunRandom, Replay).
+    int runBoxPastes[5] = {};
 
   private:
     void Begin(SoakStart start);
@@ -125,6 +147,18 @@ class LabSoak {
     std::optional<std::string> CheckUndo(SoakEditor editor, const SoakEvent& e);
     // Compares the shown canvas with a whole redraw of it; a difference is kept for the check.
     void LookAtCanvas(const char* when);
+    // Runs one event and checks it; the index is the event's in the run.
+    std::optional<std::string> Step(int index, const SoakEvent& e);
+    // A press on the canvas of the window in front, as each event makes it: the moment before it
+    // is shown to the watch, and the band of a grid wire is held to the rule after it.
+    void Press(int x, int y, int button);
+    // The paste of `pasted` into the open annotation box of the editor in front, whose text was
+    // `before`: the box holds what it held with the text put in, whole or cut to the room.
+    void CheckPaste(const std::string& before, const std::optional<std::string>& pasted);
+    // What the annotation box standing open before an event keeps when the event commits it:
+    // its text within the scene's room, taken before the event.
+    void ExpectCommit(const SoakEvent& e);
+    std::optional<std::string> CheckCommit(const SoakEvent& e);
 
     static constexpr int64_t kEventMs = 150;  // how long each event takes, as the clock sees it
     int64_t clockMs_ = 0;
@@ -135,8 +169,22 @@ class LabSoak {
     // The board's scene text whose simplified diagram was last planned.
     std::string diagramChecked_;
     std::mt19937 answers_{11};
-    // A difference a Look or DragLook found, reported by the check after the event.
-    std::optional<std::string> lookFault_;
+    // A fault seen while the event ran (a Look's difference, a band left up, a paste's outcome),
+    // reported by the check after the event.
+    std::optional<std::string> fault_;
+    // The event being run, for the watch.
+    int event_ = 0;
+    // The annotation box open before the event: its editor, the annotations then, and what a
+    // commit keeps of its text.
+    struct Commit {
+        SoakEditor editor;
+        int annotations;
+        std::string text;
+        SceneLimit cut;
+    };
+    std::optional<Commit> commit_;
+    // The lab's run as it was before the first run.
+    int clockFrozen_ = 0, labPowered_ = 0, heatingMs_ = 0;
     // By editor: the scene as the last check found it, the last scene text it read back, that
     // text's comparable form, and whether it was found to read back to itself. A scene near a
     // limit takes long to write and read: one that is as it was is not checked again.

@@ -10,6 +10,8 @@
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
 #include "diagram/diagram_generation.h"
+#include "editing/scene_room.h"
+#include "editing/shared_tools.h"
 #include "house/analysis/house_analysis.h"
 #include "house/analysis/mains_trace.h"
 #include "house/house_editor.h"
@@ -227,12 +229,162 @@ std::optional<std::string> CheckHouseAnalysis() {
     return std::nullopt;
 }
 
+const char* Prefix(SoakEditor editor) {
+    static const char* const prefixes[] = {"", "board: ", "household: "};
+    return prefixes[static_cast<int>(editor)];
+}
+
+// A clipboard's text as the annotation box reads it back: its line breaks, of any kind, "\r\n".
+std::string InBoxForm(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += "\r\n";
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The length of the character (a line break "\r\n" one) that starts at `at`.
+size_t CharacterAt(const std::string& text, size_t at) {
+    if (text.compare(at, 2, "\r\n") == 0) return 2;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return std::min(n, text.size() - at);
+}
+
+// The annotation a box of the editor commits, before its text is given: the box's font, which
+// weighs its characters.
+Annotation BoxAnnotation(SoakEditor editor) {
+    Annotation a;
+    a.font = ContextOf(editor).controls->annotationBoxFont();
+    return a;
+}
+
+// The events that commit an open annotation box before they do anything else: a press on the
+// canvas, a tool chosen. (An undo or a new scene may bring other annotations with it.)
+bool CommitsTheBox(const SoakEvent& e) {
+    return e.kind == SoakEvent::Click || e.kind == SoakEvent::DoubleClick || e.kind == SoakEvent::Drag ||
+           e.kind == SoakEvent::DragLook || e.kind == SoakEvent::RightClick ||
+           e.kind == SoakEvent::ChooseTool;
+}
+
+// The editor's prompt as shown ("" when its window is closed).
+std::string PromptText(SoakEditor editor) {
+    platform::Window* w = WindowOf(editor);
+    platform::Control* prompt = w ? w->Find(FaceOf(editor).prompt) : nullptr;
+    return prompt ? prompt->Text() : std::string();
+}
+
+// Whether the prompt names a limit the last steps met.
+bool PromptNamesALimit(SoakEditor editor) {
+    return ContextOf(editor).gesture->refusedAt != SceneLimit::None && !PromptText(editor).empty();
+}
+
 }  // namespace
+
+void LabSoak::CheckPaste(const std::string& before, const std::optional<std::string>& pasted) {
+    if (fault_) return;
+    const std::string prefix = Prefix(shown_);
+    platform::Control* box = OpenAnnotationBox(shown_);
+    if (!box) {
+        fault_ = prefix + "the annotation box closed at a paste";
+        return;
+    }
+    const std::string after = box->Text();
+    const std::string text = pasted ? InBoxForm(*pasted) : std::string();
+    // What the box held before and after the caret, and what went in between.
+    size_t head = 0, tail = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    if (head + tail != before.size()) {
+        fault_ = prefix +
+                 "a paste into the annotation box changed what it held: " + FirstDifference(before, after);
+        return;
+    }
+    const std::string put = after.substr(head, after.size() - head - tail);
+    // Whether the box's text with the first `bytes` of the paste put in is within the scene's room
+    // (the rule a commit keeps).
+    const Scene& scene = *FaceOf(shown_).scene;
+    const Annotation a = BoxAnnotation(shown_);
+    auto fits = [&](size_t bytes) {
+        // More bytes than any scene holds never fit (most pastes of megabytes).
+        if (bytes > kMostTextBytes) return false;
+        const std::string whole = before.substr(0, head) + text.substr(0, bytes) + before.substr(head);
+        return TextWithinRoom(scene, FaceOf(shown_).editor, a, whole).cut == SceneLimit::None;
+    };
+    // An empty paste puts nothing in, whatever room is left.
+    if (text.empty() && put.empty()) return;
+    auto sizes = [&] {
+        return " (" + std::to_string(put.size()) + " of " + std::to_string(text.size()) + " bytes kept)";
+    };
+    // Kept whole where the scene has room for it; else cut, before it is laid out, to the longest
+    // start the scene has room for, the prompt saying it was shortened and kept (or, where nothing
+    // fits, naming the limit).
+    if (text.compare(0, put.size(), put) != 0)
+        fault_ = prefix + "the annotation box took other text than was pasted" + sizes();
+    else if (put == text && !fits(text.size()))
+        fault_ = prefix + "a paste beyond the scene's room was kept whole" + sizes();
+    else if (put == text)
+        return;
+    else if (fits(text.size()))
+        fault_ = prefix + "a paste the scene has room for was cut" + sizes();
+    else if (!put.empty() && !fits(put.size()))
+        fault_ = prefix + "a paste was cut to more than the scene has room for" + sizes();
+    else if (fits(put.size() + CharacterAt(text, put.size())))
+        fault_ = prefix +
+                 (put.empty() ? "a paste into the annotation box was lost"
+                              : "a paste was cut short of the room the scene has") +
+                 sizes();
+    else if (!put.empty() && PromptText(shown_) != kPasteShortenedPrompt)
+        fault_ = prefix + "a paste was cut without the prompt saying it was shortened and kept" + sizes();
+    else if (put.empty() && !PromptNamesALimit(shown_))
+        fault_ = prefix + "a paste was refused without the prompt naming the limit" + sizes();
+}
+
+void LabSoak::ExpectCommit(const SoakEvent& e) {
+    commit_.reset();
+    // Only before an event that commits it: the box's text is read out whole (megabytes, after a
+    // large paste).
+    if (!CommitsTheBox(e)) return;
+    const SoakEditor editor = WindowOf(shown_) ? shown_ : SoakEditor::Lab;
+    platform::Control* box = OpenAnnotationBox(editor);
+    if (!box) return;
+    const std::string typed = box->Text();
+    if (IsAllBlank(typed)) return;
+    const Face& face = FaceOf(editor);
+    const KeptText kept = TextWithinRoom(*face.scene, face.editor, BoxAnnotation(editor), typed);
+    commit_ = Commit{editor, face.scene->annotations.Count(), kept.text, kept.cut};
+}
+
+std::optional<std::string> LabSoak::CheckCommit(const SoakEvent& e) {
+    if (!commit_ || !CommitsTheBox(e)) return std::nullopt;
+    const Commit c = *std::exchange(commit_, std::nullopt);
+    const List<Annotation>& annotations = FaceOf(c.editor).scene->annotations;
+    // Nothing kept (blank, or the step refused at a limit), or more than the commit changed.
+    if (annotations.Count() != c.annotations + 1) return std::nullopt;
+    const std::string& kept = annotations.Last().text;
+    if (kept != c.text)
+        return std::string(Prefix(c.editor)) + "the annotation committed keeps " +
+               std::to_string(kept.size()) + " bytes of the box's text where the scene has room for " +
+               std::to_string(c.text.size());
+    if (c.cut != SceneLimit::None && !PromptNamesALimit(c.editor))
+        return std::string(Prefix(c.editor)) +
+               "the annotation committed was cut without the prompt saying so";
+    return std::nullopt;
+}
 
 std::optional<std::string> LabSoak::Check(const SoakEvent& e) {
     ++eventsRun;
     if (!Main()) return "the main window is gone";
-    if (lookFault_) return std::exchange(lookFault_, std::nullopt);
+    if (fault_) return std::exchange(fault_, std::nullopt);
+    if (auto f = CheckCommit(e)) return f;
     for (SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House}) {
         const int at = static_cast<int>(editor);
         unchanged_[at] = checked_[at] && *checked_[at] == *FaceOf(editor).scene;

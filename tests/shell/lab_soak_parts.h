@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
+#include "editing/canvas_tools.h"
 #include "lab_soak.h"
 #include "model/scene.h"
 #include "model/undo.h"
@@ -20,6 +21,9 @@ constexpr int kNewButton = 1, kOpenButton = 2, kSaveButton = 3, kUndoButton = 4;
 struct Face {
     const char* window;
     const char* canvas;
+    const char* backCanvas;  // the canvas the drawing is made on, which `canvas` shows
+    const char* prompt;
+    const char* annotationBox;
     const char* toolbar;
     const char* selectRadio;
     const char* deleteRadio;
@@ -33,6 +37,10 @@ struct Face {
 };
 
 const Face& FaceOf(SoakEditor editor);
+platform::Window* WindowOf(SoakEditor editor);
+EditorContext& ContextOf(SoakEditor editor);
+// The annotation box of the editor's window, when it stands open.
+platform::Control* OpenAnnotationBox(SoakEditor editor);
 
 // The scene (or scene text) of an editor without what changes on its own (a heating flask's water,
 // resistances the analysis derives, lamps the household's analysis lights).

@@ -7,25 +7,31 @@
 //                         scene limit (default 100 and 1)
 //   QUORVANE_SOAK_RATIO   the pixel ratio the screen was given, which the canvases must take
 // A failure prints its seed and the shortest sequence of events that still fails, ready to be
-// pasted into a replay test below.
+// pasted into a replay test below. A replay made at a pixel ratio runs at that ratio: in this
+// program when its screen has it, else in a child of it on a screen of that ratio.
 #include "lab_soak.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <fstream>
+#include <sstream>
 
 #include "board/board_editor.h"
 #include "board/board_window.h"
 #include "editing/scene_room.h"
 #include "house/house_editor.h"
 #include "junctions/connection_lists.h"
+#include "junctions/grid_editor.h"
 #include "junctions/junction_records.h"
 #include "labview/display_settings.h"
 #include "labview/redraw.h"
+#include "labview/lab_overlays.h"
 #include "model/catalogue.h"
 #include "model/lab_kinds.h"
 #include "model/lab_state.h"
@@ -120,8 +126,76 @@ class LabSoakTest : public ShellTest {
         return asked && *asked ? std::atof(asked) : 1;
     }
 
+    // Whether this program runs what was made at `ratio` itself: it does when its screen has that
+    // ratio. Else this test runs again in a child of this program on an offscreen screen of that
+    // ratio (as `make soak` makes one), which must pass, and this one goes on without it.
+    bool RunsAtRatio(double ratio);
+
+    // What a replay must still reach for its fault to show: the state at one moment of one event
+    // (at any of them where the event has several, as a drag's two looks).
+    struct Reach {
+        int event;  // 1-based
+        SoakMoment moment;
+        const char* state;
+        std::function<bool()> holds;
+    };
+    // The events, run from `start` with `home`'s window in front, pass every check and reach
+    // every state.
+    void ExpectReplayPasses(const char* what, SoakEditor home, SoakStart start,
+                            const std::vector<SoakEvent>& events, const std::vector<Reach>& reaches);
+
     LabSoak soak;
 };
+
+bool LabSoakTest::RunsAtRatio(double ratio) {
+    if (RunRatio() == ratio) return true;
+    // A child runs only the ratio it was started for.
+    if (std::getenv("QUORVANE_SOAK_RATIO_CHILD")) return false;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::ostringstream figure;
+    figure << ratio;
+    const std::string screen = Path("screen-" + figure.str() + ".json"),
+                      output = Path("child-" + figure.str());
+    std::ofstream(screen) << "{\"screens\": [{\"name\": \"soak\", \"x\": 0, \"y\": 0, \"width\": 800, "
+                             "\"height\": 800, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": "
+                          << figure.str() << "}]}\n";
+    const std::string command = "QT_QPA_PLATFORM=offscreen:configfile='" + screen +
+                                "' QUORVANE_SOAK_RATIO=" + figure.str() + " QUORVANE_SOAK_RATIO_CHILD=1 '" +
+                                std::filesystem::read_symlink("/proc/self/exe").string() +
+                                "' --gtest_filter='" + name + "' > '" + output + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(output);
+    std::stringstream said;
+    said << in.rdbuf();
+    // Passed, and run rather than filtered out or skipped.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                said.str().find("[  PASSED  ] 1 test") != std::string::npos &&
+                said.str().find("[  SKIPPED ]") == std::string::npos)
+        << "at a pixel ratio of " << ratio << ":\n"
+        << said.str();
+    return false;
+}
+
+void LabSoakTest::ExpectReplayPasses(const char* what, SoakEditor home, SoakStart start,
+                                     const std::vector<SoakEvent>& events,
+                                     const std::vector<Reach>& reaches) {
+    SCOPED_TRACE(what);
+    soak.home = home;
+    std::vector<bool> seen(reaches.size());
+    soak.watch = [&](int event, SoakMoment moment) {
+        for (size_t i = 0; i < reaches.size(); ++i)
+            if (reaches[i].event == event && reaches[i].moment == moment && reaches[i].holds())
+                seen[i] = true;
+    };
+    const auto failure = soak.Replay(start, events);
+    soak.watch = nullptr;
+    EXPECT_FALSE(failure) << "event " << failure->event << ": " << failure->what;
+    for (size_t i = 0; i < reaches.size(); ++i)
+        EXPECT_TRUE(seen[i]) << "the replay no longer reaches its fault's state at event " << reaches[i].event
+                             << ": " << reaches[i].state;
+    LabCanvasRatio();
+}
 
 void LabSoakTest::RunSeeds(SoakEditor home) {
     soak.home = home;
@@ -130,9 +204,9 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
     const int first = FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1);
     const SoakStart starts[] = {SoakStart::Empty, SoakStart::Showcase, SoakStart::Generated};
     int wiresLeft = 0;  // the home editor's wires at the end of each run
-    int scrolls = 0;    // the lab canvas's scroll bars moved
     const int64_t refused = Refusals();
-    const long long looked = soak.looks;
+    const long long looked = soak.looks, asked = soak.looksAsked, windowLooks = soak.windowLooks,
+                    moved = soak.viewsMoved;
     for (int seed = first; seed < first + seeds; ++seed) {
         const SoakStart start = starts[seed % 3];
         std::vector<SoakEvent> done;
@@ -144,8 +218,12 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
             BoardScene.components.Count(), BoardScene.wires.Count(), BoardScene.junctions.Count(),
             HouseScene.components.Count(), HouseScene.wires.Count(), HouseScene.junctions.Count());
         wiresLeft += home == SoakEditor::Board ? BoardScene.wires.Count() : HouseScene.wires.Count();
-        scrolls += static_cast<int>(std::count_if(
-            done.begin(), done.end(), [](const SoakEvent& e) { return e.kind == SoakEvent::Scroll; }));
+        // Every run pastes about a megabyte and about five into an open annotation box.
+        if (!failure && events >= 100) {
+            EXPECT_GE(soak.runBoxPastes[Megabyte], 1) << "seed " << seed << ": no megabyte pasted into a box";
+            EXPECT_GE(soak.runBoxPastes[FiveMegabytes], 1)
+                << "seed " << seed << ": no five megabytes pasted into a box";
+        }
         if (failure) {
             // Said at once: shrinking a long run can take long.
             std::printf("seed %d failed at event %d: %s; shrinking\n", seed, failure->event,
@@ -167,13 +245,22 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
     }
     // The showcase lab is larger than the canvas the window gives it: a pupil scrolls over it.
     if (home == SoakEditor::Lab && events >= 1000 && seeds >= 10) {
-        EXPECT_GT(scrolls, 0) << "the lab's canvas never scrolled";
+        EXPECT_GT(soak.viewsMoved - moved, 0) << "the lab's canvas view never moved";
+    }
+    // Every comparison asked for was made: one every lookEvery events, and one after every change
+    // of the window in front, of which a run of this size makes some.
+    EXPECT_EQ(soak.looks - looked, soak.looksAsked - asked) << "canvases compared, of those asked for";
+    EXPECT_GE(soak.looks - looked, static_cast<long long>(seeds) * (events / soak.lookEvery));
+    if (events >= 1000 && seeds >= 10) {
+        EXPECT_GT(soak.windowLooks - windowLooks, 0) << "no change of the window was compared";
     }
     RecordProperty("events", static_cast<int>(soak.eventsRun));
     std::printf(
         "soak from editor %d at a pixel ratio of %g: %lld events checked, %lld canvases compared "
-        "with a whole redraw, %lld steps refused at a limit\n",
+        "with a whole redraw (%lld after a change of the window), %lld views moved, %lld steps refused "
+        "at a limit\n",
         static_cast<int>(home), LabCanvasRatio(), soak.eventsRun, soak.looks - looked,
+        soak.windowLooks - windowLooks, soak.viewsMoved - moved,
         static_cast<long long>(Refusals() - refused));
 }
 
@@ -221,6 +308,8 @@ TEST_F(LabSoakTest, RandomUseStartingFromHostileFilesStaysSound) {
          "SCENE|1|1‖\n■电源1|电源|0|电源|4|1|2147483647|80|6|0|0|0|0|0|0|0|0|0|0‖\n"},
     };
     const int events = FromEnvironment("QUORVANE_SOAK_EVENTS", 1000) / 5;
+    // The runs are about what the files hold; the large pastes have runs of their own.
+    soak.forcePastes = false;
     for (const auto& f : files) {
         SCOPED_TRACE(f.what);
         // Outside the run's folder, which each run's start empties (a file there was gone before
@@ -320,6 +409,9 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
             soak.home = e.editor;
             soak.startFile = path;
             soak.aim = l.limit;
+            // The large pastes where what they are cut to is the limit's.
+            soak.forcePastes = l.limit == SceneLimit::TextBytes || l.limit == SceneLimit::Characters ||
+                               l.limit == SceneLimit::DistinctCharacters;
             for (int n = 0; n < seeds; ++n, ++seed) {
                 std::vector<SoakEvent> done;
                 const int64_t refused = Refusals();
@@ -337,6 +429,7 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
     std::filesystem::remove(path);
     soak.startFile.clear();
     soak.aim = SceneLimit::None;
+    soak.forcePastes = true;
     std::printf("near the limits:");
     for (const auto& l : limits) {
         const int64_t refused =
@@ -630,30 +723,85 @@ TEST_F(LabSoakTest, FindsAndShrinksPlantedConnectionFaults) {
 
 #endif
 
+// The lab's run outlives its window: a run that froze the powered-time clock left it frozen for
+// the runs after it and for the tests after the random user (a refused step's test found its clock
+// standing still). Each run starts with the clock running, as the program does, and the random
+// user gives the lab's run back as it found it.
+TEST_F(LabSoakTest, AClockFrozenInOneRunRunsAgainInTheNextAndAfter) {
+    ASSERT_EQ(ClockFrozen, 0);
+    soak.Replay(SoakStart::Showcase, {});
+    const Point corner = LabClockCorner();
+    // The clock's freeze button, pressed with the select tool.
+    const std::vector<SoakEvent> freeze = {{SoakEvent::ChooseTool, 1, 0, 0, 0},
+                                           {SoakEvent::Click, corner.x - 68, corner.y + 60, 0, 0}};
+    for (const bool again : {true, false}) {
+        SCOPED_TRACE(again ? "another run" : "the random user gone");
+        {
+            LabSoak local;
+            local.restart = soak.restart;
+            const auto failure = local.Replay(SoakStart::Showcase, freeze);
+            ASSERT_FALSE(failure) << failure->what;
+            ASSERT_EQ(ClockFrozen, 1) << "the replay no longer freezes the clock";
+            if (again) {
+                local.Replay(SoakStart::Showcase, {});
+                EXPECT_EQ(ClockFrozen, 0);
+            }
+        }
+        EXPECT_EQ(ClockFrozen, 0);
+    }
+}
+
 // Faults the random runs found: each replay failed until its fault was mended, and one that is not
-// mended yet is DISABLED_ with what it shows.
-//
+// mended yet is DISABLED_ with what it shows. Each replay also checks that it still reaches the
+// state its fault needs, so that a change elsewhere (a control moved, a tool's button renumbered)
+// cannot leave it passing without testing anything.
+
+// The grid wire's band, up: the band of the board's or household's wire being drawn shows and the
+// wire has a point.
+bool GridBandUp(EditorContext& editor) {
+    const GridGestureState& g = GridGestureOf(editor);
+    return g.wiringInProgress == 1 && g.wireBandShown == 1 && !g.wireDraft.path.IsEmpty();
+}
+
 // A smaller panel widens the view of the showcase lab, which is larger than its view: the
 // powered-time clock moves to the corner of the wider view, and the strip it gains is drawn.
 TEST_F(LabSoakTest, AChangeOfThePanelSizeRedrawsTheLab) {
-    const auto failure = soak.Replay(SoakStart::Showcase, {
-                                                              {SoakEvent::Menu, 5, 0, 0, 0},  // 大面板
-                                                              {SoakEvent::Menu, 4, 0, 0, 0},  // 小面板
-                                                              {SoakEvent::Look, 0, 0, 0, 0},
-                                                          });
-    EXPECT_FALSE(failure) << failure->what;
+    int largeWidth = 0;
+    auto viewWidth = [] { return C(lab_controls::kFrontCanvas).ShownCanvasArea().width; };
+    ExpectReplayPasses(
+        "the panel made large, then small", SoakEditor::Lab, SoakStart::Showcase,
+        {
+            {SoakEvent::Menu, 5, 0, 0, 0},  // 大面板
+            {SoakEvent::Menu, 4, 0, 0, 0},  // 小面板
+            {SoakEvent::Look, 0, 0, 0, 0},
+        },
+        {
+            {1, SoakMoment::AfterEvent, "the large panel",
+             [&] {
+                 largeWidth = viewWidth();
+                 return LargePanel == 1;
+             }},
+            {2, SoakMoment::AfterEvent, "the small panel, the lab wider than the view it gains",
+             [&] {
+                 return LargePanel == 0 && viewWidth() > largeWidth &&
+                        C(lab_controls::kFrontCanvas).Raster().Width() > viewWidth();
+             }},
+        });
 }
 
-// With the wire tool in hand, the board's and household's canvas shows what a whole redraw of the
-// same moment shows: a press (off the grid, or on the node the wire stands on) takes the band of
-// the wire being drawn away.
-TEST_F(LabSoakTest, AGridWireInProgressShowsWhatAWholeRedrawDraws) {
+// A press of the board's or household's wire tool that does nothing to the wire (off the grid, or
+// on the node the wire stands on) while the band is up: what the canvas shows after it is what a
+// whole redraw draws, and a press that has the canvas drawn anew leaves no band.
+TEST_F(LabSoakTest, AGridWirePressOnNothingWhileItsBandIsUp) {
     const struct {
+        const char* what;
         SoakEditor home;
         SoakStart start;
         std::vector<SoakEvent> events;
+        SoakEditor pressed;  // the editor whose wire the last press is made on
     } replays[] = {
-        {SoakEditor::Board,
+        {"on the board, off the grid",
+         SoakEditor::Board,
          SoakStart::Showcase,
          {
              {SoakEvent::Panel, 24, 6, 0, 0},
@@ -663,8 +811,10 @@ TEST_F(LabSoakTest, AGridWireInProgressShowsWhatAWholeRedrawDraws) {
              {SoakEvent::Click, 259, 103, 0, 0},
              {SoakEvent::Click, 259, 13, 0, 0},
              {SoakEvent::Look, 0, 0, 0, 0},
-         }},
-        {SoakEditor::House,
+         },
+         SoakEditor::Board},
+        {"in the household, off the grid",
+         SoakEditor::House,
          SoakStart::Showcase,
          {
              {SoakEvent::Click, 287, 416, 0, 0},
@@ -679,8 +829,10 @@ TEST_F(LabSoakTest, AGridWireInProgressShowsWhatAWholeRedrawDraws) {
              {SoakEvent::Click, 398, 121, 0, 0},
              {SoakEvent::Click, 9, 315, 0, 0},
              {SoakEvent::Look, 0, 0, 0, 0},
-         }},
-        {SoakEditor::Lab,
+         },
+         SoakEditor::House},
+        {"on the board, on the wire's own node",
+         SoakEditor::Lab,
          SoakStart::Empty,
          {
              {SoakEvent::GoTo, 1, 0, 0, 0},
@@ -694,28 +846,49 @@ TEST_F(LabSoakTest, AGridWireInProgressShowsWhatAWholeRedrawDraws) {
              {SoakEvent::Click, 199, 403, 0, 0},
              {SoakEvent::Click, 199, 403, 0, 0},
              {SoakEvent::Look, 0, 0, 0, 0},
-         }},
+         },
+         SoakEditor::Board},
     };
     for (const auto& r : replays) {
-        soak.home = r.home;
-        const auto failure = soak.Replay(r.start, r.events);
-        EXPECT_FALSE(failure) << failure->what;
+        EditorContext& editor = r.pressed == SoakEditor::Board ? BoardEditor() : HouseEditor();
+        // The last press: made with the band up, and the wire as it was after it.
+        const int last = static_cast<int>(r.events.size()) - 1;
+        GridGestureState before;
+        ExpectReplayPasses(r.what, r.home, r.start, r.events,
+                           {
+                               {last, SoakMoment::BeforePress, "the band up before the last press",
+                                [&] {
+                                    before = GridGestureOf(editor);
+                                    return GridBandUp(editor);
+                                }},
+                               {last, SoakMoment::AfterEvent, "a press that leaves the wire as it was",
+                                [&] {
+                                    const GridGestureState& g = GridGestureOf(editor);
+                                    return g.wiringInProgress == 1 && g.wireAnchor == before.wireAnchor &&
+                                           g.wireDraft.path == before.wireDraft.path;
+                                }},
+                           });
     }
 }
 
 // At pixel ratios of 1.5 and 2, a drag of the lab's wire tool showed one device pixel black at a
 // bend of the wire being drawn where a whole redraw of the same step showed what lies under it: the
 // track was drawn again as one line over the last picture at every move, leaving the round end the
-// last move drew under the bend the next move makes of it. The screen's ratio is the run's (`make
-// soak` runs each); a replay made at another ratio is skipped.
-TEST_F(LabSoakTest, ALabWireTrackAtRatiosAboveOneIsTheWholeRedraw) {
+// last move drew under the bend the next move makes of it. Each replay runs at the ratio it was
+// found at.
+TEST_F(LabSoakTest, ALabWireTrackDraggedAtRatiosAboveOneIsTheWholeRedraw) {
+    // The wire being drawn in the lab with a bend, as a drag's looks see it.
+    const Reach bent{0, SoakMoment::Look, "a lab wire drawn with a bend at the drag's look",
+                     [] { return LabGesture.wiringInProgress == 1 && LabGesture.wirePath.Count() >= 2; }};
     const struct {
+        const char* what;
         double ratio;
         SoakEditor home;
         SoakStart start;
         std::vector<SoakEvent> events;
     } replays[] = {
-        {1.5,
+        {"a wire begun on a part placed by a double click",
+         1.5,
          SoakEditor::Lab,
          SoakStart::Generated,
          {
@@ -728,7 +901,8 @@ TEST_F(LabSoakTest, ALabWireTrackAtRatiosAboveOneIsTheWholeRedraw) {
              {SoakEvent::Click, 433, 507, 0, 0},
              {SoakEvent::DragLook, 19, 277, 431, 479},
          }},
-        {2,
+        {"a wire drawn in thin lines after a trip to the household, the canvas scrolled",
+         2,
          SoakEditor::House,
          SoakStart::Empty,
          {
@@ -752,20 +926,44 @@ TEST_F(LabSoakTest, ALabWireTrackAtRatiosAboveOneIsTheWholeRedraw) {
          }},
     };
     for (const auto& r : replays) {
-        if (RunRatio() != r.ratio) continue;
-        soak.home = r.home;
-        const auto failure = soak.Replay(r.start, r.events);
-        EXPECT_FALSE(failure) << "at a ratio of " << r.ratio << ": " << failure->what;
+        if (!RunsAtRatio(r.ratio)) continue;
+        Reach reach = bent;
+        reach.event = static_cast<int>(r.events.size());
+        ExpectReplayPasses(r.what, r.home, r.start, r.events, {reach});
     }
 }
 
-// Sequences the random runs found, kept as plain replays of what they broke.
+// A wire is being drawn in the editor.
+bool Wiring(SoakEditor editor) {
+    switch (editor) {
+        case SoakEditor::Lab:
+            return LabGesture.wiringInProgress == 1;
+        case SoakEditor::Board:
+            return GridGestureOf(BoardEditor()).wiringInProgress == 1;
+        case SoakEditor::House:
+            return GridGestureOf(HouseEditor()).wiringInProgress == 1;
+    }
+    return false;
+}
+
+// The part the lab's wire being drawn starts at, by name ("" when none).
+std::string LabWireStartPart() {
+    const std::string& start = LabGesture.wireStart;
+    for (const Component& c : LabScene.components)
+        if (start.starts_with(c.name) && start.size() > c.name.size()) return c.name;
+    return {};
+}
+
+// Sequences the random runs found, kept as plain replays of what they broke, each with the state
+// its fault needs: a wire being drawn when the step that broke it came.
 TEST_F(LabSoakTest, FoundFaultsStayMended) {
+    std::string startPart;  // a replay's record of the part a lab wire starts at
     const struct {
         const char* what;
         std::vector<SoakEvent> events;
         SoakEditor home = SoakEditor::Lab;
         SoakStart start = SoakStart::Empty;
+        std::vector<Reach> reaches;
     } cases[] = {
         // A wire started on a meter, the meter made ideal from the panel while the wire follows
         // the mouse, and the wire finished: its start kept the meter's old name.
@@ -782,22 +980,46 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
           {SoakEvent::ChooseTool, 3, 0, 0, 0},
           {SoakEvent::Click, 216, 796, 0, 0},
           {SoakEvent::PanelText, 6, 0, 0, 0},
-          {SoakEvent::Click, 220, 881, 0, 0}}},
+          {SoakEvent::Click, 220, 881, 0, 0}},
+         SoakEditor::Lab,
+         SoakStart::Empty,
+         {{11, SoakMoment::AfterEvent, "a lab wire begun at a part",
+           [&] {
+               startPart = LabWireStartPart();
+               return Wiring(SoakEditor::Lab) && !startPart.empty();
+           }},
+          {12, SoakMoment::AfterEvent, "that part renamed while the wire is drawn",
+           [&] {
+               return std::none_of(LabScene.components.begin(), LabScene.components.end(),
+                                   [&](const Component& c) { return c.name == startPart; });
+           }}}},
         // A wire started on a part, the part deleted with the delete tool, and the wire finished
-        // with the wire tool: it was stored from the deleted part's terminal.
+        // with the wire tool: it was stored from the deleted part's terminal. (Two resistance
+        // boxes; the wire begun at the second's left post, the second deleted, the wire ended on
+        // the first's right post.)
         {"a part deleted while a wire is drawn from it",
-         {{SoakEvent::ChooseTool, 4, 8, 0, 0},
-          {SoakEvent::Click, -218, 828, 0, 0},
-          {SoakEvent::ChooseTool, 4, 14, 0, 0},
-          {SoakEvent::DoubleClick, 377, 478, 0, 0},
-          {SoakEvent::Drag, -63, 937, -64, 914},
-          {SoakEvent::Drag, -356, 885, -363, 922},
+         {{SoakEvent::ChooseTool, 4, 7, 0, 0},
+          {SoakEvent::Click, 200, 200, 0, 0},
+          {SoakEvent::ChooseTool, 4, 7, 0, 0},
+          {SoakEvent::Click, 450, 200, 0, 0},
           {SoakEvent::ChooseTool, 3, 0, 0, 0},
-          {SoakEvent::DoubleClick, -263, 873, 0, 0},
+          {SoakEvent::Click, 382, 192, 0, 0},
           {SoakEvent::ChooseTool, 2, 0, 0, 0},
-          {SoakEvent::Click, -177, 844, 0, 0},
+          {SoakEvent::Click, 430, 175, 0, 0},
           {SoakEvent::ChooseTool, 3, 0, 0, 0},
-          {SoakEvent::Drag, 40, 1016, 53, 1036}}},
+          {SoakEvent::Click, 266, 192, 0, 0}},
+         SoakEditor::Lab,
+         SoakStart::Empty,
+         {{8, SoakMoment::BeforePress, "a lab wire drawn from a part as the delete tool presses",
+           [&] {
+               startPart = LabWireStartPart();
+               return Wiring(SoakEditor::Lab) && !startPart.empty();
+           }},
+          {8, SoakMoment::AfterEvent, "that part deleted",
+           [&] {
+               return std::none_of(LabScene.components.begin(), LabScene.components.end(),
+                                   [&](const Component& c) { return c.name == startPart; });
+           }}}},
         // A household wire begun at a switch, the select tool chosen with the wire still drawn,
         // two breakers placed and the last undone: the snapshot brought back the wire's start
         // junction with the switch's terminal alone in it.
@@ -818,20 +1040,29 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
           {SoakEvent::Drag, 256, 314, 220, 373},
           {SoakEvent::Click, 105, 167, 0, 0},
           {SoakEvent::Toolbar, 4, 0, 0, 0}},
-         SoakEditor::House},
-        // The same on the board: a wire begun at the source, the select tool chosen, two parts
-        // placed and the last undone.
+         SoakEditor::House,
+         SoakStart::Empty,
+         {{11, SoakMoment::AfterEvent, "a household wire begun", [] { return Wiring(SoakEditor::House); }},
+          {12, SoakMoment::AfterEvent, "the select tool chosen",
+           [] { return HouseEditor().ToolIs(ToolId::Select); }}}},
+        // The same on the board: a wire begun at a rheostat's post, the select tool chosen, two
+        // parts placed and the last undone.
         {"the select tool chosen while a board wire is drawn",
-         {{SoakEvent::Drag, 88, 389, 102, 351},
+         {{SoakEvent::ChooseTool, 4, 9, 0, 0},
+          {SoakEvent::Click, 300, 200, 0, 0},
           {SoakEvent::ChooseTool, 3, 0, 0, 0},
-          {SoakEvent::Click, 127, 403, 0, 0},
+          {SoakEvent::Click, 259, 193, 0, 0},
           {SoakEvent::ChooseTool, 1, 0, 0, 0},
           {SoakEvent::ChooseTool, 4, 7, 0, 0},
           {SoakEvent::Click, 500, 200, 0, 0},
           {SoakEvent::ChooseTool, 4, 7, 0, 0},
           {SoakEvent::Click, 380, 260, 0, 0},
           {SoakEvent::Toolbar, 4, 0, 0, 0}},
-         SoakEditor::Board},
+         SoakEditor::Board,
+         SoakStart::Empty,
+         {{4, SoakMoment::AfterEvent, "a board wire begun", [] { return Wiring(SoakEditor::Board); }},
+          {5, SoakMoment::AfterEvent, "the select tool chosen",
+           [] { return BoardEditor().ToolIs(ToolId::Select); }}}},
         // A wire begun at a terminal, the scene saved and the file opened again: the file held the
         // wire's start in its junctions, and the junction came back with the terminal alone.
         {"a household saved while a wire is drawn",
@@ -841,35 +1072,34 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
           {SoakEvent::Click, 227, 176, 0, 0},
           {SoakEvent::Toolbar, 3, 0, 0, 0},
           {SoakEvent::Toolbar, 2, 0, 0, 0}},
-         SoakEditor::House},
+         SoakEditor::House,
+         SoakStart::Empty,
+         {{4, SoakMoment::AfterEvent, "a household wire begun", [] { return Wiring(SoakEditor::House); }}}},
         {"a board saved while a wire is drawn",
-         {{SoakEvent::Drag, 88, 389, 102, 351},
+         {{SoakEvent::ChooseTool, 4, 9, 0, 0},
+          {SoakEvent::Click, 300, 200, 0, 0},
           {SoakEvent::ChooseTool, 3, 0, 0, 0},
-          {SoakEvent::Click, 127, 403, 0, 0},
+          {SoakEvent::Click, 259, 193, 0, 0},
           {SoakEvent::Toolbar, 3, 0, 0, 0},
           {SoakEvent::Toolbar, 2, 0, 0, 0}},
-         SoakEditor::Board},
+         SoakEditor::Board,
+         SoakStart::Empty,
+         {{4, SoakMoment::AfterEvent, "a board wire begun", [] { return Wiring(SoakEditor::Board); }}}},
         // A board wire begun at a rheostat and the component renamed from the name box: the
-        // rename's snapshot held the wire's start in the junctions without the wire.
+        // rename's snapshot held the wire's start in the junctions without the wire. (The name box
+        // is pressed once before, which the parameter dialog's script cancels.)
         {"a board part renamed while a wire is drawn",
-         {{SoakEvent::GoTo, 0, 0, 0, 0},
-          {SoakEvent::Click, 354, 426, 0, 0},
-          {SoakEvent::Drag, 483, 472, 126, 84},
-          {SoakEvent::GoTo, 1, 0, 0, 0},
-          {SoakEvent::ChooseTool, 4, 9, 0, 0},
-          {SoakEvent::Drag, 384, 373, 419, 342},
-          {SoakEvent::Click, 427, 343, 0, 0},
-          {SoakEvent::GoTo, 0, 0, 0, 0},
-          {SoakEvent::Click, 94, 107, 0, 0},
-          {SoakEvent::PanelText, 4, 0, 0, 0},
-          {SoakEvent::GoTo, 1, 0, 0, 0},
-          {SoakEvent::Click, 427, 343, 0, 0},
-          {SoakEvent::Drag, 517, 283, 427, 343},
+         {{SoakEvent::ChooseTool, 4, 9, 0, 0},
+          {SoakEvent::Click, 300, 200, 0, 0},
+          {SoakEvent::Panel, 6, 20, 0, 0},
           {SoakEvent::ChooseTool, 3, 0, 0, 0},
-          {SoakEvent::Click, 337, 433, 0, 0},
+          {SoakEvent::Click, 259, 193, 0, 0},
           {SoakEvent::Panel, 6, 20, 0, 0}},
-         SoakEditor::House,
-         SoakStart::Showcase},
+         SoakEditor::Board,
+         SoakStart::Empty,
+         {{5, SoakMoment::AfterEvent, "a board wire begun", [] { return Wiring(SoakEditor::Board); }},
+          {6, SoakMoment::AfterEvent, "the part renamed from the name box",
+           [] { return BoardScene.components.Count() == 1 && BoardScene.components[1].label != "R1"; }}}},
         // A flip while a wire is drawn ends the wire (one snapshot) and turns the part (another);
         // an undo brings back the scene between the two.
         {"a flip that ends a wire, undone",
@@ -882,7 +1112,9 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
           {SoakEvent::Flip, 2, 0, 0, 0},
           {SoakEvent::Toolbar, 4, 0, 0, 0}},
          SoakEditor::Board,
-         SoakStart::Showcase},
+         SoakStart::Showcase,
+         {{6, SoakMoment::AfterEvent, "a board wire being drawn", [] { return Wiring(SoakEditor::Board); }},
+          {7, SoakMoment::AfterEvent, "the flip ended it", [] { return !Wiring(SoakEditor::Board); }}}},
         // A wire begun at a dual-range meter's range post and a part placed before it is
         // finished: the placing's snapshot holds the range the unfinished wire chose.
         {"a part placed while a wire from a range post is drawn",
@@ -900,34 +1132,43 @@ TEST_F(LabSoakTest, FoundFaultsStayMended) {
           {SoakEvent::Drag, 566, 64, 617, 14},
           {SoakEvent::Toolbar, 4, 0, 0, 0}},
          SoakEditor::House,
-         SoakStart::Showcase},
+         SoakStart::Showcase,
+         {{10, SoakMoment::AfterEvent, "a lab wire begun at a dual-range meter's range post",
+           [] {
+               const std::string part = LabWireStartPart();
+               for (const Component& c : LabScene.components)
+                   if (c.name == part)
+                       return (LabKindOf(c) == kKindDualAmmeter || LabKindOf(c) == kKindDualVoltmeter) &&
+                              LabGesture.wireStart == part + "∧";
+               return false;
+           }},
+          {12, SoakMoment::BeforePress, "a part placed while it is drawn",
+           [] { return Wiring(SoakEditor::Lab) && LabEditor().ToolIs(ToolId::Place); }}}},
     };
-    for (const auto& c : cases) {
-        soak.home = c.home;
-        const auto failure = soak.Replay(c.start, c.events);
-        EXPECT_FALSE(failure) << c.what << ": event " << failure->event << ": " << failure->what;
-    }
+    for (const auto& c : cases) ExpectReplayPasses(c.what, c.home, c.start, c.events, c.reaches);
 }
 
 }  // namespace
 
 // At a pixel ratio of 1.5, a household part dragged over the kept picture left one device pixel
 // of itself where a whole redraw of the same step had none (a clip's edge inside a device pixel).
-// The screen's ratio is the run's (`make soak` runs it at 1.5); at any other it is skipped.
 TEST_F(LabSoakTest, AHouseholdDragAtARatioOfOneAndAHalfIsTheWholeRedraw) {
-    if (RunRatio() != 1.5) GTEST_SKIP() << "made at a pixel ratio of 1.5";
-    soak.home = SoakEditor::House;
-    const auto failure = soak.Replay(SoakStart::Empty, {
-                                                           {SoakEvent::ChooseTool, 4, 7, 0, 0},
-                                                           {SoakEvent::Click, 167, 146, 0, 0},
-                                                           {SoakEvent::Flip, 2, 0, 0, 0},
-                                                           {SoakEvent::DragLook, 167, 446, 167, 566},
-                                                           {SoakEvent::Drag, 217, 594, 167, 536},
-                                                           {SoakEvent::Drag, 107, 176, 157, 145},
-                                                           {SoakEvent::Drag, 167, 206, 168, 227},
-                                                           {SoakEvent::Drag, 197, 206, 167, 212},
-                                                           {SoakEvent::Drag, 257, 326, 245, 377},
-                                                           {SoakEvent::DragLook, 152, 292, 94, 283},
-                                                       });
-    EXPECT_FALSE(failure) << failure->what;
+    if (!RunsAtRatio(1.5)) return;
+    ExpectReplayPasses("a turned item dragged", SoakEditor::House, SoakStart::Empty,
+                       {
+                           {SoakEvent::ChooseTool, 4, 7, 0, 0},
+                           {SoakEvent::Click, 167, 146, 0, 0},
+                           {SoakEvent::Flip, 2, 0, 0, 0},
+                           {SoakEvent::DragLook, 167, 446, 167, 566},
+                           {SoakEvent::Drag, 217, 594, 167, 536},
+                           {SoakEvent::Drag, 107, 176, 157, 145},
+                           {SoakEvent::Drag, 167, 206, 168, 227},
+                           {SoakEvent::Drag, 197, 206, 167, 212},
+                           {SoakEvent::Drag, 257, 326, 245, 377},
+                           {SoakEvent::DragLook, 152, 292, 94, 283},
+                       },
+                       {{10, SoakMoment::Look, "a household item dragged at the drag's look", [] {
+                             const GridGestureState& g = GridGestureOf(HouseEditor());
+                             return g.grabbedComponent != 0 && g.componentMoved == 1;
+                         }}});
 }
