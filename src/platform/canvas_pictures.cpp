@@ -193,16 +193,18 @@ bool MeetsCanvas(const CanvasData& d, int x, int y, int width, int height) {
 // top, or a clip of several boxes (which it fills pixel by pixel instead), takes other source
 // pixels at a few columns and rows (at 1.25, 1.5, 1.75) than a drawing of the whole picture. So a
 // picture the clip cuts is scaled whole into a layer of its own, as the raster's edges alone would
-// cut it, and the layer is laid on the raster device pixel for device pixel, clipped. A picture of
-// another format the painter fills pixel by pixel clipped or not.
+// cut it, with the raster's own scale (so that the painter takes the same path to the same device
+// pixels), and the layer is laid on the raster device pixel for device pixel, clipped. A picture of
+// another format, or one smoothed (the canvas's antialiasing), the painter fills pixel by pixel
+// clipped or not.
 void DrawScaledImage(CanvasData& d, const QRectF& target, const QImage& image,
                      QPainter::CompositionMode mode) {
     const QRectF source(image.rect());
     const QRectF device(target.x() * d.ratio, target.y() * d.ratio, target.width() * d.ratio,
                         target.height() * d.ratio);
     const QRect reach = device.toAlignedRect();
-    const bool stepped =
-        image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
+    const bool stepped = !d.antialias && (image.format() == QImage::Format_ARGB32_Premultiplied ||
+                                          image.format() == QImage::Format_RGB32);
     const bool uncut = !d.clipped || (d.deviceClip.rectCount() == 1 && d.deviceClipBox.contains(reach));
     if (uncut || !stepped || mode != QPainter::CompositionMode_SourceOver) {
         QPainter& p = d.Painter();
@@ -220,7 +222,8 @@ void DrawScaledImage(CanvasData& d, const QRectF& target, const QImage& image,
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing, d.antialias);
         p.setRenderHint(QPainter::SmoothPixmapTransform, d.antialias);
-        p.drawImage(device.translated(-part.topLeft()), image, source);
+        p.setTransform(QTransform(d.ratio, 0, 0, d.ratio, -part.left(), -part.top()));
+        p.drawImage(target, image, source);
     }
     QPainter& p = d.Painter();
     const QTransform world = p.worldTransform();

@@ -338,11 +338,11 @@ TEST(CanvasRatio, APictureTheClipCutsHasTheWholeDrawingsPixels) {
         }
 }
 
-// Not yet so (the drawing of pictures is being reworked): a picture of 176 pixels (exactly the
-// ratio's size at 1.5) lying across the canvas's left edge, cut by a clip from its left, comes out
-// a device pixel off the whole drawing at 1.5 (2,034 device pixels of the first clip): the layer it
-// is scaled into is drawn by another transform than the raster's.
-TEST(CanvasRatio, DISABLED_APictureAcrossTheLeftEdgeHasTheWholeDrawingsPixelsWhereTheClipCutsIt) {
+// A picture of 176 pixels (exactly the ratio's size at 1.5) lying across the canvas's left edge, cut
+// by a clip from its left, came out a device pixel off the whole drawing at 1.5 (2,034 device pixels
+// of the first clip) while the layer it is scaled into was drawn by another transform than the
+// raster's.
+TEST(CanvasRatio, APictureAcrossTheLeftEdgeHasTheWholeDrawingsPixelsWhereTheClipCutsIt) {
     const auto wide = [](int width) {
         Picture pic = Canvas(width, 6).ToPicture();
         pic.data_->render = [width](double ratio) {
