@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "drawing/drawn_items.h"
+#include "drawing/primitives.h"
 #include "junctions/grid_editor.h"
-#include "labview/lab_overlays.h"
 #include "labview/lab_view_state.h"
-#include "labview/primitives.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void DrawWirePath(platform::Canvas& canvas, const GridSceneLooks& looks, const G
 }
 
 void WriteAnnotationAt(platform::Canvas& canvas, const Annotation& a, int x, int y) {
-    WriteGridAnnotation(canvas, a, x, y);
+    WriteAnnotation(canvas, a, x, y);
 }
 
 // Everything but the dragged layer, on the kept background.
@@ -89,7 +89,7 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
         if (a == dragged.annotation) continue;
         const Annotation& annotation = scene.annotations[a];
         const WidePoint at = OriginPixel(grid, pan, annotation.left, annotation.top);
-        WriteGridAnnotation(canvas, annotation, at.x, at.y);
+        WriteAnnotation(canvas, annotation, at.x, at.y);
     }
 
     for (int a = 1; a <= scene.arrows.Count(); ++a) {
@@ -126,16 +126,6 @@ void DrawWireBand(const GridEditorContext& e, const GridGeometry& grid) {
 }
 
 }  // namespace
-
-void WriteGridAnnotation(platform::Canvas& canvas, const Annotation& annotation, int64_t x, int64_t y) {
-    const TextList lines = AnnotationLines(annotation.text);
-    canvas.SetFont(CanvasFontOf(annotation.font));
-    canvas.SetTextColour(annotation.colour);
-    for (int i = 1; i <= lines.Count(); ++i)
-        if (!lines[i].empty())
-            canvas.Text(CanvasCoordinate(x), CanvasCoordinate(y + int64_t{annotation.lineHeight} * (i - 1)),
-                        lines[i]);
-}
 
 void DrawGridWirePiece(platform::Canvas& canvas, const GridSceneLooks& looks, const GridGeometry& grid,
                        Point pan, const Point& from, const Point& to) {

@@ -45,9 +45,6 @@ struct GridSceneLooks {
     void (*repaintAnnotationBox)() = nullptr;
 };
 
-// An annotation's lines in its own font and colour, the first line's cell at (x, y).
-void WriteGridAnnotation(platform::Canvas& canvas, const Annotation& annotation, int64_t x, int64_t y);
-
 // One straight piece of a wire from grid node `from` to the next node `to` on `grid`, shifted by
 // `pan` pixels, in the canvas's current pen, by the editor's pixel rule.
 void DrawGridWirePiece(platform::Canvas& canvas, const GridSceneLooks& looks, const GridGeometry& grid,

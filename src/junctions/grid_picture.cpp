@@ -3,8 +3,8 @@
 #include <tuple>
 #include <vector>
 
+#include "drawing/primitives.h"
 #include "labview/lab_view_state.h"
-#include "labview/primitives.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "drawing/drawn_item_reach.h"
 #include "junctions/connection_lists.h"
-#include "labview/drawn_item_reach.h"
 #include "model/editor_state.h"
 #include "model/grid_state.h"
 #include "model/records.h"

@@ -6,17 +6,17 @@
 #include <cstdio>
 
 #include "analysis/flask_heating.h"
+#include "drawing/drawn_item_reach.h"
+#include "drawing/drawn_items.h"
+#include "drawing/primitives.h"
 #include "labview/display_settings.h"
-#include "labview/drawn_item_reach.h"
 #include "labview/lab_components.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
-#include "labview/primitives.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
-#include "platform/text.h"
 
 void LabWireReach(const Wire& w, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) {
     left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
@@ -69,27 +69,6 @@ void DrawLabWire(platform::Canvas& canvas, const Wire& w) {
     if (w.endB.empty()) FreeEndMark(canvas, w.path.Last());
 }
 
-TextList AnnotationLines(const std::string& text) {
-    TextList lines;
-    if (text.empty()) return lines;
-    lines = text::Split(text, "\r\n");
-    if (!lines.IsEmpty() && lines.Last().empty()) lines.RemoveAt(lines.Count());
-    return lines;
-}
-
-namespace {
-
-void WriteLabAnnotation(platform::Canvas& canvas, const Annotation& a, int64_t x, int64_t y) {
-    canvas.SetFont(CanvasFontOf(a.font));
-    canvas.SetTextColour(a.colour);
-    TextList lines = AnnotationLines(a.text);
-    for (int i = 1; i <= lines.Count(); ++i)
-        if (!lines[i].empty())
-            canvas.Text(CanvasCoordinate(x), CanvasCoordinate(y + int64_t{a.lineHeight} * (i - 1)), lines[i]);
-}
-
-}  // namespace
-
 DraggedLayer LabGrabbedItem() {
     DraggedLayer d;
     const LabGestureState& g = LabGesture;
@@ -106,7 +85,7 @@ void DrawLabAnnotations(platform::Canvas& canvas, const DraggedLayer& dragged) {
     const int last = dragged.annotation ? dragged.annotation - 1 : LabScene.annotations.Count();
     for (int i = 1; i <= last; ++i) {
         const Annotation& a = LabScene.annotations[i];
-        WriteLabAnnotation(canvas, a, a.left, a.top);
+        WriteAnnotation(canvas, a, a.left, a.top);
     }
 }
 
@@ -150,7 +129,7 @@ void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx
     SetUpDraggedLayer(canvas, LabelFont);
     if (d.annotation) {
         const Annotation& a = LabScene.annotations[d.annotation];
-        WriteLabAnnotation(canvas, a, int64_t{a.left} + dx, int64_t{a.top} + dy);
+        WriteAnnotation(canvas, a, int64_t{a.left} + dx, int64_t{a.top} + dy);
     } else if (d.arrow) {
         const Arrow& a = LabScene.arrows[d.arrow];
         DrawStoredArrow(canvas, a, int64_t{a.startX} + dx, int64_t{a.startY} + dy);
@@ -170,7 +149,7 @@ std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, c
         over.push_back({AnnotationReach(canvas, a, a.left, a.top),
                         [i](platform::Canvas& c, int dx, int dy) {
                             const Annotation& note = LabScene.annotations[i];
-                            WriteLabAnnotation(c, note, int64_t{note.left} + dx, int64_t{note.top} + dy);
+                            WriteAnnotation(c, note, int64_t{note.left} + dx, int64_t{note.top} + dy);
                         },
                         false});
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "labview/drawn_item_reach.h"
+#include "drawing/drawn_item_reach.h"
 #include "model/records.h"
 #include "platform/canvas.h"
 #include "platform/list.h"
@@ -42,8 +42,5 @@ void DrawSourceFlames(platform::Canvas& canvas);
 Point LabClockCorner();
 void DrawPoweredClock(platform::Canvas& canvas);
 
-// An annotation's text as written: one line per CR LF piece; no line for the empty text and
-// none after a final break.
-TextList AnnotationLines(const std::string& text);
 // "MM:SS.T" of a powered time in milliseconds.
 std::string ClockText(int64_t ms);

@@ -1,11 +1,11 @@
-#include "labview/drawn_item_reach.h"
+#include "drawing/drawn_item_reach.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 
-#include "labview/lab_overlays.h"
-#include "labview/primitives.h"
+#include "drawing/drawn_items.h"
+#include "drawing/primitives.h"
 #include "platform/text.h"
 
 namespace {
