@@ -168,10 +168,14 @@ int DrawWidePolyline(platform::Canvas& canvas, const std::vector<WidePoint>& poi
 
 int DrawPolyline(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour, int dx,
                  int dy, int dx2, int dy2) {
+    return DrawShiftedPolyline(canvas, points, penWidth, penColour, {int64_t{dx} + dx2, int64_t{dy} + dy2});
+}
+
+int DrawShiftedPolyline(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour,
+                        const WidePoint& shift) {
     std::vector<WidePoint> shifted;
     shifted.reserve(static_cast<size_t>(points.Count()));
-    const int64_t sx = int64_t{dx} + dx2, sy = int64_t{dy} + dy2;
-    for (const Point& p : points) shifted.push_back({p.x + sx, p.y + sy});
+    for (const Point& p : points) shifted.push_back({p.x + shift.x, p.y + shift.y});
     return DrawWidePolyline(canvas, shifted, penWidth, penColour);
 }
 
@@ -253,8 +257,12 @@ void DrawArrow(platform::Canvas& canvas, int kind, int32_t colour, int headLengt
 }
 
 void DrawStoredArrow(platform::Canvas& canvas, const Arrow& a, int64_t x, int64_t y) {
-    DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, CanvasCoordinate(x), CanvasCoordinate(y),
-              a.dx, a.dy);
+    // A start in the integer range is drawn where it lies (the arrow's course is computed wide); one
+    // beyond it is held at the far bound.
+    const auto start = [](int64_t v) {
+        return v >= INT32_MIN && v <= INT32_MAX ? static_cast<int>(v) : CanvasCoordinate(v);
+    };
+    DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, start(x), start(y), a.dx, a.dy);
 }
 
 int ClampedDifference(int32_t to, int32_t from) {

@@ -49,6 +49,9 @@ void DrawDraftLine(platform::Canvas& canvas, const List<Point>& points, int penW
                    int dx = 0, int dy = 0);
 void DrawDraftLineEnd(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour,
                       int dx = 0, int dy = 0);
+// The same shifted by a distance computed in 64 bits.
+int DrawShiftedPolyline(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour,
+                        const WidePoint& shift);
 // The same for points computed in 64 bits, without a shift.
 int DrawWidePolyline(platform::Canvas& canvas, const std::vector<WidePoint>& points, int penWidth,
                      int32_t penColour);
@@ -59,7 +62,8 @@ int DrawWidePolyline(platform::Canvas& canvas, const std::vector<WidePoint>& poi
 // the colours. The canvas keeps the pen and brush left here.
 void DrawArrow(platform::Canvas& canvas, int kind, int32_t colour, int headLength, int shaftWidth, int startX,
                int startY, int dx, int dy);
-// A stored arrow with its start at (x, y), computed in 64 bits.
+// A stored arrow with its start at (x, y), computed in 64 bits: where it lies within the integer
+// range, held at the far bound beyond it.
 void DrawStoredArrow(platform::Canvas& canvas, const Arrow& a, int64_t x, int64_t y);
 // to - from, held within the 32-bit range: the extent of an arrow being drawn between two points.
 int ClampedDifference(int32_t to, int32_t from);

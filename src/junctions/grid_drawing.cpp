@@ -21,9 +21,14 @@ WidePoint NodePixel(const GridGeometry& grid, Point pan, const Point& p) {
             int64_t{grid.top} + int64_t{kGridCell} * p.y + pan.y};
 }
 
-// A position stored in pixels from the grid's origin (annotations, arrows), the pan included.
-WidePoint OriginPixel(const GridGeometry& grid, Point pan, int32_t x, int32_t y) {
-    return {int64_t{grid.left} + x + pan.x, int64_t{grid.top} + y + pan.y};
+// The drawn items, stored in pixels from the grid's origin: laid from it, the pan included; a
+// dragged annotation, arrow or part on top of everything.
+DrawnItems GridDrawnItems(const Scene& scene, const GridGeometry& grid, Point pan) {
+    return {scene.annotations,
+            scene.arrows,
+            scene.penDrawings,
+            {int64_t{grid.left} + pan.x, int64_t{grid.top} + pan.y},
+            DragStacking::OnTop};
 }
 
 // What lies wholly off the canvas is not drawn: a scene panned far, or one of many times the
@@ -35,10 +40,6 @@ void DrawWirePath(platform::Canvas& canvas, const GridSceneLooks& looks, const G
         if (SpanOffCanvas(canvas, a.x, a.y, b.x, b.y, kLineMargin)) continue;
         DrawGridWirePiece(canvas, looks, grid, pan, path[p - 1], path[p]);
     }
-}
-
-void WriteAnnotationAt(platform::Canvas& canvas, const Annotation& a, int x, int y) {
-    WriteAnnotation(canvas, a, x, y);
 }
 
 // Everything but the dragged layer, on the kept background.
@@ -59,7 +60,7 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
 
     canvas.SetPen(platform::PenSolid, 2, 0);
     for (int i = 1; i <= scene.components.Count(); ++i) {
-        if (i == dragged.component) continue;
+        if (i == dragged.Index(DrawnKind::Part)) continue;
         const Component& part = scene.components[i];
         const WidePoint at = NodePixel(grid, pan, {part.x, part.y});
         if (PlacedOffCanvas(canvas, at, looks.partBefore, looks.partAfter, part.label,
@@ -85,32 +86,13 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
                        CanvasCoordinate(c.x + kDotRadius), CanvasCoordinate(c.y + kDotRadius));
     }
 
-    for (int a = 1; a <= scene.annotations.Count(); ++a) {
-        if (a == dragged.annotation) continue;
-        const Annotation& annotation = scene.annotations[a];
-        const WidePoint at = OriginPixel(grid, pan, annotation.left, annotation.top);
-        WriteAnnotation(canvas, annotation, at.x, at.y);
-    }
-
-    for (int a = 1; a <= scene.arrows.Count(); ++a) {
-        if (a == dragged.arrow) continue;
-        const Arrow& arrow = scene.arrows[a];
-        const WidePoint start = OriginPixel(grid, pan, arrow.startX, arrow.startY);
-        DrawStoredArrow(canvas, arrow, start.x, start.y);
-    }
+    const DrawnItems items = GridDrawnItems(scene, grid, pan);
+    DrawDrawnKind(canvas, items, DrawnKind::Annotation, dragged);
+    DrawDrawnKind(canvas, items, DrawnKind::Arrow, dragged);
     // The arrow being drawn lies in canvas pixels already; the pan never runs at the same time.
-    if (g.arrowInProgress == 1)
-        DrawArrow(canvas, tools.arrowKind, tools.colour, tools.arrowHeadLength, tools.arrowShaftWidth,
-                  g.arrowStart.x, g.arrowStart.y, ClampedDifference(g.arrowEnd.x, g.arrowStart.x),
-                  ClampedDifference(g.arrowEnd.y, g.arrowStart.y));
-
-    canvas.SetPenType(platform::PenSolid);
-    for (int k = 1; k <= scene.penDrawings.Count() && (dragged.drawing == 0 || k < dragged.drawing); ++k)
-        for (const PenStroke& s : scene.penDrawings[k].strokes)
-            DrawPolyline(canvas, s.points, s.width, s.colour, grid.left, grid.top, pan.x, pan.y);
-    if (g.strokeInProgress == 1)
-        DrawDraftLine(canvas, g.strokeDraft.points, g.strokeDraft.width, g.strokeDraft.colour, grid.left,
-                      grid.top);
+    if (g.arrowInProgress == 1) DrawArrowInProgress(canvas, tools, g.arrowStart, g.arrowEnd);
+    DrawDrawnKind(canvas, items, DrawnKind::PenDrawing, dragged);
+    if (g.strokeInProgress == 1) DrawStrokeInProgress(canvas, g.strokeDraft, {grid.left, grid.top});
 }
 
 // The wire's rubber band, from its anchor to where the last move put its end, on the visible
@@ -161,15 +143,17 @@ void DrawGridScene(EditorContext& editor) {
     if (looks.laid) looks.laid(grid);
     const std::array<int, 4> switches = looks.switches();
     const DraggedLayer dragged = GridDraggedNow(*e.scene, g, g.grabbedComponent);
-    const GridLayerLooks layerLooks{*e.scene,
-                                    g,
-                                    grid,
-                                    WriteAnnotationAt,
-                                    looks.part,
-                                    looks.partBefore,
-                                    looks.partAfter,
-                                    looks.labelPixelsPerByte};
-    const GridPictureInputs inputs{*e.scene, g, e.toolSettings, switches, LabelFont, dragged, layerLooks};
+    // The dragged layer's item where the drag has put it (a drawing's points move with it).
+    const DraggedItemLooks layerLooks{GridDrawnItems(*e.scene, grid, g.panOffset),
+                                      dragged,
+                                      {g.dragPosition.x, g.dragPosition.y},
+                                      LabelFont,
+                                      &e.scene->components,
+                                      looks.part,
+                                      looks.partBefore,
+                                      looks.partAfter,
+                                      looks.labelPixelsPerByte};
+    const GridPictureInputs inputs{*e.scene, g, e.toolSettings, switches, LabelFont, layerLooks};
     // A step of a drag composes the dragged layer over the picture of the rest, as it was kept.
     if (!dragged.Any() || !e.dragPicture.Compose(canvas, inputs)) {
         DrawWholeScene(editor, canvas, grid, switches, dragged);

@@ -8,23 +8,12 @@
 #include <array>
 #include <cstdint>
 
-#include "drawing/drawn_item_reach.h"
+#include "drawing/drawn_items.h"
 #include "junctions/connection_lists.h"
 #include "model/editor_state.h"
 #include "model/grid_state.h"
 #include "model/records.h"
 #include "platform/kept_picture.h"
-
-// How a grid editor draws the items of a dragged layer: its annotations' and parts' writers, and
-// how far a part's drawing reaches around its corner (as its redraw's culling counts it).
-struct GridLayerLooks {
-    const Scene& scene;
-    const GridGestureState& gesture;
-    GridGeometry grid;
-    void (*annotation)(platform::Canvas& canvas, const Annotation& a, int x, int y);
-    void (*component)(platform::Canvas& canvas, int index, int x, int y);
-    int64_t partBefore, partAfter, labelPixelsPerByte;
-};
 
 // Everything a grid editor's picture is drawn from besides the canvas's size and ratio.
 struct GridPictureInputs {
@@ -35,8 +24,8 @@ struct GridPictureInputs {
     // are drawn in (the household's short circuit); 0 where the editor has none.
     std::array<int, 4> switches;
     const FontRecord& labelFont;
-    DraggedLayer layer;
-    const GridLayerLooks& looks;
+    // The dragged layer as the editor shows it (its items, the layer, where it lies now).
+    const DraggedItemLooks& looks;
 };
 
 class GridDragPicture {
@@ -55,9 +44,7 @@ class GridDragPicture {
         List<Component> components;
         List<Wire> wires;
         List<Junction> junctions;
-        List<Annotation> annotations;
-        List<Arrow> arrows;
-        List<PenDrawing> drawings;  // a dragged one among them as it was kept
+        KeptDrawnItems items;  // a dragged one among them as it was kept
         Wire wireDraft;
         int strokeInProgress = 0;
         PenStroke strokeDraft;
