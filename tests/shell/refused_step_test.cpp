@@ -217,7 +217,7 @@ Control& BoardToolButton(const std::string& entry) {
 }
 
 // Typed text kept because a tool button was pressed: the prompt says what the step met (a
-// refusal, or the cut of a long paste), and the buttons show the tool chosen.
+// refusal, or a cut of the text), and the buttons show the tool chosen.
 TEST_F(RefusedStepTest, TextKeptByAToolButtonLeavesItsRefusalInThePrompt) {
     Window& lab = Start();
     const struct {
@@ -226,14 +226,14 @@ TEST_F(RefusedStepTest, TextKeptByAToolButtonLeavesItsRefusalInThePrompt) {
         int labButton;  // the lab toolbar's button that opens the editor's window; 0: the lab
         const char *window, *canvas, *box, *selectRadio, *prompt;
         Control& (*toolButton)(const std::string& entry);
-        bool beyondTheReach;  // else a paste of 1 MB, its box beyond the reach
+        bool beyondTheReach;  // else the scene filled while the box stood open
         SceneLimit limit;
         int annotations;
     } rows[] = {
         {"the lab, refused", Editor::Lab, 0, lab_controls::kWindow, lab_controls::kFrontCanvas,
          lab_controls::kAnnotationBox, lab_controls::kSelectRadio, lab_controls::kPromptBox, LabToolButton,
          true, SceneLimit::Reach, 0},
-        // Cut to the characters the scene has room for.
+        // Cut to the character the scene has room for: the box took what fitted when it went in.
         {"the board, cut", Editor::Board, LabButtonBoard, board_controls::kWindow,
          board_controls::kFrontCanvas, board_controls::kAnnotationBox, board_controls::kSelectRadio,
          board_controls::kPromptBox, BoardToolButton, false, SceneLimit::Characters, 1},
@@ -257,7 +257,10 @@ TEST_F(RefusedStepTest, TextKeptByAToolButtonLeavesItsRefusalInThePrompt) {
         canvas.SimulateMouse(Control::SimRelease, 200, 120);
         Control& box = w->Get(row.box);
         ASSERT_TRUE(box.Visible());
-        box.PasteForTests(row.beyondTheReach ? std::string("注释") : Pasted(100000, 8));
+        box.PasteForTests("注释");
+        if (!row.beyondTheReach)
+            FillUpTo(*editor.scene, row.editor, SceneLimit::Characters, kMostCharacters - 1, {});
+        const int annotations = editor.scene->annotations.Count();
         Control& select = w->Get(row.selectRadio);
         select.Click();
         platform::ProcessEvents();
@@ -266,7 +269,10 @@ TEST_F(RefusedStepTest, TextKeptByAToolButtonLeavesItsRefusalInThePrompt) {
         EXPECT_TRUE(select.Checked());
         EXPECT_FALSE(annotate.Checked());
         EXPECT_EQ(w->Get(row.prompt).Text(), SceneLimitPrompt(row.limit));
-        EXPECT_EQ(editor.scene->annotations.Count(), row.annotations);
+        ASSERT_EQ(editor.scene->annotations.Count(), annotations + row.annotations);
+        if (row.annotations > 0) {
+            EXPECT_EQ(editor.scene->annotations.Last().text, "注");
+        }
     }
 }
 
