@@ -105,11 +105,15 @@ void DrawStrokeInProgress(platform::Canvas& canvas, const PenStroke& stroke, Poi
     DrawDraftLine(canvas, stroke.points, stroke.width, stroke.colour, shift.x, shift.y);
 }
 
-void DrawArrowInProgress(platform::Canvas& canvas, const ToolSettings& tools, Point start, Point end) {
+ArrowLooks ArrowLooksOf(const ToolSettings& tools) {
+    return {tools.arrowKind, tools.colour, tools.arrowHeadLength, tools.arrowShaftWidth};
+}
+
+void DrawArrowInProgress(platform::Canvas& canvas, const ArrowLooks& looks, Point start, Point end) {
     // Both ends come from the mouse on the canvas; a difference beyond the integer range cannot
     // occur and is held at its limit.
-    DrawArrow(canvas, tools.arrowKind, tools.colour, tools.arrowHeadLength, tools.arrowShaftWidth, start.x,
-              start.y, ClampedDifference(end.x, start.x), ClampedDifference(end.y, start.y));
+    DrawArrow(canvas, looks.kind, looks.colour, looks.headLength, looks.shaftWidth, start.x, start.y,
+              ClampedDifference(end.x, start.x), ClampedDifference(end.y, start.y));
 }
 
 WidePoint StoredCorner(const DrawnItems& items, const DraggedLayer& layer) {

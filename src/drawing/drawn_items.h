@@ -68,7 +68,14 @@ void DrawDrawnKind(platform::Canvas& canvas, const DrawnItems& items, DrawnKind 
 // What is being drawn: a freehand stroke (its points in canvas pixels shifted by `shift`), and an
 // arrow from `start` to `end` in canvas pixels with the tool's looks.
 void DrawStrokeInProgress(platform::Canvas& canvas, const PenStroke& stroke, Point shift = {});
-void DrawArrowInProgress(platform::Canvas& canvas, const ToolSettings& tools, Point start, Point end);
+struct ArrowLooks {
+    int kind = 0;
+    int32_t colour = 0;
+    int headLength = 0, shaftWidth = 0;
+    bool operator==(const ArrowLooks&) const = default;
+};
+ArrowLooks ArrowLooksOf(const ToolSettings& tools);
+void DrawArrowInProgress(platform::Canvas& canvas, const ArrowLooks& looks, Point start, Point end);
 
 // The dragged layer as an editor shows it: its items, the layer, where its grabbed item lies now,
 // and how the editor draws a part (none in the lab).

@@ -42,19 +42,26 @@ void DrawWirePath(platform::Canvas& canvas, const GridSceneLooks& looks, const G
     }
 }
 
+// What the picture is drawn from besides the scene's lists, read once.
+GridDrawingState DrawingStateOf(const GridEditorContext& e, const DraggedLayer& dragged) {
+    const GridGestureState& g = e.gridGesture;
+    return {g.wireDraft,        g.strokeInProgress, g.strokeDraft, g.arrowInProgress,
+            g.arrowStart,       g.arrowEnd,         g.panOffset,   ArrowLooksOf(e.toolSettings),
+            e.looks.switches(), LabelFont,          dragged};
+}
+
 // Everything but the dragged layer, on the kept background.
 void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridGeometry& grid,
-                    const std::array<int, 4>& switches, const DraggedLayer& dragged) {
+                    const GridDrawingState& state) {
     GridEditorContext& e = static_cast<GridEditorContext&>(editor);
     const GridSceneLooks& looks = e.looks;
     const Scene& scene = *e.scene;
-    const GridGestureState& g = e.gridGesture;
-    const ToolSettings& tools = e.toolSettings;
-    const Point pan = g.panOffset;
+    const DraggedLayer& dragged = state.layer;
+    const Point pan = state.panOffset;
 
-    e.background.Paint(canvas, grid, switches[0] == 1 ? looks.gridLines : nullptr);
+    e.background.Paint(canvas, grid, state.switches.gridShown == 1 ? looks.gridLines : nullptr);
     canvas.SetTextColour(0);
-    canvas.SetFont(CanvasFontOf(LabelFont));
+    canvas.SetFont(CanvasFontOf(state.labelFont));
     // The board's symbols fill their circles with the brush.
     canvas.SetBrush(platform::BrushSolid, 0x00FFFFFF);
 
@@ -73,8 +80,8 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
         canvas.SetPenColour(w.colour);
         DrawWirePath(canvas, looks, grid, pan, w.path);
     }
-    canvas.SetPenColour(g.wireDraft.colour);
-    DrawWirePath(canvas, looks, grid, pan, g.wireDraft.path);
+    canvas.SetPenColour(state.wireDraft.colour);
+    DrawWirePath(canvas, looks, grid, pan, state.wireDraft.path);
 
     canvas.SetPenColour(0);
     canvas.SetBrush(platform::BrushSolid, 0);
@@ -90,9 +97,10 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
     DrawDrawnKind(canvas, items, DrawnKind::Annotation, dragged);
     DrawDrawnKind(canvas, items, DrawnKind::Arrow, dragged);
     // The arrow being drawn lies in canvas pixels already; the pan never runs at the same time.
-    if (g.arrowInProgress == 1) DrawArrowInProgress(canvas, tools, g.arrowStart, g.arrowEnd);
+    if (state.arrowInProgress == 1)
+        DrawArrowInProgress(canvas, state.arrow, state.arrowStart, state.arrowEnd);
     DrawDrawnKind(canvas, items, DrawnKind::PenDrawing, dragged);
-    if (g.strokeInProgress == 1) DrawStrokeInProgress(canvas, g.strokeDraft, {grid.left, grid.top});
+    if (state.strokeInProgress == 1) DrawStrokeInProgress(canvas, state.strokeDraft, {grid.left, grid.top});
 }
 
 // The wire's rubber band, from its anchor to where the last move put its end, on the visible
@@ -140,23 +148,22 @@ void DrawGridScene(EditorContext& editor) {
     platform::Canvas& canvas = looks.backCanvas();
     const GridGestureState& g = e.gridGesture;
     const GridGeometry grid = looks.gridFor(canvas.Width(), canvas.Height());
-    if (looks.laid) looks.laid(grid);
-    const std::array<int, 4> switches = looks.switches();
     const DraggedLayer dragged = GridDraggedNow(*e.scene, g, g.grabbedComponent);
+    const GridDrawingState state = DrawingStateOf(e, dragged);
     // The dragged layer's item where the drag has put it (a drawing's points move with it).
-    const DraggedItemLooks layerLooks{GridDrawnItems(*e.scene, grid, g.panOffset),
+    const DraggedItemLooks layerLooks{GridDrawnItems(*e.scene, grid, state.panOffset),
                                       dragged,
                                       {g.dragPosition.x, g.dragPosition.y},
-                                      LabelFont,
+                                      state.labelFont,
                                       &e.scene->components,
                                       looks.part,
                                       looks.partBefore,
                                       looks.partAfter,
                                       looks.labelPixelsPerByte};
-    const GridPictureInputs inputs{*e.scene, g, e.toolSettings, switches, LabelFont, layerLooks};
+    const GridPictureInputs inputs{*e.scene, state, layerLooks};
     // A step of a drag composes the dragged layer over the picture of the rest, as it was kept.
     if (!dragged.Any() || !e.dragPicture.Compose(canvas, inputs)) {
-        DrawWholeScene(editor, canvas, grid, switches, dragged);
+        DrawWholeScene(editor, canvas, grid, state);
         // The dragged layer lies over everything else, drawn over a kept picture of the rest.
         if (dragged.Any())
             e.dragPicture.KeepAndDraw(canvas, inputs);

@@ -1,35 +1,18 @@
 #include "junctions/grid_picture.h"
 
-#include <tuple>
-
-namespace {
-
-auto Tie(const GridPictureInputs& in) {
-    const GridGestureState& g = in.gesture;
-    const ToolSettings& t = in.tools;
-    return std::tie(in.scene.components, in.scene.wires, in.scene.junctions, g.wireDraft, g.strokeInProgress,
-                    g.strokeDraft, g.arrowInProgress, g.arrowStart, g.arrowEnd, g.panOffset, t.arrowKind,
-                    t.colour, t.arrowHeadLength, t.arrowShaftWidth, in.switches, in.labelFont,
-                    in.looks.layer);
-}
-
-template <typename S>
-auto Tie(S& s) {
-    return std::tie(s.components, s.wires, s.junctions, s.wireDraft, s.strokeInProgress, s.strokeDraft,
-                    s.arrowInProgress, s.arrowStart, s.arrowEnd, s.panOffset, s.arrowKind, s.colour,
-                    s.arrowHeadLength, s.arrowShaftWidth, s.switches, s.labelFont, s.layer);
-}
-
-}  // namespace
-
 bool GridDragPicture::Same(const GridPictureInputs& now) const {
     // Every drawn item but a dragged one, which moves.
-    return Tie(sources_) == Tie(now) && sources_.items.SameBut(now.looks.items, now.looks.layer);
+    return sources_.state == now.state && sources_.components == now.scene.components &&
+           sources_.wires == now.scene.wires && sources_.junctions == now.scene.junctions &&
+           sources_.items.SameBut(now.looks.items, now.looks.layer);
 }
 
 void GridDragPicture::Take(const GridPictureInputs& now) {
-    Tie(sources_) = Tie(now);
+    sources_.components = now.scene.components;
+    sources_.wires = now.scene.wires;
+    sources_.junctions = now.scene.junctions;
     sources_.items.Keep(now.looks.items);
+    sources_.state = now.state;
 }
 
 bool GridDragPicture::Compose(platform::Canvas& canvas, const GridPictureInputs& now) {

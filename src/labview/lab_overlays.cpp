@@ -105,7 +105,8 @@ void DrawLabItemsInProgress(platform::Canvas& canvas) {
         DrawDraftLine(canvas, LabGesture.wirePath, WireThickness, LabToolSettings.colour);
     if (LabGesture.strokeInProgress == 1) DrawStrokeInProgress(canvas, LabGesture.strokeDraft);
     if (LabGesture.arrowInProgress == 1)
-        DrawArrowInProgress(canvas, LabToolSettings, LabGesture.arrowStart, LabGesture.arrowEnd);
+        DrawArrowInProgress(canvas, ArrowLooksOf(LabToolSettings), LabGesture.arrowStart,
+                            LabGesture.arrowEnd);
 }
 
 void DrawZeroModeMark(platform::Canvas& canvas) {
