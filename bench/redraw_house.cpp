@@ -190,7 +190,7 @@ void BM_RedrawHouseholdAtSize(benchmark::State& state) {
 // The lamp in the middle of the lowest row of lamps in the window, clear of the drawn items.
 Point DraggedLampCentre() {
     const int row = Household().tiles == 1 ? 11 : 12;
-    return {HouseView().grid.left + 30 * 12 + 30, HouseView().grid.top + 30 * row + 30};
+    return {HouseGrid().left + 30 * 12 + 30, HouseGrid().top + 30 * row + 30};
 }
 
 void BM_HouseholdDragStep(benchmark::State& state) {

@@ -415,8 +415,8 @@ struct GridScene {
     }
     Point Grab() const {
         if (house)
-            return {HouseView().grid.left + 30 * 12 + 30,
-                    HouseView().grid.top + 30 * (tiles == 1 ? 11 : 12) + 30};
+            return {HouseGrid().left + 30 * 12 + 30,
+                    HouseGrid().top + 30 * (tiles == 1 ? 11 : 12) + 30};
         const GridGeometry grid = BoardGridNow();
         return {grid.left + 30 * 8 + 30, grid.top + 30 * 12 + 30};
     }
@@ -580,7 +580,7 @@ struct ItemsScene {
             return GridScene{mode == Editor::House, 1}.Grab();
         }
         const GridGeometry grid = mode == Editor::Lab     ? GridGeometry{}
-                                  : mode == Editor::House ? HouseView().grid
+                                  : mode == Editor::House ? HouseGrid()
                                                           : BoardGridNow();
         const Scene& scene = TheScene();
         if ((what == Dragged::Arrow || what == Dragged::ArrowOverLines) && !scene.arrows.IsEmpty()) {

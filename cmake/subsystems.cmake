@@ -4,7 +4,7 @@
 
 # In layer order: a test program links its own subsystem and those below it, so that work
 # in progress higher up cannot break the tests of a lower layer.
-set(QUORVANE_SUBSYSTEMS platform model analysis labview editing labedit diagram junctions board house shell)
+set(QUORVANE_SUBSYSTEMS platform model analysis drawing labview editing labedit diagram junctions board house shell)
 set(QUORVANE_LIBS "")
 set(QUORVANE_TABLE_LIBS "")
 

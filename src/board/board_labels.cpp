@@ -1,14 +1,8 @@
 #include "board/board_labels.h"
 
-#include <cstdint>
-
-#include "board/board_editor.h"
 #include "board/board_symbols.h"
-#include "board/board_view.h"
 #include "junctions/glyph_table.h"
-#include "labview/lab_overlays.h"
 #include "labview/labels.h"
-#include "labview/primitives.h"
 #include "model/board_kinds.h"
 #include "model/scene.h"
 #include "platform/text.h"
@@ -61,22 +55,4 @@ void DrawBoardComponentLabel(platform::Canvas& canvas, int index, int x, int y) 
             return;
         }
     }
-}
-
-void DrawBoardAnnotation(platform::Canvas& canvas, const Annotation& annotation, int atPosition, int x,
-                         int y) {
-    const TextList lines = AnnotationLines(annotation.text);
-    canvas.SetFont(CanvasFontOf(annotation.font));
-    canvas.SetTextColour(annotation.colour);
-    int64_t left = x, top = y;
-    if (atPosition == 0) {
-        const GridGeometry grid = BoardGridNow();
-        const Point pan = GridGestureOf(BoardEditor()).panOffset;
-        left = int64_t{grid.left} + annotation.left + pan.x;
-        top = int64_t{grid.top} + annotation.top + pan.y;
-    }
-    for (int i = 1; i <= lines.Count(); ++i)
-        if (!lines[i].empty())
-            canvas.Text(CanvasCoordinate(left),
-                        CanvasCoordinate(top + int64_t{annotation.lineHeight} * (i - 1)), lines[i]);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The board's texts: a component's display label beside its symbol, and the annotations.
+// The board's texts: a component's display label beside its symbol.
 #include "model/records.h"
 #include "platform/canvas.h"
 
@@ -8,8 +8,3 @@
 // GBK width: none for 0, the letter itself for 1, the label inside the circle for 2 (one Chinese
 // character), the kind's letter inside and the label beside it for more.
 void DrawBoardComponentLabel(platform::Canvas& canvas, int index, int x, int y);
-
-// One annotation's lines in its own font and colour: at its stored place (pixels from the grid
-// origin, plus the pan) when atPosition is 0, else with its first line at (x, y).
-void DrawBoardAnnotation(platform::Canvas& canvas, const Annotation& annotation, int atPosition = 0,
-                         int x = 0, int y = 0);

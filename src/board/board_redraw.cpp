@@ -74,7 +74,6 @@ GridSceneLooks BoardSceneLooks() {
         .frontCanvas = [] { return BoardView().frontCanvas; },
         .gridFor = BoardGridFor,
         .gridLines = DrawGridLines,
-        .laid = nullptr,
         .rightwardPieceStartsHigher = true,
         .part = DrawBoardComponent,
         .partBefore = kSymbolMarginBefore,
@@ -83,7 +82,8 @@ GridSceneLooks BoardSceneLooks() {
         .switches =
             [] {
                 const BoardViewRecord& v = BoardView();
-                return std::array<int, 4>{v.gridShown, v.namesShown, v.marksShown, 0};
+                return GridSwitches{
+                    .gridShown = v.gridShown, .namesShown = v.namesShown, .marksShown = v.marksShown};
             },
         .annotationBoxShown = [] { return BoardView().annotationBoxShown(); },
         .repaintAnnotationBox = [] { BoardView().repaintAnnotationBox(); },

@@ -1,5 +1,6 @@
 #include "house/house_editor.h"
 
+#include "drawing/primitives.h"
 #include "editing/shared_tools.h"
 #include "house/analysis/house_analysis.h"
 #include "house/house_attach.h"
@@ -11,7 +12,6 @@
 #include "house/house_view.h"
 #include "house/house_window.h"
 #include "junctions/grid_editor.h"
-#include "labview/primitives.h"
 #include "model/editor_port.h"
 #include "model/house_kinds.h"
 #include "model/scene.h"

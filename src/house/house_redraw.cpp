@@ -37,8 +37,6 @@ GridSceneLooks HouseSceneLooks() {
         .frontCanvas = [] { return HouseView().frontCanvas; },
         .gridFor = HouseGridFor,
         .gridLines = DrawGridLines,
-        // The household's routines convert between nodes and pixels through the grid last laid.
-        .laid = [](const GridGeometry& grid) { HouseView().grid = grid; },
         .rightwardPieceStartsHigher = false,
         .part = DrawHouseComponent,
         .partBefore = kItemMarginBefore,
@@ -47,7 +45,8 @@ GridSceneLooks HouseSceneLooks() {
         .switches =
             [] {
                 const HouseViewRecord& v = HouseView();
-                return std::array<int, 4>{v.gridShown, v.namesShown, 0, HouseShortCircuit};
+                return GridSwitches{
+                    .gridShown = v.gridShown, .namesShown = v.namesShown, .shortCircuit = HouseShortCircuit};
             },
         .annotationBoxShown = [] { return HouseView().annotationBoxShown(); },
         .repaintAnnotationBox = [] { HouseView().repaintAnnotationBox(); },

@@ -19,7 +19,8 @@ void FitCells(int size, int& count, int& start) {
 }  // namespace
 
 GridGeometry HouseGrid() {
-    return HouseView().grid;
+    const platform::Canvas& canvas = HouseBackCanvasRef();
+    return HouseGridFor(canvas.Width(), canvas.Height());
 }
 
 GridGeometry HouseGridFor(int width, int height) {

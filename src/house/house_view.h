@@ -13,15 +13,11 @@
 
 inline constexpr int kHouseFormWidth = 621, kHouseFormHeight = 502;
 
-// What the household's drawing and window keep besides the scene and the gesture: the grid as the
-// last redraw laid it, the display switches, the two canvases, and what the drawing needs of the
+// What the household's drawing and window keep besides the scene and the gesture: the display
+// switches, the two canvases, and what the drawing needs of the
 // window. One value, part of the household's editor (HouseViewOf(HouseEditor()) is the same
 // record).
 struct HouseViewRecord {
-    // Node (c, r) lies at canvas pixel (grid.left + 30c, grid.top + 30r) for c = 0..grid.columns,
-    // r = 0..grid.rows. Every household routine converts between grid nodes and canvas pixels
-    // through it.
-    GridGeometry grid;
     // The grid lines (the box 家电问对框 toggles them) and the items' name labels (the menu items
     // "显示元件名" and "隐藏元件名").
     int gridShown = 1;
@@ -39,7 +35,9 @@ struct HouseViewRecord {
 // The household's view record.
 HouseViewRecord& HouseView();
 
-// The grid as the last redraw laid it (HouseView().grid).
+// The grid the back canvas holds at its size, as the drawing lays it: node (c, r) lies at canvas
+// pixel (grid.left + 30c, grid.top + 30r) for c = 0..grid.columns, r = 0..grid.rows. Every household
+// routine converts between grid nodes and canvas pixels through it, with or without a drawing.
 GridGeometry HouseGrid();
 // The grid of a canvas of this size: as many 30-pixel cells as fit inside a 20-pixel margin on
 // every side, an even number each way (an odd cell goes into the margins), centred.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "drawing/primitives.h"
 #include "editing/annotation_font.h"
 #include "editing/editor_toolbar.h"
 #include "editing/shared_tools.h"
@@ -15,7 +16,6 @@
 #include "house/house_view.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
-#include "labview/primitives.h"
 #include "model/component_notes.h"
 #include "model/editor_port.h"
 #include "model/scene.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "drawing/drawn_items.h"
+#include "drawing/primitives.h"
 #include "junctions/grid_editor.h"
-#include "labview/lab_overlays.h"
 #include "labview/lab_view_state.h"
-#include "labview/primitives.h"
 
 namespace {
 
@@ -21,9 +21,14 @@ WidePoint NodePixel(const GridGeometry& grid, Point pan, const Point& p) {
             int64_t{grid.top} + int64_t{kGridCell} * p.y + pan.y};
 }
 
-// A position stored in pixels from the grid's origin (annotations, arrows), the pan included.
-WidePoint OriginPixel(const GridGeometry& grid, Point pan, int32_t x, int32_t y) {
-    return {int64_t{grid.left} + x + pan.x, int64_t{grid.top} + y + pan.y};
+// The drawn items, stored in pixels from the grid's origin: laid from it, the pan included; a
+// dragged annotation, arrow or part on top of everything.
+DrawnItems GridDrawnItems(const Scene& scene, const GridGeometry& grid, Point pan) {
+    return {scene.annotations,
+            scene.arrows,
+            scene.penDrawings,
+            {int64_t{grid.left} + pan.x, int64_t{grid.top} + pan.y},
+            DragStacking::OnTop};
 }
 
 // What lies wholly off the canvas is not drawn: a scene panned far, or one of many times the
@@ -37,29 +42,32 @@ void DrawWirePath(platform::Canvas& canvas, const GridSceneLooks& looks, const G
     }
 }
 
-void WriteAnnotationAt(platform::Canvas& canvas, const Annotation& a, int x, int y) {
-    WriteGridAnnotation(canvas, a, x, y);
+// What the picture is drawn from besides the scene's lists, read once.
+GridDrawingState DrawingStateOf(const GridEditorContext& e, const DraggedLayer& dragged) {
+    const GridGestureState& g = e.gridGesture;
+    return {g.wireDraft,        g.strokeInProgress, g.strokeDraft, g.arrowInProgress,
+            g.arrowStart,       g.arrowEnd,         g.panOffset,   ArrowLooksOf(e.toolSettings),
+            e.looks.switches(), LabelFont,          dragged};
 }
 
 // Everything but the dragged layer, on the kept background.
 void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridGeometry& grid,
-                    const std::array<int, 4>& switches, const DraggedLayer& dragged) {
+                    const GridDrawingState& state) {
     GridEditorContext& e = static_cast<GridEditorContext&>(editor);
     const GridSceneLooks& looks = e.looks;
     const Scene& scene = *e.scene;
-    const GridGestureState& g = e.gridGesture;
-    const ToolSettings& tools = e.toolSettings;
-    const Point pan = g.panOffset;
+    const DraggedLayer& dragged = state.layer;
+    const Point pan = state.panOffset;
 
-    e.background.Paint(canvas, grid, switches[0] == 1 ? looks.gridLines : nullptr);
+    e.background.Paint(canvas, grid, state.switches.gridShown == 1 ? looks.gridLines : nullptr);
     canvas.SetTextColour(0);
-    canvas.SetFont(CanvasFontOf(LabelFont));
+    canvas.SetFont(CanvasFontOf(state.labelFont));
     // The board's symbols fill their circles with the brush.
     canvas.SetBrush(platform::BrushSolid, 0x00FFFFFF);
 
     canvas.SetPen(platform::PenSolid, 2, 0);
     for (int i = 1; i <= scene.components.Count(); ++i) {
-        if (i == dragged.component) continue;
+        if (i == dragged.Index(DrawnKind::Part)) continue;
         const Component& part = scene.components[i];
         const WidePoint at = NodePixel(grid, pan, {part.x, part.y});
         if (PlacedOffCanvas(canvas, at, looks.partBefore, looks.partAfter, part.label,
@@ -72,8 +80,8 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
         canvas.SetPenColour(w.colour);
         DrawWirePath(canvas, looks, grid, pan, w.path);
     }
-    canvas.SetPenColour(g.wireDraft.colour);
-    DrawWirePath(canvas, looks, grid, pan, g.wireDraft.path);
+    canvas.SetPenColour(state.wireDraft.colour);
+    DrawWirePath(canvas, looks, grid, pan, state.wireDraft.path);
 
     canvas.SetPenColour(0);
     canvas.SetBrush(platform::BrushSolid, 0);
@@ -85,32 +93,14 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
                        CanvasCoordinate(c.x + kDotRadius), CanvasCoordinate(c.y + kDotRadius));
     }
 
-    for (int a = 1; a <= scene.annotations.Count(); ++a) {
-        if (a == dragged.annotation) continue;
-        const Annotation& annotation = scene.annotations[a];
-        const WidePoint at = OriginPixel(grid, pan, annotation.left, annotation.top);
-        WriteGridAnnotation(canvas, annotation, at.x, at.y);
-    }
-
-    for (int a = 1; a <= scene.arrows.Count(); ++a) {
-        if (a == dragged.arrow) continue;
-        const Arrow& arrow = scene.arrows[a];
-        const WidePoint start = OriginPixel(grid, pan, arrow.startX, arrow.startY);
-        DrawStoredArrow(canvas, arrow, start.x, start.y);
-    }
+    const DrawnItems items = GridDrawnItems(scene, grid, pan);
+    DrawDrawnKind(canvas, items, DrawnKind::Annotation, dragged);
+    DrawDrawnKind(canvas, items, DrawnKind::Arrow, dragged);
     // The arrow being drawn lies in canvas pixels already; the pan never runs at the same time.
-    if (g.arrowInProgress == 1)
-        DrawArrow(canvas, tools.arrowKind, tools.colour, tools.arrowHeadLength, tools.arrowShaftWidth,
-                  g.arrowStart.x, g.arrowStart.y, ClampedDifference(g.arrowEnd.x, g.arrowStart.x),
-                  ClampedDifference(g.arrowEnd.y, g.arrowStart.y));
-
-    canvas.SetPenType(platform::PenSolid);
-    for (int k = 1; k <= scene.penDrawings.Count() && (dragged.drawing == 0 || k < dragged.drawing); ++k)
-        for (const PenStroke& s : scene.penDrawings[k].strokes)
-            DrawPolyline(canvas, s.points, s.width, s.colour, grid.left, grid.top, pan.x, pan.y);
-    if (g.strokeInProgress == 1)
-        DrawDraftLine(canvas, g.strokeDraft.points, g.strokeDraft.width, g.strokeDraft.colour, grid.left,
-                      grid.top);
+    if (state.arrowInProgress == 1)
+        DrawArrowInProgress(canvas, state.arrow, state.arrowStart, state.arrowEnd);
+    DrawDrawnKind(canvas, items, DrawnKind::PenDrawing, dragged);
+    if (state.strokeInProgress == 1) DrawStrokeInProgress(canvas, state.strokeDraft, {grid.left, grid.top});
 }
 
 // The wire's rubber band, from its anchor to where the last move put its end, on the visible
@@ -126,16 +116,6 @@ void DrawWireBand(const GridEditorContext& e, const GridGeometry& grid) {
 }
 
 }  // namespace
-
-void WriteGridAnnotation(platform::Canvas& canvas, const Annotation& annotation, int64_t x, int64_t y) {
-    const TextList lines = AnnotationLines(annotation.text);
-    canvas.SetFont(CanvasFontOf(annotation.font));
-    canvas.SetTextColour(annotation.colour);
-    for (int i = 1; i <= lines.Count(); ++i)
-        if (!lines[i].empty())
-            canvas.Text(CanvasCoordinate(x), CanvasCoordinate(y + int64_t{annotation.lineHeight} * (i - 1)),
-                        lines[i]);
-}
 
 void DrawGridWirePiece(platform::Canvas& canvas, const GridSceneLooks& looks, const GridGeometry& grid,
                        Point pan, const Point& from, const Point& to) {
@@ -168,21 +148,22 @@ void DrawGridScene(EditorContext& editor) {
     platform::Canvas& canvas = looks.backCanvas();
     const GridGestureState& g = e.gridGesture;
     const GridGeometry grid = looks.gridFor(canvas.Width(), canvas.Height());
-    if (looks.laid) looks.laid(grid);
-    const std::array<int, 4> switches = looks.switches();
     const DraggedLayer dragged = GridDraggedNow(*e.scene, g, g.grabbedComponent);
-    const GridLayerLooks layerLooks{*e.scene,
-                                    g,
-                                    grid,
-                                    WriteAnnotationAt,
-                                    looks.part,
-                                    looks.partBefore,
-                                    looks.partAfter,
-                                    looks.labelPixelsPerByte};
-    const GridPictureInputs inputs{*e.scene, g, e.toolSettings, switches, LabelFont, dragged, layerLooks};
+    const GridDrawingState state = DrawingStateOf(e, dragged);
+    // The dragged layer's item where the drag has put it (a drawing's points move with it).
+    const DraggedItemLooks layerLooks{GridDrawnItems(*e.scene, grid, state.panOffset),
+                                      dragged,
+                                      {g.dragPosition.x, g.dragPosition.y},
+                                      state.labelFont,
+                                      &e.scene->components,
+                                      looks.part,
+                                      looks.partBefore,
+                                      looks.partAfter,
+                                      looks.labelPixelsPerByte};
+    const GridPictureInputs inputs{*e.scene, state, layerLooks};
     // A step of a drag composes the dragged layer over the picture of the rest, as it was kept.
     if (!dragged.Any() || !e.dragPicture.Compose(canvas, inputs)) {
-        DrawWholeScene(editor, canvas, grid, switches, dragged);
+        DrawWholeScene(editor, canvas, grid, state);
         // The dragged layer lies over everything else, drawn over a kept picture of the rest.
         if (dragged.Any())
             e.dragPicture.KeepAndDraw(canvas, inputs);

@@ -5,7 +5,6 @@
 // layer over a kept picture of the rest, all on the hidden back canvas; then shown on the front
 // canvas, with the wire's rubber band drawn over it there. What the two pictures differ in is the
 // editor's GridSceneLooks, held in its context.
-#include <array>
 #include <cstdint>
 
 #include "junctions/connection_lists.h"
@@ -14,6 +13,15 @@
 #include "platform/window.h"
 
 struct EditorContext;
+
+// The display switches a grid editor's picture is drawn with (1 on), and the state outside the scene
+// its items are drawn in; 0 where the editor has none.
+struct GridSwitches {
+    int gridShown = 0, namesShown = 0, marksShown = 0;
+    // The household's short circuit, which its items show.
+    int shortCircuit = 0;
+    bool operator==(const GridSwitches&) const = default;
+};
 
 // What a grid editor's picture is made of besides what every grid editor draws alike.
 struct GridSceneLooks {
@@ -26,8 +34,6 @@ struct GridSceneLooks {
     // The grid a canvas of this size holds, and its dotted lines.
     GridGeometry (*gridFor)(int width, int height) = nullptr;
     void (*gridLines)(platform::Canvas& canvas, const GridGeometry& grid) = nullptr;
-    // Told the grid of each drawing (the household keeps it for its routines); may be null.
-    void (*laid)(const GridGeometry& grid) = nullptr;
     // The board's pixel rule for a wire's piece: one drawn to the right starts a pixel higher as
     // well as a pixel to the left.
     bool rightwardPieceStartsHigher = false;
@@ -38,15 +44,12 @@ struct GridSceneLooks {
     int64_t partBefore = 0, partAfter = 0, labelPixelsPerByte = 0;
     // The display switches (grid shown, names shown, marks shown) and the state outside the scene
     // its items are drawn in (the household's short circuit); 0 where the editor has none.
-    std::array<int, 4> (*switches)() = nullptr;
+    GridSwitches (*switches)() = nullptr;
     // The annotation box over the front canvas while an annotation is typed: repainted after each
     // showing, so that the picture does not cover it.
     bool (*annotationBoxShown)() = nullptr;
     void (*repaintAnnotationBox)() = nullptr;
 };
-
-// An annotation's lines in its own font and colour, the first line's cell at (x, y).
-void WriteGridAnnotation(platform::Canvas& canvas, const Annotation& annotation, int64_t x, int64_t y);
 
 // One straight piece of a wire from grid node `from` to the next node `to` on `grid`, shifted by
 // `pan` pixels, in the canvas's current pen, by the editor's pixel rule.

@@ -1,8 +1,8 @@
 #include "junctions/grid_editor.h"
 
+#include "drawing/primitives.h"
 #include "editing/shared_tools.h"
 #include "junctions/board_geometry.h"
-#include "labview/primitives.h"
 
 GridGestureState& GridGestureOf(EditorContext& editor) {
     return static_cast<GridGestureState&>(*editor.gesture);

@@ -5,38 +5,39 @@
 // over the kept picture in the boxes it left and now covers, and only those repaint; any other
 // redraw draws the whole scene and keeps it anew. Both grid editors' redraws use it; the kept
 // picture lives in their context and is let go at the first redraw after the drag.
-#include <array>
 #include <cstdint>
 
+#include "drawing/drawn_items.h"
 #include "junctions/connection_lists.h"
-#include "labview/drawn_item_reach.h"
+#include "junctions/grid_drawing.h"
 #include "model/editor_state.h"
 #include "model/grid_state.h"
 #include "model/records.h"
 #include "platform/kept_picture.h"
 
-// How a grid editor draws the items of a dragged layer: its annotations' and parts' writers, and
-// how far a part's drawing reaches around its corner (as its redraw's culling counts it).
-struct GridLayerLooks {
-    const Scene& scene;
-    const GridGestureState& gesture;
-    GridGeometry grid;
-    void (*annotation)(platform::Canvas& canvas, const Annotation& a, int x, int y);
-    void (*component)(platform::Canvas& canvas, int index, int x, int y);
-    int64_t partBefore, partAfter, labelPixelsPerByte;
+// What a grid editor's picture is drawn from besides the scene's lists and the canvas: the
+// gesture's drafts, the pan, the arrow tool's looks, the display switches, the label font and the
+// dragged layer. The drawing reads them from this one record, and a kept picture is used again only
+// while the record is the same whole, so that no input can be left out of the check.
+struct GridDrawingState {
+    Wire wireDraft;
+    int strokeInProgress = 0;
+    PenStroke strokeDraft;
+    int arrowInProgress = 0;
+    Point arrowStart, arrowEnd, panOffset;
+    ArrowLooks arrow;
+    GridSwitches switches;
+    FontRecord labelFont;
+    DraggedLayer layer;
+    bool operator==(const GridDrawingState&) const = default;
 };
 
 // Everything a grid editor's picture is drawn from besides the canvas's size and ratio.
 struct GridPictureInputs {
     const Scene& scene;
-    const GridGestureState& gesture;
-    const ToolSettings& tools;
-    // The view's display switches (grid, names, marks) and the state outside the scene its items
-    // are drawn in (the household's short circuit); 0 where the editor has none.
-    std::array<int, 4> switches;
-    const FontRecord& labelFont;
-    DraggedLayer layer;
-    const GridLayerLooks& looks;
+    const GridDrawingState& state;
+    // The dragged layer as the editor shows it (its items, the layer, where it lies now).
+    const DraggedItemLooks& looks;
 };
 
 class GridDragPicture {
@@ -55,18 +56,8 @@ class GridDragPicture {
         List<Component> components;
         List<Wire> wires;
         List<Junction> junctions;
-        List<Annotation> annotations;
-        List<Arrow> arrows;
-        List<PenDrawing> drawings;  // a dragged one among them as it was kept
-        Wire wireDraft;
-        int strokeInProgress = 0;
-        PenStroke strokeDraft;
-        int arrowInProgress = 0;
-        Point arrowStart, arrowEnd, panOffset;
-        int arrowKind = 0, colour = 0, arrowHeadLength = 0, arrowShaftWidth = 0;
-        std::array<int, 4> switches{};
-        FontRecord labelFont;
-        DraggedLayer layer;
+        KeptDrawnItems items;  // a dragged one among them as it was kept
+        GridDrawingState state;
     };
     bool Same(const GridPictureInputs& now) const;
     void Take(const GridPictureInputs& now);

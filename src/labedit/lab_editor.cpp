@@ -1,5 +1,6 @@
 #include "labedit/lab_editor.h"
 
+#include "drawing/primitives.h"
 #include "editing/shared_tools.h"
 #include "labedit/lab_tools.h"
 #include "labedit/lab_undo.h"
@@ -9,7 +10,6 @@
 #include "labview/lab_overlays.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
-#include "labview/primitives.h"
 #include "labview/redraw.h"
 #include "model/editor_port.h"
 #include "model/scene.h"

@@ -1,9 +1,9 @@
+#include "drawing/primitives.h"
 #include "editing/shared_tools.h"
 #include "labedit/lab_editor.h"
 #include "labedit/wire_colouring.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_port.h"
-#include "labview/primitives.h"
 
 void SetLabToolDetails(EditorContext& editor) {
     editor.canvasName = lab_controls::kFrontCanvas;

@@ -7,7 +7,7 @@
 #include "labedit/lab_editor.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
-#include "labview/primitives.h"
+#include "labview/prompt_mask.h"
 #include "labview/redraw.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "labedit/lab_editor.h"
-#include "labview/primitives.h"
+#include "labview/path_smoothing.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
 #include "model/scene.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "analysis/lab_analysis.h"
+#include "drawing/primitives.h"
 #include "labedit/body_boxes.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
@@ -10,7 +11,7 @@
 #include "labedit/tool_box.h"
 #include "labview/display_settings.h"
 #include "labview/lab_port.h"
-#include "labview/primitives.h"
+#include "labview/path_smoothing.h"
 #include "model/editor_port.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "analysis/lab_results.h"
+#include "drawing/primitives.h"
 #include "labview/display_settings.h"
 #include "labview/lab_multimeter.h"
 #include "labview/lab_port.h"
@@ -13,7 +14,6 @@
 #include "labview/labels.h"
 #include "labview/meters.h"
 #include "labview/pictures.h"
-#include "labview/primitives.h"
 #include "model/lab_kinds.h"
 #include "model/lab_states.h"
 #include "model/scene.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "analysis/lab_results.h"
+#include "drawing/primitives.h"
 #include "labview/display_settings.h"
 #include "labview/lab_components.h"
 #include "labview/meters.h"
 #include "labview/pictures.h"
-#include "labview/primitives.h"
 
 void DrawLabMultimeterBody(platform::Canvas& canvas, const Component& m) {
     const int p = m.setting >= 1 && m.setting <= 20 ? m.setting : 1;

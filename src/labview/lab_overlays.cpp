@@ -6,17 +6,16 @@
 #include <cstdio>
 
 #include "analysis/flask_heating.h"
+#include "drawing/drawn_items.h"
+#include "drawing/primitives.h"
 #include "labview/display_settings.h"
-#include "labview/drawn_item_reach.h"
 #include "labview/lab_components.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
-#include "labview/primitives.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
-#include "platform/text.h"
 
 void LabWireReach(const Wire& w, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) {
     left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
@@ -69,125 +68,30 @@ void DrawLabWire(platform::Canvas& canvas, const Wire& w) {
     if (w.endB.empty()) FreeEndMark(canvas, w.path.Last());
 }
 
-TextList AnnotationLines(const std::string& text) {
-    TextList lines;
-    if (text.empty()) return lines;
-    lines = text::Split(text, "\r\n");
-    if (!lines.IsEmpty() && lines.Last().empty()) lines.RemoveAt(lines.Count());
-    return lines;
+DrawnItems LabDrawnItems() {
+    return {LabScene.annotations, LabScene.arrows, LabScene.penDrawings, {}, DragStacking::SceneOrder};
 }
-
-namespace {
-
-void WriteLabAnnotation(platform::Canvas& canvas, const Annotation& a, int64_t x, int64_t y) {
-    canvas.SetFont(CanvasFontOf(a.font));
-    canvas.SetTextColour(a.colour);
-    TextList lines = AnnotationLines(a.text);
-    for (int i = 1; i <= lines.Count(); ++i)
-        if (!lines[i].empty())
-            canvas.Text(CanvasCoordinate(x), CanvasCoordinate(y + int64_t{a.lineHeight} * (i - 1)), lines[i]);
-}
-
-}  // namespace
 
 DraggedLayer LabGrabbedItem() {
-    DraggedLayer d;
     const LabGestureState& g = LabGesture;
     if (LabScene.annotations.IsValidIndex(g.dragAnnotationIndex))
-        d.annotation = g.dragAnnotationIndex;
-    else if (LabScene.arrows.IsValidIndex(g.dragArrowIndex))
-        d.arrow = g.dragArrowIndex;
-    else if (LabScene.penDrawings.IsValidIndex(g.dragDrawingIndex))
-        d.drawing = g.dragDrawingIndex;
-    return d;
+        return DraggedLayer::Of(DrawnKind::Annotation, g.dragAnnotationIndex);
+    if (LabScene.arrows.IsValidIndex(g.dragArrowIndex))
+        return DraggedLayer::Of(DrawnKind::Arrow, g.dragArrowIndex);
+    if (LabScene.penDrawings.IsValidIndex(g.dragDrawingIndex))
+        return DraggedLayer::Of(DrawnKind::PenDrawing, g.dragDrawingIndex);
+    return {};
 }
 
-void DrawLabAnnotations(platform::Canvas& canvas, const DraggedLayer& dragged) {
-    const int last = dragged.annotation ? dragged.annotation - 1 : LabScene.annotations.Count();
-    for (int i = 1; i <= last; ++i) {
-        const Annotation& a = LabScene.annotations[i];
-        WriteLabAnnotation(canvas, a, a.left, a.top);
-    }
+DraggedItemLooks LabDraggedItemLooks(const DraggedLayer& d) {
+    const DrawnItems items = LabDrawnItems();
+    return {items, d, StoredCorner(items, d), LabelFont};
 }
 
-namespace {
-
-void DrawArrowsFrom(platform::Canvas& canvas, int first, int dx, int dy) {
-    for (int i = first; i <= LabScene.arrows.Count(); ++i) {
-        const Arrow& a = LabScene.arrows[i];
-        DrawStoredArrow(canvas, a, int64_t{a.startX} + dx, int64_t{a.startY} + dy);
-    }
-}
-
-void DrawPenDrawingsFrom(platform::Canvas& canvas, int first, int dx, int dy) {
-    canvas.SetPenType(platform::PenSolid);
-    for (int k = first; k <= LabScene.penDrawings.Count(); ++k)
-        for (const PenStroke& s : LabScene.penDrawings[k].strokes)
-            DrawPolyline(canvas, s.points, s.width, s.colour, dx, dy);
-}
-
-}  // namespace
-
-void DrawLabArrows(platform::Canvas& canvas, const DraggedLayer& dragged) {
-    if (dragged.annotation) return;  // over the dragged annotation
-    const int last = dragged.arrow ? dragged.arrow - 1 : LabScene.arrows.Count();
-    for (int i = 1; i <= last; ++i) {
-        const Arrow& a = LabScene.arrows[i];
-        DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, a.startX, a.startY, a.dx, a.dy);
-    }
-}
-
-void DrawLabPenDrawings(platform::Canvas& canvas, const DraggedLayer& dragged) {
-    if (dragged.annotation || dragged.arrow) return;  // over the dragged item
-    canvas.SetPenType(platform::PenSolid);
-    const int last = dragged.drawing ? dragged.drawing - 1 : LabScene.penDrawings.Count();
-    for (int k = 1; k <= last; ++k)
-        for (const PenStroke& s : LabScene.penDrawings[k].strokes)
-            DrawPolyline(canvas, s.points, s.width, s.colour);
-}
-
-void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx, int dy) {
-    SetUpDraggedLayer(canvas, LabelFont);
-    if (d.annotation) {
-        const Annotation& a = LabScene.annotations[d.annotation];
-        WriteLabAnnotation(canvas, a, int64_t{a.left} + dx, int64_t{a.top} + dy);
-    } else if (d.arrow) {
-        const Arrow& a = LabScene.arrows[d.arrow];
-        DrawStoredArrow(canvas, a, int64_t{a.startX} + dx, int64_t{a.startY} + dy);
-    } else if (d.drawing) {
-        for (const PenStroke& s : LabScene.penDrawings[d.drawing].strokes)
-            DrawPolyline(canvas, s.points, s.width, s.colour, dx, dy);
-    }
-}
-
-std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d) {
-    std::vector<platform::LyingOver> over;
-    if (!d.annotation && !d.arrow && !d.drawing) return over;
-    // The annotations after a dragged one, each where it is written.
-    for (int i = d.annotation ? d.annotation + 1 : LabScene.annotations.Count() + 1;
-         i <= LabScene.annotations.Count(); ++i) {
-        const Annotation& a = LabScene.annotations[i];
-        over.push_back({AnnotationReach(canvas, a, a.left, a.top),
-                        [i](platform::Canvas& c, int dx, int dy) {
-                            const Annotation& note = LabScene.annotations[i];
-                            WriteLabAnnotation(c, note, int64_t{note.left} + dx, int64_t{note.top} + dy);
-                        },
-                        false});
-    }
-    // The arrows over it, then the pen drawings: shapes.
-    const int firstArrow = d.arrow ? d.arrow + 1 : d.annotation ? 1 : LabScene.arrows.Count() + 1;
-    if (firstArrow <= LabScene.arrows.Count())
-        over.push_back(
-            {kEverywhere,
-             [firstArrow](platform::Canvas& c, int dx, int dy) { DrawArrowsFrom(c, firstArrow, dx, dy); },
-             true});
-    const int firstDrawing = d.drawing ? d.drawing + 1 : 1;
-    if (firstDrawing <= LabScene.penDrawings.Count())
-        over.push_back({kEverywhere,
-                        [firstDrawing](platform::Canvas& c, int dx, int dy) {
-                            DrawPenDrawingsFrom(c, firstDrawing, dx, dy);
-                        },
-                        true});
+std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas,
+                                                     const DraggedItemLooks& looks) {
+    std::vector<platform::LyingOver> over = OverDraggedItem(canvas, looks);
+    if (!looks.layer.Any()) return over;
     // What a gesture draws, and the clock, are drawn last, anew wherever a step needs them.
     over.push_back({kEverywhere, [](platform::Canvas& c, int, int) { DrawLabItemsInProgress(c); }, false});
     if (ShowClock == 1 && LabPowered == 1)
@@ -195,43 +99,14 @@ std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, c
     return over;
 }
 
-int64_t LabDraggedLayerInk(const DraggedLayer& d) {
-    if (d.arrow) return DrawnInk(LabScene.arrows[d.arrow]);
-    if (d.drawing) return DrawnInk(LabScene.penDrawings[d.drawing]);
-    return 0;
-}
-
-platform::CanvasBox LabDraggedLayerReach(platform::Canvas& canvas, const DraggedLayer& d) {
-    if (d.annotation) {
-        const Annotation& a = LabScene.annotations[d.annotation];
-        return AnnotationReach(canvas, a, a.left, a.top);
-    }
-    if (d.arrow) {
-        const Arrow& a = LabScene.arrows[d.arrow];
-        return ArrowReach(a, a.startX, a.startY);
-    }
-    if (d.drawing) return PenDrawingReach(LabScene.penDrawings[d.drawing], 0, 0);
-    return {};
-}
-
 void DrawLabItemsInProgress(platform::Canvas& canvas) {
     canvas.SetPenType(platform::PenSolid);
     if (LabGesture.wiringInProgress == 1)
         DrawDraftLine(canvas, LabGesture.wirePath, WireThickness, LabToolSettings.colour);
-    if (LabGesture.strokeInProgress == 1)
-        DrawDraftLine(canvas, LabGesture.strokeDraft.points, LabGesture.strokeDraft.width,
-                      LabGesture.strokeDraft.colour);
-    if (LabGesture.arrowInProgress == 1) {
-        // Both ends come from the mouse on the canvas; a difference beyond the integer range
-        // cannot occur and is held at its limit.
-        auto difference = [](int32_t to, int32_t from) {
-            return static_cast<int>(std::clamp<int64_t>(int64_t{to} - from, INT32_MIN, INT32_MAX));
-        };
-        DrawArrow(canvas, LabToolSettings.arrowKind, LabToolSettings.colour, LabToolSettings.arrowHeadLength,
-                  LabToolSettings.arrowShaftWidth, LabGesture.arrowStart.x, LabGesture.arrowStart.y,
-                  difference(LabGesture.arrowEnd.x, LabGesture.arrowStart.x),
-                  difference(LabGesture.arrowEnd.y, LabGesture.arrowStart.y));
-    }
+    if (LabGesture.strokeInProgress == 1) DrawStrokeInProgress(canvas, LabGesture.strokeDraft);
+    if (LabGesture.arrowInProgress == 1)
+        DrawArrowInProgress(canvas, ArrowLooksOf(LabToolSettings), LabGesture.arrowStart,
+                            LabGesture.arrowEnd);
 }
 
 void DrawZeroModeMark(platform::Canvas& canvas) {

@@ -1,12 +1,12 @@
 #pragma once
 // The parts of the lab picture drawn over or beside the components: wires, the teacher's
-// annotations, arrows and pen drawings, the items a gesture is drawing, the zero-mode mark,
-// the flames at a short-circuited source and the powered-time clock.
+// annotations, arrows and pen drawings as the lab lays them, the items a gesture is drawing, the zero-mode
+// mark, the flames at a short-circuited source and the powered-time clock.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "labview/drawn_item_reach.h"
+#include "drawing/drawn_items.h"
 #include "model/records.h"
 #include "platform/canvas.h"
 #include "platform/list.h"
@@ -16,24 +16,18 @@ void DrawLabWires(platform::Canvas& canvas);
 // lie in, every edge included (empty for a probe joint).
 void DrawLabWire(platform::Canvas& canvas, const Wire& w);
 void LabWireReach(const Wire& w, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom);
-// The annotations, arrows and pen drawings in the order the lab draws them (annotations, arrows,
-// pen drawings), those under a dragged layer only while one is dragged.
-void DrawLabAnnotations(platform::Canvas& canvas, const DraggedLayer& dragged = {});
-void DrawLabArrows(platform::Canvas& canvas, const DraggedLayer& dragged = {});
-void DrawLabPenDrawings(platform::Canvas& canvas, const DraggedLayer& dragged = {});
+// The lab's annotations, arrows and pen drawings where they are stored, a dragged one in its place
+// among the others.
+DrawnItems LabDrawnItems();
 // The annotation, arrow or pen drawing the select tool holds, as the layer a drag moves once it
 // has moved.
 DraggedLayer LabGrabbedItem();
-// The layer's grabbed item drawn shifted by (dx, dy).
-void DrawLabDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d, int dx, int dy);
-// What lies over the dragged layer, in the lab's order: the annotations after a dragged one, the
-// arrows after it, the pen drawings after it, what a gesture is drawing and the powered clock.
-// Measured on `canvas`.
-std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, const DraggedLayer& d);
-// About how many pixels the dragged layer's drawing covers.
-int64_t LabDraggedLayerInk(const DraggedLayer& d);
-// Every pixel the dragged layer may touch where it lies now (only its grabbed item moves).
-platform::CanvasBox LabDraggedLayerReach(platform::Canvas& canvas, const DraggedLayer& d);
+// That layer as the lab shows it, its item where the drag has put it; it reads the lab's scene.
+DraggedItemLooks LabDraggedItemLooks(const DraggedLayer& d);
+// What lies over the dragged layer: the drawn items after it in the lab's order, what a gesture is
+// drawing and the powered clock. Measured on `canvas`.
+std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, const DraggedItemLooks& looks);
+// The wire's track, the stroke and the arrow a gesture is drawing.
 void DrawLabItemsInProgress(platform::Canvas& canvas);
 void DrawZeroModeMark(platform::Canvas& canvas);
 void DrawSourceFlames(platform::Canvas& canvas);
@@ -42,8 +36,5 @@ void DrawSourceFlames(platform::Canvas& canvas);
 Point LabClockCorner();
 void DrawPoweredClock(platform::Canvas& canvas);
 
-// An annotation's text as written: one line per CR LF piece; no line for the empty text and
-// none after a final break.
-TextList AnnotationLines(const std::string& text);
 // "MM:SS.T" of a powered time in milliseconds.
 std::string ClockText(int64_t ms);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/primitives.h"
 #include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
-#include "labview/primitives.h"
 #include "platform/text.h"
 
 std::pair<std::string, std::string> SplitLabelSubscript(const std::string& label) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "labview/primitives.h"
+#include "labview/path_smoothing.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"

@@ -8,8 +8,9 @@
 
 #include "analysis/flask_heating.h"
 #include "analysis/lab_results.h"
+#include "drawing/drawn_items.h"
+#include "drawing/primitives.h"
 #include "labview/display_settings.h"
-#include "labview/drawn_item_reach.h"
 #include "labview/lab_components.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_multimeter.h"
@@ -17,7 +18,7 @@
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
-#include "labview/primitives.h"
+#include "labview/prompt_mask.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
@@ -145,13 +146,8 @@ void WireChangeBoxes(const Wire& before, const Wire& after, std::vector<LabBox>&
 struct DrawnLists {
     List<Wire> wires;
     std::vector<LabBox> wireBoxes;
-    List<Annotation> annotations;
-    List<Arrow> arrows;
-    List<PenDrawing> drawings;
-    bool SameDrawings() const {
-        return annotations == LabScene.annotations && arrows == LabScene.arrows &&
-               drawings == LabScene.penDrawings;
-    }
+    KeptDrawnItems items;
+    bool SameDrawings() const { return items.SameBut(LabDrawnItems(), {}); }
     // The wires that differ from those drawn, with the boxes where their drawings differ; false
     // when their number differs.
     bool WireChanges(std::vector<int>& changed, std::vector<LabBox>& damage) const {
@@ -168,9 +164,7 @@ struct DrawnLists {
         wireBoxes.clear();
         wireBoxes.reserve(static_cast<size_t>(wires.Count()));
         for (const Wire& w : wires) wireBoxes.push_back(WireBox(w));
-        annotations = LabScene.annotations;
-        arrows = LabScene.arrows;
-        drawings = LabScene.penDrawings;
+        items.Keep(LabDrawnItems());
     }
     void KeepWires(const std::vector<int>& changed) {
         for (int i : changed) {
@@ -235,9 +229,9 @@ void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& lo
     // The first multimeter, not LabMultimeter: an index left stale by an edit must not reach
     // past the list.
     if (int m = FirstOfKind(looks, kKindMultimeter)) DrawLabMultimeterLeads(canvas, LabScene.components[m]);
-    DrawLabAnnotations(canvas, dragged);
-    DrawLabArrows(canvas, dragged);
-    DrawLabPenDrawings(canvas, dragged);
+    const DrawnItems items = LabDrawnItems();
+    for (const DrawnKind kind : {DrawnKind::Annotation, DrawnKind::Arrow, DrawnKind::PenDrawing})
+        DrawDrawnKind(canvas, items, kind, dragged);
     // Over a dragged layer: the kept picture draws them over it.
     if (dragged.Any()) return;
     DrawLabItemsInProgress(canvas);
@@ -389,9 +383,9 @@ void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
                 DrawLabMultimeterLeads(canvas, LabScene.components[multimeter]);
                 break;
             }
-    DrawLabAnnotations(canvas);
-    DrawLabArrows(canvas);
-    DrawLabPenDrawings(canvas);
+    const DrawnItems items = LabDrawnItems();
+    for (const DrawnKind kind : {DrawnKind::Annotation, DrawnKind::Arrow, DrawnKind::PenDrawing})
+        DrawDrawnKind(canvas, items, kind);
     DrawLabItemsInProgress(canvas);
     DrawPoweredClock(canvas);
     canvas.ClearClip();
@@ -481,13 +475,6 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
     return true;
 }
 
-// The dragged layer as the kept picture moves it.
-platform::MovingThing DraggedThing(platform::Canvas& canvas, const DraggedLayer& d) {
-    return MovingDraggedLayer(
-        d, LabDraggedLayerReach(canvas, d), LabDraggedLayerInk(d),
-        [d](platform::Canvas& c, int dx, int dy) { DrawLabDraggedLayer(c, d, dx, dy); });
-}
-
 // The part of the canvas the window shows (a lab larger than its view is scrolled over); all of it
 // without a window.
 platform::CanvasBox ShownPart() {
@@ -496,28 +483,16 @@ platform::CanvasBox ShownPart() {
     return {r.left, r.top, r.left + r.width, r.top + r.height};
 }
 
-// Whether two lists are the same but for their item `except`, which a drag moves.
-template <typename T>
-bool SameBut(const List<T>& a, const List<T>& b, int except) {
-    if (a.Count() != b.Count()) return false;
-    for (int i = 1; i <= a.Count(); ++i)
-        if (i != except && !(a[i] == b[i])) return false;
-    return true;
-}
-
 // A step of a drag that changed nothing but the place of the dragged layer's item since the lab
 // was drawn: the layer composed over the kept picture of the rest, where it was and where it is.
 bool ComposeDraggedLayer(platform::Canvas& canvas, DrawnLab& drawn, const std::vector<ComponentLook>& looks,
                          const decltype(Surroundings({}))& surroundings, const std::vector<LabBox>& flames,
-                         const DraggedLayer& dragged) {
-    if (!dragged.Any() || !(drawn.dragged == dragged) || drawn.looks != looks ||
+                         const DraggedItemLooks& dragged) {
+    if (!dragged.layer.Any() || !(drawn.dragged == dragged.layer) || drawn.looks != looks ||
         !(drawn.surroundings == surroundings) || drawn.flames != flames ||
-        !(drawn.lists.wires == LabScene.wires) ||
-        !SameBut(drawn.lists.annotations, LabScene.annotations, dragged.annotation) ||
-        !SameBut(drawn.lists.arrows, LabScene.arrows, dragged.arrow) ||
-        !SameBut(drawn.lists.drawings, LabScene.penDrawings, dragged.drawing))
+        !(drawn.lists.wires == LabScene.wires) || !drawn.lists.items.SameBut(dragged.items, dragged.layer))
         return false;
-    return drawn.picture.Move(canvas, DraggedThing(canvas, dragged), ShownPart());
+    return drawn.picture.Move(canvas, MovingDraggedItem(canvas, dragged), ShownPart());
 }
 
 void WritePromptIfDifferent(const std::string& text) {
@@ -567,7 +542,8 @@ void RedrawLab(int readings) {
     auto surroundings = Surroundings(looks);
     std::vector<LabBox> flames = FlameBoxes();
     std::vector<LookBoxes> lookBoxes;
-    if (ComposeDraggedLayer(canvas, drawn, looks, surroundings, flames, dragged)) {
+    const DraggedItemLooks draggedLooks = LabDraggedItemLooks(dragged);
+    if (ComposeDraggedLayer(canvas, drawn, looks, surroundings, flames, draggedLooks)) {
         // The lists stay those of the whole drawing, the dragged item where it was then.
     } else if (RedrawChangedParts(canvas, drawn, looks, surroundings, flames, lookBoxes)) {
         drawn.boxes = std::move(lookBoxes);
@@ -578,8 +554,8 @@ void RedrawLab(int readings) {
         drawn.boxes.clear();
         // The dragged layer and what lies over it are drawn over a kept picture of what lies under.
         if (dragged.Any())
-            drawn.picture.KeepAndDraw(canvas, DraggedThing(canvas, dragged),
-                                      LabOverDraggedLayer(canvas, dragged), ShownPart());
+            drawn.picture.KeepAndDraw(canvas, MovingDraggedItem(canvas, draggedLooks),
+                                      LabOverDraggedLayer(canvas, draggedLooks), ShownPart());
     }
     if (!dragged.Any()) drawn.picture.Release();
     drawn.dragged = dragged;

@@ -1,7 +1,7 @@
 #include "shell/arrow_settings.h"
 
+#include "drawing/primitives.h"
 #include "labview/lab_controls.h"
-#include "labview/primitives.h"
 #include "model/editor_state.h"
 #include "platform/screen.h"
 #include "shell/preferences.h"

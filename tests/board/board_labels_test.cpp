@@ -1,12 +1,10 @@
-// The board's texts: component labels by glyph code, the circle symbols' labels by length, and
-// the annotations' lines.
+// The board's texts: component labels by glyph code and the circle symbols' labels by length.
 #include "board/board_labels.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "board/board_editor.h"
 #include "board_fixture.h"
 #include "platform/text.h"
 
@@ -115,48 +113,6 @@ TEST_F(BoardLabelsTest, CircleLabelsByGbkWidth) {
                 EXPECT_EQ(back.Font().bold, 0);
             }
         }
-}
-
-TEST_F(BoardLabelsTest, AnnotationLines) {
-    Annotation a;
-    a.left = 100;
-    a.top = 50;
-    a.lineHeight = 20;
-    a.colour = 0x00FF00;
-    a.font.face = "黑体";
-    a.font.size = 12;
-    a.font.italic = 1;
-    struct Case {
-        const char* what;
-        std::string text;
-        std::vector<std::string> texts;
-    } cases[] = {
-        {"one line", "one", {"Text(140,91,one)"}},
-        {"an empty middle line counts", "one\r\n\r\nthree", {"Text(140,91,one)", "Text(140,131,three)"}},
-        {"a final break adds none", "one\r\ntwo\r\n", {"Text(140,91,one)", "Text(140,111,two)"}},
-        {"a lone LF stays in its line", "a\nb\r\nc", {"Text(140,91,a\nb)", "Text(140,111,c)"}},
-        {"empty", "", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        a.text = c.text;
-        Record();
-        DrawBoardAnnotation(back, a);
-        EXPECT_EQ(Ops("Text("), c.texts);
-        // The font and colour are set even when nothing is written.
-        EXPECT_EQ(back.Font().face, "黑体");
-        EXPECT_EQ(back.Font().italic, 1);
-        EXPECT_EQ(back.TextColour(), 0x00FF00);
-    }
-    // At a given position: lines from there, neither the grid origin nor the pan added.
-    a.text = "one\r\ntwo";
-    GridGestureOf(BoardEditor()).panOffset = {3, 4};
-    Record();
-    DrawBoardAnnotation(back, a, 1, 7, 9);
-    EXPECT_EQ(Ops("Text("), (std::vector<std::string>{"Text(7,9,one)", "Text(7,29,two)"}));
-    Record();
-    DrawBoardAnnotation(back, a);
-    EXPECT_EQ(Ops("Text("), (std::vector<std::string>{"Text(143,95,one)", "Text(143,115,two)"}));
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ class HouseCanvasPressTest : public HouseCanvasTest {
         HouseUndoStack.Clear();
     }
 
-    static int PixelX(int column) { return HouseView().grid.left + kGridCell * column; }
-    static int PixelY(int row) { return HouseView().grid.top + kGridCell * row; }
+    static int PixelX(int column) { return HouseGrid().left + kGridCell * column; }
+    static int PixelY(int row) { return HouseGrid().top + kGridCell * row; }
     static void Press(int column, int row) { OnHouseCanvasLeftPressed(PixelX(column), PixelY(row), 0); }
     static void Choose(const std::string& entry) { ChooseGridToolEntry(HouseEditor(), entry); }
     static std::string Tool() { return HouseToolText(); }

@@ -155,7 +155,7 @@ TEST_F(HousePlacingTest, AFlagThatOutlivedItsEntryDoesNotStopANewEntry) {
 }
 
 TEST_F(HousePlacingTest, TheGridsLastNodesAreCorrectedColumnFirst) {
-    const int cols = HouseView().grid.columns, rows = HouseView().grid.rows;
+    const int cols = HouseGrid().columns, rows = HouseGrid().rows;
     struct Case {
         int column, row;
         Point corner;  // of a switch, anchored one cell in
@@ -190,7 +190,7 @@ TEST_F(HousePlacingTest, APressOnAnItemPicksItAndAPressOffTheGridDoesNothing) {
     EXPECT_EQ(Undos(), 0);
 
     Choose("开关");
-    OnHouseCanvasLeftPressed(HouseView().grid.left - 20, HouseView().grid.top - 20, 0);
+    OnHouseCanvasLeftPressed(HouseGrid().left - 20, HouseGrid().top - 20, 0);
     EXPECT_EQ(HouseScene.components.Count(), 1);
     EXPECT_EQ(Tool(), "开关");
     EXPECT_EQ(Analyses(), 0);

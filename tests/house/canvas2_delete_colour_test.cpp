@@ -37,8 +37,8 @@ class HouseDeleteColourTest : public HouseCanvasTest {
     }
 
     // Canvas pixel of grid node (c, r), moved by (dx, dy).
-    static int X(int c, int dx = 0) { return HouseView().grid.left + 30 * c + dx; }
-    static int Y(int r, int dy = 0) { return HouseView().grid.top + 30 * r + dy; }
+    static int X(int c, int dx = 0) { return HouseGrid().left + 30 * c + dx; }
+    static int Y(int r, int dy = 0) { return HouseGrid().top + 30 * r + dy; }
 
     static void Press(ToolId tool, int x, int y) {
         HouseEditor().settings->tool = tool;

@@ -15,8 +15,8 @@ namespace {
 
 class HouseTestPenTest : public HouseWindowTest {
   protected:
-    static int X(int c, int dx = 0) { return HouseView().grid.left + 30 * c + dx; }
-    static int Y(int r, int dy = 0) { return HouseView().grid.top + 30 * r + dy; }
+    static int X(int c, int dx = 0) { return HouseGrid().left + 30 * c + dx; }
+    static int Y(int r, int dy = 0) { return HouseGrid().top + 30 * r + dy; }
 
     static void Press(int x, int y) { DispatchPress(HouseEditor(), CanvasEvent{x, y, 0, 0}); }
 
@@ -81,7 +81,7 @@ TEST_F(HouseTestPenTest, EachPressTogglesTheGripAndTheRightGripProbesTheLiveNet)
         {X(2, 80), Y(3, 5), 0}, {X(2, 80), Y(3, -4), 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x - HouseView().grid.left << "," << c.y - HouseView().grid.top);
+        SCOPED_TRACE(testing::Message() << c.x - HouseGrid().left << "," << c.y - HouseGrid().top);
         Press(c.x, c.y);
         EXPECT_EQ(HouseWindowState().canvasPointer, c.lit ? TestPenLitCursor : TestPenOffCursor);
         EXPECT_TRUE(LargeShows(c.lit ? "house/window/pen-large-lit.svg" : "house/window/pen-large-off.svg"));

@@ -124,7 +124,7 @@ TEST_F(HouseDrag, ADraggedArrowIsDrawnOnceAndLastAtTheDragPosition) {
     d.strokes.Append(PenStroke{List<Point>{{10, 380}, {20, 380}}});
     HouseScene.penDrawings.Append(d);
     const Scene stored = HouseScene;
-    const Point o{HouseView().grid.left, HouseView().grid.top};
+    const Point o{HouseGrid().left, HouseGrid().top};
     Use(ToolId::Select);
 
     Press(o.x + 220, o.y + 300);  // on the shaft
@@ -248,7 +248,7 @@ TEST_F(HouseDrag, ADraggedStrokeKeepsItsFarPointsInRange) {
     d.strokes[1].points.Append({kCanvasReach - 3, 250});
     HouseScene.penDrawings.Append(d);
     HouseEditor().RestartHistory();
-    const Point o{HouseView().grid.left, HouseView().grid.top};
+    const Point o{HouseGrid().left, HouseGrid().top};
     Use(ToolId::Select);
     Press(o.x + 100, o.y + 250);
     Move(o.x + 107, o.y + 250);
@@ -278,7 +278,7 @@ TEST_F(HouseDrag, ADraggedArrowOrAnnotationStopsAtTheReach) {
     a.height = 20;
     a.text = "x";
     HouseScene.annotations.Append(a);
-    const Point o{HouseView().grid.left, HouseView().grid.top};
+    const Point o{HouseGrid().left, HouseGrid().top};
     Use(ToolId::Select);
     Drag({o.x + 200, o.y + 100}, {7, 0});
     EXPECT_EQ(HouseScene.arrows[1].startX, kCanvasReach);
@@ -309,7 +309,7 @@ TEST_F(HouseDrag, DrawnItemsMoveByPixelsAndEachMoveIsOneUndoStep) {
     HouseScene.penDrawings.Append(d);
     // A switch lies under the stroke: the stroke is grabbed first.
     Add("开关", 5, 3, 7);
-    const Point o{HouseView().grid.left, HouseView().grid.top};
+    const Point o{HouseGrid().left, HouseGrid().top};
     Use(ToolId::Select);
 
     Drag({o.x + 130, o.y + 100}, {7, -3});

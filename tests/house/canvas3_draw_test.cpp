@@ -19,7 +19,7 @@ TEST_F(HouseDraw, AnArrowStartsTwoPixelsOutAndIsStoredFromTheGridOrigin) {
     Release(200, 200);  // back at the press point
     ASSERT_EQ(1, HouseScene.arrows.Count());
     const Arrow& a = HouseScene.arrows[1];
-    EXPECT_EQ((Point{200 - HouseView().grid.left, 200 - HouseView().grid.top}), (Point{a.startX, a.startY}));
+    EXPECT_EQ((Point{200 - HouseGrid().left, 200 - HouseGrid().top}), (Point{a.startX, a.startY}));
     EXPECT_EQ((Point{0, 0}), (Point{a.dx, a.dy}));
     EXPECT_EQ(1, Steps());
 
@@ -75,17 +75,15 @@ TEST_F(HouseDraw, TheAnnotationBoxOpensHalfALineAboveThePress) {
 
 TEST_F(HouseDraw, AStrokeJoinsTheLastDrawingWhenPressedWithin1500MsOfItsRelease) {
     Use(ToolId::Pen);
-    Press(HouseView().grid.left - 5, HouseView().grid.top - 5);
+    Press(HouseGrid().left - 5, HouseGrid().top - 5);
     Record();
-    Move(HouseView().grid.left + 40, HouseView().grid.top + 40);
+    Move(HouseGrid().left + 40, HouseGrid().top + 40);
     // A freehand stroke is drawn where the pointer went.
-    const std::string from =
-        std::to_string(HouseView().grid.left - 5) + " " + std::to_string(HouseView().grid.top - 5);
-    const std::string to =
-        std::to_string(HouseView().grid.left + 40) + " " + std::to_string(HouseView().grid.top + 40);
+    const std::string from = std::to_string(HouseGrid().left - 5) + " " + std::to_string(HouseGrid().top - 5);
+    const std::string to = std::to_string(HouseGrid().left + 40) + " " + std::to_string(HouseGrid().top + 40);
     EXPECT_EQ(1, Count("Polyline(" + from + ";" + to + ")"));
     StopRecording();
-    Release(HouseView().grid.left + 40, HouseView().grid.top + 40);
+    Release(HouseGrid().left + 40, HouseGrid().top + 40);
     ASSERT_EQ(1, HouseScene.penDrawings.Count());
     EXPECT_EQ((Point{-5, -5}), HouseScene.penDrawings[1].strokes[1].points[1]);
     EXPECT_EQ((Point{40, 40}), HouseScene.penDrawings[1].strokes[1].points[2]);
@@ -109,7 +107,7 @@ TEST_F(HouseDraw, TheStraightLineModesKeepTwoPoints) {
         const char* mode;
         Point end;
     };
-    const Point o{HouseView().grid.left, HouseView().grid.top};
+    const Point o{HouseGrid().left, HouseGrid().top};
     for (const Case& c : {Case{"自由直线", {70, 90}}, Case{"垂直线", {10, 90}}, Case{"水平线", {70, 20}}}) {
         HouseEditor().settings->lineMode = c.mode;
         Use(ToolId::Pen);

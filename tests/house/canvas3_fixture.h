@@ -75,7 +75,7 @@ class HouseGestureTest : public HouseCanvasTest {
 
     // The canvas pixel of grid node (c, r), plus (dx, dy).
     static Point Node(int c, int r, int dx = 0, int dy = 0) {
-        return {HouseView().grid.left + 30 * c + dx, HouseView().grid.top + 30 * r + dy};
+        return {HouseGrid().left + 30 * c + dx, HouseGrid().top + 30 * r + dy};
     }
     // An item of `kind` with its kind's size, drawn with `glyph`, its corner at node (c, r).
     static int Add(const std::string& kind, int glyph, int c, int r) {

@@ -26,10 +26,10 @@ TEST_F(HouseRedrawTest, GridFromTheCanvasSize) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         back.Resize(c.width, c.height);
         RedrawHouseWindow();
-        EXPECT_EQ(HouseView().grid.left, c.left);
-        EXPECT_EQ(HouseView().grid.top, c.top);
-        EXPECT_EQ(HouseView().grid.columns, c.columns);
-        EXPECT_EQ(HouseView().grid.rows, c.rows);
+        EXPECT_EQ(HouseGrid().left, c.left);
+        EXPECT_EQ(HouseGrid().top, c.top);
+        EXPECT_EQ(HouseGrid().columns, c.columns);
+        EXPECT_EQ(HouseGrid().rows, c.rows);
         const GridGeometry g = HouseGrid();
         EXPECT_EQ(g.left, c.left);
         EXPECT_EQ(g.rows, c.rows);

@@ -39,7 +39,7 @@ class MeterDiscTest : public HouseCanvasTest {
 
 TEST_F(MeterDiscTest, LoadOnePinsTheDiscAndCountsATurnEachTick) {
     const int m = Meter(3, 1);
-    EXPECT_EQ(Ticks(1).size(), 1u);                            // from 0 to 200, over the window
+    EXPECT_EQ(Ticks(1).size(), 1u);                                  // from 0 to 200, over the window
     EXPECT_DOUBLE_EQ(HouseScene.components[m].DiscPosition(), 200);  // 200 - 200 is not above the tolerance
     EXPECT_DOUBLE_EQ(HouseScene.components[m].TurnCount(), 0);
     EXPECT_TRUE(Ticks(5).empty());

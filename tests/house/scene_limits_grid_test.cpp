@@ -43,10 +43,6 @@ struct GridEditorUnderTest {
     Point places[3], terminals[3];
 };
 
-GridGeometry HouseGrid() {
-    return HouseView().grid;
-}
-
 const GridEditorUnderTest kEditors[] = {
     {"board",
      Editor::Board,

@@ -131,8 +131,9 @@ TEST_F(HouseWindowTest, ABlankAnnotationIsDroppedAndATypedOneKeptBeforeAToolChan
     OpenAnnotationBox(" 插座\r\n");
     const GridGeometry grid =
         HouseGridFor(HouseView().frontCanvas->Width(), HouseView().frontCanvas->Height());
-    HouseView().grid.left = grid.left;
-    HouseView().grid.top = grid.top;
+    // The grid the household's routines take is the canvas's, with or without a drawing.
+    ASSERT_EQ(HouseGrid().left, grid.left);
+    ASSERT_EQ(HouseGrid().top, grid.top);
     // As the press that opens the box reads it.
     const Point caret = GridGestureOf(HouseEditor()).annotationOffset =
         TheHouseControls.annotationBoxStartCaret();
@@ -146,22 +147,22 @@ TEST_F(HouseWindowTest, ABlankAnnotationIsDroppedAndATypedOneKeptBeforeAToolChan
 
 TEST_F(HouseWindowTest, PenStrokesAndArrowsAreKeptRelativeToTheGrid) {
     Open();
-    HouseView().grid.left = 37;
-    HouseView().grid.top = 21;
+    const GridGeometry grid = HouseGrid();
     EditorContext& editor = HouseEditor();
     ChooseHouseTool(ToolId::Pen);
     DispatchPress(editor, {100, 80});
     DispatchGesture(editor, &CanvasTool::move, {110, 90});
     DispatchGesture(editor, &CanvasTool::release, {110, 90});
     ASSERT_EQ(HouseScene.penDrawings.Count(), 1);
-    EXPECT_EQ(HouseScene.penDrawings[1].strokes[1].points, (List<Point>{{63, 59}, {73, 69}}));
+    EXPECT_EQ(HouseScene.penDrawings[1].strokes[1].points,
+              (List<Point>{{100 - grid.left, 80 - grid.top}, {110 - grid.left, 90 - grid.top}}));
 
     ChooseHouseTool(ToolId::Arrow);
     GridGestureOf(HouseEditor()).arrowStart = {100, 80};
     AppendArrow(editor, 150, 60);
     ASSERT_EQ(HouseScene.arrows.Count(), 1);
-    EXPECT_EQ(HouseScene.arrows[1].startX, 63);
-    EXPECT_EQ(HouseScene.arrows[1].startY, 59);
+    EXPECT_EQ(HouseScene.arrows[1].startX, 100 - grid.left);
+    EXPECT_EQ(HouseScene.arrows[1].startY, 80 - grid.top);
     EXPECT_EQ(HouseScene.arrows[1].dx, 50);
     EXPECT_EQ(HouseScene.arrows[1].dy, -20);
 }

@@ -9,7 +9,7 @@
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labview/animation.h"
-#include "labview/primitives.h"
+#include "labview/prompt_mask.h"
 #include "labview/redraw.h"
 #include "platform/screen.h"
 

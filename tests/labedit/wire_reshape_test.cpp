@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "labedit/wire_drop.h"
-#include "labview/primitives.h"
+#include "labview/path_smoothing.h"
 #include "platform/dialogs.h"
 #include "select_fixture.h"
 

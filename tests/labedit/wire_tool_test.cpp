@@ -5,7 +5,7 @@
 #include "canvas_events_fixture.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
-#include "labview/primitives.h"
+#include "labview/path_smoothing.h"
 #include "platform/dialogs.h"
 
 namespace {

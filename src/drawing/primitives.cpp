@@ -1,4 +1,4 @@
-#include "labview/primitives.h"
+#include "drawing/primitives.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,17 +8,6 @@
 #include "platform/text.h"
 
 namespace {
-
-// Halves away from zero, as the drawing rules mean them: a value like 15·sin 30° that lands a
-// hair below .5 in binary still counts as the half it is. Arguments stay well inside ±2^62.
-int64_t RoundHalfAway(double v) {
-    return std::llround(v + std::copysign(1e-9, v));
-}
-
-// A curve through points near the integer limits overshoots them; its points stay at the limit.
-int32_t Saturated(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
 
 bool Within(const WidePoint& p) {
     return p.x >= -kFarCoordinate && p.x <= kFarCoordinate && p.y >= -kFarCoordinate && p.y <= kFarCoordinate;
@@ -147,6 +136,10 @@ void WidePolygon(platform::Canvas& canvas, const std::vector<WidePoint>& corners
 
 }  // namespace
 
+int64_t RoundHalfAway(double v) {
+    return std::llround(v + std::copysign(1e-9, v));
+}
+
 int CanvasCoordinate(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, -kFarCoordinate, kFarCoordinate));
 }
@@ -175,10 +168,14 @@ int DrawWidePolyline(platform::Canvas& canvas, const std::vector<WidePoint>& poi
 
 int DrawPolyline(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour, int dx,
                  int dy, int dx2, int dy2) {
+    return DrawShiftedPolyline(canvas, points, penWidth, penColour, {int64_t{dx} + dx2, int64_t{dy} + dy2});
+}
+
+int DrawShiftedPolyline(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour,
+                        const WidePoint& shift) {
     std::vector<WidePoint> shifted;
     shifted.reserve(static_cast<size_t>(points.Count()));
-    const int64_t sx = int64_t{dx} + dx2, sy = int64_t{dy} + dy2;
-    for (const Point& p : points) shifted.push_back({p.x + sx, p.y + sy});
+    for (const Point& p : points) shifted.push_back({p.x + shift.x, p.y + shift.y});
     return DrawWidePolyline(canvas, shifted, penWidth, penColour);
 }
 
@@ -259,89 +256,13 @@ void DrawArrow(platform::Canvas& canvas, int kind, int32_t colour, int headLengt
     WidePolygon(canvas, {t, c1, c2});
 }
 
-int64_t ThinPointListWithin(const List<Point>& points, int64_t room, List<Point>& out) {
-    ThinPointList(points, out);
-    const int64_t added = int64_t{out.Count()} - points.Count();
-    if (added <= room) return added;
-    out = points;
-    return 0;
-}
-
-void ThinPointList(const List<Point>& points, List<Point>& out) {
-    out.Clear();
-    const int n = points.Count();
-    if (n == 0) return;
-    if (n == 1) {
-        out.Append(points[1]);
-        return;
-    }
-    std::vector<Point> kept;
-    kept.push_back(points[1]);
-    for (int i = 2; i <= n - 1; ++i) {
-        double ddx = static_cast<double>(points[i].x) - kept.back().x;
-        double ddy = static_cast<double>(points[i].y) - kept.back().y;
-        if (ddx * ddx + ddy * ddy > 1600 + 1e-7) kept.push_back(points[i]);
-    }
-    kept.push_back(points[n]);
-    const int m = static_cast<int>(kept.size());
-
-    // Reflected phantom ends make a stretch between two kept points alone a straight line.
-    struct D {
-        double x, y;
-    };
-    std::vector<D> q(static_cast<size_t>(m) + 2);
-    for (int i = 0; i < m; ++i)
-        q[static_cast<size_t>(i) + 1] = {double(kept[size_t(i)].x), double(kept[size_t(i)].y)};
-    q[0] = {2 * q[1].x - q[2].x, 2 * q[1].y - q[2].y};
-    q[static_cast<size_t>(m) + 1] = {2 * q[size_t(m)].x - q[size_t(m) - 1].x,
-                                     2 * q[size_t(m)].y - q[size_t(m) - 1].y};
-
-    // A sample about every 5 pixels, unless the path is so long that this would make more than
-    // kMaxSmoothedPoints points (a wire stretched across a far-flung scene, or coordinates from a
-    // file): then the samples spread out evenly, so one wire can never take gigabytes.
-    auto stretch = [&](int j) {
-        const D p1 = q[size_t(j)], p2 = q[size_t(j) + 1];
-        return std::sqrt((p2.x - p1.x) * (p2.x - p1.x) + (p2.y - p1.y) * (p2.y - p1.y));
-    };
-    double total = 0;
-    for (int j = 1; j <= m - 1; ++j) total += stretch(j);
-    const double spacing = std::max(5.0, total / kMaxSmoothedPoints);
-
-    bool any = false;
-    Point last;
-    for (int j = 1; j <= m - 1; ++j) {
-        const D p0 = q[size_t(j) - 1], p1 = q[size_t(j)], p2 = q[size_t(j) + 1], p3 = q[size_t(j) + 2];
-        const double seg = stretch(j);
-        int s = static_cast<int>(std::ceil(seg / spacing));
-        if (s < 1) s = 1;
-        for (int r = 0; r < s; ++r) {
-            double t = static_cast<double>(r) / s, t2 = t * t, t3 = t2 * t;
-            auto curve = [&](double a0, double a1, double a2, double a3) {
-                return 0.5 * (2 * a1 + (a2 - a0) * t + (2 * a0 - 5 * a1 + 4 * a2 - a3) * t2 +
-                              (3 * a1 - a0 - 3 * a2 + a3) * t3);
-            };
-            Point c{Saturated(RoundHalfAway(curve(p0.x, p1.x, p2.x, p3.x))),
-                    Saturated(RoundHalfAway(curve(p0.y, p1.y, p2.y, p3.y)))};
-            if (!any || !(c == last)) {
-                out.Append(c);
-                last = c;
-                any = true;
-            }
-        }
-    }
-    out.Append(kept.back());
-}
-
-std::string MaskCircuitPrompt(int flag, const std::string& text) {
-    if (flag == 1 &&
-        (text::Contains(text, "回路") || text::Contains(text, "畅通") || text::Contains(text, "短接")))
-        return MaskedPromptText;
-    return text;
-}
-
 void DrawStoredArrow(platform::Canvas& canvas, const Arrow& a, int64_t x, int64_t y) {
-    DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, CanvasCoordinate(x), CanvasCoordinate(y),
-              a.dx, a.dy);
+    // A start in the integer range is drawn where it lies (the arrow's course is computed wide); one
+    // beyond it is held at the far bound.
+    const auto start = [](int64_t v) {
+        return v >= INT32_MIN && v <= INT32_MAX ? static_cast<int>(v) : CanvasCoordinate(v);
+    };
+    DrawArrow(canvas, a.kind, a.colour, a.headLength, a.shaftWidth, start(x), start(y), a.dx, a.dy);
 }
 
 int ClampedDifference(int32_t to, int32_t from) {

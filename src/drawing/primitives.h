@@ -1,6 +1,6 @@
 #pragma once
 // Drawing primitives shared by every canvas of the program (lab, board, household, diagram,
-// instrument windows and the arrow previews of the panels), and two small point helpers.
+// instrument windows and the arrow previews of the panels).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +15,9 @@
 // cut at that bound, so the part that crosses the canvas keeps its course.
 inline constexpr int kFarCoordinate = 1 << 22;
 int CanvasCoordinate(int64_t v);
+// Halves away from zero, as the drawing rules mean them: a value like 15·sin 30° that lands a hair
+// below .5 in binary still counts as the half it is. Arguments stay well inside ±2^62.
+int64_t RoundHalfAway(double v);
 
 // A drawing point computed in 64 bits.
 struct WidePoint {
@@ -46,6 +49,9 @@ void DrawDraftLine(platform::Canvas& canvas, const List<Point>& points, int penW
                    int dx = 0, int dy = 0);
 void DrawDraftLineEnd(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour,
                       int dx = 0, int dy = 0);
+// The same shifted by a distance computed in 64 bits.
+int DrawShiftedPolyline(platform::Canvas& canvas, const List<Point>& points, int penWidth, int32_t penColour,
+                        const WidePoint& shift);
 // The same for points computed in 64 bits, without a shift.
 int DrawWidePolyline(platform::Canvas& canvas, const std::vector<WidePoint>& points, int penWidth,
                      int32_t penColour);
@@ -56,25 +62,8 @@ int DrawWidePolyline(platform::Canvas& canvas, const std::vector<WidePoint>& poi
 // the colours. The canvas keeps the pen and brush left here.
 void DrawArrow(platform::Canvas& canvas, int kind, int32_t colour, int headLength, int shaftWidth, int startX,
                int startY, int dx, int dy);
-// A stored arrow with its start at (x, y), computed in 64 bits.
+// A stored arrow with its start at (x, y), computed in 64 bits: where it lies within the integer
+// range, held at the far bound beyond it.
 void DrawStoredArrow(platform::Canvas& canvas, const Arrow& a, int64_t x, int64_t y);
 // to - from, held within the 32-bit range: the extent of an arrow being drawn between two points.
 int ClampedDifference(int32_t to, int32_t from);
-
-// Smooths a hand-made path: keeps its first and last point and every point more than 40 pixels
-// from the last one kept, then lays a Catmull-Rom curve through the kept points sampled about
-// every 5 pixels. The output starts and ends exactly on the input's end points.
-void ThinPointList(const List<Point>& points, List<Point>& out);
-// The same for a path laid anew as a drag moves it, where the scene may take at most `room` more
-// points: a smoothed path that would hold more leaves the points as they are (their count is the
-// path's own at the grab). Answers how many points the path in `out` holds beyond `points`.
-int64_t ThinPointListWithin(const List<Point>& points, int64_t room, List<Point>& out);
-// The most points ThinPointList samples along one path (a path of 100,000 pixels still gets a
-// point every 5 pixels).
-inline constexpr int kMaxSmoothedPoints = 20000;
-
-inline constexpr const char* MaskedPromptText = "已隐藏电路提示，双击提示栏恢复显示。";
-
-// The prompt as the class may see it: a message about the circuit's state is replaced by the
-// masked notice while flag is 1.
-std::string MaskCircuitPrompt(int flag, const std::string& text);

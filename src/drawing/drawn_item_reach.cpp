@@ -1,11 +1,10 @@
-#include "labview/drawn_item_reach.h"
+#include "drawing/drawn_item_reach.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
 
-#include "labview/lab_overlays.h"
-#include "labview/primitives.h"
+#include "drawing/drawn_items.h"
+#include "drawing/primitives.h"
 #include "platform/text.h"
 
 namespace {
@@ -71,18 +70,6 @@ platform::CanvasBox PenDrawingReach(const PenDrawing& d, int64_t dx, int64_t dy)
 platform::CanvasBox PlacedReach(int64_t x, int64_t y, int64_t before, int64_t after, const std::string& label,
                                 int64_t pixelsPerByte) {
     return Held(x - before, y - before, x + after + pixelsPerByte * text::GbkWidth(label) + 1, y + after + 1);
-}
-
-void SetUpDraggedLayer(platform::Canvas& canvas, const FontRecord& labelFont) {
-    canvas.SetPen(platform::PenSolid, 2, 0);
-    canvas.SetBrush(platform::BrushSolid, 0);
-    canvas.SetTextColour(0);
-    canvas.SetFont(CanvasFontOf(labelFont));
-}
-
-platform::MovingThing MovingDraggedLayer(const DraggedLayer& d, const platform::CanvasBox& reach, int64_t ink,
-                                         platform::ShiftedDrawing draw) {
-    return {reach, std::move(draw), d.drawing != 0 || d.arrow != 0, ink};
 }
 
 int64_t DrawnInk(const PenDrawing& d) {

@@ -9,7 +9,6 @@
 
 #include "model/records.h"
 #include "platform/canvas.h"
-#include "platform/kept_picture.h"
 
 // An annotation in its own font, its first line's cell at (x, y). Measured on `canvas`, whose
 // font it sets.
@@ -28,25 +27,3 @@ platform::CanvasBox PlacedReach(int64_t x, int64_t y, int64_t before, int64_t af
 // their width; an arrow's shaft, its length times its width, and its head.
 int64_t DrawnInk(const PenDrawing& d);
 int64_t DrawnInk(const Arrow& a);
-
-// What a drag of the select tool moves as one layer: one arrow, annotation or part, or a pen
-// drawing. 1-based; at most one set. Each editor's redraw leaves it out of its passes and draws it
-// over a kept picture: the lab in its place among the others, what lies over it drawn over it, the
-// grid editors over everything else but the drawings after a dragged drawing.
-struct DraggedLayer {
-    int arrow = 0, annotation = 0, component = 0, drawing = 0;
-    bool Any() const { return arrow != 0 || annotation != 0 || component != 0 || drawing != 0; }
-    bool operator==(const DraggedLayer&) const = default;
-};
-
-// The canvas's pen, brush, text colour and font as a dragged layer is drawn with them, on the
-// whole canvas and on a kept picture's part alike.
-void SetUpDraggedLayer(platform::Canvas& canvas, const FontRecord& labelFont);
-
-// The layer's grabbed item as a kept picture moves it, reaching `reach` where it lies now and
-// covering about `ink` pixels: shifted as drawn once when it is of shapes alone (a pen drawing, an
-// arrow; not text).
-platform::MovingThing MovingDraggedLayer(const DraggedLayer& d, const platform::CanvasBox& reach, int64_t ink,
-                                         platform::ShiftedDrawing draw);
-// A box that holds every pixel of a canvas: what lies over a dragged layer everywhere.
-inline constexpr platform::CanvasBox kEverywhere{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
