@@ -63,9 +63,10 @@ std::string KeptText(EditorContext& editor, const Annotation& a, const std::stri
     SceneLimit cut = kept.size() < bytes.size()    ? SceneLimit::Characters
                      : bytes.size() < typed.size() ? SceneLimit::TextBytes
                                                    : SceneLimit::None;
-    // The different characters are counted one by one only where the characters and the bytes of
-    // the scene's texts (the labels' among them) with the kept text could pass their limit.
-    if (used.characters + used.textBytes + CharactersOf(kept, weight) > kMostDistinctCharacters) {
+    // The different characters are counted one by one only where the scene's texts with the kept
+    // text could pass their limit.
+    if (DistinctCharactersAtMost(used + SceneUsage{.characters = CharactersOf(kept, weight)}) >
+        kMostDistinctCharacters) {
         DistinctCharacterCount distinct;
         distinct.Add(scene);
         const std::string within = distinct.AddWithin(a, kept);

@@ -8,7 +8,7 @@ bool RoomFor(EditorContext& editor, const SceneUsage& added) {
 }
 
 void RefuseAtLimit(EditorContext& editor, SceneLimit limit) {
-    ++RefusalsAtLimit[static_cast<int>(limit)];
+    ++editor.refusals[static_cast<size_t>(limit)];
     editor.gesture->refusedAt = limit;
     editor.controls->setPrompt(SceneLimitPrompt(limit));
 }
