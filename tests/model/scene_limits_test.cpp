@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "allocation_peak.h"
 #include "model/files.h"
@@ -216,22 +218,6 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
              "|0|电阻|0|0|0|0|0|5|0|0|0|0|0|0|0|0|0‖\n" +
              AnnotationWith(Different(kMostDistinctCharacters / 2)) + "‖\n",
          SceneLimit::DistinctCharacters},
-        // A label's characters count one each, with the annotations'.
-        {"labels' characters", Editor::Board,
-         Head(Editor::Board) + Labelled(1, Editor::Board, std::string(30000, 'R')) + "‖\n" +
-             Labelled(2, Editor::Board, "电阻") + "‖\n" +
-             AnnotationWith(std::string(kMostCharacters - 30002, 'a')) + "‖\n",
-         SceneLimit::None},
-        {"one label character more", Editor::Lab,
-         Head(Editor::Lab) + Labelled(1, Editor::Lab, std::string(30000, 'R')) + "‖\n" +
-             Labelled(2, Editor::Lab, "电阻") + "‖\n" +
-             AnnotationWith(std::string(kMostCharacters - 30001, 'a')) + "‖\n",
-         SceneLimit::Characters},
-        {"one household label character more", Editor::House,
-         Head(Editor::House) + Labelled(1, Editor::House, std::string(30000, 'L')) + "‖\n" +
-             Labelled(2, Editor::House, "灯") + "‖\n" +
-             AnnotationWith(std::string(kMostCharacters - 30000, 'a')) + "‖\n",
-         SceneLimit::Characters},
         // The lines' area: a stroke of points on one another, each a join of its width squared.
         {"line area", Editor::House,
          Head(Editor::House) + Stroke(Repeated(kMostLineArea / 10000, "5,7"), 100) + "‖\n", SceneLimit::None},
@@ -340,8 +326,18 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
         {"a stroke's point beyond", Editor::House,
          Head(Editor::House) + Stroke("0,0;" + std::to_string(-reach - 1) + ",0") + "‖\n", SceneLimit::Reach},
     };
-    for (const LimitCase& c : cases) {
-        SCOPED_TRACE(c.what);
+    // A label's characters count one each, with the annotations', in every editor: labels and an
+    // annotation that take the characters' limit to the character, and one character more.
+    std::vector<LimitCase> all(std::begin(cases), std::end(cases));
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House})
+        for (const int64_t more : {0, 1})
+            all.push_back({more ? "one label character more" : "labels' characters", mode,
+                           Head(mode) + Labelled(1, mode, std::string(30000, 'R')) + "‖\n" +
+                               Labelled(2, mode, "电阻") + "‖\n" +
+                               AnnotationWith(std::string(kMostCharacters - 30002 + more, 'a')) + "‖\n",
+                           more ? SceneLimit::Characters : SceneLimit::None});
+    for (const LimitCase& c : all) {
+        SCOPED_TRACE(std::string(c.what) + " in editor " + std::to_string(EditorNumber(c.mode)));
         // A refused text leaves what the target held before; at the limit it starts empty.
         Scene target;
         if (c.limit != SceneLimit::None) target.arrows.Append(Arrow{});

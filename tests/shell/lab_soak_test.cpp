@@ -352,6 +352,7 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
                 }
                 case SoakStartKind::JoinedItems:
                     JoinItems(scene);
+                    ASSERT_GE(scene.junctions.Count(), kMostJunctions - 40);
                     break;
             }
             ASSERT_EQ(SceneLimitOf(scene, e.mode), SceneLimit::None);
