@@ -178,7 +178,6 @@ Point NodePixel(const GridGeometry& grid, Point node) {
 // The toolbar buttons that move from one editor's window to another's; the GoTo event presses them.
 constexpr int kBoardEntryLab = 8, kHouseEntryBoard = 7, kHouseEntryLab = 8;
 
-
 // A toolbar's buttons a pupil may press without leaving the program: new, open and save (their
 // dialogs are cancelled by the script), undo, picture, diagram, and the board's and household's
 // exit, which closes their window once a changed scene was kept or let go. Help starts the
@@ -394,7 +393,8 @@ EditorContext& ContextOf(SoakEditor editor) {
 
 class Chooser {
   public:
-    Chooser(uint32_t seed, SceneLimit aim, SoakEditor home) : rng_(seed), aim_(aim), home_(home) {}
+    Chooser(uint32_t seed, SceneLimit aim, SoakEditor home)
+        : rng_(seed), aim_(aim), home_(home), refusedBefore_(Refused()) {}
 
     int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     bool Percent(int p) { return Between(1, 100) <= p; }
@@ -459,8 +459,10 @@ class Chooser {
         // keys go over the canvas now and then.
         const bool typing = OpenAnnotationBox(editor) != nullptr;
         if (Percent(typing ? 40 : 2)) return KeyEvent(typing);
-        // Near a limit, the steps that add what it counts, half of the time.
-        if (aim_ != SceneLimit::None && Percent(50)) return Aimed(editor);
+        // Near a limit, the steps that add what it counts: half of the time until the home editor
+        // refuses one at that limit, then now and then (a refused step takes the whole scene back,
+        // which at ten thousand parts is costly, and refused again it shows little more).
+        if (aim_ != SceneLimit::None && Percent(Refused() > refusedBefore_ ? 10 : 50)) return Aimed(editor);
         const int roll = Between(1, 100);
         auto at = [&](SoakEvent::Kind k) {
             const Point p = OnCanvas(editor, Target(editor), 0);
@@ -791,9 +793,15 @@ class Chooser {
         return std::nullopt;
     }
 
+    // The steps the home editor has refused at the limit the start aims at.
+    int64_t Refused() const {
+        return ContextOf(home_).refusals[static_cast<size_t>(TestRowOf(aim_).start.refusedAt)];
+    }
+
     std::mt19937 rng_;
     SceneLimit aim_;
     SoakEditor home_;  // the editor whose scene lies near the limit aimed at
+    int64_t refusedBefore_;
 };
 
 std::string ShowcaseText() {
