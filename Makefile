@@ -70,7 +70,7 @@ SOAK_SEEDS ?= 10
 SOAK_FIRST_SEED ?= 1
 SOAK_LIMIT_EVENTS ?= 2000
 SOAK_LIMIT_SEEDS ?= 1
-SOAK_RATIOS ?= 1 1.5 2
+SOAK_RATIOS ?= 1 1.25 1.5 1.75 2
 SOAK_EDITOR ?= all
 SOAK_FILTER_lab = LabSoakTest.RandomUseKeepsTheSceneSound:LabSoakTest.FoundFaultsStayMended
 SOAK_FILTER_board = LabSoakTest.RandomUseOfTheBoard*:LabSoakTest.FoundFaultsStayMended
@@ -93,22 +93,59 @@ soak: deps $(ASAN_BUILD)/CMakeCache.txt
 	  $(ASAN_BUILD)/bin/test_shell --gtest_filter='$(SOAK_FILTER_$(SOAK_EDITOR))' || exit 1; \
 	done
 
-# The fuzz targets (libFuzzer, clang, AddressSanitizer and UBSan); not part of `make test`.
+# The fuzz targets (libFuzzer, clang, AddressSanitizer and UBSan); not part of `make test`, which
+# runs each target once over its seeds and the test data in both test builds. The drawing target
+# also starts from the costly scenes at each limit (`benchscenes costly`, made again when the tool
+# changed) and keeps in the findings the slowest input over its goal of each editor, ratio and
+# redraw (QUORVANE_DRAWING_GOALS). The sanitizers slow every redraw several times over, so what it
+# kept is timed again by the plain build's driver of the same target, and a redraw over its goal
+# there (kept in $(FUZZ_BUILD)/over-goal/) fails the run once every target has run. An input that
+# takes FUZZ_TIMEOUT seconds in all is a hang (wall time: a costly seed drawn at three ratios takes
+# minutes on a loaded machine).
+FUZZ_TIMEOUT ?= 1800
+FUZZ_SEEDS = $(FUZZ_BUILD)/seeds
+FUZZ_DRAWING = $(filter scene_drawing,$(FUZZ_TARGETS))
 $(FUZZ_BUILD)/CMakeCache.txt: | deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DQUORVANE_FUZZ=ON -DQUORVANE_BENCH=OFF
 
-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
-	@for t in $(FUZZ_TARGETS); do \
+fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt $(if $(FUZZ_DRAWING),$(BUILD)/CMakeCache.txt)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets $(if $(FUZZ_DRAWING),benchscenes)
+	$(if $(FUZZ_DRAWING),cmake --build $(BUILD) -j $(JOBS) --target fuzz_scene_drawing)
+	@if [ -n "$(FUZZ_DRAWING)" ] && \
+	   { [ ! -f $(FUZZ_SEEDS)/.made ] || [ $(FUZZ_BUILD)/bin/benchscenes -nt $(FUZZ_SEEDS)/.made ]; }; then \
+	  echo "== the costly scenes, into $(FUZZ_SEEDS)"; \
+	  rm -rf $(FUZZ_SEEDS) && mkdir -p $(FUZZ_SEEDS) && \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  $(FUZZ_BUILD)/bin/benchscenes costly $(FUZZ_SEEDS) && \
+	  touch $(FUZZ_SEEDS)/.made || exit 1; \
+	fi
+	@slow=0; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/findings; \
+	  more=""; \
+	  if [ $$t = scene_drawing ]; then \
+	    more="-max_len=$$(find $(FUZZ_SEEDS) -type f -printf '%s\n' | sort -n | tail -1) -rss_limit_mb=6144 $(FUZZ_SEEDS)"; \
+	  fi; \
+	  started=$(FUZZ_BUILD)/findings/.started-$$t; touch $$started; \
 	  echo "== fuzz_$$t"; \
-	  ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
+	  QUORVANE_DRAWING_GOALS=$(abspath $(FUZZ_BUILD))/findings \
+	  ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  $(FUZZ_BUILD)/bin/fuzz_$$t -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_TIME) -dict=fuzz/scene.dict \
-	    -artifact_prefix=$(FUZZ_BUILD)/findings/$$t- -print_final_stats=1 \
-	    $(FUZZ_BUILD)/corpus/$$t fuzz/seeds tests/labview/data tests/board/data tests/house/data || exit 1; \
-	done
+	  $(FUZZ_BUILD)/bin/fuzz_$$t -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_TIME) -timeout=$(FUZZ_TIMEOUT) \
+	    -dict=fuzz/scene.dict -artifact_prefix=$(FUZZ_BUILD)/findings/$$t- -print_final_stats=1 \
+	    $(FUZZ_BUILD)/corpus/$$t fuzz/seeds tests/labview/data tests/board/data tests/house/data $$more || exit 1; \
+	  kept=$$(find $(FUZZ_BUILD)/findings -name "$$t-over-goal-*" -newer $$started); \
+	  if [ -n "$$kept" ]; then \
+	    echo "== the redraws over their goals, timed again in the plain build"; \
+	    rm -rf $(FUZZ_BUILD)/over-goal && mkdir -p $(FUZZ_BUILD)/over-goal && \
+	    QUORVANE_DRAWING_GOALS=$(abspath $(FUZZ_BUILD))/over-goal $(BUILD)/bin/fuzz_$$t $$kept || exit 1; \
+	    if [ -n "$$(ls $(FUZZ_BUILD)/over-goal)" ]; then slow=1; fi; \
+	  fi; \
+	done; \
+	if [ $$slow = 1 ]; then \
+	  echo "make fuzz: redraws over their goals in the plain build: $(FUZZ_BUILD)/over-goal/"; exit 1; \
+	fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -187,14 +187,16 @@ inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>
 // arrows of the largest head and shaft across the view; 10,000 arrows across it; one pen stroke at
 // width 10, and one at width 100, whose every segment crosses the view; 10,000 pen drawings at
 // width 10 within the view; wires of the widest lab width across it (in the lab; in the grid
-// editors, wires of cells across it).
-enum class WideInk { BigArrows, ManyArrows, PenAcross, WidePenAcross, PenDrawings, Wires };
-inline constexpr int kWideInkKinds = static_cast<int>(WideInk::Wires) + 1;
+// editors, wires of cells across it); and the thin pen: one stroke at width 1 of as many points as a
+// scene holds, every segment across the view and every point inside it, which the line area counts
+// at its width but a finer raster strokes as a polygon crossing itself at every segment.
+enum class WideInk { BigArrows, ManyArrows, PenAcross, WidePenAcross, PenDrawings, Wires, ThinPenAcross };
+inline constexpr int kWideInkKinds = static_cast<int>(WideInk::ThinPenAcross) + 1;
 
 inline const char* NameOf(WideInk which) {
-    constexpr const char* names[] = {"arrows of 1,000 px",     "10,000 arrows across",
-                                     "pen of width 10 across", "pen of width 100 across",
-                                     "10,000 pens in view",    "wires across"};
+    constexpr const char* names[] = {
+        "arrows of 1,000 px",  "10,000 arrows across", "pen of width 10 across", "pen of width 100 across",
+        "10,000 pens in view", "wires across",         "pen of width 1 across"};
     return names[static_cast<int>(which)];
 }
 
@@ -229,13 +231,18 @@ inline void AddWideInk(Scene& scene, Editor editor, WideInk which, int width, in
             }
             return;
         case WideInk::PenAcross:
-        case WideInk::WidePenAcross: {
+        case WideInk::WidePenAcross:
+        case WideInk::ThinPenAcross: {
             PenDrawing d;
             PenStroke s;
-            s.width = which == WideInk::PenAcross ? 10 : 100;
+            s.width = which == WideInk::PenAcross ? 10 : which == WideInk::ThinPenAcross ? 1 : 100;
             s.colour = 0x0000FF;
+            // The thin pen turns inside the view (in the grid editors too, whose drawings lie a
+            // margin in from the canvas's corner), so that no part of it lies outside.
+            const bool thin = which == WideInk::ThinPenAcross;
             for (int64_t i = 0; i < kMostPoints; ++i) {
-                const Point p{i % 2 ? width + 20 : -20, next(height)};
+                const Point p = thin ? Point{i % 2 ? width - 40 : 40, 40 + next(height - 80)}
+                                     : Point{i % 2 ? width + 20 : -20, next(height)};
                 const int64_t more =
                     s.points.IsEmpty() ? int64_t{s.width} * s.width : LineArea(s.points.Last(), p, s.width);
                 if (!room({.lineArea = more})) break;

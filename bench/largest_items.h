@@ -60,7 +60,9 @@ inline void RedrawFirstAndWarm(benchmark::State& state, std::initializer_list<pl
     getrusage(RUSAGE_SELF, &usage);
     state.counters["first_ms"] = firstSeconds * 1000;
     state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
-    state.SetLabel(label + " at " + std::to_string(ratio).substr(0, 3));
+    char at[32];
+    std::snprintf(at, sizeof at, " at %g", ratio);
+    state.SetLabel(label + at);
 }
 
 // Builds the scene with `build` on canvases at the case's ratio (once per case), then times
@@ -78,10 +80,11 @@ inline void RedrawLargestItems(benchmark::State& state, std::initializer_list<pl
     platform::SetPainterOnly(false);
 }
 
-// The wide ink's cases (WideInk), likewise.
+// The wide ink's cases (WideInk), likewise, but with the ratio in hundredths: a screen scaled by 1.25
+// or 1.75 strokes a thin line otherwise than one scaled by 1.5 or 2.
 inline void WideInkCases(benchmark::internal::Benchmark* b) {
     for (int which = 0; which < kWideInkKinds; ++which)
-        for (int ratio : {10, 15, 20})
+        for (int ratio : {100, 125, 150, 175, 200})
             for (int painterOnly : {0, 1}) b->Args({which, ratio, painterOnly});
     SingleCalls(b, 3, benchmark::kMillisecond);
 }
@@ -91,9 +94,9 @@ inline void WideInkCases(benchmark::internal::Benchmark* b) {
 inline void RedrawWideInk(benchmark::State& state, std::initializer_list<platform::Canvas*> canvases,
                           const std::function<void(WideInk)>& build, const std::function<void()>& redraw) {
     const auto which = static_cast<WideInk>(state.range(0));
-    const double ratio = static_cast<double>(state.range(1)) / 10;
+    const double ratio = static_cast<double>(state.range(1)) / 100;
     // Apart from the drawn items' keys.
-    const int64_t key = 2000000 + state.range(0) * 1000 + state.range(1) * 10 + state.range(2);
+    const int64_t key = 2000000 + state.range(0) * 10000 + state.range(1) * 10 + state.range(2);
     platform::SetPainterOnly(state.range(2) == 1);
     RedrawFirstAndWarm(
         state, canvases, key, ratio, [&] { build(which); }, redraw,

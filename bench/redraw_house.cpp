@@ -257,6 +257,22 @@ void BM_RedrawHouseholdLabels(benchmark::State& state) {
     state.counters["parts"] = HouseScene.components.Count();
 }
 BENCHMARK(BM_RedrawHouseholdLabels)->Apply(LabelledPartsCases);
+
+// The household of wide arrows and pen strokes across the view, at each ratio (largest_items.h).
+void BM_RedrawHouseholdWideInk(benchmark::State& state) {
+    static platform::Canvas back(kHouseFormWidth, kHouseFormHeight), front(kHouseFormWidth, kHouseFormHeight);
+    HouseView().backCanvas = &back;
+    HouseView().frontCanvas = &front;
+    RedrawWideInk(
+        state, {&back, &front},
+        [](WideInk which) {
+            HouseScene = Scene();
+            AddWideInk(HouseScene, Editor::House, which, kHouseFormWidth, kHouseFormHeight);
+            ResetHouseEditorState();
+        },
+        [] { RedrawHouseWindow(); });
+}
+BENCHMARK(BM_RedrawHouseholdWideInk)->Apply(WideInkCases);
 BENCHMARK(BM_HouseholdDragStep)->Apply(SizeSeries);
 
 }  // namespace

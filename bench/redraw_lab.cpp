@@ -236,11 +236,12 @@ void BM_RedrawLabLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawLabLabels)->Apply(LabelledPartsCases);
 
-// About 1,000 parts packed into the canvas (ten copies of the mix), each with a label of 1 KB: 341
-// characters of 2,000 common Chinese ones, or 1,024 letters and digits (`ascii`), in the label font.
-// Every label is a line some thousands of pixels long centred on its part, so every one crosses the
-// view, and the canvas takes the lab's extent as the window's does (its widest, 4096 pixels).
-// Arguments: the ratio in tenths, 1 for letters.
+// About 1,000 parts packed into the canvas (ten copies of the mix), each with a label of about 1 KB:
+// characters of 2,000 common Chinese ones, or letters and digits (`ascii`), in the label font, up to
+// 1,024 bytes (a line shaped whole) or 1,040 (a line shaped in pieces). Every label is a line some
+// thousands of pixels long centred on its part, so every one crosses the view, and the canvas takes
+// the lab's extent as the window's does (its widest, 4096 pixels).
+// Arguments: the ratio in hundredths, 1 for letters, the label's most bytes.
 void BM_RedrawLabLongLabels(benchmark::State& state) {
     static platform::Canvas back(1200, 800), front(1200, 800);
     LabBackCanvas = &back;
@@ -249,15 +250,16 @@ void BM_RedrawLabLongLabels(benchmark::State& state) {
         front.Resize(std::max(width, 1200), std::max(height, 800));
     };
     const bool ascii = state.range(1) == 1;
+    const size_t bytes = static_cast<size_t>(state.range(2));
     RedrawFirstAndWarm(
-        state, {&back, &front}, 1000000 + state.range(0) * 10 + state.range(1),
-        static_cast<double>(state.range(0)) / 10,
-        [ascii] {
+        state, {&back, &front}, 1000000 + state.range(2) * 10000 + state.range(0) * 10 + state.range(1),
+        static_cast<double>(state.range(0)) / 100,
+        [ascii, bytes] {
             BuildBusyLab(10, true);
             uint32_t seed = 11;
             for (Component& c : LabScene.components) {
                 std::string label;
-                while (label.size() + 3 <= 1024) {
+                while (label.size() + 3 <= bytes) {
                     seed = seed * 1664525u + 1013904223u;
                     if (ascii) {
                         label += "AR0123456789abcdefghijklmnopqrstuvwxyz"[(seed >> 8) % 38];
@@ -284,7 +286,7 @@ void BM_RedrawLabLongLabels(benchmark::State& state) {
     LabBackCanvas = LabFrontCanvas = nullptr;
 }
 BENCHMARK(BM_RedrawLabLongLabels)
-    ->ArgsProduct({{10, 15, 20}, {0, 1}})
+    ->ArgsProduct({{100, 125, 150, 175, 200}, {0, 1}, {1024, 1040}})
     ->Apply([](benchmark::internal::Benchmark* b) { SingleCalls(b, 3, benchmark::kMillisecond); });
 
 }  // namespace

@@ -131,9 +131,24 @@ function(quorvane_programs_per_file folder prefix group)
   endforeach()
 endfunction()
 
-# Fuzz targets: fuzz/NAME.cpp -> bin/fuzz_NAME, built only in a fuzz build (`make fuzz`).
+# Fuzz targets: fuzz/NAME.cpp -> bin/fuzz_NAME. In a fuzz build (`make fuzz`) each is a libFuzzer
+# program; in every other build each is linked with a driver that runs it once over the files it
+# is given, and a test runs it over its seeds and the test data, so that a target that stops
+# building or crashes on what it was seeded with fails the tests, not the next fuzzing run.
 if(QUORVANE_FUZZ)
   quorvane_programs_per_file(fuzz fuzz fuzz_targets LINK_OPTIONS -fsanitize=fuzzer)
+else()
+  add_library(q_fuzz_input_driver OBJECT ${CMAKE_SOURCE_DIR}/tests/fuzz/input_driver.cpp)
+  quorvane_programs_per_file(fuzz fuzz fuzz_targets LIBS q_fuzz_input_driver)
+  file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(src IN LISTS fuzz_sources)
+    get_filename_component(name ${src} NAME_WE)
+    add_test(NAME FuzzTargetRunsItsSeeds.${name}
+             COMMAND fuzz_${name} ${CMAKE_SOURCE_DIR}/fuzz/seeds ${CMAKE_SOURCE_DIR}/tests/labview/data
+                     ${CMAKE_SOURCE_DIR}/tests/board/data ${CMAKE_SOURCE_DIR}/tests/house/data)
+    set_tests_properties(FuzzTargetRunsItsSeeds.${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                                                   TIMEOUT 600)
+  endforeach()
 endif()
 
 # Tests: tests/SUB/**.cpp -> bin/test_SUB, one GoogleTest program per subsystem.

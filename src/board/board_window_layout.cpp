@@ -166,6 +166,7 @@ void OnBoardWindowResized() {
             c->SetHeight(std::max(0, panelHeight - 26 - c->Bounds().top));
     for (const char* canvas : {bc::kBackCanvas, bc::kFrontCanvas})
         SetSize(canvas, W - 226 - FrameExtraWidth, H - 148 - FrameExtraHeight);
+    HideGridWireBand(BoardEditor());
     if (platform::Control* prompt = BoardControl(bc::kPromptBox)) {
         const platform::Rect r = prompt->Bounds();
         prompt->SetBounds(r.left, H - 77 - FrameExtraHeight, W - 15 - FrameExtraWidth, r.height);

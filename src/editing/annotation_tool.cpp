@@ -5,6 +5,7 @@
 #include "editing/scene_room.h"
 #include "editing/shared_tools.h"
 #include "model/scene_limits.h"
+#include "platform/controls.h"
 
 void PressAnnotationTool(EditorContext& editor, const CanvasEvent& e) {
     // No box to type into where the scene has no room for another annotation and its text.
@@ -17,6 +18,12 @@ void PressAnnotationTool(EditorContext& editor, const CanvasEvent& e) {
     g.annotationBoxHeight = s.annotationLineHeight + 8;
     box.setAnnotationBoxText("");
     box.setAnnotationBoxColour(s.colour);
+    // The box takes no more than the scene has room for, whatever is pasted into it.
+    if (platform::Control* control = editor.annotationBox())
+        control->handlers.admit = [&editor](const std::string& staying, const std::string& added,
+                                            bool pasted) {
+            return AnnotationBoxTakes(editor, staying, added, pasted);
+        };
     // The box's left edge at the press point, its first line's middle about there.
     const int top = static_cast<int>(std::trunc(e.y - s.annotationLineHeight / 2.0));
     box.openAnnotationBox({e.x, top, g.annotationBoxWidth, g.annotationBoxHeight});
@@ -49,9 +56,9 @@ namespace {
 
 // The typed text that the annotation `a` (its text empty) keeps: a pasted text keeps no more than
 // one scene's share of text, and no more than the scene has room for beside the annotation's face,
-// in bytes, in characters and in different characters, cut at a character's end (the prompt says
-// which limit cut it).
-std::string KeptText(EditorContext& editor, const Annotation& a, const std::string& typed) {
+// in bytes, in characters and in different characters, cut at a character's end; `cut` names the
+// limit that cut it, None when it keeps all.
+std::string KeptText(EditorContext& editor, const Annotation& a, const std::string& typed, SceneLimit& cut) {
     const Scene& scene = *editor.scene;
     const SceneUsage used = UsageOf(scene, editor.editor);
     const int64_t room = static_cast<int64_t>(kMostTextBytes) - used.textBytes - UsageOf(a).textBytes;
@@ -60,9 +67,9 @@ std::string KeptText(EditorContext& editor, const Annotation& a, const std::stri
     const int64_t characters = std::max<int64_t>(kMostCharacters - used.characters, 0);
     const int64_t weight = CharacterWeight(a.font);
     std::string kept = CutToCharacters(bytes, characters, weight);
-    SceneLimit cut = kept.size() < bytes.size()    ? SceneLimit::Characters
-                     : bytes.size() < typed.size() ? SceneLimit::TextBytes
-                                                   : SceneLimit::None;
+    cut = kept.size() < bytes.size()    ? SceneLimit::Characters
+          : bytes.size() < typed.size() ? SceneLimit::TextBytes
+                                        : SceneLimit::None;
     // The different characters are counted one by one only where the scene's texts with the kept
     // text could pass their limit.
     if (DistinctCharactersAtMost(used + SceneUsage{.characters = CharactersOf(kept, weight)}) >
@@ -75,11 +82,28 @@ std::string KeptText(EditorContext& editor, const Annotation& a, const std::stri
             cut = SceneLimit::DistinctCharacters;
         }
     }
-    if (cut != SceneLimit::None) RefuseAtLimit(editor, cut);
     return kept;
 }
 
 }  // namespace
+
+std::string AnnotationBoxTakes(EditorContext& editor, const std::string& staying, const std::string& added,
+                               bool pasted) {
+    Annotation a;
+    a.font = editor.controls->annotationBoxFont();
+    // What the whole would keep, the text that stays counted first: the counts do not depend on
+    // where in it the caret stands.
+    SceneLimit cut = SceneLimit::None;
+    const std::string kept = KeptText(editor, a, staying + added, cut);
+    if (cut == SceneLimit::None) return added;
+    std::string taken = kept.size() > staying.size() ? kept.substr(staying.size()) : std::string();
+    // A line break goes in whole or not at all: its CR alone would break the line all the same.
+    if (!taken.empty() && taken.back() == '\r' && added.compare(taken.size() - 1, 2, "\r\n") == 0)
+        taken.pop_back();
+    RefuseAtLimit(editor, cut);
+    if (pasted && !taken.empty()) editor.controls->setPrompt(kPasteShortenedPrompt);
+    return taken;
+}
 
 void CommitAnnotation(EditorContext& editor) {
     EditorControls& box = *editor.controls;
@@ -102,7 +126,9 @@ void CommitAnnotation(EditorContext& editor) {
         a.lineHeight = s.annotationLineHeight;
         a.colour = s.colour;
         a.text.clear();
-        a.text = KeptText(editor, a, typed);
+        SceneLimit cut = SceneLimit::None;
+        a.text = KeptText(editor, a, typed, cut);
+        if (cut != SceneLimit::None) RefuseAtLimit(editor, cut);
         if (a.text.size() < typed.size()) {
             // The box grew with the whole text: the annotation's box is that of what it keeps.
             const AnnotationTextSize kept = MeasureAnnotationText(a.text, CanvasFontOf(a.font));

@@ -36,6 +36,13 @@ void CommitAnnotation(EditorContext& editor);
 // The same whatever the gesture: a command on the whole scene (new, open, save, leaving, a
 // toolbar entry) keeps the text typed so far as an annotation before it acts.
 void CommitTypedText(EditorContext& editor);
+// What the open annotation box takes of a text typed, pasted or dropped into it beside the text
+// that stays (the box's `admit`): the beginning the scene has room for as an annotation of the
+// box's font would keep it when committed, cut as CommitAnnotation cuts. A cut names its limit in
+// the prompt, or, when a paste kept its beginning, says so (kPasteShortenedPrompt).
+std::string AnnotationBoxTakes(EditorContext& editor, const std::string& staying, const std::string& added,
+                               bool pasted);
+inline constexpr const char* kPasteShortenedPrompt = "粘贴的文字太长，只保留了开头放得下的部分。";
 // Blanks are the ASCII and the full-width space; line breaks and tabs are content.
 bool IsAllBlank(const std::string& s);
 // A left press on an editor's canvas: the prompt is free of the last refusal at a scene limit,

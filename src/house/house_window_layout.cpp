@@ -4,6 +4,7 @@
 #include "house/house_editor.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
+#include "junctions/grid_editor.h"
 #include "labview/lab_view_state.h"
 
 namespace hc = house_controls;
@@ -63,6 +64,7 @@ void OnHouseWindowResized() {
             c->SetWidth(clientW - 226);
             c->SetHeight(clientH - 148);
         }
+    HideGridWireBand(HouseEditor());
     if (platform::Control* hint = HouseControl(hc::kHintBox)) {
         hint->SetTop(clientH - 77);
         hint->SetWidth(clientW - 15);

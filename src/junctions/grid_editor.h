@@ -179,6 +179,9 @@ bool RightPressGridWireTool(EditorContext& editor, const CanvasEvent& event);
 bool DoubleClickGridWireTool(EditorContext& editor, const CanvasEvent& event);
 // The canvas lost the focus: a wire being drawn ends where it stands.
 void CancelGridWire(EditorContext& editor);
+// The canvas was laid out anew, and the grid with it: the band of a wire being drawn, which ran
+// to where the pointer was, shows again from the next move, from the anchor's new place.
+void HideGridWireBand(EditorContext& editor);
 // Ends the wire being drawn where it stands: kept with a free end when it has two points or
 // more (a change, one undo step), else dropped with its start taken out of the junctions.
 // Nothing without a wire in progress.

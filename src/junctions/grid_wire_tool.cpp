@@ -64,12 +64,12 @@ void PressGridWireTool(EditorContext& editor, const CanvasEvent& e) {
     GridGestureState& g = GridGestureOf(editor);
     const GridRules& rules = GridRulesOf(editor);
     Scene& scene = *editor.scene;
-    // The band shows again from the next move, from wherever the press leaves the anchor; the
-    // band shown now goes, whatever the press does (a press off the grid does nothing else).
-    if (g.wireBandShown == 1) {
+    // A press that redraws takes the band away (it shows again from the next move, from where the
+    // press leaves the anchor); one that changes nothing leaves the picture, band and all, as it is.
+    auto redrawWithoutBand = [&] {
         g.wireBandShown = 0;
         editor.redraw();
-    }
+    };
     editor.controls->setPanelPage(0);
     // A wire has nothing to connect to before the first part stands.
     if (scene.components.IsEmpty()) return;
@@ -137,7 +137,7 @@ void PressGridWireTool(EditorContext& editor, const CanvasEvent& e) {
     } else if (connects) {
         // The press is refused, and the wire goes on from where it was.
         if (hit.index == 0 && rules.noEndOnStart && EndsWhereItStarted(scene, draft, terminal)) {
-            editor.redraw();
+            redrawWithoutBand();
             return;
         }
         draft.path.Append(node);
@@ -146,13 +146,14 @@ void PressGridWireTool(EditorContext& editor, const CanvasEvent& e) {
         scene.wires.Append(draft);
         draft.path.Clear();
         g.wireAnchor = node;
+        g.wireBandShown = 0;
         EndGridChange(editor);
         return;
     } else {
         draft.path.Append(node);
     }
     g.wireAnchor = node;
-    editor.redraw();
+    redrawWithoutBand();
 }
 
 bool MoveGridWireInProgress(EditorContext& editor, const CanvasEvent& e) {
@@ -183,6 +184,7 @@ void EndGridWire(EditorContext& editor) {
     // must stay.
     if (g.wiringInProgress != 1) return;
     g.wiringInProgress = 0;
+    g.wireBandShown = 0;
     g.leftButtonDown = 0;
     if (g.wireDraft.path.Count() < 2) {
         // A wire of its start point alone is no wire: its number leaves the junction there; a
@@ -206,6 +208,10 @@ bool RightPressGridWireTool(EditorContext& editor, const CanvasEvent&) {
 bool DoubleClickGridWireTool(EditorContext& editor, const CanvasEvent& event) {
     // The press of the first click may have placed the wire's point; the double click ends it.
     return RightPressGridWireTool(editor, event);
+}
+
+void HideGridWireBand(EditorContext& editor) {
+    GridGestureOf(editor).wireBandShown = 0;
 }
 
 void CancelGridWire(EditorContext& editor) {

@@ -20,13 +20,6 @@ void Reshape(EditorContext& editor, int x, int y,
     if (!scene.wires.IsValidIndex(g.selectedWire)) return;
     const double dx = x - g.arrowStart.x, dy = y - g.arrowStart.y;
     g.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
-    // Back on the press point the wire is as it was: smoothed anew, its path would change all
-    // the same, with no undo step to show for it.
-    if (g.dragChanged == 0) {
-        scene.wires[g.selectedWire].path = g.dragWirePath;
-        editor.redraw();
-        return;
-    }
     List<Point> moved;
     for (int i = 1; i <= g.dragWirePath.Count(); ++i) {
         double a = 1, b = 1;
@@ -36,7 +29,11 @@ void Reshape(EditorContext& editor, int x, int y,
             {p.x + static_cast<int>(std::floor(dx * a / b)), p.y + static_cast<int>(std::floor(dy * a / b))});
     }
     // Laid anew at every move from the path at the grab, within the points the scene had room for.
-    ThinPointListWithin(moved, g.pointRoom, scene.wires[g.selectedWire].path);
+    List<Point>& path = scene.wires[g.selectedWire].path;
+    ThinPointListWithin(moved, g.pointRoom, path);
+    // Back on the press point the wire takes its shape at the grab, smoothed like every other
+    // move: a shape of its own, which no undo step records when the drag ends there.
+    if (g.dragChanged == 0 && path != g.dragWirePath) g.unrecordedChange = 1;
     editor.redraw();
 }
 

@@ -21,6 +21,7 @@
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
+#include "platform/clip_reach.h"
 #include "platform/kept_picture.h"
 #include "platform/window.h"
 
@@ -338,23 +339,31 @@ void FitCanvasesToScene(platform::Canvas& back, const std::vector<ComponentLook>
 
 // Draws again everything that meets the boxes, once, clipped to all of them together: the canvas
 // then holds there what a whole redraw would give. A wire that crosses many boxes (a reading that
-// changes all over a lab) is drawn once, not once for every box it meets.
+// changes all over a lab) is drawn once, not once for every box it meets. At a ratio where a box's
+// edge falls inside a device pixel the clip takes that pixel whole, and what is drawn is what meets
+// the canvas pixels it covers (the box's clip reach), so that the pixel gets all a whole redraw
+// draws into it.
 void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
                   const std::vector<ComponentLook>& looks, const std::vector<LookBoxes>& lookBoxes,
                   const std::vector<LabBox>& wireBoxes) {
+    std::vector<platform::CanvasBox> clip;
+    std::vector<LabBox> reach;
+    clip.reserve(boxes.size());
+    reach.reserve(boxes.size());
     LabBox all;
-    for (const LabBox& box : boxes) all = UniteBoxes(all, box);
-    auto meetsAny = [&boxes, &all](const LabBox& b) {
+    for (const LabBox& box : boxes) {
+        clip.push_back({static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.right),
+                        static_cast<int>(box.bottom)});
+        const platform::CanvasBox r = platform::ClipReach(canvas, clip.back());
+        reach.push_back({r.left, r.top, r.right, r.bottom});
+        all = UniteBoxes(all, reach.back());
+    }
+    auto meetsAny = [&reach, &all](const LabBox& b) {
         if (!b.Meets(all)) return false;
-        for (const LabBox& box : boxes)
+        for (const LabBox& box : reach)
             if (b.Meets(box)) return true;
         return false;
     };
-    std::vector<platform::CanvasBox> clip;
-    clip.reserve(boxes.size());
-    for (const LabBox& box : boxes)
-        clip.push_back({static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.right),
-                        static_cast<int>(box.bottom)});
     canvas.SetClipBoxes(clip);
     SetUpCanvas(canvas);
     DrawZeroModeMark(canvas);
@@ -415,14 +424,10 @@ void JoinBoxes(std::vector<LabBox>& boxes) {
 bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<ComponentLook>& looks,
                         decltype(Surroundings({}))& surroundings, std::vector<LabBox>& flames,
                         std::vector<LookBoxes>& lookBoxes) {
-    // At a pixel ratio other than 1 the lab is drawn whole: where an edge of a damage box falls
-    // inside a device pixel (1.25, 1.75), the clip takes that pixel whole and part of it belongs to
-    // a canvas pixel beside the box, whose drawings the boxes leave out, so a partial redraw leaves
-    // a few pixels unlike the whole redraw's; the partial redraw is held to the whole one at a ratio
-    // of 1 only. While a drag shows a layer over the lab, and when it ends (its items go back among
-    // the others), the lab is drawn whole too.
-    if (canvas.PixelRatio() != 1 || drawn.dragged.Any() || LabGrabbedItem().Any() ||
-        drawn.canvas != &canvas || drawn.revision != canvas.Revision() || drawn.width != canvas.Width() ||
+    // While a drag shows a layer over the lab, and when it ends (its items go back among the
+    // others), the lab is drawn whole.
+    if (drawn.dragged.Any() || LabGrabbedItem().Any() || drawn.canvas != &canvas ||
+        drawn.revision != canvas.Revision() || drawn.width != canvas.Width() ||
         drawn.height != canvas.Height() || drawn.looks.size() != looks.size() ||
         !(drawn.surroundings == surroundings) || !drawn.lists.SameDrawings())
         return false;

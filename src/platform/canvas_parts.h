@@ -133,5 +133,8 @@ void ForgetGlyphMasks();
 void WriteText(CanvasData& d, int x, int y, const std::string& text);
 int TextWidthOf(CanvasData& d, const std::string& text);
 int TextHeightOf(CanvasData& d, const std::string& text);
+// The lines of text the canvases have shaped so far, each piece of a long line one: the tests that
+// bound what a redraw shapes read it before and after.
+int64_t TextLinesShaped();
 
 }  // namespace platform

@@ -156,6 +156,48 @@ bool RunsBlendAsThePainter() {
     return same;
 }
 
+// Draws the image scaled into `target` (canvas pixels) as a whole drawing draws it, clipped or not.
+// The painter scales a premultiplied or opaque picture by stepping through its source pixels from
+// where the clip lets the drawing start: a clip that cuts into the picture from the left or the
+// top, or a clip of several boxes (which it fills pixel by pixel instead), takes other source
+// pixels at a few columns and rows (at 1.25, 1.5, 1.75) than a drawing of the whole picture. So a
+// picture the clip cuts is scaled whole into a layer of its own, as the raster's edges alone would
+// cut it, and the layer is laid on the raster device pixel for device pixel, clipped. A picture of
+// another format the painter fills pixel by pixel clipped or not.
+void DrawScaledImage(CanvasData& d, const QRectF& target, const QImage& image,
+                     QPainter::CompositionMode mode) {
+    const QRectF source(image.rect());
+    const QRectF device(target.x() * d.ratio, target.y() * d.ratio, target.width() * d.ratio,
+                        target.height() * d.ratio);
+    const QRect reach = device.toAlignedRect();
+    const bool stepped =
+        image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
+    const bool uncut = !d.clipped || (d.deviceClip.rectCount() == 1 && d.deviceClipBox.contains(reach));
+    if (uncut || !stepped || mode != QPainter::CompositionMode_SourceOver) {
+        QPainter& p = d.Painter();
+        p.setCompositionMode(mode);
+        p.drawImage(target, image, source);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    QImage& raster = d.Raster();
+    const QRect part = reach & raster.rect();
+    if (part.isEmpty() || !d.deviceClipBox.intersects(part)) return;
+    QImage layer(part.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing, d.antialias);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, d.antialias);
+        p.drawImage(device.translated(-part.topLeft()), image, source);
+    }
+    QPainter& p = d.Painter();
+    const QTransform world = p.worldTransform();
+    p.setWorldTransform(QTransform::fromScale(1 / d.ratio, 1 / d.ratio));
+    p.drawImage(part.topLeft(), layer);
+    p.setWorldTransform(world);
+}
+
 }  // namespace
 
 bool BlitPicture(CanvasData& d, const PictureData& pic, int x, int y, const QRect& target) {
@@ -175,10 +217,7 @@ void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
         // The picture at the raster's ratio, where it has one, is drawn pixel for pixel.
         const QImage& image = pic.data_->ImageAt(d_->ratio);
         if (!QRect(x, y, pic.Width(), pic.Height()).intersects(QRect(QPoint(0, 0), d_->Size()))) return;
-        QPainter& p = d_->Painter();
-        p.setCompositionMode(CompositionFor(mode));
-        p.drawImage(QRectF(x, y, pic.Width(), pic.Height()), image, QRectF(image.rect()));
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        DrawScaledImage(*d_, QRectF(x, y, pic.Width(), pic.Height()), image, CompositionFor(mode));
         d_->Changed();
         return;
     }
@@ -208,9 +247,8 @@ void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
 void Canvas::DrawPictureStretched(const Picture& pic, int x, int y, int w, int h) {
     if (d_->recorder) Record("DrawPictureStretched(" + Join({x, y, w, h}) + ")");
     if (pic.IsEmpty() || w <= 0 || h <= 0) return;
-    QPainter& p = d_->Painter();
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(QRect(x, y, w, h), pic.data_->ImageAt(d_->ratio));
+    DrawScaledImage(*d_, QRectF(x, y, w, h), pic.data_->ImageAt(d_->ratio),
+                    QPainter::CompositionMode_SourceOver);
     d_->Changed();
 }
 
@@ -226,9 +264,8 @@ void Canvas::DrawPictureTransparent(const Picture& pic, int x, int y, int32_t tr
             for (int sx = 0; sx < keyed.width(); ++sx)
                 if ((row[sx] & 0x00FFFFFF) == key) row[sx] = 0;
         }
-        QPainter& p = d_->Painter();
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.drawImage(QRectF(x, y, pic.Width(), pic.Height()), keyed, QRectF(keyed.rect()));
+        DrawScaledImage(*d_, QRectF(x, y, pic.Width(), pic.Height()), keyed,
+                        QPainter::CompositionMode_SourceOver);
         d_->Changed();
         return;
     }

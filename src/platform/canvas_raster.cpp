@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/canvas_parts.h"
+#include "platform/clip_reach.h"
 
 namespace platform {
 
@@ -36,6 +37,22 @@ void CanvasData::EndPainter() {
     painter.reset();
 }
 
+namespace {
+
+// The device pixel edge at or before (or, `up`, at or after) a canvas pixel edge, and the canvas
+// pixel edge at or before (after) a device pixel edge: off by a rounding error of the product or
+// quotient, not a share of a pixel.
+int DeviceEdge(int v, double ratio, bool up) {
+    const double at = v * ratio;
+    return static_cast<int>(up ? std::ceil(at - 1e-7) : std::floor(at + 1e-7));
+}
+int CanvasEdge(int device, double ratio, bool up) {
+    const double at = device / ratio;
+    return static_cast<int>(up ? std::ceil(at - 1e-7) : std::floor(at + 1e-7));
+}
+
+}  // namespace
+
 void CanvasData::MapClip() {
     if (ratio == 1) {
         deviceClip = clipRegion;
@@ -43,12 +60,8 @@ void CanvasData::MapClip() {
         // Each box takes every device pixel it touches, whole: at a ratio such as 1.5 an edge of a
         // box may fall inside a device pixel, which a redraw of the box must write too, or part of
         // the box keeps what it showed before. Such a pixel holds part of a canvas pixel beside the
-        // box as well (Canvas::SetClip).
-        const auto device = [this](int v, bool up) {
-            const double at = v * ratio;
-            // Off by a rounding error of the product, not a share of a pixel.
-            return static_cast<int>(up ? std::ceil(at - 1e-7) : std::floor(at + 1e-7));
-        };
+        // box as well (Canvas::SetClip, ClipReach).
+        const auto device = [this](int v, bool up) { return DeviceEdge(v, ratio, up); };
         QRegion widened;
         for (const QRect& box : clipRegion)
             widened += QRect(QPoint(device(box.left(), false), device(box.top(), false)),
@@ -276,6 +289,16 @@ void Canvas::SetPixelRatio(double ratio) {
 
 double Canvas::PixelRatio() const {
     return d_->ratio;
+}
+
+CanvasBox ClipReach(const Canvas& canvas, const CanvasBox& box) {
+    const double ratio = canvas.PixelRatio();
+    if (ratio == 1 || box.right <= box.left || box.bottom <= box.top) return box;
+    // The device pixels the clip takes for the box (MapClip), and the canvas pixels they cover.
+    return {CanvasEdge(DeviceEdge(box.left, ratio, false), ratio, false),
+            CanvasEdge(DeviceEdge(box.top, ratio, false), ratio, false),
+            CanvasEdge(DeviceEdge(box.right, ratio, true), ratio, true),
+            CanvasEdge(DeviceEdge(box.bottom, ratio, true), ratio, true)};
 }
 
 void Canvas::CopyFrom(const Canvas& src, int x, int y, int mode) {

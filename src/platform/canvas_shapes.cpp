@@ -124,14 +124,21 @@ void Untouched(CanvasData& d) {
     d.Changed();
 }
 
-// Segments of a polyline stroked at a time. The painter's stroker and filler take time growing
-// faster than the points when a stroke's outline crosses itself thousands of times: a pen drawing of
-// 100,000 points at width 10 took 1.4 to 2.6 s whole and takes a fifth of that in pieces. A solid,
-// not antialiased pen writes the union of the pieces' strokes, which is the whole stroke's (round
-// joins are the pieces' round caps) but for a few pixels on the round edges where two pieces meet,
-// since the stroker flattens a cap and a join apart: the one drawing of the canvas that is not the
-// painter's own pixels (SetPainterOnly strokes such a line whole).
-constexpr size_t kPieceSegments = 16;
+// Segments of a polyline stroked at a time. The painter's stroker and filler take time growing faster than
+// the points when a stroke's outline crosses itself thousands of times: a pen drawing of 100,000 points at
+// width 10 took 1.4 to 2.6 s whole and takes a fifth of that in pieces. A thin pen (width 0 or 1) is such a
+// stroke too on a finer raster, where it covers a canvas pixel's width of device pixels; at a ratio of 1 the
+// painter draws it as a one-pixel line, in time growing with its length alone, and whole. A thin pen's pieces
+// are shorter, since the filler's time for a piece grows with the rows it spans times its segments: a stroke
+// of 100,000 points back and forth across the lab's view took 8.3 billion instructions at a ratio of 1.5 in
+// pieces of sixteen, 5.4 billion in pieces of four, and a walk of short steps 7% more in pieces of four. A
+// wide pen keeps pieces of sixteen: across the view it gains less from shorter ones (a tenth at widths 3 to
+// 10), and every meeting may differ from the whole stroke by a few pixels. A solid, not antialiased pen
+// writes the union of the pieces' strokes, which is the whole stroke's (round joins are the pieces' round
+// caps) but for a few pixels on the round edges where two pieces meet, since the stroker flattens a cap and a
+// join apart: the one drawing of the canvas that is not the painter's own pixels (SetPainterOnly strokes such
+// a line whole). A pen of dashes or dots is stroked whole (no editor draws a polyline with one).
+constexpr size_t kPieceSegments = 16, kThinPieceSegments = 4;
 
 void StrokePoints(QPainter& p, const CanvasPoint* points, size_t count) {
     QPolygon poly;
@@ -143,23 +150,27 @@ void StrokePoints(QPainter& p, const CanvasPoint* points, size_t count) {
         p.drawPolyline(poly);
 }
 
-// Strokes the points as one line: by a stroke writer, else by the painter, in pieces where that
-// costs far less.
-void StrokePolyline(CanvasData& d, const std::vector<CanvasPoint>& points) {
+// Strokes the points as one line, the points from the `first` of a whole line on: by a stroke
+// writer, else by the painter, in pieces where that costs far less.
+void StrokePolyline(CanvasData& d, const std::vector<CanvasPoint>& points, size_t first) {
     if (WroteSquarePolyline(d, points) || WroteWidePolyline(d, points)) return;
     QPainter& p = ShapePainter(d, false);
     ThinPenOffset offset(d, p);
-    const bool inPieces = !PainterOnly() && d.penType == PenSolid && d.penWidth > 1 && !d.antialias &&
-                          points.size() > kPieceSegments + 1;
+    const bool inPieces =
+        !PainterOnly() && d.penType == PenSolid && (d.penWidth > 1 || d.ratio != 1) && !d.antialias;
     if (!inPieces) {
         StrokePoints(p, points.data(), points.size());
         return;
     }
-    // Each piece ends on the point the next begins at; a piece that misses the clip is passed over.
-    for (size_t from = 0; from + 1 < points.size(); from += kPieceSegments) {
-        const size_t count = std::min(kPieceSegments + 1, points.size() - from);
-        if (!PointsMissCanvas(d, points.data() + from, count, false))
-            StrokePoints(p, points.data() + from, count);
+    // Each piece ends on the point the next begins at, every so many points of the whole line, so
+    // that a part of a redraw (whose parts of the line are cut where it leaves the clip) meets its
+    // pieces where the whole redraw does; a piece that misses the clip is passed over.
+    const size_t n = points.size(), segments = d.penWidth > 1 ? kPieceSegments : kThinPieceSegments;
+    for (size_t from = 0; from + 1 < n;) {
+        const size_t to = std::min(n - 1, from + segments - (first + from) % segments);
+        if (!PointsMissCanvas(d, points.data() + from, to - from + 1, false))
+            StrokePoints(p, points.data() + from, to - from + 1);
+        from = to;
     }
 }
 
@@ -206,7 +217,7 @@ void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
         if (PointsMissCanvas(*d_, points.data() + from, to - from + 1, false)) return;
         part.assign(points.begin() + static_cast<std::ptrdiff_t>(from),
                     points.begin() + static_cast<std::ptrdiff_t>(to) + 1);
-        StrokePolyline(*d_, part);
+        StrokePolyline(*d_, part, from);
     };
     if (DrawnInParts(*d_))
         for (size_t i = 1; i + 1 < n; ++i)
@@ -215,7 +226,7 @@ void Canvas::Polyline(const std::vector<CanvasPoint>& points) {
                 from = i;
             }
     if (from == 0)
-        StrokePolyline(*d_, points);
+        StrokePolyline(*d_, points, 0);
     else
         strokePart(n - 1);
     d_->Changed();

@@ -29,14 +29,21 @@ struct ShapedLine {
     qreal underlineY = 0, strikeOutY = 0, lineWidth = 0;  // relative to the baseline
     QRect reach;             // every pixel drawing may touch, relative to the line's top left
     mutable int width = -1;  // found when first measured, or with the runs
-    // A line far longer than any canvas is kept as the widths of its pieces and shaped piece by
-    // piece where it is drawn: shaping it whole cost memory in proportion to its length.
+    // A line far longer than any canvas is kept as the widths of its pieces, each piece shaped when
+    // the line is measured and kept as a line of its own, which the drawing finds: shaping it whole
+    // cost memory in proportion to its length, shaping its pieces at every redraw most of the
+    // redraw's time, and measuring them apart from their shaping a third of the first drawing's.
     std::vector<int> pieceEnds;  // byte offsets, empty for an ordinary line
     std::vector<int> pieceWidths;
 };
 
-// Bytes of a line shaped whole; a longer one is shaped in pieces of this size.
+// Bytes of a line shaped whole; a longer one is shaped in pieces of at most this size.
 constexpr size_t kPieceBytes = 1024;
+
+int64_t& Shapings() {
+    static int64_t shaped = 0;
+    return shaped;
+}
 
 // The lines of every canvas by the hash of their font and text: as many as those of a scene within
 // its limits take.
@@ -57,6 +64,7 @@ size_t BytesOf(const ShapedLine& line) {
 // The runs of a text laid out in the font, their glyphs placed from the start of the baseline,
 // undecorated (the line draws its own decorations, once); and the line's advance.
 QList<QGlyphRun> RunsOf(const QFont& font, const QString& q, qreal* advance) {
+    ++Shapings();
     QTextLayout layout(q, font);
     // The layout keeps its shaped glyphs for glyphRuns, which otherwise shapes the text again.
     layout.setCacheEnabled(true);
@@ -77,17 +85,28 @@ QList<QGlyphRun> RunsOf(const QFont& font, const QString& q, qreal* advance) {
     return runs;
 }
 
-// The pieces of a long line, cut between characters, and their widths; it reaches the whole cell
-// with a glyph height to spare on every side.
-void MeasurePieces(ShapedLine& line, const QFontMetrics& metrics) {
+const ShapedLine& LineOf(CanvasData& d, const std::string& text);
+
+// The pieces of a long line, cut between characters, each shaped and kept as a line, and their
+// widths; it reaches the whole cell with a glyph height to spare on every side. A piece is never
+// longer than kPieceBytes, so that it is shaped whole as a line of its own (a run of stray
+// continuation bytes is cut where it reaches that).
+void MeasurePieces(CanvasData& d, ShapedLine& line, const QFontMetrics& metrics) {
     const std::string& t = line.text;
+    const auto continues = [&t](size_t at) { return (static_cast<unsigned char>(t[at]) & 0xC0) == 0x80; };
     size_t from = 0;
     int64_t width = 0;
     while (from < t.size()) {
         size_t to = std::min(t.size(), from + kPieceBytes);
-        while (to < t.size() && (static_cast<unsigned char>(t[to]) & 0xC0) == 0x80) ++to;
-        const int w =
-            metrics.horizontalAdvance(QString::fromUtf8(t.data() + from, static_cast<qsizetype>(to - from)));
+        if (to < t.size()) {
+            // Back to the first byte of the character `to` falls in, at most three back.
+            size_t start = to;
+            while (start > from && to - start < 3 && continues(start)) --start;
+            if (start > from && !continues(start)) to = start;
+        }
+        const ShapedLine& piece = LineOf(d, t.substr(from, to - from));
+        if (piece.width < 0) piece.width = metrics.horizontalAdvance(Q(piece.text));
+        const int w = piece.width;
         line.pieceEnds.push_back(static_cast<int>(to));
         line.pieceWidths.push_back(w);
         width += w;
@@ -135,7 +154,8 @@ void Shape(CanvasData& d, ShapedLine& line) {
     line.reach = outlines.toAlignedRect().adjusted(-spare, -spare, spare, spare);
 }
 
-// The line of the text (not empty) in the canvas's font, shaped and kept.
+// The line of the text (not empty) in the canvas's font, shaped and kept; a piece of a long line is
+// kept the same way.
 const ShapedLine& LineOf(CanvasData& d, const std::string& text) {
     const uint64_t h = TextHash(d.font, text);
     if (ShapedLine* kept = Lines().Find(h)) {
@@ -147,7 +167,7 @@ const ShapedLine& LineOf(CanvasData& d, const std::string& text) {
     line.text = text;
     const QFontMetrics metrics(d.Font());
     line.ascent = metrics.ascent();
-    if (text.size() > kPieceBytes) MeasurePieces(line, metrics);
+    if (text.size() > kPieceBytes) MeasurePieces(d, line, metrics);
     Shape(d, line);
     const size_t bytes = BytesOf(line);
     return Lines().Keep(h, std::move(line), bytes);
@@ -250,24 +270,24 @@ void DrawRuns(CanvasData& d, const QList<QGlyphRun>& runs, QPointF origin, bool 
     }
 }
 
-// Draws a long line's pieces that can fall on the drawable box (canvas pixels), each shaped on its
-// own, with the line's top left at (x, y).
+// Draws a long line's pieces that can fall on the drawable box (canvas pixels), each the line it was
+// kept as (shaped again if the budget let it go), with the line's top left at (x, y). The line is the
+// caller's copy: keeping a piece may let go of what the kept lines held before it.
 void DrawPieces(CanvasData& d, const ShapedLine& line, int x, int y, const QRect& drawable, bool masks) {
     const int reach = line.ascent * 2 + 16;  // a glyph's overhang past its advance, at most
     int64_t left = x;
     size_t from = 0;
+    std::string text;
     for (size_t i = 0; i < line.pieceEnds.size(); ++i) {
         const size_t to = static_cast<size_t>(line.pieceEnds[i]);
         const int64_t right = left + line.pieceWidths[i];
         if (right + reach >= drawable.left() && left - reach <= drawable.right()) {
-            qreal advance = 0;
-            const QList<QGlyphRun> runs = RunsOf(
-                d.Font(), QString::fromUtf8(line.text.data() + from, static_cast<qsizetype>(to - from)),
-                &advance);
+            text.assign(line.text, from, to - from);
+            const ShapedLine& piece = LineOf(d, text);
             const QPointF origin(static_cast<double>(left), y + line.ascent);
-            DrawRuns(d, runs, origin, masks);
+            DrawRuns(d, piece.runs, origin, masks);
             if (line.font.underline || line.font.strikeOut)
-                Decorate(d.Painter(), line, origin, advance, ToQColor(d.textColour));
+                Decorate(d.Painter(), piece, origin, piece.advance, ToQColor(d.textColour));
         }
         if (left - reach > drawable.right()) break;
         left = right;
@@ -283,7 +303,7 @@ void WriteLine(CanvasData& d, int x, int y, const ShapedLine& line) {
         const double r = d.ratio;
         const QRect canvasBox(QPoint(static_cast<int>(std::floor(drawable.left() / r)), 0),
                               QPoint(static_cast<int>(std::ceil((drawable.right() + 1) / r)), 0));
-        DrawPieces(d, line, x, y, canvasBox, d.Writes());
+        DrawPieces(d, ShapedLine(line), x, y, canvasBox, d.Writes());
         return;
     }
     const QPointF origin(x, y + line.ascent);
@@ -315,6 +335,10 @@ int TextWidthOf(CanvasData& d, const std::string& text) {
 
 int TextHeightOf(CanvasData& d, const std::string& text) {
     return QFontMetrics(d.Font()).height() * static_cast<int>(LinesOf(text).size());
+}
+
+int64_t TextLinesShaped() {
+    return Shapings();
 }
 
 void ForgetKeptTexts() {

@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +26,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QToolTip>
@@ -126,21 +130,89 @@ bool HasOption(const ControlForm& f, const char* opt) {
     return false;
 }
 
+QString ToQtLines(const std::string& s);
+std::string FromQtLines(QString q);
+
+// A text as a box of plain text reads it back once it holds it: a line break wherever the box's
+// text cursor breaks a line (CR LF, a lone CR or LF, the paragraph and line separators, the frame
+// marks) one LF, a no-break space a space.
+QString AsBoxReadsIt(QString q) {
+    QChar* d = q.data();
+    const qsizetype n = q.size();
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        QChar ch = d[i];
+        switch (ch.unicode()) {
+            case u'\r':
+                if (i + 1 < n && d[i + 1] == u'\n') ++i;
+                ch = u'\n';
+                break;
+            case QChar::ParagraphSeparator:
+            case QChar::LineSeparator:
+            case 0xFDD0:  // the text document's frame marks
+            case 0xFDD1:
+                ch = u'\n';
+                break;
+            case QChar::Nbsp:
+                ch = u' ';
+                break;
+            default:
+                break;
+        }
+        d[out++] = ch;
+    }
+    q.truncate(out);
+    return q;
+}
+
+// The control a text box asks what it takes (ControlHandlers::admit); the control forgets its box
+// when it goes, since the widget may outlive it until Qt deletes it.
+struct BoxOwner {
+    ControlImpl* owner = nullptr;
+};
+
 // The box of every text of several lines, plain or rich: it takes pasted or dropped data only
 // when the data holds text. When no program owns the clipboard, X hands a paste a data object
 // without any format, and the text control of Qt 6.4 ends the program on one; data without text
-// has nothing for these boxes of plain text anyway.
+// has nothing for these boxes of plain text anyway. Whatever goes in (typed, pasted, dropped) is
+// first offered to the owner's `admit`, which may take only its beginning: a paste of megabytes
+// laid out whole on one line froze the program for seconds, however little of it was kept.
 template <class Box>
-class TextOnlyBox : public Box {
+class TextOnlyBox : public Box, public BoxOwner {
   public:
-    using Box::Box;
+    TextOnlyBox(ControlImpl* c, QWidget* parent) : Box(parent) { owner = c; }
 
   protected:
     bool canInsertFromMimeData(const QMimeData* source) const override {
         return HoldsText(source) && Box::canInsertFromMimeData(source);
     }
     void insertFromMimeData(const QMimeData* source) override {
-        if (HoldsText(source)) Box::insertFromMimeData(source);
+        if (!HoldsText(source)) return;
+        if (!Admits()) {
+            Box::insertFromMimeData(source);
+            return;
+        }
+        const QString taken = Taken(AsBoxReadsIt(source->text()), true);
+        if (!taken.isEmpty()) this->insertPlainText(taken);
+        this->ensureCursorVisible();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        const QString added = this->isReadOnly() || !Admits() ? QString() : TypedText(e);
+        if (added.isEmpty()) return Box::keyPressEvent(e);
+        const QString taken = Taken(added, false);
+        // Taken whole, the key is the box's as ever (its undo steps, its caret).
+        if (taken == added) return Box::keyPressEvent(e);
+        if (!taken.isEmpty()) this->insertPlainText(taken);
+        e->accept();
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        const QString added = this->isReadOnly() || !Admits() ? QString() : AsBoxReadsIt(e->commitString());
+        if (added.isEmpty()) return Box::inputMethodEvent(e);
+        const QString taken = Taken(added, false);
+        if (taken == added) return Box::inputMethodEvent(e);
+        QInputMethodEvent cut(e->preeditString(), e->attributes());
+        cut.setCommitString(taken, e->replacementStart(), e->replacementLength());
+        Box::inputMethodEvent(&cut);
     }
     // A box without a menu of its own keeps its right presses and releases: its owner's handlers
     // take them, and the control it stands on (a canvas) does not take them as well.
@@ -158,18 +230,42 @@ class TextOnlyBox : public Box {
     bool KeepsRightButton(const QMouseEvent* e) const {
         return e->button() == Qt::RightButton && this->contextMenuPolicy() == Qt::PreventContextMenu;
     }
+    bool Admits() const { return owner && owner->self->handlers.admit; }
+    // What a key puts into the box as its text control types it: a line break for the keys that
+    // break the line, the key's text when it is printable or a tab; nothing for any other key.
+    static QString TypedText(QKeyEvent* e) {
+        if (e == QKeySequence::InsertParagraphSeparator || e == QKeySequence::InsertLineSeparator)
+            return QStringLiteral("\n");
+        const QString text = e->text();
+        if (!text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\t')) return AsBoxReadsIt(text);
+        return {};
+    }
+    // The beginning of `added` (as the box reads it back) that the owner lets in beside the text
+    // that stays.
+    QString Taken(const QString& added, bool pasted) {
+        const QTextCursor cursor = this->textCursor();
+        QString staying = this->toPlainText();
+        staying.remove(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+        // A copy: the handler may give the control another.
+        const auto admit = owner->self->handlers.admit;
+        return ToQtLines(admit(FromQtLines(staying), FromQtLines(added), pasted));
+    }
 };
 
 // A box of several lines without scroll bars, which its owner sizes to its text (the editors'
 // annotation boxes: the lines' height and 8 pixels, the longest line's width and a margin). It
 // shows its text from the first line: its frame and the text's margins inside it take the 8
 // pixels, so the lines it is sized for fit whole and leave nothing to scroll (with Qt's margins
-// they did not, and a line typed scrolled the first out of sight).
+// they did not, and a line typed scrolled the first out of sight). Its lines are never wrapped:
+// the box is as wide as its longest line once its owner has sized it, and a long line wrapped at
+// the width it had before (a character's, when the box opens) took seconds to lay out.
 class FittedTextBox : public TextOnlyBox<QPlainTextEdit> {
   public:
-    explicit FittedTextBox(QWidget* parent) : TextOnlyBox<QPlainTextEdit>(parent) {
+    FittedTextBox(ControlImpl* c, QWidget* parent, bool framed) : TextOnlyBox<QPlainTextEdit>(c, parent) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+        if (!framed) setFrameShape(QFrame::NoFrame);
         FitMargins();
     }
 
@@ -300,16 +396,27 @@ void Fire(Control* self, std::function<void()> ControlHandlers::*which) {
     if (h) h();
 }
 
-// Texts of several lines: the program joins lines with CR LF, Qt with LF.
+// Texts of several lines: the program joins lines with CR LF, Qt with LF (a paragraph separator
+// too). Each is written out in one pass: QString::replace moves the rest of the text at every line
+// it replaces, seconds for a paste of megabytes in short lines.
 QString ToQtLines(const std::string& s) {
-    QString q = Q(s);
-    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return q;
+    std::string lf(s.size(), '\0');
+    char* out = lf.data();
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] != '\r' || i + 1 == s.size() || s[i + 1] != '\n') *out++ = s[i];
+    lf.resize(static_cast<size_t>(out - lf.data()));
+    return Q(lf);
 }
 std::string FromQtLines(QString q) {
-    q.replace(QChar(0x2029), QChar('\n'));
-    q.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return S(q);
+    q.replace(QChar::ParagraphSeparator, u'\n');
+    const std::string s = S(q);
+    std::string crlf(s.size() + static_cast<size_t>(std::count(s.begin(), s.end(), '\n')), '\0');
+    char* out = crlf.data();
+    for (const char c : s) {
+        if (c == '\n') *out++ = '\r';
+        *out++ = c;
+    }
+    return crlf;
 }
 
 // The radios of one parent are one group. Qt's own automatic groups also take in the radios
@@ -390,6 +497,7 @@ ControlImpl::~ControlImpl() {
     if (canvas) canvas->data()->changed = nullptr;
     // The widget may outlive this record until Qt deletes it; it must not reach us any more.
     delete relay.data();
+    if (auto* box = dynamic_cast<BoxOwner*>(widget.data())) box->owner = nullptr;
 }
 
 namespace {
@@ -490,8 +598,9 @@ void BuildWidget(ControlImpl* c, QWidget* parent) {
         }
         case ControlEdit: {
             if (HasOption(f, "multiline")) {
-                QPlainTextEdit* e = HasOption(f, "scroll") ? new TextOnlyBox<QPlainTextEdit>(parent)
-                                                           : new FittedTextBox(parent);
+                QPlainTextEdit* e = HasOption(f, "scroll")
+                                        ? new TextOnlyBox<QPlainTextEdit>(c, parent)
+                                        : new FittedTextBox(c, parent, !HasOption(f, "noframe"));
                 e->setPlainText(ToQtLines(c->text));
                 e->setReadOnly(HasOption(f, "readonly"));
                 // A box whose right press its owner takes shows no menu of its own, and keeps the
@@ -514,7 +623,7 @@ void BuildWidget(ControlImpl* c, QWidget* parent) {
             break;
         }
         case ControlRichEdit: {
-            auto* e = new TextOnlyBox<QTextEdit>(parent);
+            auto* e = new TextOnlyBox<QTextEdit>(c, parent);
             e->setAcceptRichText(false);
             e->setPlainText(ToQtLines(c->text));
             e->setReadOnly(HasOption(f, "readonly"));

@@ -70,6 +70,12 @@ struct ControlHandlers {
     std::function<void(const MouseEvent&)> mouseDown, mouseMove, mouseUp, mouseDoubleClick, wheel;
     std::function<void(int index)> toolButton;  // toolbar button clicked
     std::function<void(int direction)> spin;    // spinner: +1 up (or right), -1 down (or left)
+    // Boxes of several lines: the beginning of a text about to go into the box (typed, pasted or
+    // dropped; `pasted` for the clipboard's and a drop's) that the box takes, given `staying`, the
+    // box's text that stays beside it (without the selection the new text replaces). Both texts
+    // are as Text() reads them, lines joined by CR LF. Asked before the box lays anything out, so
+    // that a paste of any length costs the box only what it takes; unset, the box takes it all.
+    std::function<std::string(const std::string& staying, const std::string& added, bool pasted)> admit;
 };
 
 // Tests: whenever a window makes the canvas control of this name, its raster records its drawing

@@ -662,14 +662,17 @@ void Window::Show() {
             d_->FitOnScreen(true);
         }
         ApplyState(w, d_->pendingState);
-        // The window system frames the window a moment later; what was placed with a guessed
-        // frame is checked again with the real one.
+        // The window system frames the window a moment later; what was placed and sized with a
+        // guessed frame is checked again with the real one. A frame other than the guess may
+        // leave less room (a border below where the guess had none): the window then shrinks to
+        // fit it whole. A size given since, with the frame as guessed, stays as it was given.
         QPointer<QWidget> guard(w);
         WindowImpl* impl = d_.get();
-        QTimer::singleShot(kWindowManagerGraceMs, w, [guard, impl] {
+        const QMargins guessed = d_->FrameMargins();
+        QTimer::singleShot(kWindowManagerGraceMs, w, [guard, impl, guessed] {
             if (!guard || impl->closing) return;
             if (!impl->minimumAsked.isEmpty()) impl->ApplyMinimumSize();
-            impl->FitOnScreen(false);
+            impl->FitOnScreen(impl->FrameMargins() != guessed);
         });
         return;
     }

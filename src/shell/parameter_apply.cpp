@@ -110,9 +110,14 @@ bool ChangedSinceOpen(const std::string& request, Component& c) {
     return false;
 }
 
-// `laidAnew`: the step changed the lab besides the value the request names.
+// `laidAnew`: the step changed the lab besides the value the request names (a typed wire length
+// lays the bench's clips and their wires anew). The value already set, typed again, is no step
+// even then: the lab changed without one, as by the rheostat's wheel.
 void PushLabUndoIfChanged(const std::string& request, Component& c, bool laidAnew = false) {
-    if (laidAnew || ChangedSinceOpen(request, c)) LabEditor().PushUndoSnapshot();
+    if (ChangedSinceOpen(request, c))
+        LabEditor().PushUndoSnapshot();
+    else if (laidAnew)
+        LabEditor().undo->NotePresentAhead();
 }
 
 // A meter's new name: its wire ends and the dial window showing it follow before the name

@@ -93,6 +93,17 @@ TEST_F(UnrecordedSteps, AChangeWithoutASnapshotIsKeptAndSurvivesARefusedStep) {
              Click(OnUpPen());
              ASSERT_EQ(LabGesture.heldProbe, 1);
          }},
+        {"a probe put down on itself after handing its wires to the probe it touches",
+         [] {
+             ProbeOn("电灯1∧", {322, 396});
+             C(LabMultimeter).aux3 = 322;
+             C(LabMultimeter).aux4 = 396;
+         },
+         [] {
+             Click(OnUpPen());
+             Click(OnUpPen());
+             ASSERT_EQ(LabGesture.heldProbe, 1);
+         }},
         {"a part dragged off a probe and back",
          [] {
              ProbeOn("电灯1∧", {322, 396});
@@ -103,6 +114,16 @@ TEST_F(UnrecordedSteps, AChangeWithoutASnapshotIsKeptAndSurvivesARefusedStep) {
         {"the multimeter dragged from its probes and back",
          [] {
              ProbeOn("电灯1∧", {322, 396});
+         },
+         [] {
+             AwayAndBack({670, 200});
+         }},
+        {"the multimeter dragged and back, its probes from empty canvas to their rest",
+         [] {
+             C(LabMultimeter).aux1 = 800;
+             C(LabMultimeter).aux2 = 600;
+             C(LabMultimeter).aux3 = 900;
+             C(LabMultimeter).aux4 = 650;
          },
          [] {
              AwayAndBack({670, 200});
@@ -118,6 +139,24 @@ TEST_F(UnrecordedSteps, AChangeWithoutASnapshotIsKeptAndSurvivesARefusedStep) {
         {"a bench block of a typed length dragged and back", [] { C(WireBench()).ratedVoltage = 10.5; },
          [] {
              AwayAndBack({110, 620});
+         }},
+        // Back on its press point a reshaped wire takes its shape at the grab smoothed, as every
+        // move lays it.
+        {"a bend of the selected wire dragged and back",
+         [] {
+             LabScene.wires.Append(MakeWire("电源1∧", "电灯1∧", {{21, 5}, {21, 30}, {30, 396}, {322, 396}}));
+             LabGesture.selectedWire = LabScene.wires.Count();
+         },
+         [] {
+             AwayAndBack({30, 396});
+         }},
+        {"a free end of the selected wire dragged and back",
+         [] {
+             LabScene.wires.Append(MakeWire("电灯1∨", "", {{428, 396}, {430, 420}, {700, 700}}));
+             LabGesture.selectedWire = LabScene.wires.Count();
+         },
+         [] {
+             AwayAndBack({700, 700});
          }},
         {"a click on the joined end of the selected wire", [] { SelectedWire("电灯1∧"); },
          [] {
@@ -175,8 +214,8 @@ TEST_F(UnrecordedSteps, AChangeWithoutASnapshotIsKeptAndSurvivesARefusedStep) {
     }
 }
 
-// A drag that ends where it began is no step, and leaves the lab as it was: the wires it laid anew
-// at every move are laid back as they were, not smoothed afresh.
+// A drag that ends where it began is no step, and leaves the lab as it was: the wires that follow a
+// moved part or clip are laid back as they were, not smoothed afresh.
 TEST_F(UnrecordedSteps, ADragBackToWhereItBeganChangesNothing) {
     const Row rows[] = {
         {"a part with its wires",
@@ -186,22 +225,6 @@ TEST_F(UnrecordedSteps, ADragBackToWhereItBeganChangesNothing) {
          },
          [] {
              AwayAndBack({440, 400});
-         }},
-        {"a bend of the selected wire",
-         [] {
-             LabScene.wires.Append(MakeWire("电源1∧", "电灯1∧", {{21, 5}, {21, 30}, {30, 396}, {322, 396}}));
-             LabGesture.selectedWire = 1;
-         },
-         [] {
-             AwayAndBack({30, 396});
-         }},
-        {"a free end of the selected wire",
-         [] {
-             LabScene.wires.Append(MakeWire("电灯1∨", "", {{428, 396}, {430, 420}, {700, 700}}));
-             LabGesture.selectedWire = 1;
-         },
-         [] {
-             AwayAndBack({700, 700});
          }},
         {"a bench block with the wire on its clip",
          [] {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "labedit/wire_drop.h"
+#include "labview/primitives.h"
 #include "platform/dialogs.h"
 #include "select_fixture.h"
 
@@ -116,6 +117,35 @@ TEST_F(Wires, ABendTakenBackToItsPlaceLeavesNoSnapshot) {
     EXPECT_EQ(Snapshots(), 0);
     EXPECT_EQ(LabGesture.selectedWire, 0);
     EXPECT_TRUE(W(1).path.Contains(Point{200, 500}));
+}
+
+// Every move lays the wire anew from its shape at the grab, smoothed; back on the press point too,
+// where the smoothed shape is the wire's own, which no undo step records but the lab notes.
+TEST_F(Wires, BackOnThePressPointTheWireTakesItsShapeAtTheGrabSmoothed) {
+    const struct {
+        const char* what;
+        const char *endA, *endB;
+        Point press;
+    } cases[] = {
+        {"a free end", "电灯1∨", "", {500, 500}},
+        {"a bend", "电灯1∧", "电灯1∨", {300, 500}},
+    };
+    const List<Point> grabbed{{100, 500}, {120, 500}, {300, 500}, {330, 500}, {500, 500}};
+    List<Point> smoothed;
+    ThinPointList(grabbed, smoothed);
+    ASSERT_NE(smoothed, grabbed);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LabScene = Scene{};
+        LabUndoStack.Clear();
+        ResetLabEditorState();
+        AddWire(c.endA, c.endB, grabbed);
+        LabGesture.selectedWire = 1;
+        Drag(c.press, {{c.press.x + 30, c.press.y + 40}, c.press});
+        EXPECT_EQ(W(1).path, smoothed);
+        EXPECT_EQ(Snapshots(), 0);
+        EXPECT_TRUE(LabUndoStack.PresentAhead());
+    }
 }
 
 // A wire from the battery's "∧" with its end B pulled from (200, 300) to where it is dropped.

@@ -23,6 +23,7 @@
 #include "model/scene_text.h"
 #include "platform/files.h"
 #include "platform/picture_export.h"
+#include "support/device_pixels.h"
 #include "support/full_device.h"
 
 namespace {
@@ -605,6 +606,15 @@ class GeneratedLabTest : public RedrawTest {
         RestoreDerivedState(Editor::Lab);
     }
 
+    // The number of device pixels where the canvas differs from a whole redraw of the lab as it
+    // stands.
+    int64_t DevicePixelsDifferingFromAWholeRedraw() {
+        const DevicePixels stepped = DevicePixelsOf(canvas);
+        ForgetLabDrawing();
+        RedrawLabWindow(1);
+        return DifferingPixels(stepped, DevicePixelsOf(canvas));
+    }
+
     // The number of pixels where the canvas differs from a whole redraw of the lab as it stands.
     int DifferingFromAWholeRedraw() {
         const platform::Picture stepped = canvas.ToPicture();
@@ -688,6 +698,114 @@ TEST_F(GeneratedLabTest, APartDragStepDrawsOnlyWhatChangedWithTheWholeRedrawsPix
     }
     EXPECT_EQ(24, compared);
     EXPECT_GT(LabPartialRedraws - partialBefore, 30);
+    ForgetLabAnalysisState();
+}
+
+// Every kind of step a lab redraws in part, at every pixel ratio a screen may have: the canvas
+// holds the device pixels a whole redraw gives, also where a damage box's edge falls inside a
+// device pixel (1.25, 1.5, 1.75), whose pixel beside the box gets all the whole redraw draws there.
+TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixels) {
+    LoadLabPictureTables();
+    // A step of each kind, on the lab BuildLab made.
+    auto forEachOfKinds = [](std::initializer_list<LabKind> kinds, const std::function<void(Component&)>& f) {
+        for (Component& c : LabScene.components)
+            if (std::find(kinds.begin(), kinds.end(), LabKindOf(c)) != kinds.end()) f(c);
+    };
+    // Wide parts (resistance boxes, their pictures rendered at the ratio a little off its size)
+    // stacked down and across, the last dragged over the others: a damage box cuts into a picture
+    // beside it far from its left edge.
+    const auto wideParts = [] {
+        LabScene = Scene();
+        for (int i = 0; i < 6; ++i) {
+            Component box = Make("电阻箱", 275 + 37 * i, 138 + 23 * i);
+            box.label = "R" + std::to_string(i + 1);
+            LabScene.components.Append(box);
+        }
+        RestoreDerivedState(Editor::Lab);
+    };
+    const struct {
+        const char* what;
+        int lab;  // BuildLab's, or -1 for the wide parts
+        std::function<void()> change;
+    } changes[] = {
+        {"readings", 0,
+         [&] {
+             forEachOfKinds(
+                 {kKindAmmeter, kKindDualAmmeter, kKindVoltmeter, kKindDualVoltmeter, kKindGalvanometer},
+                 [&](Component& c) { c.results.Deflection = Pick(-100, 1100) / 1000.0; });
+             forEachOfKinds({kKindBell}, [&](Component& c) { c.results.Ringing = Pick(0, 1); });
+             forEachOfKinds({kKindMotor}, [&](Component& c) { c.results.MotorFrame = Pick(16, 19); });
+         }},
+        {"lamps", 1,
+         [&] {
+             forEachOfKinds({kKindLamp, kKindTemperatureLamp},
+                            [&](Component& c) { c.results.LampLook = Pick(0, 4); });
+             forEachOfKinds({kKindDiode}, [&](Component& c) { c.results.DiodeLit = Pick(0, 1); });
+         }},
+        {"a slider", 2,
+         [&] {
+             Component& p = LabScene.components[2];
+             p.setting = std::clamp(p.setting + Pick(-9, 9), 0, 100);
+             RunLabAnalysis();
+         }},
+        {"a part's record", 0,
+         [&] {
+             Component& c = LabScene.components[Pick(3, LabScene.components.Count() - 1)];
+             if (c.kind == "开关") c.setting = 1 - c.setting;
+             c.label = Pick(0, 1) ? "R" + std::to_string(Pick(0, 99)) : "";
+         }},
+        {"a part moved", 1,
+         [&] {
+             const int dragged = Pick(3, LabScene.components.Count() - 1);
+             const std::string name = LabScene.components[dragged].name;
+             const int dx = Pick(-11, 11), dy = Pick(-11, 11);
+             LabScene.components[dragged].x += dx;
+             LabScene.components[dragged].y += dy;
+             for (Wire& w : LabScene.wires) {
+                 if (w.path.IsEmpty()) continue;
+                 if (w.endA.rfind(name, 0) == 0) w.path[1] = {w.path[1].x + dx, w.path[1].y + dy};
+                 if (w.endB.rfind(name, 0) == 0) w.path.Last() = {w.path.Last().x + dx, w.path.Last().y + dy};
+             }
+         }},
+        {"wires changed", 2,
+         [&] {
+             Wire& w = LabScene.wires[Pick(1, LabScene.wires.Count() - 2)];
+             if (w.path.Count() < 2) return;
+             Point& bend = w.path[Pick(1, w.path.Count())];
+             bend = {bend.x + Pick(-7, 7), bend.y + Pick(-7, 7)};
+             if (Pick(0, 2) == 0) w.colour = Pick(0, 0xFFFFFF);
+             if (Pick(0, 4) == 0) w.endB.clear();  // a free end shows its mark
+         }},
+        {"wide parts moved over each other", -1,
+         [&] {
+             Component& dragged = LabScene.components.Last();
+             dragged.x += Pick(-40, 10);
+             dragged.y += Pick(-30, 10);
+         }},
+    };
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        canvas.SetPixelRatio(ratio);
+        for (const auto& [what, lab, change] : changes) {
+            if (lab < 0)
+                wideParts();
+            else
+                BuildLab(lab);
+            RunLabAnalysis();
+            ForgetLabDrawing();
+            RedrawLabWindow(1);
+            for (int run = 0; run < 4; ++run) {
+                const int64_t partialBefore = LabPartialRedraws;
+                const int steps = Pick(1, 3);
+                for (int s = 0; s < steps; ++s) {
+                    change();
+                    RedrawLabWindow(1);
+                }
+                EXPECT_EQ(steps, LabPartialRedraws - partialBefore) << what << " at " << ratio;
+                EXPECT_EQ(0, DevicePixelsDifferingFromAWholeRedraw())
+                    << what << " at " << ratio << ", run " << run;
+            }
+        }
+    }
     ForgetLabAnalysisState();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/clip_reach.h"
 #include "platform/picture.h"
 #include "platform/qt_bridge.h"
 
@@ -165,8 +166,10 @@ TEST(CanvasRatio, ChangingTheRatioKeepsTheContent) {
 
 // At a ratio where an edge of a clip's box falls inside a device pixel (1.25, 1.5), the clip takes
 // that device pixel whole: a clipped redraw writes every device pixel its boxes touch and no other,
-// the painter's shapes, text and the canvas's own fills alike, and gives there the whole drawing's
-// pixels (drawing everything, which holds what meets the boxes grown by a pixel).
+// the painter's shapes, text, pictures (plain, keyed and stretched) and the canvas's own fills
+// alike, and gives there the whole drawing's pixels (drawing everything, which holds what meets the
+// boxes grown by a pixel). The painter scaled a picture under a clip of several boxes by another
+// rule than under one box or none, a device pixel off at the picture's edges at 1.25.
 TEST(CanvasRatio, AClipTakesEveryDevicePixelItsBoxesTouch) {
     const std::vector<std::vector<CanvasBox>> clips = {
         {{3, 5, 17, 22}},
@@ -186,8 +189,19 @@ TEST(CanvasRatio, AClipTakesEveryDevicePixelItsBoxesTouch) {
         c.SetTextColour(Red);
         c.Text(1, -6, "电W");
         c.SetPixel(17, 21, Black);
+        // Pictures at every column, so that some edge of one falls in every device pixel a box's
+        // edge may share.
+        static const Picture pic = [] {
+            Canvas p(7, 9);
+            for (int y = 0; y < 9; ++y)
+                for (int x = 0; x < 7; ++x) p.SetPixel(x, y, (x * 37 + y * 91) * 0x010203 & 0xFFFFFF);
+            return p.ToPicture();
+        }();
+        for (int x = 0; x < 36; x += 5) c.DrawPicture(pic, x, (x * 3) % 21);
+        for (int x = 1; x < 36; x += 5) c.DrawPictureTransparent(pic, x, (x * 7) % 21, 0);
+        for (int x = 2; x < 36; x += 5) c.DrawPictureStretched(pic, x, (x * 5) % 21, 3, 7);
     };
-    for (double ratio : {1.0, 1.25, 1.5, 2.0})
+    for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
         for (const std::vector<CanvasBox>& clip : clips) {
             SCOPED_TRACE(std::to_string(ratio) + ", boxes " + std::to_string(clip.size()));
             Canvas whole(40, 30), part(40, 30);
@@ -214,5 +228,112 @@ TEST(CanvasRatio, AClipTakesEveryDevicePixelItsBoxesTouch) {
                 for (int x = 0; x < p.width(); ++x)
                     wrong += p.pixel(x, y) != (touched.contains(QPoint(x, y)) ? w : before).pixel(x, y);
             EXPECT_EQ(0, wrong);
+        }
+}
+
+// The canvas pixels that share a device pixel with a box (ClipReach): drawing everything that
+// meets them, clipped to the box, gives there the whole drawing's pixels. Each fill here covers
+// its box exactly, one to every column and row, so a fill left out beside a box shows in the
+// device pixel it shares with the box.
+TEST(CanvasRatio, WhatMeetsTheClipReachOfABoxIsAllAClippedRedrawNeeds) {
+    const struct {
+        double ratio;
+        CanvasBox box, reach;
+    } reaches[] = {
+        {1, {3, 5, 17, 22}, {3, 5, 17, 22}},    {2, {3, 5, 17, 22}, {3, 5, 17, 22}},
+        {1.5, {2, 4, 6, 8}, {2, 4, 6, 8}},      {1.5, {1, 3, 5, 7}, {0, 2, 6, 8}},
+        {1.25, {4, 8, 12, 16}, {4, 8, 12, 16}}, {1.25, {2, 3, 6, 5}, {1, 2, 7, 6}},
+        {1.75, {4, 1, 8, 2}, {4, 0, 8, 3}},     {1.5, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    for (const auto& r : reaches) {
+        Canvas c(40, 30);
+        c.SetPixelRatio(r.ratio);
+        const CanvasBox got = ClipReach(c, r.box);
+        EXPECT_EQ(std::vector<int>({r.reach.left, r.reach.top, r.reach.right, r.reach.bottom}),
+                  std::vector<int>({got.left, got.top, got.right, got.bottom}))
+            << r.ratio << ": " << r.box.left << "," << r.box.top << "," << r.box.right << "," << r.box.bottom;
+    }
+
+    std::vector<std::pair<CanvasBox, int32_t>> fills;
+    for (int x = 0; x < 40; ++x) fills.push_back({{x, 0, x + 1, 15}, x % 2 ? Red : 0x00FF0000});
+    for (int y = 15; y < 30; ++y) fills.push_back({{0, y, 40, y + 1}, y % 2 ? Black : 0x0000FF00});
+    const auto draw = [&fills](Canvas& c, const std::vector<CanvasBox>& only) {
+        for (const auto& [b, colour] : fills) {
+            bool meets = only.empty();
+            for (const CanvasBox& o : only)
+                meets =
+                    meets || (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom);
+            if (meets) c.FillRect(b.left, b.top, b.right, b.bottom, colour);
+        }
+    };
+    const std::vector<std::vector<CanvasBox>> clips = {
+        {{3, 5, 17, 22}}, {{1, 1, 2, 2}}, {{5, 3, 6, 26}, {9, 12, 30, 13}}, {{3, 5, 17, 22}, {17, 5, 25, 9}}};
+    for (double ratio : {1.25, 1.5, 1.75})
+        for (const std::vector<CanvasBox>& clip : clips) {
+            SCOPED_TRACE(std::to_string(ratio) + ", boxes " + std::to_string(clip.size()));
+            Canvas whole(40, 30), part(40, 30);
+            whole.SetPixelRatio(ratio);
+            part.SetPixelRatio(ratio);
+            whole.Clear(White);
+            draw(whole, {});
+            part.Clear(0x00C09020);
+            const QImage before = CanvasRaster(part).copy();
+            std::vector<CanvasBox> reach;
+            for (const CanvasBox& b : clip) reach.push_back(ClipReach(part, b));
+            part.SetClipBoxes(clip);
+            part.Clear(White);
+            draw(part, reach);
+            part.ClearClip();
+            const QImage &w = CanvasRaster(whole), &p = CanvasRaster(part);
+            int wrong = 0;
+            for (int y = 0; y < p.height(); ++y)
+                for (int x = 0; x < p.width(); ++x)
+                    // Left as it was outside the clip, the whole drawing's inside, which Clear wrote.
+                    wrong += p.pixel(x, y) != before.pixel(x, y) && p.pixel(x, y) != w.pixel(x, y);
+            EXPECT_EQ(0, wrong);
+        }
+}
+
+// A wide picture with a raster of its own at the ratio (as a carried picture renders one, a size
+// not quite the ratio's), drawn under a clip that cuts into it from the left or the top, or under a
+// clip of several boxes: within the clip, the pixels of the picture drawn whole. The painter stepped
+// through the picture from where the clip let it start, and a column far from the cut came out a
+// source pixel off at 1.75.
+TEST(CanvasRatio, APictureTheClipCutsHasTheWholeDrawingsPixels) {
+    static const Picture wide = [] {
+        Picture pic = Canvas(175, 6).ToPicture();
+        pic.data_->render = [](double ratio) {
+            QImage im(static_cast<int>(std::lround(175 * ratio)), static_cast<int>(std::lround(6 * ratio)),
+                      QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < im.height(); ++y)
+                for (int x = 0; x < im.width(); ++x)
+                    im.setPixel(x, y, 0xFF000000 | ((x * 0x0B0701 + y * 0x000F30) & 0xFFFFFF));
+            return im;
+        };
+        return pic;
+    }();
+    std::vector<std::vector<CanvasBox>> clips;
+    for (int cut = 0; cut < 180; cut += 3) clips.push_back({{cut, 1 + cut % 4, 190, 9}});
+    clips.push_back({{0, 0, 50, 10}, {70, 0, 190, 10}});
+    for (double ratio : {1.25, 1.5, 1.75, 2.0})
+        for (const std::vector<CanvasBox>& clip : clips) {
+            SCOPED_TRACE(std::to_string(ratio) + ", from " + std::to_string(clip.back().left));
+            Canvas whole(190, 10), part(190, 10);
+            whole.SetPixelRatio(ratio);
+            part.SetPixelRatio(ratio);
+            whole.Clear(White);
+            whole.DrawPicture(wide, 3, 2);
+            part.Clear(Red);
+            const QImage before = CanvasRaster(part).copy();
+            part.SetClipBoxes(clip);
+            part.Clear(White);
+            part.DrawPicture(wide, 3, 2);
+            part.ClearClip();
+            const QImage &w = CanvasRaster(whole), &p = CanvasRaster(part);
+            int wrong = 0;
+            for (int y = 0; y < p.height(); ++y)
+                for (int x = 0; x < p.width(); ++x)
+                    wrong += p.pixel(x, y) != before.pixel(x, y) && p.pixel(x, y) != w.pixel(x, y);
+            ASSERT_EQ(0, wrong);
         }
 }

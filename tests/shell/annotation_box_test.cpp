@@ -104,4 +104,40 @@ TEST_F(AnnotationBoxTest, TheAnnotationBoxShowsEveryLineAndARightPressOpensNoMen
     }
 }
 
+// The household's box stands on the canvas without a border or scroll bars: white to its edges,
+// every line typed in it shown.
+TEST_F(AnnotationBoxTest, TheHouseholdsBoxHasNoBorderAndNoScrollBars) {
+    Window& lab = Start();
+    lab.Get(lab_controls::kToolbar).ClickToolButton(LabButtonHouse);
+    platform::ProcessEvents();
+    Window* w = platform::FindWindow(house_controls::kWindow);
+    ASSERT_NE(w, nullptr);
+    ChooseHouseTool(ToolId::Annotate);
+    Control& canvas = w->Get(house_controls::kFrontCanvas);
+    canvas.SimulateMouse(Control::SimPress, 200, 120);
+    canvas.SimulateMouse(Control::SimRelease, 200, 120);
+    Control& box = w->Get(house_controls::kAnnotationBox);
+    ASSERT_TRUE(box.Visible());
+    box.SetFocus();
+    for (const char* key : {"a", "1", "Return", "b", "2"}) w->SimulateKey(key);
+    platform::ProcessEvents();
+    ASSERT_EQ(box.Text(), "a1\r\nb2");
+    EXPECT_TRUE(ShowsEveryLine(box));
+
+    auto* edit = qobject_cast<QPlainTextEdit*>(box.impl()->widget.data());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const QImage shown = edit->grab().toImage();
+    ASSERT_GT(shown.width(), 2);
+    ASSERT_GT(shown.height(), 2);
+    const QRgb white = qRgb(255, 255, 255);
+    for (int x = 0; x < shown.width(); ++x)
+        for (const int y : {0, shown.height() - 1})
+            ASSERT_EQ(shown.pixel(x, y) | 0xFF000000u, white) << "at " << x << "," << y;
+    for (int y = 0; y < shown.height(); ++y)
+        for (const int x : {0, shown.width() - 1})
+            ASSERT_EQ(shown.pixel(x, y) | 0xFF000000u, white) << "at " << x << "," << y;
+}
+
 }  // namespace

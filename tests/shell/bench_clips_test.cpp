@@ -63,15 +63,16 @@ TEST_F(BenchClipsTest, WiresFollowTheMovedClips) {
     EXPECT_EQ(LabUndoStack.Count(), 2);
 }
 
-// The same length given again still lays the clips anew when they stood elsewhere (a block drag
-// leaves lengths in tenths; the clips go by whole centimetres) or a probe rested on a clip, which
-// is lifted off: that is a step. Where nothing moves, nothing is recorded.
-TEST_F(BenchClipsTest, TheSameLengthIsAStepWhereItLaysTheClipsAnew) {
+// The same length given again is no step, yet it still lays the clips anew when they stood
+// elsewhere (a block drag leaves lengths in tenths; the clips go by whole centimetres) or a probe
+// rested on a clip, which is lifted off: the lab notes that change. Where nothing moves, nothing
+// is noted either.
+TEST_F(BenchClipsTest, TheSameLengthIsNoStepButLaidAnewIsNoted) {
     const struct {
         const char* what;
         int second;  // the second clip's place; the first stands at the catalogue's
         bool probe;
-        bool step;
+        bool noted;
     } rows[] = {
         {"clips as the length places them", 0, false, false},
         {"clips of a dragged length", 1, false, true},
@@ -92,7 +93,8 @@ TEST_F(BenchClipsTest, TheSameLengthIsAStepWhereItLaysTheClipsAnew) {
         }
         ParameterValue2 = 30;
         ASSERT_EQ(Ok("修改金属丝长度", Typed("30")), ParameterOutcome::Applied);
-        EXPECT_EQ(LabUndoStack.Count(), r.step ? 1 : 0);
+        EXPECT_EQ(LabUndoStack.Count(), 0);
+        EXPECT_EQ(LabUndoStack.PresentAhead(), r.noted);
         EXPECT_TRUE(LabScene.wires.IsEmpty());
     }
 }

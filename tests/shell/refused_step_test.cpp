@@ -4,6 +4,8 @@
 // that is current.
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
@@ -12,9 +14,14 @@
 #include "board/board_tools.h"
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
+#include "house/analysis/house_analysis.h"
+#include "house/house_editor.h"
+#include "house/house_view.h"
+#include "house/house_window.h"
 #include "labview/animation.h"
 #include "labview/dial_window.h"
 #include "model/catalogue.h"
+#include "model/house_kinds.h"
 #include "model/lab_kinds.h"
 #include "model/scene_limits.h"
 #include "platform/timer.h"
@@ -110,6 +117,83 @@ TEST_F(RefusedStepTest, ARefusedStepLeavesTheRunningLabAsItWas) {
     EXPECT_GT(Named("电热烧瓶1").extra, warmth);
 }
 
+// The household's meters turn while it is open (the board has nothing that runs): a step refused
+// there leaves their discs and counters where they turned, and they turn on.
+TEST_F(RefusedStepTest, ARefusedStepLeavesTheHouseholdsMeterTurning) {
+    Window& lab = Start();
+    lab.Get(lab_controls::kToolbar).ClickToolButton(LabButtonHouse);
+    platform::ProcessEvents();
+    Window* house = platform::FindWindow(house_controls::kWindow);
+    ASSERT_NE(house, nullptr);
+    // The mains into a meter with a lamp across its outputs, joined where they touch.
+    auto item = [](const char* name, const char* kind, int x, int y) -> Component& {
+        const HouseKindRow* row = FindHouseKindRow(kind);
+        Component c;
+        c.name = c.label = name;
+        c.kind = kind;
+        c.glyph = row->glyph;
+        c.aux1 = row->width;
+        c.aux2 = row->height;
+        c.x = x;
+        c.y = y;
+        HouseScene.components.Append(c);
+        return HouseScene.components.Last();
+    };
+    item("电源1", "进户三线", 1, 1);
+    item("电能表1", "电能表", 5, 1);
+    item("电灯1", "电灯", 9, 1).resistance = 10;
+    // An item where no handler puts one, beyond the canvas's reach: every step after is refused.
+    item("电灯2", "电灯", 1, -kGridReach - 1).resistance = 10;
+    const std::vector<std::vector<std::string>> joined = {{"电源1◇", "电能表1入∧"},
+                                                          {"电源1□", "电能表1入∨"},
+                                                          {"电能表1出∧", "电灯1∧"},
+                                                          {"电灯1∨", "电能表1出∨"}};
+    for (const auto& names : joined) {
+        Junction j;
+        j.point = {HouseScene.junctions.Count(), 12};
+        for (const std::string& t : names) j.names.Append(t);
+        HouseScene.junctions.Append(j);
+    }
+    AnalyseHousehold();
+    HouseEditor().RestartHistory();
+    auto meter = []() -> Component& {
+        for (Component& c : HouseScene.components)
+            if (HouseKindOf(c.kind) == HouseKind::Meter) return c;
+        ADD_FAILURE() << "no meter";
+        return HouseScene.components[1];
+    };
+    ASSERT_GT(meter().MeterLoad(), 0);
+    // Past a counter digit, so that the disc, its turns and the digit all differ from the history's.
+    for (int i = 0; i < 100000 && meter().CounterDigit() < 1; ++i) OnMeterDiscTick();
+    ASSERT_EQ(meter().CounterDigit(), 1);
+    for (int i = 0; i < 7; ++i) OnMeterDiscTick();
+    Component turned = meter();
+    const std::string scene = SerialiseExperiment(Editor::House);
+
+    // A typed annotation kept by a right press, refused at the reach.
+    ChooseHouseTool(ToolId::Annotate);
+    Control& canvas = house->Get(house_controls::kFrontCanvas);
+    canvas.SimulateMouse(Control::SimPress, 300, 200);
+    canvas.SimulateMouse(Control::SimRelease, 300, 200);
+    Control& box = house->Get(house_controls::kAnnotationBox);
+    ASSERT_TRUE(box.Visible());
+    box.SetText("注释");
+    canvas.SimulateMouse(Control::SimPress, 500, 200, platform::MouseRight);
+    canvas.SimulateMouse(Control::SimRelease, 500, 200, platform::MouseRight);
+    platform::ProcessEvents();
+
+    EXPECT_EQ(house->Get(house_controls::kHintBox).Text(), SceneLimitPrompt(SceneLimit::Reach));
+    EXPECT_TRUE(HouseScene.annotations.IsEmpty());
+    EXPECT_TRUE(SameText(SerialiseExperiment(Editor::House), scene));
+    EXPECT_EQ(meter().DiscPosition(), turned.DiscPosition());
+    EXPECT_EQ(meter().TurnCount(), turned.TurnCount());
+    EXPECT_EQ(meter().CounterDigit(), turned.CounterDigit());
+    // The household runs on.
+    ASSERT_GT(meter().MeterLoad(), 0);
+    OnMeterDiscTick();
+    EXPECT_NE(meter().DiscPosition(), turned.DiscPosition());
+}
+
 // The component-box button of the tool word `entry`, its box scrolled to where it shows.
 Control& LabToolButton(const std::string& entry) {
     int position = 0;
@@ -133,7 +217,7 @@ Control& BoardToolButton(const std::string& entry) {
 }
 
 // Typed text kept because a tool button was pressed: the prompt says what the step met (a
-// refusal, or the cut of a long paste), and the buttons show the tool chosen.
+// refusal, or a cut of the text), and the buttons show the tool chosen.
 TEST_F(RefusedStepTest, TextKeptByAToolButtonLeavesItsRefusalInThePrompt) {
     Window& lab = Start();
     const struct {
@@ -142,14 +226,14 @@ TEST_F(RefusedStepTest, TextKeptByAToolButtonLeavesItsRefusalInThePrompt) {
         int labButton;  // the lab toolbar's button that opens the editor's window; 0: the lab
         const char *window, *canvas, *box, *selectRadio, *prompt;
         Control& (*toolButton)(const std::string& entry);
-        bool beyondTheReach;  // else a paste of 1 MB, its box beyond the reach
+        bool beyondTheReach;  // else the scene filled while the box stood open
         SceneLimit limit;
         int annotations;
     } rows[] = {
         {"the lab, refused", Editor::Lab, 0, lab_controls::kWindow, lab_controls::kFrontCanvas,
          lab_controls::kAnnotationBox, lab_controls::kSelectRadio, lab_controls::kPromptBox, LabToolButton,
          true, SceneLimit::Reach, 0},
-        // Cut to the characters the scene has room for.
+        // Cut to the character the scene has room for: the box took what fitted when it went in.
         {"the board, cut", Editor::Board, LabButtonBoard, board_controls::kWindow,
          board_controls::kFrontCanvas, board_controls::kAnnotationBox, board_controls::kSelectRadio,
          board_controls::kPromptBox, BoardToolButton, false, SceneLimit::Characters, 1},
@@ -173,7 +257,10 @@ TEST_F(RefusedStepTest, TextKeptByAToolButtonLeavesItsRefusalInThePrompt) {
         canvas.SimulateMouse(Control::SimRelease, 200, 120);
         Control& box = w->Get(row.box);
         ASSERT_TRUE(box.Visible());
-        box.PasteForTests(row.beyondTheReach ? std::string("注释") : Pasted(100000, 8));
+        box.PasteForTests("注释");
+        if (!row.beyondTheReach)
+            FillUpTo(*editor.scene, row.editor, SceneLimit::Characters, kMostCharacters - 1, {});
+        const int annotations = editor.scene->annotations.Count();
         Control& select = w->Get(row.selectRadio);
         select.Click();
         platform::ProcessEvents();
@@ -182,7 +269,10 @@ TEST_F(RefusedStepTest, TextKeptByAToolButtonLeavesItsRefusalInThePrompt) {
         EXPECT_TRUE(select.Checked());
         EXPECT_FALSE(annotate.Checked());
         EXPECT_EQ(w->Get(row.prompt).Text(), SceneLimitPrompt(row.limit));
-        EXPECT_EQ(editor.scene->annotations.Count(), row.annotations);
+        ASSERT_EQ(editor.scene->annotations.Count(), annotations + row.annotations);
+        if (row.annotations > 0) {
+            EXPECT_EQ(editor.scene->annotations.Last().text, "注");
+        }
     }
 }
 

@@ -7,17 +7,26 @@
 // wired to the supply's two posts, in one series chain, as a ladder, or as a square of parallel
 // chains (the largest square of at most PARTS).
 // benchscenes lab-lines|board-lines|house-lines KIND OUT: writes the wide lines at the line area's
-// limit of the redraw benchmarks (bench/drawn_items.h, WideInk: KIND 0 to 5) over the window's
+// limit of the redraw benchmarks (bench/drawn_items.h, WideInk: KIND 0 to 6) over the window's
 // first view.
+// benchscenes costly FOLDER: writes the family of costly scenes (bench/costly_scenes.h) into the
+// folder FOLDER, one scene text a file, each ending in the byte that chooses the display switches
+// the drawing fuzz target draws it with (fuzz/drawing_switches.h): every scene at its limit, and
+// past it (-over) for all but the crowded ones, the largest items and the stacked kinds after each
+// editor's first. Each is read back first: a scene at its limit must read whole, one past it must
+// be refused for a limit, or nothing more is written.
 // Exit 0; exit 1 with a message on stderr.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "../../bench/costly_scenes.h"
 #include "../../bench/crowded_scenes.h"
 #include "../../bench/diagram_labs.h"
 #include "../../bench/drawn_items.h"
+#include "../common/scene_file.h"
 #include "board/board_view.h"
 #include "house/analysis/house_analysis.h"
 #include "model/house_kinds.h"
@@ -31,7 +40,8 @@ int Usage() {
     std::fputs(
         "usage: benchscenes house|board TILES OUT\n"
         "       benchscenes lab-parallel|lab-chain|lab-ladder|lab-grid PARTS OUT\n"
-        "       benchscenes lab-lines|board-lines|house-lines KIND OUT\n",
+        "       benchscenes lab-lines|board-lines|house-lines KIND OUT\n"
+        "       benchscenes costly FOLDER\n",
         stderr);
     return 1;
 }
@@ -48,9 +58,65 @@ int UnlitLamps() {
     return unlit;
 }
 
+// A file name's part made of a scene's name: its letters and digits, the rest a dash.
+std::string FileWord(const std::string& name) {
+    std::string word;
+    for (char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain)
+            word += c;
+        else if (!word.empty() && word.back() != '-')
+            word += '-';
+    }
+    while (!word.empty() && word.back() == '-') word.pop_back();
+    return word;
+}
+
+// Writes the family; false after the message.
+bool WriteCostlyScenes(const std::string& folder) {
+    if (!platform::FolderExists(folder)) {
+        std::fprintf(stderr, "benchscenes: no folder %s\n", folder.c_str());
+        return false;
+    }
+    const std::vector<costly::CostlyScene> family = costly::Family();
+    bool stackedOver[4] = {};
+    for (size_t i = 0; i < family.size(); ++i) {
+        const costly::CostlyScene& s = family[i];
+        char number[24];
+        std::snprintf(number, sizeof number, "%03zu-", i + 1);
+        const std::string file = folder + "/" + number + FileWord(s.name);
+        for (const bool over : {false, true}) {
+            if (over && s.shape == costly::Shape::Stacked &&
+                std::exchange(stackedOver[EditorNumber(s.editor)], true))
+                continue;
+            if (!costly::Build(s, over)) continue;
+            const std::string text = SerialiseScene(SceneOfMode(s.editor), s.editor);
+            Scene read;
+            const ParseResult r = ParseSceneText(text, s.editor, read, ReadCheck::File, ToolPosts());
+            const bool right =
+                over ? r.status == ParseStatus::Rejected && r.limit != SceneLimit::None
+                     : r.status == ParseStatus::Complete && SceneLimitOf(read, s.editor) == SceneLimit::None;
+            if (!right) {
+                std::fprintf(stderr, "benchscenes: %s%s: read back as %s (%s, record %d)\n", s.name.c_str(),
+                             over ? ", past its limit" : "",
+                             r.status == ParseStatus::Complete ? "whole" : "refused", r.reason.c_str(),
+                             r.firstBadRecord);
+                return false;
+            }
+            const std::string path = file + (over ? "-over" : "");
+            if (!platform::WriteWholeFile(path, text + static_cast<char>(ByteOf(s.switches)))) {
+                std::fprintf(stderr, "benchscenes: cannot write %s\n", path.c_str());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "costly") return WriteCostlyScenes(argv[2]) ? 0 : 1;
     if (argc != 4) return Usage();
     const std::string what = argv[1];
     if (what.ends_with("-lines")) {
