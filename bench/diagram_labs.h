@@ -24,17 +24,20 @@ class LabOf {
         source_.parts.Last().voltage = 6;
     }
     std::string Resistor() {
-        const std::string name = "电阻" + std::to_string(++resistors_);
-        Part("电阻", name);
+        const std::string number = std::to_string(++resistors_);
+        const std::string name = "电阻" + number;
+        // Labelled as the program numbers them, so that 9,999 labels stay within the characters'
+        // limit, which labels count towards.
+        Part("电阻", name, "R" + number);
         source_.parts.Last().resistance = 10;
         return name;
     }
-    void Part(const std::string& kind, const std::string& name) {
+    void Part(const std::string& kind, const std::string& name, const std::string& label = "") {
         const int place = source_.parts.Count();
         Component c;
         c.kind = kind;
         c.name = name;
-        c.label = name;
+        c.label = label.empty() ? name : label;
         c.x = 20 + (place % 100) * 150;
         c.y = 20 + (place / 100) * 120;
         source_.parts.Append(c);

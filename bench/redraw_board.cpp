@@ -27,6 +27,7 @@
 #include "crowded_scenes.h"
 #include "drawn_items.h"
 #include "junctions/glyph_table.h"
+#include "labelled_parts.h"
 #include "largest_items.h"
 #include "model/board_kinds.h"
 #include "model/scene.h"
@@ -227,6 +228,26 @@ void BM_RedrawBoardWideInk(benchmark::State& state) {
         [] { RedrawBoardWindow(); });
 }
 BENCHMARK(BM_RedrawBoardWideInk)->Apply(WideInkCases);
+
+// Parts stacked in view with labels of each script and amount, at each ratio (labelled_parts.h).
+void BM_RedrawBoardLabels(benchmark::State& state) {
+    static platform::Canvas back(kBoardFormWidth, kBoardFormHeight), front(kBoardFormWidth, kBoardFormHeight);
+    BoardView().backCanvas = &back;
+    BoardView().frontCanvas = &front;
+    const auto script = static_cast<LabelScript>(state.range(0));
+    const auto amount = static_cast<LabelAmount>(state.range(1));
+    RedrawFirstAndWarm(
+        state, {&back, &front}, 3000000 + state.range(0) * 1000 + state.range(1) * 100 + state.range(2),
+        static_cast<double>(state.range(2)) / 10,
+        [script, amount] {
+            BoardScene = Scene();
+            AddLabelledParts(BoardScene, Editor::Board, "电阻", script, amount, 18, 14);
+            ResetBoardEditorState();
+        },
+        [] { RedrawBoardWindow(); }, LabelledPartsName(state));
+    state.counters["parts"] = BoardScene.components.Count();
+}
+BENCHMARK(BM_RedrawBoardLabels)->Apply(LabelledPartsCases);
 BENCHMARK(BM_BoardDragStep)->Apply(SizeSeries);
 
 // 10,000 resistance boxes stacked over the form's view, at every block of the grid

@@ -27,6 +27,7 @@
 #include "house/house_tools.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
+#include "labelled_parts.h"
 #include "labview/pictures.h"
 #include "largest_items.h"
 #include "model/house_kinds.h"
@@ -238,6 +239,26 @@ void BM_RedrawHouseholdLargestItems(benchmark::State& state) {
         [] { RedrawHouseWindow(); });
 }
 BENCHMARK(BM_RedrawHouseholdLargestItems)->Apply(LargestItemsCases);
+
+// Items stacked in view with labels of each script and amount, at each ratio (labelled_parts.h).
+void BM_RedrawHouseholdLabels(benchmark::State& state) {
+    static platform::Canvas back(kHouseFormWidth, kHouseFormHeight), front(kHouseFormWidth, kHouseFormHeight);
+    HouseView().backCanvas = &back;
+    HouseView().frontCanvas = &front;
+    const auto script = static_cast<LabelScript>(state.range(0));
+    const auto amount = static_cast<LabelAmount>(state.range(1));
+    RedrawFirstAndWarm(
+        state, {&back, &front}, 3000000 + state.range(0) * 1000 + state.range(1) * 100 + state.range(2),
+        static_cast<double>(state.range(2)) / 10,
+        [script, amount] {
+            HouseScene = Scene();
+            AddLabelledParts(HouseScene, Editor::House, "电灯", script, amount, 18, 14);
+            ResetHouseEditorState();
+        },
+        [] { RedrawHouseWindow(); }, LabelledPartsName(state));
+    state.counters["parts"] = HouseScene.components.Count();
+}
+BENCHMARK(BM_RedrawHouseholdLabels)->Apply(LabelledPartsCases);
 
 // The household of wide arrows and pen strokes across the view, at each ratio (largest_items.h).
 void BM_RedrawHouseholdWideInk(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include "analysis/lab_analysis.h"
 #include "drawn_items.h"
 #include "lab_bench_main.h"
+#include "labelled_parts.h"
 #include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/redraw.h"
@@ -207,6 +208,35 @@ void BM_RedrawLabWideInk(benchmark::State& state) {
     LabBackCanvas = LabFrontCanvas = nullptr;
 }
 BENCHMARK(BM_RedrawLabWideInk)->Apply(WideInkCases);
+
+// Parts stacked in view with labels of each script and amount, at each ratio (labelled_parts.h),
+// in the large label text, a whole redraw each time.
+void BM_RedrawLabLabels(benchmark::State& state) {
+    static platform::Canvas back(1200, 800), front(1200, 800);
+    LabBackCanvas = &back;
+    LabFrontCanvas = &front;
+    const auto script = static_cast<LabelScript>(state.range(0));
+    const auto amount = static_cast<LabelAmount>(state.range(1));
+    LargeLabelText = 1;
+    RedrawFirstAndWarm(
+        state, {&back, &front}, 3000000 + state.range(0) * 1000 + state.range(1) * 100 + state.range(2),
+        static_cast<double>(state.range(2)) / 10,
+        [script, amount] {
+            LabScene = Scene();
+            AddLabelledParts(LabScene, Editor::Lab, "电阻", script, amount, 1100, 720);
+            RestoreDerivedState(Editor::Lab);
+            RunLabAnalysis();
+        },
+        [] {
+            ForgetLabDrawing();
+            RedrawLabWindow(1);
+        },
+        LabelledPartsName(state));
+    state.counters["parts"] = LabScene.components.Count();
+    LargeLabelText = 0;
+    LabBackCanvas = LabFrontCanvas = nullptr;
+}
+BENCHMARK(BM_RedrawLabLabels)->Apply(LabelledPartsCases);
 
 // About 1,000 parts packed into the canvas (ten copies of the mix), each with a label of about 1 KB:
 // characters of 2,000 common Chinese ones, or letters and digits (`ascii`), in the label font, up to

@@ -21,7 +21,7 @@ void ClearBoard() {
 
 UndoSnapshot TakeBoardUndoSnapshot() {
     UndoSnapshot s;
-    s.AddText("操作文本", SerialiseExperiment(Editor::Board));
+    s.AddText(kSnapshotSceneText, SerialiseExperiment(Editor::Board));
     s.AddInt("当前手绘元件号", *BoardEditor().selectedComponent);
     return s;
 }

@@ -15,6 +15,7 @@
 #include "model/picture_export.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
+#include "model/undo.h"
 #include "platform/window.h"
 
 namespace {
@@ -185,7 +186,7 @@ void FollowRestoredBoard(EditorContext& editor, const UndoSnapshot& snapshot, in
 void RestoreBoardSnapshot(EditorContext& editor, const UndoSnapshot& snapshot) {
     // The next pen stroke starts a drawing of its own, however soon it follows.
     GridGestureOf(editor).lastDrawingIndex = 0;
-    ParseExperiment(snapshot.GetText("操作文本"), Editor::Board);
+    ParseExperiment(snapshot.GetText(kSnapshotSceneText), Editor::Board);
     FollowRestoredBoard(editor, snapshot, 0);
 }
 

@@ -4,6 +4,7 @@
 // mouse handlers of every editor dispatch through that table, so a tool that only touches what
 // every editor shares (annotations, arrows, pen drawings) is written once and each editor
 // registers the same row.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "model/editor.h"
 #include "model/editor_state.h"
 #include "model/records.h"
+#include "model/scene_limits.h"
 #include "model/undo.h"
 #include "platform/controls.h"
 #include "platform/hook.h"
@@ -108,6 +110,10 @@ struct EditorContext {
     // running experiment advances by itself between actions (a flask's temperature, a meter's
     // disc) is not a change; undo back to the kept scene is none either.
     bool SceneChangedSinceKept() const;
+
+    // How many steps this editor refused or stopped at each limit, by SceneLimit (RefuseAtLimit):
+    // the random user's figures.
+    std::array<int64_t, kSceneLimits> refusals{};
 
     // Ends what the user is in the middle of before a command acts on the whole scene (new, open,
     // save, leaving): typed text becomes an annotation, a wire being drawn ends.

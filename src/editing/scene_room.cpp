@@ -10,7 +10,7 @@ bool RoomFor(EditorContext& editor, const SceneUsage& added) {
 }
 
 void RefuseAtLimit(EditorContext& editor, SceneLimit limit) {
-    ++RefusalsAtLimit[static_cast<int>(limit)];
+    ++editor.refusals[static_cast<size_t>(limit)];
     editor.gesture->refusedAt = limit;
     editor.controls->setPrompt(SceneLimitPrompt(limit));
 }
@@ -30,9 +30,10 @@ KeptText TextWithinRoom(const Scene& scene, Editor editor, const Annotation& a, 
     kept.cut = kept.text.size() < bytes.size() ? SceneLimit::Characters
                : bytes.size() < typed.size()   ? SceneLimit::TextBytes
                                                : SceneLimit::None;
-    // The different characters are counted one by one only where the characters and the bytes of
-    // the scene's texts (the labels' among them) with the kept text could pass their limit.
-    if (used.characters + used.textBytes + CharactersOf(kept.text, weight) > kMostDistinctCharacters) {
+    // The different characters are counted one by one only where the scene's texts with the kept
+    // text could pass their limit.
+    if (DistinctCharactersAtMost(used + SceneUsage{.characters = CharactersOf(kept.text, weight)}) >
+        kMostDistinctCharacters) {
         DistinctCharacterCount distinct;
         distinct.Add(scene);
         const std::string within = distinct.AddWithin(a, kept.text);

@@ -14,10 +14,8 @@
 // and the caller goes no further.
 bool RoomFor(EditorContext& editor, const SceneUsage& added);
 // A step refused or stopped at `limit`: the prompt names it, and keeps it while the pointer
-// moves, until the next press.
+// moves, until the next press; the editor counts it (`refusals`).
 void RefuseAtLimit(EditorContext& editor, SceneLimit limit);
-// How many steps were refused or stopped at each limit, by SceneLimit (the random user's figures).
-inline int64_t RefusalsAtLimit[static_cast<int>(SceneLimit::DistinctCharacters) + 1] = {};
 // The points the scene may still take, kept for the moves of the gesture a press begins.
 void KeepPointRoom(EditorContext& editor);
 

@@ -45,7 +45,7 @@ const char kBrushHint[] =
 
 UndoSnapshot TakeHouseUndoSnapshot() {
     UndoSnapshot s;
-    s.AddText("操作文本", SerialiseExperiment(Editor::House));
+    s.AddText(kSnapshotSceneText, SerialiseExperiment(Editor::House));
     s.AddInt("当前家电元件号", HouseSelectedComponent);
     return s;
 }
@@ -75,7 +75,7 @@ void KeepMeterTurning(const Component& now, Component& restored) {
 }
 
 void RestoreHouseSnapshot(EditorContext& editor, const UndoSnapshot& s) {
-    ParseExperiment(s.GetText("操作文本"), Editor::House);
+    ParseExperiment(s.GetText(kSnapshotSceneText), Editor::House);
     FollowRestoredHousehold(editor, s, 0);
 }
 

@@ -70,7 +70,7 @@ void KeepFlaskWarmth(const Component& now, Component& restored) {
 void RestoreLabSnapshot(EditorContext& editor, const UndoSnapshot& s) {
     editor.controls->setBurntLampLook(s.GetBool("灯坏效果") ? 1 : 0);
     SetZeroMode(s.GetBool("是否调零") ? 1 : 0);
-    ParseExperiment(s.GetText("操作文本"), Editor::Lab);
+    ParseExperiment(s.GetText(kSnapshotSceneText), Editor::Lab);
     FollowRestoredScene(editor, s);
     const int selection = *editor.selectedComponent;
     CurrentDialWindow = s.GetInt("当前表盘窗号");

@@ -1,6 +1,7 @@
 #include "model/scene_limits.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -19,72 +20,124 @@ const char* const kBeyond = "，超出了本程序能显示的范围。";
 
 namespace {
 
-// What a scene or a file holds beyond the limit, after "文件中" or "场景中"; and what an editor's
-// prompt says of a step refused there.
-struct LimitWords {
-    std::string excess, prompt;
-};
+// A count, said with its most ("的元件", "10000 个"), and in the tools' few words ("components").
+SceneLimitRow Counted(int64_t SceneUsage::*counts, int64_t most, const std::string& what, const char* unit,
+                      const std::string& reason) {
+    const std::string n = std::to_string(most) + " " + unit;
+    return {.counts = counts,
+            .most = most,
+            .excess = what + "超过 " + n,
+            .prompt = "场景中" + what + "最多 " + n + "，不能再增加。",
+            .reason = "more than " + std::to_string(most) + " " + reason};
+}
 
-LimitWords WordsOf(SceneLimit limit) {
-    // A count, in words ("的元件") and with its most ("10000 个").
-    auto count = [](const std::string& what, const std::string& most) -> LimitWords {
-        return {what + "超过 " + most, "场景中" + what + "最多 " + most + "，不能再增加。"};
-    };
-    // A measure a pupil does not count by hand (weighted characters, points, bytes): said in
-    // plain words, with what makes it grow; the exact rules stand in scene_limits.h.
-    auto tooMuch = [](const std::string& what, const std::string& more) -> LimitWords {
-        return {what + "太多" + more, "场景中" + what + "已经太多" + more + "，不能再增加。"};
-    };
+// A measure a pupil does not count by hand (weighted characters, points, bytes): said in plain
+// words, with what makes it grow; the exact rules stand in scene_limits.h and in the tools' words.
+SceneLimitRow Measured(int64_t SceneUsage::*counts, int64_t most, const std::string& what,
+                       const std::string& more, const std::string& reason) {
+    return {.counts = counts,
+            .most = most,
+            .excess = what + "太多" + more,
+            .prompt = "场景中" + what + "已经太多" + more + "，不能再增加。",
+            .reason = reason};
+}
+
+SceneLimitRow RowFor(SceneLimit limit) {
     const std::string font = std::to_string(static_cast<int>(kMostFontSize));
     const std::string arrow = std::to_string(kMostArrowSize);
     const std::string reach = std::to_string(kCanvasReach);
+    const std::string plain = std::to_string(static_cast<int>(kPlainCharacterSize));
     switch (limit) {
         case SceneLimit::None:
             return {};
         case SceneLimit::Components:
-            return count("的元件", std::to_string(kMostComponents) + " 个");
+            return Counted(&SceneUsage::components, kMostComponents, "的元件", "个", "components");
         case SceneLimit::Wires:
-            return count("的导线", std::to_string(kMostWires) + " 条");
+            return Counted(&SceneUsage::wires, kMostWires, "的导线", "条", "wires");
         case SceneLimit::Junctions:
-            return count("的连接点", std::to_string(kMostJunctions) + " 个");
+            return Counted(&SceneUsage::junctions, kMostJunctions, "的连接点", "个", "junctions");
         case SceneLimit::Points:
-            return tooMuch("的导线和画笔图形", "、太长");
+            return Measured(&SceneUsage::points, kMostPoints, "的导线和画笔图形", "、太长",
+                            "more than " + std::to_string(kMostPoints) + " points in wires and pen strokes");
         case SceneLimit::DrawnItems:
-            return count("的注释、箭头和画笔图形合计", std::to_string(kMostDrawnItems) + " 个");
+            return Counted(&SceneUsage::drawnItems, kMostDrawnItems, "的注释、箭头和画笔图形合计", "个",
+                           "annotations, arrows and pen drawings");
         case SceneLimit::TextBytes:
-            return tooMuch("的标签和注释文字",
-                           "（合计最多 " + std::to_string(kMostTextBytes >> 20) + " MB）");
+            return Measured(&SceneUsage::textBytes, static_cast<int64_t>(kMostTextBytes), "的标签和注释文字",
+                            "（合计最多 " + std::to_string(kMostTextBytes >> 20) + " MB）",
+                            "more than " + std::to_string(kMostTextBytes) +
+                                " bytes of labels, font faces and annotations");
         case SceneLimit::Sizes:
-            return {"有注释的字号大于 " + font + "，或有箭头的尺寸大于 " + arrow + " 像素",
-                    "注释的字号最大为 " + font + "，箭头的尺寸最大为 " + arrow + " 像素。"};
+            return {.excess = "有注释的字号大于 " + font + "，或有箭头的尺寸大于 " + arrow + " 像素",
+                    .prompt = "注释的字号最大为 " + font + "，箭头的尺寸最大为 " + arrow + " 像素。",
+                    .reason =
+                        "an annotation font over " + font + " points or an arrow over " + arrow + " pixels"};
         case SceneLimit::Reach:
-            return {"有内容的位置或大小超出了画布能容纳的范围（距原点 " + reach + " 像素）",
-                    "内容的位置不能超出画布能容纳的范围（距原点 " + reach + " 像素）。"};
+            return {.excess = "有内容的位置或大小超出了画布能容纳的范围（距原点 " + reach + " 像素）",
+                    .prompt = "内容的位置不能超出画布能容纳的范围（距原点 " + reach + " 像素）。",
+                    .reason = "a position or size beyond " + reach + " pixels (" +
+                              std::to_string(kGridReach) + " grid cells) from the origin"};
         case SceneLimit::Characters:
-            return tooMuch("的注释文字", "（字号越大，一个字算得越多）");
+            return Measured(&SceneUsage::characters, kMostCharacters, "的标签和注释文字",
+                            "（字号越大，一个字算得越多）",
+                            "more than " + std::to_string(kMostCharacters) +
+                                " characters of labels and annotations (a line break counting one, and an "
+                                "annotation's character larger than " +
+                                plain + " points the square of its size's share of that, rounded up)");
         case SceneLimit::LineArea:
-            return tooMuch("的导线、箭头和画笔图形", "（线越长越粗，算得越多）");
+            return Measured(&SceneUsage::lineArea, kMostLineArea, "的导线、箭头和画笔图形",
+                            "（线越长越粗，算得越多）",
+                            "wires, arrows and pen strokes covering more than " +
+                                std::to_string(kMostLineArea) + " pixels");
         case SceneLimit::DistinctCharacters:
-            return tooMuch("的注释和标签里不同的字",
-                           "（同一个字换一种字体、字号、粗体或斜体，算另一个字；字号越大，算得越多）");
+            return Measured(
+                nullptr, kMostDistinctCharacters, "的注释和标签里不同的字",
+                "（同一个字换一种字体、字号、粗体或斜体，算另一个字；字号越大，算得越多）",
+                "more than " + std::to_string(kMostDistinctCharacters) +
+                    " different characters in annotations and labels (one counting once in each face, pixel "
+                    "size and style it is written in, a quarter of the characters' limit's weight, rounded "
+                    "up)");
     }
     return {};
 }
 
+using SceneLimitTable = std::array<SceneLimitRow, kSceneLimits>;
+
+const SceneLimitTable& Rows() {
+    static const SceneLimitTable rows = [] {
+        SceneLimitTable t;
+        for (int i = 0; i < kSceneLimits; ++i) {
+            t[i] = RowFor(static_cast<SceneLimit>(i));
+            t[i].limit = static_cast<SceneLimit>(i);
+        }
+        return t;
+    }();
+    return rows;
+}
+
 }  // namespace
 
+const SceneLimitRow& RowOf(SceneLimit limit) {
+    const int i = static_cast<int>(limit);
+    return Rows()[i >= 0 && i < kSceneLimits ? i : 0];
+}
+
 std::string SceneLimitMessage(SceneLimit limit) {
-    const std::string n = WordsOf(limit).excess;
+    const std::string& n = RowOf(limit).excess;
     return n.empty() ? n : kRefused + std::string("文件中") + n + kBeyond;
 }
 
 std::string SceneLimitSaveMessage(SceneLimit limit) {
-    const std::string n = WordsOf(limit).excess;
+    const std::string& n = RowOf(limit).excess;
     return n.empty() ? n : "无法保存：场景中" + n + "，保存的文件将无法再打开。请先删去一些内容。";
 }
 
 std::string SceneLimitPrompt(SceneLimit limit) {
-    return WordsOf(limit).prompt;
+    return RowOf(limit).prompt;
+}
+
+std::string SceneLimitReason(SceneLimit limit) {
+    return RowOf(limit).reason;
 }
 
 SceneUsage& SceneUsage::operator+=(const SceneUsage& more) {
@@ -104,7 +157,9 @@ SceneUsage operator+(SceneUsage a, const SceneUsage& b) {
 }
 
 SceneUsage UsageOf(const Component& c) {
-    return {.components = 1, .textBytes = static_cast<int64_t>(c.label.size())};
+    return {.components = 1,
+            .textBytes = static_cast<int64_t>(c.label.size()),
+            .characters = CharactersOf(c.label)};
 }
 
 int64_t LineArea(Point a, Point b, int64_t width) {
@@ -178,59 +233,13 @@ SceneUsage UsageOf(const Scene& scene, Editor editor) {
 }
 
 SceneLimit LimitPassed(const SceneUsage& u) {
-    if (u.components > kMostComponents) return SceneLimit::Components;
-    if (u.wires > kMostWires) return SceneLimit::Wires;
-    if (u.junctions > kMostJunctions) return SceneLimit::Junctions;
-    if (u.points > kMostPoints) return SceneLimit::Points;
-    if (u.drawnItems > kMostDrawnItems) return SceneLimit::DrawnItems;
-    if (u.textBytes > static_cast<int64_t>(kMostTextBytes)) return SceneLimit::TextBytes;
-    if (u.characters > kMostCharacters) return SceneLimit::Characters;
-    if (u.lineArea > kMostLineArea) return SceneLimit::LineArea;
+    for (const SceneLimitRow& row : Rows())
+        if (row.counts && u.*row.counts > row.most) return row.limit;
     return SceneLimit::None;
 }
 
 SceneLimit LimitPassedBy(const Scene& scene, Editor editor, const SceneUsage& added) {
     return LimitPassed(UsageOf(scene, editor) + added);
-}
-
-std::string SceneLimitReason(SceneLimit limit) {
-    switch (limit) {
-        case SceneLimit::None:
-            return {};
-        case SceneLimit::Components:
-            return "more than " + std::to_string(kMostComponents) + " components";
-        case SceneLimit::Wires:
-            return "more than " + std::to_string(kMostWires) + " wires";
-        case SceneLimit::Junctions:
-            return "more than " + std::to_string(kMostJunctions) + " junctions";
-        case SceneLimit::Points:
-            return "more than " + std::to_string(kMostPoints) + " points in wires and pen strokes";
-        case SceneLimit::DrawnItems:
-            return "more than " + std::to_string(kMostDrawnItems) + " annotations, arrows and pen drawings";
-        case SceneLimit::TextBytes:
-            return "more than " + std::to_string(kMostTextBytes) +
-                   " bytes of labels, font faces and annotations";
-        case SceneLimit::Sizes:
-            return "an annotation font over " + std::to_string(static_cast<int>(kMostFontSize)) +
-                   " points or an arrow over " + std::to_string(kMostArrowSize) + " pixels";
-        case SceneLimit::Reach:
-            return "a position or size beyond " + std::to_string(kCanvasReach) + " pixels (" +
-                   std::to_string(kGridReach) + " grid cells) from the origin";
-        case SceneLimit::Characters:
-            return "more than " + std::to_string(kMostCharacters) +
-                   " characters of annotations (a line break counting one, and one larger than " +
-                   std::to_string(static_cast<int>(kPlainCharacterSize)) +
-                   " points the square of its size's share of that, rounded up)";
-        case SceneLimit::LineArea:
-            return "wires, arrows and pen strokes covering more than " + std::to_string(kMostLineArea) +
-                   " pixels";
-        case SceneLimit::DistinctCharacters:
-            return "more than " + std::to_string(kMostDistinctCharacters) +
-                   " different characters in annotations and labels (one counting once in each face, pixel "
-                   "size and style it is written in, a quarter of the characters' limit's weight, rounded "
-                   "up)";
-    }
-    return {};
 }
 
 namespace {
@@ -304,7 +313,8 @@ SceneLimit FirstRecordLimit(const List<Record>& records, Editors... editor) {
 
 SceneLimit SceneLimitOf(const Scene& scene, Editor editor) {
     constexpr SceneLimit kNone = SceneLimit::None;
-    SceneLimit limit = LimitPassed(UsageOf(scene, editor));
+    const SceneUsage usage = UsageOf(scene, editor);
+    SceneLimit limit = LimitPassed(usage);
     if (limit == kNone) limit = FirstRecordLimit(scene.components, editor);
     if (limit == kNone) limit = FirstRecordLimit(scene.wires, editor);
     // The lab's text holds no junctions.
@@ -315,7 +325,7 @@ SceneLimit SceneLimitOf(const Scene& scene, Editor editor) {
         if (limit != kNone) break;
         limit = FirstRecordLimit(d.strokes);
     }
-    if (limit == kNone) limit = DistinctCharactersLimit(scene);
+    if (limit == kNone) limit = DistinctCharactersLimit(scene, usage);
     return limit;
 }
 
@@ -482,8 +492,14 @@ int64_t DistinctCharacterCount::Add(const Scene& scene) {
 }
 
 std::string DistinctCharacterCount::AddWithin(const Annotation& a, const std::string& text) {
-    const uint64_t font = FontOf(a.font);
-    const int64_t weight = DistinctWeight(a.font);
+    return AddTextWithin(text, FontOf(a.font), DistinctWeight(a.font));
+}
+
+std::string DistinctCharacterCount::AddLabelWithin(const std::string& text) {
+    return AddTextWithin(text, 0, 1);
+}
+
+std::string DistinctCharacterCount::AddTextWithin(const std::string& text, uint64_t font, int64_t weight) {
     size_t at = 0;
     for (size_t end = 0; at < text.size(); at = end) {
         end = CharacterEnd(text, at);
@@ -510,11 +526,33 @@ int64_t DistinctCharacterCount::AddText(const std::string& text, uint64_t font, 
     return count_;
 }
 
-SceneLimit DistinctCharactersLimit(const Scene& scene) {
-    int64_t characters = 0;
-    for (const Annotation& a : scene.annotations) characters += CharactersOf(a.text, CharacterWeight(a.font));
-    for (const Component& c : scene.components) characters += CharactersOf(c.label);
-    if (characters <= kMostDistinctCharacters) return SceneLimit::None;
+std::string LabelWithinRoom(const Scene& scene, Editor editor, const Component& c, const std::string& typed,
+                            SceneLimit& cut) {
+    SceneUsage others = UsageOf(scene, editor);
+    others.textBytes -= static_cast<int64_t>(c.label.size());
+    others.characters -= CharactersOf(c.label);
+    const std::string whole = CutTypedText(typed);
+    const std::string bytes = CutTypedText(
+        whole,
+        static_cast<size_t>(std::max<int64_t>(static_cast<int64_t>(kMostTextBytes) - others.textBytes, 0)));
+    std::string kept = CutToCharacters(bytes, std::max<int64_t>(kMostCharacters - others.characters, 0));
+    cut = kept.size() < bytes.size()    ? SceneLimit::Characters
+          : bytes.size() < typed.size() ? SceneLimit::TextBytes
+                                        : SceneLimit::None;
+    if (DistinctCharactersAtMost(others + SceneUsage{.characters = CharactersOf(kept)}) <=
+        kMostDistinctCharacters)
+        return kept;
+    DistinctCharacterCount distinct;
+    for (const Annotation& a : scene.annotations) distinct.Add(a);
+    for (const Component& other : scene.components)
+        if (&other != &c) distinct.AddLabel(other.label);
+    const std::string within = distinct.AddLabelWithin(kept);
+    if (within.size() < kept.size()) cut = SceneLimit::DistinctCharacters;
+    return within;
+}
+
+SceneLimit DistinctCharactersLimit(const Scene& scene, const SceneUsage& usage) {
+    if (DistinctCharactersAtMost(usage) <= kMostDistinctCharacters) return SceneLimit::None;
     return DistinctCharacterCount().Add(scene) > kMostDistinctCharacters ? SceneLimit::DistinctCharacters
                                                                          : SceneLimit::None;
 }

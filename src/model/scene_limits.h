@@ -21,7 +21,8 @@
 #include "model/records.h"
 #include "platform/canvas.h"
 
-// Which limit a text goes beyond; None when it keeps to all of them.
+// Which limit a text goes beyond; None when it keeps to all of them. Each limit is one row of the
+// limits' table (RowOf): what it counts, its most and its words.
 enum class SceneLimit {
     None,
     Components,
@@ -36,6 +37,8 @@ enum class SceneLimit {
     LineArea,
     DistinctCharacters,
 };
+// The limits and None, for what is kept by limit.
+inline constexpr int kSceneLimits = static_cast<int>(SceneLimit::DistinctCharacters) + 1;
 
 inline constexpr int kMostComponents = 10000;
 inline constexpr int kMostWires = 20000;
@@ -52,15 +55,22 @@ inline constexpr size_t kMostTextBytes = size_t{1} << 20;
 // The most an annotation typed or a label given keeps, so that one pasted text cannot fill a
 // scene's share alone.
 inline constexpr size_t kMostTypedTextBytes = size_t{64} << 10;
-// The characters of the annotations together, each weighted by what it takes to draw it
-// (CharacterWeight), a line break counting one. A character's drawing costs in proportion to its
-// area in device pixels, so one larger than kPlainCharacterSize points counts the square of its
-// size's share of that, rounded up: what the limit lets through covers about the same area at
-// every size, and is drawn in well under a second, the first drawing included, in every style at
-// pixel ratios 1, 1.5 and 2 (bench_redraw_board, LargestItems). An annotation is drawn level
-// whatever angle a file gives it (the angle is kept, never drawn), so a turned one counts as a
-// level one. A class's notes of 200 annotations of 100 characters at the editors' usual sizes hold
-// 20,000; a title of 100 characters at 48 points, 1,600.
+// The characters of the labels and the annotations together, an annotation's each weighted by what
+// it takes to draw it (CharacterWeight), a line break counting one. A character's drawing costs in
+// proportion to its area in device pixels, so one larger than kPlainCharacterSize points counts the
+// square of its size's share of that, rounded up: what the limit lets through covers about the
+// same area at every size, and is drawn in well under a second, the first drawing included, in
+// every style at pixel ratios 1, 1.5 and 2 (bench_redraw_board, LargestItems). An annotation is
+// drawn level whatever angle a file gives it (the angle is kept, never drawn), so a turned one
+// counts as a level one. A label is drawn at every redraw as an annotation is, in the label font
+// at 14 points at most, and each of its characters counts one: the limit's worth of labels, on
+// 10,000 parts or on fewer longer ones, in letters, Chinese or two writing directions by turns,
+// is drawn again in well under a second, and the first time within one at pixel ratio 1 and two
+// above (bench_redraw_lab, _board and _house, Labels), where a megabyte of labels, which their
+// bytes alone let through, was a million glyphs and seconds at every redraw. A class's notes of 200
+// annotations of 100 characters at the editors' usual sizes hold 20,000; a title of 100 characters at 48
+// points, 1,600; a class's 50 parts' labels a few hundred, and even 10,000 parts numbered "R1" to "R10000"
+// 48,894.
 inline constexpr int64_t kMostCharacters = 50000;
 inline constexpr double kPlainCharacterSize = 12;
 // The area the lines of a scene cover together, in canvas pixels: every wire, arrow and pen stroke
@@ -95,7 +105,7 @@ struct SceneUsage {
     int64_t points = 0;      // of every wire path and pen stroke
     int64_t drawnItems = 0;  // annotations, arrows and pen drawings
     int64_t textBytes = 0;   // labels, annotation font faces and annotation texts
-    int64_t characters = 0;  // of the annotations' texts, weighted as kMostCharacters says
+    int64_t characters = 0;  // of the labels and annotations' texts, weighted as kMostCharacters says
     int64_t lineArea = 0;    // the pixels wires, arrows and pen strokes cover (kMostLineArea)
     SceneUsage& operator+=(const SceneUsage& more);
     bool operator==(const SceneUsage&) const = default;
@@ -120,8 +130,26 @@ SceneUsage UsageOf(const Scene& scene, Editor editor);
 int64_t LineArea(Point a, Point b, int64_t width);
 int64_t LineArea(const List<Point>& points, int64_t width);
 
-// The first count that `usage` takes beyond its limit (components, wires, junctions, points,
-// drawn items, text, characters, line area, in that order); None when it keeps to all of them.
+// One limit, whole: the count of SceneUsage it holds to its most (none for the rules of a
+// record's values, Sizes and Reach, and for the different characters, which are a set rather than
+// a sum: DistinctCharacterCount), and its words: for the user what a file or a scene holds beyond
+// it (after "文件中" or "场景中") and what an editor's prompt says of a step refused there, and in a
+// few words for the tools' error output and the logs. Every place that speaks of a limit reads its
+// row; a limit added to SceneLimit without one is named by the compiler, a count of SceneUsage
+// without one by the table's test.
+struct SceneLimitRow {
+    SceneLimit limit = SceneLimit::None;
+    int64_t SceneUsage::*counts = nullptr;
+    int64_t most = 0;
+    std::string excess, prompt;
+    std::string reason;
+};
+// The limit's row; None's says nothing.
+const SceneLimitRow& RowOf(SceneLimit limit);
+
+// The first count that `usage` takes beyond its limit, in the order of SceneLimit (components,
+// wires, junctions, points, drawn items, text, characters, line area); None when it keeps to all
+// of them.
 SceneLimit LimitPassed(const SceneUsage& usage);
 // The limit a step adding `added` to the scene would pass; None when the scene has room for it.
 SceneLimit LimitPassedBy(const Scene& scene, Editor editor, const SceneUsage& added);
@@ -205,18 +233,37 @@ class DistinctCharacterCount {
     // The annotations' and the labels' characters of a whole scene.
     int64_t Add(const Scene& scene);
     int64_t Count() const { return count_; }
-    // The longest start of `text` that, written in annotation `a`'s font, keeps the count within
-    // kMostDistinctCharacters, cut at a character's end; the count takes that start.
+    // The longest start of `text` that, written in annotation `a`'s font (or as a label), keeps
+    // the count within kMostDistinctCharacters, cut at a character's end; the count takes that
+    // start.
     std::string AddWithin(const Annotation& a, const std::string& text);
+    std::string AddLabelWithin(const std::string& text);
 
   private:
     uint64_t FontOf(const FontRecord& font);
     int64_t AddText(const std::string& text, uint64_t font, int64_t weight);
+    std::string AddTextWithin(const std::string& text, uint64_t font, int64_t weight);
     std::unordered_map<std::string, uint64_t> fonts_;  // face, pixel size and style: a number
     std::unordered_set<uint64_t> seen_;                // font number and character's bytes
     int64_t count_ = 0;
 };
 
-// DistinctCharacters when the scene's annotations and labels pass kMostDistinctCharacters, else
-// None; a scene within the limit by its characters alone is not walked character by character.
-SceneLimit DistinctCharactersLimit(const Scene& scene);
+// The label `typed` for the part `c`, one of the scene's, as the scene keeps it in place of its
+// label: cut at a character's end to kMostTypedTextBytes and to the room the scene's other texts
+// leave in bytes, in characters and in different characters. `cut` names the limit that cut it,
+// None when it is kept whole.
+std::string LabelWithinRoom(const Scene& scene, Editor editor, const Component& c, const std::string& typed,
+                            SceneLimit& cut);
+
+// The most the different characters of a scene of `usage` can count: every character of the labels
+// and annotations counts towards the characters' limit at least what it can towards the different
+// ones (its weight, or a quarter of it rounded up; a line break one, or nothing), so the count of
+// the characters bounds theirs. A scene or a text within kMostDistinctCharacters by it is not
+// walked character by character: the one quick bound of every check of the different characters.
+inline int64_t DistinctCharactersAtMost(const SceneUsage& usage) {
+    return usage.characters;
+}
+
+// DistinctCharacters when the annotations and labels of the scene, whose usage is `usage`, pass
+// kMostDistinctCharacters, else None.
+SceneLimit DistinctCharactersLimit(const Scene& scene, const SceneUsage& usage);

@@ -14,7 +14,7 @@ UndoStack BoardUndoStack, HouseUndoStack;
 UndoSnapshot TakeLabUndoSnapshot() {
     LabDisplayState d = TheLabPort.displayState();
     UndoSnapshot s;
-    s.AddText("操作文本", SerialiseExperiment(Editor::Lab));
+    s.AddText(kSnapshotSceneText, SerialiseExperiment(Editor::Lab));
     s.AddBool("灯坏效果", d.burntLampUnchanged != 0);
     s.AddBool("是否调零", d.manualZeroing != 0);
     // A selection that points nowhere would reach the panel with an index outside the list.

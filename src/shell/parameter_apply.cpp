@@ -417,17 +417,14 @@ void WriteLabelBoxes(Editor editor, const std::string& label) {
 void ApplyLabel(Editor editor, Component& c, const std::string& t) {
     const std::string old = c.label;
     // A pasted label keeps no more than one scene's share of text, and no more than the scene has
-    // room for beside its other texts, cut at a character's end (the prompt then says why).
-    const std::string whole = CutTypedText(t);
-    const int64_t others =
-        UsageOf(*DescriptorOf(editor).scene, editor).textBytes - static_cast<int64_t>(old.size());
-    const int64_t room = std::max<int64_t>(0, static_cast<int64_t>(kMostTextBytes) - others);
-    c.label = text::ToUpper(CutTypedText(whole, static_cast<size_t>(room)));
+    // room for beside its other texts, cut at a character's end (the prompt then says why). It is
+    // cut in capitals, as it is kept: a letter's capital may be a different character where its
+    // small letter was not.
+    SceneLimit cut = SceneLimit::None;
+    c.label = LabelWithinRoom(*DescriptorOf(editor).scene, editor, c, text::ToUpper(t), cut);
     c.labelIsAscii = IsAsciiText(c.label);
     WriteLabelBoxes(editor, c.label);
     const bool changed = c.label != old;
-    // Read before the step is recorded: a step refused there puts the scene back, and `c` with it.
-    const bool cut = c.label.size() < whole.size();
     switch (editor) {
         case Editor::Lab:
             if (changed) LabEditor().PushUndoSnapshot();
@@ -442,7 +439,7 @@ void ApplyLabel(Editor editor, Component& c, const std::string& t) {
             TheHousePort.redraw();
             break;
     }
-    if (cut) RefuseAtLimit(EditorContextOf(editor), SceneLimit::TextBytes);
+    if (cut != SceneLimit::None) RefuseAtLimit(EditorContextOf(editor), cut);
 }
 
 ParameterOutcome Refuse(const char* title, const char* message) {

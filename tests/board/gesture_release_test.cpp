@@ -4,6 +4,7 @@
 
 #include "gesture_fixture.h"
 #include "model/scene_limits.h"
+#include "model/undo.h"
 
 namespace {
 
@@ -255,9 +256,9 @@ TEST_F(BoardGestureTest, PenDrawingDraggedElsewhereIsOneUndoStep) {
     EXPECT_EQ(BoardScene.penDrawings[1].strokes[1].points[1], (Point{60 + 60, 59 + 90}));
     // The drag has its own step: under it lies the drawing where it was drawn.
     ASSERT_EQ(Snapshots(), 2);
-    EXPECT_EQ(BoardUndoStack.Peek().GetText("操作文本"), Text());
+    EXPECT_EQ(BoardUndoStack.Peek().GetText(kSnapshotSceneText), Text());
     BoardUndoStack.Pop();
-    EXPECT_EQ(BoardUndoStack.Peek().GetText("操作文本"), drawn);
+    EXPECT_EQ(BoardUndoStack.Peek().GetText(kSnapshotSceneText), drawn);
 }
 
 }  // namespace

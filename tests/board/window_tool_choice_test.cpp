@@ -228,7 +228,7 @@ TEST_F(BoardToolChoiceTest, TheSnapshotHoldsTheSceneTextAndTheSelection) {
     BoardSelectedComponent = 0;
     PushBoardUndoSnapshot();
     ASSERT_EQ(BoardUndoStack.Count(), 2);
-    EXPECT_EQ(BoardUndoStack.Peek().GetText("操作文本"), SerialiseExperiment(Editor::Board));
+    EXPECT_EQ(BoardUndoStack.Peek().GetText(kSnapshotSceneText), SerialiseExperiment(Editor::Board));
     EXPECT_EQ(BoardUndoStack.Peek().GetInt("当前手绘元件号"), 0);
     BoardUndoStack.Pop();
     EXPECT_EQ(BoardUndoStack.Peek().GetInt("当前手绘元件号"), 1);

@@ -177,8 +177,9 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
             boxBounds.height = extent.y + 8;
             e.rightPress(x, y, 0);
         };
-        Component filler;
+        Component filler, placed;
         InitComponentDefaults(e.filler, {}, e.mode, 1, -30, -30, filler);
+        InitComponentDefaults(e.part, {}, e.mode, 1, e.places[0].x, e.places[0].y, placed);
 
         const auto typedAnnotation = [&](const char* what, SceneLimit limit, int64_t room,
                                          double size = FontRecord{}.size, std::string typed = "注释",
@@ -204,6 +205,14 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
         };
         const LimitRow rows[] = {
             {"a part placed", SceneLimit::Components, 1, false,
+             [&] {
+                 use(e.part);
+                 press(e.places[0]);
+             },
+             [&] { press(e.places[1]); }},
+            // A part's label counts its characters: the part placed takes the last of them.
+            {"a part placed reaching the characters", SceneLimit::Characters, CharactersOf(placed.label),
+             false,
              [&] {
                  use(e.part);
                  press(e.places[0]);

@@ -8,6 +8,7 @@
 #include "house/house_terminals.h"
 #include "house_window_fixture.h"
 #include "model/scene_text.h"
+#include "model/undo.h"
 #include "platform/files.h"
 
 using namespace platform;
@@ -79,7 +80,7 @@ TEST_F(HouseWindowTest, ASavedHouseholdOpensAgainAsTheSameSceneWithOneStep) {
     Toolbar(HouseButtonOpen);
     EXPECT_EQ(SerialiseExperiment(Editor::House), saved);
     ASSERT_EQ(HouseUndoStack.Count(), 1);
-    EXPECT_EQ(HouseUndoStack.Peek().GetText("操作文本"), saved);
+    EXPECT_EQ(HouseUndoStack.Peek().GetText(kSnapshotSceneText), saved);
     EXPECT_EQ(HouseToolText(), "");  // opening resets the tool
 
     // The opened household is where its history begins: undo leaves it as it is.

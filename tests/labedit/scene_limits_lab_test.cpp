@@ -81,6 +81,13 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
              Press(300, 300);
          },
          [] { Press(400, 300); }},
+        // A part's label counts its characters: the part placed takes the last of them.
+        {"a part placed reaching the characters", SceneLimit::Characters, CharactersOf(resistor.label), [] {},
+         [] {
+             Use("电阻");
+             Press(300, 300);
+         },
+         [] { Press(400, 300); }},
         {"a wire drawn", SceneLimit::Wires, 1,
          [] {
              Place("电源", 100, 100);
@@ -313,23 +320,47 @@ std::string DifferentCharacters(int count, int first = 0) {
     return text;
 }
 
-// A paste beside annotations one different character short of their limit keeps the characters
-// the scene has already, and the first new one, with the prompt; what it made opens again.
+// A paste beside annotations or labels one different character short of their limit keeps the
+// characters the scene has already, and the first new one, with the prompt; what it made opens
+// again.
 TEST_F(LabSceneLimits, APasteIsCutToTheDifferentCharactersLeft) {
-    Annotation notes;
-    notes.text = DifferentCharacters(static_cast<int>(kMostDistinctCharacters) - 1);
-    LabScene.annotations.Append(notes);
-    RestoreDerivedState(Editor::Lab);
-    LabEditor().RestartHistory();
-    rec.prompt.clear();
+    const std::string many = DifferentCharacters(static_cast<int>(kMostDistinctCharacters) - 1);
+    const struct {
+        const char* what;
+        bool inLabels;
+    } rows[] = {{"annotations", false}, {"labels", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        LabScene = Scene{};
+        LabKindSerials.Fill(0);
+        LabUndoStack.Clear();
+        ResetLabEditorState();
+        if (row.inLabels) {
+            // The labels' font is one of its own: the annotation's characters are new to it.
+            const int part = Place("电阻", -300, -300);
+            LabScene.components[part].label = many;
+            LabScene.components[part].labelIsAscii = 0;
+        } else {
+            Annotation notes;
+            notes.text = many;
+            LabScene.annotations.Append(notes);
+        }
+        RestoreDerivedState(Editor::Lab);
+        LabEditor().RestartHistory();
+        rec.prompt.clear();
 
-    Annotate(100, 100, DifferentCharacters(2) + DifferentCharacters(3, 20000), {40, 20});
-    ASSERT_EQ(LabScene.annotations.Count(), 2);
-    EXPECT_EQ(LabScene.annotations.Last().text, DifferentCharacters(2) + DifferentCharacters(1, 20000));
-    EXPECT_EQ(rec.prompt, SceneLimitPrompt(SceneLimit::DistinctCharacters));
-    EXPECT_EQ(SceneLimitOf(LabScene, Editor::Lab), SceneLimit::None);
-    const std::string made = SerialiseExperiment(Editor::Lab);
-    EXPECT_TRUE(SameText(SavedAndReopened(Editor::Lab), made));
+        const std::string pasted = row.inLabels ? DifferentCharacters(2, 20000)
+                                                : DifferentCharacters(2) + DifferentCharacters(3, 20000);
+        Annotate(100, 100, pasted, {40, 20});
+        ASSERT_EQ(LabScene.annotations.Count(), row.inLabels ? 1 : 2);
+        EXPECT_EQ(LabScene.annotations.Last().text,
+                  row.inLabels ? DifferentCharacters(1, 20000)
+                               : DifferentCharacters(2) + DifferentCharacters(1, 20000));
+        EXPECT_EQ(rec.prompt, SceneLimitPrompt(SceneLimit::DistinctCharacters));
+        EXPECT_EQ(SceneLimitOf(LabScene, Editor::Lab), SceneLimit::None);
+        const std::string made = SerialiseExperiment(Editor::Lab);
+        EXPECT_TRUE(SameText(SavedAndReopened(Editor::Lab), made));
+    }
 }
 
 // A step refused after a change the history does not record (the rheostat's wheel) goes back to

@@ -9,6 +9,7 @@
 #include "allocation_peak.h"
 #include "model/scene_text.h"
 #include "model/seal.h"
+#include "model/undo.h"
 #include "model_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -377,7 +378,7 @@ TEST_F(FilesTest, CancelledOrRefusedOpenChangesNothing) {
         LastFolderOfMode(c.mode) = "/old/";
         LastFileOfMode(c.mode) = "old.file";
         UndoSnapshot snap;
-        snap.AddText("操作文本", before);
+        snap.AddText(kSnapshotSceneText, before);
         LabUndoStack.Push(snap);
         BoardUndoStack.Push(snap);
         HouseUndoStack.Push(snap);

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "allocation_peak.h"
 #include "model/files.h"
@@ -35,6 +38,17 @@ std::string Resistor(int64_t i, Editor mode, int64_t x = 0, int64_t y = 0) {
     const std::string glyph = mode == Editor::Board ? "25" : "0";
     return "■电阻" + std::to_string(i) + "|R|1|电阻|0|0|" + std::to_string(x) + "|" + std::to_string(y) +
            "|0|5|0|0|0|0|" + glyph + "|0|0|0|0";
+}
+
+// A part of the editor's kind with the label.
+std::string Labelled(int64_t i, Editor mode, const std::string& label) {
+    const bool ascii = std::none_of(label.begin(), label.end(), [](char c) { return (c & 0x80) != 0; });
+    const std::string isAscii = ascii ? "1" : "0";
+    if (mode == Editor::House)
+        return "■电灯" + std::to_string(i) + "|" + label + "|" + isAscii +
+               "|电灯|0|0|0|0|0|0|0|0|0|0|21|60|60|0|0";
+    return "■电阻" + std::to_string(i) + "|" + label + "|" + isAscii + "|电阻|0|0|0|0|0|5|0|0|0|0|" +
+           (mode == Editor::Board ? "25" : "0") + "|0|0|0|0";
 }
 
 std::string Lamp(int64_t i, int64_t x = 0, int64_t y = 0) {
@@ -195,6 +209,10 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
          Head(Editor::Board) + AnnotationWith(Different(3000), "36") + "‖\n" +
              AnnotationWith(Different(kMostDistinctCharacters - 8999)) + "‖\n",
          SceneLimit::DistinctCharacters},
+        {"one different character more, in italic", Editor::Board,
+         Head(Editor::Board) + AnnotationWith(Different(kMostDistinctCharacters)) +
+             "‖\n★10|10|100|20|6|12|0|0|1|0|0|9|宋体|0|" + Different(1) + "‖\n",
+         SceneLimit::DistinctCharacters},
         {"one different character more, in a label", Editor::Lab,
          Head(Editor::Lab) + "■电阻1|" + Different(kMostDistinctCharacters / 2 + 1) +
              "|0|电阻|0|0|0|0|0|5|0|0|0|0|0|0|0|0|0‖\n" +
@@ -234,6 +252,24 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
                          return LabWire("-1000000," + std::to_string(i) + ";1000000," + std::to_string(i));
                      }) +
              LabWire("0,20;999845,20") + "‖\n",
+         SceneLimit::LineArea},
+        // A board or household wire: 30 pixels a cell at 2 pixels across, a join of 2 x 2 at each
+        // point; a wire across the whole reach and strokes that make up the rest.
+        {"a board wire's line area", Editor::Board,
+         Head(Editor::Board) + BoardWire(1, "-33333,0;33333,0") + "‖\n" +
+             Stroke(Repeated(14600, "5,7"), 100) + "‖\n" + Stroke(Repeated(32, "5,5"), 1) + "‖\n",
+         SceneLimit::None},
+        {"a board wire a cell longer", Editor::Board,
+         Head(Editor::Board) + BoardWire(1, "-33333,0;33333,1") + "‖\n" +
+             Stroke(Repeated(14600, "5,7"), 100) + "‖\n" + Stroke(Repeated(32, "5,5"), 1) + "‖\n",
+         SceneLimit::LineArea},
+        {"a household wire's line area", Editor::House,
+         Head(Editor::House) + BoardWire(1, "0,-33333;0,33333") + "‖\n" +
+             Stroke(Repeated(14600, "5,7"), 100) + "‖\n" + Stroke(Repeated(32, "5,5"), 1) + "‖\n",
+         SceneLimit::None},
+        {"a household wire a cell longer", Editor::House,
+         Head(Editor::House) + BoardWire(1, "0,-33333;1,33333") + "‖\n" +
+             Stroke(Repeated(14600, "5,7"), 100) + "‖\n" + Stroke(Repeated(32, "5,5"), 1) + "‖\n",
          SceneLimit::LineArea},
         // The reader gives an empty face the default one (six bytes), and counts that, as the
         // editors do.
@@ -290,8 +326,18 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
         {"a stroke's point beyond", Editor::House,
          Head(Editor::House) + Stroke("0,0;" + std::to_string(-reach - 1) + ",0") + "‖\n", SceneLimit::Reach},
     };
-    for (const LimitCase& c : cases) {
-        SCOPED_TRACE(c.what);
+    // A label's characters count one each, with the annotations', in every editor: labels and an
+    // annotation that take the characters' limit to the character, and one character more.
+    std::vector<LimitCase> all(std::begin(cases), std::end(cases));
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House})
+        for (const int64_t more : {0, 1})
+            all.push_back({more ? "one label character more" : "labels' characters", mode,
+                           Head(mode) + Labelled(1, mode, std::string(30000, 'R')) + "‖\n" +
+                               Labelled(2, mode, "电阻") + "‖\n" +
+                               AnnotationWith(std::string(kMostCharacters - 30002 + more, 'a')) + "‖\n",
+                           more ? SceneLimit::Characters : SceneLimit::None});
+    for (const LimitCase& c : all) {
+        SCOPED_TRACE(std::string(c.what) + " in editor " + std::to_string(EditorNumber(c.mode)));
         // A refused text leaves what the target held before; at the limit it starts empty.
         Scene target;
         if (c.limit != SceneLimit::None) target.arrows.Append(Arrow{});
@@ -393,11 +439,136 @@ TEST_F(SceneLimitsTest, AnnotationCharactersCountOneEachAndCutWhole) {
     }
 }
 
+// The limits' table: every limit's row in its place, and every count of a scene's usage held to its
+// most by one row, at the most and one beyond, in the order of the limits.
+TEST_F(SceneLimitsTest, EveryCountOfAScenesUsageIsOneLimitsRow) {
+    int counted = 0;
+    for (int i = 0; i < kSceneLimits; ++i) {
+        const auto limit = static_cast<SceneLimit>(i);
+        const SceneLimitRow& row = RowOf(limit);
+        EXPECT_EQ(row.limit, limit) << i;
+        if (!row.counts) continue;
+        ++counted;
+        SceneUsage u;
+        u.*row.counts = row.most;
+        EXPECT_EQ(LimitPassed(u), SceneLimit::None) << row.reason;
+        u.*row.counts = row.most + 1;
+        EXPECT_EQ(LimitPassed(u), limit) << row.reason;
+        // An earlier limit passed with it is named first.
+        for (int j = 1; j < i; ++j)
+            if (const SceneLimitRow& before = RowOf(static_cast<SceneLimit>(j)); before.counts) {
+                SceneUsage both = u;
+                both.*before.counts = before.most + 1;
+                EXPECT_EQ(LimitPassed(both), before.limit) << row.reason << " after " << before.reason;
+            }
+    }
+    // A count the usage holds that no row limits would never be checked.
+    EXPECT_EQ(counted * sizeof(int64_t), sizeof(SceneUsage));
+}
+
+// The one quick bound of every check of the different characters holds what they count: a scene or
+// a text whose characters keep within the different characters' limit never passes it, in any
+// font, at any size, with line breaks, in labels and annotations alike.
+TEST_F(SceneLimitsTest, TheCharactersBoundTheDifferentCharacters) {
+    const struct {
+        const char* what;
+        double size;
+        int bold, italic;
+        std::string text, label;
+    } cases[] = {
+        {"plain", 9, 0, 0, Different(300), ""},
+        {"the largest, every character once", kMostFontSize, 1, 1, Different(300), ""},
+        {"sizes at a step of the weight", 24.1, 0, 1, Different(50) + "\r\n" + Different(50, 20), ""},
+        {"line breaks alone", 48, 0, 0, "\r\n\n\r", ""},
+        {"labels", 9, 0, 0, "", Different(400)},
+        {"labels and annotations", 36, 1, 0, Different(200, 100), Different(200)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        for (int k = 0; k < 3; ++k) {
+            Annotation a;
+            a.text = c.text;
+            a.font.size = c.size - k;
+            a.font.bold = c.bold;
+            a.font.italic = (c.italic + k) % 2;
+            scene.annotations.Append(a);
+            Component part;
+            part.label = c.label;
+            scene.components.Append(part);
+        }
+        const SceneUsage usage = UsageOf(scene, Editor::Lab);
+        EXPECT_LE(DistinctCharacterCount().Add(scene), DistinctCharactersAtMost(usage));
+    }
+}
+
+// A label given to a part is cut, at a character's end, to what one typed text keeps and to the
+// room the scene's other texts leave in bytes, characters and different characters; the part's own
+// label makes room for it, and the limit that cut it is named.
+TEST_F(SceneLimitsTest, ALabelIsCutToTheRoomTheOtherTextsLeave) {
+    std::string many;
+    while (many.size() <= kMostTypedTextBytes) many += "灯";
+    const struct {
+        const char* what;
+        SceneLimit fill;  // what the scene's other texts take all but `room` of
+        int64_t room;
+        std::string own, typed, kept;
+        SceneLimit cut;
+    } cases[] = {
+        {"kept whole", SceneLimit::None, 0, "R1", "灯2", "灯2", SceneLimit::None},
+        {"one typed text's share", SceneLimit::None, 0, "", many, many.substr(0, kMostTypedTextBytes / 3 * 3),
+         SceneLimit::TextBytes},
+        {"the bytes left", SceneLimit::TextBytes, 4, "", "灯灯", "灯", SceneLimit::TextBytes},
+        {"the bytes left and the part's own", SceneLimit::TextBytes, 4, "R1", "灯灯", "灯灯",
+         SceneLimit::None},
+        {"the characters left", SceneLimit::Characters, 2, "", "灯abc", "灯a", SceneLimit::Characters},
+        {"the characters left and the part's own", SceneLimit::Characters, 2, "AB", "灯abc", "灯abc",
+         SceneLimit::None},
+        {"the different characters left", SceneLimit::DistinctCharacters, 2, "", "aaabc", "aaab",
+         SceneLimit::DistinctCharacters},
+        {"no room for another", SceneLimit::DistinctCharacters, 0, "", "aaa", "",
+         SceneLimit::DistinctCharacters},
+        {"characters the scene has already", SceneLimit::DistinctCharacters, 0, "", "灯一", "灯一",
+         SceneLimit::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        Component part;
+        part.label = c.own;
+        scene.components.Append(part);
+        switch (c.fill) {
+            case SceneLimit::TextBytes: {
+                Annotation a;
+                a.font.face = std::string(kMostTextBytes - static_cast<size_t>(c.room) - c.own.size(), 'f');
+                scene.annotations.Append(a);
+                break;
+            }
+            case SceneLimit::Characters: {
+                Annotation a;
+                a.text =
+                    std::string(static_cast<size_t>(kMostCharacters - c.room - CharactersOf(c.own)), 'x');
+                scene.annotations.Append(a);
+                break;
+            }
+            case SceneLimit::DistinctCharacters: {
+                Component other;
+                other.label = Different(kMostDistinctCharacters - c.room);
+                scene.components.Append(other);
+                break;
+            }
+            default:
+                break;
+        }
+        SceneLimit cut = SceneLimit::None;
+        EXPECT_EQ(LabelWithinRoom(scene, Editor::Board, scene.components[1], c.typed, cut), c.kept);
+        EXPECT_EQ(cut, c.cut);
+    }
+}
+
 TEST_F(SceneLimitsTest, EveryLimitHasItsMessage) {
-    for (SceneLimit limit :
-         {SceneLimit::Components, SceneLimit::Wires, SceneLimit::Junctions, SceneLimit::Points,
-          SceneLimit::DrawnItems, SceneLimit::TextBytes, SceneLimit::Sizes, SceneLimit::Reach,
-          SceneLimit::Characters, SceneLimit::LineArea, SceneLimit::DistinctCharacters}) {
+    for (int i = 1; i < kSceneLimits; ++i) {
+        const auto limit = static_cast<SceneLimit>(i);
         const std::string message = SceneLimitMessage(limit);
         EXPECT_EQ(message.rfind("无法打开该文件：文件中", 0), 0u) << message;
         EXPECT_NE(SceneLimitReason(limit), "");
@@ -410,9 +581,10 @@ TEST_F(SceneLimitsTest, EveryLimitHasItsMessage) {
     // The measures a pupil does not count by hand are said in plain words, with what makes them grow.
     EXPECT_EQ(SceneLimitPrompt(SceneLimit::Points), "场景中的导线和画笔图形已经太多、太长，不能再增加。");
     EXPECT_EQ(SceneLimitPrompt(SceneLimit::Characters),
-              "场景中的注释文字已经太多（字号越大，一个字算得越多），不能再增加。");
-    EXPECT_EQ(SceneLimitMessage(SceneLimit::Characters),
-              "无法打开该文件：文件中的注释文字太多（字号越大，一个字算得越多），超出了本程序能显示的范围。");
+              "场景中的标签和注释文字已经太多（字号越大，一个字算得越多），不能再增加。");
+    EXPECT_EQ(
+        SceneLimitMessage(SceneLimit::Characters),
+        "无法打开该文件：文件中的标签和注释文字太多（字号越大，一个字算得越多），超出了本程序能显示的范围。");
     EXPECT_EQ(SceneLimitSaveMessage(SceneLimit::LineArea),
               "无法保存：场景中的导线、箭头和画笔图形太多（线越长越粗，算得越多），保存的文件将无法再打开。请"
               "先删去一些"

@@ -57,7 +57,7 @@ TEST_F(UndoTest, LabSnapshotHoldsTheSceneAndTheDisplayValues) {
     EXPECT_EQ(LabUndoStack.Peek().GetInt("当前实物元件号"), 0);
     LabUndoStack.Pop();
     UndoSnapshot s = LabUndoStack.Peek();
-    EXPECT_EQ(s.GetText("操作文本"), SerialiseScene(SampleLabScene(), Editor::Lab));
+    EXPECT_EQ(s.GetText(kSnapshotSceneText), SerialiseScene(SampleLabScene(), Editor::Lab));
     EXPECT_TRUE(s.GetBool("灯坏效果"));
     EXPECT_FALSE(s.GetBool("是否调零"));
     EXPECT_EQ(s.GetInt("当前实物元件号"), 3);
@@ -69,7 +69,7 @@ TEST_F(UndoTest, LabSnapshotHoldsTheSceneAndTheDisplayValues) {
 
     // The undo: the lab cleared and read back from the snapshot, probe joint included.
     ClearLab();
-    ASSERT_EQ(ParseExperiment(s.GetText("操作文本"), Editor::Lab).status, ParseStatus::Complete);
+    ASSERT_EQ(ParseExperiment(s.GetText(kSnapshotSceneText), Editor::Lab).status, ParseStatus::Complete);
     EXPECT_TRUE(LabScene == SampleLabScene());
     EXPECT_EQ(LabScene.wires.At(2).path.Count(), 0);
     EXPECT_EQ(LabScene.wires.At(2).endA, "多用表1∧");

@@ -8,6 +8,7 @@
 #include "model/house_kinds.h"
 #include "model/scene_text.h"
 #include "model/seal.h"
+#include "model/undo.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/lab_toolbar.h"
@@ -88,7 +89,7 @@ TEST_F(HouseGlueTest, AnAijOnTheCommandLineOpensIntoTheWindowAnalysedWithOneStep
     EXPECT_EQ(HouseShortCircuit, 1);
     EXPECT_EQ(HouseMessage, kHouseShortMessage);
     ASSERT_EQ(HouseUndoStack.Count(), 1);
-    EXPECT_EQ(HouseUndoStack.Peek().GetText("操作文本"), SerialiseExperiment(Editor::House));
+    EXPECT_EQ(HouseUndoStack.Peek().GetText(kSnapshotSceneText), SerialiseExperiment(Editor::House));
     EXPECT_EQ(HouseToolText(), "");
 }
 

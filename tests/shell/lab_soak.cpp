@@ -54,6 +54,7 @@
 #include "shell/lab_window.h"
 #include "shell/parameter_dialog.h"
 #include "support/device_pixels.h"
+#include "support/limit_scenes.h"
 
 // Last: Qt's keywords (slots) are macros, which the program's headers use as names.
 #include <QGuiApplication>
@@ -436,7 +437,8 @@ const char* const kTyped[] = {"0", "1",     "2.5",   "6",   "100",  "-1",   "abc
 
 class Chooser {
   public:
-    Chooser(uint32_t seed, SceneLimit aim) : rng_(seed), aim_(aim) {}
+    Chooser(uint32_t seed, SceneLimit aim, SoakEditor home)
+        : rng_(seed), aim_(aim), home_(home), refusedBefore_(Refused()) {}
 
     int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     bool Percent(int p) { return Between(1, 100) <= p; }
@@ -520,8 +522,10 @@ class Chooser {
         // keys go over the canvas now and then.
         const bool typing = OpenAnnotationBox(editor) != nullptr;
         if (Percent(typing ? 40 : 2)) return KeyEvent(typing);
-        // Near a limit, the steps that add what it counts.
-        if (aim_ != SceneLimit::None && Percent(25)) return Aimed(editor);
+        // Near a limit, the steps that add what it counts: half of the time until the home editor
+        // refuses one at that limit, then now and then (a refused step takes the whole scene back,
+        // which at ten thousand parts is costly, and refused again it shows little more).
+        if (aim_ != SceneLimit::None && Percent(Refused() > refusedBefore_ ? 10 : 50)) return Aimed(editor);
         const int roll = Between(1, 100);
         auto at = [&](SoakEvent::Kind k) {
             const Point p = OnCanvas(editor, Target(editor), 0);
@@ -673,42 +677,23 @@ class Chooser {
     // annotation's box).
     SoakEvent Aimed(SoakEditor editor) {
         SoakEvent e;
-        ToolId tool = ToolId::Select;
-        switch (aim_) {
-            case SceneLimit::Components:
-                tool = ToolId::Place;
-                break;
-            case SceneLimit::Wires:
-            case SceneLimit::Junctions:
-                tool = ToolId::Wire;
-                break;
-            case SceneLimit::Points:
-                tool = Percent(50) ? ToolId::Wire : ToolId::Pen;
-                break;
-            case SceneLimit::DrawnItems: {
-                const ToolId drawn[] = {ToolId::Annotate, ToolId::Arrow, ToolId::Pen};
-                tool = drawn[Between(0, 2)];
-                break;
-            }
-            case SceneLimit::TextBytes:
-            case SceneLimit::Characters:
-            case SceneLimit::DistinctCharacters:
-                tool = ToolId::Annotate;
-                break;
-            case SceneLimit::LineArea: {
-                // Every line counts its area: the pen's strokes, the arrows and the wires.
-                const ToolId lines[] = {ToolId::Pen, ToolId::Arrow, ToolId::Wire};
-                tool = lines[Between(0, 2)];
-                break;
-            }
-            // The whole scene dragged toward the edge of the reach.
-            case SceneLimit::Reach:
-            case SceneLimit::Sizes:
-            case SceneLimit::None:
-                break;
+        // Back to the editor whose scene lies near the limit, when another is in front.
+        if (editor != home_ && WindowOf(home_)) {
+            e.kind = SoakEvent::GoTo;
+            e.a = static_cast<int>(home_);
+            return e;
         }
+        // The tools that add what the limit counts (none: the whole scene dragged toward the edge
+        // of the reach).
+        const RandomStart& start = TestRowOf(aim_).start;
+        const ToolId tool = start.toolCount > 0
+                                ? start.tools[static_cast<size_t>(Between(0, start.toolCount - 1))]
+                                : ToolId::Select;
         if (auto choice = TakeUp(editor, tool)) return *choice;
-        const Point p = OnCanvas(editor, Target(editor), 0);
+        Point p = OnCanvas(editor, Target(editor), 0);
+        // A wire begins and ends on a terminal the canvas shows: most parts lie out of the way.
+        if (tool == ToolId::Wire && Percent(80))
+            if (const auto terminal = ShownTerminal(editor)) p = *terminal;
         e.kind = tool == ToolId::Arrow || tool == ToolId::Pen || tool == ToolId::Select ? SoakEvent::Drag
                                                                                         : SoakEvent::Click;
         e.a = p.x;
@@ -831,8 +816,44 @@ class Chooser {
         return index;
     }
 
-    std::optional<Point> TerminalPoint() {
-        const int index = ReachablePart();
+    // A terminal of a part that lies where the canvas shows it, one of those of a few parts picked
+    // at random; none when no part shows one.
+    std::optional<Point> ShownTerminal(SoakEditor editor) {
+        const platform::Rect r = ShownArea(editor);
+        const auto shown = [&r](Point p, int margin) {
+            return p.x >= r.left - margin && p.x < r.left + r.width + margin && p.y >= r.top - margin &&
+                   p.y < r.top + r.height + margin;
+        };
+        const Scene& scene = *FaceOf(editor).scene;
+        std::vector<int> parts;
+        for (int i = 1; i <= scene.components.Count(); ++i) {
+            const Component& c = scene.components[i];
+            const Point corner =
+                editor == SoakEditor::Lab ? Point{c.x, c.y} : NodePixel(GridOf(editor), {c.x, c.y});
+            if (shown(corner, 150)) parts.push_back(i);
+        }
+        for (int tries = 0; tries < 4 && !parts.empty(); ++tries) {
+            const int index = parts[static_cast<size_t>(Between(0, static_cast<int>(parts.size()) - 1))];
+            std::vector<Point> points;
+            if (editor == SoakEditor::Lab) {
+                if (const auto p = TerminalPoint(index)) points.push_back(*p);
+            } else if (editor == SoakEditor::Board) {
+                for (const TerminalSide& side : BoardComponentTerminals(scene.components, index))
+                    if (!side.name.empty()) points.push_back(NodePixel(GridOf(editor), side.node));
+            } else {
+                for (const TerminalPlace& place : HouseComponentTerminals(scene.components, index))
+                    if (!place.name.empty()) points.push_back(NodePixel(GridOf(editor), place.node));
+            }
+            std::erase_if(points, [&shown](Point p) { return !shown(p, 0); });
+            if (!points.empty())
+                return points[static_cast<size_t>(Between(0, static_cast<int>(points.size()) - 1))];
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Point> TerminalPoint() { return TerminalPoint(ReachablePart()); }
+
+    std::optional<Point> TerminalPoint(int index) {
         const Component& c = LabScene.components[index];
         for (int tries = 0; tries < 120; ++tries) {
             const int x = c.x + Between(-15, 160), y = c.y + Between(-30, 140);
@@ -844,8 +865,15 @@ class Chooser {
         return std::nullopt;
     }
 
+    // The steps the home editor has refused at the limit the start aims at.
+    int64_t Refused() const {
+        return ContextOf(home_).refusals[static_cast<size_t>(TestRowOf(aim_).start.refusedAt)];
+    }
+
     std::mt19937 rng_;
     SceneLimit aim_;
+    SoakEditor home_;  // the editor whose scene lies near the limit aimed at
+    int64_t refusedBefore_;
 };
 
 std::string ShowcaseText() {
@@ -1342,7 +1370,7 @@ std::optional<std::string> LabSoak::Step(int index, const SoakEvent& e) {
 std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, int count,
                                               std::vector<SoakEvent>& done) {
     Begin(start);
-    Chooser choose(seed, aim);
+    Chooser choose(seed, aim, home);
     done.clear();
     auto step = [&](const SoakEvent& e) -> std::optional<SoakFailure> {
         done.push_back(e);

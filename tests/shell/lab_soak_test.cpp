@@ -26,6 +26,7 @@
 #include "board/board_window.h"
 #include "editing/scene_room.h"
 #include "house/house_editor.h"
+#include "house/house_terminals.h"
 #include "junctions/connection_lists.h"
 #include "junctions/grid_editor.h"
 #include "junctions/junction_records.h"
@@ -41,6 +42,7 @@
 #include "model/undo.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "shell/parameter_apply.h"
 #include "shell/parameter_dialog.h"
 #include "shell_fixture.h"
 #include "support/limit_scenes.h"
@@ -59,10 +61,11 @@ void WriteSceneFile(const std::string& path, const Scene& scene, Editor mode) {
               1);
 }
 
-// Steps refused at the limits so far, all of them.
+// Steps refused at the limits so far, by every editor at all of them.
 int64_t Refusals() {
     int64_t n = 0;
-    for (int64_t r : RefusalsAtLimit) n += r;
+    for (Editor mode : {Editor::Lab, Editor::Board, Editor::House})
+        for (int64_t r : EditorContextOf(mode).refusals) n += r;
     return n;
 }
 
@@ -335,25 +338,53 @@ TEST_F(LabSoakTest, RandomUseStartingFromHostileFilesStaysSound) {
     soak.startFile.clear();
 }
 
+// Household breakers (items of four terminals) out of the way, in two rows, each joined to the next
+// of its row by a wire from each of its outgoing terminals to the next one's incoming: two
+// junctions to a wire, as many as the limits let beside the scene's other parts.
+void JoinItems(Scene& scene) {
+    Component breaker;
+    InitComponentDefaults("空气开关", scene.components, Editor::House, 1, 0, 0, breaker);
+    const int items = kMostComponents - scene.components.Count();
+    constexpr int kRow = 8000;  // items a row, four cells apart
+    int32_t number = 0;
+    for (int i = 0; i < items; ++i) {
+        Component c = breaker;
+        c.name = "空开" + std::to_string(i + 1);
+        c.x = -kGridReach + 10 + 4 * (i % kRow);
+        c.y = -20 - 10 * (i / kRow);
+        scene.components.Append(c);
+        if (i % kRow == 0) continue;
+        const Component& last = scene.components[scene.components.Count() - 1];
+        for (const char* pole : {"∧", "∨"}) {
+            Point from, to;
+            ASSERT_EQ(HousePostAt(last, std::string("出") + pole, from), 1);
+            ASSERT_EQ(HousePostAt(c, std::string("入") + pole, to), 1);
+            Wire w;
+            w.number = ++number;
+            w.path = {from, to};
+            scene.wires.Append(w);
+            Junction start, end;
+            start.point = from;
+            start.startWires.Append(w.number);
+            start.names.Append(last.name + "出" + pole);
+            end.point = to;
+            end.endWires.Append(w.number);
+            end.names.Append(c.name + "入" + pole);
+            scene.junctions.Append(start);
+            scene.junctions.Append(end);
+        }
+    }
+}
+
 // Each editor starts from a file that lies just below one of the limits (or, for the reach,
-// holds records at the edge of where they may lie and at their largest sizes), and the random user
-// takes up the tools that add what that limit counts: the steps that would pass it are refused,
-// and what they leave is as sound as after any other step. The refusals are counted. (The
-// junctions' limit is twice the wires': a sound scene reaches the wires' first.) The size of the
-// run comes from QUORVANE_SOAK_LIMIT_EVENTS events per start (default 100) and
-// QUORVANE_SOAK_LIMIT_SEEDS seeds (default 1).
+// holds records at the edge of where they may lie and at their largest sizes), as the limits'
+// table of the tests gives the starts, and the random user takes up the tools that add what that
+// limit counts: the steps that would pass it are refused, and what they leave is as sound as after
+// any other step. Each start's refusals are counted in its editor at the limit they come at, and a
+// start of a hundred events or more must reach it. The size of the run comes from
+// QUORVANE_SOAK_LIMIT_EVENTS events per start (default 100) and QUORVANE_SOAK_LIMIT_SEEDS seeds
+// (default 1).
 TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
-    // How far below its limit each start lies: room for a few steps.
-    const struct {
-        SceneLimit limit;
-        const char* name;
-        int64_t room;
-    } limits[] = {
-        {SceneLimit::Components, "components", 3},  {SceneLimit::Wires, "wires", 3},
-        {SceneLimit::Points, "points", 40},         {SceneLimit::DrawnItems, "drawn items", 3},
-        {SceneLimit::TextBytes, "text bytes", 200}, {SceneLimit::Characters, "characters", 30},
-        {SceneLimit::LineArea, "line area", 3000},  {SceneLimit::Reach, "reach and sizes", 0},
-    };
     const struct {
         SoakEditor editor;
         Editor mode;
@@ -369,12 +400,15 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("near-limit-" + std::to_string(::getpid()) + ".aie"))
             .string();
-    int64_t before[std::size(RefusalsAtLimit)];
-    std::copy(std::begin(RefusalsAtLimit), std::end(RefusalsAtLimit), before);
     uint32_t seed = static_cast<uint32_t>(FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1));
     for (const auto& e : editors) {
-        for (const auto& l : limits) {
-            SCOPED_TRACE(std::string(e.name) + ", " + l.name);
+        for (const LimitTestRow& row : kLimitRows) {
+            const RandomStart& l = row.start;
+            if (l.kind == SoakStartKind::None || !(e.mode == Editor::Lab     ? l.lab
+                                                   : e.mode == Editor::Board ? l.board
+                                                                             : l.house))
+                continue;
+            SCOPED_TRACE(std::string(e.name) + ", " + row.name);
             // Three parts on the canvas to wire, the rest out of the way.
             Scene scene;
             Component part;
@@ -384,45 +418,65 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
                                       grid ? at.x / kGridCell : at.x, grid ? at.y / kGridCell : at.y, part);
                 scene.components.Append(part);
             }
-            if (l.limit == SceneLimit::Reach) {
-                // A part at the far corner of the reach (the scene moves as one, so a drag of it
-                // stops there), an annotation in the largest font and an arrow of the longest
-                // head and widest shaft.
-                const int reach = grid ? kGridReach : kCanvasReach;
-                InitComponentDefaults(e.part, scene.components, e.mode, 4, reach - 5, reach - 5, part);
-                scene.components.Append(part);
-                Annotation a;
-                a.left = 300, a.top = 60, a.width = 400, a.height = 100;
-                a.font.size = kMostFontSize;
-                a.charWidth = 120, a.lineHeight = 90;
-                a.text = "注释";
-                scene.annotations.Append(a);
-                Arrow arrow;
-                arrow.startX = 100, arrow.startY = 350, arrow.dx = 500, arrow.dy = 20;
-                arrow.headLength = arrow.shaftWidth = kMostArrowSize;
-                scene.arrows.Append(arrow);
-            } else {
-                InitComponentDefaults(e.part, scene.components, e.mode, 4, -300, -300, part);
-                FillUpTo(scene, e.mode, l.limit, MostOf(l.limit) - l.room, part);
+            switch (l.kind) {
+                case SoakStartKind::None:
+                    break;
+                case SoakStartKind::Filled:
+                    InitComponentDefaults(e.part, scene.components, e.mode, 4, -300, -300, part);
+                    FillUpTo(scene, e.mode, row.limit, MostOf(row.limit) - l.room, part);
+                    break;
+                case SoakStartKind::AtTheReach: {
+                    // A part at the far corner of the reach (the scene moves as one, so a drag of
+                    // it stops there), an annotation in the largest font and an arrow of the
+                    // longest head and widest shaft.
+                    const int reach = grid ? kGridReach : kCanvasReach;
+                    InitComponentDefaults(e.part, scene.components, e.mode, 4, reach - 5, reach - 5, part);
+                    scene.components.Append(part);
+                    Annotation a;
+                    a.left = 300, a.top = 60, a.width = 400, a.height = 100;
+                    a.font.size = kMostFontSize;
+                    a.charWidth = 120, a.lineHeight = 90;
+                    a.text = "注释";
+                    scene.annotations.Append(a);
+                    Arrow arrow;
+                    arrow.startX = 100, arrow.startY = 350, arrow.dx = 500, arrow.dy = 20;
+                    arrow.headLength = arrow.shaftWidth = kMostArrowSize;
+                    scene.arrows.Append(arrow);
+                    break;
+                }
+                case SoakStartKind::JoinedItems:
+                    JoinItems(scene);
+                    ASSERT_GE(scene.junctions.Count(), kMostJunctions - 40);
+                    break;
             }
+            ASSERT_EQ(SceneLimitOf(scene, e.mode), SceneLimit::None);
             WriteSceneFile(path, scene, e.mode);
             soak.home = e.editor;
             soak.startFile = path;
-            soak.aim = l.limit;
+            soak.aim = row.limit;
             // The large pastes where what they are cut to is the limit's.
-            soak.forcePastes = l.limit == SceneLimit::TextBytes || l.limit == SceneLimit::Characters ||
-                               l.limit == SceneLimit::DistinctCharacters;
+            soak.forcePastes = row.limit == SceneLimit::TextBytes || row.limit == SceneLimit::Characters ||
+                               row.limit == SceneLimit::DistinctCharacters;
+            const int64_t& refusals = EditorContextOf(e.mode).refusals[static_cast<size_t>(l.refusedAt)];
+            const int64_t before = refusals;
             for (int n = 0; n < seeds; ++n, ++seed) {
                 std::vector<SoakEvent> done;
-                const int64_t refused = Refusals();
+                const int64_t refused = refusals;
                 const auto failure = soak.RunRandom(seed, SoakStart::Empty, events, done);
-                std::printf("%s, %s, seed %u: %lld steps refused\n", e.name, l.name, seed,
-                            static_cast<long long>(Refusals() - refused));
+                std::printf("%s, %s, seed %u: %lld steps refused\n", e.name, row.name, seed,
+                            static_cast<long long>(refusals - refused));
                 if (!failure) continue;
                 const std::vector<SoakEvent> shortest = soak.Shrink(SoakStart::Empty, done, *failure);
                 ADD_FAILURE() << "seed " << seed << ", event " << failure->event << ": " << failure->what
                               << "\n"
                               << LabSoak::Describe(shortest);
+            }
+            // The runs reach the refusals they were started for, in the editor they started in
+            // (the reach holds a drag rather than refusing it).
+            if (events >= 100 && l.refusedAt != SceneLimit::None) {
+                EXPECT_GT(refusals - before, 0)
+                    << "no step of the " << e.name << " was refused at the limit of "
+                    << TestRowOf(l.refusedAt).name;
             }
         }
     }
@@ -430,18 +484,6 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
     soak.startFile.clear();
     soak.aim = SceneLimit::None;
     soak.forcePastes = true;
-    std::printf("near the limits:");
-    for (const auto& l : limits) {
-        const int64_t refused =
-            RefusalsAtLimit[static_cast<int>(l.limit)] - before[static_cast<int>(l.limit)];
-        std::printf(" %s %lld,", l.name, static_cast<long long>(refused));
-        // The runs reach the refusals they were started for (the reach holds a drag rather than
-        // refusing it).
-        if (events >= 100 && l.limit != SceneLimit::Reach) {
-            EXPECT_GT(refused, 0) << "no step was refused at the limit of " << l.name;
-        }
-    }
-    std::printf(" steps refused\n");
 }
 
 // Where random runs found the lab's canvas unlike a whole redraw of it, at the screen's ratio (`make

@@ -10,6 +10,7 @@
 #include "labview/lab_view_state.h"
 #include "labview/zero_mode.h"
 #include "model/scene_text.h"
+#include "model/undo.h"
 #include "platform/files.h"
 #include "shell/display_menus.h"
 #include "shell/shell_port.h"
@@ -71,7 +72,7 @@ TEST_F(ShellTest, SaveThenOpenGivesBackTheSameLabAndANewHistory) {
     Press(2);
     EXPECT_EQ(SerialiseExperiment(Editor::Lab), saved);
     EXPECT_EQ(LabUndoStack.Count(), 1);
-    EXPECT_EQ(LabUndoStack.Peek().GetText("操作文本"), saved);
+    EXPECT_EQ(LabUndoStack.Peek().GetText(kSnapshotSceneText), saved);
 }
 
 TEST_F(ShellTest, ACancelledOrRefusedOpenLeavesLabAndHistoryAlone) {

@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
+#include "model/editor_state.h"
 #include "model/files.h"
 #include "model/scene.h"
 #include "model/scene_limits.h"
@@ -138,79 +142,183 @@ inline ::testing::AssertionResult SameText(const std::string& is, const std::str
            << is.substr(from, 160) << "\"";
 }
 
-// What a limit counts, and its most.
-inline int64_t CountOf(const SceneUsage& u, SceneLimit limit) {
-    switch (limit) {
-        case SceneLimit::Components:
-            return u.components;
-        case SceneLimit::Wires:
-            return u.wires;
-        case SceneLimit::Junctions:
-            return u.junctions;
-        case SceneLimit::Points:
-            return u.points;
-        case SceneLimit::DrawnItems:
-            return u.drawnItems;
-        case SceneLimit::TextBytes:
-            return u.textBytes;
-        case SceneLimit::Characters:
-            return u.characters;
-        case SceneLimit::LineArea:
-            return u.lineArea;
-        // No count (the different characters are a set, not a sum).
-        case SceneLimit::None:
-        case SceneLimit::Sizes:
-        case SceneLimit::Reach:
-        case SceneLimit::DistinctCharacters:
-            break;
+// `count` annotations' worth of different characters out of the way, in the default font, none of
+// them a character the scene holds already in that font nor one the editors' tests and the random
+// user type (letters, digits and the common Chinese block): characters of the first extension of
+// the Chinese block, then Korean syllables.
+inline void FillDistinct(Scene& scene, int64_t count) {
+    DistinctCharacterCount counted;
+    counted.Add(scene);
+    const int64_t wanted = counted.Count() + count;
+    Annotation a;
+    auto keep = [&scene, &a] {
+        if (a.text.empty()) return;
+        const Point p = OutOfTheWay(scene.annotations.Count());
+        a.left = p.x;
+        a.top = p.y;
+        a.width = a.height = 1;
+        scene.annotations.Append(a);
+        a.text.clear();
+    };
+    for (int c = 0x3400; counted.Count() < wanted; c = c == 0x4DBF ? 0xAC00 : c + 1) {
+        Annotation one;
+        one.text = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                    static_cast<char>(0x80 | (c & 0x3F))};
+        const int64_t before = counted.Count();
+        if (counted.Add(one) == before) continue;
+        a.text += one.text;
+        if (a.text.size() >= 3000) keep();
     }
-    return 0;
+    keep();
+}
+
+// What the limit counts in the scene: its count of the scene's usage, or the different characters;
+// 0 for a rule of a record's values.
+inline int64_t CountOf(const SceneUsage& u, SceneLimit limit) {
+    const auto counts = RowOf(limit).counts;
+    return counts ? u.*counts : 0;
+}
+
+inline int64_t CountOf(const Scene& scene, Editor mode, SceneLimit limit) {
+    return limit == SceneLimit::DistinctCharacters ? DistinctCharacterCount().Add(scene)
+                                                   : CountOf(UsageOf(scene, mode), limit);
 }
 
 inline int64_t MostOf(SceneLimit limit) {
-    return CountOf({kMostComponents, kMostWires, kMostJunctions, kMostPoints, kMostDrawnItems,
-                    static_cast<int64_t>(kMostTextBytes), kMostCharacters, kMostLineArea},
-                   limit);
+    return RowOf(limit).most;
+}
+
+// How the random user's start just below a limit is made (tests/shell/lab_soak_test.cpp): filled
+// up to its room below the limit, as FillUpTo fills; the scene at the edge of the reach, with an
+// annotation in the largest font and an arrow of the largest head and shaft; or household items of
+// four terminals joined terminal to terminal by wires, two junctions to a wire.
+enum class SoakStartKind { None, Filled, AtTheReach, JoinedItems };
+
+// The random user's start just below a limit: how it is made, how far below the limit it lies
+// (room for a few steps), the limit its steps are refused at (None where the start holds a step
+// rather than refuse it), the tools the random user takes up more often after it (those that add
+// what the limit counts; none, the whole scene dragged), and the editors it starts in.
+struct RandomStart {
+    SoakStartKind kind = SoakStartKind::None;
+    int64_t room = 0;
+    SceneLimit refusedAt = SceneLimit::None;
+    std::array<ToolId, 3> tools{};
+    int toolCount = 0;
+    bool lab = true, board = true, house = true;
+};
+
+constexpr RandomStart StartOf(SoakStartKind kind, int64_t room, SceneLimit refusedAt,
+                              std::initializer_list<ToolId> tools) {
+    RandomStart start{kind, room, refusedAt};
+    for (const ToolId tool : tools) start.tools[static_cast<size_t>(start.toolCount++)] = tool;
+    return start;
+}
+
+constexpr RandomStart HouseholdOnly(RandomStart start) {
+    start.lab = start.board = false;
+    return start;
+}
+
+// What the tests make of each limit, one row by SceneLimit: its name in the tests' figures, how a
+// scene is filled with `more` of what it counts, out of the way of every step a test takes (parts
+// are copies of `part`; none for a rule of a record's values, which no amount passes), and the
+// random user's start just below it.
+struct LimitTestRow {
+    SceneLimit limit;
+    const char* name;
+    void (*fill)(Scene& scene, Editor mode, int64_t more, const Component& part);
+    RandomStart start;
+};
+
+// The fillers, in the table's form.
+namespace limit_fill {
+inline void Parts(Scene& scene, Editor, int64_t more, const Component& part) {
+    std::string prefix = part.name;
+    while (!prefix.empty() && prefix.back() >= '0' && prefix.back() <= '9') prefix.pop_back();
+    FillParts(scene, part, prefix, more);
+}
+inline void Wires(Scene& scene, Editor mode, int64_t more, const Component&) {
+    FillWires(scene, mode, more);
+}
+inline void Junctions(Scene& scene, Editor, int64_t more, const Component&) {
+    FillJunctions(scene, more);
+}
+inline void Points(Scene& scene, Editor mode, int64_t more, const Component&) {
+    FillPoints(scene, mode, more);
+}
+inline void DrawnItems(Scene& scene, Editor, int64_t more, const Component&) {
+    FillArrows(scene, more);
+}
+inline void Text(Scene& scene, Editor, int64_t more, const Component&) {
+    FillText(scene, more);
+}
+inline void Characters(Scene& scene, Editor, int64_t more, const Component&) {
+    FillCharacters(scene, more);
+}
+inline void LineArea(Scene& scene, Editor, int64_t more, const Component&) {
+    FillLineArea(scene, more);
+}
+inline void Distinct(Scene& scene, Editor, int64_t more, const Component&) {
+    FillDistinct(scene, more);
+}
+}  // namespace limit_fill
+
+inline constexpr LimitTestRow kLimitRows[] = {
+    {SceneLimit::None, "none", nullptr, {}},
+    {SceneLimit::Components, "components", limit_fill::Parts,
+     StartOf(SoakStartKind::Filled, 3, SceneLimit::Components, {ToolId::Place})},
+    {SceneLimit::Wires, "wires", limit_fill::Wires,
+     StartOf(SoakStartKind::Filled, 3, SceneLimit::Wires, {ToolId::Wire})},
+    // Every junction joins two of the wires' ends and the items' terminals, and an item has four
+    // terminals at most: a step that would pass the junctions' limit passes the wires' first, and
+    // only the household's items of four terminals bring a sound scene near it. (The fill is of
+    // loose junctions, as a file may hold them.)
+    {SceneLimit::Junctions, "junctions", limit_fill::Junctions,
+     HouseholdOnly(StartOf(SoakStartKind::JoinedItems, 0, SceneLimit::Wires, {ToolId::Wire}))},
+    {SceneLimit::Points, "points", limit_fill::Points,
+     StartOf(SoakStartKind::Filled, 10, SceneLimit::Points, {ToolId::Wire, ToolId::Pen})},
+    {SceneLimit::DrawnItems, "drawn items", limit_fill::DrawnItems,
+     StartOf(SoakStartKind::Filled, 3, SceneLimit::DrawnItems,
+             {ToolId::Annotate, ToolId::Arrow, ToolId::Pen})},
+    {SceneLimit::TextBytes, "text bytes", limit_fill::Text,
+     StartOf(SoakStartKind::Filled, 20, SceneLimit::TextBytes, {ToolId::Annotate})},
+    // The reach's start holds the largest sizes too.
+    {SceneLimit::Sizes, "sizes", nullptr, {}},
+    {SceneLimit::Reach, "reach and sizes", nullptr,
+     StartOf(SoakStartKind::AtTheReach, 0, SceneLimit::None, {})},
+    {SceneLimit::Characters, "characters", limit_fill::Characters,
+     StartOf(SoakStartKind::Filled, 10, SceneLimit::Characters, {ToolId::Annotate})},
+    // Every line counts its area: the pen's strokes, the arrows and the wires.
+    {SceneLimit::LineArea, "line area", limit_fill::LineArea,
+     StartOf(SoakStartKind::Filled, 1000, SceneLimit::LineArea, {ToolId::Pen, ToolId::Arrow, ToolId::Wire})},
+    {SceneLimit::DistinctCharacters, "different characters", limit_fill::Distinct,
+     StartOf(SoakStartKind::Filled, 5, SceneLimit::DistinctCharacters, {ToolId::Annotate})},
+};
+
+// One row a limit, in the order of SceneLimit: a limit added without its row is named here.
+constexpr bool EveryLimitInItsPlace(const LimitTestRow* rows, size_t count) {
+    if (count != static_cast<size_t>(kSceneLimits)) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (static_cast<size_t>(rows[i].limit) != i) return false;
+    return true;
+}
+static_assert(EveryLimitInItsPlace(kLimitRows, std::size(kLimitRows)));
+
+inline const LimitTestRow& TestRowOf(SceneLimit limit) {
+    return kLimitRows[static_cast<size_t>(limit)];
 }
 
 // Fills the scene until what `limit` counts reaches `count`: parts are copies of `part`.
 inline void FillUpTo(Scene& scene, Editor mode, SceneLimit limit, int64_t count, const Component& part) {
-    const int64_t more = count - CountOf(UsageOf(scene, mode), limit);
+    const int64_t more = count - CountOf(scene, mode, limit);
     ASSERT_GE(more, 0);
-    std::string prefix = part.name;
-    while (!prefix.empty() && prefix.back() >= '0' && prefix.back() <= '9') prefix.pop_back();
-    switch (limit) {
-        case SceneLimit::Components:
-            FillParts(scene, part, prefix, more);
-            break;
-        case SceneLimit::Wires:
-            FillWires(scene, mode, more);
-            break;
-        case SceneLimit::Junctions:
-            FillJunctions(scene, more);
-            break;
-        case SceneLimit::Points:
-            FillPoints(scene, mode, more);
-            break;
-        case SceneLimit::DrawnItems:
-            FillArrows(scene, more);
-            break;
-        case SceneLimit::TextBytes:
-            FillText(scene, more);
-            break;
-        case SceneLimit::Characters:
-            FillCharacters(scene, more);
-            break;
-        case SceneLimit::LineArea:
-            FillLineArea(scene, more);
-            break;
-        case SceneLimit::None:
-        case SceneLimit::Sizes:
-        case SceneLimit::Reach:
-        case SceneLimit::DistinctCharacters:
-            break;
+    const LimitTestRow& row = TestRowOf(limit);
+    if (!row.fill) {
+        ASSERT_EQ(more, 0) << "no amount passes a rule of a record's values";
+        return;
     }
-    ASSERT_EQ(CountOf(UsageOf(scene, mode), limit), count);
+    row.fill(scene, mode, more, part);
+    ASSERT_EQ(CountOf(scene, mode, limit), count);
 }
 
 // The editor's scene saved through the save dialog to a new file and opened again through the
