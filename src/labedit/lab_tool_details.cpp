@@ -3,6 +3,7 @@
 #include "labedit/lab_editor.h"
 #include "labedit/wire_colouring.h"
 #include "labview/lab_controls.h"
+#include "labview/lab_overlays.h"
 #include "labview/lab_port.h"
 
 void SetLabToolDetails(EditorContext& editor) {
@@ -11,11 +12,13 @@ void SetLabToolDetails(EditorContext& editor) {
         const platform::Canvas& c = LabFrontCanvas ? *LabFrontCanvas : LabBackCanvasRef();
         return Point{c.Width(), c.Height()};
     };
-    // The lab is drawn on the back canvas and shown by copying it to the front one.
+    // The lab is drawn on the back canvas and shown by copying it to the front one. The powered-
+    // time clock lies over everything a gesture draws: drawn again over the stroke's new end.
     editor.drawOverPicture = [](const List<Point>& points, int width, int32_t colour) {
         platform::Canvas& back = LabBackCanvasRef();
         back.SetPenType(platform::PenSolid);
         DrawDraftLineEnd(back, points, width, colour);
+        DrawPoweredClock(back);
         if (LabFrontCanvas) LabFrontCanvas->Show(back);
     };
     editor.colourWireAt = ColourLabWireAt;

@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "board/board_editor.h"
@@ -31,8 +31,8 @@
 #include "junctions/grid_editor.h"
 #include "junctions/junction_records.h"
 #include "labview/display_settings.h"
-#include "labview/redraw.h"
 #include "labview/lab_overlays.h"
+#include "labview/redraw.h"
 #include "model/catalogue.h"
 #include "model/lab_kinds.h"
 #include "model/lab_state.h"
@@ -533,6 +533,29 @@ TEST_F(LabSoakTest, TheLabsCanvasIsAWholeRedrawWhereRunsFoundItOtherwise) {
          [&] {
              return LabToolSettings.tool == ToolId::Arrow && !LabScene.arrows.IsEmpty() &&
                     !shownContains(798, 383);
+         }},
+        // A freehand stroke drawn across the powered-time clock after a trip from the board, the
+        // canvas scrolled to it: each move drew the stroke's new end over the last picture, over the
+        // clock, which a whole redraw draws over everything a gesture draws. All ratios.
+        {"a pen stroke across the clock after a trip from the board",
+         SoakEditor::Board,
+         SoakStart::Showcase,
+         {
+             {SoakEvent::GoTo, 0, 0, 0, 0},
+             {SoakEvent::Scroll, 981, 331, 0, 0},
+             {SoakEvent::ChooseTool, 4, 21, 0, 0},
+             {SoakEvent::DragLook, 1247, 313, 1236, 276},
+         },
+         [] {
+             const auto [right, top] = LabClockCorner();
+             bool across = false;
+             for (const PenDrawing& d : LabScene.penDrawings)
+                 for (const PenStroke& s : d.strokes)
+                     for (const Point& p : s.points)
+                         across = across ||
+                                  (p.x > right - 132 && p.x < right - 4 && p.y > top + 4 && p.y < top + 74);
+             return ShowClock == 1 && LabPowered == 1 && LabToolSettings.tool == ToolId::Pen &&
+                    LabToolSettings.lineMode == "自由曲线" && across;
          }},
         // A wire following the mouse, the pen chosen and a colour picked from its bar: the wire's
         // track, drawn in the colour before, was not drawn again in the colour the wire will take.
