@@ -1237,3 +1237,29 @@ TEST_F(LabSoakTest, AHouseholdDragAtARatioOfOneAndAHalfIsTheWholeRedraw) {
                              return g.grabbedComponent != 0 && g.componentMoved == 1;
                          }}});
 }
+
+// At a pixel ratio of 1.5, a source placed in a new experiment and dragged across the canvas's
+// left edge, drawn again only where it changed, showed its picture a shade off the whole redraw's.
+TEST_F(LabSoakTest, ALabPartDraggedAcrossTheLeftEdgeAtOneAndAHalfIsTheWholeRedraw) {
+    if (!RunsAtRatio(1.5)) return;
+    int64_t partialBefore = 0;
+    ExpectReplayPasses(
+        "a source dragged across the left edge", SoakEditor::Lab, SoakStart::Showcase,
+        {
+            {SoakEvent::Menu, 0, 0, 0, 0},
+            {SoakEvent::Drag, 186, 201, 49, 13},
+            {SoakEvent::Click, 241, 199, 0, 0},
+            {SoakEvent::Drag, 79, 223, -41, 253},
+            {SoakEvent::Drag, 244, 290, 237, 330},
+            {SoakEvent::Look, 0, 0, 0, 0},
+        },
+        {{4, SoakMoment::BeforePress, "a new experiment with one source",
+          [&] {
+              partialBefore = LabPartialRedraws;
+              return LabScene.components.Count() == 1 && LabKindOf(LabScene.components[1]) == kKindSource;
+          }},
+         {5, SoakMoment::AfterEvent, "the source dragged across the left edge, drawn in part", [&] {
+              return LabScene.components.Count() == 1 && LabScene.components[1].x < 0 &&
+                     LabPartialRedraws > partialBefore;
+          }}});
+}
