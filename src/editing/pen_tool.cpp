@@ -124,6 +124,11 @@ bool ReleasePenStroke(EditorContext& editor, const CanvasEvent&) {
     }
     g.strokeReleaseTime = platform::UptimeMs();
     editor.PushUndoSnapshot();
+    // A freehand stroke was drawn a segment at a time over the picture; stored, it is drawn as one
+    // line, whose joins the painter fills otherwise than it overlaps the segments' round ends (at a
+    // ratio of 1.5 a width-3 line has a device pixel open at a join the segments cover), so the
+    // picture is drawn again to show the stroke as it stays.
+    editor.redraw();
     return true;
 }
 

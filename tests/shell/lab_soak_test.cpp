@@ -1263,3 +1263,24 @@ TEST_F(LabSoakTest, ALabPartDraggedAcrossTheLeftEdgeAtOneAndAHalfIsTheWholeRedra
                      LabPartialRedraws > partialBefore;
           }}});
 }
+
+// At a pixel ratio of 1.5, a freehand pen stroke of width 3 drawn on the board showed one device
+// pixel black at a bend where a whole redraw of the finished stroke left it open: the stroke was
+// drawn a segment at a time while the mouse moved, and stays drawn as one line.
+TEST_F(LabSoakTest, ABoardPenStrokeAtARatioOfOneAndAHalfIsTheWholeRedraw) {
+    if (!RunsAtRatio(1.5)) return;
+    ExpectReplayPasses(
+        "a freehand stroke of the pen widened from the panel", SoakEditor::Lab, SoakStart::Generated,
+        {
+            {SoakEvent::GoTo, 1, 0, 0, 0},
+            {SoakEvent::Panel, 24, 14, 0, 0},
+            {SoakEvent::ChooseTool, 4, 14, 0, 0},
+            {SoakEvent::Drag, 289, 103, 240, 114},
+            {SoakEvent::Look, 0, 0, 0, 0},
+        },
+        {{4, SoakMoment::AfterEvent, "a board pen stroke wider than 1 with bends stored by the drag", [] {
+              if (BoardScene.penDrawings.Count() != 1) return false;
+              const PenStroke& s = BoardScene.penDrawings[1].strokes[1];
+              return s.width > 1 && s.points.Count() > 2;
+          }}});
+}
