@@ -158,6 +158,13 @@ target_include_directories(q_test_support PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE
 target_link_libraries(q_test_support PUBLIC GTest::gtest GTest::gmock)
 target_link_libraries(q_test_support PRIVATE q_platform)
 
+# A test's time allowed: the random user's runs in the sanitized build, several times slower than
+# the plain one, take minutes each on a loaded machine.
+if(QUORVANE_SANITIZE)
+  set(test_timeout 1800)
+else()
+  set(test_timeout 600)
+endif()
 foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${sub}/*.cpp)
   if(NOT test_sources)
@@ -184,7 +191,7 @@ foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   target_compile_definitions(test_${sub} PRIVATE QUORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              QUORVANE_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   gtest_discover_tests(test_${sub} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${test_timeout})
 endforeach()
 
 # Benchmarks: bench/*.cpp -> bin/bench_NAME; `make bench` builds them, no test runs them.
