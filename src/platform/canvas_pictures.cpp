@@ -187,6 +187,21 @@ bool MeetsCanvas(const CanvasData& d, int x, int y, int width, int height) {
     return int64_t{x} + width > 0 && int64_t{y} + height > 0 && x < size.width() && y < size.height();
 }
 
+// Draws the picture from its kept copy at the raster's ratio where there is one to draw from: true
+// when that leaves nothing for the painter (written, or nothing of it meets the raster).
+bool DrawnFromKeptCopy(CanvasData& d, const PicturePlacing& at) {
+    switch (WriteKeptPicture(d, at)) {
+        case KeptDrawing::Written:
+            d.Changed();
+            return true;
+        case KeptDrawing::Outside:
+            return true;
+        case KeptDrawing::ToThePainter:
+            return false;
+    }
+    return false;
+}
+
 // Draws the image scaled into `target` (canvas pixels) as a whole drawing draws it, clipped or not.
 // The painter scales a premultiplied or opaque picture by stepping through its source pixels from
 // where the clip lets the drawing start: a clip that cuts into the picture from the left or the
@@ -250,15 +265,7 @@ void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
             return;
         }
     } else if (mode == CopySource) {
-        switch (WriteKeptPicture(*d_, {data, false, 0, x, y, pic.Width(), pic.Height()})) {
-            case KeptDrawing::Written:
-                d_->Changed();
-                return;
-            case KeptDrawing::Outside:
-                return;
-            case KeptDrawing::ToThePainter:
-                break;
-        }
+        if (DrawnFromKeptCopy(*d_, {data, false, 0, x, y, pic.Width(), pic.Height()})) return;
     }
     // The picture at the raster's ratio, where it has one, is drawn pixel for pixel.
     DrawScaledImage(*d_, QRectF(x, y, pic.Width(), pic.Height()), data.ImageAt(d_->ratio),
@@ -269,15 +276,7 @@ void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
 void Canvas::DrawPictureStretched(const Picture& pic, int x, int y, int w, int h) {
     if (d_->recorder) Record("DrawPictureStretched(" + Join({x, y, w, h}) + ")");
     if (pic.IsEmpty() || w <= 0 || h <= 0 || !MeetsCanvas(*d_, x, y, w, h)) return;
-    switch (WriteKeptPicture(*d_, {*pic.data_, false, 0, x, y, w, h})) {
-        case KeptDrawing::Written:
-            d_->Changed();
-            return;
-        case KeptDrawing::Outside:
-            return;
-        case KeptDrawing::ToThePainter:
-            break;
-    }
+    if (DrawnFromKeptCopy(*d_, {*pic.data_, false, 0, x, y, w, h})) return;
     DrawScaledImage(*d_, QRectF(x, y, w, h), pic.data_->ImageAt(d_->ratio),
                     QPainter::CompositionMode_SourceOver);
     d_->Changed();
@@ -288,15 +287,7 @@ void Canvas::DrawPictureTransparent(const Picture& pic, int x, int y, int32_t tr
     if (pic.IsEmpty() || !MeetsCanvas(*d_, x, y, pic.Width(), pic.Height())) return;
     // The picture at the raster's ratio with the colour made transparent, blended.
     const QRgb key = ToQRgb(transparentColour) & 0x00FFFFFF;
-    switch (WriteKeptPicture(*d_, {*pic.data_, true, key, x, y, pic.Width(), pic.Height()})) {
-        case KeptDrawing::Written:
-            d_->Changed();
-            return;
-        case KeptDrawing::Outside:
-            return;
-        case KeptDrawing::ToThePainter:
-            break;
-    }
+    if (DrawnFromKeptCopy(*d_, {*pic.data_, true, key, x, y, pic.Width(), pic.Height()})) return;
     DrawScaledImage(*d_, QRectF(x, y, pic.Width(), pic.Height()), KeyedImage(*pic.data_, key, d_->ratio),
                     QPainter::CompositionMode_SourceOver);
     d_->Changed();
