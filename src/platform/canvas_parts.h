@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -102,6 +103,27 @@ bool WroteStraightLine(CanvasData& d, int x1, int y1, int x2, int y2);
 bool WroteSquarePolyline(CanvasData& d, const std::vector<CanvasPoint>& points);
 bool WroteWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points);
 
+// ---- Small shapes kept (canvas_stamps.cpp) ----
+
+// Sets the canvas's pen on a painter, and its brush for a filled shape (`fill`).
+void ApplyPenAndBrush(const CanvasData& d, QPainter& p, bool fill);
+// A short line or a small box drawn from its first point (x1, y1) to its second with the canvas's
+// pen, `filled` with the canvas's brush colour.
+enum class ShapeStamp : uint8_t { Line, Rectangle };
+struct ShapeToStamp {
+    ShapeStamp shape = ShapeStamp::Line;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool filled = false;
+};
+// Writes the shape from its pixels as `paint` draws it with a painter that has the canvas's pen
+// (and no brush), made once per shape, pen, brush, ratio and place within a device pixel and kept; true
+// when written (or nothing of it meets what may be drawn), false (nothing written) where the
+// painter must draw it.
+bool WroteStampedShape(CanvasData& d, const ShapeToStamp& shape, const std::function<void(QPainter&)>& paint);
+// How many shapes the canvases have kept so far: a redraw that draws what it drew before keeps
+// none.
+int64_t ShapesStamped();
+
 // ---- Pictures (canvas_pictures.cpp, picture_device_copies.cpp) ----
 
 // Premultiplied pixels blended over a row of opaque ones as the painter blends them
@@ -148,6 +170,16 @@ struct PicturePlacing {
     QRgb key = 0;  // 0x00RRGGBB
     int x = 0, y = 0, width = 0, height = 0;
 };
+// The scale the painter draws on the raster at: its ratio as a paint device gives it.
+double PainterScale(const QImage& raster);
+// Where a canvas coordinate lies on the raster: the device pixel it falls in, and its place within
+// that pixel, from the product the painter maps it by.
+struct DeviceCoordinate {
+    int64_t pixel = 0;
+    double within = 0;
+};
+DeviceCoordinate DeviceCoordinateOf(int v, double scale);
+
 // The picture's pixels as drawing it writes them into the raster are kept per picture, key, pixel
 // ratio, stretch and place within the device pixel (picture_device_copies.cpp): a drawing writes
 // them run by run.

@@ -25,10 +25,9 @@ Qt::PenStyle QtPenStyle(int type) {
     }
 }
 
-// Applies the canvas's pen and brush to its painter for a shape.
-QPainter& ShapePainter(CanvasData& d, bool fill) {
-    QPainter& p = d.Painter();
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}  // namespace
+
+void ApplyPenAndBrush(const CanvasData& d, QPainter& p, bool fill) {
     if (d.penType == PenNull) {
         p.setPen(Qt::NoPen);
     } else {
@@ -44,6 +43,15 @@ QPainter& ShapePainter(CanvasData& d, bool fill) {
         p.setBrush(ToQColor(d.brushColour));
     else
         p.setBrush(Qt::NoBrush);
+}
+
+namespace {
+
+// Applies the canvas's pen and brush to its painter for a shape.
+QPainter& ShapePainter(CanvasData& d, bool fill) {
+    QPainter& p = d.Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    ApplyPenAndBrush(d, p, fill);
     return p;
 }
 
@@ -196,12 +204,15 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
         d_->Changed();
         return;
     }
-    QPainter& p = ShapePainter(*d_, false);
-    ThinPenOffset offset(*d_, p);
-    if (x1 == x2 && y1 == y2)
-        p.drawPoint(x1, y1);
-    else
-        p.drawLine(x1, y1, x2, y2);
+    const auto paint = [&](QPainter& p) {
+        ThinPenOffset offset(*d_, p);
+        if (x1 == x2 && y1 == y2)
+            p.drawPoint(x1, y1);
+        else
+            p.drawLine(x1, y1, x2, y2);
+    };
+    if (!WroteStampedShape(*d_, {ShapeStamp::Line, x1, y1, x2, y2, false}, paint))
+        paint(ShapePainter(*d_, false));
     d_->Changed();
 }
 
@@ -264,11 +275,11 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (d_->recorder) Record("Rectangle(" + Join({x1, y1, x2, y2}) + ")");
     int l = std::min(x1, x2), t = std::min(y1, y2), r = std::max(x1, x2), b = std::max(y1, y2);
     if (r - l < 1 || b - t < 1) return;
-    QPainter& p = d_->Painter();
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (d_->brushStyle == BrushSolid) p.fillRect(QRect(l, t, r - l, b - t), ToQColor(d_->brushColour));
-    if (d_->penType != PenNull) {
-        ShapePainter(*d_, false);
+    const bool filled = d_->brushStyle == BrushSolid;
+    // `p` has the canvas's pen.
+    const auto paint = [&](QPainter& p) {
+        if (filled) p.fillRect(QRect(l, t, r - l, b - t), ToQColor(d_->brushColour));
+        if (d_->penType == PenNull) return;
         if (d_->penWidth <= 1) {
             ThinPenOffset offset(*d_, p);
             p.drawRect(QRect(l, t, r - l - 1, b - t - 1));
@@ -276,7 +287,9 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
             // A wide pen straddles the outline, as a wide line does.
             p.drawRect(QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1));
         }
-    }
+    };
+    if (!WroteStampedShape(*d_, {ShapeStamp::Rectangle, l, t, r, b, filled}, paint))
+        paint(ShapePainter(*d_, false));
     d_->Changed();
 }
 

@@ -140,24 +140,6 @@ QImage MakeKeyed(const QImage& from, QRgb key) {
     return keyed;
 }
 
-// The scale the painter draws on the raster at: its ratio as a paint device gives it.
-double PainterScale(const QImage& raster) {
-    return static_cast<const QPaintDevice&>(raster).devicePixelRatio();
-}
-
-// Where a canvas coordinate lies on the raster: the device pixel it falls in, and its place within
-// that pixel, from the product the painter maps it by.
-struct DeviceCoordinate {
-    int64_t pixel = 0;
-    double within = 0;
-};
-
-DeviceCoordinate DeviceCoordinateOf(int v, double scale) {
-    const double at = v * scale;
-    const double pixel = std::floor(at);
-    return {static_cast<int64_t>(pixel), at - pixel};
-}
-
 // The picture as the painter draws it over the box, its corner at its place within the device pixel
 // (0, 0), onto a transparent raster: packed by runs.
 Kept MakeCopy(const PicturePlacing& at, const Made& made, double scale, DeviceCoordinate left,
@@ -201,6 +183,16 @@ Kept MakeCopy(const PicturePlacing& at, const Made& made, double scale, DeviceCo
 }
 
 }  // namespace
+
+double PainterScale(const QImage& raster) {
+    return static_cast<const QPaintDevice&>(raster).devicePixelRatio();
+}
+
+DeviceCoordinate DeviceCoordinateOf(int v, double scale) {
+    const double at = v * scale;
+    const double pixel = std::floor(at);
+    return {static_cast<int64_t>(pixel), at - pixel};
+}
 
 int64_t PicturesPrepared() {
     return Prepared();
