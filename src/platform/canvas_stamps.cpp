@@ -75,7 +75,11 @@ uint64_t HashOf(const StampMade& m) {
 }
 
 // A transparent raster of the canvas's device size and scale, made once per size: the painter
-// draws a shape there as on the canvas, and what it drew is cleared again.
+// draws a shape there as on the canvas, and what it drew is cleared again. Its memory is a
+// canvas's own at most: a larger canvas (a lab fitted to parts far apart, at a ratio of 2) leaves
+// its shapes to the painter.
+constexpr int64_t kLargestScratch = int64_t{8} << 20;  // device pixels
+
 QImage& Scratch(const QImage& raster) {
     thread_local QImage scratch;
     if (scratch.size() != raster.size() || scratch.devicePixelRatio() != raster.devicePixelRatio()) {
@@ -143,6 +147,7 @@ bool WroteStampedShape(CanvasData& d, const ShapeToStamp& shape,
     const int64_t left = std::min(shape.x1, shape.x2), right = std::max(shape.x1, shape.x2);
     const int64_t top = std::min(shape.y1, shape.y2), bottom = std::max(shape.y1, shape.y2);
     if (right - left > kLongestSide || bottom - top > kLongestSide) return false;
+    if (int64_t{d.image.width()} * d.image.height() > kLargestScratch) return false;
     const double scale = PainterScale(d.image);
     if (!(scale >= 1)) return false;
     // Every device pixel the pen, its caps and joins may touch, with room to spare; in 64 bits, so
