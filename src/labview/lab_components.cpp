@@ -462,6 +462,17 @@ void DrawLabComponent(int index) {
     DrawLabComponent(index, LabKindOf(LabScene.components[index]));
 }
 
+const platform::Picture* LabComponentPicture(int index, LabKind kind, int& x, int& y) {
+    const Component& c = LabScene.components[index];
+    const int entry = PictureEntryOfKind(c, kind);
+    if (kind == kKindMultimeter || !MayShowWithEntry(c, kind, entry, LabBackCanvasRef()) ||
+        !ComponentPictures.IsValidIndex(entry))
+        return nullptr;
+    x = CanvasCoordinate(c.x);
+    y = CanvasCoordinate(c.y);
+    return &ComponentPictures[entry];
+}
+
 void DrawLabComponent(int index, LabKind kind) {
     platform::Canvas& canvas = LabBackCanvasRef();
     // The entry does not depend on the position.

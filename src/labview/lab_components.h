@@ -71,5 +71,8 @@ void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, st
 // is the component's (a redraw finds each once).
 void DrawLabComponent(int index);
 void DrawLabComponent(int index, LabKind kind);
+// The picture DrawLabComponent draws first for the component, and where (x, y); null when it
+// draws none there (a component that cannot show on the canvas, a multimeter, a table not loaded).
+const platform::Picture* LabComponentPicture(int index, LabKind kind, int& x, int& y);
 void DrawLabComponentLabel(int index);
 void DrawLabComponentLabel(int index, LabKind kind);

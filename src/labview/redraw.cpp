@@ -218,11 +218,31 @@ DrawnLab& Drawn() {
     return drawn;
 }
 
+// Clears the canvas (within its clip) and draws the components `drawn(i)` says, their pictures
+// foreseen (platform::Canvas::ForeseePictures): a stack of parts costs what shows of it. Should a
+// picture not be drawn as foreseen, they are drawn again without.
+template <typename Drawn>
+void DrawLabComponents(platform::Canvas& canvas, const std::vector<ComponentLook>& looks, Drawn drawn) {
+    std::vector<platform::ForeseenPicture> pictures;
+    for (size_t i = 0; i < looks.size(); ++i) {
+        platform::ForeseenPicture p;
+        if (drawn(i)) p.picture = LabComponentPicture(static_cast<int>(i) + 1, looks[i].kind, p.x, p.y);
+        if (p.picture) pictures.push_back(p);
+    }
+    for (bool foresee : {true, false}) {
+        SetUpCanvas(canvas);
+        DrawZeroModeMark(canvas);
+        platform::Canvas& parts = LabBackCanvasRef();
+        if (foresee) parts.ForeseePictures(pictures);
+        for (size_t i = 0; i < looks.size(); ++i)
+            if (drawn(i)) DrawLabComponent(static_cast<int>(i) + 1, looks[i].kind);
+        if (parts.EndForeseenPictures()) return;
+    }
+}
+
 void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& looks,
                   const DraggedLayer& dragged) {
-    SetUpCanvas(canvas);
-    DrawZeroModeMark(canvas);
-    for (size_t i = 0; i < looks.size(); ++i) DrawLabComponent(static_cast<int>(i) + 1, looks[i].kind);
+    DrawLabComponents(canvas, looks, [](size_t) { return true; });
     DrawSourceFlames(canvas);
     DrawLabWires(canvas);
     for (size_t i = 0; i < looks.size(); ++i) DrawLabComponentLabel(static_cast<int>(i) + 1, looks[i].kind);
@@ -359,10 +379,7 @@ void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
         return false;
     };
     canvas.SetClipBoxes(clip);
-    SetUpCanvas(canvas);
-    DrawZeroModeMark(canvas);
-    for (size_t i = 0; i < looks.size(); ++i)
-        if (meetsAny(lookBoxes[i].body)) DrawLabComponent(static_cast<int>(i) + 1, looks[i].kind);
+    DrawLabComponents(canvas, looks, [&](size_t i) { return meetsAny(lookBoxes[i].body); });
     DrawSourceFlames(canvas);
     // A wire whose box meets the damage is drawn when one of its pieces does: the box of a long
     // wire with bends takes in much it does not cross.

@@ -59,6 +59,12 @@ struct CanvasBox {
 
 struct CanvasData;
 
+// A picture a drawing is about to draw with DrawPicture (CopySource) at (x, y).
+struct ForeseenPicture {
+    const Picture* picture = nullptr;
+    int x = 0, y = 0;
+};
+
 // The largest raster a canvas makes: a side of at most kLargestCanvasSide pixels (what picture
 // files can hold) and at most kLargestCanvasPixels pixels (512 MiB). A canvas asked for more is
 // made at the largest size that fits; drawings that could need more check CanvasSizeFits first.
@@ -149,6 +155,15 @@ class Canvas {
     void DrawPictureStretched(const Picture& pic, int x, int y, int w, int h);
     // Draws the picture leaving out every pixel of the given colour.
     void DrawPictureTransparent(const Picture& pic, int x, int y, int32_t transparentColour);
+    // The pictures a drawing is about to draw with DrawPicture (CopySource), in its order, whatever
+    // else it draws between them: each is then written but for the pixels a later one of them
+    // covers with opaque pixels, which that one writes whole whatever lies between, so that a
+    // stack of pictures costs what shows of it. EndForeseenPictures ends it and tells whether
+    // each was drawn, in that order, with the clip and the raster as they were foreseen; when one
+    // was not, what was drawn since may lack pixels a later picture was to cover, and is to be
+    // drawn again.
+    void ForeseePictures(const std::vector<ForeseenPicture>& pictures);
+    bool EndForeseenPictures();
     // Text with the top-left corner of its cell at (x, y), transparent background; lines broken at
     // "\r\n", "\r" and "\n" stand one line height apart.
     void Text(int x, int y, const std::string& text);

@@ -189,6 +189,30 @@ enum class KeptDrawing {
     ToThePainter,  // not written; the painter draws it
 };
 KeptDrawing WriteKeptPicture(CanvasData& d, const PicturePlacing& placing);
+// The runs a drawing writes, in device pixels: their rows in `box`, written within `target` and
+// the drawable parts, each run's pixels from `packed` + its `pixel`, or from row `row` of `bits`
+// (`stride` bytes to a row) + its `pixel`.
+struct PictureRunSource {
+    const PictureRuns* runs = nullptr;
+    QRect box, target;
+    const QRgb* packed = nullptr;
+    const uchar* bits = nullptr;
+    qsizetype stride = 0;
+    const QRgb* Row(int row) const {
+        return packed ? packed : reinterpret_cast<const QRgb*>(bits + stride * static_cast<qsizetype>(row));
+    }
+};
+// What WriteKeptPicture would write (`out`, its box empty when nothing), without writing it.
+KeptDrawing KeptRunsOf(CanvasData& d, const PicturePlacing& placing, PictureRunSource& out);
+// What BlitPicture would write; false where it would not.
+bool PlainRunsOf(CanvasData& d, const PictureData& pic, int x, int y, PictureRunSource& out);
+// While a drawing's pictures are foreseen (Canvas::ForeseePictures): writes the picture if it is
+// the next foreseen, leaving out what later foreseen pictures cover; false (nothing written) for
+// any other.
+bool WroteForeseenPicture(CanvasData& d, const PictureData& pic, int x, int y);
+// The device pixels foreseen pictures have written so far: what a stack of them writes is what
+// shows of it, which the tests read before and after.
+int64_t ForeseenPixelsWritten();
 // The picture's raster at the ratio with every pixel of the key's colour (unpremultiplied) made
 // fully transparent; kept with the pictures above.
 QImage KeyedImage(const PictureData& pic, QRgb key, double ratio);

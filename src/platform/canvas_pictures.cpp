@@ -168,13 +168,25 @@ bool RunsBlendAsThePainter() {
     return same;
 }
 
-bool BlitPicture(CanvasData& d, const PictureData& pic, int x, int y, const QRect& target) {
+bool PlainRunsOf(CanvasData& d, const PictureData& pic, int x, int y, PictureRunSource& out) {
     if (!d.Writes() || d.ratio != 1 || d.Raster().format() != QImage::Format_RGB32) return false;
     const QImage& source = pic.Image();
     if (source.format() != QImage::Format_ARGB32_Premultiplied && source.format() != QImage::Format_RGB32)
         return false;
     if (source.devicePixelRatio() != 1 || !RunsBlendAsThePainter()) return false;
-    WriteRuns(d, source, pic.Runs(), QPoint(x, y), target);
+    out.runs = &pic.Runs();
+    out.box = QRect(QPoint(x, y), source.size());
+    out.target = pic.Visible().translated(x, y);
+    out.packed = nullptr;
+    out.bits = source.constBits();
+    out.stride = source.bytesPerLine();
+    return true;
+}
+
+bool BlitPicture(CanvasData& d, const PictureData& pic, int x, int y, const QRect& target) {
+    PictureRunSource source;
+    if (!PlainRunsOf(d, pic, x, y, source)) return false;
+    WriteRuns(d, pic.Image(), *source.runs, QPoint(x, y), target);
     return true;
 }
 
@@ -254,6 +266,10 @@ void Canvas::DrawPicture(const Picture& pic, int x, int y, int mode) {
     if (pic.IsEmpty()) return;
     const PictureData& data = *pic.data_;
     if (!MeetsCanvas(*d_, x, y, pic.Width(), pic.Height())) return;
+    if (mode == CopySource && d_->foresight && WroteForeseenPicture(*d_, data, x, y)) {
+        d_->Changed();
+        return;
+    }
     if (mode == CopySource && d_->ratio == 1) {
         // Blending leaves the canvas as it is under fully transparent pixels: only the box of the
         // others is drawn, and nothing when that box lies outside the canvas.

@@ -215,7 +215,7 @@ QImage KeyedImage(const PictureData& pic, QRgb key, double ratio) {
     return Keep(hash, std::move(kept)).keyed;
 }
 
-KeptDrawing WriteKeptPicture(CanvasData& d, const PicturePlacing& at) {
+KeptDrawing KeptRunsOf(CanvasData& d, const PicturePlacing& at, PictureRunSource& out) {
     if (!d.Writes() || d.antialias || d.Raster().format() != QImage::Format_RGB32 || !RunsBlendAsThePainter())
         return KeptDrawing::ToThePainter;
     // Below 1 the painter maps a raster otherwise.
@@ -241,11 +241,22 @@ KeptDrawing WriteKeptPicture(CanvasData& d, const PicturePlacing& at) {
             return KeptDrawing::ToThePainter;
         kept = &Keep(hash, MakeCopy(at, made, scale, left, top));
     }
-    if (kept->box.isEmpty()) return KeptDrawing::Written;
+    out.runs = &kept->runs;
+    out.packed = kept->pixels.data();
+    out.bits = nullptr;
+    out.stride = 0;
     // Near the drawable box, so within an int.
-    const QRect box = kept->box.translated(static_cast<int>(left.pixel), static_cast<int>(top.pixel));
-    WritePackedRuns(d, kept->pixels.data(), kept->runs, box, drawable);
+    out.box = kept->box.translated(static_cast<int>(left.pixel), static_cast<int>(top.pixel));
+    out.target = drawable;
     return KeptDrawing::Written;
+}
+
+KeptDrawing WriteKeptPicture(CanvasData& d, const PicturePlacing& at) {
+    PictureRunSource source;
+    const KeptDrawing drawing = KeptRunsOf(d, at, source);
+    if (drawing == KeptDrawing::Written && !source.box.isEmpty())
+        WritePackedRuns(d, source.packed, *source.runs, source.box, source.target);
+    return drawing;
 }
 
 PictureData::~PictureData() {

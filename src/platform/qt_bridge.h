@@ -70,6 +70,8 @@ struct PictureData {
 // even on a canvas made where another was.
 uint64_t NextCanvasRevision();
 
+struct PictureForesight;
+
 struct CanvasData {
     // The raster (Format_RGB32), made on first use: until something draws on a canvas or reads it,
     // it is white at `blankSize` and holds no pixels. `blankSize` is in the canvas's pixels; the
@@ -159,6 +161,8 @@ struct CanvasData {
     void MapClip();
     uint64_t revision = 0;
     std::vector<std::string>* recorder = nullptr;
+    // While a drawing's pictures are foreseen (Canvas::ForeseePictures): what shows of each.
+    std::shared_ptr<PictureForesight> foresight;
     // Called with what changed after a change of the raster (a visible canvas repaints that).
     std::function<void(const QRegion&)> changed;
     // A change touches the clip while clipped, else the whole canvas. Each clip (and each size) has
