@@ -24,12 +24,15 @@ void FindRuns(const QImage& image, PictureRuns& out) {
     // few fully transparent pixels between them (blending one leaves the pixel under it as it is,
     // and blending an opaque one writes it), go into one blended run. Long opaque pieces stay
     // runs of their own, copied.
-    constexpr int kGap = 16, kLong = 64;
+    constexpr int kGap = 16, kLong = 64, kSolid = 4;
     out.runs.clear();
     out.rowStart.assign(static_cast<size_t>(image.height()) + 1, 0);
+    out.solid.clear();
+    out.solidRowStart.assign(static_cast<size_t>(image.height()) + 1, 0);
     for (int y = 0; y < image.height(); ++y) {
         const uint32_t first = static_cast<uint32_t>(out.runs.size());
         out.rowStart[static_cast<size_t>(y)] = first;
+        out.solidRowStart[static_cast<size_t>(y)] = static_cast<uint32_t>(out.solid.size());
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         int x = 0;
         while (x < image.width()) {
@@ -43,6 +46,7 @@ void FindRuns(const QImage& image, PictureRuns& out) {
             const int start = x;
             while (x < image.width() && qAlpha(row[x]) != 0 && (qAlpha(row[x]) == 255) == opaque) ++x;
             const int length = x - start;
+            if (opaque && length >= kSolid) out.solid.push_back({start, x - 1});
             PictureRuns::Run* last = out.runs.size() > first ? &out.runs.back() : nullptr;
             const bool joins = last && start - (last->start + last->length) <= kGap &&
                                !(last->opaque && opaque) && (!last->opaque || last->length < kLong) &&
@@ -56,6 +60,7 @@ void FindRuns(const QImage& image, PictureRuns& out) {
         }
     }
     out.rowStart.back() = static_cast<uint32_t>(out.runs.size());
+    out.solidRowStart.back() = static_cast<uint32_t>(out.solid.size());
 }
 
 const PictureRuns& PictureData::Runs() const {

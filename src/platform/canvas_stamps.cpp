@@ -194,6 +194,8 @@ bool WroteStampedShape(CanvasData& d, const ShapeToStamp& shape,
         Stamp fresh = MakeStamp(d, made, reach, paint);
         const size_t bytes = sizeof(Stamp) + 64 + fresh.runs.runs.capacity() * sizeof(PictureRuns::Run) +
                              fresh.runs.rowStart.capacity() * sizeof(uint32_t) +
+                             fresh.runs.solid.capacity() * sizeof(std::pair<int, int>) +
+                             fresh.runs.solidRowStart.capacity() * sizeof(uint32_t) +
                              fresh.pixels.capacity() * sizeof(QRgb);
         stamp = &Stamps().Keep(hash, std::move(fresh), bytes);
     }

@@ -118,6 +118,8 @@ const Kept& Keep(uint64_t hash, Kept kept) {
     const size_t bytes = sizeof(Kept) + 64 + static_cast<size_t>(kept.keyed.sizeInBytes()) +
                          kept.runs.runs.capacity() * sizeof(PictureRuns::Run) +
                          kept.runs.rowStart.capacity() * sizeof(uint32_t) +
+                         kept.runs.solid.capacity() * sizeof(std::pair<int, int>) +
+                         kept.runs.solidRowStart.capacity() * sizeof(uint32_t) +
                          kept.pixels.capacity() * sizeof(QRgb);
     ++Prepared();
     // A value dropped and made again is under the same hash.

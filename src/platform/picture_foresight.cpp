@@ -135,26 +135,10 @@ void Foresee(CanvasData& d, PictureForesight& f, PictureForesight::Entry& entry,
                     f.pixels.insert(f.pixels.end(), from, from + (pr - pl + 1));
                 });
             }
-            for (const PictureRuns::Run* run = begin; run != end; ++run) {
-                const int start = run->start + x;
-                const int l = std::max(start, part.left()),
-                          r = std::min(start + run->length - 1, part.right());
-                if (l > r) continue;
-                if (run->opaque) {
-                    Cover(row, l, r);
-                    continue;
-                }
-                // A blended run holds short opaque pieces too.
-                const QRgb* from = base + run->pixel - start;
-                for (int px = l; px <= r;) {
-                    if (qAlpha(from[px]) != 255) {
-                        ++px;
-                        continue;
-                    }
-                    const int opaqueFrom = px;
-                    while (px <= r && qAlpha(from[px]) == 255) ++px;
-                    if (px - opaqueFrom >= 4) Cover(row, opaqueFrom, px - 1);
-                }
+            for (uint32_t k = runs.solidRowStart[sy]; k < runs.solidRowStart[sy + 1]; ++k) {
+                const int l = std::max(runs.solid[k].first + x, part.left());
+                const int r = std::min(runs.solid[k].second + x, part.right());
+                if (l <= r) Cover(row, l, r);
             }
         }
     entry.end = f.pieces.size();

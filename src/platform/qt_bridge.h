@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -30,6 +31,10 @@ struct PictureRuns {
     };
     std::vector<Run> runs;
     std::vector<uint32_t> rowStart;
+    // The pieces of each row that are opaque throughout (a few pixels long at least), blended
+    // runs' among them: what a drawing of the runs covers whatever lies under it.
+    std::vector<std::pair<int, int>> solid;  // first and last pixel
+    std::vector<uint32_t> solidRowStart;
 };
 
 // A number no other picture has had: what the canvas keeps made from a picture is kept under it, so
