@@ -77,6 +77,7 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
 
     canvas.SetPen(platform::PenSolid, 2, 0);
     const List<Component>& parts = lists.components.Get();
+    const GridPartView partView{parts, state.switches};
     for (int i = 1; i <= parts.Count(); ++i) {
         if (i == dragged.Index(DrawnKind::Part)) continue;
         const Component& part = parts[i];
@@ -84,7 +85,7 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
         if (PlacedOffCanvas(canvas, at, looks.partBefore, looks.partAfter, part.label,
                             looks.labelPixelsPerByte))
             continue;
-        looks.part(canvas, i, CanvasCoordinate(at.x), CanvasCoordinate(at.y));
+        looks.part(canvas, partView, i, CanvasCoordinate(at.x), CanvasCoordinate(at.y));
     }
 
     for (const Wire& w : lists.wires.Get()) {
@@ -162,15 +163,18 @@ void DrawGridScene(EditorContext& editor) {
     const DraggedLayer dragged = GridDraggedNow(*e.scene, g, g.grabbedComponent);
     const GridDrawingState state = DrawingStateOf(e, dragged);
     // The dragged layer's item where the drag has put it (a drawing's points move with it).
-    const DraggedItemLooks layerLooks{GridDrawnItems(state.lists, grid, state.panOffset),
-                                      dragged,
-                                      {g.dragPosition.x, g.dragPosition.y},
-                                      state.labelFont,
-                                      &state.lists.components.Get(),
-                                      looks.part,
-                                      looks.partBefore,
-                                      looks.partAfter,
-                                      looks.labelPixelsPerByte};
+    const GridPartView partView{state.lists.components.Get(), state.switches};
+    const DraggedItemLooks layerLooks{
+        .items = GridDrawnItems(state.lists, grid, state.panOffset),
+        .layer = dragged,
+        .at = {g.dragPosition.x, g.dragPosition.y},
+        .labelFont = state.labelFont,
+        .parts = &partView.parts,
+        .part = [&looks, &partView](platform::Canvas& c, int index, int x,
+                                    int y) { looks.part(c, partView, index, x, y); },
+        .partBefore = looks.partBefore,
+        .partAfter = looks.partAfter,
+        .labelPixelsPerByte = looks.labelPixelsPerByte};
     const GridPictureInputs inputs{state, layerLooks};
     // A step of a drag composes the dragged layer over the picture of the rest, as it was kept.
     if (!dragged.Any() || !e.dragPicture.Compose(canvas, inputs)) {
