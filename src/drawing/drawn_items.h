@@ -88,6 +88,7 @@ struct DraggedItemLooks {
     WidePoint at;
     const FontRecord& labelFont;
     const List<Component>* parts = nullptr;
+    // A grid editor's may read the record of the step it is made for: drawn within that step only.
     std::function<void(platform::Canvas& canvas, int index, int x, int y)> part = nullptr;
     // How far a part's drawing reaches around its corner, as the editor's culling counts it.
     int64_t partBefore = 0, partAfter = 0, labelPixelsPerByte = 0;

@@ -51,8 +51,9 @@ struct GridSceneLooks {
     // a part wholly off the canvas is not drawn.
     void (*part)(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y) = nullptr;
     int64_t partBefore = 0, partAfter = 0, labelPixelsPerByte = 0;
-    // The display switches (grid shown, names shown, marks shown) and the state outside the scene
-    // its items are drawn in (the household's short circuit); 0 where the editor has none.
+    // The display switches (grid shown, names shown, marks shown, the leaning "R") and the state
+    // outside the scene its items are drawn in (the household's short circuit); 0 where the editor
+    // has none.
     GridSwitches (*switches)() = nullptr;
     // The annotation box over the front canvas while an annotation is typed: repainted after each
     // showing, so that the picture does not cover it.
