@@ -100,42 +100,40 @@ GridRules BoardRules() {
 }
 
 void SetUpBoardEditor(BoardEditorContext& e) {
-    SetUpGridEditor(e, {.editor = Editor::Board,
-                        .scene = &BoardScene,
-                        .controls = &TheBoardControls,
-                        .undo = &BoardUndoStack,
-                        .kindSerials = &BoardKindSerials,
-                        .selectedComponent = &BoardSelectedComponent,
-                        .wireSerial = &BoardWireSerial,
-                        .rules = BoardRules(),
-                        .tools = {.selectUsage = kBoardSelectUsage,
-                                  .wireUsage = kBoardWireUsage,
-                                  .deleteUsage = kBoardDeleteUsage,
-                                  .placingUsage = kBoardPlacingUsage,
-                                  .brushHint = kBrushHint,
-                                  .eraserPointer = PointerEraser,
-                                  .place = PressBoardPlaceTool,
-                                  .ownTools = {}},
-                        .looks = BoardSceneLooks(),
-                        .takeSnapshot = TakeBoardUndoSnapshot,
-                        .clearForUndo = ClearBoard,
-                        .takeBackStep = TakeBackBoardStep,
-                        .restoreSnapshot = RestoreBoardSnapshot,
-                        .canvasName = board_controls::kFrontCanvas,
-                        .annotationBoxName = board_controls::kAnnotationBox,
-                        .control = BoardControl,
-                        .setColourBarPointer =
-                            [](const std::string& bar, int pointer) {
-                                TheBoardControls.setPointer(BoardColourBarName(bar), pointer);
-                            },
-                        .uncheckToolButtons =
-                            [] {
-                                TheBoardControls.setRadioChecked(board_controls::kSelectRadio, 0);
-                                TheBoardControls.setRadioChecked(board_controls::kDeleteRadio, 0);
-                                TheBoardControls.setRadioChecked(board_controls::kWireRadio, 0);
-                                for (int k = 1; k <= BoardView().pressedButtons.Count(); ++k)
-                                    TheBoardControls.setToolButtonChecked(k, 0);
-                            }});
+    // The shared context's own fields, named once here; the grid editor makes the rest.
+    e.editor = Editor::Board;
+    e.scene = &BoardScene;
+    e.controls = &TheBoardControls;
+    e.undo = &BoardUndoStack;
+    e.kindSerials = &BoardKindSerials;
+    e.selectedComponent = &BoardSelectedComponent;
+    e.takeSnapshot = TakeBoardUndoSnapshot;
+    e.clearForUndo = ClearBoard;
+    e.restoreSnapshot = RestoreBoardSnapshot;
+    e.takeBackStep = TakeBackBoardStep;
+    e.canvasName = board_controls::kFrontCanvas;
+    e.setColourBarPointer = [](const std::string& bar, int pointer) {
+        TheBoardControls.setPointer(BoardColourBarName(bar), pointer);
+    };
+    e.uncheckToolButtons = [] {
+        TheBoardControls.setRadioChecked(board_controls::kSelectRadio, 0);
+        TheBoardControls.setRadioChecked(board_controls::kDeleteRadio, 0);
+        TheBoardControls.setRadioChecked(board_controls::kWireRadio, 0);
+        for (int k = 1; k <= BoardView().pressedButtons.Count(); ++k)
+            TheBoardControls.setToolButtonChecked(k, 0);
+    };
+    SetUpGridEditor(
+        e, {.parts = {.rules = BoardRules(), .looks = BoardSceneLooks(), .wireSerial = &BoardWireSerial},
+            .tools = {.selectUsage = kBoardSelectUsage,
+                      .wireUsage = kBoardWireUsage,
+                      .deleteUsage = kBoardDeleteUsage,
+                      .placingUsage = kBoardPlacingUsage,
+                      .brushHint = kBrushHint,
+                      .eraserPointer = PointerEraser,
+                      .place = PressBoardPlaceTool,
+                      .ownTools = {}},
+            .annotationBoxName = board_controls::kAnnotationBox,
+            .control = BoardControl});
 }
 
 BoardEditorContext::BoardEditorContext() {

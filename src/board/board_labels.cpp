@@ -1,6 +1,7 @@
 #include "board/board_labels.h"
 
 #include "board/board_symbols.h"
+#include "board/board_view.h"
 #include "junctions/glyph_table.h"
 #include "labview/labels.h"
 #include "model/board_kinds.h"
@@ -19,7 +20,15 @@ void WriteText(platform::Canvas& canvas, int x, int y, const GlyphText& t) {
 }  // namespace
 
 void DrawBoardComponentLabel(platform::Canvas& canvas, int index, int x, int y) {
-    const Component& c = BoardScene.components[index];
+    const GridSwitches switches = BoardSceneLooks().switches();
+    DrawBoardComponentLabel(canvas, {BoardScene.components, switches}, index, x, y);
+}
+
+void DrawBoardComponentLabel(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y) {
+    const Component& c = view.parts[index];
+    // The board's labels are written in their own face: only the leaning "R" is the display's.
+    static const std::string ownFace;
+    const LabelLooks looks{ownFace, view.switches.italicR};
     platform::CanvasFont font = canvas.Font();
     font.italic = font.strikeOut = font.underline = 0;
     font.face = "宋体";
@@ -32,7 +41,8 @@ void DrawBoardComponentLabel(platform::Canvas& canvas, int index, int x, int y) 
         case LabelPlace::None:
             return;
         case LabelPlace::At:
-            DrawComponentLabel(canvas, kBoardCanvas, c.label, c.labelIsAscii, x + place.dx, y + place.dy);
+            DrawComponentLabel(canvas, kBoardCanvas, c.label, c.labelIsAscii, x + place.dx, y + place.dy, 0,
+                               looks);
             return;
         case LabelPlace::ByLength: {
             const int bytes = text::GbkWidth(c.label);
@@ -44,13 +54,15 @@ void DrawBoardComponentLabel(platform::Canvas& canvas, int index, int x, int y) 
             } else if (bytes == 2) {  // short enough to sit inside the circle
                 // Centred on the circle's centre as measured in the face it is drawn in, so that
                 // it keeps clear of the outline whatever the face's letters measure.
-                const LabelExtent e = MeasureComponentLabel(canvas, kBoardCanvas, c.label, c.labelIsAscii);
+                const LabelExtent e =
+                    MeasureComponentLabel(canvas, kBoardCanvas, c.label, c.labelIsAscii, 0, looks);
                 DrawComponentLabel(canvas, kBoardCanvas, c.label, c.labelIsAscii,
-                                   x + kCircleCentre - e.width / 2, y + kCircleCentre - e.height / 2);
+                                   x + kCircleCentre - e.width / 2, y + kCircleCentre - e.height / 2, 0,
+                                   looks);
             } else {
                 SetBoardLetterFont(canvas);
                 WriteText(canvas, x, y, KindLetter(BoardKindOf(c.kind)));
-                DrawComponentLabel(canvas, kBoardCanvas, c.label, c.labelIsAscii, x + 41, y + 1);
+                DrawComponentLabel(canvas, kBoardCanvas, c.label, c.labelIsAscii, x + 41, y + 1, 0, looks);
             }
             return;
         }

@@ -9,6 +9,7 @@
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
 #include "junctions/grid_drawing.h"
+#include "labview/display_settings.h"
 
 namespace {
 
@@ -82,8 +83,11 @@ GridSceneLooks BoardSceneLooks() {
         .switches =
             [] {
                 const BoardViewRecord& v = BoardView();
-                return GridSwitches{
-                    .gridShown = v.gridShown, .namesShown = v.namesShown, .marksShown = v.marksShown};
+                return GridSwitches{.gridShown = v.gridShown,
+                                    .namesShown = v.namesShown,
+                                    .marksShown = v.marksShown,
+                                    .italicR = ItalicLetterR,
+                                    .shortCircuit = 0};
             },
         .annotationBoxShown = [] { return BoardView().annotationBoxShown(); },
         .repaintAnnotationBox = [] { BoardView().repaintAnnotationBox(); },

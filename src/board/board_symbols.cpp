@@ -28,20 +28,25 @@ void SetBoardLetterFont(platform::Canvas& canvas) {
 }
 
 void DrawBoardComponent(platform::Canvas& canvas, int index, int x, int y) {
-    const Component& c = BoardScene.components[index];
+    const GridSwitches switches = BoardSceneLooks().switches();
+    DrawBoardComponent(canvas, {BoardScene.components, switches}, index, x, y);
+}
+
+void DrawBoardComponent(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y) {
+    const Component& c = view.parts[index];
     const GlyphRow* row = FindGlyphRow(c.glyph);
     if (!row) return;  // only a file the board did not write holds such a code
     if (BoardPictures.IsValidIndex(c.glyph))
         canvas.DrawPictureTransparent(BoardPictures[c.glyph], x + 1, y + 1, kPictureGround);
 
-    if (BoardView().namesShown == 1) {
-        DrawBoardComponentLabel(canvas, index, x, y);
+    if (view.switches.namesShown == 1) {
+        DrawBoardComponentLabel(canvas, view, index, x, y);
     } else {
         SetBoardLetterFont(canvas);
         WriteText(canvas, x, y, KindLetter(BoardKindOf(c.kind)));
     }
 
-    if (BoardView().marksShown == 1) {
+    if (view.switches.marksShown == 1) {
         // The face stays the one the label or letter left: "宋体" or "华文中宋".
         platform::CanvasFont font = canvas.Font();
         font.size = 12;
@@ -50,14 +55,14 @@ void DrawBoardComponent(platform::Canvas& canvas, int index, int x, int y) {
         WriteText(canvas, x, y, row->mark);
     }
 
-    DrawBoardComponentLeads(canvas, index, x, y);
+    DrawBoardComponentLeads(canvas, view, index, x, y);
 }
 
-void DrawBoardComponentLeads(platform::Canvas& canvas, int index, int x, int y) {
+void DrawBoardComponentLeads(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y) {
     canvas.SetPen(platform::PenSolid, 2, 0);
     // Each stub bridges the gap between the picture's lead, which ends a pixel inside the block,
     // and the terminal node on the block's edge.
-    for (Side side : GlyphStubSides(BoardScene.components[index].glyph)) {
+    for (Side side : GlyphStubSides(view.parts[index].glyph)) {
         switch (side) {
             case Side::Left:
                 canvas.Line(x - 1, y + 30, x + 1, y + 30);

@@ -5,6 +5,7 @@
 // rest with what lies over it drawn again over it. An editor gives where its items lie (an origin)
 // and how a dragged item stacks among the others; the rest is written here once.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,8 @@ struct DraggedItemLooks {
     WidePoint at;
     const FontRecord& labelFont;
     const List<Component>* parts = nullptr;
-    void (*part)(platform::Canvas& canvas, int index, int x, int y) = nullptr;
+    // A grid editor's may read the record of the step it is made for: drawn within that step only.
+    std::function<void(platform::Canvas& canvas, int index, int x, int y)> part = nullptr;
     // How far a part's drawing reaches around its corner, as the editor's culling counts it.
     int64_t partBefore = 0, partAfter = 0, labelPixelsPerByte = 0;
 };

@@ -145,36 +145,34 @@ void SetUpHouseEditor(HouseEditorContext& e) {
     testPen.colourBarHint = kBrushHint;
     testPen.press = PressHouseTestPen;
     testPen.move = MoveHouseTestPen;
-    SetUpGridEditor(e, {.editor = Editor::House,
-                        .scene = &HouseScene,
-                        .controls = &TheHouseControls,
-                        .undo = &HouseUndoStack,
-                        .kindSerials = &HouseKindSerials,
-                        .selectedComponent = &HouseSelectedComponent,
-                        .wireSerial = &HouseWireSerial,
-                        .rules = HouseRules(),
-                        .tools = {.selectUsage = kSelectHint,
-                                  .wireUsage = kWireHint,
-                                  .deleteUsage = kDeleteHint,
-                                  .placingUsage = kPlacingHint,
-                                  .brushHint = kBrushHint,
-                                  .eraserPointer = PointerHouseEraser,
-                                  .place = PlaceHouseItem,
-                                  .ownTools = {testPen}},
-                        .looks = HouseSceneLooks(),
-                        .takeSnapshot = TakeHouseUndoSnapshot,
-                        .clearForUndo = ClearHouse,
-                        .takeBackStep = TakeBackHouseStep,
-                        .restoreSnapshot = RestoreHouseSnapshot,
-                        .canvasName = house_controls::kFrontCanvas,
-                        .annotationBoxName = house_controls::kAnnotationBox,
-                        .control = HouseControl,
-                        .setColourBarPointer =
-                            [](const std::string& bar, int pointer) {
-                                TheHouseControls.setPointer(
-                                    "家电" + bar + (bar == "画笔" ? "彩条框小" : "彩条框"), pointer);
-                            },
-                        .uncheckToolButtons = ReleaseHouseToolButtons});
+    // The shared context's own fields, named once here; the grid editor makes the rest.
+    e.editor = Editor::House;
+    e.scene = &HouseScene;
+    e.controls = &TheHouseControls;
+    e.undo = &HouseUndoStack;
+    e.kindSerials = &HouseKindSerials;
+    e.selectedComponent = &HouseSelectedComponent;
+    e.takeSnapshot = TakeHouseUndoSnapshot;
+    e.clearForUndo = ClearHouse;
+    e.restoreSnapshot = RestoreHouseSnapshot;
+    e.takeBackStep = TakeBackHouseStep;
+    e.canvasName = house_controls::kFrontCanvas;
+    e.setColourBarPointer = [](const std::string& bar, int pointer) {
+        TheHouseControls.setPointer("家电" + bar + (bar == "画笔" ? "彩条框小" : "彩条框"), pointer);
+    };
+    e.uncheckToolButtons = ReleaseHouseToolButtons;
+    SetUpGridEditor(
+        e, {.parts = {.rules = HouseRules(), .looks = HouseSceneLooks(), .wireSerial = &HouseWireSerial},
+            .tools = {.selectUsage = kSelectHint,
+                      .wireUsage = kWireHint,
+                      .deleteUsage = kDeleteHint,
+                      .placingUsage = kPlacingHint,
+                      .brushHint = kBrushHint,
+                      .eraserPointer = PointerHouseEraser,
+                      .place = PlaceHouseItem,
+                      .ownTools = {testPen}},
+            .annotationBoxName = house_controls::kAnnotationBox,
+            .control = HouseControl});
 }
 
 HouseEditorContext::HouseEditorContext() {

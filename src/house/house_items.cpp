@@ -58,20 +58,25 @@ double RoundedDiscPosition(double position) {
 }
 
 void DrawHouseComponent(platform::Canvas& canvas, int index, int x, int y) {
-    if (!HouseScene.components.IsValidIndex(index)) return;
-    const Component& item = HouseScene.components[index];
+    const GridSwitches switches = HouseSceneLooks().switches();
+    DrawHouseComponent(canvas, {HouseScene.components, switches}, index, x, y);
+}
+
+void DrawHouseComponent(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y) {
+    if (!view.parts.IsValidIndex(index)) return;
+    const Component& item = view.parts[index];
     const HouseGlyphRow* row = FindHouseGlyphRow(item.glyph);
     if (!row) return;  // only a damaged file holds such a code
     if (HousePictures.IsValidIndex(item.glyph))
         canvas.DrawPictureTransparent(HousePictures[item.glyph], x + 1, y + 1, kWhite);
     if (HouseKindOf(item.kind) == HouseKind::Meter) DrawMeterDisplay(canvas, item, x, y);
-    if (HouseView().namesShown == 1) DrawHouseComponentLabel(canvas, index, x, y);
-    DrawHouseTerminalTicks(canvas, index, x, y);
+    if (view.switches.namesShown == 1) DrawHouseComponentLabel(canvas, view, index, x, y);
+    DrawHouseTerminalTicks(canvas, view, index, x, y);
 }
 
-void DrawHouseComponentLabel(platform::Canvas& canvas, int index, int x, int y) {
-    if (!HouseScene.components.IsValidIndex(index)) return;
-    const Component& item = HouseScene.components[index];
+void DrawHouseComponentLabel(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y) {
+    if (!view.parts.IsValidIndex(index)) return;
+    const Component& item = view.parts[index];
     const HouseGlyphRow* row = FindHouseGlyphRow(item.glyph);
     if (!row || !row->labelled) return;
     platform::CanvasFont font = canvas.Font();
@@ -79,18 +84,19 @@ void DrawHouseComponentLabel(platform::Canvas& canvas, int index, int x, int y) 
     font.face = "宋体";
     canvas.SetFont(font);
     canvas.SetTextColour(0);
+    static const std::string ownFace;  // the household's labels are written in their own face
     DrawComponentLabel(canvas, kHouseCanvas, item.label, item.labelIsAscii, x + row->labelDx,
-                       y + row->labelDy);
+                       y + row->labelDy, 0, LabelLooks{ownFace, view.switches.italicR});
 }
 
-void DrawHouseTerminalTicks(platform::Canvas& canvas, int index, int x, int y) {
+void DrawHouseTerminalTicks(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y) {
     canvas.SetPen(platform::PenSolid, 2, 0);
-    if (!HouseScene.components.IsValidIndex(index)) return;
-    const HouseGlyphRow* row = FindHouseGlyphRow(HouseScene.components[index].glyph);
+    if (!view.parts.IsValidIndex(index)) return;
+    const HouseGlyphRow* row = FindHouseGlyphRow(view.parts[index].glyph);
     if (!row) return;
     for (const HouseTick& t : row->ticks) {
         const int px = x + t.dx, py = y + t.dy;
-        if (t.flameOnShort && HouseShortCircuit != 0)
+        if (t.flameOnShort && view.switches.shortCircuit != 0)
             canvas.DrawPictureStretched(FlamePicture, px - 28, py - 55, kFlameWidth, kFlameHeight);
         else if (t.shape == TickShape::Across)
             canvas.Line(px, py, px + 2, py);

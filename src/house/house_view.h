@@ -64,9 +64,12 @@ GridSceneLooks HouseSceneLooks();
 // Item `index` (1-based in the household's items) with its top-left grid node at canvas pixel
 // (x, y): its picture, a meter's display, its label while the names are shown, its terminal ticks (or the
 // mains entry's flames after a short).
+// `index` is 1-based in the view's parts; the form without a view draws the household's scene with
+// its switches as they are now.
+void DrawHouseComponent(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y);
 void DrawHouseComponent(platform::Canvas& canvas, int index, int x, int y);
-void DrawHouseComponentLabel(platform::Canvas& canvas, int index, int x, int y);
-void DrawHouseTerminalTicks(platform::Canvas& canvas, int index, int x, int y);
+void DrawHouseComponentLabel(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y);
+void DrawHouseTerminalTicks(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y);
 
 // One period of the meters' timer 电能表时钟 (150 ms): turns every loaded meter's disc, counts its
 // turns and digit, and redraws once when some meter's picture changed. Still while the analysis

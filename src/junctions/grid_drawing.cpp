@@ -23,10 +23,10 @@ WidePoint NodePixel(const GridGeometry& grid, Point pan, const Point& p) {
 
 // The drawn items, stored in pixels from the grid's origin: laid from it, the pan included; a
 // dragged annotation, arrow or part on top of everything.
-DrawnItems GridDrawnItems(const Scene& scene, const GridGeometry& grid, Point pan) {
-    return {scene.annotations,
-            scene.arrows,
-            scene.penDrawings,
+DrawnItems GridDrawnItems(const GridSceneLists& lists, const GridGeometry& grid, Point pan) {
+    return {lists.annotations.Get(),
+            lists.arrows.Get(),
+            lists.drawings.Get(),
             {int64_t{grid.left} + pan.x, int64_t{grid.top} + pan.y},
             DragStacking::OnTop};
 }
@@ -42,20 +42,30 @@ void DrawWirePath(platform::Canvas& canvas, const GridSceneLooks& looks, const G
     }
 }
 
-// What the picture is drawn from besides the scene's lists, read once.
+// What the picture is drawn from, read once: the scene's lists as they stand (copied only when a
+// kept picture keeps the record).
 GridDrawingState DrawingStateOf(const GridEditorContext& e, const DraggedLayer& dragged) {
     const GridGestureState& g = e.gridGesture;
-    return {g.wireDraft,        g.strokeInProgress, g.strokeDraft, g.arrowInProgress,
-            g.arrowStart,       g.arrowEnd,         g.panOffset,   ArrowLooksOf(e.toolSettings),
-            e.looks.switches(), LabelFont,          dragged};
+    return {.lists = GridSceneListsOf(*e.scene, dragged),
+            .wireDraft = g.wireDraft,
+            .strokeInProgress = g.strokeInProgress,
+            .strokeDraft = g.strokeDraft,
+            .arrowInProgress = g.arrowInProgress,
+            .arrowStart = g.arrowStart,
+            .arrowEnd = g.arrowEnd,
+            .panOffset = g.panOffset,
+            .arrow = ArrowLooksOf(e.toolSettings),
+            .switches = e.parts.looks.switches(),
+            .labelFont = LabelFont,
+            .layer = dragged};
 }
 
 // Everything but the dragged layer, on the kept background.
 void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridGeometry& grid,
                     const GridDrawingState& state) {
     GridEditorContext& e = static_cast<GridEditorContext&>(editor);
-    const GridSceneLooks& looks = e.looks;
-    const Scene& scene = *e.scene;
+    const GridSceneLooks& looks = e.parts.looks;
+    const GridSceneLists& lists = state.lists;
     const DraggedLayer& dragged = state.layer;
     const Point pan = state.panOffset;
 
@@ -66,17 +76,19 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
     canvas.SetBrush(platform::BrushSolid, 0x00FFFFFF);
 
     canvas.SetPen(platform::PenSolid, 2, 0);
-    for (int i = 1; i <= scene.components.Count(); ++i) {
+    const List<Component>& parts = lists.components.Get();
+    const GridPartView partView{parts, state.switches};
+    for (int i = 1; i <= parts.Count(); ++i) {
         if (i == dragged.Index(DrawnKind::Part)) continue;
-        const Component& part = scene.components[i];
+        const Component& part = parts[i];
         const WidePoint at = NodePixel(grid, pan, {part.x, part.y});
         if (PlacedOffCanvas(canvas, at, looks.partBefore, looks.partAfter, part.label,
                             looks.labelPixelsPerByte))
             continue;
-        looks.part(canvas, i, CanvasCoordinate(at.x), CanvasCoordinate(at.y));
+        looks.part(canvas, partView, i, CanvasCoordinate(at.x), CanvasCoordinate(at.y));
     }
 
-    for (const Wire& w : scene.wires) {
+    for (const Wire& w : lists.wires.Get()) {
         canvas.SetPenColour(w.colour);
         DrawWirePath(canvas, looks, grid, pan, w.path);
     }
@@ -85,7 +97,7 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
 
     canvas.SetPenColour(0);
     canvas.SetBrush(platform::BrushSolid, 0);
-    for (const Junction& j : scene.junctions) {
+    for (const Junction& j : lists.junctions.Get()) {
         if (j.dot != 1) continue;
         const WidePoint c = NodePixel(grid, pan, j.point);
         if (SpanOffCanvas(canvas, c.x, c.y, c.x, c.y, kDotRadius + kLineMargin)) continue;
@@ -93,7 +105,7 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
                        CanvasCoordinate(c.x + kDotRadius), CanvasCoordinate(c.y + kDotRadius));
     }
 
-    const DrawnItems items = GridDrawnItems(scene, grid, pan);
+    const DrawnItems items = GridDrawnItems(lists, grid, pan);
     DrawDrawnKind(canvas, items, DrawnKind::Annotation, dragged);
     DrawDrawnKind(canvas, items, DrawnKind::Arrow, dragged);
     // The arrow being drawn lies in canvas pixels already; the pan never runs at the same time.
@@ -107,7 +119,7 @@ void DrawWholeScene(EditorContext& editor, platform::Canvas& canvas, const GridG
 // canvas only: it follows the pointer and is no part of the scene's picture.
 void DrawWireBand(const GridEditorContext& e, const GridGeometry& grid) {
     const GridGestureState& g = e.gridGesture;
-    platform::Canvas* front = e.looks.frontCanvas();
+    platform::Canvas* front = e.parts.looks.frontCanvas();
     if (g.wiringInProgress != 1 || g.wireBandShown != 1 || !front) return;
     const WidePoint anchor = NodePixel(grid, {}, g.wireAnchor);
     front->SetPen(platform::PenSolid, 2, g.wireDraft.colour);
@@ -144,23 +156,26 @@ void DrawGridWirePiece(platform::Canvas& canvas, const GridSceneLooks& looks, co
 
 void DrawGridScene(EditorContext& editor) {
     GridEditorContext& e = static_cast<GridEditorContext&>(editor);
-    const GridSceneLooks& looks = e.looks;
+    const GridSceneLooks& looks = e.parts.looks;
     platform::Canvas& canvas = looks.backCanvas();
     const GridGestureState& g = e.gridGesture;
     const GridGeometry grid = looks.gridFor(canvas.Width(), canvas.Height());
     const DraggedLayer dragged = GridDraggedNow(*e.scene, g, g.grabbedComponent);
     const GridDrawingState state = DrawingStateOf(e, dragged);
     // The dragged layer's item where the drag has put it (a drawing's points move with it).
-    const DraggedItemLooks layerLooks{GridDrawnItems(*e.scene, grid, state.panOffset),
-                                      dragged,
-                                      {g.dragPosition.x, g.dragPosition.y},
-                                      state.labelFont,
-                                      &e.scene->components,
-                                      looks.part,
-                                      looks.partBefore,
-                                      looks.partAfter,
-                                      looks.labelPixelsPerByte};
-    const GridPictureInputs inputs{*e.scene, state, layerLooks};
+    const GridPartView partView{state.lists.components.Get(), state.switches};
+    const DraggedItemLooks layerLooks{
+        .items = GridDrawnItems(state.lists, grid, state.panOffset),
+        .layer = dragged,
+        .at = {g.dragPosition.x, g.dragPosition.y},
+        .labelFont = state.labelFont,
+        .parts = &partView.parts,
+        .part = [&looks, &partView](platform::Canvas& c, int index, int x,
+                                    int y) { looks.part(c, partView, index, x, y); },
+        .partBefore = looks.partBefore,
+        .partAfter = looks.partAfter,
+        .labelPixelsPerByte = looks.labelPixelsPerByte};
+    const GridPictureInputs inputs{state, layerLooks};
     // A step of a drag composes the dragged layer over the picture of the rest, as it was kept.
     if (!dragged.Any() || !e.dragPicture.Compose(canvas, inputs)) {
         DrawWholeScene(editor, canvas, grid, state);
@@ -177,7 +192,8 @@ void DrawGridScene(EditorContext& editor) {
 }
 
 void RedrawGridWindow(EditorContext& editor) {
-    if (platform::Window* w = platform::FindWindow(static_cast<GridEditorContext&>(editor).looks.window))
+    if (platform::Window* w =
+            platform::FindWindow(static_cast<GridEditorContext&>(editor).parts.looks.window))
         w->RedrawSoon();
     else
         DrawGridScene(editor);

@@ -18,9 +18,18 @@ struct EditorContext;
 // its items are drawn in; 0 where the editor has none.
 struct GridSwitches {
     int gridShown = 0, namesShown = 0, marksShown = 0;
+    // A label's main part "R" leans where the editor's label rule lets it (the board's).
+    int italicR = 0;
     // The household's short circuit, which its items show.
     int shortCircuit = 0;
     bool operator==(const GridSwitches&) const = default;
+};
+
+// What a part's drawing reads: the scene's parts and the display switches, as the drawing's record
+// holds them (grid_picture.h).
+struct GridPartView {
+    const List<Component>& parts;
+    const GridSwitches& switches;
 };
 
 // What a grid editor's picture is made of besides what every grid editor draws alike.
@@ -40,10 +49,11 @@ struct GridSceneLooks {
     // Part `index` with its corner node at canvas pixel (x, y), and how far its drawing reaches
     // around that corner (a label at most labelPixelsPerByte per GBK byte wide to the right):
     // a part wholly off the canvas is not drawn.
-    void (*part)(platform::Canvas& canvas, int index, int x, int y) = nullptr;
+    void (*part)(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y) = nullptr;
     int64_t partBefore = 0, partAfter = 0, labelPixelsPerByte = 0;
-    // The display switches (grid shown, names shown, marks shown) and the state outside the scene
-    // its items are drawn in (the household's short circuit); 0 where the editor has none.
+    // The display switches (grid shown, names shown, marks shown, the leaning "R") and the state
+    // outside the scene its items are drawn in (the household's short circuit); 0 where the editor
+    // has none.
     GridSwitches (*switches)() = nullptr;
     // The annotation box over the front canvas while an annotation is typed: repainted after each
     // showing, so that the picture does not cover it.

@@ -9,7 +9,7 @@ GridGestureState& GridGestureOf(EditorContext& editor) {
 }
 
 const GridRules& GridRulesOf(EditorContext& editor) {
-    return static_cast<GridEditorContext&>(editor).rules;
+    return static_cast<GridEditorContext&>(editor).parts.rules;
 }
 
 GridDragPicture& GridDragPictureOf(EditorContext& editor) {
@@ -22,7 +22,7 @@ GridBackground& GridBackgroundOf(EditorContext& editor) {
 
 ConnectionLists GridListsOf(EditorContext& editor) {
     Scene& s = *editor.scene;
-    return {s.components, s.wires, s.junctions, *static_cast<GridEditorContext&>(editor).wireSerial};
+    return {s.components, s.wires, s.junctions, *static_cast<GridEditorContext&>(editor).parts.wireSerial};
 }
 
 int GridPartAt(EditorContext& editor, int x, int y) {
@@ -40,7 +40,7 @@ void ResetGridEditorState(EditorContext& editor) {
 
 void EmptyGridScene(EditorContext& editor) {
     *editor.selectedComponent = 0;
-    *static_cast<GridEditorContext&>(editor).wireSerial = 0;
+    *static_cast<GridEditorContext&>(editor).parts.wireSerial = 0;
     editor.kindSerials->Fill(0);
     *editor.scene = Scene{};
     RestGridGesture(editor);
@@ -105,24 +105,11 @@ bool RightPressGridCanvas(EditorContext& editor, const CanvasEvent& event) {
 }
 
 void SetUpGridEditor(GridEditorContext& e, GridEditorParts parts) {
-    e.editor = parts.editor;
-    e.scene = parts.scene;
-    e.controls = parts.controls;
-    e.undo = parts.undo;
-    e.kindSerials = parts.kindSerials;
-    e.selectedComponent = parts.selectedComponent;
-    e.wireSerial = parts.wireSerial;
-    e.rules = std::move(parts.rules);
-    e.looks = parts.looks;
+    e.parts = std::move(parts.parts);
     e.tools = GridTools(parts.tools);
-    e.takeSnapshot = std::move(parts.takeSnapshot);
-    e.clearForUndo = std::move(parts.clearForUndo);
-    e.takeBackStep = std::move(parts.takeBackStep);
-    e.restoreSnapshot = std::move(parts.restoreSnapshot);
     e.redraw = [&e] { RedrawGridWindow(e); };
     e.finishInput = FinishGridInput;
-    e.canvasName = parts.canvasName;
-    const GridSceneLooks looks = parts.looks;
+    const GridSceneLooks looks = e.parts.looks;
     e.canvasSize = [looks] {
         const platform::Canvas* front = looks.frontCanvas();
         const platform::Canvas& c = front ? *front : looks.backCanvas();
@@ -131,20 +118,18 @@ void SetUpGridEditor(GridEditorContext& e, GridEditorParts parts) {
     // Stored items lie from the grid's origin; while the drawing is dragged they are shown
     // shifted by the pan.
     e.origin = [&e] {
-        const GridGeometry g = e.rules.grid();
+        const GridGeometry g = e.parts.rules.grid();
         return Point{g.left + e.gridGesture.panOffset.x, g.top + e.gridGesture.panOffset.y};
     };
     // A freehand stroke grows over the picture of the last redraw, which is then shown again.
     e.drawOverPicture = [looks, &e](const List<Point>& points, int width, int32_t colour) {
         platform::Canvas& back = looks.backCanvas();
-        const GridGeometry g = e.rules.grid();
+        const GridGeometry g = e.parts.rules.grid();
         back.SetPenType(platform::PenSolid);
         DrawDraftLineEnd(back, points, width, colour, g.left, g.top);
         if (platform::Canvas* front = looks.frontCanvas(); front && front != &back) front->Show(back);
     };
     e.colourWireAt = ColourGridWireAt;
-    e.setColourBarPointer = std::move(parts.setColourBarPointer);
-    e.uncheckToolButtons = std::move(parts.uncheckToolButtons);
-    e.canvasControl = [control = parts.control, name = parts.canvasName] { return control(name); };
+    e.canvasControl = [control = parts.control, name = e.canvasName] { return control(name); };
     e.annotationBox = [control = parts.control, name = parts.annotationBoxName] { return control(name); };
 }

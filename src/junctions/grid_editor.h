@@ -58,9 +58,19 @@ struct GridRules {
     Hook<void(EditorContext& editor)> resetTool;
 };
 
-// The context of a grid editor: the shared context, the rules, the wire counter, and the
-// editor's own gesture record and tool settings, which its `gesture` and `settings` point to. It
-// is made in its place and never copied, so those pointers always name its own values.
+// What only a grid editor holds, given whole by the editor that sets it up (GridEditorParts) and
+// kept whole in its context.
+struct GridParts {
+    GridRules rules;
+    // What its picture is made of (grid_drawing.h).
+    GridSceneLooks looks;
+    int* wireSerial = nullptr;  // the highest wire number in use; a new wire takes the next one
+};
+
+// The context of a grid editor: the shared context, its own parts (the rules, the picture's looks,
+// the wire counter), and the editor's own gesture record and tool settings, which its `gesture` and
+// `settings` point to. It is made in its place and never copied, so those pointers always name its
+// own values.
 struct GridEditorContext : EditorContext {
     GridEditorContext() {
         gesture = &gridGesture;
@@ -69,10 +79,7 @@ struct GridEditorContext : EditorContext {
     GridEditorContext(const GridEditorContext&) = delete;
     GridEditorContext& operator=(const GridEditorContext&) = delete;
 
-    GridRules rules;
-    // What its picture is made of (grid_drawing.h).
-    GridSceneLooks looks;
-    int* wireSerial = nullptr;  // the highest wire number in use; a new wire takes the next one
+    GridParts parts;
     GridGestureState gridGesture;
     ToolSettings toolSettings;
     // The picture of the scene a drag of the select tool moves its item over (grid_picture.h).
@@ -130,30 +137,19 @@ struct GridToolLooks {
 List<CanvasTool> GridTools(const GridToolLooks& looks);
 
 // --- Setting up a grid editor. ---
-// What one grid editor names of its own; the rest of its context (the redraw, the canvas's size,
-// the origin of stored items, the freehand stroke's overlay, the wire's colour brush, the
-// canvas and annotation box controls) is the same for both, made from these.
+// What one grid editor names of its own besides the shared context's fields it sets itself (the
+// editor, its scene, controls, undo history and its hooks, kind serials, selection, the canvas
+// control's name, the colour bars' pointer, the tool buttons): its grid parts, taken whole, its
+// tool rows' looks, and its annotation box by name and the control of a name in its window
+// (nullptr before it exists). The rest of its context is the same for both, made from these: the
+// gesture and settings, the tool rows, the redraw, the canvas's size, the origin of stored items,
+// the freehand stroke's overlay, the wire's colour brush, and the canvas and annotation box
+// controls.
 struct GridEditorParts {
-    Editor editor = Editor::Board;
-    Scene* scene = nullptr;
-    EditorControls* controls = nullptr;
-    UndoStack* undo = nullptr;
-    IntList* kindSerials = nullptr;
-    int* selectedComponent = nullptr;
-    int* wireSerial = nullptr;
-    GridRules rules;
+    GridParts parts;
     GridToolLooks tools;
-    GridSceneLooks looks;
-    Hook<UndoSnapshot()> takeSnapshot;
-    Hook<void()> clearForUndo;
-    Hook<void(EditorContext&, const UndoSnapshot&)> takeBackStep;
-    Hook<void(EditorContext&, const UndoSnapshot&)> restoreSnapshot;
-    // The canvas control and the annotation box over it, by name, and the control of a name in the
-    // editor's window (nullptr before it exists).
-    std::string canvasName, annotationBoxName;
+    std::string annotationBoxName;
     Hook<platform::Control*(const std::string& name)> control;
-    Hook<void(const std::string& bar, int pointer)> setColourBarPointer;
-    Hook<void()> uncheckToolButtons;
 };
 void SetUpGridEditor(GridEditorContext& e, GridEditorParts parts);
 

@@ -1,33 +1,28 @@
 #include "junctions/grid_picture.h"
 
-bool GridDragPicture::Same(const GridPictureInputs& now) const {
-    // Every drawn item but a dragged one, which moves.
-    return sources_.state == now.state && sources_.components == now.scene.components &&
-           sources_.wires == now.scene.wires && sources_.junctions == now.scene.junctions &&
-           sources_.items.SameBut(now.looks.items, now.looks.layer);
-}
-
-void GridDragPicture::Take(const GridPictureInputs& now) {
-    sources_.components = now.scene.components;
-    sources_.wires = now.scene.wires;
-    sources_.junctions = now.scene.junctions;
-    sources_.items.Keep(now.looks.items);
-    sources_.state = now.state;
+GridSceneLists GridSceneListsOf(const Scene& scene, const DraggedLayer& dragged) {
+    return {SeenList(scene.components),
+            SeenList(scene.wires),
+            SeenList(scene.junctions),
+            SeenList(scene.annotations, dragged.Index(DrawnKind::Annotation)),
+            SeenList(scene.arrows, dragged.Index(DrawnKind::Arrow)),
+            SeenList(scene.penDrawings, dragged.Index(DrawnKind::PenDrawing))};
 }
 
 bool GridDragPicture::Compose(platform::Canvas& canvas, const GridPictureInputs& now) {
-    return picture_.Held() && Same(now) && picture_.Move(canvas, MovingDraggedItem(canvas, now.looks));
+    return picture_.Held() && kept_ == now.state &&
+           picture_.Move(canvas, MovingDraggedItem(canvas, now.looks));
 }
 
 void GridDragPicture::KeepAndDraw(platform::Canvas& canvas, const GridPictureInputs& now) {
-    Take(now);
+    kept_ = now.state;
     picture_.KeepAndDraw(canvas, MovingDraggedItem(canvas, now.looks), OverDraggedItem(canvas, now.looks));
 }
 
 void GridDragPicture::Release() {
     if (!picture_.Held()) return;
     picture_.Release();
-    sources_ = Sources();
+    kept_ = GridDrawingState();
 }
 
 DraggedLayer GridDraggedNow(const Scene& scene, const GridGestureState& g, int component) {

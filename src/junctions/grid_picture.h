@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "drawing/drawn_items.h"
+#include "drawing/seen_list.h"
 #include "junctions/connection_lists.h"
 #include "junctions/grid_drawing.h"
 #include "model/editor_state.h"
@@ -15,11 +16,27 @@
 #include "model/records.h"
 #include "platform/kept_picture.h"
 
-// What a grid editor's picture is drawn from besides the scene's lists and the canvas: the
-// gesture's drafts, the pan, the arrow tool's looks, the display switches, the label font and the
-// dragged layer. The drawing reads them from this one record, and a kept picture is used again only
-// while the record is the same whole, so that no input can be left out of the check.
+// The scene's lists a grid editor's picture is drawn from: its parts, wires, junctions and drawn
+// items, the one a drag moves left out of the comparison (it is drawn from the dragged layer).
+struct GridSceneLists {
+    SeenList<Component> components;
+    SeenList<Wire> wires;
+    SeenList<Junction> junctions;
+    SeenList<Annotation> annotations;
+    SeenList<Arrow> arrows;
+    SeenList<PenDrawing> drawings;
+    bool operator==(const GridSceneLists&) const = default;
+};
+// The scene's own lists, the item of `dragged` as the one that moves.
+GridSceneLists GridSceneListsOf(const Scene& scene, const DraggedLayer& dragged);
+
+// What a grid editor's picture is drawn from besides the canvas: the scene's lists, the gesture's
+// drafts, the pan, the arrow tool's looks, the display switches, the label font and the dragged
+// layer. The drawing reads them from this one record, and a kept picture is used again only while
+// the record is the same whole, so that no input can be left out of the check. A copy holds copies
+// of the lists (SeenList): the record of a kept picture owns what it was drawn from.
 struct GridDrawingState {
+    GridSceneLists lists;
     Wire wireDraft;
     int strokeInProgress = 0;
     PenStroke strokeDraft;
@@ -34,7 +51,6 @@ struct GridDrawingState {
 
 // Everything a grid editor's picture is drawn from besides the canvas's size and ratio.
 struct GridPictureInputs {
-    const Scene& scene;
     const GridDrawingState& state;
     // The dragged layer as the editor shows it (its items, the layer, where it lies now).
     const DraggedItemLooks& looks;
@@ -52,17 +68,9 @@ class GridDragPicture {
     bool Held() const { return picture_.Held(); }
 
   private:
-    struct Sources {
-        List<Component> components;
-        List<Wire> wires;
-        List<Junction> junctions;
-        KeptDrawnItems items;  // a dragged one among them as it was kept
-        GridDrawingState state;
-    };
-    bool Same(const GridPictureInputs& now) const;
-    void Take(const GridPictureInputs& now);
     platform::KeptPicture picture_;
-    Sources sources_;
+    // What the kept picture was drawn from, its lists copies.
+    GridDrawingState kept_;
 };
 
 // What the gesture shows as its dragged layer: the arrow, annotation or part (`component`, the one

@@ -44,7 +44,7 @@ SceneLimit WirePressPasses(EditorContext& editor, const SceneUsage& most,
     const SceneLimit bound = LimitPassed(UsageOf(scene, editor.editor) + pending + most);
     if (bound == SceneLimit::None) return bound;
     Scene trial = scene;
-    int wireSerial = *static_cast<GridEditorContext&>(editor).wireSerial;
+    int wireSerial = *static_cast<GridEditorContext&>(editor).parts.wireSerial;
     ConnectionLists lists{trial.components, trial.wires, trial.junctions, wireSerial};
     join(lists);
     return LimitPassed(UsageOf(trial, editor.editor) + pending);

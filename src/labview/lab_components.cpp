@@ -7,10 +7,8 @@
 
 #include "analysis/lab_results.h"
 #include "drawing/primitives.h"
-#include "labview/display_settings.h"
 #include "labview/lab_multimeter.h"
 #include "labview/lab_port.h"
-#include "labview/lab_view_state.h"
 #include "labview/labels.h"
 #include "labview/meters.h"
 #include "labview/pictures.h"
@@ -35,6 +33,10 @@ int RoundHalfAway(double v) {
     return static_cast<int>(std::lround(v));
 }
 
+LabelLooks LabLabelLooks(const LabDisplay& display) {
+    return {display.labelFont.face, display.italicR};
+}
+
 void TextCentredOn(platform::Canvas& canvas, int cx, int top, const std::string& s) {
     canvas.Text(cx - canvas.TextWidth(s) / 2, top, s);
 }
@@ -49,14 +51,14 @@ void BoxDigits(double resistance, int digits[5]) {
     }
 }
 
-void DrawRheostatOverlays(platform::Canvas& canvas, const Component& c) {
+void DrawRheostatOverlays(platform::Canvas& canvas, const Component& c, const LabDisplay& display) {
     const int s = Clamp(c.setting, 0, 100);
     DrawTablePicture(canvas, ComponentPictures, 15, c.x + s + 41, c.y);
-    if (TerminalTagMode < 1) return;
-    canvas.SetFont(platform::FontOf(LabelFont.face, 10, 1));
+    if (display.terminalTagMode < 1) return;
+    canvas.SetFont(platform::FontOf(display.labelFont.face, 10, 1));
     canvas.SetTextColour(kBlue);
     canvas.Text(c.x + s + 50, c.y - 14, "P");
-    if (TerminalTagMode == 2) {
+    if (display.terminalTagMode == 2) {
         canvas.Text(c.x + 44, c.y + 62, "A");
         canvas.Text(c.x + 156, c.y + 62, "B");
         canvas.Text(c.x + 5, c.y + 24, "C");
@@ -79,7 +81,7 @@ void DrawBenchOverlays(platform::Canvas& canvas, const Component& c) {
     DrawTablePicture(canvas, ComponentPictures, 69, CanvasCoordinate(int64_t{c.x} + c.direction), c.y);
 }
 
-void DrawFlaskOverlays(platform::Canvas& canvas, const Component& c) {
+void DrawFlaskOverlays(platform::Canvas& canvas, const Component& c, const LabDisplay& display) {
     const double t = std::isfinite(c.extra) ? c.extra : 20;
     const int h = RoundHalfAway(2 * (t < 0 ? 0 : (t > 80 ? 80 : t)));
     if (h >= 1 && ComponentPictures.IsValidIndex(71))
@@ -88,7 +90,7 @@ void DrawFlaskOverlays(platform::Canvas& canvas, const Component& c) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.13g", c.resistance);
     std::string label = c.hideValues == 1 ? std::string("R=未知") : "R=" + std::string(buf) + "Ω";
-    canvas.SetFont(platform::FontOf(LabelFont.face, 9, 0));
+    canvas.SetFont(platform::FontOf(display.labelFont.face, 9, 0));
     canvas.SetTextColour(kBlack);
     TextCentredOn(canvas, c.x + 60, c.y + 385, label);
 
@@ -128,10 +130,10 @@ namespace {
 // The forms below take the component's kind, found once per component and redraw: finding it
 // from the kind text is the largest cost of a lab whose parts lie mostly outside the canvas.
 
-int LampEntryOfKind(const Component& c, LabKind kind) {
+int LampEntryOfKind(const Component& c, LabKind kind, int burntLampUnchanged) {
     int k;
     if (c.setting == kLampBurnt)
-        k = BurntLampUnchanged == 1 ? 8 : 6;
+        k = burntLampUnchanged == 1 ? 8 : 6;
     else if (c.setting == kLampShorted)
         k = 7;
     else {
@@ -141,7 +143,7 @@ int LampEntryOfKind(const Component& c, LabKind kind) {
     return (kind == kKindTemperatureLamp ? 58 : 4) + k;
 }
 
-int PictureEntryOfKind(const Component& c, LabKind kind) {
+int PictureEntryOfKind(const Component& c, LabKind kind, const LabDisplay& display) {
     switch (kind) {
         case kKindOther:
             return 0;
@@ -156,7 +158,7 @@ int PictureEntryOfKind(const Component& c, LabKind kind) {
             return c.setting >= kThrowLeftOpen && c.setting <= kThrowRight ? 35 + c.setting : 35;
         case kKindLamp:
         case kKindTemperatureLamp:
-            return LampEntryOfKind(c, kind);
+            return LampEntryOfKind(c, kind, display.burntLampUnchanged);
         case kKindMotor:
             return c.results.MotorFrame >= 16 && c.results.MotorFrame <= 19 ? c.results.MotorFrame : 16;
         case kKindDiode: {
@@ -189,7 +191,7 @@ int PictureEntryOfKind(const Component& c, LabKind kind) {
 }  // namespace
 
 int LampPictureEntry(const Component& c) {
-    return LampEntryOfKind(c, LabKindOf(c));
+    return LampEntryOfKind(c, LabKindOf(c), LabDisplayNow().burntLampUnchanged);
 }
 
 List<Point> SourceTerminalOffsets(const Component& c) {
@@ -257,15 +259,15 @@ int MayShowWithEntry(const Component& c, LabKind kind, int entry, const platform
 
 ComponentLook LookOf(const Component& c) {
     ComponentLook look;
-    LookInto(c, LabKindOf(c), look);
+    LookInto(c, LabKindOf(c), LabDisplayNow(), look);
     return look;
 }
 
-void LookInto(const Component& c, LabKind kind, ComponentLook& look) {
+void LookInto(const Component& c, LabKind kind, const LabDisplay& display, ComponentLook& look) {
     look.rest = c;
     look.rest.results = AnalysisResult();
     look.kind = kind;
-    look.entry = PictureEntryOfKind(c, kind);
+    look.entry = PictureEntryOfKind(c, kind, display);
     look.needleTip = {};
     look.contact = 0;
     look.ringing = 0;
@@ -381,14 +383,14 @@ namespace {
 
 // Where DrawLabComponentLabel writes a component's label (the top-left corner of its main part,
 // not yet held to the canvas's coordinates); false where it writes none.
-bool LabelPlace(const Component& c, LabKind kind, int64_t& lx, int64_t& ly) {
-    if (c.label.empty() || ComponentLabelMode == "全部隐藏") return false;
-    if (ComponentLabelMode == "隐藏电源" && kind == kKindSource) return false;
+bool LabelPlace(const Component& c, LabKind kind, const LabDisplay& display, int64_t& lx, int64_t& ly) {
+    if (c.label.empty() || display.componentLabelMode == "全部隐藏") return false;
+    if (display.componentLabelMode == "隐藏电源" && kind == kKindSource) return false;
     const int64_t n = text::GbkWidth(c.label);
-    const int64_t halfWidth = LargeLabelText == 1 ? 5 * n : 7 * n / 2;  // 3.5 per byte, truncated
+    const int64_t halfWidth = display.largeLabelText == 1 ? 5 * n : 7 * n / 2;  // 3.5 per byte, truncated
     if (kind == kKindMultimeter) {
         lx = int64_t{c.x} + 70 - halfWidth;
-        ly = int64_t{c.y} - (LargeLabelText == 1 ? 22 : 18);
+        ly = int64_t{c.y} - (display.largeLabelText == 1 ? 22 : 18);
         return true;
     }
     int cx = 0, ty = 0;
@@ -407,9 +409,9 @@ void SetPlainLabelFont(platform::Canvas& canvas) {
 
 }  // namespace
 
-LabBox LabComponentLabelBox(const ComponentLook& look) {
+LabBox LabComponentLabelBox(const ComponentLook& look, const LabDisplay& display) {
     int64_t lx, ly;
-    if (!LabelPlace(look.rest, look.kind, lx, ly)) return {};
+    if (!LabelPlace(look.rest, look.kind, display, lx, ly)) return {};
     // With the reach DrawLabComponentLabel allows a label.
     const int64_t n = text::GbkWidth(look.rest.label);
     lx = CanvasCoordinate(lx);
@@ -417,12 +419,13 @@ LabBox LabComponentLabelBox(const ComponentLook& look) {
     return {lx - 32, ly - 32, lx + 24 * n + 65, ly + 65};
 }
 
-LabBox LabComponentLabelDrawnBox(platform::Canvas& canvas, const ComponentLook& look) {
+LabBox LabComponentLabelDrawnBox(platform::Canvas& canvas, const ComponentLook& look,
+                                 const LabDisplay& display) {
     int64_t lx, ly;
-    if (!LabelPlace(look.rest, look.kind, lx, ly)) return {};
+    if (!LabelPlace(look.rest, look.kind, display, lx, ly)) return {};
     SetPlainLabelFont(canvas);
-    const LabelExtent e =
-        MeasureComponentLabel(canvas, 1, look.rest.label, look.rest.labelIsAscii, LargeLabelText);
+    const LabelExtent e = MeasureComponentLabel(canvas, 1, look.rest.label, look.rest.labelIsAscii,
+                                                display.largeLabelText, LabLabelLooks(display));
     if (e.width == 0 && e.bottom == 0) return {};
     lx = CanvasCoordinate(lx);
     ly = CanvasCoordinate(ly);
@@ -459,12 +462,13 @@ void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, st
 }
 
 void DrawLabComponent(int index) {
-    DrawLabComponent(index, LabKindOf(LabScene.components[index]));
+    DrawLabComponent(index, LabKindOf(LabScene.components[index]), LabDisplayNow());
 }
 
-const platform::Picture* LabComponentPicture(int index, LabKind kind, int& x, int& y) {
+const platform::Picture* LabComponentPicture(int index, LabKind kind, const LabDisplay& display, int& x,
+                                             int& y) {
     const Component& c = LabScene.components[index];
-    const int entry = PictureEntryOfKind(c, kind);
+    const int entry = PictureEntryOfKind(c, kind, display);
     if (kind == kKindMultimeter || !MayShowWithEntry(c, kind, entry, LabBackCanvasRef()) ||
         !ComponentPictures.IsValidIndex(entry))
         return nullptr;
@@ -473,10 +477,10 @@ const platform::Picture* LabComponentPicture(int index, LabKind kind, int& x, in
     return &ComponentPictures[entry];
 }
 
-void DrawLabComponent(int index, LabKind kind) {
+void DrawLabComponent(int index, LabKind kind, const LabDisplay& display) {
     platform::Canvas& canvas = LabBackCanvasRef();
     // The entry does not depend on the position.
-    const int entry = PictureEntryOfKind(LabScene.components[index], kind);
+    const int entry = PictureEntryOfKind(LabScene.components[index], kind, display);
     if (!MayShowWithEntry(LabScene.components[index], kind, entry, canvas)) return;
     // Drawn at its position held within drawing range, where its pictures' offsets cannot
     // overflow: a component far outside the canvas stays far outside.
@@ -517,7 +521,7 @@ void DrawLabComponent(int index, LabKind kind) {
             break;
         }
         case kKindRheostat:
-            DrawRheostatOverlays(canvas, c);
+            DrawRheostatOverlays(canvas, c, display);
             break;
         case kKindGalvanometer:
         case kKindAmmeter:
@@ -532,7 +536,7 @@ void DrawLabComponent(int index, LabKind kind) {
             DrawBenchOverlays(canvas, c);
             break;
         case kKindFlask:
-            DrawFlaskOverlays(canvas, c);
+            DrawFlaskOverlays(canvas, c, display);
             break;
         // Nothing drawn over the picture.
         case kKindOther:
@@ -550,13 +554,13 @@ void DrawLabComponent(int index, LabKind kind) {
 }
 
 void DrawLabComponentLabel(int index) {
-    DrawLabComponentLabel(index, LabKindOf(LabScene.components[index]));
+    DrawLabComponentLabel(index, LabKindOf(LabScene.components[index]), LabDisplayNow());
 }
 
-void DrawLabComponentLabel(int index, LabKind kind) {
+void DrawLabComponentLabel(int index, LabKind kind, const LabDisplay& display) {
     const Component& c = LabScene.components[index];
     int64_t lx, ly;
-    if (!LabelPlace(c, kind, lx, ly)) return;
+    if (!LabelPlace(c, kind, display, lx, ly)) return;
     platform::Canvas& canvas = LabBackCanvasRef();
     SetPlainLabelFont(canvas);
     canvas.SetTextColour(kBlack);
@@ -567,5 +571,5 @@ void DrawLabComponentLabel(int index, LabKind kind) {
     if (lx + 24 * n + 64 < 0 || ly + 64 < 0 || lx - 32 >= canvas.Width() || ly - 32 >= canvas.Height())
         return;
     DrawComponentLabel(canvas, 1, c.label, c.labelIsAscii, CanvasCoordinate(lx), CanvasCoordinate(ly),
-                       LargeLabelText);
+                       display.largeLabelText, LabLabelLooks(display));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "labview/lab_view_record.h"
 #include "model/lab_kinds.h"
 #include "model/records.h"
 #include "platform/canvas.h"
@@ -50,19 +51,22 @@ struct ComponentLook {
     int ringing = 0;
     bool operator==(const ComponentLook&) const = default;
 };
+// The forms that take a LabDisplay draw and measure with it (the redraw's, from its view record);
+// those without it read the display as the menus have set it now.
 ComponentLook LookOf(const Component& c);
 // The same into `look` (its texts' storage reused), for a component of the given kind.
-void LookInto(const Component& c, LabKind kind, ComponentLook& look);
+void LookInto(const Component& c, LabKind kind, const LabDisplay& display, ComponentLook& look);
 
 // The look's main picture where it stands (the point it stands at while its table is not
 // loaded): what a user grabs it by.
 LabBox LabComponentPictureBox(const ComponentLook& look);
 // Every pixel DrawLabComponent may touch for the look, and DrawLabComponentLabel for its label.
 LabBox LabComponentBox(const ComponentLook& look);
-LabBox LabComponentLabelBox(const ComponentLook& look);
+LabBox LabComponentLabelBox(const ComponentLook& look, const LabDisplay& display);
 // The box the look's label is written in, measured on `canvas` as DrawLabComponentLabel writes
 // it there (empty where it writes none). Leaves the canvas's font changed.
-LabBox LabComponentLabelDrawnBox(platform::Canvas& canvas, const ComponentLook& look);
+LabBox LabComponentLabelDrawnBox(platform::Canvas& canvas, const ComponentLook& look,
+                                 const LabDisplay& display);
 // Every pixel that can differ between the drawings of two looks whose rest is the same, as
 // boxes appended to `out`.
 void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, std::vector<LabBox>& out);
@@ -70,9 +74,10 @@ void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, st
 // Draw on the lab's back canvas (nothing for what lies wholly outside it); the kind, when given,
 // is the component's (a redraw finds each once).
 void DrawLabComponent(int index);
-void DrawLabComponent(int index, LabKind kind);
+void DrawLabComponent(int index, LabKind kind, const LabDisplay& display);
 // The picture DrawLabComponent draws first for the component, and where (x, y); null when it
 // draws none there (a component that cannot show on the canvas, a multimeter, a table not loaded).
-const platform::Picture* LabComponentPicture(int index, LabKind kind, int& x, int& y);
+const platform::Picture* LabComponentPicture(int index, LabKind kind, const LabDisplay& display, int& x,
+                                             int& y);
 void DrawLabComponentLabel(int index);
-void DrawLabComponentLabel(int index, LabKind kind);
+void DrawLabComponentLabel(int index, LabKind kind, const LabDisplay& display);

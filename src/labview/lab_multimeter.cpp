@@ -6,7 +6,6 @@
 
 #include "analysis/lab_results.h"
 #include "drawing/primitives.h"
-#include "labview/display_settings.h"
 #include "labview/lab_components.h"
 #include "labview/meters.h"
 #include "labview/pictures.h"
@@ -24,9 +23,9 @@ void DrawLabMultimeterBody(platform::Canvas& canvas, const Component& m) {
 namespace {
 
 // The lead's points in 64 bits: a probe and its meter may lie at opposite ends of the range.
-std::vector<WidePoint> LeadPoints(const Component& m, int lead) {
-    const IntList& table = lead == 1 ? LabMultimeterTableA : LabMultimeterTableB;
-    int n = lead == 1 ? LabMultimeterCountA : LabMultimeterCountB;
+std::vector<WidePoint> LeadPoints(const Component& m, int lead, const LabLeads& leads) {
+    const IntList& table = lead == 1 ? leads.tableA : leads.tableB;
+    int n = lead == 1 ? leads.countA : leads.countB;
     if (n > table.Count() / 2) n = table.Count() / 2;  // never read past the carried numbers
     std::vector<WidePoint> points;
     if (n < 2) return points;
@@ -49,16 +48,25 @@ std::vector<WidePoint> LeadPoints(const Component& m, int lead) {
 }  // namespace
 
 List<Point> LabMultimeterLeadPoints(const Component& m, int lead) {
+    return LabMultimeterLeadPoints(m, lead,
+                                   {.tableA = LabMultimeterTableA,
+                                    .tableB = LabMultimeterTableB,
+                                    .countA = LabMultimeterCountA,
+                                    .countB = LabMultimeterCountB});
+}
+
+List<Point> LabMultimeterLeadPoints(const Component& m, int lead, const LabLeads& leads) {
     List<Point> points;
-    for (const WidePoint& p : LeadPoints(m, lead))
+    for (const WidePoint& p : LeadPoints(m, lead, leads))
         points.Append(Point{CanvasCoordinate(p.x), CanvasCoordinate(p.y)});
     return points;
 }
 
-void DrawLabMultimeterLeads(platform::Canvas& canvas, const Component& m) {
+void DrawLabMultimeterLeads(platform::Canvas& canvas, const Component& m, const LabLeads& leads,
+                            const LabDisplay& display) {
     canvas.SetPenType(platform::PenSolid);
-    DrawWidePolyline(canvas, LeadPoints(m, 1), WireThickness, 0x000000FF);
-    DrawWidePolyline(canvas, LeadPoints(m, 2), WireThickness, 0x00000000);
+    DrawWidePolyline(canvas, LeadPoints(m, 1, leads), display.wireThickness, 0x000000FF);
+    DrawWidePolyline(canvas, LeadPoints(m, 2, leads), display.wireThickness, 0x00000000);
     DrawTablePicture(canvas, ProbePenPictures, 1, CanvasCoordinate(m.aux1),
                      CanvasCoordinate(int64_t{m.aux2} - 80));
     DrawTablePicture(canvas, ProbePenPictures, 2, CanvasCoordinate(int64_t{m.aux3} - 80),

@@ -5,19 +5,17 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "analysis/flask_heating.h"
 #include "drawing/drawn_items.h"
 #include "drawing/primitives.h"
-#include "labview/display_settings.h"
 #include "labview/lab_components.h"
 #include "labview/lab_port.h"
-#include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
 
-void LabWireReach(const Wire& w, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) {
+void LabWireReach(const Wire& w, int thickness, int64_t& left, int64_t& top, int64_t& right,
+                  int64_t& bottom) {
     left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
     for (const Point& p : w.path) {
         left = std::min<int64_t>(left, p.x);
@@ -25,7 +23,7 @@ void LabWireReach(const Wire& w, int64_t& left, int64_t& top, int64_t& right, in
         top = std::min<int64_t>(top, p.y);
         bottom = std::max<int64_t>(bottom, p.y);
     }
-    const int64_t reach = int64_t{WireThickness} + 8;
+    const int64_t reach = int64_t{thickness} + 8;
     left -= reach, top -= reach, right += reach, bottom += reach;
 }
 
@@ -37,8 +35,8 @@ constexpr int32_t kCopper = 0x00327FCD;
 constexpr int32_t kPaleYellow = 0x00E1FFFF;
 constexpr int32_t kPanelGrey = 0x00F0F0F0;
 
-void FreeEndMark(platform::Canvas& canvas, const Point& p) {
-    const int d = WireThickness + 3;
+void FreeEndMark(platform::Canvas& canvas, const Point& p, int thickness) {
+    const int d = thickness + 3;
     const int x = CanvasCoordinate(p.x), y = CanvasCoordinate(p.y);
     canvas.SetPen(platform::PenSolid, 1, kCopper);
     canvas.SetBrush(platform::BrushSolid, kCopper);
@@ -46,26 +44,27 @@ void FreeEndMark(platform::Canvas& canvas, const Point& p) {
 }
 
 // 0 when no part of the wire's line or its free-end marks can fall in the box.
-bool WireMayShow(const Wire& w, int64_t boxLeft, int64_t boxTop, int64_t boxRight, int64_t boxBottom) {
+bool WireMayShow(const Wire& w, int thickness, int64_t boxLeft, int64_t boxTop, int64_t boxRight,
+                 int64_t boxBottom) {
     int64_t left, top, right, bottom;
-    LabWireReach(w, left, top, right, bottom);
+    LabWireReach(w, thickness, left, top, right, bottom);
     return right >= boxLeft && bottom >= boxTop && left < boxRight && top < boxBottom;
 }
 
 }  // namespace
 
-void DrawLabWires(platform::Canvas& canvas) {
+void DrawLabWires(platform::Canvas& canvas, const LabDisplay& display) {
     for (const Wire& w : LabScene.wires)
-        if (!w.path.IsEmpty() && WireMayShow(w, 0, 0, canvas.Width(), canvas.Height()))
-            DrawLabWire(canvas, w);
+        if (!w.path.IsEmpty() && WireMayShow(w, display.wireThickness, 0, 0, canvas.Width(), canvas.Height()))
+            DrawLabWire(canvas, w, display);
 }
 
-void DrawLabWire(platform::Canvas& canvas, const Wire& w) {
+void DrawLabWire(platform::Canvas& canvas, const Wire& w, const LabDisplay& display) {
     if (w.path.IsEmpty()) return;  // a probe joint: the pens show it
     canvas.SetPenType(platform::PenSolid);
-    DrawPolyline(canvas, w.path, WireThickness, w.colour);
-    if (w.endA.empty()) FreeEndMark(canvas, w.path[1]);
-    if (w.endB.empty()) FreeEndMark(canvas, w.path.Last());
+    DrawPolyline(canvas, w.path, display.wireThickness, w.colour);
+    if (w.endA.empty()) FreeEndMark(canvas, w.path[1], display.wireThickness);
+    if (w.endB.empty()) FreeEndMark(canvas, w.path.Last(), display.wireThickness);
 }
 
 DrawnItems LabDrawnItems() {
@@ -83,38 +82,46 @@ DraggedLayer LabGrabbedItem() {
     return {};
 }
 
-DraggedItemLooks LabDraggedItemLooks(const DraggedLayer& d) {
+DraggedItemLooks LabDraggedItemLooks(const DraggedLayer& d, const LabDisplay& display) {
     const DrawnItems items = LabDrawnItems();
-    return {items, d, StoredCorner(items, d), LabelFont};
+    return {items, d, StoredCorner(items, d), display.labelFont};
 }
 
-std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas,
-                                                     const DraggedItemLooks& looks) {
+std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, const DraggedItemLooks& looks,
+                                                     const LabViewRecord& view) {
     std::vector<platform::LyingOver> over = OverDraggedItem(canvas, looks);
     if (!looks.layer.Any()) return over;
-    // What a gesture draws, and the clock, are drawn last, anew wherever a step needs them.
-    over.push_back({kEverywhere, [](platform::Canvas& c, int, int) { DrawLabItemsInProgress(c); }, false});
-    if (ShowClock == 1 && LabPowered == 1)
-        over.push_back({kEverywhere, [](platform::Canvas& c, int, int) { DrawPoweredClock(c); }, false});
+    // What a gesture draws, and the clock, are drawn last, anew wherever a step needs them: from
+    // the record the picture was kept with, which a step that composes over it still has.
+    over.push_back({kEverywhere,
+                    [drafts = view.drafts, display = view.display](platform::Canvas& c, int, int) {
+                        DrawLabItemsInProgress(c, drafts, display);
+                    },
+                    false});
+    if (view.clock.Shows())
+        over.push_back({kEverywhere,
+                        [clock = view.clock, font = view.display.labelFont](platform::Canvas& c, int, int) {
+                            DrawPoweredClock(c, clock, font);
+                        },
+                        false});
     return over;
 }
 
-void DrawLabItemsInProgress(platform::Canvas& canvas) {
+void DrawLabItemsInProgress(platform::Canvas& canvas, const LabDrafts& drafts, const LabDisplay& display) {
     canvas.SetPenType(platform::PenSolid);
-    if (LabGesture.wiringInProgress == 1)
-        DrawDraftLine(canvas, LabGesture.wirePath, WireThickness, LabToolSettings.colour);
-    if (LabGesture.strokeInProgress == 1) DrawStrokeInProgress(canvas, LabGesture.strokeDraft);
-    if (LabGesture.arrowInProgress == 1)
-        DrawArrowInProgress(canvas, ArrowLooksOf(LabToolSettings), LabGesture.arrowStart,
-                            LabGesture.arrowEnd);
+    if (drafts.wiringInProgress == 1)
+        DrawDraftLine(canvas, drafts.wirePath, display.wireThickness, drafts.colour);
+    if (drafts.strokeInProgress == 1) DrawStrokeInProgress(canvas, drafts.stroke);
+    if (drafts.arrowInProgress == 1)
+        DrawArrowInProgress(canvas, drafts.arrow, drafts.arrowStart, drafts.arrowEnd);
 }
 
-void DrawZeroModeMark(platform::Canvas& canvas) {
-    if (ManualZeroing == 1) canvas.DrawPicture(ZeroModePicture, 2, 2);
+void DrawZeroModeMark(platform::Canvas& canvas, const LabDisplay& display) {
+    if (display.manualZeroing == 1) canvas.DrawPicture(ZeroModePicture, 2, 2);
 }
 
-void DrawSourceFlames(platform::Canvas& canvas) {
-    if (TextOnlyWarning != 0) return;
+void DrawSourceFlames(platform::Canvas& canvas, const LabDisplay& display) {
+    if (display.textOnlyWarning != 0) return;
     for (const Component& c : LabScene.components) {
         if (c.results.SourceShorted != 1 || LabKindOf(c) != kKindSource) continue;
         for (const Point& p : SourceTerminalOffsets(c))
@@ -139,23 +146,27 @@ Point LabClockCorner() {
 }
 
 void DrawPoweredClock(platform::Canvas& canvas) {
-    if (ShowClock != 1 || LabPowered != 1) return;
-    const auto [w, top] = LabClockCorner();
+    DrawPoweredClock(canvas, LabClockNow(), LabDisplayNow().labelFont);
+}
+
+void DrawPoweredClock(platform::Canvas& canvas, const LabClockLooks& clock, const FontRecord& labelFont) {
+    if (!clock.Shows()) return;
+    const auto [w, top] = clock.corner;
     canvas.SetPen(platform::PenSolid, 1, kBlack);
     canvas.SetBrush(platform::BrushSolid, kPaleYellow);
     canvas.Rectangle(w - 132, top + 4, w - 4, top + 74);
-    canvas.SetFont(platform::FontOf(LabelFont.face, 9, 0));
+    canvas.SetFont(platform::FontOf(labelFont.face, 9, 0));
     canvas.SetTextColour(kBlack);
     canvas.Text(w - 124, top + 8, "通电时间");
     canvas.SetFont(platform::FontOf("Arial", 16, 1));
-    canvas.SetTextColour(ClockFrozen == 1 ? kRed : kBlack);
-    canvas.Text(w - 124, top + 24, ClockText(FlaskHeatingTimeMs));
+    canvas.SetTextColour(clock.frozen == 1 ? kRed : kBlack);
+    canvas.Text(w - 124, top + 24, ClockText(clock.timeMs));
 
     canvas.SetPen(platform::PenSolid, 1, 0x00808080);
     canvas.SetBrush(platform::BrushSolid, kPanelGrey);
     canvas.Rectangle(w - 100, top + 50, w - 36, top + 70);
-    canvas.SetFont(platform::FontOf(LabelFont.face, 9, 0));
+    canvas.SetFont(platform::FontOf(labelFont.face, 9, 0));
     canvas.SetTextColour(kBlack);
-    const std::string caption = ClockFrozen == 1 ? "恢 复" : "冻 结";
+    const std::string caption = clock.frozen == 1 ? "恢 复" : "冻 结";
     canvas.Text(w - 68 - canvas.TextWidth(caption) / 2, top + 60 - canvas.TextHeight(caption) / 2, caption);
 }

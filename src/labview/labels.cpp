@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "drawing/primitives.h"
-#include "labview/display_settings.h"
-#include "labview/lab_view_state.h"
+#include "labview/lab_view_record.h"
 #include "platform/text.h"
 
 std::pair<std::string, std::string> SplitLabelSubscript(const std::string& label) {
@@ -22,7 +21,7 @@ namespace {
 struct LabelRule {
     double mainSize;
     bool bold;
-    bool tiltR;  // the main part "R" leans when ItalicLetterR is on
+    bool tiltR;  // the main part "R" leans when the display asks for it
     double subSize;
     int subDx, subDy;
 };
@@ -38,7 +37,7 @@ namespace {
 // The rule of a label on a canvas, and the font of its main part set on the canvas; false when
 // the label is not drawn there.
 bool ChooseLabelRule(platform::Canvas& canvas, int canvasNumber, const std::string& main, int isAscii,
-                     int sizeFlag, LabelRule& rule, bool& tilt) {
+                     int sizeFlag, const LabelLooks& looks, LabelRule& rule, bool& tilt) {
     if (isAscii != 0 && isAscii != 1) return false;
     const int m = text::GbkWidth(main);
     const bool endsInL = text::LastChar(main) == "L";
@@ -63,11 +62,11 @@ bool ChooseLabelRule(platform::Canvas& canvas, int canvasNumber, const std::stri
     }
 
     platform::CanvasFont font = canvas.Font();
-    if (canvasNumber == 1) font.face = LabelFont.face;
+    if (canvasNumber == 1) font.face = looks.face;
     if (canvasNumber == 2 || canvasNumber == 3) font.face = "宋体";
     font.size = rule.mainSize;
     font.bold = rule.bold ? 1 : 0;
-    tilt = rule.tiltR && ItalicLetterR == 1 && main == "R";
+    tilt = rule.tiltR && looks.italicR == 1 && main == "R";
     font.italic = tilt ? 1 : 0;
     canvas.SetFont(font);
     return true;
@@ -77,10 +76,15 @@ bool ChooseLabelRule(platform::Canvas& canvas, int canvasNumber, const std::stri
 
 LabelExtent MeasureComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::string& label,
                                   int isAscii, int sizeFlag) {
+    return MeasureComponentLabel(canvas, canvasNumber, label, isAscii, sizeFlag, LabelLooksNow());
+}
+
+LabelExtent MeasureComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::string& label,
+                                  int isAscii, int sizeFlag, const LabelLooks& looks) {
     auto [main, sub] = SplitLabelSubscript(label);
     LabelRule rule{};
     bool tilt = false;
-    if (!ChooseLabelRule(canvas, canvasNumber, main, isAscii, sizeFlag, rule, tilt)) return {};
+    if (!ChooseLabelRule(canvas, canvasNumber, main, isAscii, sizeFlag, looks, rule, tilt)) return {};
     LabelExtent e;
     e.height = canvas.TextHeight(main.empty() ? label : main);
     e.width = main.empty() ? 0 : canvas.TextWidth(main);
@@ -99,10 +103,15 @@ LabelExtent MeasureComponentLabel(platform::Canvas& canvas, int canvasNumber, co
 
 void DrawComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::string& label, int isAscii,
                         int x, int y, int sizeFlag) {
+    DrawComponentLabel(canvas, canvasNumber, label, isAscii, x, y, sizeFlag, LabelLooksNow());
+}
+
+void DrawComponentLabel(platform::Canvas& canvas, int canvasNumber, const std::string& label, int isAscii,
+                        int x, int y, int sizeFlag, const LabelLooks& looks) {
     auto [main, sub] = SplitLabelSubscript(label);
     LabelRule rule{};
     bool tilt = false;
-    if (!ChooseLabelRule(canvas, canvasNumber, main, isAscii, sizeFlag, rule, tilt)) return;
+    if (!ChooseLabelRule(canvas, canvasNumber, main, isAscii, sizeFlag, looks, rule, tilt)) return;
     platform::CanvasFont font = canvas.Font();
     WriteText(canvas, CanvasCoordinate(int64_t{x} - (tilt ? 1 : 0)), CanvasCoordinate(y), main);
     // The offsets per GBK byte assume Latin letters half as wide as a Chinese character; in a

@@ -2,20 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
 #include <utility>
 #include <vector>
 
-#include "analysis/flask_heating.h"
 #include "analysis/lab_results.h"
 #include "drawing/drawn_items.h"
 #include "drawing/primitives.h"
-#include "labview/display_settings.h"
 #include "labview/lab_components.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_multimeter.h"
 #include "labview/lab_overlays.h"
 #include "labview/lab_port.h"
+#include "labview/lab_view_record.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "labview/prompt_mask.h"
@@ -56,62 +54,26 @@ void ComposeReadingTexts() {
     }
 }
 
-void SetUpCanvas(platform::Canvas& canvas) {
+void SetUpCanvas(platform::Canvas& canvas, const LabDisplay& display) {
     canvas.Clear(0x00FFFFFF);
-    canvas.SetFont(CanvasFontOf(LabelFont));
+    canvas.SetFont(CanvasFontOf(display.labelFont));
     canvas.SetTextColour(0);
     canvas.SetPen(platform::PenSolid, 1, 0);
     canvas.SetBrush(platform::BrushNone);
 }
 
-// The pictures the lab is drawn with, by identity.
-std::vector<const void*> PicturesInUse() {
-    std::vector<const void*> out;
-    for (const List<platform::Picture>* table :
-         {&ComponentPictures, &MeterFacePictures, &ShapePictures, &LabMultimeterPictures20,
-          &LabMultimeterPictures10, &ProbePenPictures}) {
-        out.push_back(nullptr);  // between tables
-        for (const platform::Picture& p : *table) out.push_back(p.data_.get());
-    }
-    out.push_back(ZeroModePicture.data_.get());
-    out.push_back(FlamePicture.data_.get());
-    return out;
-}
-
-// Everything the picture of the lab is drawn from but its components' looks and the lists of
-// wires and drawings (DrawnLists): a step that leaves it as it was may draw again only what the
-// looks changed.
-auto Surroundings(const std::vector<ComponentLook>& looks) {
-    static const List<Point> noPoints;
-    static const PenStroke noStroke;
-    static const Point noPoint;
-    const bool arrow = LabGesture.arrowInProgress == 1;
-    const bool clock = ShowClock == 1 && LabPowered == 1;
-    return std::tuple(
-        WireThickness, LargeLabelText, ComponentLabelMode, ItalicLetterR, TextOnlyWarning, ShowClock,
-        TerminalTagMode, BurntLampUnchanged, LabelFont, ManualZeroing, LabPowered, ClockFrozen,
-        FlaskHeatingTimeMs, clock ? LabClockCorner() : noPoint, LabGesture.wiringInProgress,
-        LabGesture.wiringInProgress == 1 ? LabGesture.wirePath : noPoints, LabToolSettings.colour,
-        LabGesture.strokeInProgress, LabGesture.strokeInProgress == 1 ? LabGesture.strokeDraft : noStroke,
-        LabGesture.arrowInProgress, arrow ? LabToolSettings.arrowKind : 0,
-        arrow ? LabToolSettings.arrowHeadLength : 0, arrow ? LabToolSettings.arrowShaftWidth : 0,
-        arrow ? LabGesture.arrowStart : noPoint, arrow ? LabGesture.arrowEnd : noPoint, LabMultimeterTableA,
-        LabMultimeterTableB, LabMultimeterCountA, LabMultimeterCountB, FirstOfKind(looks, kKindMultimeter),
-        PicturesInUse());
-}
-
 // Every pixel a wire's drawing may touch: its line with the pen's reach and its free ends' marks.
-LabBox WireBox(const Wire& w) {
+LabBox WireBox(const Wire& w, int thickness) {
     LabBox b;
     if (w.path.IsEmpty()) return b;  // a probe joint: the pens show it
-    LabWireReach(w, b.left, b.top, b.right, b.bottom);
+    LabWireReach(w, thickness, b.left, b.top, b.right, b.bottom);
     ++b.right, ++b.bottom;
     return b;
 }
 
 // Every pixel a line of the lab's wire width from a to b may touch, with its free ends' marks.
-LabBox PieceBox(const Point& a, const Point& b) {
-    const int64_t reach = int64_t{WireThickness} + 8;
+LabBox PieceBox(const Point& a, const Point& b, int thickness) {
+    const int64_t reach = int64_t{thickness} + 8;
     return {std::min<int64_t>(a.x, b.x) - reach, std::min<int64_t>(a.y, b.y) - reach,
             std::max<int64_t>(a.x, b.x) + reach + 1, std::max<int64_t>(a.y, b.y) + reach + 1};
 }
@@ -128,13 +90,13 @@ std::vector<std::pair<Point, Point>> WirePieces(const Wire& w) {
 // boxes appended to `out`: the pieces one has and the other has not (a part dragged moves the
 // ends of its wires, and the rest of a long wire stays as it was), or all of both when the
 // colour or a free end changed.
-void WireChangeBoxes(const Wire& before, const Wire& after, std::vector<LabBox>& out) {
+void WireChangeBoxes(const Wire& before, const Wire& after, int thickness, std::vector<LabBox>& out) {
     const bool all = before.colour != after.colour || before.endA.empty() != after.endA.empty() ||
                      before.endB.empty() != after.endB.empty();
     const auto was = WirePieces(before), is = WirePieces(after);
     auto add = [&](const std::pair<Point, Point>& piece, const std::vector<std::pair<Point, Point>>& other) {
         if (!all && std::find(other.begin(), other.end(), piece) != other.end()) return;
-        out.push_back(PieceBox(piece.first, piece.second));
+        out.push_back(PieceBox(piece.first, piece.second, thickness));
     };
     for (const auto& piece : was) add(piece, is);
     for (const auto& piece : is) add(piece, was);
@@ -150,26 +112,26 @@ struct DrawnLists {
     bool SameDrawings() const { return items.SameBut(LabDrawnItems(), {}); }
     // The wires that differ from those drawn, with the boxes where their drawings differ; false
     // when their number differs.
-    bool WireChanges(std::vector<int>& changed, std::vector<LabBox>& damage) const {
+    bool WireChanges(int thickness, std::vector<int>& changed, std::vector<LabBox>& damage) const {
         if (wires.Count() != LabScene.wires.Count()) return false;
         for (int i = 1; i <= wires.Count(); ++i) {
             if (wires[i] == LabScene.wires[i]) continue;
             changed.push_back(i);
-            WireChangeBoxes(wires[i], LabScene.wires[i], damage);
+            WireChangeBoxes(wires[i], LabScene.wires[i], thickness, damage);
         }
         return true;
     }
-    void Keep() {
+    void Keep(int thickness) {
         wires = LabScene.wires;
         wireBoxes.clear();
         wireBoxes.reserve(static_cast<size_t>(wires.Count()));
-        for (const Wire& w : wires) wireBoxes.push_back(WireBox(w));
+        for (const Wire& w : wires) wireBoxes.push_back(WireBox(w, thickness));
         items.Keep(LabDrawnItems());
     }
-    void KeepWires(const std::vector<int>& changed) {
+    void KeepWires(const std::vector<int>& changed, int thickness) {
         for (int i : changed) {
             wires[i] = LabScene.wires[i];
-            wireBoxes[static_cast<size_t>(i) - 1] = WireBox(wires[i]);
+            wireBoxes[static_cast<size_t>(i) - 1] = WireBox(wires[i], thickness);
         }
     }
 };
@@ -181,9 +143,9 @@ struct LookBoxes {
 };
 
 // Where the flames of a shorted source stand, as DrawSourceFlames puts them.
-std::vector<LabBox> FlameBoxes() {
+std::vector<LabBox> FlameBoxes(const LabDisplay& display) {
     std::vector<LabBox> out;
-    if (TextOnlyWarning != 0 || FlamePicture.IsEmpty()) return out;
+    if (display.textOnlyWarning != 0 || FlamePicture.IsEmpty()) return out;
     for (const Component& c : LabScene.components) {
         if (c.results.SourceShorted != 1 || LabKindOf(c) != kKindSource) continue;
         for (const Point& p : SourceTerminalOffsets(c)) {
@@ -201,7 +163,7 @@ struct DrawnLab {
     const platform::Canvas* canvas = nullptr;
     uint64_t revision = 0;
     int width = 0, height = 0;
-    decltype(Surroundings({})) surroundings;
+    LabViewRecord view;  // what it was drawn from
     DrawnLists lists;
     std::vector<ComponentLook> looks;
     std::vector<ComponentLook> spare;  // the looks before, whose storage the next redraw reuses
@@ -222,40 +184,45 @@ DrawnLab& Drawn() {
 // foreseen (platform::Canvas::ForeseePictures): a stack of parts costs what shows of it. Should a
 // picture not be drawn as foreseen, they are drawn again without.
 template <typename Drawn>
-void DrawLabComponents(platform::Canvas& canvas, const std::vector<ComponentLook>& looks, Drawn drawn) {
+void DrawLabComponents(platform::Canvas& canvas, const std::vector<ComponentLook>& looks,
+                       const LabDisplay& display, Drawn drawn) {
     std::vector<platform::ForeseenPicture> pictures;
     for (size_t i = 0; i < looks.size(); ++i) {
         platform::ForeseenPicture p;
-        if (drawn(i)) p.picture = LabComponentPicture(static_cast<int>(i) + 1, looks[i].kind, p.x, p.y);
+        if (drawn(i))
+            p.picture = LabComponentPicture(static_cast<int>(i) + 1, looks[i].kind, display, p.x, p.y);
         if (p.picture) pictures.push_back(p);
     }
     for (bool foresee : {true, false}) {
-        SetUpCanvas(canvas);
-        DrawZeroModeMark(canvas);
+        SetUpCanvas(canvas, display);
+        DrawZeroModeMark(canvas, display);
         platform::Canvas& parts = LabBackCanvasRef();
         if (foresee) parts.ForeseePictures(pictures);
         for (size_t i = 0; i < looks.size(); ++i)
-            if (drawn(i)) DrawLabComponent(static_cast<int>(i) + 1, looks[i].kind);
+            if (drawn(i)) DrawLabComponent(static_cast<int>(i) + 1, looks[i].kind, display);
         if (parts.EndForeseenPictures()) return;
     }
 }
 
 void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& looks,
-                  const DraggedLayer& dragged) {
-    DrawLabComponents(canvas, looks, [](size_t) { return true; });
-    DrawSourceFlames(canvas);
-    DrawLabWires(canvas);
-    for (size_t i = 0; i < looks.size(); ++i) DrawLabComponentLabel(static_cast<int>(i) + 1, looks[i].kind);
+                  const LabViewRecord& view, const DraggedLayer& dragged) {
+    const LabDisplay& display = view.display;
+    DrawLabComponents(canvas, looks, display, [](size_t) { return true; });
+    DrawSourceFlames(canvas, display);
+    DrawLabWires(canvas, display);
+    for (size_t i = 0; i < looks.size(); ++i)
+        DrawLabComponentLabel(static_cast<int>(i) + 1, looks[i].kind, display);
     // The first multimeter, not LabMultimeter: an index left stale by an edit must not reach
     // past the list.
-    if (int m = FirstOfKind(looks, kKindMultimeter)) DrawLabMultimeterLeads(canvas, LabScene.components[m]);
+    if (const int m = view.leads.multimeter)
+        DrawLabMultimeterLeads(canvas, LabScene.components[m], view.leads, display);
     const DrawnItems items = LabDrawnItems();
     for (const DrawnKind kind : {DrawnKind::Annotation, DrawnKind::Arrow, DrawnKind::PenDrawing})
         DrawDrawnKind(canvas, items, kind, dragged);
     // Over a dragged layer: the kept picture draws them over it.
     if (dragged.Any()) return;
-    DrawLabItemsInProgress(canvas);
-    DrawPoweredClock(canvas);
+    DrawLabItemsInProgress(canvas, view.drafts, display);
+    DrawPoweredClock(canvas, view.clock, display.labelFont);
 }
 
 // The multimeter's two probe pens as DrawLabMultimeterLeads places their pictures.
@@ -279,11 +246,12 @@ LabBox ProbePensBox(const Component& m) {
 
 // Every pixel the multimeter's leads and probes may touch, a box for each piece of a lead and
 // each probe: a lead is long and winding, and its box as a whole would meet most damage.
-std::vector<LabBox> LeadsBoxes(const Component& m) {
+std::vector<LabBox> LeadsBoxes(const Component& m, const LabViewRecord& view) {
     std::vector<LabBox> boxes;
     for (int lead : {1, 2}) {
-        const List<Point> points = LabMultimeterLeadPoints(m, lead);
-        for (int i = 1; i < points.Count(); ++i) boxes.push_back(PieceBox(points[i], points[i + 1]));
+        const List<Point> points = LabMultimeterLeadPoints(m, lead, view.leads);
+        for (int i = 1; i < points.Count(); ++i)
+            boxes.push_back(PieceBox(points[i], points[i + 1], view.display.wireThickness));
     }
     for (const LabBox& b : ProbePenBoxes(m)) boxes.push_back(b);
     return boxes;
@@ -297,7 +265,8 @@ constexpr int64_t kMostScrolledWidth = 4096, kMostScrolledHeight = 3072;
 // How far right and down the lab holds something a user grabs or reads: every component's picture
 // and label, the multimeter's probe pens, every wire, annotation, arrow and pen stroke. A label
 // is measured as it is written on `canvas`.
-std::pair<int, int> SceneExtent(platform::Canvas& canvas, const std::vector<ComponentLook>& looks) {
+std::pair<int, int> SceneExtent(platform::Canvas& canvas, const std::vector<ComponentLook>& looks,
+                                const LabDisplay& display) {
     int64_t right = 0, bottom = 0;
     auto take = [&](int64_t x, int64_t y) {
         right = std::max(right, x);
@@ -312,7 +281,8 @@ std::pair<int, int> SceneExtent(platform::Canvas& canvas, const std::vector<Comp
         take(b.right, b.bottom);
     }
     for (const Wire& w : LabScene.wires)
-        for (const Point& p : w.path) take(int64_t{p.x} + WireThickness, int64_t{p.y} + WireThickness);
+        for (const Point& p : w.path)
+            take(int64_t{p.x} + display.wireThickness, int64_t{p.y} + display.wireThickness);
     for (const Annotation& a : LabScene.annotations)
         take(int64_t{a.left} + a.width, int64_t{a.top} + a.height);
     for (const Arrow& a : LabScene.arrows) {
@@ -325,9 +295,9 @@ std::pair<int, int> SceneExtent(platform::Canvas& canvas, const std::vector<Comp
             for (const Point& p : s.points) take(int64_t{p.x} + s.width, int64_t{p.y} + s.width);
     // Labels last: only one whose widest reach passes what is taken already is measured.
     for (const ComponentLook& look : looks) {
-        const LabBox reach = LabComponentLabelBox(look);
+        const LabBox reach = LabComponentLabelBox(look, display);
         if (reach.IsEmpty() || (reach.right <= right && reach.bottom <= bottom)) continue;
-        const LabBox b = LabComponentLabelDrawnBox(canvas, look);
+        const LabBox b = LabComponentLabelDrawnBox(canvas, look, display);
         if (!b.IsEmpty()) take(b.right, b.bottom);
     }
     return {static_cast<int>(std::min(right, kMostScrolledWidth)),
@@ -338,10 +308,11 @@ std::pair<int, int> SceneExtent(platform::Canvas& canvas, const std::vector<Comp
 // While a layer is dragged the extent stays as it was (`holdExtent`): a canvas resized at each move
 // would be drawn whole at each move, and the view cannot scroll to what lies past it until the
 // release, whose redraw takes the extent.
-void FitCanvasesToScene(platform::Canvas& back, const std::vector<ComponentLook>& looks, bool holdExtent) {
+void FitCanvasesToScene(platform::Canvas& back, const std::vector<ComponentLook>& looks,
+                        const LabDisplay& display, bool holdExtent) {
     if (!LabFrontCanvas || LabFrontCanvas == &back) return;
     if (!holdExtent) {
-        const auto [width, height] = SceneExtent(back, looks);
+        const auto [width, height] = SceneExtent(back, looks, display);
         LabViewPort.setCanvasExtent(width, height);
     }
     if (back.Width() == LabFrontCanvas->Width() && back.Height() == LabFrontCanvas->Height()) return;
@@ -358,8 +329,9 @@ void FitCanvasesToScene(platform::Canvas& back, const std::vector<ComponentLook>
 // the canvas pixels it covers (the box's clip reach), so that the pixel gets all a whole redraw
 // draws into it.
 void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
-                  const std::vector<ComponentLook>& looks, const std::vector<LookBoxes>& lookBoxes,
-                  const std::vector<LabBox>& wireBoxes) {
+                  const std::vector<ComponentLook>& looks, const LabViewRecord& view,
+                  const std::vector<LookBoxes>& lookBoxes, const std::vector<LabBox>& wireBoxes) {
+    const LabDisplay& display = view.display;
     std::vector<platform::CanvasBox> clip;
     std::vector<LabBox> reach;
     clip.reserve(boxes.size());
@@ -379,32 +351,33 @@ void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
         return false;
     };
     canvas.SetClipBoxes(clip);
-    DrawLabComponents(canvas, looks, [&](size_t i) { return meetsAny(lookBoxes[i].body); });
-    DrawSourceFlames(canvas);
+    DrawLabComponents(canvas, looks, display, [&](size_t i) { return meetsAny(lookBoxes[i].body); });
+    DrawSourceFlames(canvas, display);
     // A wire whose box meets the damage is drawn when one of its pieces does: the box of a long
     // wire with bends takes in much it does not cross.
-    auto pieceMeetsAny = [&meetsAny](const List<Point>& path) {
-        if (path.Count() == 1) return meetsAny(PieceBox(path[1], path[1]));
+    auto pieceMeetsAny = [&meetsAny, &display](const List<Point>& path) {
+        if (path.Count() == 1) return meetsAny(PieceBox(path[1], path[1], display.wireThickness));
         for (int k = 1; k < path.Count(); ++k)
-            if (meetsAny(PieceBox(path[k], path[k + 1]))) return true;
+            if (meetsAny(PieceBox(path[k], path[k + 1], display.wireThickness))) return true;
         return false;
     };
     for (int i = 1; i <= LabScene.wires.Count(); ++i)
         if (meetsAny(wireBoxes[static_cast<size_t>(i) - 1]) && pieceMeetsAny(LabScene.wires[i].path))
-            DrawLabWire(canvas, LabScene.wires[i]);
+            DrawLabWire(canvas, LabScene.wires[i], display);
     for (size_t i = 0; i < looks.size(); ++i)
-        if (meetsAny(lookBoxes[i].label)) DrawLabComponentLabel(static_cast<int>(i) + 1, looks[i].kind);
-    if (const int multimeter = FirstOfKind(looks, kKindMultimeter))
-        for (const LabBox& box : LeadsBoxes(LabScene.components[multimeter]))
+        if (meetsAny(lookBoxes[i].label))
+            DrawLabComponentLabel(static_cast<int>(i) + 1, looks[i].kind, display);
+    if (const int multimeter = view.leads.multimeter)
+        for (const LabBox& box : LeadsBoxes(LabScene.components[multimeter], view))
             if (meetsAny(box)) {
-                DrawLabMultimeterLeads(canvas, LabScene.components[multimeter]);
+                DrawLabMultimeterLeads(canvas, LabScene.components[multimeter], view.leads, display);
                 break;
             }
     const DrawnItems items = LabDrawnItems();
     for (const DrawnKind kind : {DrawnKind::Annotation, DrawnKind::Arrow, DrawnKind::PenDrawing})
         DrawDrawnKind(canvas, items, kind);
-    DrawLabItemsInProgress(canvas);
-    DrawPoweredClock(canvas);
+    DrawLabItemsInProgress(canvas, view.drafts, display);
+    DrawPoweredClock(canvas, view.clock, display.labelFont);
     canvas.ClearClip();
 }
 
@@ -433,24 +406,24 @@ void JoinBoxes(std::vector<LabBox>& boxes) {
 // (a reading, a lamp, a slider, a part's place) and the wires' courses changed and nothing else
 // drew on the canvas; false when the whole lab must be drawn.
 bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<ComponentLook>& looks,
-                        decltype(Surroundings({}))& surroundings, std::vector<LabBox>& flames,
+                        const LabViewRecord& view, std::vector<LabBox>& flames,
                         std::vector<LookBoxes>& lookBoxes) {
     // While a drag shows a layer over the lab, and when it ends (its items go back among the
     // others), the lab is drawn whole.
     if (drawn.dragged.Any() || LabGrabbedItem().Any() || drawn.canvas != &canvas ||
         drawn.revision != canvas.Revision() || drawn.width != canvas.Width() ||
-        drawn.height != canvas.Height() || drawn.looks.size() != looks.size() ||
-        !(drawn.surroundings == surroundings) || !drawn.lists.SameDrawings())
+        drawn.height != canvas.Height() || drawn.looks.size() != looks.size() || !(drawn.view == view) ||
+        !drawn.lists.SameDrawings())
         return false;
     std::vector<int> changedWires;
     std::vector<LabBox> damage;
-    if (!drawn.lists.WireChanges(changedWires, damage)) return false;
+    if (!drawn.lists.WireChanges(view.display.wireThickness, changedWires, damage)) return false;
     const LabBox whole{0, 0, canvas.Width(), canvas.Height()};
     // The boxes of the looks drawn last, found once after a whole redraw.
     if (drawn.boxes.size() != drawn.looks.size()) {
         drawn.boxes.clear();
         for (const ComponentLook& look : drawn.looks)
-            drawn.boxes.push_back({LabComponentBox(look), LabComponentLabelBox(look)});
+            drawn.boxes.push_back({LabComponentBox(look), LabComponentLabelBox(look, view.display)});
     }
     lookBoxes.resize(looks.size());
     for (size_t i = 0; i < looks.size(); ++i) {
@@ -459,7 +432,7 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
             lookBoxes[i] = drawn.boxes[i];
             continue;
         }
-        lookBoxes[i] = {LabComponentBox(after), LabComponentLabelBox(after)};
+        lookBoxes[i] = {LabComponentBox(after), LabComponentLabelBox(after, view.display)};
         if (before.rest == after.rest) {
             LookChangeBoxes(before, after, damage);
             continue;
@@ -486,8 +459,8 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
     int64_t area = 0;
     for (const LabBox& b : boxes) area += (b.right - b.left) * (b.bottom - b.top);
     if (area * 2 > whole.right * whole.bottom || boxes.size() > 64) return false;
-    drawn.lists.KeepWires(changedWires);
-    if (!boxes.empty()) DrawLabBoxes(canvas, boxes, looks, lookBoxes, drawn.lists.wireBoxes);
+    drawn.lists.KeepWires(changedWires, view.display.wireThickness);
+    if (!boxes.empty()) DrawLabBoxes(canvas, boxes, looks, view, lookBoxes, drawn.lists.wireBoxes);
     ++LabPartialRedraws;
     return true;
 }
@@ -503,11 +476,11 @@ platform::CanvasBox ShownPart() {
 // A step of a drag that changed nothing but the place of the dragged layer's item since the lab
 // was drawn: the layer composed over the kept picture of the rest, where it was and where it is.
 bool ComposeDraggedLayer(platform::Canvas& canvas, DrawnLab& drawn, const std::vector<ComponentLook>& looks,
-                         const decltype(Surroundings({}))& surroundings, const std::vector<LabBox>& flames,
+                         const LabViewRecord& view, const std::vector<LabBox>& flames,
                          const DraggedItemLooks& dragged) {
     if (!dragged.layer.Any() || !(drawn.dragged == dragged.layer) || drawn.looks != looks ||
-        !(drawn.surroundings == surroundings) || drawn.flames != flames ||
-        !(drawn.lists.wires == LabScene.wires) || !drawn.lists.items.SameBut(dragged.items, dragged.layer))
+        !(drawn.view == view) || drawn.flames != flames || !(drawn.lists.wires == LabScene.wires) ||
+        !drawn.lists.items.SameBut(dragged.items, dragged.layer))
         return false;
     return drawn.picture.Move(canvas, MovingDraggedItem(canvas, dragged), ShownPart());
 }
@@ -543,36 +516,38 @@ void RedrawLab(int readings) {
     drawn.drawing = true;
     // The looks are made in the storage of those before the last (their texts' too); a component's
     // kind is the one it had at the last redraw while its kind text is the same.
+    LabDisplay display = LabDisplayNow();
     std::vector<ComponentLook> looks = std::move(drawn.spare);
     looks.resize(static_cast<size_t>(LabScene.components.Count()));
     for (size_t i = 0; i < looks.size(); ++i) {
         const Component& c = LabScene.components[static_cast<int>(i) + 1];
         const bool known = i < drawn.looks.size() && drawn.looks[i].rest.kind == c.kind;
-        LookInto(c, known ? drawn.looks[i].kind : LabKindOf(c), looks[i]);
+        LookInto(c, known ? drawn.looks[i].kind : LabKindOf(c), display, looks[i]);
     }
     // Once moved, the grabbed item is a layer moved over a kept picture until the release, back at
     // its place too.
     const DraggedLayer grabbed = LabGrabbedItem();
     const DraggedLayer dragged =
         grabbed.Any() && (LabGesture.dragChanged == 1 || drawn.dragged == grabbed) ? grabbed : DraggedLayer{};
-    FitCanvasesToScene(canvas, looks, dragged.Any());
-    auto surroundings = Surroundings(looks);
-    std::vector<LabBox> flames = FlameBoxes();
+    FitCanvasesToScene(canvas, looks, display, dragged.Any());
+    // Read after the canvas took its size: the clock stands in the corner of the view it leaves.
+    LabViewRecord view = LabViewNow(std::move(display), FirstOfKind(looks, kKindMultimeter));
+    std::vector<LabBox> flames = FlameBoxes(view.display);
     std::vector<LookBoxes> lookBoxes;
-    const DraggedItemLooks draggedLooks = LabDraggedItemLooks(dragged);
-    if (ComposeDraggedLayer(canvas, drawn, looks, surroundings, flames, draggedLooks)) {
+    const DraggedItemLooks draggedLooks = LabDraggedItemLooks(dragged, view.display);
+    if (ComposeDraggedLayer(canvas, drawn, looks, view, flames, draggedLooks)) {
         // The lists stay those of the whole drawing, the dragged item where it was then.
-    } else if (RedrawChangedParts(canvas, drawn, looks, surroundings, flames, lookBoxes)) {
+    } else if (RedrawChangedParts(canvas, drawn, looks, view, flames, lookBoxes)) {
         drawn.boxes = std::move(lookBoxes);
     } else {
-        DrawWholeLab(canvas, looks, dragged);
-        drawn.surroundings = std::move(surroundings);
-        drawn.lists.Keep();
+        DrawWholeLab(canvas, looks, view, dragged);
+        drawn.lists.Keep(view.display.wireThickness);
         drawn.boxes.clear();
         // The dragged layer and what lies over it are drawn over a kept picture of what lies under.
         if (dragged.Any())
             drawn.picture.KeepAndDraw(canvas, MovingDraggedItem(canvas, draggedLooks),
-                                      LabOverDraggedLayer(canvas, draggedLooks), ShownPart());
+                                      LabOverDraggedLayer(canvas, draggedLooks, view), ShownPart());
+        drawn.view = std::move(view);
     }
     if (!dragged.Any()) drawn.picture.Release();
     drawn.dragged = dragged;
@@ -615,7 +590,7 @@ void BindLabDrawing(platform::Window& window) {
 void OnLabCanvasScrolled() {
     // The extent a redraw sets may move the view; that redraw places the clock after it. While a
     // drag keeps a picture of the part shown, a view moved past it is drawn whole.
-    if ((ShowClock == 1 && LabPowered == 1) || Drawn().picture.Held())
+    if (LabClockNow().Shows() || Drawn().picture.Held())
         if (!Drawn().drawing) RedrawLabWindow();
 }
 

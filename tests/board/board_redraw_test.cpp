@@ -12,6 +12,7 @@
 #include "board/board_view.h"
 #include "board/board_window.h"
 #include "board_fixture.h"
+#include "labview/display_settings.h"
 #include "model/scene.h"
 
 namespace {
@@ -371,6 +372,26 @@ TEST_F(BoardRedrawTest, PartsReachingInFromOffTheCanvasStillShow) {
 }
 
 }  // namespace
+
+// The display's leaning "R" reaches the board's picture through the drawing's record: a label "R1"
+// leans while it is on.
+TEST_F(BoardRedrawTest, TheLeaningRReachesTheBoardsPicture) {
+    AddComponent("电阻", 25, 4, 4, "R1");
+    auto drawn = [this] {
+        RedrawBoardWindow();
+        std::vector<int32_t> pixels;
+        for (int y = 0; y < back.Height(); ++y)
+            for (int x = 0; x < back.Width(); ++x) pixels.push_back(back.GetPixel(x, y));
+        return pixels;
+    };
+    const int saved = ItalicLetterR;
+    ItalicLetterR = 0;
+    const std::vector<int32_t> upright = drawn();
+    ItalicLetterR = 1;
+    const std::vector<int32_t> leaning = drawn();
+    ItalicLetterR = saved;
+    EXPECT_NE(upright, leaning);
+}
 
 // A two-letter label inside a circle symbol ("A1") keeps at least a pixel of white between its
 // letters and the circle's outline.

@@ -116,6 +116,8 @@ class DragStepPixels : public ::testing::Test {
         TheLabPort.redrawLab = RedrawLabWindow;
         ConnectHouseRedraw();  // a household's drop analyses, which redraws
         LabelFont = FontRecord{};
+        WireThickness = 0;
+        BoardView().namesShown = HouseView().namesShown = 1;
         ShowClock = LabPowered = 0;
         FlaskHeatingTimeMs = 0;
     }
@@ -307,7 +309,21 @@ TEST_F(DragStepPixels, WhatElseChangesDuringADragIsShown) {
          false, false},
         {"another drawing on the canvas",
          [](platform::Canvas& b, auto&, Scene&) { b.FillRect(0, 0, 300, 200, kGreen); }, false, false},
+        {"another arrow's colour", [](auto&, auto&, Scene& s) { s.arrows[2].colour = kRed; }, false, false},
+        // A grid wire's path counts nodes, the lab's pixels: either way the wire moves.
+        {"a wire's course", [](auto&, auto&, Scene& s) { s.wires[1].path[1].x += 1; }, false, false},
         {"a part's label", [](auto&, auto&, Scene& s) { s.components[1].label = "灯"; }, true, false},
+        {"a junction's dot",
+         [](auto&, auto&, Scene& s) {
+             Junction j;
+             j.point = {8, 12};
+             j.dot = 1;
+             s.junctions.Append(j);
+         },
+         true, false},
+        {"the names shown", [](auto&, auto&, Scene&) { BoardView().namesShown = HouseView().namesShown = 0; },
+         true, false},
+        {"the wires' width", [](auto&, auto&, Scene&) { WireThickness = 5; }, false, true},
         {"the grid shown", [](auto&, auto&, Scene&) { BoardView().gridShown = HouseView().gridShown = 1; },
          true, false},
         {"the powered clock's time",

@@ -21,6 +21,7 @@
 #include "labview/lab_overlays.h"
 #include "labview/prompt_mask.h"
 #include "model/editor_port.h"
+#include "model/lab_states.h"
 #include "model/scene_text.h"
 #include "platform/files.h"
 #include "platform/picture_export.h"
@@ -386,6 +387,105 @@ TEST_F(RedrawTest, ARedrawAfterAnEditShowsWhatAFreshCanvasShows) {
             for (int x = 0; x < canvas.Width(); ++x)
                 differing += canvas.GetPixel(x, y) != fresh.GetPixel(x, y);
         EXPECT_EQ(0, differing) << what;
+    }
+    ForgetLabAnalysisState();
+}
+
+// Each input of the lab's view record changed between two redraws of the same canvas: the change
+// shows, and the canvas shows what a fresh canvas shows. A display switch, the clock, what a
+// gesture draws, the leads and the pictures reach the picture through the record alone; one left
+// out of it would not show, and one the drawing read beside it would leave the last picture's
+// pixels where only the components' changes are drawn again.
+TEST_F(RedrawTest, EachInputOfTheViewRecordShowsAndRedrawsWhatItChanges) {
+    LoadLabPictureTables();
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(QUORVANE_SOURCE_DIR "/tests/labview/data/showcase.lab.txt", bytes));
+    auto part = [](const std::string& name) -> Component& {
+        for (Component& c : LabScene.components)
+            if (c.name == name) return c;
+        throw std::runtime_error(name);
+    };
+    const int countA = LabMultimeterCountA;
+    const FontRecord font = LabelFont;
+    auto clockOn = [] { ShowClock = LabPowered = 1; };
+    auto arrowOn = [] {
+        LabGesture.arrowInProgress = 1;
+        LabGesture.arrowStart = {500, 700};
+        LabGesture.arrowEnd = {700, 760};
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> before, change;
+    };
+    const Row rows[] = {
+        {"wire width", [] {}, [] { WireThickness = 5; }},
+        {"large labels", [] {}, [] { LargeLabelText = 1; }},
+        {"labels hidden", [] {}, [] { ComponentLabelMode = "全部隐藏"; }},
+        {"sources' labels hidden", [] {}, [] { ComponentLabelMode = "隐藏电源"; }},
+        {"leaning R", [] {}, [] { ItalicLetterR = 1; }},
+        {"flames as text", [] {}, [] { TextOnlyWarning = 1; }},
+        {"rheostat tags", [] {}, [] { TerminalTagMode = 2; }},
+        {"burnt lamp unchanged", [&] { part("电灯1").setting = kLampBurnt; }, [] { BurntLampUnchanged = 1; }},
+        {"label face", [] {}, [] { LabelFont.face = "Arial"; }},
+        {"zero mode", [] {}, [] { ManualZeroing = 1; }},
+        {"clock shown", [] { LabPowered = 1; }, [] { ShowClock = 1; }},
+        {"clock frozen", clockOn, [] { ClockFrozen = 1; }},
+        {"clock time", clockOn, [] { FlaskHeatingTimeMs = 65000; }},
+        {"clock corner", clockOn,
+         [] { LabViewPort.shownCanvasArea = [] {
+                  return platform::Rect{0, 100, 1000, 600};
+              }; }},
+        {"wire drawn", [] {},
+         [] {
+             LabGesture.wiringInProgress = 1;
+             LabGesture.wirePath = List<Point>{{100, 700}, {300, 760}};
+         }},
+        {"wire drawn's colour",
+         [] {
+             LabGesture.wiringInProgress = 1;
+             LabGesture.wirePath = List<Point>{{100, 700}, {300, 760}};
+         },
+         [] { LabToolSettings.colour = 0x000000FF; }},
+        {"stroke drawn",
+         [] {
+             LabGesture.strokeInProgress = 1;
+             LabGesture.strokeDraft = PenStroke{List<Point>{{400, 720}, {450, 700}}, 0, 3};
+         },
+         [] {
+             LabGesture.strokeDraft.points.Append(Point{520, 760});
+         }},
+        {"arrow drawn", [] {}, arrowOn},
+        {"arrow's head", arrowOn, [] { LabToolSettings.arrowHeadLength = 40; }},
+        {"arrow's end", arrowOn,
+         [] {
+             LabGesture.arrowEnd = {760, 720};
+         }},
+        {"lead curve", [] {}, [] { LabMultimeterCountA /= 2; }},
+        {"a picture", [] {}, [] { std::swap(ComponentPictures[3], ComponentPictures[4]); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(ParseStatus::Complete, ParseExperiment(bytes, Editor::Lab).status);
+        RunLabAnalysis();
+        part("电源1").results.SourceShorted = 1;
+        row.before();
+        RedrawLabWindow();
+        const DevicePixels before = DevicePixelsOf(canvas);
+        row.change();
+        RedrawLabWindow();
+        const DevicePixels shown = DevicePixelsOf(canvas);
+        platform::Canvas fresh(canvas.Width(), canvas.Height());
+        LabBackCanvas = &fresh;
+        RedrawLabWindow();
+        LabBackCanvas = &canvas;
+        EXPECT_GT(DifferingPixels(before, shown), 0);
+        EXPECT_EQ(DifferingPixels(shown, DevicePixelsOf(fresh)), 0);
+        // Back to the fixture's rest for the next row.
+        LabCanvasTest::SetUp();
+        LabelFont = font;
+        LabMultimeterCountA = countA;
+        FlaskHeatingTimeMs = 0;
+        ForgetLabDrawing();
     }
     ForgetLabAnalysisState();
 }

@@ -1,0 +1,84 @@
+#include "labview/lab_view_record.h"
+
+#include <utility>
+
+#include "analysis/flask_heating.h"
+#include "labview/display_settings.h"
+#include "labview/lab_overlays.h"
+#include "labview/lab_view_state.h"
+#include "labview/pictures.h"
+#include "model/editor_state.h"
+#include "model/lab_state.h"
+
+namespace {
+
+// The pictures the lab is drawn with, by identity, each table's after a mark of its own.
+std::vector<const void*> PicturesInUse() {
+    std::vector<const void*> out;
+    for (const List<platform::Picture>* table :
+         {&ComponentPictures, &MeterFacePictures, &ShapePictures, &LabMultimeterPictures20,
+          &LabMultimeterPictures10, &ProbePenPictures}) {
+        out.push_back(nullptr);  // between tables
+        for (const platform::Picture& p : *table) out.push_back(p.data_.get());
+    }
+    out.push_back(ZeroModePicture.data_.get());
+    out.push_back(FlamePicture.data_.get());
+    return out;
+}
+
+}  // namespace
+
+LabDisplay LabDisplayNow() {
+    return {.wireThickness = WireThickness,
+            .largeLabelText = LargeLabelText,
+            .componentLabelMode = ComponentLabelMode,
+            .italicR = ItalicLetterR,
+            .textOnlyWarning = TextOnlyWarning,
+            .terminalTagMode = TerminalTagMode,
+            .burntLampUnchanged = BurntLampUnchanged,
+            .labelFont = LabelFont,
+            .manualZeroing = ManualZeroing};
+}
+
+LabelLooks LabelLooksNow() {
+    return {LabelFont.face, ItalicLetterR};
+}
+
+LabClockLooks LabClockNow() {
+    LabClockLooks clock{.showClock = ShowClock,
+                        .powered = LabPowered,
+                        .frozen = ClockFrozen,
+                        .timeMs = FlaskHeatingTimeMs,
+                        .corner = {}};
+    if (clock.Shows()) clock.corner = LabClockCorner();
+    return clock;
+}
+
+LabDrafts LabDraftsNow() {
+    const LabGestureState& g = LabGesture;
+    LabDrafts d;
+    d.wiringInProgress = g.wiringInProgress;
+    d.colour = LabToolSettings.colour;
+    d.strokeInProgress = g.strokeInProgress;
+    d.arrowInProgress = g.arrowInProgress;
+    if (d.wiringInProgress == 1) d.wirePath = g.wirePath;
+    if (d.strokeInProgress == 1) d.stroke = g.strokeDraft;
+    if (d.arrowInProgress == 1) {
+        d.arrow = ArrowLooksOf(LabToolSettings);
+        d.arrowStart = g.arrowStart;
+        d.arrowEnd = g.arrowEnd;
+    }
+    return d;
+}
+
+LabViewRecord LabViewNow(LabDisplay display, int multimeter) {
+    return {.display = std::move(display),
+            .clock = LabClockNow(),
+            .drafts = LabDraftsNow(),
+            .leads = {.tableA = LabMultimeterTableA,
+                      .tableB = LabMultimeterTableB,
+                      .countA = LabMultimeterCountA,
+                      .countB = LabMultimeterCountB,
+                      .multimeter = multimeter},
+            .pictures = PicturesInUse()};
+}

@@ -1,0 +1,82 @@
+#pragma once
+// What the lab's picture is drawn from besides its scene (the components' looks, the wires and the
+// drawn items): the display menus' switches, the powered-time clock, what a gesture is drawing, the
+// multimeter's leads and the pictures. One value, read at each redraw (LabViewNow); the drawing
+// reads it, not the globals it was read from, and a kept picture or a drawing of only what changed
+// is used again only while the record is the same whole.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "drawing/drawn_items.h"
+#include "labview/labels.h"
+#include "model/records.h"
+#include "platform/list.h"
+
+// How the lab's parts are drawn: the display menus' switches (display_settings.h), the label font
+// and the zero mode's mark.
+struct LabDisplay {
+    int wireThickness = 0;  // pen width of wires and leads: 3..6; 0 draws one pixel
+    int largeLabelText = 0;
+    std::string componentLabelMode = "全部显示";  // "全部显示", "隐藏电源", "全部隐藏"
+    int italicR = 0;                              // a label's main part "R" leans
+    int textOnlyWarning = 0;                      // 1: no flame at a short-circuited source
+    int terminalTagMode = 0;                      // rheostat tags: 0 none, 1 "P" only, 2 all
+    int burntLampUnchanged = 0;
+    FontRecord labelFont;
+    int manualZeroing = 0;
+    bool operator==(const LabDisplay&) const = default;
+};
+// As the menus and the zero mode have set it.
+LabDisplay LabDisplayNow();
+
+// How a label is written as the label font and the display menu have set it.
+LabelLooks LabelLooksNow();
+
+// The powered-time clock: shown while its switch is on and the lab is powered, in the top-right
+// corner of what the window shows (`corner`, counted only while it shows).
+struct LabClockLooks {
+    int showClock = 0, powered = 0, frozen = 0;
+    int64_t timeMs = 0;
+    Point corner;
+    bool Shows() const { return showClock == 1 && powered == 1; }
+    bool operator==(const LabClockLooks&) const = default;
+};
+LabClockLooks LabClockNow();
+
+// What a gesture is drawing: the wire's track in the tool's colour, the freehand stroke, the arrow
+// with the tool's looks; each one's points and looks counted only while it is in progress.
+struct LabDrafts {
+    int wiringInProgress = 0;
+    List<Point> wirePath;
+    int32_t colour = 0;
+    int strokeInProgress = 0;
+    PenStroke stroke;
+    int arrowInProgress = 0;
+    ArrowLooks arrow;
+    Point arrowStart, arrowEnd;
+    bool operator==(const LabDrafts&) const = default;
+};
+LabDrafts LabDraftsNow();
+
+// The multimeter's leads: the carried curves ((dx, dy) offsets, two integers a point, and their
+// point counts), and which component is the multimeter whose leads are drawn (the first, 0 none).
+struct LabLeads {
+    IntList tableA, tableB;
+    int countA = 0, countB = 0;
+    int multimeter = 0;
+    bool operator==(const LabLeads&) const = default;
+};
+
+struct LabViewRecord {
+    LabDisplay display;
+    LabClockLooks clock;
+    LabDrafts drafts;
+    LabLeads leads;
+    // The pictures the lab is drawn with, by identity: a table loaded anew draws anew.
+    std::vector<const void*> pictures;
+    bool operator==(const LabViewRecord&) const = default;
+};
+// The record as the lab stands now, with the display its components' looks were made with and
+// `multimeter` the first multimeter's index among them (0 none).
+LabViewRecord LabViewNow(LabDisplay display, int multimeter);
