@@ -496,18 +496,22 @@ class Chooser {
     Point Near(Point p, int r) { return {p.x + Between(-r, r), p.y + Between(-r, r)}; }
 
     // A step toward a paste of `kind` into an open annotation box: the annotation tool taken up,
-    // a box opened on the part of the canvas shown, the paste.
-    SoakEvent TowardPaste(SoakEditor editor, SoakClipboard kind) {
+    // a box opened on the part of the canvas shown, the paste. `mayTakeBack`: steps may still be
+    // taken back to make room.
+    SoakEvent TowardPaste(SoakEditor editor, SoakClipboard kind, bool mayTakeBack) {
         // Lines of two thousand characters, of letters or of Chinese characters by turns: the
         // shape the box takes in soonest, so that every run can paste five megabytes.
         if (OpenAnnotationBox(editor)) return {SoakEvent::Key, Paste, kind, 0, 3 * Between(0, 333) + 1};
         // A scene with no room left for another annotation opens no box (a paste before may have
-        // filled it): its last steps are taken back first.
+        // filled it): its last steps are taken back first, and where the text that filled it is
+        // older than the steps the stack holds, a run that need not keep its scene starts a new
+        // one (the unsaved question may be answered either way; a later try presses again).
         const Face& face = FaceOf(editor);
         if (LimitPassedBy(*face.scene, face.editor, {.drawnItems = 1, .textBytes = 1, .characters = 1}) !=
-                SceneLimit::None &&
-            face.undo->Count() > 1)
-            return {SoakEvent::Toolbar, kUndoButton, 0, 0, 0};
+            SceneLimit::None) {
+            if (mayTakeBack && face.undo->Count() > 1) return {SoakEvent::Toolbar, kUndoButton, 0, 0, 0};
+            if (aim_ == SceneLimit::None) return {SoakEvent::Toolbar, kNewButton, 0, 0, 0};
+        }
         if (auto choice = TakeUp(editor, ToolId::Annotate)) return *choice;
         const platform::Rect r = ShownArea(editor);
         return {SoakEvent::Click, r.left + Between(0, std::max(0, r.width - 100)),
@@ -1420,10 +1424,11 @@ std::optional<SoakFailure> LabSoak::RunRandom(uint32_t seed, SoakStart start, in
         ForcedPaste* paste = nullptr;
         for (ForcedPaste& p : forced)
             if (!paste && p.triesLeft > 0 && events >= p.from) paste = &p;
-        SoakEvent e = paste ? choose.TowardPaste(editor, paste->kind) : choose.Next(editor);
+        SoakEvent e =
+            paste ? choose.TowardPaste(editor, paste->kind, paste->stepsBackLeft > 0) : choose.Next(editor);
         if (paste && e.kind == SoakEvent::Key)
             paste->triesLeft = 0;
-        else if (paste && e.kind == SoakEvent::Toolbar && paste->stepsBackLeft > 0)
+        else if (paste && e.kind == SoakEvent::Toolbar && e.a == kUndoButton && paste->stepsBackLeft > 0)
             --paste->stepsBackLeft;
         else if (paste)
             --paste->triesLeft;

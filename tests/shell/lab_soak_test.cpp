@@ -486,10 +486,13 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
     soak.forcePastes = true;
 }
 
-// Where random runs found the lab's canvas unlike a whole redraw of it, at the screen's ratio (`make
-// soak` runs 1, 1.25, 1.5, 1.75 and 2; each replay failed at every one of them it names). Each also
-// checks that it still reaches the state its fault needed, not only that nothing failed.
+// Where random runs found the lab's canvas unlike a whole redraw of it (`make soak` runs 1, 1.25,
+// 1.5, 1.75 and 2; each replay failed at every one of them it names). The table runs at the screen's
+// ratio and, in children, at each other ratio, so that a replay made at one of them is held there
+// by every test run. Each also checks that it still reaches the state its fault needed, not only
+// that nothing failed.
 TEST_F(LabSoakTest, TheLabsCanvasIsAWholeRedrawWhereRunsFoundItOtherwise) {
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) RunsAtRatio(ratio);
     const auto shownContains = [this](int x, int y) {
         const platform::Rect r = C(lab_controls::kFrontCanvas).ShownCanvasArea();
         return x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
