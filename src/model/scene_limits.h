@@ -84,15 +84,17 @@ inline constexpr double kPlainCharacterSize = 12;
 inline constexpr int64_t kMostLineArea = 150000000;
 // The width a line is counted at when it is thinner. A thin line costs the painter by its length,
 // not by the pixels it covers: the painter walks it pixel by pixel along its length at a ratio of 1
-// and fills a row at a time of its outline above, and a line back and forth across the view cost
-// 70 to 140 instructions a canvas pixel of its length at every width from 1 to 10 at a ratio of 1,
-// 80 to 230 at 1.5 to 2, where a width of 20 costs 170 to 230 and each pixel of width more about two
-// (bench_line_cost). Counted at its width alone, the line area let a pen of width 1 across the view
-// take 5 seconds to draw. Counted at least this wide, what the limit lets through of lines of any
-// width costs at most about 11 instructions a pixel counted, within a second at every ratio
-// (bench_redraw_costly); a class's strokes, arrows and wires of a few thousand pixels each count
-// tens of thousands.
-inline constexpr int64_t kThinnestCountedWidth = 20;
+// and fills its outline a row at a time above. Lines across the view cost 70 to 140 instructions a
+// canvas pixel of their length at every width from 1 to 20 at a ratio of 1, and 80 to 260 at 1.5 to
+// 2, growing with the width by about two a pixel and with the rows a line spans (170 to 230 at width
+// 20 across the view, 260 for pens of width 10 every way in view); see bench_line_cost. Counted at
+// its width alone, the line area let a pen of width 1 back and forth across the view take 5 seconds
+// to draw; counted at 20, the line area's worth of pens of width 20 took 0.9 s at a ratio of 2.
+// Counted at least this wide, what the limit lets through of lines of any width costs about ten
+// instructions a pixel counted at most, well within a second at every ratio (bench_redraw_costly).
+// A class's strokes, arrows and wires of a few thousand pixels each count a hundred thousand or
+// so.
+inline constexpr int64_t kThinnestCountedWidth = 30;
 // The widest a lab wire is drawn (its thickest display setting), and the grid editors' wires.
 inline constexpr int kWidestWire = 6;
 inline constexpr int kGridWireWidth = 2;
