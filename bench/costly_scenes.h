@@ -15,8 +15,9 @@
 //   - annotations: one-line annotations of 1 KiB or 64 KiB in the same scripts, the last cut to
 //     what is left, so that the scene stands at the limit that stopped them;
 //   - lines: the wide ink of drawn_items.h (arrows, pens of width 10 and 100, wires), the lab's
-//     wires also at one pixel, and lines of width 1: one pen stroke of the points' limit whose
-//     every segment crosses the view, and the drawn items' limit of pens of 10 points across it;
+//     wires also at one pixel, and thin lines: one pen stroke of width 1, and one of the thinnest
+//     width the line area counts (kThinnestCountedWidth) across the view and turning in it, each as
+//     long as the limits take, and the drawn items' limit of pens of 10 points across it;
 //   - the costliest annotations and pen drawing of drawn_items.h (LargestItems), in every style;
 //   - the largest crowded board and household of crowded_scenes.h (a hundred windows of them).
 // Each but the crowded scenes and the largest items also comes one item past its limit (`over`):
@@ -50,7 +51,8 @@ struct CostlyScene {
     Editor editor = Editor::Lab;
     Shape shape = Shape::Stacked;
     // Stacked: the lab kind (LabKind) or the glyph code; Labels, Annotations: the bytes of each
-    // text; WideInk, LargestItems: the case.
+    // text; WideInk, LargestItems: the case; ThinPen: twice the pen's width, and 1 more when it
+    // turns inside the view.
     int which = 0;
     Script script = Script::Latin;
     DrawingSwitches switches;
@@ -251,21 +253,25 @@ inline void FillAnnotations(Scene& scene, Editor editor, Script script, int byte
     }
 }
 
-// One pen stroke of width 1 whose every segment crosses the view, of as many points as the limits
-// take; `over`: one point more.
-inline void ThinPenAcross(Scene& scene, Editor editor, bool over, int width, int height) {
+// One pen stroke of width `pen` whose every segment crosses the view, of as many points as the
+// limits take: turning outside the view, or, `inside`, within it (where its segments are stroked
+// together, the costlier); `over`: one point more.
+inline void ThinPenAcross(Scene& scene, Editor editor, bool over, int width, int height, int pen = 1,
+                          bool inside = false) {
     Room room(scene, editor);
     room.Add({.drawnItems = 1});
     uint32_t seed = 13;
     PenStroke s;
-    s.width = 1;
+    s.width = pen;
     s.colour = 0x0000FF;
     for (int64_t i = 0;; ++i) {
         seed = seed * 1664525u + 1013904223u;
-        const Point p{i % 2 ? width + 20 : -20,
-                      static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(height))};
-        const SceneUsage more{.points = 1,
-                              .lineArea = s.points.IsEmpty() ? 1 : LineArea(s.points.Last(), p, s.width)};
+        const int32_t y =
+            static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(height - (inside ? 80 : 0)));
+        const Point p = inside ? Point{i % 2 ? width - 40 : 40, 40 + y} : Point{i % 2 ? width + 20 : -20, y};
+        const SceneUsage more{
+            .points = 1,
+            .lineArea = s.points.IsEmpty() ? int64_t{pen} * pen : LineArea(s.points.Last(), p, s.width)};
         const bool fits = room.Takes(more);
         if (fits || over) s.points.Append(p);
         if (!fits) break;
@@ -379,7 +385,17 @@ inline std::vector<CostlyScene> Family() {
             if (ink == WideInk::Wires && editor == Editor::Lab)
                 family.push_back({editor, Shape::WideInk, k, {}, shown, in + NameOf(ink) + " of one pixel"});
         }
-        family.push_back({editor, Shape::ThinPen, 0, {}, shown, in + "pen of width 1 across"});
+        // Lines thinner than the line area counts them cost by their length: a pen of the width
+        // counted, and of width 1, as long as the count takes.
+        family.push_back({editor, Shape::ThinPen, 2, {}, shown, in + "pen of width 1 across"});
+        for (int inside : {0, 1})
+            family.push_back({editor,
+                              Shape::ThinPen,
+                              static_cast<int>(2 * kThinnestCountedWidth) + inside,
+                              {},
+                              shown,
+                              in + "pen of width " + std::to_string(kThinnestCountedWidth) +
+                                  (inside ? " turning in view" : " across")});
         family.push_back({editor, Shape::ThinPens, 0, {}, shown, in + "pens of width 1 across"});
         for (int k = 0; k < kLargestItemsKinds; ++k)
             family.push_back({editor,
@@ -433,7 +449,7 @@ inline bool Build(const CostlyScene& s, bool over = false, uint32_t seed = 1) {
             NumberWires(scene, s.editor);
             break;
         case Shape::ThinPen:
-            ThinPenAcross(scene, s.editor, over, width, height);
+            ThinPenAcross(scene, s.editor, over, width, height, s.which / 2, s.which % 2 == 1);
             break;
         case Shape::ThinPens:
             ThinPensAcross(scene, s.editor, over, width, height);

@@ -162,11 +162,15 @@ SceneUsage UsageOf(const Component& c) {
             .characters = CharactersOf(c.label)};
 }
 
+int64_t LengthArea(int64_t length, int64_t width) {
+    return length * std::max(width, kThinnestCountedWidth);
+}
+
 int64_t LineArea(Point a, Point b, int64_t width) {
     const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
     const auto length = static_cast<int64_t>(std::ceil(std::sqrt(dx * dx + dy * dy)));
     const int64_t w = std::max<int64_t>(width, 1);
-    return length * w + w * w;
+    return LengthArea(length, w) + w * w;
 }
 
 int64_t LineArea(const List<Point>& points, int64_t width) {
@@ -185,7 +189,7 @@ SceneUsage UsageOf(const Wire& w, Editor editor) {
     for (int i = 2; i <= w.path.Count(); ++i) {
         const int64_t cells = std::llabs(int64_t{w.path[i].x} - w.path[i - 1].x) +
                               std::llabs(int64_t{w.path[i].y} - w.path[i - 1].y);
-        area += cells * kCellPixels * kGridWireWidth + int64_t{kGridWireWidth} * kGridWireWidth;
+        area += LengthArea(cells * kCellPixels, kGridWireWidth) + int64_t{kGridWireWidth} * kGridWireWidth;
     }
     return {.wires = 1, .points = w.path.Count(), .lineArea = area};
 }
@@ -208,7 +212,7 @@ SceneUsage UsageOf(const Arrow& a) {
                   head = std::llabs(int64_t{a.headLength});
     const double dx = a.dx, dy = a.dy;
     const auto length = static_cast<int64_t>(std::ceil(std::sqrt(dx * dx + dy * dy)));
-    return {.drawnItems = 1, .lineArea = (length + 2 * head) * w + head * head + 3 * w * w};
+    return {.drawnItems = 1, .lineArea = LengthArea(length + 2 * head, w) + head * head + 3 * w * w};
 }
 
 SceneUsage UsageOf(const PenStroke& s) {

@@ -74,14 +74,27 @@ inline constexpr size_t kMostTypedTextBytes = size_t{64} << 10;
 inline constexpr int64_t kMostCharacters = 50000;
 inline constexpr double kPlainCharacterSize = 12;
 // The area the lines of a scene cover together, in canvas pixels: every wire, arrow and pen stroke
-// (LineArea), each piece its length times its width and each point a join of its width squared.
-// A wide line costs the painter in proportion to the pixels it covers, whatever its points, and
-// four times as many device pixels at a ratio of 2: what this lets through is drawn within a
-// second there (bench_redraw_lab, WideLines). The editors draw pens of widths 1 to 10, arrows with heads
-// of 30 at most and wires at most kWidestWire wide; a class's drawing of 100,000 points at width 10,
-// 10,000 arrows of 30 pixels across or 20,000 wires of a few hundred pixels cover a few tens of
-// millions.
+// (LineArea), each piece its length times its width, counted kThinnestCountedWidth wide at least,
+// and each point a join of its width squared. A wide line costs the painter in proportion to the
+// pixels it covers, whatever its points, and four times as many device pixels at a ratio of 2: what
+// this lets through is drawn within a second there (bench_redraw_lab, WideLines). The editors draw
+// pens of widths 1 to 10, arrows with heads of 30 at most and wires at most kWidestWire wide; a
+// class's drawing of 100,000 points at width 10, 10,000 arrows of 30 pixels across or 20,000 wires
+// of a hundred pixels cover a few tens of millions.
 inline constexpr int64_t kMostLineArea = 150000000;
+// The width a line is counted at when it is thinner. A thin line costs the painter by its length,
+// not by the pixels it covers: the painter walks it pixel by pixel along its length at a ratio of 1
+// and fills its outline a row at a time above. Lines across the view cost 70 to 140 instructions a
+// canvas pixel of their length at every width from 1 to 20 at a ratio of 1, and 80 to 260 at 1.5 to
+// 2, growing with the width by about two a pixel and with the rows a line spans (170 to 230 at width
+// 20 across the view, 260 for pens of width 10 every way in view); see bench_line_cost. Counted at
+// its width alone, the line area let a pen of width 1 back and forth across the view take 5 seconds
+// to draw; counted at 20, the line area's worth of pens of width 20 took 0.9 s at a ratio of 2.
+// Counted at least this wide, what the limit lets through of lines of any width costs about ten
+// instructions a pixel counted at most, well within a second at every ratio (bench_redraw_costly).
+// A class's strokes, arrows and wires of a few thousand pixels each count a hundred thousand or
+// so.
+inline constexpr int64_t kThinnestCountedWidth = 30;
 // The widest a lab wire is drawn (its thickest display setting), and the grid editors' wires.
 inline constexpr int kWidestWire = 6;
 inline constexpr int kGridWireWidth = 2;
@@ -124,9 +137,12 @@ SceneUsage UsageOf(const Arrow& a);
 // fraction of a snapshot's: a press may ask it, a mouse move keeps what its press counted.
 SceneUsage UsageOf(const Scene& scene, Editor editor);
 
+// What a line of `length` pixels and `width` pixels (1 at least) counts for its length: the length
+// times the width, kThinnestCountedWidth at least.
+int64_t LengthArea(int64_t length, int64_t width);
 // The pixels a line of `width` pixels (1 at least) covers from a to b as kMostLineArea counts
-// them: its length, rounded up, times its width, and the join or cap at b, its width squared. A
-// line's first point counts its width squared alone.
+// them: its length, rounded up, counted by LengthArea, and the join or cap at b, its width
+// squared. A line's first point counts its width squared alone.
 int64_t LineArea(Point a, Point b, int64_t width);
 int64_t LineArea(const List<Point>& points, int64_t width);
 

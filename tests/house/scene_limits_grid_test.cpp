@@ -256,11 +256,27 @@ TEST_F(GridSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
                  drag({100, 200}, 3);
              }},
             // At a width of 4 the stroke has room for five points (5, 2) apart: the first a dot of
-            // 4 x 4, each next one a piece of 6 x 4 (its length rounded up) and a join of 4 x 4.
-            {"a pen stroke reaching the line area", SceneLimit::LineArea, 16 + 4 * (6 * 4 + 16), false,
+            // 4 x 4, each next one a piece of 6 pixels (its length rounded up) counted
+            // kThinnestCountedWidth wide and a join of 4 x 4.
+            {"a pen stroke reaching the line area", SceneLimit::LineArea,
+             16 + 4 * (6 * kThinnestCountedWidth + 16), false,
              [&] {
                  use("画笔");
                  editor.settings->penWidth = 4;
+                 drag({100, 100}, 9);
+                 ASSERT_FALSE(editor.scene->penDrawings.IsEmpty());
+                 EXPECT_EQ(editor.scene->penDrawings.Last().strokes.Last().points.Count(), 5);
+             },
+             [&] {
+                 drag({100, 200}, 3);
+             }},
+            // A thin pen counts each pixel of its length kThinnestCountedWidth wide: at a width of 1
+            // a dot of 1 and four pieces of 6 pixels with joins of 1.
+            {"a thin pen stroke reaching the line area", SceneLimit::LineArea,
+             1 + 4 * (6 * kThinnestCountedWidth + 1), false,
+             [&] {
+                 use("画笔");
+                 editor.settings->penWidth = 1;
                  drag({100, 100}, 9);
                  ASSERT_FALSE(editor.scene->penDrawings.IsEmpty());
                  EXPECT_EQ(editor.scene->penDrawings.Last().strokes.Last().points.Count(), 5);

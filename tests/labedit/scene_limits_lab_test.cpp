@@ -112,11 +112,25 @@ TEST_F(LabSceneLimits, TheLastStepReachesALimitAndTheNextIsRefused) {
          },
          [] { Stroke(10, 50, 3); }},
         // At a width of 4 the stroke has room for five points five pixels apart: the first a dot of
-        // 4 x 4, each next one a piece of 5 x 4 and a join of 4 x 4.
-        {"a pen stroke reaching the line area", SceneLimit::LineArea, 16 + 4 * (5 * 4 + 16), [] {},
+        // 4 x 4, each next one a piece of 5 pixels counted kThinnestCountedWidth wide and a join of
+        // 4 x 4.
+        {"a pen stroke reaching the line area", SceneLimit::LineArea,
+         16 + 4 * (5 * kThinnestCountedWidth + 16), [] {},
          [] {
              Use("画笔");
              LabToolSettings.penWidth = 4;
+             Stroke(10, 10, 9);
+             ASSERT_FALSE(LabScene.penDrawings.IsEmpty());
+             EXPECT_EQ(LabScene.penDrawings.Last().strokes.Last().points.Count(), 5);
+         },
+         [] { Stroke(10, 50, 3); }},
+        // A thin pen counts each pixel of its length kThinnestCountedWidth wide: at a width of 1
+        // five points five pixels apart are a dot of 1 and four pieces of 5 pixels with joins of 1.
+        {"a thin pen stroke reaching the line area", SceneLimit::LineArea,
+         1 + 4 * (5 * kThinnestCountedWidth + 1), [] {},
+         [] {
+             Use("画笔");
+             LabToolSettings.penWidth = 1;
              Stroke(10, 10, 9);
              ASSERT_FALSE(LabScene.penDrawings.IsEmpty());
              EXPECT_EQ(LabScene.penDrawings.Last().strokes.Last().points.Count(), 5);

@@ -60,9 +60,11 @@ std::string BoardWire(int64_t number, const std::string& path) {
     return "●" + std::to_string(number) + "|" + path + "|0||";
 }
 
+// `count` points back and forth a step apart: a path as long as its points, within the line area
+// at the points' limit.
 std::string Points(int64_t count) {
     std::string s;
-    for (int64_t i = 0; i < count; ++i) s += (i ? ";" : "") + std::to_string(i % 500) + ",7";
+    for (int64_t i = 0; i < count; ++i) s += (i ? ";" : "") + std::to_string(i % 2) + ",7";
     return s;
 }
 
@@ -236,40 +238,66 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
          SceneLimit::None},
         {"a pixel longer arrow", Editor::House,
          Head(Editor::House) + ArrowWith(1000, 1000, 0, 144001, 0) + "‖\n", SceneLimit::LineArea},
-        // Lab wires at the thickest wire's width: twelve across the reach and one of the rest.
+        // A thin line counts kThinnestCountedWidth (30) for each pixel of its length, and each
+        // point its own width squared: a stroke of width 1 of 999,999 pixels, 29,999,972, with
+        // width 100's joins and width 1's dots for the rest.
+        {"a long thin piece", Editor::House,
+         Head(Editor::House) + Stroke("-200000,7;799999,7", 1) + "‖\n" + Stroke(Repeated(12000, "5,7"), 100) +
+             "‖\n" + Stroke(Repeated(28, "5,5"), 1) + "‖\n",
+         SceneLimit::None},
+        {"a thin piece a pixel longer", Editor::Lab,
+         Head(Editor::Lab) + Stroke("-200000,7;800000,7", 1) + "‖\n" + Stroke(Repeated(12000, "5,7"), 100) +
+             "‖\n" + Stroke(Repeated(28, "5,5"), 1) + "‖\n",
+         SceneLimit::LineArea},
+        {"a piece of width 29 a pixel longer", Editor::Board,
+         Head(Editor::Board) + Stroke("-200000,7;800000,7", 29) + "‖\n" +
+             Stroke(Repeated(12000, "5,7"), 100) + "‖\n",
+         SceneLimit::LineArea},
+        // A thin arrow: its shaft and the sides of a head of 30, 1,333,303 pixels at 30, the head
+        // filled, three joins of 1: 39,999,993.
+        {"a thin arrow", Editor::Board,
+         Head(Editor::Board) + ArrowWith(30, 1, 0, 1333243, 0) + "‖\n" + Stroke(Repeated(11000, "5,7"), 100) +
+             "‖\n" + Stroke(Repeated(7, "5,5"), 1) + "‖\n",
+         SceneLimit::None},
+        {"a thin arrow a pixel longer", Editor::House,
+         Head(Editor::House) + ArrowWith(30, 1, 0, 1333244, 0) + "‖\n" + Stroke(Repeated(11000, "5,7"), 100) +
+             "‖\n" + Stroke(Repeated(7, "5,5"), 1) + "‖\n",
+         SceneLimit::LineArea},
+        // Lab wires at the thickest wire's width, counted 30 wide: two across the reach (each two
+        // joins of 6 x 6 and 2,000,000 pixels) and one of the rest.
         {"long wires", Editor::Lab,
          Head(Editor::Lab) +
-             Records(12,
+             Records(2,
                      [](int64_t i) {
                          return LabWire("-1000000," + std::to_string(i) + ";1000000," + std::to_string(i));
                      }) +
-             LabWire("0,20;999844,20") + "‖\n",
+             LabWire("-500000,20;499992,20") + "‖\n",
          SceneLimit::None},
         {"a pixel longer wire", Editor::Lab,
          Head(Editor::Lab) +
-             Records(12,
+             Records(2,
                      [](int64_t i) {
                          return LabWire("-1000000," + std::to_string(i) + ";1000000," + std::to_string(i));
                      }) +
-             LabWire("0,20;999845,20") + "‖\n",
+             LabWire("-500000,20;499993,20") + "‖\n",
          SceneLimit::LineArea},
-        // A board or household wire: 30 pixels a cell at 2 pixels across, a join of 2 x 2 at each
-        // point; a wire across the whole reach and strokes that make up the rest.
+        // A board or household wire: 30 pixels a cell counted 30 across (its width is 2), a join of
+        // 2 x 2 at each point; a wire across the whole reach and strokes that make up the rest.
         {"a board wire's line area", Editor::Board,
-         Head(Editor::Board) + BoardWire(1, "-33333,0;33333,0") + "‖\n" +
-             Stroke(Repeated(14600, "5,7"), 100) + "‖\n" + Stroke(Repeated(32, "5,5"), 1) + "‖\n",
+         Head(Editor::Board) + BoardWire(1, "-33333,0;33333,0") + "‖\n" + Stroke(Repeated(9000, "5,7"), 100) +
+             "‖\n" + Stroke(Repeated(592, "5,5"), 1) + "‖\n",
          SceneLimit::None},
         {"a board wire a cell longer", Editor::Board,
-         Head(Editor::Board) + BoardWire(1, "-33333,0;33333,1") + "‖\n" +
-             Stroke(Repeated(14600, "5,7"), 100) + "‖\n" + Stroke(Repeated(32, "5,5"), 1) + "‖\n",
+         Head(Editor::Board) + BoardWire(1, "-33333,0;33333,1") + "‖\n" + Stroke(Repeated(9000, "5,7"), 100) +
+             "‖\n" + Stroke(Repeated(592, "5,5"), 1) + "‖\n",
          SceneLimit::LineArea},
         {"a household wire's line area", Editor::House,
-         Head(Editor::House) + BoardWire(1, "0,-33333;0,33333") + "‖\n" +
-             Stroke(Repeated(14600, "5,7"), 100) + "‖\n" + Stroke(Repeated(32, "5,5"), 1) + "‖\n",
+         Head(Editor::House) + BoardWire(1, "0,-33333;0,33333") + "‖\n" + Stroke(Repeated(9000, "5,7"), 100) +
+             "‖\n" + Stroke(Repeated(592, "5,5"), 1) + "‖\n",
          SceneLimit::None},
         {"a household wire a cell longer", Editor::House,
-         Head(Editor::House) + BoardWire(1, "0,-33333;1,33333") + "‖\n" +
-             Stroke(Repeated(14600, "5,7"), 100) + "‖\n" + Stroke(Repeated(32, "5,5"), 1) + "‖\n",
+         Head(Editor::House) + BoardWire(1, "0,-33333;1,33333") + "‖\n" + Stroke(Repeated(9000, "5,7"), 100) +
+             "‖\n" + Stroke(Repeated(592, "5,5"), 1) + "‖\n",
          SceneLimit::LineArea},
         // The reader gives an empty face the default one (six bytes), and counts that, as the
         // editors do.

@@ -45,11 +45,15 @@ inline void FillWires(Scene& scene, Editor mode, int64_t count) {
     }
 }
 
-// A loose wire of `count` points (two at least).
+// A loose wire of `count` points (two at least), each a step from the last, winding row by row out
+// of the way: a path as long as its points, within the line area at the points' limit.
 inline void FillPoints(Scene& scene, Editor mode, int64_t count) {
     Wire w;
     w.number = mode == Editor::Lab ? 0 : scene.wires.Count() + 1;
-    for (int64_t i = 0; i < count; ++i) w.path.Append(OutOfTheWay(i));
+    for (int64_t i = 0; i < count; ++i) {
+        const int64_t row = i / 1000, column = row % 2 ? 999 - i % 1000 : i % 1000;
+        w.path.Append(OutOfTheWay(row * 1000 + column));
+    }
     scene.wires.Append(std::move(w));
 }
 
