@@ -40,6 +40,7 @@
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "single_calls.h"
+#include "whole_redraw.h"
 
 namespace {
 
@@ -151,28 +152,8 @@ std::function<void()> Open(Editor editor, Ink ink, int width, double ratio, int6
     DrawingSwitches switches;
     switches.wireThickness = ink == Ink::Wire ? width : 0;
     ApplySwitches(switches);
-    switch (editor) {
-        case Editor::Lab:
-            RunLabAnalysis();
-            LabBackCanvas = &c.labBack;
-            LabFrontCanvas = &c.labFront;
-            return [] {
-                ForgetLabDrawing();
-                RedrawLabWindow(1);
-            };
-        case Editor::Board:
-            ResetBoardEditorState();
-            BoardView().backCanvas = &c.gridBack;
-            BoardView().frontCanvas = &c.gridFront;
-            return [] { RedrawBoardWindow(); };
-        case Editor::House:
-            ResetHouseEditorState();
-            AnalyseHousehold();
-            HouseView().backCanvas = &c.gridBack;
-            HouseView().frontCanvas = &c.gridFront;
-            return [] { RedrawHouseWindow(); };
-    }
-    return {};
+    const bool lab = editor == Editor::Lab;
+    return ReadyWholeRedraw(editor, lab ? c.labBack : c.gridBack, lab ? c.labFront : c.gridFront);
 }
 
 // The empty scene's redraw, taken from each case's time so that what is left is the lines'.

@@ -43,6 +43,7 @@
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "single_calls.h"
+#include "whole_redraw.h"
 
 namespace {
 
@@ -111,28 +112,8 @@ std::function<void()> Open(const costly::CostlyScene& s, int ratio) {
     for (Editor other : {Editor::Lab, Editor::Board, Editor::House}) SceneOfMode(other) = Scene();
     costly::Build(s, false, 1 + static_cast<uint32_t>(ratio));
     ApplySwitches(s.switches);
-    switch (s.editor) {
-        case Editor::Lab:
-            RunLabAnalysis();
-            LabBackCanvas = &c.labBack;
-            LabFrontCanvas = &c.labFront;
-            return [] {
-                ForgetLabDrawing();  // the whole lab, as after an edit
-                RedrawLabWindow(1);
-            };
-        case Editor::Board:
-            ResetBoardEditorState();
-            BoardView().backCanvas = &c.gridBack;
-            BoardView().frontCanvas = &c.gridFront;
-            return [] { RedrawBoardWindow(); };
-        case Editor::House:
-            ResetHouseEditorState();
-            AnalyseHousehold();
-            HouseView().backCanvas = &c.gridBack;
-            HouseView().frontCanvas = &c.gridFront;
-            return [] { RedrawHouseWindow(); };
-    }
-    return {};
+    const bool lab = s.editor == Editor::Lab;
+    return ReadyWholeRedraw(s.editor, lab ? c.labBack : c.gridBack, lab ? c.labFront : c.gridFront);
 }
 
 void BM_CostlyRedraw(benchmark::State& state, size_t scene, int ratio) {
