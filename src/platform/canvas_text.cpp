@@ -2,10 +2,10 @@
 // glyph runs, in every style and at every pixel ratio. A redraw writes the same texts in the same
 // fonts every time; laying the text out was most of its cost. The glyphs the painter keeps
 // ready-made it draws itself; larger ones, which it fills from their outlines every time, are
-// blended from masks (canvas_glyphs.cpp). Underlines and
-// strike-outs are the painter's lines where a text layout draws them: below the baseline by the
-// font's underline position rounded up and half a pixel (within the descent), above it by a third of
-// the ascent, one line width wide, from the whole pixel the line starts at to the one its advance ends at.
+// blended from masks (canvas_glyphs.cpp). Underlines and strike-outs lie where a text layout draws
+// them: below the baseline by the font's underline position rounded up and half a pixel (within the
+// descent), above it by a third of the ascent, one line width wide, from the whole pixel the line
+// starts at to the one its advance ends at.
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -197,20 +197,29 @@ QRect DeviceBox(const QRect& box, double ratio) {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-// The line's underline and strike-out with the baseline's start at `origin`.
-void Decorate(QPainter& p, const ShapedLine& line, QPointF origin, qreal advance, QColor colour) {
+// The line's underline and strike-out with the baseline's start at `origin`: each the device pixels
+// whose edges lie nearest its box's, filled whole. The painter rounds a line's ends one way when the
+// line lies within the clip and another when the clip cuts it, so a redraw clipped to part of a line
+// would start it a device pixel apart from the whole redraw where an end falls mid-pixel.
+void Decorate(CanvasData& d, const ShapedLine& line, QPointF origin, qreal advance) {
     if (!line.font.underline && !line.font.strikeOut) return;
-    QPen pen(colour);
-    pen.setWidthF(line.lineWidth);
-    pen.setCapStyle(Qt::FlatCap);
-    p.setPen(pen);
+    const double ratio = d.ratio;
+    const auto edge = [ratio](qreal v) { return static_cast<int>(std::floor(v * ratio + 0.5)); };
     const qreal left = std::floor(origin.x()), right = std::floor(origin.x() + advance);
+    QPainter& p = d.Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QTransform world = p.worldTransform();
+    if (ratio != 1) p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     for (bool under : {true, false}) {
         if (under ? !line.font.underline : !line.font.strikeOut) continue;
         const qreal y = origin.y() + (under ? line.underlineY : line.strikeOutY);
-        p.drawLine(QLineF(left, y, right, y));
+        const int top = edge(y - line.lineWidth / 2);
+        const int bottom = std::max(top + 1, edge(y + line.lineWidth / 2));
+        if (edge(right) > edge(left))
+            p.fillRect(QRect(edge(left), top, edge(right) - edge(left), bottom - top),
+                       ToQColor(d.textColour));
     }
-    p.setPen(colour);
+    if (ratio != 1) p.setWorldTransform(world);
 }
 
 // The run's glyphs whose ink may fall on the drawable box (device pixels), with the run's origin at
@@ -286,8 +295,7 @@ void DrawPieces(CanvasData& d, const ShapedLine& line, int x, int y, const QRect
             const ShapedLine& piece = LineOf(d, text);
             const QPointF origin(static_cast<double>(left), y + line.ascent);
             DrawRuns(d, piece.runs, origin, masks);
-            if (line.font.underline || line.font.strikeOut)
-                Decorate(d.Painter(), piece, origin, piece.advance, ToQColor(d.textColour));
+            if (line.font.underline || line.font.strikeOut) Decorate(d, piece, origin, piece.advance);
         }
         if (left - reach > drawable.right()) break;
         left = right;
@@ -308,8 +316,7 @@ void WriteLine(CanvasData& d, int x, int y, const ShapedLine& line) {
     }
     const QPointF origin(x, y + line.ascent);
     DrawRuns(d, line.runs, origin, d.Writes());
-    if (line.font.underline || line.font.strikeOut)
-        Decorate(d.Painter(), line, origin, line.advance, ToQColor(d.textColour));
+    if (line.font.underline || line.font.strikeOut) Decorate(d, line, origin, line.advance);
 }
 
 }  // namespace

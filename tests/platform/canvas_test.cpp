@@ -894,6 +894,41 @@ TEST(Canvas, ClippedAndPainterAloneRedrawsGiveTheWholeRedrawsPixelsAtEveryRatio)
         }
 }
 
+// An underline or strike-out that a clip cuts keeps, inside the clip, the device pixels of the
+// whole line, wherever its ends fall within a device pixel: the painter rounded the start of a line
+// the clip cut short apart from the same line drawn whole, so a dragged part's redraw left an
+// annotation's underline a device pixel longer than a whole redraw.
+TEST(Canvas, ADecorationCutByTheClipKeepsTheWholeLinesPixels) {
+    const char* const text = "很长的一段注释文字，超出方框的宽度";
+    for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+        for (int style = 1; style <= 3; ++style)
+            for (int x = 150; x < 160; ++x) {
+                CanvasFont f = FontOf("宋体", 9);
+                f.underline = style & 1;
+                f.strikeOut = style & 2;
+                Canvas whole(400, 100), clipped(400, 100);
+                for (Canvas* c : {&whole, &clipped}) {
+                    c->SetPixelRatio(ratio);
+                    c->Clear(0x00FFFFFF);
+                    c->SetFont(f);
+                    c->SetTextColour(0);
+                }
+                whole.Text(x, 30, text);
+                // The line's start inside the clip and its right part outside, the clip of several
+                // boxes, as a drag's damage is.
+                clipped.SetClipBoxes({{68, 0, 312, 58}, {68, 58, 354, 110}, {185, 110, 354, 155}});
+                clipped.Text(x, 30, text);
+                clipped.ClearClip();
+                const QImage &w = CanvasRaster(whole), &k = CanvasRaster(clipped);
+                const QRect in(0, 0, static_cast<int>(312 * ratio), static_cast<int>(58 * ratio));
+                int wrong = 0;
+                for (int y = 0; y < in.height(); ++y)
+                    for (int dx = static_cast<int>(std::ceil(68 * ratio)); dx < in.width(); ++dx)
+                        wrong += w.pixel(dx, y) != k.pixel(dx, y);
+                EXPECT_EQ(wrong, 0) << "style " << style << " at x " << x << ", ratio " << ratio;
+            }
+}
+
 // Each face the program names resolves to the family that a look-up in the whole list of
 // installed families gives: the first installed of the face's stand-ins, else the face itself where
 // it is installed (in any case), else a Chinese book face for a Chinese name and a sans face for

@@ -738,6 +738,32 @@ TEST_F(LabSoakTest, TheLabsCanvasIsAWholeRedrawWhereRunsFoundItOtherwise) {
                  boxes += LabKindOf(c) == kKindResistanceBox ? 1 : 0;
              return boxes >= 2 && LabPartialRedraws > partialAtStart;
          }},
+        // A part dragged up over an underlined annotation whose line runs past the drag's damage:
+        // the painter started the underline a device pixel before the whole redraw's where the
+        // clip cut its other end. Ratio 1.5.
+        {"an underline cut by a drag's clip",
+         SoakEditor::Board,
+         SoakStart::Showcase,
+         {
+             {SoakEvent::GoTo, 0, 0, 0, 0},
+             {SoakEvent::Menu, 0, 0, 0, 0},
+             {SoakEvent::Panel, 104, 13, 0, 0},
+             {SoakEvent::Click, 461, 382, 0, 0},
+             {SoakEvent::Key, 5, 2, 0, 184},
+             {SoakEvent::ChooseTool, 4, 5, 0, 0},
+             {SoakEvent::Click, 683, 506, 0, 0},
+             {SoakEvent::RightClick, 325, 299, 0, 0},
+             {SoakEvent::Drag, 372, 538, 38, 240},
+             {SoakEvent::Drag, 211, 482, 238, 437},
+             {SoakEvent::Drag, 361, 207, 162, 27},
+             {SoakEvent::Look, 0, 0, 0, 0},
+         },
+         [] {
+             bool underlined = false;
+             for (const Annotation& a : LabScene.annotations)
+                 underlined = underlined || a.font.underline != 0;
+             return underlined && LabScene.components.Count() >= 1;
+         }},
     };
     for (const auto& r : replays) {
         soak.home = r.home;
