@@ -107,18 +107,18 @@ bool WroteWidePolyline(CanvasData& d, const std::vector<CanvasPoint>& points);
 
 // Sets the canvas's pen on a painter, and its brush for a filled shape (`fill`).
 void ApplyPenAndBrush(const CanvasData& d, QPainter& p, bool fill);
-// A short line or a small box drawn from its first point (x1, y1) to its second with the canvas's
-// pen, `filled` with the canvas's brush colour.
-enum class ShapeStamp : uint8_t { Line, Rectangle };
+// A short line, a small box or a small ellipse drawn from its first point (x1, y1) to its second
+// with the canvas's pen, `filled` with the canvas's brush colour.
+enum class ShapeStamp : uint8_t { Line, Rectangle, Ellipse };
 struct ShapeToStamp {
     ShapeStamp shape = ShapeStamp::Line;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool filled = false;
 };
 // Writes the shape from its pixels as `paint` draws it with a painter that has the canvas's pen
-// (and no brush), made once per shape, pen, brush, ratio and place within a device pixel and kept; true
-// when written (or nothing of it meets what may be drawn), false (nothing written) where the
-// painter must draw it.
+// (and no brush, which `paint` sets where it fills), made once per shape, pen, brush, ratio and place within
+// a device pixel and kept; true when written (or nothing of it meets what may be drawn), false (nothing
+// written) where the painter must draw it.
 bool WroteStampedShape(CanvasData& d, const ShapeToStamp& shape, const std::function<void(QPainter&)>& paint);
 // How many shapes the canvases have kept so far: a redraw that draws what it drew before keeps
 // none.

@@ -250,7 +250,15 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     r.adjust(0, 0, -1, -1);
     if (r.width() < 1 || r.height() < 1) return;
     if (MissesCanvas(*d_, r.left(), r.top(), r.right() + 1, r.bottom() + 1)) return Untouched(*d_);
-    ShapePainter(*d_, true).drawEllipse(r);
+    const auto paint = [&](QPainter& p) {
+        ApplyPenAndBrush(*d_, p, true);
+        p.drawEllipse(r);
+    };
+    if (!WroteStampedShape(*d_,
+                           {ShapeStamp::Ellipse, r.left(), r.top(), r.right() + 1, r.bottom() + 1,
+                            d_->brushStyle == BrushSolid},
+                           paint))
+        paint(ShapePainter(*d_, true));
     d_->Changed();
 }
 

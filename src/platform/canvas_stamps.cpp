@@ -1,14 +1,13 @@
 // Small shapes kept as the painter draws them. Above a pixel ratio of 1 the painter strokes a short
-// line or a small box of a wide pen through its general stroker (round caps and joins flattened
-// into curves, then filled): a household item's terminal ticks, two pixels long, took some 170,000
-// instructions each at a ratio of 2, most of a redraw of stacked items, and each redraw stroked
-// them again. A redraw draws its shapes where it drew them before: the pixels the painter writes
-// for a shape of a solid opaque pen and brush, not smoothed, are kept per shape, pen, brush and
-// place, and written as the pictures' copies are. Unlike a picture's, a stroke's pixels are not
-// the same wherever within the raster it lies (the stroker flattens its caps from coordinates whose
-// rounding follows their size, and a thin pen is cut at the raster's edges), so a shape is drawn
-// where it lies, by a painter on a transparent raster of the canvas's own size and scale, and kept
-// for that place.
+// line, a small box or a small ellipse through its general stroker (round caps and joins, and
+// curves, flattened, then filled): a household item's terminal ticks, two pixels long, took some
+// 170,000 instructions each at a ratio of 2, most of a redraw of stacked items, a meter's needle
+// and its pivot as much, and each redraw stroked them again. A redraw draws its shapes where it drew them
+// before: the pixels the painter writes for a shape of a solid opaque pen and brush, not smoothed, are kept
+// per shape, pen, brush and place, and written as the pictures' copies are. Unlike a picture's, a stroke's
+// pixels are not the same wherever within the raster it lies (the stroker flattens its caps from coordinates
+// whose rounding follows their size, and a thin pen is cut at the raster's edges), so a shape is drawn where
+// it lies, by a painter on a transparent raster of the canvas's own size and scale, and kept for that place.
 #include <bit>
 #include <cmath>
 #include <cstdlib>

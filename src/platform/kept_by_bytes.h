@@ -3,6 +3,7 @@
 // budget of bytes; past it, the value used longest ago is dropped first. A redraw uses its values
 // in the same order every time; dropping everything when full would make every value of a redraw
 // that needs more than the budget again.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -33,6 +34,7 @@ class KeptByBytes {
     T& Keep(uint64_t hash, T value, size_t bytes) {
         while (!order_.empty() && bytes_ + bytes > most_) Erase(order_.back().hash);
         bytes_ += bytes;
+        largest_ = std::max(largest_, bytes);
         order_.push_front(Entry{hash, bytes, std::move(value)});
         index_.emplace(hash, order_.begin());
         return order_.front().value;
@@ -43,10 +45,12 @@ class KeptByBytes {
         bytes_ = 0;
     }
     size_t Bytes() const { return bytes_; }
-    // Whether the values kept take the whole budget: a cache whose values are used in a cycle
-    // longer than the budget holds would drop each before its next use, and is better left as it
-    // is (what it holds still used) than made anew value by value.
-    bool Full() const { return bytes_ >= most_; }
+    // Whether the values kept take the whole budget, leaving no room for another as large as the
+    // largest kept: a cache whose values are used in a cycle longer than the budget holds would
+    // drop each before its next use, and is better left as it is (what it holds still used) than
+    // made anew value by value. (Keeping drops values until the new one fits, so the bytes kept
+    // seldom reach the budget itself.)
+    bool Full() const { return bytes_ + largest_ > most_; }
 
   private:
     struct Entry {
@@ -56,7 +60,7 @@ class KeptByBytes {
     };
     std::list<Entry> order_;  // the one used last first
     std::unordered_map<uint64_t, typename std::list<Entry>::iterator> index_;
-    size_t bytes_ = 0, most_;
+    size_t bytes_ = 0, most_, largest_ = 0;
 };
 
 }  // namespace platform

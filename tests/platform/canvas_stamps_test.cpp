@@ -11,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "platform/canvas_parts.h"
+#include "platform/kept_by_bytes.h"
 #include "platform/qt_bridge.h"
 
 using namespace platform;
@@ -55,6 +56,25 @@ std::vector<Shape> Shapes() {
                           c.SetBrush(BrushSolid, 0x0030C060);
                       },
                       [](Canvas& c, int x, int y) { c.Rectangle(x + 7, y + 6, x, y); }});
+    // A meter's pivot (a dot with an outline), a ring, and a dot without a pen.
+    shapes.push_back({"pivot",
+                      [](Canvas& c) {
+                          c.SetPen(PenSolid, 1, 0x00000000);
+                          c.SetBrush(BrushSolid, 0x00505050);
+                      },
+                      [](Canvas& c, int x, int y) { c.Ellipse(x, y, x + 7, y + 7); }});
+    shapes.push_back({"ring",
+                      [](Canvas& c) {
+                          c.SetPen(PenSolid, 3, 0x00A02020);
+                          c.SetBrush(BrushNone);
+                      },
+                      [](Canvas& c, int x, int y) { c.Ellipse(x, y, x + 21, y + 13); }});
+    shapes.push_back({"dot",
+                      [](Canvas& c) {
+                          c.SetPen(PenNull, 1, 0);
+                          c.SetBrush(BrushSolid, 0x0020A020);
+                      },
+                      [](Canvas& c, int x, int y) { c.Ellipse(x + 5, y + 4, x, y); }});
     return shapes;
 }
 
@@ -152,6 +172,14 @@ TEST(CanvasStamps, AreMadeOncePerShapePenAndPlace) {
              c.Rectangle(5, 5, 55, 8);
          },
          3},
+        {"pivots", 2,
+         [](Canvas& c) {
+             c.SetPen(PenSolid, 1, 0x00050505);
+             c.SetBrush(BrushSolid, 0x00050505);
+             c.Ellipse(5, 5, 12, 12);
+             c.Ellipse(25, 5, 32, 12);
+         },
+         2},
         {"not kept", 1.5,
          [](Canvas& c) {
              c.SetPen(PenDash, 2, 0);
@@ -174,4 +202,20 @@ TEST(CanvasStamps, AreMadeOncePerShapePenAndPlace) {
         for (int redraw = 0; redraw < 3; ++redraw) c.draw(canvas);
         EXPECT_EQ(ShapesStamped() - before, c.made);
     }
+}
+
+// Values used in a cycle longer than the budget holds: once the budget is taken, what is kept stays
+// and the rest is not kept, rather than each value dropping the one used next and being made again
+// at every use (a redraw of 10,000 stacked meters at a ratio of 2 made every needle again).
+TEST(CanvasStamps, ACycleLongerThanTheBudgetIsNotMadeAgainAtEveryUse) {
+    KeptByBytes<int> kept(1000);
+    int made = 0;
+    for (int pass = 0; pass < 3; ++pass)
+        for (uint64_t hash = 1; hash <= 40; ++hash)
+            if (!kept.Find(hash) && !kept.Full()) {
+                kept.Keep(hash, 0, 64);
+                ++made;
+            }
+    EXPECT_EQ(made, 15);  // the 15 that fit in 1,000 bytes, made once
+    EXPECT_LE(kept.Bytes(), size_t{1000});
 }
