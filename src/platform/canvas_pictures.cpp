@@ -29,13 +29,16 @@ void FindRuns(const QImage& image, PictureRuns& out) {
     out.rowStart.assign(static_cast<size_t>(image.height()) + 1, 0);
     out.solid.clear();
     out.solidRowStart.assign(static_cast<size_t>(image.height()) + 1, 0);
+    // The width read once: QImage::width() is a call into the library, about a third of the search's
+    // instructions when it was asked at every pixel.
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const uint32_t first = static_cast<uint32_t>(out.runs.size());
         out.rowStart[static_cast<size_t>(y)] = first;
         out.solidRowStart[static_cast<size_t>(y)] = static_cast<uint32_t>(out.solid.size());
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         int x = 0;
-        while (x < image.width()) {
+        while (x < width) {
             const int a = qAlpha(row[x]);  // 255 throughout a picture without alpha
             if (a == 0) {
                 ++x;
@@ -44,7 +47,7 @@ void FindRuns(const QImage& image, PictureRuns& out) {
             // The piece of pixels alike in being opaque or not.
             const bool opaque = a == 255;
             const int start = x;
-            while (x < image.width() && qAlpha(row[x]) != 0 && (qAlpha(row[x]) == 255) == opaque) ++x;
+            while (x < width && qAlpha(row[x]) != 0 && (qAlpha(row[x]) == 255) == opaque) ++x;
             const int length = x - start;
             if (opaque && length >= kSolid) out.solid.push_back({start, x - 1});
             PictureRuns::Run* last = out.runs.size() > first ? &out.runs.back() : nullptr;

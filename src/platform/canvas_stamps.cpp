@@ -8,6 +8,7 @@
 // pixels are not the same wherever within the raster it lies (the stroker flattens its caps from coordinates
 // whose rounding follows their size, and a thin pen is cut at the raster's edges), so a shape is drawn where
 // it lies, by a painter on a transparent raster of the canvas's own size and scale, and kept for that place.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -149,9 +150,10 @@ bool WroteStampedShape(CanvasData& d, const ShapeToStamp& shape,
     if (int64_t{d.image.width()} * d.image.height() > kLargestScratch) return false;
     const double scale = PainterScale(d.image);
     if (!(scale >= 1)) return false;
-    // Every device pixel the pen, its caps and joins may touch, with room to spare; in 64 bits, so
-    // that a shape anywhere an int reaches cannot wrap them.
-    const int64_t pen = kWidestPen + 4;
+    // Every device pixel the pen, its caps and joins may touch (a miter reaches at most the pen's
+    // width past a corner), with room to spare; in 64 bits, so that a shape anywhere an int
+    // reaches cannot wrap them. Only this much is searched for the shape's pixels and cleared again.
+    const int64_t pen = (d.penType == PenNull ? 1 : std::max(d.penWidth, 1)) + 4;
     const auto device = [scale](int64_t v) {
         return static_cast<int64_t>(std::floor(static_cast<double>(v) * scale));
     };

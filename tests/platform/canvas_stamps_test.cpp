@@ -50,6 +50,13 @@ std::vector<Shape> Shapes() {
                           c.SetBrush(BrushNone);
                       },
                       [](Canvas& c, int x, int y) { c.Rectangle(x, y, x + 9, y + 11); }});
+    // The widest pen kept, whose corners reach furthest past the box.
+    shapes.push_back({"thick outline",
+                      [](Canvas& c) {
+                          c.SetPen(PenSolid, 16, 0x00603010);
+                          c.SetBrush(BrushNone);
+                      },
+                      [](Canvas& c, int x, int y) { c.Rectangle(x, y, x + 20, y + 9); }});
     shapes.push_back({"filled",
                       [](Canvas& c) {
                           c.SetPen(PenNull, 1, 0);
