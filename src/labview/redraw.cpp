@@ -181,17 +181,24 @@ DrawnLab& Drawn() {
 }
 
 // Clears the canvas (within its clip) and draws the components `drawn(i)` says, their pictures
-// foreseen (platform::Canvas::ForeseePictures): a stack of parts costs what shows of it. Should a
-// picture not be drawn as foreseen, they are drawn again without.
+// foreseen (platform::Canvas::ForeseePictures), each with the box of all the component draws: a
+// stack of parts costs what shows of it, and a part the later pictures hide whole is not drawn.
+// Should a picture not be drawn as foreseen, they are drawn again without.
 template <typename Drawn>
 void DrawLabComponents(platform::Canvas& canvas, const std::vector<ComponentLook>& looks,
                        const LabDisplay& display, Drawn drawn) {
     std::vector<platform::ForeseenPicture> pictures;
+    std::vector<int> pictureOf(looks.size(), -1);
+    const auto side = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(1 << 29), 1 << 29)); };
     for (size_t i = 0; i < looks.size(); ++i) {
         platform::ForeseenPicture p;
         if (drawn(i))
             p.picture = LabComponentPicture(static_cast<int>(i) + 1, looks[i].kind, display, p.x, p.y);
-        if (p.picture) pictures.push_back(p);
+        if (!p.picture) continue;
+        const LabBox body = LabComponentBox(looks[i]);
+        p.drawing = {side(body.left), side(body.top), side(body.right), side(body.bottom)};
+        pictureOf[i] = static_cast<int>(pictures.size());
+        pictures.push_back(p);
     }
     for (bool foresee : {true, false}) {
         SetUpCanvas(canvas, display);
@@ -199,7 +206,9 @@ void DrawLabComponents(platform::Canvas& canvas, const std::vector<ComponentLook
         platform::Canvas& parts = LabBackCanvasRef();
         if (foresee) parts.ForeseePictures(pictures);
         for (size_t i = 0; i < looks.size(); ++i)
-            if (drawn(i)) DrawLabComponent(static_cast<int>(i) + 1, looks[i].kind, display);
+            if (drawn(i) &&
+                !(foresee && pictureOf[i] >= 0 && parts.ForeseenHidden(static_cast<size_t>(pictureOf[i]))))
+                DrawLabComponent(static_cast<int>(i) + 1, looks[i].kind, display);
         if (parts.EndForeseenPictures()) return;
     }
 }

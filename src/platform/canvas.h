@@ -59,10 +59,13 @@ struct CanvasBox {
 
 struct CanvasData;
 
-// A picture a drawing is about to draw with DrawPicture (CopySource) at (x, y).
+// A picture a drawing is about to draw with DrawPicture (CopySource) at (x, y). `drawing`, when
+// given, holds all that is drawn with it (itself included) before the next picture foreseen: the
+// canvas pixels of a part, its overlays and texts.
 struct ForeseenPicture {
     const Picture* picture = nullptr;
     int x = 0, y = 0;
+    CanvasBox drawing{};
 };
 
 // The largest raster a canvas makes: a side of at most kLargestCanvasSide pixels (what picture
@@ -164,6 +167,10 @@ class Canvas {
     // drawn again.
     void ForeseePictures(const std::vector<ForeseenPicture>& pictures);
     bool EndForeseenPictures();
+    // Whether the k-th picture foreseen is hidden with all of its `drawing`: the later pictures
+    // cover every pixel of it that may be drawn (within the raster and the clip) with opaque
+    // pixels, so that the drawing may leave it, and what goes with it, out.
+    bool ForeseenHidden(size_t k) const;
     // Text with the top-left corner of its cell at (x, y), transparent background; lines broken at
     // "\r\n", "\r" and "\n" stand one line height apart.
     void Text(int x, int y, const std::string& text);

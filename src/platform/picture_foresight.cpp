@@ -6,8 +6,12 @@
 // pictures are gone through from the last, each run of each row cut by the device pixels the
 // later ones' opaque runs cover there, and the pieces left, with their pixels, are what the
 // drawing of each writes. What is drawn between them (a part's overlays and texts) is drawn as
-// ever, and covered by the later pictures as ever.
+// ever, and covered by the later pictures as ever. A picture told with the box of all that is
+// drawn with it, which the later ones cover whole, is hidden: the drawing may leave out the part,
+// its overlays and texts, which in a stack is most of them (a drag step over 10,000 stacked flasks
+// drew them all within its boxes, overlays and texts included).
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -27,6 +31,7 @@ struct PictureForesight {
         size_t first = 0, end = 0;  // its pieces
     };
     std::vector<Entry> entries;
+    std::vector<char> hidden;  // of each picture foreseen, in the drawing's order
     std::vector<Piece> pieces;
     std::vector<QRgb> pixels;
     size_t next = 0;
@@ -96,6 +101,26 @@ void Cover(Covered& row, int left, int right) {
     row.erase(shortest);
 }
 
+// Whether every device pixel of `box` (canvas pixels) that may be drawn is covered already. A
+// drawing within the box touches no device pixel past those its edges fall in; one more on each
+// side is spared for the painter's rounding.
+bool CoveredWhole(CanvasData& d, const CanvasBox& box, const std::vector<Covered>& covered) {
+    const double ratio = d.ratio;
+    const auto edge = [ratio](int v, bool up) {
+        const double at = static_cast<double>(v) * ratio;
+        return std::clamp(up ? std::ceil(at) : std::floor(at), -1e9, 1e9);
+    };
+    const QRect area(
+        QPoint(static_cast<int>(edge(box.left, false)) - 1, static_cast<int>(edge(box.top, false)) - 1),
+        QPoint(static_cast<int>(edge(box.right, true)), static_cast<int>(edge(box.bottom, true))));
+    thread_local std::vector<QRect> parts;
+    DrawableParts(d, area, parts);
+    for (const QRect& part : parts)
+        for (int py = part.top(); py <= part.bottom(); ++py)
+            if (!CoversAll(covered[static_cast<size_t>(py)], part.left(), part.right())) return false;
+    return true;
+}
+
 // What drawing the picture at (x, y) writes, found as the drawing finds it (canvas_pictures.cpp);
 // false where the painter draws it or nothing of it is drawn.
 bool RunsOf(CanvasData& d, const PictureData& pic, int x, int y, PictureRunSource& out) {
@@ -159,8 +184,15 @@ void Canvas::ForeseePictures(const std::vector<ForeseenPicture>& pictures) {
     // among the kept ones. A picture whose drawing the painter makes is drawn as ever, covering
     // nothing.
     std::vector<PictureForesight::Entry> entries;
+    f->hidden.assign(pictures.size(), 0);
     for (size_t i = pictures.size(); i-- > 0;) {
         const ForeseenPicture& p = pictures[i];
+        // Hidden whole, it adds nothing to the cover either.
+        if (p.drawing.right > p.drawing.left && p.drawing.bottom > p.drawing.top &&
+            CoveredWhole(*d_, p.drawing, covered)) {
+            f->hidden[i] = 1;
+            continue;
+        }
         if (!p.picture || p.picture->IsEmpty()) continue;
         const PictureData& data = *p.picture->data_;
         const QSize size = d_->Size();
@@ -184,6 +216,10 @@ bool Canvas::EndForeseenPictures() {
     const bool kept = !f.failed && f.next == f.entries.size();
     d_->foresight.reset();
     return kept;
+}
+
+bool Canvas::ForeseenHidden(size_t k) const {
+    return d_->foresight && k < d_->foresight->hidden.size() && d_->foresight->hidden[k];
 }
 
 int64_t ForeseenPixelsWritten() {

@@ -47,26 +47,46 @@ std::vector<std::pair<int, int>> Stack() {
     return places;
 }
 
-// Draws the stack, a line and a second picture between each two of it.
-void DrawStack(Canvas& c, const Picture& pic, const Picture& other, bool foresee) {
+// An opaque lid laid over part of the stack last.
+Picture Lid() {
+    return DecodePicture(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+        "<rect x='0' y='0' width='40' height='30' fill='#604020'/></svg>",
+        40, 30);
+}
+
+// Draws the stack, a line and a second picture between each two of it, then the lid at (10, 10).
+// Each part is foreseen with the box of all it draws; foreseen, a part the later pictures hide
+// whole is left out. Returns how many were.
+int DrawStack(Canvas& c, const Picture& pic, const Picture& other, const Picture& lid, bool foresee) {
     c.Clear(0x00D0E0F0);
-    const std::vector<std::pair<int, int>> places = Stack();
+    std::vector<std::pair<int, int>> places = Stack();
+    places.insert(places.end(), {{12, 11}, {14, 17}, {19, 12}});  // under the lid
     std::vector<ForeseenPicture> foreseen;
-    for (const auto& [x, y] : places) foreseen.push_back({&pic, x, y});
+    for (const auto& [x, y] : places) foreseen.push_back({&pic, x, y, {x, y, x + 31, y + 17}});
+    foreseen.push_back({&lid, 10, 10, {10, 10, 50, 40}});
     if (foresee) c.ForeseePictures(foreseen);
-    for (const auto& [x, y] : places) {
+    int hidden = 0;
+    for (size_t k = 0; k < places.size(); ++k) {
+        if (foresee && c.ForeseenHidden(k)) {
+            ++hidden;
+            continue;
+        }
+        const auto [x, y] = places[k];
         c.DrawPicture(pic, x, y);
         c.SetPen(PenSolid, 1, 0x00206020);
         c.Line(x, y + 3, x + 30, y + 9);
         c.DrawPicture(other, x + 5, y + 2);
     }
+    c.DrawPicture(lid, 10, 10);
     EXPECT_TRUE(c.EndForeseenPictures());
+    return hidden;
 }
 
 }  // namespace
 
 TEST(PictureForesight, GivesThePixelsOfEveryPictureDrawnWhole) {
-    const Picture pic = Carried(), other = DecodePicture(kSvg, 9, 7);
+    const Picture pic = Carried(), other = DecodePicture(kSvg, 9, 7), lid = Lid();
     const std::vector<std::vector<CanvasBox>> clips = {
         {}, {{5, 3, 47, 41}}, {{1, 1, 25, 30}, {25, 9, 85, 57}}};
     for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
@@ -78,9 +98,11 @@ TEST(PictureForesight, GivesThePixelsOfEveryPictureDrawnWhole) {
                 if (!clip.empty()) c->SetClipBoxes(clip);
             }
             const int64_t before = ForeseenPixelsWritten();
-            DrawStack(foreseen, pic, other, true);
+            // At least the parts under the lid are left out (with a clip, those whose drawn part
+            // lies under it too).
+            EXPECT_GE(DrawStack(foreseen, pic, other, lid, true), 3);
             const int64_t written = ForeseenPixelsWritten() - before;
-            DrawStack(whole, pic, other, false);
+            DrawStack(whole, pic, other, lid, false);
             EXPECT_EQ(ForeseenPixelsWritten() - before, written);
             EXPECT_GT(written, 0);
             EXPECT_TRUE(CanvasRaster(foreseen) == CanvasRaster(whole));
