@@ -88,4 +88,7 @@ void AppendArrow(EditorContext& editor, int x, int y) {
     g.arrowEnd = {};
     editor.scene->arrows.Append(a);
     editor.PushUndoSnapshot();
+    // Drawn as stored: the moves drew it to the last point they had, not to the release's, and
+    // the lab's view takes the extent the arrow may have grown.
+    editor.redraw();
 }

@@ -764,6 +764,27 @@ TEST_F(LabSoakTest, TheLabsCanvasIsAWholeRedrawWhereRunsFoundItOtherwise) {
                  underlined = underlined || a.font.underline != 0;
              return underlined && LabScene.components.Count() >= 1;
          }},
+        // An arrow drawn down to near the view's lower edge: its release stored it but drew
+        // nothing, so the canvas kept the extent of the scene before it (and showed the arrow as
+        // its last move drew it); the whole redraw's canvas is taller by the arrow's reach past it.
+        // All ratios.
+        {"an arrow stored without a redraw",
+         SoakEditor::Lab,
+         SoakStart::Generated,
+         {
+             {SoakEvent::DoubleClick, 185, 162, 0, 0},
+             {SoakEvent::Menu, 0, 0, 0, 0},
+             {SoakEvent::Click, 325, 319, 0, 0},
+             {SoakEvent::Menu, 1, 0, 0, 0},
+             {SoakEvent::Toolbar, 1, 0, 0, 0},
+             {SoakEvent::Resize, 4, 0, 0, 0},
+             {SoakEvent::Panel, 133, 29, 0, 0},
+             {SoakEvent::Drag, 571, 517, 534, 546},
+             {SoakEvent::ChooseTool, 4, 19, 0, 0},
+             {SoakEvent::Drag, 540, 623, 400, 444},
+             {SoakEvent::Look, 0, 0, 0, 0},
+         },
+         [] { return LabToolSettings.tool == ToolId::Arrow && !LabScene.arrows.IsEmpty(); }},
     };
     for (const auto& r : replays) {
         soak.home = r.home;
