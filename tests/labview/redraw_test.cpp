@@ -910,6 +910,40 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
     ForgetLabAnalysisState();
 }
 
+// Parts of every kind stacked over each other in several states (needles, a hot flask, a ringing
+// bell, labels): the whole redraw, which leaves out a part the later pictures hide whole, gives the
+// device pixels the painter gives drawing every part whole, at every ratio.
+TEST_F(GeneratedLabTest, AStackOfEveryKindLeavesOutOnlyWhatLaterPartsHide) {
+    LoadLabPictureTables();
+    LabScene = Scene();
+    int n = 0;
+    for (int k = 0; k < 5; ++k)
+        for (const LabKindRow& row : LabKindTable()) {
+            if (row.refusal) continue;
+            Component c = Make(row.text, 40 + n % 7 * 9, 30 + n % 5 * 11, k % 2, k % 2);
+            ++n;
+            c.label = "P" + std::to_string(n);
+            c.extra = 15 + 17 * k;  // a flask's temperature
+            c.resistance = 5 + k;
+            c.results.Deflection = 0.2 * k;
+            c.results.Ringing = k % 2;
+            c.results.LampLook = k % 5;
+            LabScene.components.Append(c);
+        }
+    RestoreDerivedState(Editor::Lab);
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        canvas.SetPixelRatio(ratio);
+        ForgetLabDrawing();
+        RedrawLabWindow(0);
+        const DevicePixels kept = DevicePixelsOf(canvas);
+        platform::SetPainterOnly(true);
+        ForgetLabDrawing();
+        RedrawLabWindow(0);
+        platform::SetPainterOnly(false);
+        EXPECT_EQ(0, DifferingPixels(kept, DevicePixelsOf(canvas))) << "at " << ratio;
+    }
+}
+
 // The multimeter's leads are drawn again wherever a step's damage meets them, however little: a
 // meter whose needle moves, slid across a lead a few pixels at a time from well clear of it to
 // under it, leaves the pixels of a whole redraw at every place.
