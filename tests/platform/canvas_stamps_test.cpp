@@ -36,52 +36,32 @@ std::vector<Shape> Shapes() {
             shapes.push_back(
                 {"line", pen, [dx, dy](Canvas& c, int x, int y) { c.Line(x, y, x + dx, y + dy); }});
     }
-    // The household meter's disc bar (the ticks' pen), a thin outline, a box without a pen, and a
-    // box given corner to corner backwards.
-    shapes.push_back({"bar",
-                      [](Canvas& c) {
-                          c.SetPen(PenSolid, 2, 0x000000FF);
-                          c.SetBrush(BrushSolid, 0x000000FF);
-                      },
-                      [](Canvas& c, int x, int y) { c.Rectangle(x, y, x + 50, y + 3); }});
-    shapes.push_back({"outline",
-                      [](Canvas& c) {
-                          c.SetPen(PenSolid, 1, 0x00102030);
-                          c.SetBrush(BrushNone);
-                      },
-                      [](Canvas& c, int x, int y) { c.Rectangle(x, y, x + 9, y + 11); }});
-    // The widest pen kept, whose corners reach furthest past the box.
-    shapes.push_back({"thick outline",
-                      [](Canvas& c) {
-                          c.SetPen(PenSolid, 16, 0x00603010);
-                          c.SetBrush(BrushNone);
-                      },
-                      [](Canvas& c, int x, int y) { c.Rectangle(x, y, x + 20, y + 9); }});
-    shapes.push_back({"filled",
-                      [](Canvas& c) {
-                          c.SetPen(PenNull, 1, 0);
-                          c.SetBrush(BrushSolid, 0x0030C060);
-                      },
-                      [](Canvas& c, int x, int y) { c.Rectangle(x + 7, y + 6, x, y); }});
-    // A meter's pivot (a dot with an outline), a ring, and a dot without a pen.
-    shapes.push_back({"pivot",
-                      [](Canvas& c) {
-                          c.SetPen(PenSolid, 1, 0x00000000);
-                          c.SetBrush(BrushSolid, 0x00505050);
-                      },
-                      [](Canvas& c, int x, int y) { c.Ellipse(x, y, x + 7, y + 7); }});
-    shapes.push_back({"ring",
-                      [](Canvas& c) {
-                          c.SetPen(PenSolid, 3, 0x00A02020);
-                          c.SetBrush(BrushNone);
-                      },
-                      [](Canvas& c, int x, int y) { c.Ellipse(x, y, x + 21, y + 13); }});
-    shapes.push_back({"dot",
-                      [](Canvas& c) {
-                          c.SetPen(PenNull, 1, 0);
-                          c.SetBrush(BrushSolid, 0x0020A020);
-                      },
-                      [](Canvas& c, int x, int y) { c.Ellipse(x + 5, y + 4, x, y); }});
+    // A pen (its type, width and colour) and a brush (BrushNone, or a solid colour).
+    const auto penAndBrush = [](int penType, int width, int32_t colour, bool brushed, int32_t brush) {
+        return [=](Canvas& c) {
+            c.SetPen(penType, width, colour);
+            if (brushed)
+                c.SetBrush(BrushSolid, brush);
+            else
+                c.SetBrush(BrushNone);
+        };
+    };
+    const auto box = [](int x1, int y1, int x2, int y2) {
+        return [=](Canvas& c, int x, int y) { c.Rectangle(x + x1, y + y1, x + x2, y + y2); };
+    };
+    const auto ellipse = [](int x1, int y1, int x2, int y2) {
+        return [=](Canvas& c, int x, int y) { c.Ellipse(x + x1, y + y1, x + x2, y + y2); };
+    };
+    // The household meter's disc bar (the ticks' pen), a thin outline, the widest pen kept (whose
+    // corners reach furthest past the box), a box without a pen given corner to corner backwards;
+    // a meter's pivot (a dot with an outline), a ring, and a dot without a pen.
+    shapes.push_back({"bar", penAndBrush(PenSolid, 2, 0x000000FF, true, 0x000000FF), box(0, 0, 50, 3)});
+    shapes.push_back({"outline", penAndBrush(PenSolid, 1, 0x00102030, false, 0), box(0, 0, 9, 11)});
+    shapes.push_back({"thick outline", penAndBrush(PenSolid, 16, 0x00603010, false, 0), box(0, 0, 20, 9)});
+    shapes.push_back({"filled", penAndBrush(PenNull, 1, 0, true, 0x0030C060), box(7, 6, 0, 0)});
+    shapes.push_back({"pivot", penAndBrush(PenSolid, 1, 0x00000000, true, 0x00505050), ellipse(0, 0, 7, 7)});
+    shapes.push_back({"ring", penAndBrush(PenSolid, 3, 0x00A02020, false, 0), ellipse(0, 0, 21, 13)});
+    shapes.push_back({"dot", penAndBrush(PenNull, 1, 0, true, 0x0020A020), ellipse(5, 4, 0, 0)});
     return shapes;
 }
 
