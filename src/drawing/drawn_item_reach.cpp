@@ -9,16 +9,6 @@
 
 namespace {
 
-// A box computed in 64 bits, held where canvas coordinates are drawn (a stored item may lie
-// anywhere in the 32-bit range, and far ones are drawn at the far bound).
-platform::CanvasBox Held(int64_t left, int64_t top, int64_t right, int64_t bottom) {
-    const auto hold = [](int64_t v) {
-        return static_cast<int>(
-            std::clamp<int64_t>(v, -2 * int64_t{kFarCoordinate}, 2 * int64_t{kFarCoordinate}));
-    };
-    return {hold(left), hold(top), hold(right), hold(bottom)};
-}
-
 // The box that holds every box taken.
 struct Boxes {
     bool any = false;
@@ -30,7 +20,9 @@ struct Boxes {
         bottom = any ? std::max(bottom, b) : b;
         any = true;
     }
-    platform::CanvasBox All() const { return any ? Held(left, top, right, bottom) : platform::CanvasBox{}; }
+    platform::CanvasBox All() const {
+        return any ? HeldCanvasBox(left, top, right, bottom) : platform::CanvasBox{};
+    }
 };
 
 }  // namespace
@@ -53,8 +45,8 @@ platform::CanvasBox AnnotationReach(platform::Canvas& canvas, const Annotation& 
 platform::CanvasBox ArrowReach(const Arrow& a, int64_t x, int64_t y) {
     const int64_t reach = std::llabs(int64_t{a.headLength}) + std::llabs(int64_t{a.shaftWidth}) + 4;
     const int64_t tx = x + a.dx, ty = y + a.dy;
-    return Held(std::min(x, tx) - reach, std::min(y, ty) - reach, std::max(x, tx) + reach + 1,
-                std::max(y, ty) + reach + 1);
+    return HeldCanvasBox(std::min(x, tx) - reach, std::min(y, ty) - reach, std::max(x, tx) + reach + 1,
+                         std::max(y, ty) + reach + 1);
 }
 
 platform::CanvasBox PenDrawingReach(const PenDrawing& d, int64_t dx, int64_t dy) {
@@ -69,7 +61,8 @@ platform::CanvasBox PenDrawingReach(const PenDrawing& d, int64_t dx, int64_t dy)
 
 platform::CanvasBox PlacedReach(int64_t x, int64_t y, int64_t before, int64_t after, const std::string& label,
                                 int64_t pixelsPerByte) {
-    return Held(x - before, y - before, x + after + pixelsPerByte * text::GbkWidth(label) + 1, y + after + 1);
+    return HeldCanvasBox(x - before, y - before, x + after + pixelsPerByte * text::GbkWidth(label) + 1,
+                         y + after + 1);
 }
 
 int64_t DrawnInk(const PenDrawing& d) {

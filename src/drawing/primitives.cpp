@@ -144,6 +144,14 @@ int CanvasCoordinate(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, -kFarCoordinate, kFarCoordinate));
 }
 
+platform::CanvasBox HeldCanvasBox(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    const auto hold = [](int64_t v) {
+        return static_cast<int>(
+            std::clamp<int64_t>(v, -2 * int64_t{kFarCoordinate}, 2 * int64_t{kFarCoordinate}));
+    };
+    return {hold(left), hold(top), hold(right), hold(bottom)};
+}
+
 int DrawWidePolyline(platform::Canvas& canvas, const std::vector<WidePoint>& points, int penWidth,
                      int32_t penColour) {
     canvas.SetPenWidth(penWidth);

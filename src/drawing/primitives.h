@@ -15,6 +15,9 @@
 // cut at that bound, so the part that crosses the canvas keeps its course.
 inline constexpr int kFarCoordinate = 1 << 22;
 int CanvasCoordinate(int64_t v);
+// A box computed in 64 bits, held where canvas coordinates are drawn (within twice the far bound:
+// a far item's box still holds all of it that is drawn at the bound).
+platform::CanvasBox HeldCanvasBox(int64_t left, int64_t top, int64_t right, int64_t bottom);
 // Halves away from zero, as the drawing rules mean them: a value like 15·sin 30° that lands a hair
 // below .5 in binary still counts as the half it is. Arguments stay well inside ±2^62.
 int64_t RoundHalfAway(double v);

@@ -39,15 +39,16 @@ bool MoveArrowInProgress(EditorContext& editor, const CanvasEvent& e) {
         g.arrowInProgress = 1;
     if (g.arrowInProgress != 1) return true;
     g.arrowEnd = {e.x, e.y};
-    editor.redraw();
     const Point size = editor.canvasSize();
     if (e.x < kEdgeBand || e.y < kEdgeBand || e.x > size.x - kEdgeBand || e.y > size.y - kEdgeBand) {
-        // Beyond the edge the arrow could not be seen; it ends here and the rest of the gesture
-        // does nothing.
+        // Beyond the edge the arrow could not be seen; it ends here (stored and drawn) and the
+        // rest of the gesture does nothing.
         g.leftButtonDown = 0;
         g.arrowInProgress = 0;
         AppendArrow(editor, e.x, e.y);
+        return true;
     }
+    editor.redraw();
     return true;
 }
 

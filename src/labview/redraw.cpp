@@ -189,14 +189,13 @@ void DrawLabComponents(platform::Canvas& canvas, const std::vector<ComponentLook
                        const LabDisplay& display, Drawn drawn) {
     std::vector<platform::ForeseenPicture> pictures;
     std::vector<int> pictureOf(looks.size(), -1);
-    const auto side = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(1 << 29), 1 << 29)); };
     for (size_t i = 0; i < looks.size(); ++i) {
         platform::ForeseenPicture p;
         if (drawn(i))
             p.picture = LabComponentPicture(static_cast<int>(i) + 1, looks[i].kind, display, p.x, p.y);
         if (!p.picture) continue;
         const LabBox body = LabComponentBox(looks[i]);
-        p.drawing = {side(body.left), side(body.top), side(body.right), side(body.bottom)};
+        p.drawing = HeldCanvasBox(body.left, body.top, body.right, body.bottom);
         pictureOf[i] = static_cast<int>(pictures.size());
         pictures.push_back(p);
     }

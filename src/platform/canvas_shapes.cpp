@@ -250,6 +250,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     r.adjust(0, 0, -1, -1);
     if (r.width() < 1 || r.height() < 1) return;
     if (MissesCanvas(*d_, r.left(), r.top(), r.right() + 1, r.bottom() + 1)) return Untouched(*d_);
+    // `p` has the canvas's pen; the brush is set here.
     const auto paint = [&](QPainter& p) {
         ApplyPenAndBrush(*d_, p, true);
         p.drawEllipse(r);
@@ -258,7 +259,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
                            {ShapeStamp::Ellipse, r.left(), r.top(), r.right() + 1, r.bottom() + 1,
                             d_->brushStyle == BrushSolid},
                            paint))
-        paint(ShapePainter(*d_, true));
+        paint(ShapePainter(*d_, false));
     d_->Changed();
 }
 

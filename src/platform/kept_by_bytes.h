@@ -29,6 +29,7 @@ class KeptByBytes {
         bytes_ -= it->second->bytes;
         order_.erase(it->second);
         index_.erase(it);
+        if (order_.empty()) largest_ = 0;
     }
     // Keeps the value (none under the hash yet), taking `bytes` of the budget.
     T& Keep(uint64_t hash, T value, size_t bytes) {
@@ -43,6 +44,7 @@ class KeptByBytes {
         index_.clear();
         order_.clear();
         bytes_ = 0;
+        largest_ = 0;
     }
     size_t Bytes() const { return bytes_; }
     // Whether the values kept take the whole budget, leaving no room for another as large as the
@@ -60,7 +62,8 @@ class KeptByBytes {
     };
     std::list<Entry> order_;  // the one used last first
     std::unordered_map<uint64_t, typename std::list<Entry>::iterator> index_;
-    size_t bytes_ = 0, most_, largest_ = 0;
+    size_t bytes_ = 0, most_;
+    size_t largest_ = 0;  // the largest value kept since the cache was last empty
 };
 
 }  // namespace platform
