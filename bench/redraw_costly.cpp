@@ -143,6 +143,35 @@ void BM_CostlyRedraw(benchmark::State& state, size_t scene, int ratio) {
     state.SetLabel(Family()[scene].name);
 }
 
+[[gnu::noinline]] void DragStepRedraw() {
+    RedrawLabWindow(0);
+}
+
+// A step of a drag in a lab scene of the family: the part drawn last (the one a press on the top
+// of a stack grabs) moved 10 pixels right or back and 4 down or up, as a drag moves its stored
+// place, then the lab drawn as the drag draws it. Each repetition is one step, processor time.
+void BM_CostlyLabPartStep(benchmark::State& state, size_t scene, int ratio) {
+    static int64_t built = -1;
+    static int steps = 0;
+    const int64_t key = static_cast<int64_t>(scene) * kRatioCount + ratio;
+    if (built != key) {
+        const std::function<void()> redraw = Open(Family()[scene], ratio);
+        FirstRedraw(redraw);
+        built = key;
+        steps = 0;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Component& c = LabScene.components.Last();
+        const int sign = steps++ % 2 == 0 ? 1 : -1;
+        c.x += 10 * sign;
+        c.y += 4 * sign;
+        state.ResumeTiming();
+        DragStepRedraw();
+    }
+    state.SetLabel(Family()[scene].name);
+}
+
 std::string RatioText(int ratio) {
     char text[24];
     std::snprintf(text, sizeof text, "%g", kRatios[ratio]);
@@ -159,6 +188,15 @@ void RegisterCases() {
                             BM_CostlyRedraw, scene, ratio),
                         repetitions, benchmark::kMillisecond)
                 ->MeasureProcessCPUTime();
+    for (int ratio = 0; ratio < kRatioCount; ++ratio)
+        for (size_t scene = 0; scene < Family().size(); ++scene)
+            if (Family()[scene].editor == Editor::Lab && Family()[scene].shape == costly::Shape::Stacked)
+                SingleCalls(
+                    benchmark::RegisterBenchmark(
+                        ("CostlyLabPartStep/" + Family()[scene].name + "/" + RatioText(ratio)).c_str(),
+                        BM_CostlyLabPartStep, scene, ratio),
+                    20, benchmark::kMillisecond)
+                    ->MeasureProcessCPUTime();
 }
 
 // The worst first and warm redraw of each ratio, with their scenes, and the cases over the goals.

@@ -81,18 +81,23 @@ void DrawBenchOverlays(platform::Canvas& canvas, const Component& c) {
     DrawTablePicture(canvas, ComponentPictures, 69, CanvasCoordinate(int64_t{c.x} + c.direction), c.y);
 }
 
+// The value a flask writes under itself.
+std::string FlaskValueText(const Component& c) {
+    if (c.hideValues == 1) return "R=未知";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.13g", c.resistance);
+    return "R=" + std::string(buf) + "Ω";
+}
+
 void DrawFlaskOverlays(platform::Canvas& canvas, const Component& c, const LabDisplay& display) {
     const double t = std::isfinite(c.extra) ? c.extra : 20;
     const int h = RoundHalfAway(2 * (t < 0 ? 0 : (t > 80 ? 80 : t)));
     if (h >= 1 && ComponentPictures.IsValidIndex(71))
         canvas.DrawPictureStretched(ComponentPictures[71], c.x + 58, c.y + 200 - h, 4, h);
 
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.13g", c.resistance);
-    std::string label = c.hideValues == 1 ? std::string("R=未知") : "R=" + std::string(buf) + "Ω";
     canvas.SetFont(platform::FontOf(display.labelFont.face, 9, 0));
     canvas.SetTextColour(kBlack);
-    TextCentredOn(canvas, c.x + 60, c.y + 385, label);
+    TextCentredOn(canvas, c.x + 60, c.y + 385, FlaskValueText(c));
 
     if (c.direction != 1) return;
     int k = 1;
@@ -367,11 +372,21 @@ LabBox LabComponentBox(const ComponentLook& look) {
                                        y + 48 + kOverlayReach});
             }
             break;
-        case kKindFlask:  // the thermometer, its column, and the value as wide as its number
-            box = UniteBoxes(box, {x - kOverlayReach, y - kOverlayReach, x + 120 + kOverlayReach,
-                                   y + 416 + kOverlayReach});
-            box = UniteBoxes(box, {x - 320, y, x + 440, y + 420});
+        case kKindFlask: {
+            // The liquid's column, the thermometer shown with its column, and the value as wide as
+            // its text: a box as wide as the longest value would take in most of a view, and every
+            // part stacked in it would be drawn again at each step of a flask's drag.
+            box = UniteBoxes(box, {x + 58, y + 40, x + 62, y + 200});
+            if (c.direction == 1) {
+                for (int k = 1; k <= 6; ++k)
+                    box = UniteBoxes(box, PictureBox(ShapePictures, k, x + 121, y + 30));
+                box = UniteBoxes(box, {x + 146, y + 30, x + 161, y + 180});
+            }
+            // A character of the value's size is at most 24 pixels a byte wide, as a label's.
+            const int64_t half = 12 * text::GbkWidth(FlaskValueText(c));
+            box = UniteBoxes(box, {x + 60 - half - 16, y + 385 - 16, x + 60 + half + 16, y + 385 + 40});
             break;
+        }
         default:
             break;
     }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -17,9 +18,11 @@
 #include "analysis/lab_results.h"
 #include "drawing/drawn_items.h"
 #include "lab_fixture.h"
+#include "labview/lab_components.h"
 #include "labview/lab_multimeter.h"
 #include "labview/lab_overlays.h"
 #include "labview/prompt_mask.h"
+#include "model/ascii_path.h"
 #include "model/editor_port.h"
 #include "model/lab_states.h"
 #include "model/scene_text.h"
@@ -942,6 +945,57 @@ TEST_F(GeneratedLabTest, AStackOfEveryKindLeavesOutOnlyWhatLaterPartsHide) {
         platform::SetPainterOnly(false);
         EXPECT_EQ(0, DifferingPixels(kept, DevicePixelsOf(canvas))) << "at " << ratio;
     }
+}
+
+// Every kind in several states (needles, a ringing bell, lamps, a flask hot or cold with its
+// thermometer shown or not, its value hidden or as long as a number writes) draws its part within
+// LabComponentBox and its label within LabComponentLabelBox at every ratio: what a step draws again
+// and what a stack leaves out rely on them.
+TEST_F(GeneratedLabTest, EveryKindDrawsWithinItsBoxes) {
+    LoadLabPictureTables();
+    const LabDisplay display = LabDisplayNow();
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        canvas.SetPixelRatio(ratio);
+        for (const LabKindRow& row : LabKindTable())
+            for (int k = 0; k < 4; ++k) {
+                if (row.refusal) continue;
+                LabScene = Scene();
+                Component c = Make(row.text, 400, 150, k % 2, k % 2);
+                c.label = k == 3 ? "标签很长的名字R12" : "P" + std::to_string(k);
+                c.labelIsAscii = IsAsciiText(c.label);
+                c.extra = -10 + 33 * k;  // a flask's temperature
+                c.resistance = k == 2 ? -1.234567890123e-300 : 5 + k;
+                c.hideValues = k == 3 ? 1 : 0;
+                c.results.Deflection = 0.4 * k - 0.2;
+                c.results.Ringing = k % 2;
+                c.results.LampLook = k;
+                LabScene.components.Append(c);
+                RestoreDerivedState(Editor::Lab);
+                const ComponentLook look = LookOf(LabScene.components[1]);
+                for (const bool label : {false, true}) {
+                    canvas.Clear(0x00FFFFFF);
+                    if (label)
+                        DrawLabComponentLabel(1, look.kind, display);
+                    else
+                        DrawLabComponent(1, look.kind, display);
+                    const LabBox reach = label ? LabComponentLabelBox(look, display) : LabComponentBox(look);
+                    const DevicePixels drawn = DevicePixelsOf(canvas);
+                    int64_t outside = 0;
+                    for (int y = 0; y < drawn.height; ++y)
+                        for (int x = 0; x < drawn.width; ++x)
+                            if (drawn.pixels[static_cast<size_t>(y) * static_cast<size_t>(drawn.width) +
+                                             static_cast<size_t>(x)] != 0x00FFFFFFu &&
+                                (x < std::floor(static_cast<double>(reach.left) * ratio) ||
+                                 x >= std::ceil(static_cast<double>(reach.right) * ratio) ||
+                                 y < std::floor(static_cast<double>(reach.top) * ratio) ||
+                                 y >= std::ceil(static_cast<double>(reach.bottom) * ratio)))
+                                ++outside;
+                    EXPECT_EQ(0, outside)
+                        << row.text << " state " << k << (label ? " label" : "") << " at " << ratio;
+                }
+            }
+    }
+    canvas.SetPixelRatio(1);
 }
 
 // The multimeter's leads are drawn again wherever a step's damage meets them, however little: a
