@@ -17,7 +17,9 @@
 // own), so lab wires are 4 pixels wide. The steps:
 // - the lab's slider: the first copy's potentiometer, grabbed at its knob, moved one pixel a step
 //   between 20 and 80 %; every step analyses the lab and draws it again;
-// - a part of the lab: a lamp of the first copy, grabbed and moved three pixels a step;
+// - a part of the lab: a lamp of the first copy, grabbed and moved three pixels a step; and the top
+//   part of a lab kind stacked as the limits allow (galvanometers, wire benches, flasks), moved 10
+//   pixels right and 4 down a step and back;
 // - the board's and the household's drag: a symbol or item of the lowest row in the window,
 //   grabbed and moved one grid cell a step, right and back;
 // - over the costliest drawn items (drawn_items.h) in each of the three windows: an annotation,
@@ -48,12 +50,14 @@
 #include "board/board_editor.h"
 #include "board/board_view.h"
 #include "board/board_window_controls.h"
+#include "costly_scenes.h"
 #include "crowded_scenes.h"
 #include "house/house_editor.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
 #include "lab_scenes.h"
 #include "labedit/lab_editor.h"
+#include "labview/lab_components.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_port.h"
 #include "model/editor_state.h"
@@ -393,6 +397,38 @@ void BM_LabPartDragStepInWindow(benchmark::State& state) {
     }
 }
 
+// A part of a lab kind stacked as the limits allow (costly_scenes.h: 10,000 flasks, meters, wire
+// benches, ... over the first view): the part drawn last, the one a press on the top of the stack
+// grabs, moved 10 pixels right and 4 down a step, and back. Argument: the lab kind (LabKind).
+void BM_LabStackedPartDragStepInWindow(benchmark::State& state) {
+    static Point grab;
+    static int steps = 0;
+    const int kind = static_cast<int>(state.range(0));
+    const auto file = [kind](std::string& why) {
+        LabScene = Scene();
+        costly::CostlyScene s;
+        s.editor = Editor::Lab;
+        s.shape = costly::Shape::Stacked;
+        s.which = kind;
+        costly::Build(s);
+        return WriteExperiment(Editor::Lab, "aie", why);
+    };
+    const auto press = [] {
+        // Within the top part's picture, on its middle row, where the picture is drawn.
+        const Component& top = LabScene.components.Last();
+        const LabBox box = LabComponentPictureBox(LookOf(top));
+        grab = {static_cast<int>((box.left + box.right) / 2), static_cast<int>((box.top + box.bottom) / 2)};
+        steps = 0;
+        TheSession().Step(XCB_BUTTON_PRESS, grab.x, grab.y);
+        return LabGesture.componentDragging == 1;
+    };
+    if (!Begin(state, "stacked " + std::to_string(kind), file, LabCanvas, press)) return;
+    for (auto _ : state) {
+        const int sign = ++steps % 2 ? 1 : 0;
+        Report(state, TheSession().Step(XCB_MOTION_NOTIFY, grab.x + 10 * sign, grab.y + 4 * sign));
+    }
+}
+
 // ---- The board and the household ----
 
 // The crowded board or household of `tiles` tiles (the window shows the last) and the point its
@@ -415,8 +451,7 @@ struct GridScene {
     }
     Point Grab() const {
         if (house)
-            return {HouseGrid().left + 30 * 12 + 30,
-                    HouseGrid().top + 30 * (tiles == 1 ? 11 : 12) + 30};
+            return {HouseGrid().left + 30 * 12 + 30, HouseGrid().top + 30 * (tiles == 1 ? 11 : 12) + 30};
         const GridGeometry grid = BoardGridNow();
         return {grid.left + 30 * 8 + 30, grid.top + 30 * 12 + 30};
     }
@@ -625,6 +660,13 @@ void Steps(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_LabSliderStepInWindow)->Args({1, 1})->Args({10, 1})->Args({10, 0})->Apply(Steps);
 BENCHMARK(BM_LabPartDragStepInWindow)->Args({1, 1})->Args({10, 1})->Apply(Steps);
+BENCHMARK(BM_LabStackedPartDragStepInWindow)
+    ->Arg(kKindGalvanometer)
+    ->Arg(kKindWireBench)
+    ->Arg(kKindFlask)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        SingleCalls(b, 40, benchmark::kMillisecond)->UseManualTime();
+    });
 BENCHMARK(BM_BoardDragStepInWindow)->Arg(1)->Arg(10)->Apply(Steps);
 BENCHMARK(BM_HouseholdDragStepInWindow)->Arg(1)->Arg(10)->Apply(Steps);
 BENCHMARK(BM_BoardDropInWindow)->Arg(1)->Arg(10)->Apply(Steps);
