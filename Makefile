@@ -95,15 +95,24 @@ soak: deps $(ASAN_BUILD)/CMakeCache.txt
 	done
 
 # The fuzz targets (libFuzzer, clang, AddressSanitizer and UBSan); not part of `make test`, which
-# runs each target once over its seeds and the test data in both test builds. The drawing target
-# also starts from the costly scenes at each limit (`benchscenes costly`, made again when the tool
-# changed) and keeps in the findings the slowest input over its goal of each editor, ratio and
-# redraw (QUORVANE_DRAWING_GOALS). The sanitizers slow every redraw several times over, so what it
-# kept is timed again by the plain build's driver of the same target, and a redraw over its goal
-# there (kept in $(FUZZ_BUILD)/over-goal/) fails the run once every target has run. An input that
-# takes FUZZ_TIMEOUT seconds in all is a hang (wall time: a costly seed drawn at three ratios takes
-# minutes on a loaded machine).
+# runs each target once over its seeds and the test data in both test builds. Each target runs in
+# FUZZ_JOBS processes at once (libFuzzer's -fork; as many as the cores and the memory allow, 2 GiB
+# each) until FUZZ_RUNS inputs in all (0: none). The drawing target's million are texts of at most
+# FUZZ_DRAWING_MAX_LEN bytes: a scene at a limit takes seconds to draw at three ratios, and a million
+# of them would take weeks. Then the drawing target searches for costly scenes for FUZZ_COSTLY_TIME
+# seconds from the costly scenes at each limit (`benchscenes costly`, made again when the tool
+# changed), in FUZZ_COSTLY_JOBS processes of up to 6 GiB, keeping in the findings the slowest input
+# over its goal of each editor, ratio and redraw (QUORVANE_DRAWING_GOALS). The sanitizers slow
+# every redraw several times over, so what it kept is timed again by the plain build's driver of the
+# same target, and a redraw over its goal there (kept in $(FUZZ_BUILD)/over-goal/) fails the run
+# once every target has run. An input that takes FUZZ_TIMEOUT seconds in all is a hang (wall time:
+# a costly seed drawn at three ratios takes minutes on a loaded machine).
 FUZZ_TIMEOUT ?= 1800
+FUZZ_DRAWING_MAX_LEN ?= 65536
+FUZZ_COSTLY_TIME ?= 3600
+FUZZ_MEMORY_GIB := $(shell awk '/MemAvailable/ {print int($$2 / 1048576)}' /proc/meminfo)
+FUZZ_JOBS ?= $(shell n=$(JOBS); m=$$(( $(FUZZ_MEMORY_GIB) / 2 )); [ $$m -lt $$n ] && n=$$m; echo $$(( n < 1 ? 1 : n )))
+FUZZ_COSTLY_JOBS ?= $(shell n=$(JOBS); m=$$(( $(FUZZ_MEMORY_GIB) / 6 )); [ $$m -lt $$n ] && n=$$m; echo $$(( n < 1 ? 1 : n )))
 FUZZ_SEEDS = $(FUZZ_BUILD)/seeds
 FUZZ_DRAWING = $(filter scene_drawing,$(FUZZ_TARGETS))
 $(FUZZ_BUILD)/CMakeCache.txt: | deps
@@ -121,27 +130,41 @@ fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt $(if $(FUZZ_DRAWING),$(BUILD)/CMakeCache
 	  $(FUZZ_BUILD)/bin/benchscenes costly $(FUZZ_SEEDS) && \
 	  touch $(FUZZ_SEEDS)/.made || exit 1; \
 	fi
-	@slow=0; for t in $(FUZZ_TARGETS); do \
-	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/findings; \
-	  more=""; \
-	  if [ $$t = scene_drawing ]; then \
-	    more="-max_len=$$(find $(FUZZ_SEEDS) -type f -printf '%s\n' | sort -n | tail -1) -rss_limit_mb=6144 $(FUZZ_SEEDS)"; \
-	  fi; \
-	  started=$(FUZZ_BUILD)/findings/.started-$$t; touch $$started; \
-	  echo "== fuzz_$$t"; \
-	  QUORVANE_DRAWING_GOALS=$(abspath $(FUZZ_BUILD))/findings \
+	@slow=0; findings=$(abspath $(FUZZ_BUILD))/findings; \
+	fuzz() { t=$$1; shift; \
+	  QUORVANE_DRAWING_GOALS=$$findings \
 	  ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  $(FUZZ_BUILD)/bin/fuzz_$$t -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_TIME) -timeout=$(FUZZ_TIMEOUT) \
-	    -dict=fuzz/scene.dict -artifact_prefix=$(FUZZ_BUILD)/findings/$$t- -print_final_stats=1 \
-	    $(FUZZ_BUILD)/corpus/$$t fuzz/seeds tests/labview/data tests/board/data tests/house/data $$more || exit 1; \
-	  kept=$$(find $(FUZZ_BUILD)/findings -name "$$t-over-goal-*" -newer $$started); \
+	  $(FUZZ_BUILD)/bin/fuzz_$$t -timeout=$(FUZZ_TIMEOUT) -dict=fuzz/scene.dict \
+	    -artifact_prefix=$$findings/$$t- -print_final_stats=1 "$$@"; }; \
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $$findings; \
+	  started=$$findings/.started-$$t; touch $$started; \
+	  echo "== fuzz_$$t: $(FUZZ_RUNS) inputs in $(FUZZ_JOBS) processes"; \
+	  if [ $(FUZZ_RUNS) != 0 ]; then \
+	    fuzz $$t -fork=$(FUZZ_JOBS) -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_TIME) \
+	      $$([ $$t = scene_drawing ] && echo -max_len=$(FUZZ_DRAWING_MAX_LEN)) \
+	      $(FUZZ_BUILD)/corpus/$$t fuzz/seeds tests/labview/data tests/board/data tests/house/data || exit 1; \
+	  fi; \
+	  if [ $$t = scene_drawing ] && [ $(FUZZ_COSTLY_TIME) -gt 0 ]; then \
+	    echo "== fuzz_$$t from the costly scenes: $(FUZZ_COSTLY_TIME) s in $(FUZZ_COSTLY_JOBS) processes"; \
+	    mkdir -p $(FUZZ_BUILD)/corpus/$$t-costly; \
+	    fuzz $$t -fork=$(FUZZ_COSTLY_JOBS) -max_total_time=$(FUZZ_COSTLY_TIME) -rss_limit_mb=6144 \
+	      -max_len=$$(find $(FUZZ_SEEDS) -type f -printf '%s\n' | sort -n | tail -1) \
+	      $(FUZZ_BUILD)/corpus/$$t-costly $(FUZZ_SEEDS) || exit 1; \
+	  fi; \
+	  if [ $$t = scene_drawing ]; then \
+	    echo "== the slowest redraws of this run in the fuzz build (editor, ratio, redraw, ms)"; \
+	    find $$findings -name "$$t-slowest-*" -newer $$started -exec cat {} + | \
+	      sort -k1,1 -k2,2 -k3,3 -k4,4nr | awk '!seen[$$1 " " $$2 " " $$3]++'; \
+	  fi; \
+	  kept=$$(find $$findings -name "$$t-over-goal-*" -newer $$started); \
 	  if [ -n "$$kept" ]; then \
 	    echo "== the redraws over their goals, timed again in the plain build"; \
 	    rm -rf $(FUZZ_BUILD)/over-goal && mkdir -p $(FUZZ_BUILD)/over-goal && \
 	    QUORVANE_DRAWING_GOALS=$(abspath $(FUZZ_BUILD))/over-goal $(BUILD)/bin/fuzz_$$t $$kept || exit 1; \
-	    if [ -n "$$(ls $(FUZZ_BUILD)/over-goal)" ]; then slow=1; fi; \
+	    if [ -n "$$(ls $(FUZZ_BUILD)/over-goal | grep -v slowest)" ]; then slow=1; fi; \
 	  fi; \
 	done; \
 	if [ $$slow = 1 ]; then \

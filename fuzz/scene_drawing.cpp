@@ -14,6 +14,8 @@
 // build's sanitizers make every redraw slower, so what it keeps is timed again in the plain build,
 // whose driver runs the same target (as `make fuzz` does):
 //   QUORVANE_DRAWING_GOALS=/tmp build/bin/fuzz_scene_drawing FILE...
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -103,17 +105,28 @@ void Redraw(Editor editor, int ratio, int phase, const std::function<void()>& re
                  GoalSeconds(ratio, phase) * 1000, written ? "kept as" : "cannot write", file.c_str());
 }
 
+// The slowest redraw of each editor, ratio and phase, on the error stream and, one "EDITOR RATIO
+// PHASE MS" line each, in the folder as scene_drawing-slowest-PID: a run of several processes
+// (libFuzzer's -fork) shows no process's own stream when all goes well.
 void ListSlowest() {
     if (g_goalsFolder.empty()) return;
     std::fprintf(stderr, "scene_drawing: %lld redraws over their goals; the slowest of each:\n",
                  static_cast<long long>(g_overGoal));
+    std::string lines;
     for (Editor editor : {Editor::Lab, Editor::Board, Editor::House})
         for (int ratio = 0; ratio < kRatioCount; ++ratio)
             for (int phase = 0; phase < 2; ++phase)
-                if (const double s = g_slowest[EditorNumber(editor)][ratio][phase]; s > 0)
+                if (const double s = g_slowest[EditorNumber(editor)][ratio][phase]; s > 0) {
                     std::fprintf(stderr, "  %-9s ratio %.1f %-5s %8.0f ms%s\n",
                                  kEditorWords[EditorNumber(editor)], kRatios[ratio], kPhaseWords[phase],
                                  s * 1000, s > GoalSeconds(ratio, phase) ? "  over its goal" : "");
+                    char line[80];
+                    std::snprintf(line, sizeof line, "%s %.1f %s %.0f\n", kEditorWords[EditorNumber(editor)],
+                                  kRatios[ratio], kPhaseWords[phase], s * 1000);
+                    lines += line;
+                }
+    if (!lines.empty())
+        platform::WriteWholeFile(g_goalsFolder + "/scene_drawing-slowest-" + std::to_string(getpid()), lines);
 }
 
 // The ratios in an order the input chooses, so that each comes first (its first redraw the scene's
