@@ -1,6 +1,6 @@
 // libFuzzer target: the lab's, the board's and the household's drawing of any text the reader
 // keeps, read as a file is opened (the lab and the household analysed, as opening them does), on
-// each editor's canvas pair at pixel ratios 1, 1.5 and 2, with the display switches the last byte
+// a canvas pair of its own at each pixel ratio, 1, 1.5 and 2, with the display switches the last byte
 // chooses. Each editor that reads the text draws it twice at every ratio: the first redraw after
 // the scene changed, then a warm one (the switches: drawing_switches.h). The drawing must not crash
 // or reach undefined behaviour, however far, large or crowded what it draws.
@@ -53,9 +53,18 @@ constexpr int kRatioCount = 3;
 constexpr const char* kEditorWords[] = {"", "lab", "board", "household"};
 constexpr const char* kPhaseWords[] = {"first", "warm"};
 
-platform::Canvas* g_gridBack = nullptr;
-platform::Canvas* g_gridFront = nullptr;
-platform::Canvas* g_labBack = nullptr;
+// A pair of canvases for each editor kind at each ratio: a raster made again at each change of
+// ratio (a lab's of 4096 x 3072 canvas pixels is 200 MB at ratio 2) made most of an input's time.
+struct CanvasPair {
+    platform::Canvas back, front;
+    CanvasPair(int width, int height, double ratio) : back(width, height), front(width, height) {
+        back.SetPixelRatio(ratio);
+        front.SetPixelRatio(ratio);
+    }
+};
+CanvasPair* g_grid[kRatioCount] = {};
+CanvasPair* g_lab[kRatioCount] = {};
+// The lab's pair drawn on now, which the canvas's extent resizes.
 platform::Canvas* g_labFront = nullptr;
 
 // Where the slowest inputs go; empty: no goals are checked.
@@ -140,19 +149,17 @@ void DrawLab(std::string_view text) {
     if (ParseExperiment(text, Editor::Lab, ReadCheck::File, ToolPosts()).status == ParseStatus::Rejected)
         return;
     RunLabAnalysis();
-    LabBackCanvas = g_labBack;
-    LabFrontCanvas = g_labFront;
     for (int turn = 0; turn < kRatioCount; ++turn) {
         const int ratio = RatioInTurn(text.size(), turn);
-        g_labBack->SetPixelRatio(kRatios[ratio]);
-        g_labFront->SetPixelRatio(kRatios[ratio]);
+        LabBackCanvas = &g_lab[ratio]->back;
+        LabFrontCanvas = g_labFront = &g_lab[ratio]->front;
         for (int phase = 0; phase < 2; ++phase)
             Redraw(Editor::Lab, ratio, phase, [] {
                 ForgetLabDrawing();  // the whole lab, as after an edit
                 RedrawLabWindow(1);
             });
     }
-    LabBackCanvas = LabFrontCanvas = nullptr;
+    LabBackCanvas = LabFrontCanvas = g_labFront = nullptr;
     ForgetLabDrawing();
 }
 
@@ -161,12 +168,10 @@ void DrawBoard(std::string_view text) {
     BoardWireSerial = 0;
     if (ParseExperiment(text, Editor::Board, ReadCheck::File, ToolPosts()).status == ParseStatus::Rejected)
         return;
-    BoardView().backCanvas = g_gridBack;
-    BoardView().frontCanvas = g_gridFront;
     for (int turn = 0; turn < kRatioCount; ++turn) {
         const int ratio = RatioInTurn(text.size(), turn);
-        g_gridBack->SetPixelRatio(kRatios[ratio]);
-        g_gridFront->SetPixelRatio(kRatios[ratio]);
+        BoardView().backCanvas = &g_grid[ratio]->back;
+        BoardView().frontCanvas = &g_grid[ratio]->front;
         for (int phase = 0; phase < 2; ++phase)
             Redraw(Editor::Board, ratio, phase, [] { RedrawBoardWindow(); });
     }
@@ -179,12 +184,10 @@ void DrawHouse(std::string_view text) {
     if (ParseExperiment(text, Editor::House, ReadCheck::File, ToolPosts()).status == ParseStatus::Rejected)
         return;
     AnalyseHousehold();
-    HouseView().backCanvas = g_gridBack;
-    HouseView().frontCanvas = g_gridFront;
     for (int turn = 0; turn < kRatioCount; ++turn) {
         const int ratio = RatioInTurn(text.size(), turn);
-        g_gridBack->SetPixelRatio(kRatios[ratio]);
-        g_gridFront->SetPixelRatio(kRatios[ratio]);
+        HouseView().backCanvas = &g_grid[ratio]->back;
+        HouseView().frontCanvas = &g_grid[ratio]->front;
         for (int phase = 0; phase < 2; ++phase)
             Redraw(Editor::House, ratio, phase, [] { RedrawHouseWindow(); });
     }
@@ -200,12 +203,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     LoadLabPictureTables();  // the lab's pictures, and the flame of a household short
     LoadBoardPictures();
     LoadHousePictures();
-    g_gridBack = new platform::Canvas(kBoardFormWidth, kBoardFormHeight);
-    g_gridFront = new platform::Canvas(kBoardFormWidth, kBoardFormHeight);
-    g_labBack = new platform::Canvas(kLabViewWidth, kLabViewHeight);
-    g_labFront = new platform::Canvas(kLabViewWidth, kLabViewHeight);
+    for (int ratio = 0; ratio < kRatioCount; ++ratio) {
+        g_grid[ratio] = new CanvasPair(kBoardFormWidth, kBoardFormHeight, kRatios[ratio]);
+        g_lab[ratio] = new CanvasPair(kLabViewWidth, kLabViewHeight, kRatios[ratio]);
+    }
     LabViewPort.setCanvasExtent = [](int width, int height) {
-        g_labFront->Resize(std::max(width, kLabViewWidth), std::max(height, kLabViewHeight));
+        if (g_labFront) g_labFront->Resize(std::max(width, kLabViewWidth), std::max(height, kLabViewHeight));
     };
     // The fuzzer ends by exit(), whose handlers run in the reverse order of their making, and a
     // static made at its first use is destroyed by a handler made then. What the canvases keep of
@@ -215,18 +218,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // wrote into freed memory (after a clean run of a million inputs; after one annotation at 72
     // points).
     for (const double points : {9.0, 72.0}) {
-        g_gridBack->SetFont(platform::FontOf("宋体", points));
-        g_gridBack->Text(0, 0, "电");
+        g_grid[0]->back.SetFont(platform::FontOf("宋体", points));
+        g_grid[0]->back.Text(0, 0, "电");
     }
     // The canvases and the application go first, in the order the tools end in, before the
     // statics that the application's teardown still reads.
     std::atexit([] {
         LabViewPort.setCanvasExtent = nullptr;
-        delete g_gridBack;
-        delete g_gridFront;
-        delete g_labBack;
-        delete g_labFront;
-        g_gridBack = g_gridFront = g_labBack = g_labFront = nullptr;
+        for (int ratio = 0; ratio < kRatioCount; ++ratio) {
+            delete g_grid[ratio];
+            delete g_lab[ratio];
+            g_grid[ratio] = g_lab[ratio] = nullptr;
+        }
         platform::ShutdownApplication();
     });
     std::atexit(ListSlowest);
