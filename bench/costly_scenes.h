@@ -9,6 +9,8 @@
 //     picture, as the limits take, piled over the view (names as the editors give them); but for
 //     the kinds a scene holds once (the lab's power supply and multimeter, the board's sources, the
 //     household's mains entries), which the reader refuses a second of;
+//   - some lab kinds spread: as many parts as the limits take over the largest extent the lab's
+//     canvas scrolls over (4096 x 3072), far past the first view;
 //   - labels: parts with labels of 100 bytes, 1 KiB or 64 KiB (the most a label keeps), in Latin
 //     letters, in Chinese, or in words of two writing directions by turns (Hebrew, Latin, Arabic,
 //     Latin), until a limit stops them;
@@ -43,14 +45,16 @@ namespace costly {
 // The lab window's first view, and the board's and the household's form.
 inline constexpr int kLabWidth = 1200, kLabHeight = 800;
 inline constexpr int kGridWidth = 621, kGridHeight = 502;
+// The most the lab's canvas scrolls over.
+inline constexpr int kLabLargestWidth = 4096, kLabLargestHeight = 3072;
 
-enum class Shape { Stacked, Labels, Annotations, WideInk, ThinPen, ThinPens, LargestItems, Crowded };
+enum class Shape { Stacked, Spread, Labels, Annotations, WideInk, ThinPen, ThinPens, LargestItems, Crowded };
 enum class Script { Latin, Chinese, TwoDirections };
 
 struct CostlyScene {
     Editor editor = Editor::Lab;
     Shape shape = Shape::Stacked;
-    // Stacked: the lab kind (LabKind) or the glyph code; Labels, Annotations: the bytes of each
+    // Stacked, Spread: the lab kind (LabKind) or the glyph code; Labels, Annotations: the bytes of each
     // text; WideInk, LargestItems: the case; ThinPen: twice the pen's width, and 1 more when it
     // turns inside the view.
     int which = 0;
@@ -340,6 +344,16 @@ inline std::vector<CostlyScene> Family() {
                                       {},
                                       shown,
                                       in + "stacked kind " + std::to_string(row.kind) + " " + row.text});
+            // As many parts spread over the largest extent the lab's canvas scrolls over: the lab
+            // draws its whole canvas, not only the part its window shows.
+            for (LabKind kind : {kKindLamp, kKindResistanceBox, kKindGalvanometer, kKindFlask})
+                family.push_back(
+                    {editor,
+                     Shape::Spread,
+                     kind,
+                     {},
+                     shown,
+                     in + "spread kind " + std::to_string(kind) + " " + LabKindRowOf(kind).text});
         } else if (editor == Editor::Board) {
             for (int glyph = 1; glyph <= kGlyphCount; ++glyph) {
                 const BoardKind kind = BoardKindOf(crowded::BoardKindOfGlyph(glyph));
@@ -430,6 +444,18 @@ inline bool Build(const CostlyScene& s, bool over = false, uint32_t seed = 1) {
             FillParts(
                 scene, s.editor, part, NamePrefixOf(part), over,
                 [&s](int n, Component& c) { PlaceInView(s.editor, n, c); }, [&label](int) { return label; });
+            break;
+        }
+        case Shape::Spread: {
+            const Component part = NewPart(LabKindRowOf(static_cast<LabKind>(s.which)).text, s.editor);
+            const std::string label = part.label;
+            FillParts(
+                scene, s.editor, part, NamePrefixOf(part), over,
+                [](int n, Component& c) {
+                    c.x = 10 + (n * 397) % (kLabLargestWidth - 320);
+                    c.y = 10 + (n * 211) % (kLabLargestHeight - 420);
+                },
+                [&label](int) { return label; });
             break;
         }
         case Shape::Labels: {

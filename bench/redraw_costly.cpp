@@ -190,7 +190,8 @@ void RegisterCases() {
                 ->MeasureProcessCPUTime();
     for (int ratio = 0; ratio < kRatioCount; ++ratio)
         for (size_t scene = 0; scene < Family().size(); ++scene)
-            if (Family()[scene].editor == Editor::Lab && Family()[scene].shape == costly::Shape::Stacked)
+            if (Family()[scene].editor == Editor::Lab && (Family()[scene].shape == costly::Shape::Stacked ||
+                                                          Family()[scene].shape == costly::Shape::Spread))
                 SingleCalls(
                     benchmark::RegisterBenchmark(
                         ("CostlyLabPartStep/" + Family()[scene].name + "/" + RatioText(ratio)).c_str(),
@@ -246,6 +247,8 @@ int main(int argc, char** argv) {
         TheCanvases().labFront.Resize(std::max(width, costly::kLabWidth),
                                       std::max(height, costly::kLabHeight));
     };
+    // The window shows the lab's first view, the part of a larger canvas a redraw draws.
+    LabViewPort.shownCanvasArea = [] { return platform::Rect{0, 0, costly::kLabWidth, costly::kLabHeight}; };
     RegisterCases();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -253,6 +256,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     ListWorst();
     LabViewPort.setCanvasExtent = nullptr;
+    LabViewPort.shownCanvasArea = nullptr;
     LabBackCanvas = LabFrontCanvas = nullptr;
     BoardView().backCanvas = BoardView().frontCanvas = HouseView().backCanvas = HouseView().frontCanvas =
         nullptr;

@@ -42,6 +42,7 @@ void InstallLabViewPort() {
     TheLabPort.redrawLab = RedrawLabWindow;
     TheLabPort.manualZeroing = [] { return ManualZeroing; };
     TheLabPort.canvasImage = []() -> const platform::Canvas* {
+        DrawWholeLabCanvas();
         return LabFrontCanvas ? LabFrontCanvas : &LabBackCanvasRef();
     };
     TheLabPort.displayState = [] {

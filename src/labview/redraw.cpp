@@ -173,6 +173,9 @@ struct DrawnLab {
     // While a drag shows a layer over the lab: the lab drawn without it, and which layer it is.
     platform::KeptPicture picture;
     DraggedLayer dragged;
+    // Where the canvas holds the lab: the part its window showed at the last whole redraw, widened
+    // as scrolling uncovered more; empty: all of it.
+    LabBox drawnPart;
 };
 
 DrawnLab& Drawn() {
@@ -330,6 +333,50 @@ void FitCanvasesToScene(platform::Canvas& back, const std::vector<ComponentLook>
     LabFrontCanvas->Show(back);
 }
 
+// The part of the canvas the window shows (a lab larger than its view is scrolled over); all of it
+// without a window.
+platform::CanvasBox ShownPart() {
+    const platform::Rect r = LabViewPort.shownCanvasArea();
+    if (r.width <= 0 || r.height <= 0) return {};
+    return {r.left, r.top, r.left + r.width, r.top + r.height};
+}
+
+// Set while a drawing must hold the whole canvas (a picture saved of it).
+bool g_wholeCanvas = false;
+
+// The part of the canvas a whole redraw draws: the part the window shows, so that a lab spread
+// over the largest canvas costs a redraw what its view holds; empty for all of it (no window, the
+// window shows all, or the whole canvas asked for).
+LabBox PartToDraw(const platform::Canvas& canvas) {
+    const platform::CanvasBox shown = ShownPart();
+    const LabBox part{shown.left, shown.top, shown.right, shown.bottom};
+    if (g_wholeCanvas || part.IsEmpty() ||
+        (part.left <= 0 && part.top <= 0 && part.right >= canvas.Width() && part.bottom >= canvas.Height()))
+        return {};
+    return part;
+}
+
+// Whether the canvas holds the lab within `shown`, where it holds it within `drawnPart` (empty: all).
+bool Holds(const LabBox& drawnPart, const platform::CanvasBox& shown) {
+    return drawnPart.IsEmpty() || shown.right <= shown.left || shown.bottom <= shown.top ||
+           (shown.left >= drawnPart.left && shown.top >= drawnPart.top && shown.right <= drawnPart.right &&
+            shown.bottom <= drawnPart.bottom);
+}
+
+// The boxes of `shown` outside `drawnPart`, appended to `out`: what scrolling uncovered.
+void AddUncovered(const LabBox& drawnPart, const LabBox& shown, std::vector<LabBox>& out) {
+    if (shown.top < drawnPart.top)
+        out.push_back({shown.left, shown.top, shown.right, std::min(shown.bottom, drawnPart.top)});
+    if (shown.bottom > drawnPart.bottom)
+        out.push_back({shown.left, std::max(shown.top, drawnPart.bottom), shown.right, shown.bottom});
+    const int64_t top = std::max(shown.top, drawnPart.top), bottom = std::min(shown.bottom, drawnPart.bottom);
+    if (top >= bottom) return;
+    if (shown.left < drawnPart.left)
+        out.push_back({shown.left, top, std::min(shown.right, drawnPart.left), bottom});
+    if (shown.right > drawnPart.right)
+        out.push_back({std::max(shown.left, drawnPart.right), top, shown.right, bottom});
+}
+
 // Draws again everything that meets the boxes, once, clipped to all of them together: the canvas
 // then holds there what a whole redraw would give. A wire that crosses many boxes (a reading that
 // changes all over a lab) is drawn once, not once for every box it meets. At a ratio where a box's
@@ -338,7 +385,8 @@ void FitCanvasesToScene(platform::Canvas& back, const std::vector<ComponentLook>
 // draws into it.
 void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
                   const std::vector<ComponentLook>& looks, const LabViewRecord& view,
-                  const std::vector<LookBoxes>& lookBoxes, const std::vector<LabBox>& wireBoxes) {
+                  const std::vector<LookBoxes>& lookBoxes, const std::vector<LabBox>& wireBoxes,
+                  const DraggedLayer& dragged = {}) {
     const LabDisplay& display = view.display;
     std::vector<platform::CanvasBox> clip;
     std::vector<LabBox> reach;
@@ -383,9 +431,12 @@ void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
             }
     const DrawnItems items = LabDrawnItems();
     for (const DrawnKind kind : {DrawnKind::Annotation, DrawnKind::Arrow, DrawnKind::PenDrawing})
-        DrawDrawnKind(canvas, items, kind);
-    DrawLabItemsInProgress(canvas, view.drafts, display);
-    DrawPoweredClock(canvas, view.clock, display.labelFont);
+        DrawDrawnKind(canvas, items, kind, dragged);
+    // Over a dragged layer: the kept picture draws them over it.
+    if (!dragged.Any()) {
+        DrawLabItemsInProgress(canvas, view.drafts, display);
+        DrawPoweredClock(canvas, view.clock, display.labelFont);
+    }
     canvas.ClearClip();
 }
 
@@ -456,6 +507,11 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
         damage.insert(damage.end(), drawn.flames.begin(), drawn.flames.end());
         damage.insert(damage.end(), flames.begin(), flames.end());
     }
+    // A view scrolled past the part the canvas holds: what it uncovered is drawn with the rest, and
+    // from now on the canvas holds the view.
+    const platform::CanvasBox shown = ShownPart();
+    const bool uncovered = !Holds(drawn.drawnPart, shown);
+    if (uncovered) AddUncovered(drawn.drawnPart, {shown.left, shown.top, shown.right, shown.bottom}, damage);
     std::vector<LabBox> boxes;
     for (LabBox b : damage) {
         b = {std::max(b.left, whole.left), std::max(b.top, whole.top), std::min(b.right, whole.right),
@@ -469,16 +525,9 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
     if (area * 2 > whole.right * whole.bottom || boxes.size() > 64) return false;
     drawn.lists.KeepWires(changedWires, view.display.wireThickness);
     if (!boxes.empty()) DrawLabBoxes(canvas, boxes, looks, view, lookBoxes, drawn.lists.wireBoxes);
+    if (uncovered) drawn.drawnPart = {shown.left, shown.top, shown.right, shown.bottom};
     ++LabPartialRedraws;
     return true;
-}
-
-// The part of the canvas the window shows (a lab larger than its view is scrolled over); all of it
-// without a window.
-platform::CanvasBox ShownPart() {
-    const platform::Rect r = LabViewPort.shownCanvasArea();
-    if (r.width <= 0 || r.height <= 0) return {};
-    return {r.left, r.top, r.left + r.width, r.top + r.height};
 }
 
 // A step of a drag that changed nothing but the place of the dragged layer's item since the lab
@@ -548,9 +597,19 @@ void RedrawLab(int readings) {
     } else if (RedrawChangedParts(canvas, drawn, looks, view, flames, lookBoxes)) {
         drawn.boxes = std::move(lookBoxes);
     } else {
-        DrawWholeLab(canvas, looks, view, dragged);
         drawn.lists.Keep(view.display.wireThickness);
-        drawn.boxes.clear();
+        drawn.drawnPart = PartToDraw(canvas);
+        if (drawn.drawnPart.IsEmpty()) {
+            DrawWholeLab(canvas, looks, view, dragged);
+            drawn.boxes.clear();
+        } else {
+            // Everything that meets the part shown, as a step draws its boxes.
+            lookBoxes.clear();
+            for (const ComponentLook& look : looks)
+                lookBoxes.push_back({LabComponentBox(look), LabComponentLabelBox(look, view.display)});
+            DrawLabBoxes(canvas, {drawn.drawnPart}, looks, view, lookBoxes, drawn.lists.wireBoxes, dragged);
+            drawn.boxes = std::move(lookBoxes);
+        }
         // The dragged layer and what lies over it are drawn over a kept picture of what lies under.
         if (dragged.Any())
             drawn.picture.KeepAndDraw(canvas, MovingDraggedItem(canvas, draggedLooks),
@@ -597,9 +656,20 @@ void BindLabDrawing(platform::Window& window) {
 
 void OnLabCanvasScrolled() {
     // The extent a redraw sets may move the view; that redraw places the clock after it. While a
-    // drag keeps a picture of the part shown, a view moved past it is drawn whole.
-    if (LabClockNow().Shows() || Drawn().picture.Held())
-        if (!Drawn().drawing) RedrawLabWindow();
+    // drag keeps a picture of the part shown, a view moved past it is drawn whole; a view moved
+    // past the part the canvas holds is drawn where it uncovers the lab.
+    const DrawnLab& drawn = Drawn();
+    if (LabClockNow().Shows() || drawn.picture.Held() || !Holds(drawn.drawnPart, ShownPart()))
+        if (!drawn.drawing) RedrawLabWindow();
+}
+
+void DrawWholeLabCanvas() {
+    const DrawnLab& drawn = Drawn();
+    if (drawn.canvas == &LabBackCanvasRef() && drawn.drawnPart.IsEmpty()) return;
+    g_wholeCanvas = true;
+    ForgetLabDrawing();
+    RedrawLab(0);
+    g_wholeCanvas = false;
 }
 
 void UpdateLabPrompt() {

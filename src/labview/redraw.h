@@ -36,6 +36,9 @@ void ForgetLabDrawing();
 // The view of the lab's canvas moved over its raster: the powered-time clock, which stands in
 // the view's corner, follows it.
 void OnLabCanvasScrolled();
+// A redraw draws only the part of the canvas the lab's window shows (the rest as scrolling
+// uncovers it): this draws the whole canvas now, for what reads all of it (a picture saved of it).
+void DrawWholeLabCanvas();
 // Redraws that drew only what changed (tests, benchmarks).
 inline int64_t LabPartialRedraws = 0;
 

@@ -35,7 +35,7 @@ struct LabPort {
     Hook<void()> analyse;
     Hook<LabDisplayState()> displayState;
     Hook<int()> manualZeroing;
-    Hook<const platform::Canvas*()> canvasImage;  // the lab canvas as shown
+    Hook<const platform::Canvas*()> canvasImage;  // the lab canvas, drawn whole first
 };
 
 struct BoardPort {

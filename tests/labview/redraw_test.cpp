@@ -54,6 +54,22 @@ class RedrawTest : public LabCanvasTest {
         LabViewPort.drawMultimeterWindow = [this] { ++multimeterRedraws; };
     }
 
+    // The device pixels of the part of the canvas the window shows (all of them without a window),
+    // the canvas at a ratio of 1.
+    static DevicePixels ShownPartOf(const DevicePixels& all) {
+        const platform::Rect r =
+            LabViewPort.shownCanvasArea ? LabViewPort.shownCanvasArea() : platform::Rect{};
+        if (r.width <= 0 || r.height <= 0) return all;
+        DevicePixels part;
+        for (int y = std::max(r.top, 0); y < std::min(r.top + r.height, all.height); ++y)
+            for (int x = std::max(r.left, 0); x < std::min(r.left + r.width, all.width); ++x)
+                part.pixels.push_back(all.pixels[static_cast<size_t>(y) * static_cast<size_t>(all.width) +
+                                                 static_cast<size_t>(x)]);
+        part.width = static_cast<int>(part.pixels.size());
+        part.height = 1;
+        return part;
+    }
+
     static Wire MakeWire(List<Point> path, const std::string& a, const std::string& b) {
         Wire w;
         w.path = path;
@@ -482,7 +498,8 @@ TEST_F(RedrawTest, EachInputOfTheViewRecordShowsAndRedrawsWhatItChanges) {
         RedrawLabWindow();
         LabBackCanvas = &canvas;
         EXPECT_GT(DifferingPixels(before, shown), 0);
-        EXPECT_EQ(DifferingPixels(shown, DevicePixelsOf(fresh)), 0);
+        // Where the window shows the canvas, which is what a redraw draws.
+        EXPECT_EQ(DifferingPixels(ShownPartOf(shown), ShownPartOf(DevicePixelsOf(fresh))), 0);
         // Back to the fixture's rest for the next row.
         LabCanvasTest::SetUp();
         LabelFont = font;
@@ -996,6 +1013,88 @@ TEST_F(GeneratedLabTest, EveryKindDrawsWithinItsBoxes) {
             }
     }
     canvas.SetPixelRatio(1);
+}
+
+// A lab larger than its window's view is drawn where the view shows it: a whole redraw draws the
+// part shown, a scroll draws what it uncovers, steps draw their boxes, and a picture saved of the
+// canvas draws the rest; what each draws has the device pixels of drawing the whole canvas, at
+// every ratio.
+TEST_F(GeneratedLabTest, AViewOfTheLabIsDrawnWhereItShowsAndScrollingUncoversTheRest) {
+    LoadLabPictureTables();
+    constexpr uint32_t kUndrawn = 0x00125612;  // the same as a canvas's colour and as a device pixel
+    const auto devicePart = [](const platform::Rect& r, double ratio) {
+        return QRect(
+            QPoint(static_cast<int>(std::floor(r.left * ratio)), static_cast<int>(std::floor(r.top * ratio))),
+            QPoint(static_cast<int>(std::ceil((r.left + r.width) * ratio)) - 1,
+                   static_cast<int>(std::ceil((r.top + r.height) * ratio)) - 1));
+    };
+    // Device pixels of `part` where the canvas differs from `whole`, and outside it where it was drawn.
+    const auto differing = [](const DevicePixels& now, const DevicePixels& whole, const QRect& part) {
+        int64_t n = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x) {
+                const size_t i =
+                    static_cast<size_t>(y) * static_cast<size_t>(now.width) + static_cast<size_t>(x);
+                n += now.pixels[i] != whole.pixels[i];
+            }
+        return n;
+    };
+    const auto drawnOutside = [](const DevicePixels& now, const QRect& part) {
+        int64_t n = 0;
+        for (int y = 0; y < now.height; ++y)
+            for (int x = 0; x < now.width; ++x)
+                n += !part.contains(x, y) &&
+                     now.pixels[static_cast<size_t>(y) * static_cast<size_t>(now.width) +
+                                static_cast<size_t>(x)] != kUndrawn;
+        return n;
+    };
+    platform::Rect view{310, 170, 500, 360};
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        SCOPED_TRACE(ratio);
+        canvas.SetPixelRatio(ratio);
+        BuildLab(1);
+        RunLabAnalysis();
+        const auto whole = [&] {
+            LabViewPort.shownCanvasArea = nullptr;
+            ForgetLabDrawing();
+            RedrawLabWindow(1);
+            const DevicePixels pixels = DevicePixelsOf(canvas);
+            LabViewPort.shownCanvasArea = [&view] { return view; };
+            return pixels;
+        };
+        view = {310, 170, 500, 360};
+        DevicePixels all = whole();
+        canvas.Clear(kUndrawn);
+        ForgetLabDrawing();
+        RedrawLabWindow(1);
+        EXPECT_EQ(0, differing(DevicePixelsOf(canvas), all, devicePart(view, ratio)));
+        EXPECT_EQ(0, drawnOutside(DevicePixelsOf(canvas), devicePart(view, ratio)));
+        // Scrolled right and down, then left past where it started: drawn as steps.
+        const int64_t partial = LabPartialRedraws;
+        for (const Point by : {Point{150, 90}, Point{-260, -40}}) {
+            view.left += by.x;
+            view.top += by.y;
+            OnLabCanvasScrolled();
+            EXPECT_EQ(0, differing(DevicePixelsOf(canvas), all, devicePart(view, ratio))) << by.x;
+        }
+        EXPECT_EQ(2, LabPartialRedraws - partial);
+        // A step of the slider, where the view shows the lab.
+        LabScene.components[2].setting = 80;
+        RunLabAnalysis();
+        RedrawLabWindow(1);
+        const DevicePixels stepped = DevicePixelsOf(canvas);
+        all = whole();
+        EXPECT_EQ(0, differing(stepped, all, devicePart(view, ratio)));
+        // The picture saved of the canvas: all of it.
+        canvas.Clear(kUndrawn);
+        ForgetLabDrawing();
+        RedrawLabWindow(1);
+        DrawWholeLabCanvas();
+        EXPECT_EQ(0, DifferingPixels(DevicePixelsOf(canvas), all));
+    }
+    LabViewPort.shownCanvasArea = nullptr;
+    canvas.SetPixelRatio(1);
+    ForgetLabAnalysisState();
 }
 
 // The multimeter's leads are drawn again wherever a step's damage meets them, however little: a

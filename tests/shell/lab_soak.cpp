@@ -1232,6 +1232,36 @@ void LabSoak::Perform(const SoakEvent& e) {
     }
 }
 
+namespace {
+
+// What the window shows of a canvas: the lab draws only the part of its canvas its window shows
+// (scrolling uncovers the rest), at a ratio that is not whole with every device pixel that part
+// touches; the grid editors draw their whole canvas.
+QImage ShownRasterOf(SoakEditor editor, Control* canvas) {
+    const QImage& raster = platform::CanvasRaster(canvas->Raster());
+    if (editor != SoakEditor::Lab) return raster.copy();
+    const platform::Rect r = canvas->ShownCanvasArea();
+    const double ratio = canvas->Raster().PixelRatio();
+    const int left = static_cast<int>(std::floor(r.left * ratio)),
+              top = static_cast<int>(std::floor(r.top * ratio));
+    const int right = static_cast<int>(std::ceil((r.left + r.width) * ratio)),
+              bottom = static_cast<int>(std::ceil((r.top + r.height) * ratio));
+    return raster.copy(QRect(left, top, right - left, bottom - top) & raster.rect());
+}
+
+DevicePixels DevicePixelsOfImage(const QImage& image) {
+    DevicePixels d;
+    d.width = image.width();
+    d.height = image.height();
+    for (int y = 0; y < d.height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < d.width; ++x) d.pixels.push_back(row[x] & 0x00FFFFFFu);
+    }
+    return d;
+}
+
+}  // namespace
+
 void LabSoak::LookAtCanvas(const char* when) {
     Control* canvas = Canvas(shown_);
     if (!canvas || fault_) return;
@@ -1239,7 +1269,7 @@ void LabSoak::LookAtCanvas(const char* when) {
     if (watch) watch(event_, SoakMoment::Look);
     platform::FinishRedraws();
     // Held apart from the canvas, which draws on in its own raster.
-    const QImage shownRaster = platform::CanvasRaster(canvas->Raster()).copy();
+    const QImage shownRaster = ShownRasterOf(shown_, canvas);
     // Both canvases filled first with a colour no drawing uses, so that a pixel the whole redraw
     // leaves undrawn shows as that colour rather than as what was there, which may be right.
     uint32_t unpainted = 0;
@@ -1268,7 +1298,8 @@ void LabSoak::LookAtCanvas(const char* when) {
     }
     platform::FinishRedraws();
     static const char* const names[] = {"the lab's", "the board's", "the household's"};
-    const DevicePixels whole = DevicePixelsOf(canvas->Raster());
+    const QImage wholeRaster = ShownRasterOf(shown_, canvas);
+    const DevicePixels whole = DevicePixelsOfImage(wholeRaster);
     if (const auto undrawn = std::count(whole.pixels.begin(), whole.pixels.end(), unpainted); undrawn > 0) {
         std::ostringstream what;
         what << names[static_cast<int>(shown_)] << " whole redraw " << when << " leaves " << undrawn
@@ -1277,14 +1308,8 @@ void LabSoak::LookAtCanvas(const char* when) {
         return;
     }
     // The rasters compared whole first; where they differ, pixel by pixel without the alpha.
-    if (shownRaster == platform::CanvasRaster(canvas->Raster())) return;
-    DevicePixels shown;
-    shown.width = shownRaster.width();
-    shown.height = shownRaster.height();
-    for (int y = 0; y < shown.height; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(shownRaster.constScanLine(y));
-        for (int x = 0; x < shown.width; ++x) shown.pixels.push_back(row[x] & 0x00FFFFFFu);
-    }
+    if (shownRaster == wholeRaster) return;
+    const DevicePixels shown = DevicePixelsOfImage(shownRaster);
     std::ostringstream what;
     what << names[static_cast<int>(shown_)] << " canvas " << when << " differs from a whole redraw";
     if (shown.width != whole.width || shown.height != whole.height) {

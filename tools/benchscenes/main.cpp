@@ -86,7 +86,7 @@ bool WriteCostlyScenes(const std::string& folder) {
         std::snprintf(number, sizeof number, "%03zu-", i + 1);
         const std::string file = folder + "/" + number + FileWord(s.name);
         for (const bool over : {false, true}) {
-            if (over && s.shape == costly::Shape::Stacked &&
+            if (over && (s.shape == costly::Shape::Stacked || s.shape == costly::Shape::Spread) &&
                 std::exchange(stackedOver[EditorNumber(s.editor)], true))
                 continue;
             if (!costly::Build(s, over)) continue;
