@@ -512,17 +512,23 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
     const platform::CanvasBox shown = ShownPart();
     const bool uncovered = !Holds(drawn.drawnPart, shown);
     if (uncovered) AddUncovered(drawn.drawnPart, {shown.left, shown.top, shown.right, shown.bottom}, damage);
+    // Only where the canvas holds the lab (after the step, the view where it uncovered some): what
+    // lies outside is drawn when a view comes to show it.
+    LabBox held = uncovered ? LabBox{shown.left, shown.top, shown.right, shown.bottom} : drawn.drawnPart;
+    if (held.IsEmpty()) held = whole;
+    held = {std::max(held.left, whole.left), std::max(held.top, whole.top), std::min(held.right, whole.right),
+            std::min(held.bottom, whole.bottom)};
     std::vector<LabBox> boxes;
     for (LabBox b : damage) {
-        b = {std::max(b.left, whole.left), std::max(b.top, whole.top), std::min(b.right, whole.right),
-             std::min(b.bottom, whole.bottom)};
+        b = {std::max(b.left, held.left), std::max(b.top, held.top), std::min(b.right, held.right),
+             std::min(b.bottom, held.bottom)};
         if (!b.IsEmpty()) boxes.push_back(b);
     }
     JoinBoxes(boxes);
-    // Past a share of the canvas, drawing it whole costs less.
+    // Past a share of what the canvas holds, drawing it whole costs less.
     int64_t area = 0;
     for (const LabBox& b : boxes) area += (b.right - b.left) * (b.bottom - b.top);
-    if (area * 2 > whole.right * whole.bottom || boxes.size() > 64) return false;
+    if (area * 2 > (held.right - held.left) * (held.bottom - held.top) || boxes.size() > 64) return false;
     drawn.lists.KeepWires(changedWires, view.display.wireThickness);
     if (!boxes.empty()) DrawLabBoxes(canvas, boxes, looks, view, lookBoxes, drawn.lists.wireBoxes);
     if (uncovered) drawn.drawnPart = {shown.left, shown.top, shown.right, shown.bottom};

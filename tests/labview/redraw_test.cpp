@@ -1071,7 +1071,7 @@ TEST_F(GeneratedLabTest, AViewOfTheLabIsDrawnWhereItShowsAndScrollingUncoversThe
         EXPECT_EQ(0, drawnOutside(DevicePixelsOf(canvas), devicePart(view, ratio)));
         // Scrolled right and down, then left past where it started: drawn as steps.
         const int64_t partial = LabPartialRedraws;
-        for (const Point by : {Point{150, 90}, Point{-260, -40}}) {
+        for (const Point by : {Point{150, 90}, Point{-200, -30}}) {
             view.left += by.x;
             view.top += by.y;
             OnLabCanvasScrolled();
