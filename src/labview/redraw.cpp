@@ -173,8 +173,8 @@ struct DrawnLab {
     // While a drag shows a layer over the lab: the lab drawn without it, and which layer it is.
     platform::KeptPicture picture;
     DraggedLayer dragged;
-    // Where the canvas holds the lab: the part its window showed at the last whole redraw, widened
-    // as scrolling uncovered more; empty: all of it.
+    // Where the canvas holds the lab: the part its window showed at the last whole redraw, or at
+    // the last step that drew what a scroll uncovered; empty: all of it.
     LabBox drawnPart;
 };
 
