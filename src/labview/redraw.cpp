@@ -141,6 +141,9 @@ struct DrawnLists {
 struct LookBoxes {
     LabBox body, label;
 };
+LookBoxes LookBoxesOf(const ComponentLook& look, const LabDisplay& display) {
+    return {LabComponentBox(look), LabComponentLabelBox(look, display)};
+}
 
 // Where the flames of a shorted source stand, as DrawSourceFlames puts them.
 std::vector<LabBox> FlameBoxes(const LabDisplay& display) {
@@ -481,8 +484,7 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
     // The boxes of the looks drawn last, found once after a whole redraw.
     if (drawn.boxes.size() != drawn.looks.size()) {
         drawn.boxes.clear();
-        for (const ComponentLook& look : drawn.looks)
-            drawn.boxes.push_back({LabComponentBox(look), LabComponentLabelBox(look, view.display)});
+        for (const ComponentLook& look : drawn.looks) drawn.boxes.push_back(LookBoxesOf(look, view.display));
     }
     lookBoxes.resize(looks.size());
     for (size_t i = 0; i < looks.size(); ++i) {
@@ -491,7 +493,7 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
             lookBoxes[i] = drawn.boxes[i];
             continue;
         }
-        lookBoxes[i] = {LabComponentBox(after), LabComponentLabelBox(after, view.display)};
+        lookBoxes[i] = LookBoxesOf(after, view.display);
         if (before.rest == after.rest) {
             LookChangeBoxes(before, after, damage);
             continue;
@@ -611,8 +613,7 @@ void RedrawLab(int readings) {
         } else {
             // Everything that meets the part shown, as a step draws its boxes.
             lookBoxes.clear();
-            for (const ComponentLook& look : looks)
-                lookBoxes.push_back({LabComponentBox(look), LabComponentLabelBox(look, view.display)});
+            for (const ComponentLook& look : looks) lookBoxes.push_back(LookBoxesOf(look, view.display));
             DrawLabBoxes(canvas, {drawn.drawnPart}, looks, view, lookBoxes, drawn.lists.wireBoxes, dragged);
             drawn.boxes = std::move(lookBoxes);
         }

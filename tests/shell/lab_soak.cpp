@@ -1249,17 +1249,6 @@ QImage ShownRasterOf(SoakEditor editor, Control* canvas) {
     return raster.copy(QRect(left, top, right - left, bottom - top) & raster.rect());
 }
 
-DevicePixels DevicePixelsOfImage(const QImage& image) {
-    DevicePixels d;
-    d.width = image.width();
-    d.height = image.height();
-    for (int y = 0; y < d.height; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < d.width; ++x) d.pixels.push_back(row[x] & 0x00FFFFFFu);
-    }
-    return d;
-}
-
 }  // namespace
 
 void LabSoak::LookAtCanvas(const char* when) {
@@ -1299,7 +1288,7 @@ void LabSoak::LookAtCanvas(const char* when) {
     platform::FinishRedraws();
     static const char* const names[] = {"the lab's", "the board's", "the household's"};
     const QImage wholeRaster = ShownRasterOf(shown_, canvas);
-    const DevicePixels whole = DevicePixelsOfImage(wholeRaster);
+    const DevicePixels whole = DevicePixelsOf(wholeRaster);
     if (const auto undrawn = std::count(whole.pixels.begin(), whole.pixels.end(), unpainted); undrawn > 0) {
         std::ostringstream what;
         what << names[static_cast<int>(shown_)] << " whole redraw " << when << " leaves " << undrawn
@@ -1309,7 +1298,7 @@ void LabSoak::LookAtCanvas(const char* when) {
     }
     // The rasters compared whole first; where they differ, pixel by pixel without the alpha.
     if (shownRaster == wholeRaster) return;
-    const DevicePixels shown = DevicePixelsOfImage(shownRaster);
+    const DevicePixels shown = DevicePixelsOf(shownRaster);
     std::ostringstream what;
     what << names[static_cast<int>(shown_)] << " canvas " << when << " differs from a whole redraw";
     if (shown.width != whole.width || shown.height != whole.height) {

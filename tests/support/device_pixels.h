@@ -16,8 +16,7 @@ struct DevicePixels {
     bool operator==(const DevicePixels&) const = default;
 };
 
-inline DevicePixels DevicePixelsOf(const platform::Canvas& canvas) {
-    const QImage& raster = platform::CanvasRaster(canvas);
+inline DevicePixels DevicePixelsOf(const QImage& raster) {
     DevicePixels d;
     d.width = raster.width();
     d.height = raster.height();
@@ -27,6 +26,10 @@ inline DevicePixels DevicePixelsOf(const platform::Canvas& canvas) {
         for (int x = 0; x < d.width; ++x) d.pixels.push_back(row[x] & 0x00FFFFFFu);
     }
     return d;
+}
+
+inline DevicePixels DevicePixelsOf(const platform::Canvas& canvas) {
+    return DevicePixelsOf(platform::CanvasRaster(canvas));
 }
 
 // How many device pixels differ between two rasters of the same size (all of them when their
