@@ -185,6 +185,7 @@ void Canvas::Clear(int32_t colour) {
         d_->MakeRaster(false);  // filled once, below
     }
     d_->image.fill(ToQColor(colour));
+    d_->SetUnwritten(QRegion());
     d_->Changed();
 }
 
@@ -206,13 +207,14 @@ void Canvas::SetPixel(int x, int y, int32_t colour) {
 
 int32_t Canvas::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return -1;
-    const QImage& shown = d_->Shown();
-    const double r = shown.devicePixelRatio();
     // At another ratio: the device pixel at the canvas pixel's centre.
+    const double r = d_->mirror ? d_->mirror->ratio : d_->ratio;
     if (r != 1) {
-        x = std::min(static_cast<int>((x + 0.5) * r), shown.width() - 1);
-        y = std::min(static_cast<int>((y + 0.5) * r), shown.height() - 1);
+        const QSize device = d_->DeviceSize(d_->Size());
+        x = std::min(static_cast<int>((x + 0.5) * r), device.width() - 1);
+        y = std::min(static_cast<int>((y + 0.5) * r), device.height() - 1);
     }
+    const QImage& shown = d_->ShownWithin(QRect(x, y, 1, 1));
     return FromQRgb(reinterpret_cast<const QRgb*>(shown.constScanLine(y))[x]);
 }
 

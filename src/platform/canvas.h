@@ -77,6 +77,9 @@ bool CanvasSizeFits(int64_t width, int64_t height);
 // The device pixels of every raster the canvases have made so far: the tests that bound what a
 // drawing step allocates read it before and after.
 int64_t RasterPixelsMade();
+// The device pixels the canvases have written white where nothing had written yet: a raster is
+// white where nothing drew without white written there, until a drawing or a reader reaches it.
+int64_t RasterPixelsWhitened();
 
 // The canvas stands in for the painter where that costs far less: stroke writers and picture copies
 // that write the painter's own pixels into the raster, lines parted where they lie outside the

@@ -16,6 +16,8 @@ QPainter& CanvasData::Painter() {
         painter->setRenderHint(QPainter::SmoothPixmapTransform, antialias);
         painter->setRenderHint(QPainter::TextAntialiasing, true);
         if (clipped) ClipPainter();
+    } else {
+        WriteWhiteUnderReach();  // the clip may have moved since the painter was made
     }
     return *painter;
 }
@@ -51,7 +53,42 @@ int CanvasEdge(int device, double ratio, bool up) {
     return static_cast<int>(up ? std::ceil(at - 1e-7) : std::floor(at + 1e-7));
 }
 
+int64_t& PixelsWhitened() {
+    static int64_t whitened = 0;
+    return whitened;
+}
+
+// Copies the pixels of `written` from one raster to another of the same size and format.
+void CopyWritten(QImage& to, const QImage& from, const QRegion& written) {
+    const int bytes = from.depth() / 8;
+    for (const QRect& r : written)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(to.scanLine(y) + r.left() * bytes, from.constScanLine(y) + r.left() * bytes,
+                        static_cast<size_t>(r.width()) * static_cast<size_t>(bytes));
+}
+
 }  // namespace
+
+QRect CanvasData::DeviceArea(const QRect& area) const {
+    if (area.isEmpty()) return QRect();
+    const QRect device(
+        QPoint(DeviceEdge(area.left(), ratio, false) - 1, DeviceEdge(area.top(), ratio, false) - 1),
+        QPoint(DeviceEdge(area.right() + 1, ratio, true), DeviceEdge(area.bottom() + 1, ratio, true)));
+    return device.intersected(QRect(QPoint(0, 0), DeviceSize(Size())));
+}
+
+void CanvasData::WriteWhiteUnder(const QRect& area) const {
+    if (unwritten.isEmpty() || !unwritten.intersects(area)) return;
+    const QRegion white = unwritten.intersected(area);
+    for (const QRect& r : white) {
+        PixelsWhitened() += int64_t{r.width()} * r.height();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(row + r.left(), row + r.right() + 1, qRgb(255, 255, 255));
+        }
+    }
+    unwritten = unwritten.subtracted(white);
+}
 
 void CanvasData::MapClip() {
     if (ratio == 1) {
@@ -92,6 +129,10 @@ int64_t RasterPixelsMade() {
     return PixelsMade();
 }
 
+int64_t RasterPixelsWhitened() {
+    return PixelsWhitened();
+}
+
 void CanvasData::MakeRaster(bool white) const {
     const QSize size = DeviceSize(blankSize);
     if (!BeforeFits() || layer) PixelsMade() += int64_t{size.width()} * size.height();
@@ -100,8 +141,13 @@ void CanvasData::MakeRaster(bool white) const {
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         before = QImage();
+        SetUnwritten(QRegion());
         return;
     }
+    // What a resize kept of the raster from before it, and what of that was written.
+    const QSize kept = DeviceSize(beforeKept);
+    const QRect keptBox(0, 0, std::min({kept.width(), size.width(), before.width()}),
+                        std::min({kept.height(), size.height(), before.height()}));
     // The raster from before a resize back to its size (a layout passing through another size
     // before the first drawing) is taken over, not made anew beside it: two rasters of a
     // scrolled lab were most of the start's memory.
@@ -109,29 +155,21 @@ void CanvasData::MakeRaster(bool white) const {
         image = std::move(before);
         before = QImage();
         image.setDevicePixelRatio(ratio);
-        if (!white) return;
-        const QSize kept = DeviceSize(beforeKept);
-        const int w = std::min(kept.width(), size.width()), h = std::min(kept.height(), size.height());
-        for (int y = 0; y < size.height(); ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            std::fill(row + (y < h ? w : 0), row + size.width(), qRgb(255, 255, 255));
-        }
+        SetUnwritten(white ? beforeUnwritten.intersected(keptBox) + QRegion(image.rect()).subtracted(keptBox)
+                           : QRegion());
+        beforeUnwritten = QRegion();
         return;
     }
     image = QImage(size, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    if (!white) {
-        before = QImage();
-        return;
+    QRegion written;
+    if (white && !before.isNull()) {
+        written = QRegion(keptBox).subtracted(beforeUnwritten);
+        CopyWritten(image, before, written);
     }
-    image.fill(Qt::white);
-    if (before.isNull()) return;
-    const QSize kept = DeviceSize(beforeKept);
-    const int w = std::min({kept.width(), image.width(), before.width()}),
-              h = std::min({kept.height(), image.height(), before.height()});
-    for (int y = 0; y < h; ++y)
-        std::memcpy(image.scanLine(y), before.constScanLine(y), static_cast<size_t>(w) * 4);
+    SetUnwritten(white ? QRegion(image.rect()).subtracted(written) : QRegion());
     before = QImage();
+    beforeUnwritten = QRegion();
 }
 
 void CanvasData::Mirror(CanvasData& source) {
@@ -150,8 +188,16 @@ void CanvasData::StopMirroring(bool keep) {
     blankSize = source->Size();
     ratio = source->ratio;
     if (clipped) MapClip();
-    // A blank canvas stays blank: white needs no pixels.
-    if (keep && !source->Blank()) image = source->Shown().copy();
+    // A blank canvas stays blank: white needs no pixels. What is unwritten there stays so here.
+    if (keep && !source->Blank()) {
+        const CanvasData* holder = source;
+        while (holder->mirror) holder = holder->mirror;
+        const QImage& from = holder->ShownWithin(QRect());
+        image = QImage(from.size(), from.format());
+        image.setDevicePixelRatio(from.devicePixelRatio());
+        CopyWritten(image, from, QRegion(from.rect()).subtracted(holder->unwritten));
+        SetUnwritten(holder->unwritten);
+    }
     auto& list = source->mirroredBy;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     mirror = nullptr;
@@ -165,10 +211,13 @@ void CanvasData::KeepShownForResize() {
     source->EndPainter();  // a raster being painted on is copied whole when taken
     const bool drawn = !source->image.isNull();
     QImage pixels = drawn ? source->image : source->before;
+    QRegion pixelsUnwritten = drawn ? source->unwritten : source->beforeUnwritten;
     const QSize kept = drawn ? source->blankSize : source->beforeKept;
     StopMirroring(false);
     image = QImage();
+    SetUnwritten(QRegion());
     before = std::move(pixels);
+    beforeUnwritten = std::move(pixelsUnwritten);
     beforeKept = kept.boundedTo(blankSize);
 }
 
@@ -185,6 +234,7 @@ void CanvasData::ReleaseMirrors() {
         }
         if (!Blank() && image.isNull()) MakeRaster(true);
         m->image = image;
+        m->SetUnwritten(unwritten);
         m->blankSize = blankSize;
         m->ratio = ratio;
         if (m->clipped) m->MapClip();
@@ -202,6 +252,10 @@ const QImage& CanvasImage(const Canvas& c) {
 
 const QImage& CanvasRaster(const Canvas& c) {
     return c.data()->Shown();
+}
+
+const QImage& CanvasRasterWithin(const Canvas& c, const QRect& area) {
+    return c.data()->ShownWithin(c.data()->DeviceArea(area));
 }
 
 bool CanvasSizeFits(int64_t width, int64_t height) {
@@ -258,8 +312,10 @@ void Canvas::Resize(int width, int height) {
     // The pixels move into the new raster when it is first used.
     if (!d_->image.isNull()) {
         d_->before = std::move(d_->image);
+        d_->beforeUnwritten = d_->unwritten;
         d_->beforeKept = d_->blankSize;
         d_->image = QImage();
+        d_->SetUnwritten(QRegion());
     }
     d_->beforeKept = d_->beforeKept.boundedTo(QSize(width, height));
     d_->blankSize = QSize(width, height);
@@ -274,7 +330,7 @@ void Canvas::SetPixelRatio(double ratio) {
     // The canvases that show this one keep what they show, at their own ratio.
     d_->ReleaseMirrors();
     const bool drawn = !d_->image.isNull() || !d_->before.isNull();
-    QImage old = drawn ? d_->Raster() : QImage();
+    QImage old = drawn ? d_->Shown() : QImage();  // all of it scaled: nothing left unwritten
     d_->ratio = ratio;
     d_->image = QImage();
     if (drawn) {
@@ -282,6 +338,7 @@ void Canvas::SetPixelRatio(double ratio) {
             old.scaled(d_->DeviceSize(d_->blankSize), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         d_->image.setDevicePixelRatio(ratio);
     }
+    d_->SetUnwritten(QRegion());
     if (d_->clipped) d_->MapClip();
     ++d_->clipSerial;
     d_->Changed();
@@ -318,7 +375,9 @@ void Canvas::CopyFrom(const Canvas& src, int x, int y, int mode) {
     p.setCompositionMode(mode != CopySource ? CompositionFor(mode)
                          : blend            ? QPainter::CompositionMode_SourceOver
                                             : QPainter::CompositionMode_Source);
-    p.drawImage(x, y, src.d_->Shown());
+    // Only what the clip lets through is read there.
+    const QRect reach = d_->clipped ? d_->clip : QRect(0, 0, Width(), Height());
+    p.drawImage(x, y, src.d_->ShownWithin(src.d_->DeviceArea(reach.translated(-x, -y))));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     d_->Changed();
 }

@@ -63,7 +63,7 @@ class RasterView : public QWidget {
                 for (const QRect& area : e->region()) p.fillRect(area, Qt::white);
                 return;
             }
-            const QImage& raster = CanvasRaster(*c_->canvas);
+            const QImage& raster = CanvasRasterWithin(*c_->canvas, e->region().boundingRect());
             const qreal r = raster.devicePixelRatio();
             for (const QRect& area : e->region()) {
                 if (r == 1)

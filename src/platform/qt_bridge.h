@@ -104,21 +104,52 @@ struct CanvasData {
     mutable QSize beforeKept;  // in canvas pixels
     // CanvasImage's copy at the canvas's own size, when the ratio is not 1.
     mutable QImage ownSize;
+    // The device pixels of `image` that nothing has written yet: white, though no white is in the
+    // memory. A lab spread over its largest extent has a raster of 200 MB at ratio 2, of which its
+    // window shows and draws a tenth; white written everywhere faulted in every page. White is
+    // written where a drawing may reach (WriteWhiteUnderReach) and where a reader reads (ShownWithin)
+    // before the pixels are used there. `beforeUnwritten` is the same of `before`.
+    mutable QRegion unwritten;
+    mutable QRegion beforeUnwritten;
+    // The reach last made white: the drawings of one clip find it so at once.
+    mutable QRect whiteReach;
+    void SetUnwritten(QRegion region) const {
+        unwritten = std::move(region);
+        whiteReach = QRect();
+    }
+    // White written over what is unwritten of `area` (device pixels).
+    void WriteWhiteUnder(const QRect& area) const;
+    // ... of what the drawing can reach now: the clip's box, or the whole raster.
+    void WriteWhiteUnderReach() const {
+        if (unwritten.isEmpty()) return;
+        const QRect reach = clipped ? deviceClipBox.intersected(image.rect()) : image.rect();
+        if (reach.isEmpty() || whiteReach.contains(reach)) return;
+        WriteWhiteUnder(reach);
+        whiteReach = reach;
+    }
     // The one way to the pixels for drawing on them: a canvas that shows another takes a copy of
     // what it shows first, one without a raster makes it.
     QImage& Raster() {
         if (mirror) StopMirroring(true);
         if (image.isNull()) MakeRaster(true);
+        WriteWhiteUnderReach();
         return image;
     }
     // The pixels as they are shown, for reading. A canvas without a raster of its own makes it here
     // (white, and what a resize kept): what it shows does not change.
-    const QImage& Shown() const {
-        if (mirror) return mirror->Shown();
+    const QImage& Shown() const { return ShownWithin(QRect(QPoint(0, 0), DeviceSize(Size()))); }
+    // The same, for reading only `area` (device pixels) of it.
+    const QImage& ShownWithin(const QRect& area) const {
+        if (mirror) return mirror->ShownWithin(area);
         if (image.isNull()) MakeRaster(true);
+        WriteWhiteUnder(area);
         return image;
     }
-    // The raster at blankSize, white with what a resize kept (`white`), or not filled at all.
+    // The device pixels a reader of `area` (canvas pixels) reads, with one more on each side for a
+    // smoothed scaling's neighbours.
+    QRect DeviceArea(const QRect& area) const;
+    // The raster at blankSize, white with what a resize kept (`white`: unwritten but for what was
+    // kept), or for the caller to fill whole.
     void MakeRaster(bool white) const;
     // Whether the raster from before a resize is the one MakeRaster takes over (nothing new made).
     bool BeforeFits() const;
@@ -242,5 +273,7 @@ Picture PictureFromImage(const QImage& img);
 const QImage& CanvasImage(const Canvas& c);
 // The raster itself, at the device pixel ratio (what the screen shows). No copy.
 const QImage& CanvasRaster(const Canvas& c);
+// The same, for reading only `area` (canvas pixels) of it: a window repaints what it exposes.
+const QImage& CanvasRasterWithin(const Canvas& c, const QRect& area);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRegion>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,14 @@ int NotWhite(const QImage& raster, const QRect& box) {
         for (int x = box.left(); x <= box.right(); ++x)
             if ((raster.pixel(x, y) & 0x00FFFFFF) != 0x00FFFFFF) ++n;
     return n;
+}
+
+// The memory of this process in RAM now, in bytes.
+int64_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    int64_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * 4096;
 }
 
 }  // namespace
@@ -384,4 +393,97 @@ TEST(CanvasRatio, APictureAcrossTheLeftEdgeHasTheWholeDrawingsPixelsWhereTheClip
                         wrong += p.pixel(x, y) != before.pixel(x, y) && p.pixel(x, y) != w.pixel(x, y);
                 ASSERT_EQ(0, wrong);
             }
+}
+
+// A large raster is white where nothing drew without white written there: a lab spread over its
+// largest extent draws only the part its window shows, and white written over the rest faulted in
+// every page of a raster of hundreds of megabytes. Every way of reading and keeping the pixels
+// still finds white there: a read of a part, a single pixel, the whole raster, a resize, a canvas
+// that showed it and is drawn on, a copy from it and a change of ratio. The reference canvas was
+// written white all over first.
+TEST(CanvasRatio, WhereNothingDrewARasterIsWhiteWithoutWhiteWrittenThere) {
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        Canvas lazy(2000, 1500), eager(2000, 1500);
+        for (Canvas* c : {&lazy, &eager}) {
+            c->SetPixelRatio(ratio);
+            if (c == &eager) c->Clear(Black);
+            c->Clear(White);
+        }
+        const auto draw = [](Canvas& c, const QRect& box) {
+            c.SetClip(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+            // The painter first: it stays open from one clip to the next.
+            c.SetAntialias(true);
+            c.SetPen(PenSolid, 3, Black);
+            c.Arc(box.left() - 30, box.top() - 30, box.left() + 90, box.top() + 90, 0, 270);
+            c.SetAntialias(false);
+            c.FillRect(box.left() - 20, box.top() + 10, box.left() + 40, box.top() + 30, Red);
+            c.SetFont(FontOf("宋体", 9));
+            c.Text(box.left() + 3, box.top() + 3, "R1=5Ω");
+            c.ClearClip();
+        };
+        const int64_t whitenedBefore = RasterPixelsWhitened();
+        // Two boxes one after the other, the painter open from the first to the second.
+        for (Canvas* c : {&lazy, &eager}) {
+            draw(*c, QRect(101, 77, 300, 200));
+            draw(*c, QRect(700, 500, 300, 200));
+        }
+        const int64_t clipDevicePixels =
+            static_cast<int64_t>(2 * std::ceil(302 * ratio) * std::ceil(202 * ratio));
+        EXPECT_LE(RasterPixelsWhitened() - whitenedBefore, clipDevicePixels);
+
+        // Read in parts (as a window repaints), by the pixel and whole.
+        const QRect part(90, 60, 420, 300);
+        const QImage& shownPart = CanvasRasterWithin(lazy, part);
+        const QRect devicePart(static_cast<int>(part.left() * ratio), static_cast<int>(part.top() * ratio),
+                               static_cast<int>(part.width() * ratio),
+                               static_cast<int>(part.height() * ratio));
+        EXPECT_EQ(shownPart.copy(devicePart), CanvasRaster(eager).copy(devicePart));
+        EXPECT_EQ(lazy.GetPixel(1500, 1200), White);
+        EXPECT_EQ(lazy.GetPixel(110, 95), Red);
+        EXPECT_LE(RasterPixelsWhitened() - whitenedBefore, 3 * clipDevicePixels);
+
+        // A resize keeps what was drawn, and the rest is white; a drawing across the old edge.
+        Canvas lazyShown(2000, 1500), eagerShown(2000, 1500);
+        lazyShown.SetPixelRatio(ratio);
+        eagerShown.SetPixelRatio(ratio);
+        lazyShown.Show(lazy);
+        eagerShown.Show(eager);
+        for (Canvas* c : {&lazy, &eager}) {
+            c->Resize(2200, 1400);
+            draw(*c, QRect(1900, 1300, 250, 90));
+        }
+        // A canvas that showed one and is drawn on takes its pixels over, unwritten as they were.
+        for (Canvas* c : {&lazyShown, &eagerShown}) draw(*c, QRect(1000, 700, 100, 100));
+        EXPECT_LE(RasterPixelsWhitened() - whitenedBefore, 6 * clipDevicePixels);
+        // A copy of a part.
+        Canvas lazyCopy(500, 400), eagerCopy(500, 400);
+        lazyCopy.SetPixelRatio(ratio);
+        eagerCopy.SetPixelRatio(ratio);
+        lazyCopy.CopyFrom(lazy, -1800, -1200);
+        eagerCopy.CopyFrom(eager, -1800, -1200);
+        EXPECT_EQ(CanvasRaster(lazyCopy), CanvasRaster(eagerCopy));
+
+        EXPECT_EQ(CanvasRaster(lazy), CanvasRaster(eager));
+        EXPECT_EQ(CanvasRaster(lazyShown), CanvasRaster(eagerShown));
+        // A change of ratio scales what is there, white included.
+        lazyShown.SetPixelRatio(ratio == 2 ? 1 : 2);
+        eagerShown.SetPixelRatio(ratio == 2 ? 1 : 2);
+        EXPECT_EQ(CanvasRaster(lazyShown), CanvasRaster(eagerShown));
+    }
+}
+
+// ... and takes no memory there: the raster of a lab's largest extent at ratio 2 (200 MB) with a
+// view's part drawn and read takes a few megabytes.
+TEST(CanvasRatio, ALargeRasterTakesMemoryWhereItIsDrawnAndRead) {
+    Canvas c(4096, 3072);
+    c.SetPixelRatio(2);
+    c.Clear(White);
+    const int64_t before = ResidentBytes();
+    c.SetClip(1000, 800, 1600, 1200);
+    c.FillRect(1100, 900, 1200, 1000, Red);
+    c.ClearClip();
+    EXPECT_EQ(CanvasRasterWithin(c, QRect(900, 700, 800, 600)).size(), QSize(8192, 6144));
+    EXPECT_EQ(c.GetPixel(4000, 3000), White);
+    EXPECT_LT(ResidentBytes() - before, 40 << 20);
 }
