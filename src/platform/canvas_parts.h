@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,9 @@ struct PictureRunSource {
     const QRgb* packed = nullptr;
     const uchar* bits = nullptr;
     qsizetype stride = 0;
+    // What holds the pixels, when not the picture's own raster: whoever writes from them later
+    // keeps it.
+    std::shared_ptr<const void> holder;
     const QRgb* Row(int row) const {
         return packed ? packed : reinterpret_cast<const QRgb*>(bits + stride * static_cast<qsizetype>(row));
     }

@@ -53,7 +53,9 @@ struct Kept {
     // A device copy: its runs, each run's pixels in `pixels` from `Run::pixel`, the runs' rows in
     // `box`, device pixels from the device pixel that holds the corner of the box drawn over.
     PictureRuns runs;
-    std::vector<QRgb> pixels;
+    // Shared with the foresight of a drawing (picture_foresight.cpp), which writes from them after
+    // the copy may have been dropped.
+    std::shared_ptr<std::vector<QRgb>> pixels = std::make_shared<std::vector<QRgb>>();
     QRect box;
 };
 
@@ -120,7 +122,7 @@ const Kept& Keep(uint64_t hash, Kept kept) {
                          kept.runs.rowStart.capacity() * sizeof(uint32_t) +
                          kept.runs.solid.capacity() * sizeof(std::pair<int, int>) +
                          kept.runs.solidRowStart.capacity() * sizeof(uint32_t) +
-                         kept.pixels.capacity() * sizeof(QRgb);
+                         kept.pixels->capacity() * sizeof(QRgb);
     ++Prepared();
     // A value dropped and made again is under the same hash.
     std::vector<uint64_t>& hashes = TheStore().hashes[kept.made.picture];
@@ -171,13 +173,13 @@ Kept MakeCopy(const PicturePlacing& at, const Made& made, double scale, DeviceCo
         count += static_cast<size_t>(run.length);
     }
     kept.runs.runs.shrink_to_fit();
-    kept.pixels.resize(count);
+    kept.pixels->resize(count);
     for (int y = 0; y < box.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(box.top() + y)) + box.left();
         for (uint32_t k = kept.runs.rowStart[static_cast<size_t>(y)];
              k < kept.runs.rowStart[static_cast<size_t>(y) + 1]; ++k) {
             const PictureRuns::Run& run = kept.runs.runs[k];
-            std::memcpy(kept.pixels.data() + run.pixel, row + run.start,
+            std::memcpy(kept.pixels->data() + run.pixel, row + run.start,
                         static_cast<size_t>(run.length) * sizeof(QRgb));
         }
     }
@@ -244,7 +246,8 @@ KeptDrawing KeptRunsOf(CanvasData& d, const PicturePlacing& at, PictureRunSource
         kept = &Keep(hash, MakeCopy(at, made, scale, left, top));
     }
     out.runs = &kept->runs;
-    out.packed = kept->pixels.data();
+    out.packed = kept->pixels->data();
+    out.holder = kept->pixels;
     out.bits = nullptr;
     out.stride = 0;
     // Near the drawable box, so within an int.

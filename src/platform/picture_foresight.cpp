@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "platform/canvas_parts.h"
@@ -23,7 +24,7 @@ struct PictureForesight {
     struct Piece {
         int row = 0, left = 0, length = 0;
         bool opaque = false;
-        size_t pixel = 0;  // in `pixels`
+        const QRgb* pixels = nullptr;  // in what `holders` hold
     };
     struct Entry {
         const PictureData* pic = nullptr;
@@ -33,7 +34,10 @@ struct PictureForesight {
     std::vector<Entry> entries;
     std::vector<char> hidden;  // of each picture foreseen, in the drawing's order
     std::vector<Piece> pieces;
-    std::vector<QRgb> pixels;
+    // The pictures' pixels the pieces are written from, held here: a copy at a ratio may be
+    // dropped from among the kept ones before the drawing comes to its picture. Copied here
+    // instead, the pixels of a view of stacked parts took several times the raster's memory.
+    std::vector<std::shared_ptr<const void>> holders;
     size_t next = 0;
     bool failed = false;
     // What the pieces were found for.
@@ -156,8 +160,7 @@ void Foresee(CanvasData& d, PictureForesight& f, PictureForesight::Entry& entry,
                 if (l > r) continue;
                 ForEachUncovered(row, l, r, [&](int pl, int pr) {
                     const QRgb* from = base + run->pixel + (pl - start);
-                    f.pieces.push_back({py, pl, pr - pl + 1, run->opaque, f.pixels.size()});
-                    f.pixels.insert(f.pixels.end(), from, from + (pr - pl + 1));
+                    f.pieces.push_back({py, pl, pr - pl + 1, run->opaque, from});
                 });
             }
             for (uint32_t k = runs.solidRowStart[sy]; k < runs.solidRowStart[sy + 1]; ++k) {
@@ -167,6 +170,9 @@ void Foresee(CanvasData& d, PictureForesight& f, PictureForesight::Entry& entry,
             }
         }
     entry.end = f.pieces.size();
+    if (entry.end == entry.first) return;
+    // The picture's own raster is shared, not copied.
+    f.holders.push_back(source.holder ? source.holder : std::make_shared<const QImage>(entry.pic->Image()));
 }
 
 }  // namespace
@@ -243,7 +249,7 @@ bool WroteForeseenPicture(CanvasData& d, const PictureData& pic, int x, int y) {
     for (size_t k = entry.first; k < entry.end; ++k) {
         const PictureForesight::Piece& piece = f.pieces[k];
         QRgb* to = reinterpret_cast<QRgb*>(bits + stride * piece.row) + piece.left;
-        const QRgb* from = f.pixels.data() + piece.pixel;
+        const QRgb* from = piece.pixels;
         Written() += piece.length;
         if (piece.opaque)
             std::memcpy(to, from, static_cast<size_t>(piece.length) * sizeof(QRgb));

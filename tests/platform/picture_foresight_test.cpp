@@ -163,3 +163,42 @@ TEST(PictureForesight, TellsAPictureNotDrawnAsForeseen) {
     EXPECT_FALSE(drawn({1, 0, 2}, false));
     EXPECT_FALSE(drawn({0, 1, 2}, true));
 }
+
+// The kept device copies a drawing's foresight found may be dropped before the drawing comes to
+// their pictures: keyed rasters drawn between them (as a part's overlays are) are kept past the
+// budget, the copies used longest ago going first. The pieces found are written all the same.
+TEST(PictureForesight, APictureWhoseCopyWasDroppedIsWrittenAsFound) {
+    std::vector<Picture> stacked, keyed;
+    for (int k = 0; k < 24; ++k) {
+        const std::string colour = std::to_string(40 + k * 5);
+        const auto svg = [&](const std::string& fill) {
+            return "<svg xmlns='http://www.w3.org/2000/svg' width='600' height='600'>"
+                   "<rect x='0' y='0' width='600' height='400' fill='" +
+                   fill +
+                   "'/>"
+                   "<circle cx='300' cy='450' r='140' fill='rgb(200," +
+                   colour + ",40)' fill-opacity='0.5'/></svg>";
+        };
+        stacked.push_back(DecodePicture(svg("rgb(" + colour + ",90,160)"), 600, 600));
+        keyed.push_back(DecodePicture(svg("#ffffff"), 600, 600));
+    }
+    const auto draw = [&](Canvas& c, bool foresee) {
+        c.SetPixelRatio(1.5);
+        c.Clear(0x00D0E0F0);
+        std::vector<ForeseenPicture> foreseen;
+        for (size_t k = 0; k < stacked.size(); ++k) {
+            const int at = static_cast<int>(k) * 7;
+            foreseen.push_back({&stacked[k], at, at, {at, at, at + 600, at + 600}});
+        }
+        if (foresee) c.ForeseePictures(foreseen);
+        for (size_t k = 0; k < foreseen.size(); ++k) {
+            c.DrawPicture(*foreseen[k].picture, foreseen[k].x, foreseen[k].y);
+            c.DrawPictureTransparent(keyed[k], foreseen[k].x + 3, foreseen[k].y + 200, 0x00FFFFFF);
+        }
+        return !foresee || c.EndForeseenPictures();
+    };
+    Canvas foreseen(800, 800), whole(800, 800);
+    EXPECT_TRUE(draw(foreseen, true));
+    EXPECT_TRUE(draw(whole, false));
+    EXPECT_EQ(CanvasRaster(foreseen), CanvasRaster(whole));
+}
