@@ -2,11 +2,14 @@
 // keeps, read as a file is opened (the lab and the household analysed, as opening them does), on
 // a canvas pair of its own at each pixel ratio, 1, 1.5 and 2, with the display switches the last byte
 // chooses. Each editor that reads the text draws it twice at every ratio: the first redraw after
-// the scene changed, then a warm one (the switches: drawing_switches.h). The drawing must not crash
-// or reach undefined behaviour, however far, large or crowded what it draws.
+// the scene changed, then a warm one (the switches: drawing_switches.h). The lab draws what its
+// window shows first, as the program does, then its whole canvas, as saving a picture of it does.
+// The drawing must not crash or reach undefined behaviour, however far, large or crowded what it
+// draws.
 //
 // It must also be quick enough for a class. With QUORVANE_DRAWING_GOALS naming a folder, every
-// redraw is held to its goal in processor time: the first at most 1 s at ratio 1 and 2 s above, a
+// redraw a window shows (not the lab's whole canvas for a picture) is held to its goal in processor
+// time: the first at most 1 s at ratio 1 and 2 s above, a
 // warm one at most 1 s. A redraw over its goal does not stop the run (the search goes on for
 // costlier scenes): the slowest input over its goal of each editor, ratio and redraw is written to
 // the folder as scene_drawing-over-goal-EDITOR-RATIO-first|warm, and when the run ends the slowest
@@ -158,6 +161,7 @@ void DrawLab(std::string_view text) {
                 ForgetLabDrawing();  // the whole lab, as after an edit
                 RedrawLabWindow(1);
             });
+        DrawWholeLabCanvas();
     }
     LabBackCanvas = LabFrontCanvas = g_labFront = nullptr;
     ForgetLabDrawing();
@@ -207,6 +211,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         g_grid[ratio] = new CanvasPair(kBoardFormWidth, kBoardFormHeight, kRatios[ratio]);
         g_lab[ratio] = new CanvasPair(kLabViewWidth, kLabViewHeight, kRatios[ratio]);
     }
+    // The window's first view: what a redraw draws of a lab spread wider.
+    LabViewPort.shownCanvasArea = [] { return platform::Rect{0, 0, kLabViewWidth, kLabViewHeight}; };
     LabViewPort.setCanvasExtent = [](int width, int height) {
         if (g_labFront) g_labFront->Resize(std::max(width, kLabViewWidth), std::max(height, kLabViewHeight));
     };
@@ -225,6 +231,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // statics that the application's teardown still reads.
     std::atexit([] {
         LabViewPort.setCanvasExtent = nullptr;
+        LabViewPort.shownCanvasArea = nullptr;
         for (int ratio = 0; ratio < kRatioCount; ++ratio) {
             delete g_grid[ratio];
             delete g_lab[ratio];
