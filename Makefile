@@ -106,7 +106,11 @@ soak: deps $(ASAN_BUILD)/CMakeCache.txt
 # every redraw several times over, so what it kept is timed again by the plain build's driver of the
 # same target, and a redraw over its goal there (kept in $(FUZZ_BUILD)/over-goal/) fails the run
 # once every target has run. An input that takes FUZZ_TIMEOUT seconds in all is a hang (wall time:
-# a costly seed drawn at three ratios takes minutes on a loaded machine).
+# a costly seed drawn at three ratios takes minutes on a loaded machine). The drawing target leaves
+# its canvases' caches fuller after most inputs than before, and libFuzzer runs every such input a
+# second time and scans the whole heap (rasters of up to 200 MB) for a leak, each run counted as an
+# input. It checks for leaks where each of its processes ends instead (LSan at exit), which stops
+# the run as a crash does.
 FUZZ_TIMEOUT ?= 1800
 FUZZ_DRAWING_MAX_LEN ?= 65536
 FUZZ_COSTLY_TIME ?= 3600
@@ -137,6 +141,7 @@ fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt $(if $(FUZZ_DRAWING),$(BUILD)/CMakeCache
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  $(FUZZ_BUILD)/bin/fuzz_$$t -timeout=$(FUZZ_TIMEOUT) -dict=fuzz/scene.dict \
+	    $$([ $$t = scene_drawing ] && echo -detect_leaks=0) \
 	    -artifact_prefix=$$findings/$$t- -print_final_stats=1 "$$@"; }; \
 	for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $$findings; \
