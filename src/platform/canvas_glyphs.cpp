@@ -83,7 +83,8 @@ bool Fill(Mask& m, QPointF at, int ix, int iy, const QRect& area) {
 }
 
 // The mask of the glyph at `at` canvas pixels, standing in device pixel (ix, iy); null when it is
-// not kept and the masks kept take their whole budget (the painter draws the glyph instead).
+// not kept and the masks kept, taking their whole budget, are left as they are (the painter draws
+// the glyph instead).
 const Mask* MaskOf(const QRawFont& font, quint32 glyph, double ratio, QPointF at, int ix, int iy,
                    bool antialias) {
     const double fx = at.x() * ratio - ix, fy = at.y() * ratio - iy;

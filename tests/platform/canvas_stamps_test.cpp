@@ -197,12 +197,36 @@ TEST(CanvasStamps, AreMadeOncePerShapePenAndPlace) {
 TEST(CanvasStamps, ACycleLongerThanTheBudgetIsNotMadeAgainAtEveryUse) {
     KeptByBytes<int> kept(1000);
     int made = 0;
-    for (int pass = 0; pass < 3; ++pass)
+    for (int pass = 0; pass < 20; ++pass)
         for (uint64_t hash = 1; hash <= 40; ++hash)
             if (!kept.Find(hash) && !kept.Full()) {
                 kept.Keep(hash, 0, 64);
                 ++made;
             }
     EXPECT_EQ(made, 15);  // the 15 that fit in 1,000 bytes, made once
+    EXPECT_LE(kept.Bytes(), size_t{1000});
+}
+
+// A budget taken by values an earlier scene or pixel ratio used: what is drawn now comes to be kept
+// after a few passes, instead of being made again at every use while the old values stay. Then the
+// new values are found at every pass.
+TEST(CanvasStamps, ABudgetTakenByValuesNoLongerUsedKeepsWhatIsUsedNow) {
+    KeptByBytes<int> kept(1000);
+    const auto pass = [&kept](uint64_t first, uint64_t last) {
+        int missed = 0;
+        for (uint64_t hash = first; hash <= last; ++hash)
+            if (!kept.Find(hash)) {
+                ++missed;
+                if (!kept.Full()) kept.Keep(hash, 0, 64);
+            }
+        return missed;
+    };
+    for (int i = 0; i < 3; ++i) pass(1, 15);  // the old scene: 15 values, the whole budget
+    int missed = 0;
+    for (int i = 0; i < 10; ++i) missed += pass(101, 110);
+    // Made again until the old values have waited twice their cycle and 16 more (about five passes
+    // here), then kept.
+    EXPECT_LE(missed, 70);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(pass(101, 110), 0) << "pass " << i;
     EXPECT_LE(kept.Bytes(), size_t{1000});
 }
