@@ -26,16 +26,13 @@
 #include "board/board_window.h"
 #include "crowded_scenes.h"
 #include "drawn_items.h"
+#include "grid_redraw.h"
 #include "junctions/glyph_table.h"
-#include "labelled_parts.h"
-#include "largest_items.h"
 #include "model/board_kinds.h"
 #include "model/scene.h"
 #include "model/undo.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
-#include "single_calls.h"
-#include "stacked_pictures.h"
 
 namespace {
 
@@ -85,198 +82,92 @@ void BuildCrowdedBoard() {
     AddDrawnItems(BoardScene.annotations, BoardScene.arrows, BoardScene.penDrawings, 30, 60, 300, 200);
 }
 
-struct CanvasPair {
-    platform::Canvas back{kBoardFormWidth, kBoardFormHeight};
-    platform::Canvas front{kBoardFormWidth, kBoardFormHeight};
-    CanvasPair() {
-        BoardView().backCanvas = &back;
-        BoardView().frontCanvas = &front;
-    }
-    ~CanvasPair() { BoardView().backCanvas = BoardView().frontCanvas = nullptr; }
-};
+void SetBoardCanvases(platform::Canvas* back, platform::Canvas* front) {
+    BoardView().backCanvas = back;
+    BoardView().frontCanvas = front;
+}
+
+void BuildSizedBoard(int tiles) {
+    crowded::BuildCrowdedBoard(tiles);
+}
+
+constexpr GridBench kBoard{Editor::Board,         BoardScene,
+                           BoardEditor,           BoardSelectedComponent,
+                           BoardUndoStack,        SetBoardCanvases,
+                           kBoardFormWidth,       kBoardFormHeight,
+                           ResetBoardEditorState, [] { RedrawBoardWindow(); },
+                           BuildSizedBoard,       [] { RedrawBoardWindow(); },
+                           "components",          "电阻"};
 
 void BM_RedrawCrowdedBoard(benchmark::State& state) {
-    BuildCrowdedBoard();
-    ResetBoardEditorState();
-    CanvasPair canvases;
-    RedrawBoardWindow();  // decodes the pictures
-    for (auto _ : state) RedrawBoardWindow();
-    state.counters["components"] = BoardScene.components.Count();
+    RedrawCrowded<kBoard>(state, BuildCrowdedBoard);
 }
 BENCHMARK(BM_RedrawCrowdedBoard)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawCrowdedBoardDraggingAComponent(benchmark::State& state) {
-    BuildCrowdedBoard();
-    ResetBoardEditorState();
-    BoardSelectedComponent = GridGestureOf(BoardEditor()).grabbedComponent = 20;
-    GridGestureOf(BoardEditor()).componentMoved = 1;
-    CanvasPair canvases;
-    RedrawBoardWindow();
-    int step = 0;
-    for (auto _ : state) {
-        GridGestureOf(BoardEditor()).dragPosition = {100 + step % 300, 100 + step % 200};
-        ++step;
-        RedrawBoardWindow();
-    }
+    RedrawCrowdedDragging<kBoard>(state, BuildCrowdedBoard, 20);
 }
 BENCHMARK(BM_RedrawCrowdedBoardDraggingAComponent)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawCrowdedBoardPanned(benchmark::State& state) {
-    BuildCrowdedBoard();
-    ResetBoardEditorState();
-    GridGestureOf(BoardEditor()).panning = 1;
-    CanvasPair canvases;
-    RedrawBoardWindow();
-    int step = 0;
-    for (auto _ : state) {
-        GridGestureOf(BoardEditor()).panOffset = {step % 50, -(step % 30)};
-        ++step;
-        RedrawBoardWindow();
-    }
+    RedrawCrowdedPanned<kBoard>(state, BuildCrowdedBoard);
 }
 BENCHMARK(BM_RedrawCrowdedBoardPanned)->Unit(benchmark::kMicrosecond);
 
-// The crowded board of `tiles` tiles on the form's canvas pair, drawn once, built again only when
-// the size changes.
-struct SizedBoard {
-    int64_t tiles = 0;
-    platform::Canvas back{kBoardFormWidth, kBoardFormHeight};
-    platform::Canvas front{kBoardFormWidth, kBoardFormHeight};
-    void Use(int64_t size) {
-        BoardView().backCanvas = &back;
-        BoardView().frontCanvas = &front;
-        if (tiles == size) return;
-        crowded::BuildCrowdedBoard(static_cast<int>(size));
-        ResetBoardEditorState();
-        BoardUndoStack.Clear();
-        BoardSelectedComponent = 0;
-        RedrawBoardWindow();
-        tiles = size;
-    }
-};
-
-SizedBoard& Board() {
-    static SizedBoard board;
-    return board;
+void BM_RedrawBoardAtSize(benchmark::State& state) {
+    RedrawAtSize<kBoard>(state);
 }
 
-void BM_RedrawBoardAtSize(benchmark::State& state) {
-    Board().Use(state.range(0));
-    for (auto _ : state) RedrawBoardWindow();
-    state.counters["components"] = BoardScene.components.Count();
+// A symbol of the lowest row in the window, clear of the drawn items.
+Point DraggedSymbolCentre(int64_t) {
+    const GridGeometry grid = BoardGridNow();
+    return {grid.left + 30 * 8 + 30, grid.top + 30 * 12 + 30};
 }
 
 void BM_BoardDragStep(benchmark::State& state) {
-    static int64_t steps = 0;
-    if (Board().tiles != state.range(0)) steps = 0;
-    Board().Use(state.range(0));
-    BoardEditor().settings->tool = ToolId::Select;
-    const int components = BoardScene.components.Count();
-    // A symbol of the lowest row in the window, clear of the drawn items: right by one cell on
-    // even steps, back on odd ones.
-    const GridGeometry grid = BoardGridNow();
-    const int dx = steps % 2 == 0 ? 30 : -30;
-    const Point from{grid.left + 30 * 8 + 30 + (steps % 2 == 0 ? 0 : 30), grid.top + 30 * 12 + 30};
-    for (auto _ : state) {
-        OnBoardCanvasLeftPressed(from.x, from.y, 0);
-        OnBoardCanvasMouseMoved(from.x + dx, from.y, 0);
-        OnBoardCanvasLeftReleased(from.x + dx, from.y, 0);
-    }
-    ++steps;
-    if (BoardScene.components.Count() != components || BoardSelectedComponent == 0)
-        state.SkipWithError("the drag changed more than the symbol's place");
-    state.counters["components"] = components;
-    state.counters["wires"] = BoardScene.wires.Count();
+    DragStep<kBoard>(
+        state, {OnBoardCanvasLeftPressed, OnBoardCanvasMouseMoved, OnBoardCanvasLeftReleased},
+        DraggedSymbolCentre, [] { return true; }, "the drag changed more than the symbol's place");
 }
 
-void SizeSeries(benchmark::internal::Benchmark* b) {
-    for (int tiles : crowded::kSizes) b->Arg(tiles);
-    SingleCalls(b, 200, benchmark::kMicrosecond);
-}
-BENCHMARK(BM_RedrawBoardAtSize)->Apply(SizeSeries);
+BENCHMARK(BM_RedrawBoardAtSize)->Apply(GridSizeSeries);
 
-// The board of the costliest drawn items within the limits, in each style and at each ratio
-// (largest_items.h).
 void BM_RedrawBoardLargestItems(benchmark::State& state) {
-    static platform::Canvas back(kBoardFormWidth, kBoardFormHeight), front(kBoardFormWidth, kBoardFormHeight);
-    BoardView().backCanvas = &back;
-    BoardView().frontCanvas = &front;
-    RedrawLargestItems(
-        state, {&back, &front},
-        [](LargestItems which) {
-            BoardScene = Scene();
-            AddLargestDrawnItems(BoardScene.annotations, BoardScene.penDrawings, which, kBoardFormWidth,
-                                 kBoardFormHeight);
-            ResetBoardEditorState();
-        },
-        [] { RedrawBoardWindow(); });
+    RedrawLargestItemsCase<kBoard>(state);
 }
 BENCHMARK(BM_RedrawBoardLargestItems)->Apply(LargestItemsCases);
 
-// The board of wide arrows and pen strokes across the view, at each ratio (largest_items.h).
 void BM_RedrawBoardWideInk(benchmark::State& state) {
-    static platform::Canvas back(kBoardFormWidth, kBoardFormHeight), front(kBoardFormWidth, kBoardFormHeight);
-    BoardView().backCanvas = &back;
-    BoardView().frontCanvas = &front;
-    RedrawWideInk(
-        state, {&back, &front},
-        [](WideInk which) {
-            BoardScene = Scene();
-            AddWideInk(BoardScene, Editor::Board, which, kBoardFormWidth, kBoardFormHeight);
-            ResetBoardEditorState();
-        },
-        [] { RedrawBoardWindow(); });
+    RedrawWideInkCase<kBoard>(state);
 }
 BENCHMARK(BM_RedrawBoardWideInk)->Apply(WideInkCases);
 
-// Parts stacked in view with labels of each script and amount, at each ratio (labelled_parts.h).
 void BM_RedrawBoardLabels(benchmark::State& state) {
-    static platform::Canvas back(kBoardFormWidth, kBoardFormHeight), front(kBoardFormWidth, kBoardFormHeight);
-    BoardView().backCanvas = &back;
-    BoardView().frontCanvas = &front;
-    const auto script = static_cast<LabelScript>(state.range(0));
-    const auto amount = static_cast<LabelAmount>(state.range(1));
-    RedrawFirstAndWarm(
-        state, {&back, &front}, 3000000 + state.range(0) * 1000 + state.range(1) * 100 + state.range(2),
-        static_cast<double>(state.range(2)) / 10,
-        [script, amount] {
-            BoardScene = Scene();
-            AddLabelledParts(BoardScene, Editor::Board, "电阻", script, amount, 18, 14);
-            ResetBoardEditorState();
-        },
-        [] { RedrawBoardWindow(); }, LabelledPartsName(state));
-    state.counters["parts"] = BoardScene.components.Count();
+    RedrawLabelsCase<kBoard>(state);
 }
 BENCHMARK(BM_RedrawBoardLabels)->Apply(LabelledPartsCases);
-BENCHMARK(BM_BoardDragStep)->Apply(SizeSeries);
+BENCHMARK(BM_BoardDragStep)->Apply(GridSizeSeries);
 
-// 10,000 resistance boxes stacked over the form's view, at every block of the grid
-// (stacked_pictures.h).
+// 10,000 resistance boxes stacked over the form's view, at every block of the grid.
+void AddStackedResistanceBoxes() {
+    int glyph = 1;
+    for (const BoardKindRow& row : BoardKindTable())
+        if (row.kind == BoardKind::ResistanceBox) glyph = row.glyph;
+    for (int n = 0; n < 10000; ++n) {
+        Component c;
+        c.glyph = glyph;
+        c.kind = KindOf(glyph);
+        c.name = c.kind + std::to_string(n + 1);
+        c.label = "R" + std::to_string(n + 1);
+        c.labelIsAscii = 1;
+        c.x = n % 9 * 2;
+        c.y = n / 9 % 7 * 2;
+        BoardScene.components.Append(c);
+    }
+}
+
 void BM_RedrawBoardStackedPictures(benchmark::State& state) {
-    static platform::Canvas back(kBoardFormWidth, kBoardFormHeight), front(kBoardFormWidth, kBoardFormHeight);
-    BoardView().backCanvas = &back;
-    BoardView().frontCanvas = &front;
-    RedrawStackedPictures(
-        state, {&back, &front},
-        [] {
-            BoardScene = Scene();
-            int glyph = 1;
-            for (const BoardKindRow& row : BoardKindTable())
-                if (row.kind == BoardKind::ResistanceBox) glyph = row.glyph;
-            for (int n = 0; n < 10000; ++n) {
-                Component c;
-                c.glyph = glyph;
-                c.kind = KindOf(glyph);
-                c.name = c.kind + std::to_string(n + 1);
-                c.label = "R" + std::to_string(n + 1);
-                c.labelIsAscii = 1;
-                c.x = n % 9 * 2;
-                c.y = n / 9 % 7 * 2;
-                BoardScene.components.Append(c);
-            }
-            ResetBoardEditorState();
-        },
-        [] { RedrawBoardWindow(); }, "10,000 resistance boxes");
+    RedrawStackedPicturesCase<kBoard>(state, AddStackedResistanceBoxes, "10,000 resistance boxes");
 }
 BENCHMARK(BM_RedrawBoardStackedPictures)->Apply(StackedPictureCases);
 
@@ -292,7 +183,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    BoardView().backCanvas = BoardView().frontCanvas = nullptr;
+    SetBoardCanvases(nullptr, nullptr);
     ReleaseBoardPictures();
     BoardScene = Scene();
     platform::ShutdownApplication();

@@ -21,23 +21,20 @@
 
 #include "crowded_scenes.h"
 #include "drawn_items.h"
+#include "grid_redraw.h"
 #include "house/analysis/house_analysis.h"
 #include "house/house_editor.h"
 #include "house/house_glyphs.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
-#include "labelled_parts.h"
 #include "labview/pictures.h"
-#include "largest_items.h"
 #include "model/house_kinds.h"
 #include "model/house_states.h"
 #include "model/scene.h"
 #include "model/undo.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
-#include "single_calls.h"
-#include "stacked_pictures.h"
 
 namespace {
 
@@ -105,193 +102,94 @@ void BuildCrowdedHousehold() {
     AddDrawnItems(HouseScene.annotations, HouseScene.arrows, HouseScene.penDrawings, 200, 20, 240, 190);
 }
 
-struct CanvasPair {
-    platform::Canvas back{kHouseFormWidth, kHouseFormHeight};
-    platform::Canvas front{kHouseFormWidth, kHouseFormHeight};
-    CanvasPair() {
-        HouseView().backCanvas = &back;
-        HouseView().frontCanvas = &front;
-    }
-    ~CanvasPair() { HouseView().backCanvas = HouseView().frontCanvas = nullptr; }
-};
+void SetHouseCanvases(platform::Canvas* back, platform::Canvas* front) {
+    HouseView().backCanvas = back;
+    HouseView().frontCanvas = front;
+}
+
+void BuildSizedHousehold(int tiles) {
+    crowded::BuildCrowdedHousehold(tiles);
+}
+
+// Opened, the household is analysed, which redraws it.
+void AnalyseSizedHousehold() {
+    ConnectHouseRedraw();
+    AnalyseHousehold();
+}
+
+constexpr GridBench kHousehold{Editor::House,
+                               HouseScene,
+                               HouseEditor,
+                               HouseSelectedComponent,
+                               HouseUndoStack,
+                               SetHouseCanvases,
+                               kHouseFormWidth,
+                               kHouseFormHeight,
+                               ResetHouseEditorState,
+                               [] { RedrawHouseWindow(); },
+                               BuildSizedHousehold,
+                               AnalyseSizedHousehold,
+                               "items",
+                               "电灯"};
 
 void BM_RedrawCrowdedHousehold(benchmark::State& state) {
-    BuildCrowdedHousehold();
-    ResetHouseEditorState();
-    CanvasPair canvases;
-    RedrawHouseWindow();  // decodes the pictures
-    for (auto _ : state) RedrawHouseWindow();
-    state.counters["items"] = HouseScene.components.Count();
+    RedrawCrowded<kHousehold>(state, BuildCrowdedHousehold);
 }
 BENCHMARK(BM_RedrawCrowdedHousehold)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawCrowdedHouseholdDraggingAnItem(benchmark::State& state) {
-    BuildCrowdedHousehold();
-    ResetHouseEditorState();
-    HouseSelectedComponent = GridGestureOf(HouseEditor()).grabbedComponent = 12;
-    GridGestureOf(HouseEditor()).componentMoved = 1;
-    CanvasPair canvases;
-    RedrawHouseWindow();
-    int step = 0;
-    for (auto _ : state) {
-        GridGestureOf(HouseEditor()).dragPosition = {100 + step % 300, 100 + step % 200};
-        ++step;
-        RedrawHouseWindow();
-    }
+    RedrawCrowdedDragging<kHousehold>(state, BuildCrowdedHousehold, 12);
 }
 BENCHMARK(BM_RedrawCrowdedHouseholdDraggingAnItem)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawCrowdedHouseholdSceneDragged(benchmark::State& state) {
-    BuildCrowdedHousehold();
-    ResetHouseEditorState();
-    GridGestureOf(HouseEditor()).panning = 1;
-    CanvasPair canvases;
-    RedrawHouseWindow();
-    int step = 0;
-    for (auto _ : state) {
-        GridGestureOf(HouseEditor()).panOffset.x = step % 50;
-        GridGestureOf(HouseEditor()).panOffset.y = -(step % 30);
-        ++step;
-        RedrawHouseWindow();
-    }
+    RedrawCrowdedPanned<kHousehold>(state, BuildCrowdedHousehold);
 }
 BENCHMARK(BM_RedrawCrowdedHouseholdSceneDragged)->Unit(benchmark::kMicrosecond);
 
-// The crowded household of `tiles` tiles on the form's canvas pair, analysed (which redraws),
-// built again only when the size changes.
-struct SizedHousehold {
-    int64_t tiles = 0;
-    platform::Canvas back{kHouseFormWidth, kHouseFormHeight};
-    platform::Canvas front{kHouseFormWidth, kHouseFormHeight};
-    void Use(int64_t size) {
-        HouseView().backCanvas = &back;
-        HouseView().frontCanvas = &front;
-        if (tiles == size) return;
-        crowded::BuildCrowdedHousehold(static_cast<int>(size));
-        ResetHouseEditorState();
-        HouseUndoStack.Clear();
-        HouseSelectedComponent = 0;
-        ConnectHouseRedraw();
-        AnalyseHousehold();
-        tiles = size;
-    }
-};
-
-SizedHousehold& Household() {
-    static SizedHousehold household;
-    return household;
-}
-
 void BM_RedrawHouseholdAtSize(benchmark::State& state) {
-    Household().Use(state.range(0));
-    for (auto _ : state) RedrawHouseWindow();
-    state.counters["items"] = HouseScene.components.Count();
+    RedrawAtSize<kHousehold>(state);
 }
 
 // The lamp in the middle of the lowest row of lamps in the window, clear of the drawn items.
-Point DraggedLampCentre() {
-    const int row = Household().tiles == 1 ? 11 : 12;
+Point DraggedLampCentre(int64_t tiles) {
+    const int row = tiles == 1 ? 11 : 12;
     return {HouseGrid().left + 30 * 12 + 30, HouseGrid().top + 30 * row + 30};
 }
 
 void BM_HouseholdDragStep(benchmark::State& state) {
-    static int64_t steps = 0;
-    if (Household().tiles != state.range(0)) steps = 0;
-    Household().Use(state.range(0));
-    HouseEditor().settings->tool = ToolId::Select;
-    const int items = HouseScene.components.Count();
-    // Right by one cell on even steps, back on odd ones.
-    const int dx = steps % 2 == 0 ? 30 : -30;
-    const Point at = DraggedLampCentre();
-    const Point from{at.x + (steps % 2 == 0 ? 0 : 30), at.y};
-    for (auto _ : state) {
-        OnHouseCanvasLeftPressed(from.x, from.y, 0);
-        OnHouseCanvasMouseMoved(from.x + dx, from.y, 0);
-        OnHouseCanvasLeftReleased(from.x + dx, from.y, 0);
-    }
-    ++steps;
-    if (HouseScene.components.Count() != items || HouseShortCircuit != 0 || HouseSelectedComponent == 0)
-        state.SkipWithError("the drag changed more than the lamp's place");
-    state.counters["items"] = items;
-    state.counters["wires"] = HouseScene.wires.Count();
+    DragStep<kHousehold>(
+        state, {OnHouseCanvasLeftPressed, OnHouseCanvasMouseMoved, OnHouseCanvasLeftReleased},
+        DraggedLampCentre, [] { return HouseShortCircuit == 0; },
+        "the drag changed more than the lamp's place");
 }
 
-void SizeSeries(benchmark::internal::Benchmark* b) {
-    for (int tiles : crowded::kSizes) b->Arg(tiles);
-    SingleCalls(b, 200, benchmark::kMicrosecond);
-}
-BENCHMARK(BM_RedrawHouseholdAtSize)->Apply(SizeSeries);
+BENCHMARK(BM_RedrawHouseholdAtSize)->Apply(GridSizeSeries);
 
-// The household of the costliest drawn items within the limits, in each style and at each ratio
-// (largest_items.h).
 void BM_RedrawHouseholdLargestItems(benchmark::State& state) {
-    static platform::Canvas back(kHouseFormWidth, kHouseFormHeight), front(kHouseFormWidth, kHouseFormHeight);
-    HouseView().backCanvas = &back;
-    HouseView().frontCanvas = &front;
-    RedrawLargestItems(
-        state, {&back, &front},
-        [](LargestItems which) {
-            HouseScene = Scene();
-            AddLargestDrawnItems(HouseScene.annotations, HouseScene.penDrawings, which, kHouseFormWidth,
-                                 kHouseFormHeight);
-            ResetHouseEditorState();
-        },
-        [] { RedrawHouseWindow(); });
+    RedrawLargestItemsCase<kHousehold>(state);
 }
 BENCHMARK(BM_RedrawHouseholdLargestItems)->Apply(LargestItemsCases);
 
-// Items stacked in view with labels of each script and amount, at each ratio (labelled_parts.h).
 void BM_RedrawHouseholdLabels(benchmark::State& state) {
-    static platform::Canvas back(kHouseFormWidth, kHouseFormHeight), front(kHouseFormWidth, kHouseFormHeight);
-    HouseView().backCanvas = &back;
-    HouseView().frontCanvas = &front;
-    const auto script = static_cast<LabelScript>(state.range(0));
-    const auto amount = static_cast<LabelAmount>(state.range(1));
-    RedrawFirstAndWarm(
-        state, {&back, &front}, 3000000 + state.range(0) * 1000 + state.range(1) * 100 + state.range(2),
-        static_cast<double>(state.range(2)) / 10,
-        [script, amount] {
-            HouseScene = Scene();
-            AddLabelledParts(HouseScene, Editor::House, "电灯", script, amount, 18, 14);
-            ResetHouseEditorState();
-        },
-        [] { RedrawHouseWindow(); }, LabelledPartsName(state));
-    state.counters["parts"] = HouseScene.components.Count();
+    RedrawLabelsCase<kHousehold>(state);
 }
 BENCHMARK(BM_RedrawHouseholdLabels)->Apply(LabelledPartsCases);
 
-// The household of wide arrows and pen strokes across the view, at each ratio (largest_items.h).
 void BM_RedrawHouseholdWideInk(benchmark::State& state) {
-    static platform::Canvas back(kHouseFormWidth, kHouseFormHeight), front(kHouseFormWidth, kHouseFormHeight);
-    HouseView().backCanvas = &back;
-    HouseView().frontCanvas = &front;
-    RedrawWideInk(
-        state, {&back, &front},
-        [](WideInk which) {
-            HouseScene = Scene();
-            AddWideInk(HouseScene, Editor::House, which, kHouseFormWidth, kHouseFormHeight);
-            ResetHouseEditorState();
-        },
-        [] { RedrawHouseWindow(); });
+    RedrawWideInkCase<kHousehold>(state);
 }
 BENCHMARK(BM_RedrawHouseholdWideInk)->Apply(WideInkCases);
-BENCHMARK(BM_HouseholdDragStep)->Apply(SizeSeries);
+BENCHMARK(BM_HouseholdDragStep)->Apply(GridSizeSeries);
 
-// 10,000 meters, the two kinds by turns, stacked over the form's view at every cell they fit
-// (stacked_pictures.h).
+// 10,000 meters, the two kinds by turns, stacked over the form's view at every cell they fit.
+void AddStackedMeters() {
+    for (int n = 0; n < 10000; ++n)
+        AddItem(n % 2 == 0 ? kHouseMeterDisc : kHouseMeterElectronic, n % 13, n / 13 % 8, n + 1);
+}
+
 void BM_RedrawHouseholdStackedPictures(benchmark::State& state) {
-    static platform::Canvas back(kHouseFormWidth, kHouseFormHeight), front(kHouseFormWidth, kHouseFormHeight);
-    HouseView().backCanvas = &back;
-    HouseView().frontCanvas = &front;
-    RedrawStackedPictures(
-        state, {&back, &front},
-        [] {
-            HouseScene = Scene();
-            for (int n = 0; n < 10000; ++n)
-                AddItem(n % 2 == 0 ? kHouseMeterDisc : kHouseMeterElectronic, n % 13, n / 13 % 8, n + 1);
-            ResetHouseEditorState();
-        },
-        [] { RedrawHouseWindow(); }, "10,000 meters");
+    RedrawStackedPicturesCase<kHousehold>(state, AddStackedMeters, "10,000 meters");
 }
 BENCHMARK(BM_RedrawHouseholdStackedPictures)->Apply(StackedPictureCases);
 
@@ -308,7 +206,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    HouseView().backCanvas = HouseView().frontCanvas = nullptr;
+    SetHouseCanvases(nullptr, nullptr);
     ReleaseHousePictures();
     HouseScene = Scene();
     platform::ShutdownApplication();
