@@ -180,19 +180,36 @@ void DragStep(benchmark::State& state, const GridDragHandlers& handlers, Point (
     state.counters["wires"] = grid.scene.wires.Count();
 }
 
+// A case's own scene: the sized scenes are forgotten, the editor's scene emptied, filled by `add`
+// and the editor reset, as opening a file does.
+template <const GridBench& grid, typename Add>
+void PutCaseScene(const Add& add) {
+    ForgetSizedScene<grid>();
+    grid.scene = Scene();
+    add();
+    grid.reset();
+}
+
+// The canvas pair of one kind of costly case (named by its function), kept across its cases (each
+// sets its ratio), made the view's.
+template <const GridBench& grid, auto kind>
+GridCanvasPair& CaseCanvases() {
+    static GridCanvasPair canvases(grid);
+    grid.setCanvases(&canvases.back, &canvases.front);
+    return canvases;
+}
+
 // The costliest drawn items within the limits, in each style and at each ratio (largest_items.h).
 template <const GridBench& grid>
 void RedrawLargestItemsCase(benchmark::State& state) {
-    static GridCanvasPair canvases(grid);  // each case sets its ratio
-    grid.setCanvases(&canvases.back, &canvases.front);
+    GridCanvasPair& canvases = CaseCanvases<grid, &RedrawLargestItemsCase<grid>>();
     RedrawLargestItems(
         state, {&canvases.back, &canvases.front},
         [](LargestItems which) {
-            ForgetSizedScene<grid>();
-            grid.scene = Scene();
-            AddLargestDrawnItems(grid.scene.annotations, grid.scene.penDrawings, which, grid.width,
-                                 grid.height);
-            grid.reset();
+            PutCaseScene<grid>([which] {
+                AddLargestDrawnItems(grid.scene.annotations, grid.scene.penDrawings, which, grid.width,
+                                     grid.height);
+            });
         },
         grid.redraw);
 }
@@ -200,15 +217,12 @@ void RedrawLargestItemsCase(benchmark::State& state) {
 // Wide arrows and pen strokes across the view, at each ratio (largest_items.h).
 template <const GridBench& grid>
 void RedrawWideInkCase(benchmark::State& state) {
-    static GridCanvasPair canvases(grid);  // each case sets its ratio
-    grid.setCanvases(&canvases.back, &canvases.front);
+    GridCanvasPair& canvases = CaseCanvases<grid, &RedrawWideInkCase<grid>>();
     RedrawWideInk(
         state, {&canvases.back, &canvases.front},
         [](WideInk which) {
-            ForgetSizedScene<grid>();
-            grid.scene = Scene();
-            AddWideInk(grid.scene, grid.editor, which, grid.width, grid.height);
-            grid.reset();
+            PutCaseScene<grid>(
+                [which] { AddWideInk(grid.scene, grid.editor, which, grid.width, grid.height); });
         },
         grid.redraw);
 }
@@ -216,8 +230,7 @@ void RedrawWideInkCase(benchmark::State& state) {
 // Parts stacked in view with labels of each script and amount, at each ratio (labelled_parts.h).
 template <const GridBench& grid>
 void RedrawLabelsCase(benchmark::State& state) {
-    static GridCanvasPair canvases(grid);  // each case sets its ratio
-    grid.setCanvases(&canvases.back, &canvases.front);
+    GridCanvasPair& canvases = CaseCanvases<grid, &RedrawLabelsCase<grid>>();
     const auto script = static_cast<LabelScript>(state.range(0));
     const auto amount = static_cast<LabelAmount>(state.range(1));
     RedrawFirstAndWarm(
@@ -225,10 +238,9 @@ void RedrawLabelsCase(benchmark::State& state) {
         3000000 + state.range(0) * 1000 + state.range(1) * 100 + state.range(2),
         static_cast<double>(state.range(2)) / 10,
         [script, amount] {
-            ForgetSizedScene<grid>();
-            grid.scene = Scene();
-            AddLabelledParts(grid.scene, grid.editor, grid.labelledKind, script, amount, 18, 14);
-            grid.reset();
+            PutCaseScene<grid>([script, amount] {
+                AddLabelledParts(grid.scene, grid.editor, grid.labelledKind, script, amount, 18, 14);
+            });
         },
         grid.redraw, LabelledPartsName(state));
     state.counters["parts"] = grid.scene.components.Count();
@@ -237,15 +249,7 @@ void RedrawLabelsCase(benchmark::State& state) {
 // 10,000 pictures stacked over the form's view, added by `add` (stacked_pictures.h).
 template <const GridBench& grid>
 void RedrawStackedPicturesCase(benchmark::State& state, void (*add)(), const std::string& parts) {
-    static GridCanvasPair canvases(grid);  // each case sets its ratio
-    grid.setCanvases(&canvases.back, &canvases.front);
+    GridCanvasPair& canvases = CaseCanvases<grid, &RedrawStackedPicturesCase<grid>>();
     RedrawStackedPictures(
-        state, {&canvases.back, &canvases.front},
-        [add] {
-            ForgetSizedScene<grid>();
-            grid.scene = Scene();
-            add();
-            grid.reset();
-        },
-        grid.redraw, parts);
+        state, {&canvases.back, &canvases.front}, [add] { PutCaseScene<grid>(add); }, grid.redraw, parts);
 }
