@@ -44,18 +44,12 @@ int* BoardSwitchField(BoardViewRecord& view, DisplaySwitch which) {
 void SetBoardSwitch(DisplaySwitch which, int value) {
     int* field = BoardSwitchField(BoardView(), which);
     if (!field) return;
-    *field = value;
-    if (platform::Window* w = platform::FindWindow(bc::kWindow)) CheckSwitchItems(*w, which, value);
-    WriteSwitchPreference(which, value);
+    ChangeSwitch(*field, platform::FindWindow(bc::kWindow), which, value);
     RedrawBoardWindow();
 }
 
 void ReadBoardSwitches(platform::Window& w) {
-    for (DisplaySwitch s : SwitchesOf(Editor::Board)) {
-        const int value = ReadSwitchPreference(s);
-        *BoardSwitchField(BoardView(), s) = value;
-        CheckSwitchItems(w, s, value);
-    }
+    ReadSwitches(w, Editor::Board, [](DisplaySwitch s) { return BoardSwitchField(BoardView(), s); });
 }
 
 void ToggleBoardDropDown(const char* list, const char* label) {

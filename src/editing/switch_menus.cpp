@@ -37,3 +37,17 @@ void WriteSwitchPreference(DisplaySwitch which, int value) {
     const DisplaySwitchRow& row = RowOf(which);
     platform::WriteStoreValue(row.key, SwitchTextOfValue(row, value));
 }
+
+void ReadSwitches(platform::Window& w, Editor editor, const std::function<int*(DisplaySwitch)>& fieldOf) {
+    for (DisplaySwitch s : SwitchesOf(editor)) {
+        const int value = ReadSwitchPreference(s);
+        if (int* field = fieldOf(s)) *field = value;
+        CheckSwitchItems(w, s, value);
+    }
+}
+
+void ChangeSwitch(int& field, platform::Window* w, DisplaySwitch which, int value) {
+    field = value;
+    if (w) CheckSwitchItems(*w, which, value);
+    WriteSwitchPreference(which, value);
+}

@@ -17,6 +17,13 @@ void AddSwitchMenus(platform::Window& w, Editor editor, const std::string& fileM
 // them chooses checks none.
 void CheckSwitchItems(platform::Window& w, DisplaySwitch which, int value);
 
+// Each of the editor's switches read from its preference into the field that holds it, with the
+// checks of its items in `w`: as a window opens.
+void ReadSwitches(platform::Window& w, Editor editor, const std::function<int*(DisplaySwitch)>& fieldOf);
+// A switch set as its menu item sets it: the value held in `field`, its items checked in `w` (when
+// the window is open) and its preference written at once; the caller draws again.
+void ChangeSwitch(int& field, platform::Window* w, DisplaySwitch which, int value);
+
 // The value the switch's preference gives; its `missing` text's when the key was never stored.
 int ReadSwitchPreference(DisplaySwitch which);
 // Writes the value's text under the switch's key, at once.

@@ -109,18 +109,12 @@ void OnHouseHelpMenu() {
 void SetHouseSwitch(DisplaySwitch which, int value) {
     int* field = HouseSwitchField(HouseView(), which);
     if (!field) return;
-    *field = value;
-    if (platform::Window* w = HouseWindow()) CheckSwitchItems(*w, which, value);
-    WriteSwitchPreference(which, value);
+    ChangeSwitch(*field, HouseWindow(), which, value);
     RedrawHouseWindow();
 }
 
 void ReadHouseSwitches(platform::Window& w) {
-    for (DisplaySwitch s : SwitchesOf(Editor::House)) {
-        const int value = ReadSwitchPreference(s);
-        *HouseSwitchField(HouseView(), s) = value;
-        CheckSwitchItems(w, s, value);
-    }
+    ReadSwitches(w, Editor::House, [](DisplaySwitch s) { return HouseSwitchField(HouseView(), s); });
 }
 
 void BuildHouseMenus(platform::Window& w) {
