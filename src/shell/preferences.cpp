@@ -82,9 +82,6 @@ MainPreferences ReadMainPreferences() {
     // The shaft's bound follows from the head; the default 3 is held within it as well.
     const int cap = ArrowShaftCap(LabToolSettings.arrowHeadLength);
     LabToolSettings.arrowShaftWidth = ReadNumberIn("SWJBC", 1, cap, std::min(3, cap));
-    p.arrowKind = LabToolSettings.arrowKind;
-    p.arrowHeadLength = LabToolSettings.arrowHeadLength;
-    p.arrowShaftWidth = LabToolSettings.arrowShaftWidth;
     return p;
 }
 

@@ -19,11 +19,10 @@ void WritePreference(const std::string& key, const std::string& value);
 // truncated toward zero; 0 when the text does not start with one.
 int PreferenceNumber(const std::string& text);
 
-// The main window's preferences as read at start-up: the value of each of the lab's display
-// switches (model/display_switches.h; the other editors' stay 0) and the arrow's three values.
+// The values of the lab's display switches as read at start-up (model/display_switches.h; the
+// other editors' stay 0).
 struct MainPreferences {
     std::array<int, kDisplaySwitches> switches{};
-    int arrowKind = 0, arrowHeadLength = 0, arrowShaftWidth = 0;
 };
 
 // Reads the fourteen keys; the three arrow values take effect while reading. A stored text that
