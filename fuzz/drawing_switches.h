@@ -9,7 +9,7 @@
 
 #include "board/board_view.h"
 #include "house/house_view.h"
-#include "labview/display_settings.h"
+#include "shell/display_menus.h"
 
 struct DrawingSwitches {
     bool boardNames = true, boardMarks = true, boardGrid = true;
@@ -18,6 +18,8 @@ struct DrawingSwitches {
     int wireThickness = 0;  // 0 (one pixel), 3, 4 or 6
 };
 
+// One pixel (what the lab draws before its preferences are read), then three of the wire
+// thickness switch's values.
 inline constexpr int kSwitchedWireThicknesses[] = {0, 3, 4, 6};
 
 inline DrawingSwitches SwitchesOf(uint8_t byte) {
@@ -41,13 +43,14 @@ inline uint8_t ByteOf(const DrawingSwitches& s) {
                                 s.houseGrid << 4 | s.largeLabels << 5 | thickness << 6);
 }
 
-// Sets the switches of the board's and the household's views and the lab's display settings.
+// Holds the display switches where the drawings read them, and the grids of the board's and the
+// household's views (the grid box's, no menu's).
 inline void ApplySwitches(const DrawingSwitches& s) {
-    BoardView().namesShown = s.boardNames;
-    BoardView().marksShown = s.boardMarks;
+    HoldSwitchValue(DisplaySwitch::BoardNames, s.boardNames);
+    HoldSwitchValue(DisplaySwitch::BoardMarks, s.boardMarks);
     BoardView().gridShown = s.boardGrid;
-    HouseView().namesShown = s.houseNames;
+    HoldSwitchValue(DisplaySwitch::HouseNames, s.houseNames);
     HouseView().gridShown = s.houseGrid;
-    LargeLabelText = s.largeLabels;
-    WireThickness = s.wireThickness;
+    HoldSwitchValue(DisplaySwitch::LabelTextSize, s.largeLabels);
+    HoldSwitchValue(DisplaySwitch::WireThickness, s.wireThickness);
 }

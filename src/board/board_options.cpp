@@ -7,22 +7,50 @@
 #include "board/board_window_controls.h"
 #include "editing/drop_down_list.h"
 #include "editing/shared_tools.h"
+#include "editing/switch_menus.h"
 #include "junctions/grid_editor.h"
 #include "labview/pictures.h"
 #include "model/scene.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
+#include "platform/window.h"
 
 namespace bc = board_controls;
 
-namespace {
-
-// A display switch's preference: "Z" shows, the empty text hides.
-void StoreDisplaySwitch(const char* key, int show) {
-    platform::WriteStoreValue(key, show == 1 ? "Z" : "");
+int* BoardSwitchField(BoardViewRecord& view, DisplaySwitch which) {
+    switch (which) {
+        case DisplaySwitch::BoardNames:
+            return &view.namesShown;
+        case DisplaySwitch::BoardMarks:
+            return &view.marksShown;
+        // Not the board's.
+        case DisplaySwitch::PanelSize:
+        case DisplaySwitch::WireThickness:
+        case DisplaySwitch::ComponentLabels:
+        case DisplaySwitch::LabelTextSize:
+        case DisplaySwitch::LetterR:
+        case DisplaySwitch::ShortCircuitWarning:
+        case DisplaySwitch::Clock:
+        case DisplaySwitch::TerminalTags:
+        case DisplaySwitch::BigMeterNames:
+        case DisplaySwitch::ZeroMode:
+        case DisplaySwitch::BurntLamp:
+        case DisplaySwitch::HouseNames:
+            return nullptr;
+    }
+    return nullptr;
 }
 
-}  // namespace
+void SetBoardSwitch(DisplaySwitch which, int value) {
+    int* field = BoardSwitchField(BoardView(), which);
+    if (!field) return;
+    ChangeSwitch(*field, platform::FindWindow(bc::kWindow), which, value);
+    RedrawBoardWindow();
+}
+
+void ReadBoardSwitches(platform::Window& w) {
+    ReadSwitches(w, Editor::Board, [](DisplaySwitch s) { return BoardSwitchField(BoardView(), s); });
+}
 
 void ToggleBoardDropDown(const char* list, const char* label) {
     platform::Control* l = BoardControl(list);
@@ -32,14 +60,6 @@ void ToggleBoardDropDown(const char* list, const char* label) {
 
 void HideBoardList(const char* list) {
     if (platform::Control* l = BoardControl(list)) l->SetVisible(false);
-}
-
-void SetBoardShowNames(int show) {
-    StoreDisplaySwitch("XSSHM", show);
-}
-
-void SetBoardShowMarks(int show) {
-    StoreDisplaySwitch("XSPBS", show);
 }
 
 void OnBoardNameBoxPressed() {

@@ -1,5 +1,5 @@
 // The board's toolbar and its menus: new, open, save, undo, picture, the board's diagram, the
-// way back to the lab, help and close; the display switches of "手绘习惯设置".
+// way back to the lab, help and close (the display switches' items: board_options.cpp).
 #include "board/board_editor.h"
 #include "board/board_shell_port.h"
 #include "board/board_tools.h"
@@ -68,28 +68,6 @@ void CloseBoard() {
     if (platform::Window* w = platform::FindWindow(board_controls::kWindow)) w->RequestClose();
 }
 
-// The two items of a display switch's pair, checked to match.
-void CheckPair(const char* shownItem, const char* hiddenItem, int shown) {
-    platform::Window* w = platform::FindWindow(board_controls::kWindow);
-    if (!w) return;
-    w->SetMenuItemChecked(shownItem, shown == 1);
-    w->SetMenuItemChecked(hiddenItem, shown == 0);
-}
-
-void SetNamesShown(int shown) {
-    BoardView().namesShown = shown;
-    CheckPair("显示元件名", "隐藏元件名", shown);
-    SetBoardShowNames(shown);
-    RedrawBoardWindow();
-}
-
-void SetMarksShown(int shown) {
-    BoardView().marksShown = shown;
-    CheckPair("显示标识P", "隐藏标识P", shown);
-    SetBoardShowMarks(shown);
-    RedrawBoardWindow();
-}
-
 }  // namespace
 
 void OnBoardToolbarButton(int index) {
@@ -144,22 +122,6 @@ void OnBoardOpenSelected() {
 
 void OnBoardSaveSelected() {
     SaveBoard();
-}
-
-void OnBoardShowNamesSelected() {
-    SetNamesShown(1);
-}
-
-void OnHideBoardNamesSelected() {
-    SetNamesShown(0);
-}
-
-void OnBoardShowMarksSelected() {
-    SetMarksShown(1);
-}
-
-void OnBoardHideMarksSelected() {
-    SetMarksShown(0);
 }
 
 void OnBoardHelpSelected() {

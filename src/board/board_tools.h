@@ -5,7 +5,9 @@
 #include <string>
 
 #include "editing/canvas_tools.h"
+#include "model/display_switches.h"
 #include "model/undo.h"
+#include "platform/window.h"
 
 // --- Usage texts of the prompt box: choosing a tool writes them; a hint may write over the wire
 // or delete tool's text, which a mouse move over the canvas then writes again. ---
@@ -41,12 +43,7 @@ void OnBoardMenuToolbarButton(int index);
 void OnBoardNewSelected();
 void OnBoardOpenSelected();
 void OnBoardSaveSelected();
-void OnBoardShowNamesSelected();
-void OnBoardShowMarksSelected();
-void OnBoardHideMarksSelected();
 void OnBoardHelpSelected();
-// "隐藏元件名".
-void OnHideBoardNamesSelected();
 // Puts a snapshot's board back (the undo's last step).
 void RestoreBoardSnapshot(EditorContext& editor, const UndoSnapshot& snapshot);
 // A step the board's history refused taken back to its present (EditorContext::takeBackStep):
@@ -55,8 +52,11 @@ void TakeBackBoardStep(EditorContext& editor, const UndoSnapshot& present);
 
 // --- Display options, grid box, annotation font, pen, colour bars, arrow spinners
 // (board_options.cpp). ---
-void SetBoardShowNames(int show);
-void SetBoardShowMarks(int show);
+// A display switch of the board set as its menu item sets it: held where the drawing reads it,
+// shown by the checks, stored at once and drawn.
+void SetBoardSwitch(DisplaySwitch which, int value);
+// The board's switches as their preferences give them, with their checks, as the window opens.
+void ReadBoardSwitches(platform::Window& w);
 void OnBoardNameBoxPressed();
 // The grid box's double click.
 void OnBoardGridIconDoubleClicked();

@@ -5,6 +5,7 @@
 // mouse move of a drag, ends in asking for it (RedrawBoardWindow).
 #include "junctions/connection_lists.h"
 #include "junctions/grid_drawing.h"
+#include "model/display_switches.h"
 #include "model/records.h"
 #include "platform/canvas.h"
 #include "platform/hook.h"
@@ -50,6 +51,9 @@ struct BoardViewRecord {
 
 // The board's view record.
 BoardViewRecord& BoardView();
+// Where the view holds a display switch of the board's (namesShown, marksShown); nullptr for
+// another editor's.
+int* BoardSwitchField(BoardViewRecord& view, DisplaySwitch which);
 
 platform::Canvas& BoardBackCanvasRef();
 

@@ -13,6 +13,7 @@
 #include "drawing/primitives.h"
 #include "editing/annotation_font.h"
 #include "editing/editor_toolbar.h"
+#include "editing/switch_menus.h"
 #include "editing/unsaved_work.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
@@ -198,13 +199,7 @@ void BuildMenus(platform::Window& w) {
     w.AddMenuItem(file, "保存手绘文件", "保存手绘文件", OnBoardSaveSelected);
     w.AddMenuSeparator(file);
     w.AddMenuSeparator(file);
-    w.AddMenu("手绘习惯设置", "手绘习惯设置", file);
-    w.AddMenu("元件名标签显隐", "元件名标签显隐", "手绘习惯设置");
-    w.AddMenuItem("元件名标签显隐", "显示元件名", "显示元件名", OnBoardShowNamesSelected);
-    w.AddMenuItem("元件名标签显隐", "隐藏元件名", "隐藏元件名", OnHideBoardNamesSelected);
-    w.AddMenu("动触头标识显隐", "动触头标识显隐", "手绘习惯设置");
-    w.AddMenuItem("动触头标识显隐", "隐藏标识P", "隐藏标识P", OnBoardHideMarksSelected);
-    w.AddMenuItem("动触头标识显隐", "显示标识P", "显示标识P", OnBoardShowMarksSelected);
+    AddSwitchMenus(w, Editor::Board, file, SetBoardSwitch);
     const char* help = "帮助&H";
     w.AddMenu(help, help, bc::kMenuToolbar);
     w.AddMenuItem(help, "使用帮助", "使用帮助", OnBoardHelpSelected);
@@ -341,16 +336,6 @@ void InitBoardLineDefaults() {
     SetText(bc::kLineModeLabel, "自由曲线");
 }
 
-// A display switch from its preference: only an empty text turns it off; its two menu items
-// are checked to match.
-int ReadDisplaySwitch(platform::Window& w, const std::string& text, const char* showItem,
-                      const char* hideItem) {
-    const int shown = text.empty() ? 0 : 1;
-    w.SetMenuItemChecked(showItem, shown == 1);
-    w.SetMenuItemChecked(hideItem, shown == 0);
-    return shown;
-}
-
 }  // namespace
 
 TextList BoardToolWords() {
@@ -436,15 +421,12 @@ void OnBoardWindowCreated() {
     InitBoardAnnotationFont();
     InitBoardLineDefaults();
 
-    const std::string names = platform::ReadStoreValue("XSSHM", "Z");
-    const std::string marks = platform::ReadStoreValue("XSPBS", "");
     BoardEditor().settings->arrowKind = PreferenceInt(platform::ReadStoreValue("SHJLX", "0"));
     BoardEditor().settings->arrowHeadLength = PreferenceInt(platform::ReadStoreValue("SHJRC", "15"));
     BoardEditor().settings->arrowShaftWidth = PreferenceInt(platform::ReadStoreValue("SHJBC", "3"));
     SetText(bc::kHeadLengthBox, std::to_string(BoardEditor().settings->arrowHeadLength));
     SetText(bc::kShaftWidthBox, std::to_string(BoardEditor().settings->arrowShaftWidth));
-    view.namesShown = ReadDisplaySwitch(*w, names, "显示元件名", "隐藏元件名");
-    view.marksShown = ReadDisplaySwitch(*w, marks, "显示标识P", "隐藏标识P");
+    ReadBoardSwitches(*w);
     // The board as the window starts (empty, or a file named on the command line) is where its
     // history begins and the work kept.
     StartHistoryHere(editor);

@@ -1,4 +1,5 @@
 #include "editing/shared_tools.h"
+#include "editing/switch_menus.h"
 #include "editing/unsaved_work.h"
 #include "house/house_editor.h"
 #include "house/house_terminals.h"
@@ -44,12 +45,6 @@ void SaveHousehold() {
 // The household's scene goes with its window, once a changed one was kept or let go.
 void CloseHouseWindow() {
     if (platform::Window* w = HouseWindow()) w->RequestClose();
-}
-
-void ShowNamesChecks(platform::Window* w) {
-    if (!w) return;
-    w->SetMenuItemChecked(hc::kShowNamesItem, HouseView().namesShown == 1);
-    w->SetMenuItemChecked(hc::kHideNamesItem, HouseView().namesShown != 1);
 }
 
 }  // namespace
@@ -111,22 +106,15 @@ void OnHouseHelpMenu() {
     HouseWindowPortOf(HouseEditor()).openHelp();
 }
 
-void OnHouseShowNamesMenu() {
-    HouseView().namesShown = 1;
-    ShowNamesChecks(HouseWindow());
-    SetHouseShowNames(1);
+void SetHouseSwitch(DisplaySwitch which, int value) {
+    int* field = HouseSwitchField(HouseView(), which);
+    if (!field) return;
+    ChangeSwitch(*field, HouseWindow(), which, value);
     RedrawHouseWindow();
 }
 
-void OnHouseHideNamesMenu() {
-    HouseView().namesShown = 0;
-    ShowNamesChecks(HouseWindow());
-    SetHouseShowNames(0);
-    RedrawHouseWindow();
-}
-
-void SetHouseShowNames(int show) {
-    platform::WriteStoreValue("XSJDM", show == 1 ? "Z" : "");
+void ReadHouseSwitches(platform::Window& w) {
+    ReadSwitches(w, Editor::House, [](DisplaySwitch s) { return HouseSwitchField(HouseView(), s); });
 }
 
 void BuildHouseMenus(platform::Window& w) {
@@ -136,9 +124,7 @@ void BuildHouseMenus(platform::Window& w) {
     w.AddMenuItem(hc::kFileMenu, "保存家电文件", "保存家电文件", OnHouseSaveFileMenu);
     w.AddMenuSeparator(hc::kFileMenu);
     w.AddMenuSeparator(hc::kFileMenu);
-    w.AddMenu("元件名标签显隐", "元件名标签显隐", hc::kFileMenu);
-    w.AddMenuItem("元件名标签显隐", hc::kShowNamesItem, hc::kShowNamesItem, OnHouseShowNamesMenu);
-    w.AddMenuItem("元件名标签显隐", hc::kHideNamesItem, hc::kHideNamesItem, OnHouseHideNamesMenu);
+    AddSwitchMenus(w, Editor::House, hc::kFileMenu, SetHouseSwitch);
     w.AddMenu(hc::kHelpMenu, hc::kHelpMenu, hc::kMenuToolbar);
     w.AddMenuItem(hc::kHelpMenu, "使用帮助", "使用帮助", OnHouseHelpMenu);
 }

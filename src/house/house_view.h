@@ -5,6 +5,7 @@
 // change of the household and at each step of a drag or of a wire, arrow or stroke being drawn.
 #include "junctions/connection_lists.h"
 #include "junctions/grid_drawing.h"
+#include "model/display_switches.h"
 #include "model/records.h"
 #include "platform/canvas.h"
 #include "platform/hook.h"
@@ -34,6 +35,9 @@ struct HouseViewRecord {
 };
 // The household's view record.
 HouseViewRecord& HouseView();
+// Where the view holds a display switch of the household's (namesShown); nullptr for another
+// editor's.
+int* HouseSwitchField(HouseViewRecord& view, DisplaySwitch which);
 
 // The grid the back canvas holds at its size, as the drawing lays it: node (c, r) lies at canvas
 // pixel (grid.left + 30c, grid.top + 30r) for c = 0..grid.columns, r = 0..grid.rows. Every household

@@ -403,15 +403,12 @@ void OnHouseWindowCreated() {
     InitHouseAnnotationFont();
     InitHouseLineDefaults();
 
-    const std::string showNames = platform::ReadStoreValue("XSJDM", "Z");
     HouseEditor().settings->arrowKind = PreferenceNumberOf("JDJLX", "0");
     HouseEditor().settings->arrowHeadLength = PreferenceNumberOf("JDJRC", "15");
     HouseEditor().settings->arrowShaftWidth = PreferenceNumberOf("JDJBC", "3");
     SetText(hc::kArrowHeadBox, std::to_string(HouseEditor().settings->arrowHeadLength));
     SetText(hc::kArrowShaftBox, std::to_string(HouseEditor().settings->arrowShaftWidth));
-    HouseView().namesShown = showNames.empty() ? 0 : 1;
-    w->SetMenuItemChecked(hc::kShowNamesItem, HouseView().namesShown == 1);
-    w->SetMenuItemChecked(hc::kHideNamesItem, HouseView().namesShown != 1);
+    ReadHouseSwitches(*w);
 
     // The window manager learns the minimum too, so that a frame dragged smaller stops there.
     w->SetMinimumClientSize(kHouseMinimumWidth - FrameExtraWidth, kHouseMinimumHeight - FrameExtraHeight);

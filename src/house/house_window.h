@@ -3,6 +3,7 @@
 // and menus. It is created anew at each opening and its scene goes with it when it closes.
 #include <string>
 
+#include "model/display_switches.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/hook.h"
@@ -52,8 +53,6 @@ inline const char* const kColourBars[5] = {"家电元件彩条框", "家电注�
 // The two menus, popped up from the menu toolbar.
 constexpr char kFileMenu[] = "文件&F";
 constexpr char kHelpMenu[] = "帮助&H";
-constexpr char kShowNamesItem[] = "显示元件名";
-constexpr char kHideNamesItem[] = "隐藏元件名";
 }  // namespace house_controls
 
 // What the household window reaches of the windows above it. The record is part of the
@@ -116,10 +115,12 @@ void OnHouseNewMenu();
 void OnHouseOpenFileMenu();
 void OnHouseSaveFileMenu();
 void OnHouseHelpMenu();
-void OnHouseShowNamesMenu();
-void OnHouseHideNamesMenu();
-// Stores the names switch as the preference XSJDM: "Z" for 1, the empty text otherwise.
-void SetHouseShowNames(int show);
+// A display switch of the household set as its menu item sets it: held where the drawing reads
+// it, shown by the checks, stored at once and drawn.
+void SetHouseSwitch(DisplaySwitch which, int value);
+// The household's switches as their preferences give them, with their checks, as the window
+// opens.
+void ReadHouseSwitches(platform::Window& w);
 // Adds the two menus to the window.
 void BuildHouseMenus(platform::Window& window);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The lab's display settings. Declared with the drawing, which reads them; the start-up,
-// the display menus and the zero-mode switch write them.
+// the display menus and the zero-mode switch write them, each as its row of the display
+// switches' table says (model/display_switches.h).
 #include <string>
 
 #include "model/lab_state.h"

@@ -7,6 +7,7 @@
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
 
@@ -24,8 +25,8 @@ bool MultimeterReadsKnob() {
 
 bool SetZeroMode(int manual) {
     ManualZeroing = manual != 0 ? 1 : 0;
-    LabViewPort.setMenuCheck("需手动调零", ManualZeroing == 1);
-    LabViewPort.setMenuCheck("已调零免操作", ManualZeroing == 0);
+    const DisplaySwitchRow& row = RowOf(DisplaySwitch::ZeroMode);
+    for (const SwitchChoice& c : row.choices) LabViewPort.setMenuCheck(c.item, c.value == ManualZeroing);
     bool moved = false;
     if (ManualZeroing == 0)
         for (Component& c : LabScene.components)
@@ -33,7 +34,7 @@ bool SetZeroMode(int manual) {
                 c.voltage = 230.8;
                 moved = true;
             }
-    LabViewPort.writePreference("SDTL", ManualZeroing == 1 ? "Z" : "");
+    LabViewPort.writePreference(row.key, SwitchTextOfValue(row, ManualZeroing));
 
     // The multimeter's needle and reading depend on the mode through its knob: analyse then, so
     // they do not stay on the old mode until the next change of the circuit.

@@ -1,24 +1,24 @@
 #pragma once
-// The display settings of the apparatus lab, chosen in the submenus of "文件&F": each setter
-// stores its value where the drawing reads it, shows it by the checks of its menu items, writes
-// it to the preference store at once and redraws.
-#include <string>
+// The display switches (model/display_switches.h) where the program holds them, and the lab's
+// menus of them in "文件&F": choosing an item holds its value where the drawing reads it, shows
+// it by the checks of its menu items, writes it to the preference store at once and draws again
+// what shows it.
+#include "model/display_switches.h"
 
-void SetWireThickness(int width);                     // 3..6
-void SetLabelTextSize(int large);                     // 1 large, 0 small
-void SetComponentLabelMode(const std::string& mode);  // "全部显示", "隐藏电源", "全部隐藏"
-void SetLetterRTilt(int italic);                      // 1 italic, 0 upright
-void SetShortCircuitWarning(int textOnly);            // 1 the prompt only, 0 also the flame
-void SetClockDisplay(int shown);                      // also releases a frozen clock
-void SetTerminalMarkMode(int mode);                   // 0 no tags, 1 moving contacts, 2 all
-void SetBigMeterNames(int shown);
-void SetBurntLampLook(int unchanged);  // 1 a burnt lamp keeps its look, 0 it turns black
+// The value the switch holds now, of any editor's; the label mode, held as its stored text,
+// answers its choice's value (-1 for a text none of its choices stores).
+int SwitchValue(DisplaySwitch which);
+// Holds `value` where the switch's readers find it, and nothing else: no check, write or redraw.
+void HoldSwitchValue(DisplaySwitch which, int value);
 
-// Checks the menu item of every setting's value in force and clears the others of its group;
+// A lab switch set as its menu item sets it, also where its value is in force already; an on/off
+// switch takes anything but 1 as off. Setting the clock's switch also releases a frozen clock.
+void SetLabSwitch(DisplaySwitch which, int value);
+// The menu item of a lab switch's value chosen: as SetLabSwitch, but the meter names and the
+// lamp's look change only when they are not in force already, the lamp's look as an undo step,
+// and a change of the zero mode that moves the needles as a step ahead of the history.
+void ChooseLabSwitch(DisplaySwitch which, int value);
+
+// Checks the menu item of every lab switch's value in force and clears the others of its group;
 // a value outside its group checks none.
 void ShowLabMenuChecks();
-
-// The menu handlers whose setting changes only when it is not in force already; the lamp's look
-// is an undo step.
-void ChooseBigMeterNames(int shown);
-void ChooseBurntLampLook(int unchanged);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editing/switch_menus.h"
 #include "editing/tool_box_pages.h"
 #include "labedit/lab_editor.h"
 #include "labedit/tool_box.h"
@@ -10,7 +11,6 @@
 #include "labview/redraw.h"
 #include "platform/window.h"
 #include "shell/lab_window.h"
-#include "shell/preferences.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -182,21 +182,15 @@ void ShowLabPanelPage(int page) {
 }
 
 void SetPanelSize(int size) {
-    if (size == 1) {
-        ShowLabPanelOfSize(0);
-        SetLabMenuCheck("小面板", true);
-        LargePanel = 0;
-        SetLabMenuCheck("大面板", false);
-        LayoutSmallLabPanel();
-        WritePreference("XSDMB", "1");
-    } else {
-        ShowLabPanelOfSize(1);
-        SetLabMenuCheck("小面板", false);
-        LargePanel = 1;
-        SetLabMenuCheck("大面板", true);
+    const int large = size == 1 ? 0 : 1;
+    ShowLabPanelOfSize(large);
+    LargePanel = large;
+    if (platform::Window* w = LabWindow()) CheckSwitchItems(*w, DisplaySwitch::PanelSize, large);
+    if (large == 1)
         LayoutLargeLabPanel();
-        WritePreference("XSDMB", "");
-    }
+    else
+        LayoutSmallLabPanel();
+    WriteSwitchPreference(DisplaySwitch::PanelSize, large);
     // The canvas's view took the panel's room or gave it up: what it uncovers and the clock at its
     // corner are drawn for the new size.
     RedrawLabWindow(0);

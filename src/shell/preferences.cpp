@@ -4,10 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 
+#include "editing/switch_menus.h"
 #include "labedit/tool_box.h"
-#include "labview/display_settings.h"
 #include "labview/lab_controls.h"
 #include "model/editor_state.h"
 #include "platform/files.h"
@@ -64,16 +63,6 @@ void SetLabMenuCheck(const std::string& item, bool on) {
 
 namespace {
 
-// The stored text of a key when it is one of the texts the program writes for it, else the
-// key's default: a damaged or hand-edited value must not leave a setting outside what the
-// drawing and the menus know.
-std::string ReadOneOf(const char* key, std::initializer_list<const char*> allowed, const char* def) {
-    const std::string stored = ReadPreference(key, def);
-    for (const char* text : allowed)
-        if (stored == text) return stored;
-    return def;
-}
-
 // A number-valued key: a whole decimal number within lo..hi, else the default.
 int ReadNumberIn(const char* key, int lo, int hi, int def) {
     int32_t value = 0;
@@ -86,40 +75,18 @@ int ReadNumberIn(const char* key, int lo, int hi, int def) {
 
 MainPreferences ReadMainPreferences() {
     MainPreferences p;
-    p.XSDMB = ReadOneOf("XSDMB", {"1", ""}, "");
-    p.SHBBY = ReadOneOf("SHBBY", {"Z", ""}, "");
-    p.SDTL = ReadOneOf("SDTL", {"Z", ""}, "");
-    p.DXCX = ReadOneOf("DXCX", {"X", "", "C", "T"}, "");
-    p.BXSZH = ReadOneOf("BXSZH", {"Z", ""}, "");
-    p.SYJDZT = ReadOneOf("SYJDZT", {"D", "X"}, "X");
-    p.HSPSZ = ReadOneOf("HSPSZ", {"Z", "J"}, "Z");
-    p.BPDZ = ReadOneOf("BPDZ", {"Z", "J"}, "Z");
-    p.RZQX = ReadOneOf("RZQX", {"QX", "BQ"}, "QX");
-    p.BZQBS = ReadOneOf("BZQBS", {"0", "1", "2"}, "0");
-    TerminalTagMode = PreferenceNumber(p.BZQBS);
-    p.XSYJBQ = ReadOneOf("XSYJBQ", {"全部显示", "隐藏电源", "全部隐藏"}, "全部显示");
-    ComponentLabelMode = p.XSYJBQ;
+    for (DisplaySwitch s : SwitchesOf(Editor::Lab))
+        p.switches[static_cast<size_t>(s)] = ReadSwitchPreference(s);
     LabToolSettings.arrowKind = ReadNumberIn("SWJLX", 0, 1, 0);
-    p.SWJLX = std::to_string(LabToolSettings.arrowKind);
     LabToolSettings.arrowHeadLength = ReadNumberIn("SWJRC", ArrowHeadMin, ArrowHeadMax, 15);
-    p.SWJRC = std::to_string(LabToolSettings.arrowHeadLength);
     // The shaft's bound follows from the head; the default 3 is held within it as well.
     const int cap = ArrowShaftCap(LabToolSettings.arrowHeadLength);
     LabToolSettings.arrowShaftWidth = ReadNumberIn("SWJBC", 1, cap, std::min(3, cap));
-    p.SWJBC = std::to_string(LabToolSettings.arrowShaftWidth);
     return p;
 }
 
 void ApplyMainPreferences(const MainPreferences& p) {
-    LargePanel = p.XSDMB.empty() ? 1 : 0;
+    for (DisplaySwitch s : SwitchesOf(Editor::Lab)) HoldSwitchValue(s, p.switches[static_cast<size_t>(s)]);
     ShowLabPanelOfSize(LargePanel);
-    BurntLampUnchanged = p.SHBBY.empty() ? 0 : 1;
-    ManualZeroing = p.SDTL.empty() ? 0 : 1;
-    TextOnlyWarning = p.BXSZH.empty() ? 0 : 1;
-    WireThickness = p.DXCX == "X" ? 3 : p.DXCX == "C" ? 5 : p.DXCX == "T" ? 6 : 4;
-    ItalicLetterR = p.RZQX == "QX" ? 1 : 0;
-    LargeLabelText = p.SYJDZT == "D" ? 1 : 0;
-    ShowClock = p.HSPSZ == "Z" ? 1 : 0;
-    ShowBigMeterNames = p.BPDZ == "Z" ? 1 : 0;
     ShowLabMenuChecks();
 }

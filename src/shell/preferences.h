@@ -1,6 +1,9 @@
 #pragma once
 // The preference store of every window, and the main window's own fourteen preferences.
+#include <array>
 #include <string>
+
+#include "model/display_switches.h"
 
 // Decides once where the preferences live: a settings file beside the program when its
 // folder lies on a removable drive (other than "A:"), else the user's own store. Sets
@@ -16,18 +19,18 @@ void WritePreference(const std::string& key, const std::string& value);
 // truncated toward zero; 0 when the text does not start with one.
 int PreferenceNumber(const std::string& text);
 
-// The main window's preference texts as read at start-up.
+// The values of the lab's display switches as read at start-up (model/display_switches.h; the
+// other editors' stay 0).
 struct MainPreferences {
-    std::string XSDMB, SHBBY, SDTL, DXCX, BXSZH, SYJDZT, HSPSZ, BPDZ, RZQX, BZQBS, XSYJBQ, SWJLX, SWJRC,
-        SWJBC;
+    std::array<int, kDisplaySwitches> switches{};
 };
 
-// Reads the fourteen keys in their start-up order; the terminal tags, the label mode and the
-// three arrow values take effect while reading. A stored text that is none of those the
-// program writes for its key (a number outside its range) reads as the key's default.
+// Reads the fourteen keys; the three arrow values take effect while reading. A stored text that
+// is none of those the program writes for its key (a number outside its range) reads as the
+// key's default.
 MainPreferences ReadMainPreferences();
-// Applies the rest with the checks of their menu items and the visible panel; no redraw and
-// no write.
+// Applies the display switches with the checks of their menu items and the visible panel; no
+// redraw and no write.
 void ApplyMainPreferences(const MainPreferences& p);
 
 // The check of a menu item of the main window, by its caption (nothing while it has no such item).

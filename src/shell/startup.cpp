@@ -224,8 +224,8 @@ void InstallShellPorts() {
     p.setPointer = SetPointer;
     p.placingHint = [] { return PlacingHint; };
     p.drawArrowPreviews = [] { DrawArrowPreviews(false); };
-    p.setClockDisplay = SetClockDisplay;
-    p.setBurntLampLook = SetBurntLampLook;
+    p.setClockDisplay = [](int shown) { SetLabSwitch(DisplaySwitch::Clock, shown); };
+    p.setBurntLampLook = [](int unchanged) { SetLabSwitch(DisplaySwitch::BurntLamp, unchanged); };
     p.updatePanelLocks = [] { LabShellPort.updatePanelLocks(); };
     LabShellPort.updatePanelLocks = UpdateLabPanelLocks;
     TheLabPort.showComponentProperties = ShowComponentProperties;

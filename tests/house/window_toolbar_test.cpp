@@ -177,18 +177,18 @@ TEST_F(HouseWindowTest, TheNamesSwitchRoundTripsItsPreferenceInBothStores) {
     for (bool portable : {false, true}) {
         ConfigurePreferenceStore(portable, Folder());
         Window& w = Open();
-        w.TriggerMenuItem(hc::kHideNamesItem);
+        w.TriggerMenuItem("隐藏元件名");
         EXPECT_EQ(HouseView().namesShown, 0);
-        EXPECT_TRUE(w.MenuItemChecked(hc::kHideNamesItem));
-        EXPECT_FALSE(w.MenuItemChecked(hc::kShowNamesItem));
+        EXPECT_TRUE(w.MenuItemChecked("隐藏元件名"));
+        EXPECT_FALSE(w.MenuItemChecked("显示元件名"));
         EXPECT_TRUE(StoreHasValue("XSJDM"));
         EXPECT_EQ(ReadStoreValue("XSJDM", "Z"), "");
         Close();
 
         Window& again = Open();
         EXPECT_EQ(HouseView().namesShown, 0) << portable;
-        EXPECT_TRUE(again.MenuItemChecked(hc::kHideNamesItem));
-        again.TriggerMenuItem(hc::kShowNamesItem);
+        EXPECT_TRUE(again.MenuItemChecked("隐藏元件名"));
+        again.TriggerMenuItem("显示元件名");
         EXPECT_EQ(HouseView().namesShown, 1);
         EXPECT_EQ(ReadStoreValue("XSJDM", ""), "Z");
         Close();

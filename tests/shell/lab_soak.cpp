@@ -59,6 +59,7 @@
 // Last: Qt's keywords (slots) are macros, which the program's headers use as names.
 #include <QGuiApplication>
 #include <QWindow>
+
 #include "support/test_paths.h"
 
 namespace {
@@ -269,8 +270,7 @@ std::vector<int> ToolbarButtons(SoakEditor editor, bool keepScene) {
 
 // The board's and the household's display options.
 const std::vector<std::string> kBoardMenuItems = {"显示元件名", "隐藏元件名", "显示标识P", "隐藏标识P"};
-const std::vector<std::string> kHouseMenuItems = {house_controls::kShowNamesItem,
-                                                  house_controls::kHideNamesItem};
+const std::vector<std::string> kHouseMenuItems = {"显示元件名", "隐藏元件名"};
 
 const std::vector<std::string>& MenuItems(SoakEditor editor);
 

@@ -141,14 +141,14 @@ TEST_F(ShellTest, UndoRestoresTheLampLookZeroingAndSelectionOfItsStep) {
     AddComponent("电源", "电源1", 100);
     AddComponent("电阻", "电阻1", 300);
     LabSelectedComponent = 2;
-    SetBurntLampLook(1);
+    SetLabSwitch(DisplaySwitch::BurntLamp, 1);
     SetZeroMode(1);
     LabEditor().PushUndoSnapshot();
     int shownIndex = 0;
     TheLabPort.showComponentProperties = [&](Editor e, int index) {
         if (e == Editor::Lab) shownIndex = index;
     };
-    SetBurntLampLook(0);
+    SetLabSwitch(DisplaySwitch::BurntLamp, 0);
     SetZeroMode(0);
     LabSelectedComponent = 0;
     LabEditor().PushUndoSnapshot();

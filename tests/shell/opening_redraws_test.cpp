@@ -205,10 +205,8 @@ TEST_F(OpeningRedrawsTest, ARedrawAskedFromEachPlaceRunsOnce) {
         {"灯泡外观无变化", lab, nullptr, labItem("灯泡外观无变化")},
         {"board: 隐藏元件名", board, openBoard, item(board_controls::kWindow, "隐藏元件名")},
         {"board: 隐藏标识P", board, openBoard, item(board_controls::kWindow, "隐藏标识P")},
-        {"household: 隐藏元件名", house, openHouse,
-         item(house_controls::kWindow, house_controls::kHideNamesItem)},
-        {"household: 显示元件名", house, openHouse,
-         item(house_controls::kWindow, house_controls::kShowNamesItem)},
+        {"household: 隐藏元件名", house, openHouse, item(house_controls::kWindow, "隐藏元件名")},
+        {"household: 显示元件名", house, openHouse, item(house_controls::kWindow, "显示元件名")},
         {"household: a meter's disc turns", house,
          [=] {
              openHouse();
