@@ -66,6 +66,9 @@ size_t BytesOf(const ShapedLine& line) {
 QList<QGlyphRun> RunsOf(const QFont& font, const QString& q, qreal* advance) {
     ++Shapings();
     QTextLayout layout(q, font);
+    // Each character in the face found for it before, so that the layout searches for none.
+    QList<QTextLayout::FormatRange> faces;
+    if (FaceFormatsOf(font, q, faces)) layout.setFormats(faces);
     // The layout keeps its shaped glyphs for glyphRuns, which otherwise shapes the text again.
     layout.setCacheEnabled(true);
     layout.beginLayout();
@@ -350,6 +353,7 @@ int64_t TextLinesShaped() {
 
 void ForgetKeptTexts() {
     Lines().Clear();
+    ForgetKeptFaces();
     ForgetKeptFonts();
     ForgetGlyphMasks();
 }
