@@ -15,6 +15,7 @@
 // the face found for the script and the block. A character for which none of these is certain (no
 // face has it, or the face found lays it out otherwise when named) leaves the line to the font
 // machinery's own search, as every line was before.
+#include <QFontMetrics>
 #include <QRawFont>
 #include <QTextLayout>
 #include <cstring>
@@ -48,6 +49,7 @@ struct Found {
     int script = 0;
     int block = -1;  // the block of code points (256 each), or -1 for the whole script
     QString face;
+    bool missing = false;  // no face has the character: the first face's missing glyph stands for it
 };
 
 KeptByBytes<Found>& FoundFaces() {
@@ -61,8 +63,9 @@ struct Sized {
     QString face;
     int pixelSize = 0;
     bool bold = false, italic = false;
-    QFont font;
+    QFont font, aloneFont;
     QTextCharFormat format;
+    QTextCharFormat alone;  // the face alone, searching no other face for what it lacks
     QRawFont raw;
 };
 
@@ -71,10 +74,18 @@ KeptByBytes<Sized>& SizedFaces() {
     return sized;
 }
 
+// A face as it is kept: its family, and after a tab the style of it found (none for the font's
+// first face, whose style the font itself chooses).
+QString FamilyOf(const QString& face) {
+    return face.section(QLatin1Char('\t'), 0, 0);
+}
+
 // The same font in one face alone, undecorated (the canvas draws its own decorations).
 QFont InFace(const QFont& font, const QString& face) {
     QFont f = font;
-    f.setFamilies({face});
+    f.setFamilies({FamilyOf(face)});
+    const QString style = face.section(QLatin1Char('\t'), 1);
+    if (!style.isEmpty()) f.setStyleName(style);
     f.setUnderline(false);
     f.setStrikeOut(false);
     f.setOverline(false);
@@ -85,16 +96,25 @@ QFont InFace(const QFont& font, const QString& face) {
 const Sized* SizedOf(const QFont& font, const QString& face) {
     const uint64_t h = Mix(Mix(HashOf(face), static_cast<uint64_t>(font.pixelSize())),
                            uint64_t{font.bold()} << 1 | uint64_t{font.italic()});
-    if (const Sized* s = SizedFaces().Find(h);
-        s && s->pixelSize == font.pixelSize() && s->bold == font.bold() && s->italic == font.italic() &&
-        s->face == face)
+    if (const Sized* s = SizedFaces().Find(h); s && s->pixelSize == font.pixelSize() &&
+                                               s->bold == font.bold() && s->italic == font.italic() &&
+                                               s->face == face)
         return s->raw.isValid() ? s : nullptr;
     SizedFaces().Erase(h);
-    Sized s{face, font.pixelSize(), font.bold(), font.italic(), InFace(font, face), {}, {}};
+    Sized s{
+        face, font.pixelSize(), font.bold(), font.italic(), InFace(font, face), InFace(font, face), {}, {},
+        {}};
+    s.aloneFont.setStyleStrategy(QFont::StyleStrategy(s.aloneFont.styleStrategy() | QFont::NoFontMerging));
     s.format.setFont(s.font);
-    // What a layout makes of the format's font (its own copy), made and held now.
-    s.raw = QRawFont::fromFont(s.format.font());
-    if (!s.raw.isValid() || s.raw.familyName().compare(face, Qt::CaseInsensitive) != 0) s.raw = QRawFont();
+    s.alone.setFont(s.aloneFont);
+    // A layout lays out a copy of the format's font, which finds what the font machinery made for
+    // the fonts kept here as long as they are kept: made now.
+    s.font = s.format.font();
+    s.aloneFont = s.alone.font();
+    s.raw = QRawFont::fromFont(s.font);
+    QFontMetrics(s.aloneFont).ascent();
+    if (!s.raw.isValid() || s.raw.familyName().compare(FamilyOf(face), Qt::CaseInsensitive) != 0)
+        s.raw = QRawFont();
     const bool valid = s.raw.isValid();
     const Sized& kept = SizedFaces().Keep(h, std::move(s), sizeof(Sized) + 16384 + 2 * size_t(face.size()));
     return valid ? &kept : nullptr;
@@ -104,9 +124,15 @@ bool Common(QChar::Script s) {
     return s == QChar::Script_Common || s == QChar::Script_Inherited || s == QChar::Script_Unknown;
 }
 
-// The face the font machinery draws the character at `at` of `sample` in, laid out in `font`; empty
-// when it has no glyph for it or gives it another face when named.
-QString FaceOfSample(const QFont& font, const QString& sample, int at, int length) {
+struct Face {
+    QString face;  // empty when none is certain
+    bool missing = false;
+};
+
+// The face the font machinery draws the character at `at` of `sample` in, laid out in `font`: none
+// certain when it draws it from more than one face, or another face when named; missing when it
+// draws no glyph of a face for it (the missing glyph, or a box of its own).
+Face FaceOfSample(const QFont& font, const QString& sample, int at, int length) {
     ++Resolutions();
     QTextLayout layout(sample, font);
     layout.setCacheEnabled(true);
@@ -118,30 +144,35 @@ QString FaceOfSample(const QFont& font, const QString& sample, int at, int lengt
     for (const QGlyphRun& run : layout.glyphRuns(at, length)) {
         if (run.glyphIndexes().isEmpty()) continue;
         if (!face.isEmpty()) return {};  // more than one face: left to the machinery
-        face = run.rawFont().familyName();
+        // A face of no file (the machinery's boxes) has no name to ask for.
+        if (run.rawFont().fontTable("cmap").isEmpty()) return {{}, true};
+        face = run.rawFont().familyName() + QLatin1Char('\t') + run.rawFont().styleName();
         glyphs = run.glyphIndexes();
     }
-    if (face.isEmpty() || glyphs.contains(0u)) return {};
+    if (face.isEmpty()) return {};
+    if (glyphs.contains(0u)) return {{}, glyphs.count(0u) == glyphs.size()};
     // Named outright, the face must give the same glyphs.
     const Sized* named = SizedOf(font, face);
     if (!named || named->raw.glyphIndexesForString(sample.mid(at, length)) != glyphs) return {};
-    return face;
+    return {face, false};
 }
 
 // The face kept for the script (and block) in the font's family list and style, found now when
 // none is kept.
-QString FaceFor(const QFont& font, const QString& families, int script, int block, const QString& sample,
-                int at, int length) {
+Face FaceFor(const QFont& font, const QString& families, int script, int block, const QString& sample, int at,
+             int length) {
     uint64_t h = Mix(HashOf(families), uint64_t{font.bold()} << 1 | uint64_t{font.italic()});
     h = Mix(Mix(h, static_cast<uint64_t>(script)), static_cast<uint64_t>(block + 1));
     if (const Found* f = FoundFaces().Find(h); f && f->script == script && f->block == block &&
                                                f->bold == font.bold() && f->italic == font.italic() &&
                                                f->families == families)
-        return f->face;
+        return {f->face, f->missing};
     FoundFaces().Erase(h);
-    Found f{families, font.bold(), font.italic(), script, block, FaceOfSample(font, sample, at, length)};
+    const Face face = FaceOfSample(font, sample, at, length);
+    Found f{families, font.bold(), font.italic(), script, block, face.face, face.missing};
     const size_t bytes = sizeof(Found) + 64 + 2 * size_t(families.size() + f.face.size());
-    return FoundFaces().Keep(h, std::move(f), bytes).face;
+    FoundFaces().Keep(h, std::move(f), bytes);
+    return face;
 }
 
 }  // namespace
@@ -153,7 +184,8 @@ bool FaceFormatsOf(const QFont& font, const QString& text, QList<QTextLayout::Fo
     // Copies: finding another face may let a kept one go.
     const Sized* firstKept = SizedOf(font, font.families().first());
     const QRawFont first = firstKept ? firstKept->raw : QRawFont();
-    const QTextCharFormat firstFormat = firstKept ? firstKept->format : QTextCharFormat();
+    const QTextCharFormat firstFormat = firstKept ? firstKept->format : QTextCharFormat(),
+                          firstAlone = firstKept ? firstKept->alone : QTextCharFormat();
     QRawFont previous;
     int strong = -1;  // where the last character of a script of its own starts
     QChar::Script strongScript = QChar::Script_Common;
@@ -184,15 +216,22 @@ bool FaceFormatsOf(const QFont& font, const QString& text, QList<QTextLayout::Fo
                 sample = text.mid(strong, i + length - strong);
                 at = i - strong;
             }
+            // The script's face, then, where it lacks the character (or none has the script's
+            // character found first), the face of the character's block.
             for (int block : {common ? static_cast<int>(c >> 8) : -1, static_cast<int>(c >> 8)}) {
-                const QString found = FaceFor(font, families, in, block, sample, at, length);
-                const Sized* face = found.isEmpty() ? nullptr : SizedOf(font, found);
+                const Face found = FaceFor(font, families, in, block, sample, at, length);
+                if (found.missing && (block >= 0 || common) && first.isValid()) {
+                    raw = first;
+                    format = firstAlone;
+                    break;
+                }
+                const Sized* face = found.face.isEmpty() ? nullptr : SizedOf(font, found.face);
                 if (face && face->raw.supportsCharacter(c)) {
                     raw = face->raw;
                     format = face->format;
                     break;
                 }
-                if (common) break;
+                if (common || (!found.missing && found.face.isEmpty())) break;
             }
             if (!raw.isValid()) return false;
         }
@@ -200,10 +239,14 @@ bool FaceFormatsOf(const QFont& font, const QString& text, QList<QTextLayout::Fo
             strong = i;
             strongScript = script;
         }
-        if (!formats.isEmpty() && raw == previous && formats.back().start + formats.back().length == i)
+        if (!formats.isEmpty() && format == formats.back().format) {
             formats.back().length += length;
-        else
+        } else {
+            // A mark (or joiner) laid out in another face than the character before it would be
+            // shaped apart from it, where the machinery shapes the two together: left to it.
+            if (!formats.isEmpty() && (QChar::isMark(c) || script == QChar::Script_Inherited)) return false;
             formats.push_back({i, length, format});
+        }
         previous = raw;
         i += length;
     }
