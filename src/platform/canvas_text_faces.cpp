@@ -157,6 +157,36 @@ Face FaceOfSample(const QFont& font, const QString& sample, int at, int length) 
     return {face, false};
 }
 
+// The font faces are found with for a family list and style: one size for all, so that what the
+// font machinery loads to search for one script's face serves every other script's and size's; kept,
+// so that what it loaded stays loaded.
+struct Finder {
+    QString families;
+    bool bold = false, italic = false;
+    QFont font;
+};
+
+constexpr int kFinderPixels = 16;
+
+KeptByBytes<Finder>& Finders() {
+    static KeptByBytes<Finder> finders(size_t{1} << 20);
+    return finders;
+}
+
+QFont FinderOf(const QFont& font, const QString& families) {
+    const uint64_t h = Mix(HashOf(families), uint64_t{font.bold()} << 1 | uint64_t{font.italic()});
+    if (const Finder* f = Finders().Find(h);
+        f && f->bold == font.bold() && f->italic == font.italic() && f->families == families)
+        return f->font;
+    Finders().Erase(h);
+    Finder f{families, font.bold(), font.italic(), font};
+    f.font.setPixelSize(kFinderPixels);
+    f.font.setUnderline(false);
+    f.font.setStrikeOut(false);
+    f.font.setOverline(false);
+    return Finders().Keep(h, std::move(f), sizeof(Finder) + 4096 + 2 * size_t(families.size())).font;
+}
+
 // The face kept for the script (and block) in the font's family list and style, found now when
 // none is kept.
 Face FaceFor(const QFont& font, const QString& families, int script, int block, const QString& sample, int at,
@@ -168,7 +198,7 @@ Face FaceFor(const QFont& font, const QString& families, int script, int block, 
                                                f->families == families)
         return {f->face, f->missing};
     FoundFaces().Erase(h);
-    const Face face = FaceOfSample(font, sample, at, length);
+    const Face face = FaceOfSample(FinderOf(font, families), sample, at, length);
     Found f{families, font.bold(), font.italic(), script, block, face.face, face.missing};
     const size_t bytes = sizeof(Found) + 64 + 2 * size_t(families.size() + f.face.size());
     FoundFaces().Keep(h, std::move(f), bytes);
@@ -260,6 +290,7 @@ int64_t FontResolutions() {
 void ForgetKeptFaces() {
     FoundFaces().Clear();
     SizedFaces().Clear();
+    Finders().Clear();
 }
 
 }  // namespace platform
