@@ -35,7 +35,7 @@ struct Mask {
 // different glyphs of 72 points at up to four places, some 140 MB at a ratio of 1.5), past which the
 // one used longest ago is made again when next drawn.
 KeptByBytes<Mask>& Masks() {
-    static KeptByBytes<Mask> masks(size_t{160} << 20);
+    static KeptByBytes<Mask> masks;
     return masks;
 }
 
@@ -89,12 +89,11 @@ const Mask* MaskOf(const QRawFont& font, quint32 glyph, double ratio, QPointF at
                    bool antialias) {
     const double fx = at.x() * ratio - ix, fy = at.y() * ratio - iy;
     const uint64_t key = KeyOf(font, glyph, ratio, fx, fy, antialias);
-    if (const Mask* m = Masks().Find(key)) {
-        if (m->glyph == glyph && m->ratio == ratio && m->fx == fx && m->fy == fy &&
-            m->antialias == antialias && m->font == font)
-            return m;
-        Masks().Erase(key);
-    }
+    if (const Mask* m = Masks().Find(key, [&](const Mask& m) {
+            return m.glyph == glyph && m.ratio == ratio && m.fx == fx && m.fy == fy &&
+                   m.antialias == antialias && m.font == font;
+        }))
+        return m;
     if (Masks().Full()) return nullptr;
     Mask made{font, glyph, ratio, fx, fy, antialias, QRect(), {}};
     // The outline's box with a quarter of its size to spare (a synthetic bold or slant, hinting),

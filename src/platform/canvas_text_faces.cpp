@@ -53,7 +53,7 @@ struct Found {
 };
 
 KeptByBytes<Found>& FoundFaces() {
-    static KeptByBytes<Found> found(size_t{2} << 20);
+    static KeptByBytes<Found> found;
     return found;
 }
 
@@ -70,7 +70,7 @@ struct Sized {
 };
 
 KeptByBytes<Sized>& SizedFaces() {
-    static KeptByBytes<Sized> sized(size_t{8} << 20);
+    static KeptByBytes<Sized> sized;
     return sized;
 }
 
@@ -96,11 +96,11 @@ QFont InFace(const QFont& font, const QString& face) {
 const Sized* SizedOf(const QFont& font, const QString& face) {
     const uint64_t h = Mix(Mix(HashOf(face), static_cast<uint64_t>(font.pixelSize())),
                            uint64_t{font.bold()} << 1 | uint64_t{font.italic()});
-    if (const Sized* s = SizedFaces().Find(h); s && s->pixelSize == font.pixelSize() &&
-                                               s->bold == font.bold() && s->italic == font.italic() &&
-                                               s->face == face)
+    if (const Sized* s = SizedFaces().Find(h, [&](const Sized& s) {
+            return s.pixelSize == font.pixelSize() && s.bold == font.bold() && s.italic == font.italic() &&
+                   s.face == face;
+        }))
         return s->raw.isValid() ? s : nullptr;
-    SizedFaces().Erase(h);
     Sized s{
         face, font.pixelSize(), font.bold(), font.italic(), InFace(font, face), InFace(font, face), {}, {},
         {}};
@@ -169,16 +169,16 @@ struct Finder {
 constexpr int kFinderPixels = 16;
 
 KeptByBytes<Finder>& Finders() {
-    static KeptByBytes<Finder> finders(size_t{1} << 20);
+    static KeptByBytes<Finder> finders;
     return finders;
 }
 
 QFont FinderOf(const QFont& font, const QString& families) {
     const uint64_t h = Mix(HashOf(families), uint64_t{font.bold()} << 1 | uint64_t{font.italic()});
-    if (const Finder* f = Finders().Find(h);
-        f && f->bold == font.bold() && f->italic == font.italic() && f->families == families)
+    if (const Finder* f = Finders().Find(h, [&](const Finder& f) {
+            return f.bold == font.bold() && f.italic == font.italic() && f.families == families;
+        }))
         return f->font;
-    Finders().Erase(h);
     Finder f{families, font.bold(), font.italic(), font};
     f.font.setPixelSize(kFinderPixels);
     f.font.setUnderline(false);
@@ -193,11 +193,11 @@ Face FaceFor(const QFont& font, const QString& families, int script, int block, 
              int length) {
     uint64_t h = Mix(HashOf(families), uint64_t{font.bold()} << 1 | uint64_t{font.italic()});
     h = Mix(Mix(h, static_cast<uint64_t>(script)), static_cast<uint64_t>(block + 1));
-    if (const Found* f = FoundFaces().Find(h); f && f->script == script && f->block == block &&
-                                               f->bold == font.bold() && f->italic == font.italic() &&
-                                               f->families == families)
+    if (const Found* f = FoundFaces().Find(h, [&](const Found& f) {
+            return f.script == script && f.block == block && f.bold == font.bold() &&
+                   f.italic == font.italic() && f.families == families;
+        }))
         return {f->face, f->missing};
-    FoundFaces().Erase(h);
     const Face face = FaceOfSample(FinderOf(font, families), sample, at, length);
     Found f{families, font.bold(), font.italic(), script, block, face.face, face.missing};
     const size_t bytes = sizeof(Found) + 64 + 2 * size_t(families.size() + f.face.size());
