@@ -12,9 +12,9 @@
 // a combining mark not there in the face of the character it marks, where that face has it; else
 // the face found for the character's script (or, for characters common to all scripts, for the
 // script they stand in and their block of code points), then, where that face lacks the character,
-// the face found for the script and the block. A character for which none of these is certain (no
-// face has it, or the face found lays it out otherwise when named) leaves the line to the font
-// machinery's own search, as every line was before.
+// the face found for the script and the block. A character no face has is drawn as the first
+// face's missing glyph; one drawn from more than one face leaves the line to the font machinery's
+// own search, as every line was before.
 #include <QFontMetrics>
 #include <QRawFont>
 #include <QTextLayout>
@@ -63,7 +63,7 @@ struct Sized {
     QString face;
     int pixelSize = 0;
     bool bold = false, italic = false;
-    QFont font, aloneFont;
+    QFont font;
     QTextCharFormat format;
     QTextCharFormat alone;  // the face alone, searching no other face for what it lacks
     QRawFont raw;
@@ -101,18 +101,15 @@ const Sized* SizedOf(const QFont& font, const QString& face) {
                    s.face == face;
         }))
         return s->raw.isValid() ? s : nullptr;
-    Sized s{
-        face, font.pixelSize(), font.bold(), font.italic(), InFace(font, face), InFace(font, face), {}, {},
-        {}};
-    s.aloneFont.setStyleStrategy(QFont::StyleStrategy(s.aloneFont.styleStrategy() | QFont::NoFontMerging));
+    Sized s{face, font.pixelSize(), font.bold(), font.italic(), InFace(font, face), {}, {}, {}};
     s.format.setFont(s.font);
-    s.alone.setFont(s.aloneFont);
+    QFont alone = s.font;
+    alone.setStyleStrategy(QFont::StyleStrategy(alone.styleStrategy() | QFont::NoFontMerging));
+    s.alone.setFont(alone);
     // A layout lays out a copy of the format's font, which finds what the font machinery made for
     // the fonts kept here as long as they are kept: made now.
     s.font = s.format.font();
-    s.aloneFont = s.alone.font();
     s.raw = QRawFont::fromFont(s.font);
-    QFontMetrics(s.aloneFont).ascent();
     if (!s.raw.isValid() || s.raw.familyName().compare(FamilyOf(face), Qt::CaseInsensitive) != 0)
         s.raw = QRawFont();
     const bool valid = s.raw.isValid();
@@ -130,7 +127,7 @@ struct Face {
 };
 
 // The face the font machinery draws the character at `at` of `sample` in, laid out in `font`: none
-// certain when it draws it from more than one face, or another face when named; missing when it
+// certain when it draws it from more than one face; missing when it
 // draws no glyph of a face for it (the missing glyph, or a box of its own).
 Face FaceOfSample(const QFont& font, const QString& sample, int at, int length) {
     ++Resolutions();
@@ -151,9 +148,6 @@ Face FaceOfSample(const QFont& font, const QString& sample, int at, int length) 
     }
     if (face.isEmpty()) return {};
     if (glyphs.contains(0u)) return {{}, glyphs.count(0u) == glyphs.size()};
-    // Named outright, the face must give the same glyphs.
-    const Sized* named = SizedOf(font, face);
-    if (!named || named->raw.glyphIndexesForString(sample.mid(at, length)) != glyphs) return {};
     return {face, false};
 }
 
