@@ -240,7 +240,9 @@ void ForgetKeptFonts();
 // The face each character of the text is drawn in with the font, as formats of its layout that
 // name each face outright, found once per family list, style and script and kept; false when a
 // character's face is left to the font machinery's own search (the formats then mean nothing).
-bool FaceFormatsOf(const QFont& font, const QString& text, QList<QTextLayout::FormatRange>& formats);
+// Characters no face has that run left to right are replaced in `text` by a private-use character,
+// which the layout draws as the first face's missing glyph without searching every face for them.
+bool FaceFormatsOf(const QFont& font, QString& text, QList<QTextLayout::FormatRange>& formats);
 // How many times a character's face was searched for: the tests that bound it read it before and
 // after.
 int64_t FontResolutions();

@@ -65,10 +65,12 @@ size_t BytesOf(const ShapedLine& line) {
 // undecorated (the line draws its own decorations, once); and the line's advance.
 QList<QGlyphRun> RunsOf(const QFont& font, const QString& q, qreal* advance) {
     ++Shapings();
-    QTextLayout layout(q, font);
     // Each character in the face found for it before, so that the layout searches for none.
     QList<QTextLayout::FormatRange> faces;
-    if (FaceFormatsOf(font, q, faces)) layout.setFormats(faces);
+    QString laid = q;
+    const bool named = FaceFormatsOf(font, laid, faces);
+    QTextLayout layout(named ? laid : q, font);
+    if (named) layout.setFormats(faces);
     // The layout keeps its shaped glyphs for glyphRuns, which otherwise shapes the text again.
     layout.setCacheEnabled(true);
     layout.beginLayout();

@@ -19,6 +19,8 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/canvas_parts.h"
 #include "platform/kept_by_bytes.h"
@@ -201,7 +203,7 @@ Face FaceFor(const QFont& font, const QString& families, int script, int block, 
 
 }  // namespace
 
-bool FaceFormatsOf(const QFont& font, const QString& text, QList<QTextLayout::FormatRange>& formats) {
+bool FaceFormatsOf(const QFont& font, QString& text, QList<QTextLayout::FormatRange>& formats) {
     formats.clear();
     const QString families = font.families().join(QLatin1Char('\n'));
     if (families.isEmpty()) return false;
@@ -211,7 +213,8 @@ bool FaceFormatsOf(const QFont& font, const QString& text, QList<QTextLayout::Fo
     const QTextCharFormat firstFormat = firstKept ? firstKept->format : QTextCharFormat(),
                           firstAlone = firstKept ? firstKept->alone : QTextCharFormat();
     QRawFont previous;
-    int strong = -1;  // where the last character of a script of its own starts
+    std::vector<std::pair<int, int>> missing;  // where a character no face has stands, its length
+    int strong = -1;                           // where the last character of a script of its own starts
     QChar::Script strongScript = QChar::Script_Common;
     for (int i = 0; i < text.size();) {
         char32_t c = text.at(i).unicode();
@@ -247,6 +250,12 @@ bool FaceFormatsOf(const QFont& font, const QString& text, QList<QTextLayout::Fo
                 if (found.missing && (block >= 0 || common) && first.isValid()) {
                     raw = first;
                     format = firstAlone;
+                    // Laid out as it is, a character of a script the first face lacks has the
+                    // machinery search every face for that script at every size and style (and
+                    // open each) before it draws the missing glyph; a private-use character in its
+                    // place draws that glyph at once. Only where it runs left to right, as the
+                    // private-use characters do, so that the line's order stays.
+                    if (QChar::direction(c) == QChar::DirL) missing.push_back({i, length});
                     break;
                 }
                 const Sized* face = found.face.isEmpty() ? nullptr : SizedOf(font, found.face);
@@ -274,6 +283,8 @@ bool FaceFormatsOf(const QFont& font, const QString& text, QList<QTextLayout::Fo
         previous = raw;
         i += length;
     }
+    for (const auto& [at, length] : missing)
+        text.replace(at, length, length == 2 ? QStringLiteral(u"\U000F0000") : QStringLiteral(u"\uE000"));
     return true;
 }
 

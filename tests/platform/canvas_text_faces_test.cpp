@@ -59,7 +59,9 @@ CanvasFont FontFor(const Font& font, double size) {
 TEST(CanvasTextFaces, MixedScriptsDrawThePaintersPixels) {
     ForgetKeptTexts();
     std::vector<std::string> texts = {"R=12.5Ω 电灯 (12)", "abc אבג דהו 12, مرحبا بك!",
-                                      "e\u0301 a\u0308 ñ 가각", "x² ∑ 𝐀𝐁 → 3.0A"};
+                                      "e\u0301 a\u0308 ñ 가각", "x² ∑ 𝐀𝐁 → 3.0A",
+                                      // Scripts no face here holds, drawn as the missing glyph.
+                                      "Ꭰᐁꀀሀ 5 ᚠᠠ a", "אב ꀀሀ 7"};
     // The scripts the installed faces hold, several to a line, with spaces and digits between them.
     // (A character no face holds is drawn as the first face's missing glyph, where the painter
     // draws some scripts' as boxes of its own.)
@@ -94,7 +96,7 @@ TEST(CanvasTextFaces, MixedScriptsDrawThePaintersPixels) {
                 ASSERT_EQ(expected, CanvasImage(c)) << font.face << " " << size << " " << text;
                 ++compared;
             }
-    EXPECT_EQ(6 * 2 * 9, compared);
+    EXPECT_EQ(6 * 2 * 11, compared);
 }
 
 // A character's face is searched for once per family list, style and script: lines of other
@@ -110,7 +112,8 @@ TEST(CanvasTextFaces, TheSameFontsAndScriptsSearchForNoFaceAgain) {
             const std::string text = Mixed(script, 5, nth) + " " + Mixed(script + 5, 1, nth);
             c.Text(0, 0, text);
             QList<QTextLayout::FormatRange> formats;
-            EXPECT_TRUE(FaceFormatsOf(QtFontFor(FontFor(font, size)), Q(text), formats)) << text;
+            QString laid = Q(text);
+            EXPECT_TRUE(FaceFormatsOf(QtFontFor(FontFor(font, size)), laid, formats)) << text;
         }
     };
     const int64_t before = FontResolutions();
