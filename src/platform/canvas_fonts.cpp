@@ -20,11 +20,11 @@ bool HasFamily(const QString& family) {
         QString family;
         bool installed = false;
     };
-    static KeptByBytes<Known> known(size_t{1} << 20);
+    static KeptByBytes<Known> known;
     const QString key = family.toCaseFolded();
     const uint64_t hash = qHash(key);
-    if (const Known* k = known.Find(hash); k && k->family == key) return k->installed;
-    known.Erase(hash);
+    if (const Known* k = known.Find(hash, [&key](const Known& k) { return k.family == key; }))
+        return k->installed;
     const bool installed = !QFontDatabase::styles(family).isEmpty();
     known.Keep(hash, Known{key, installed}, sizeof(Known) + 64 + 2 * static_cast<size_t>(key.size()));
     return installed;
@@ -49,7 +49,7 @@ uint64_t Mix(uint64_t h, uint64_t v) {
 // The fonts of every canvas by the hash of the font's fields: the few a redraw uses, made again
 // only past the budget (a file's annotations may name thousands of faces).
 KeptByBytes<std::pair<CanvasFont, QFont>>& Fonts() {
-    static KeptByBytes<std::pair<CanvasFont, QFont>> fonts(size_t{4} << 20);
+    static KeptByBytes<std::pair<CanvasFont, QFont>> fonts;
     return fonts;
 }
 
@@ -71,9 +71,9 @@ uint64_t TextHash(const CanvasFont& f, const std::string& text) {
 const QFont& CanvasData::Font() {
     if (qfont) return *qfont;
     const uint64_t h = FontHash(font);
-    const std::pair<CanvasFont, QFont>* kept = Fonts().Find(h);
-    if (!kept || !(kept->first == font)) {
-        Fonts().Erase(h);
+    const std::pair<CanvasFont, QFont>* kept =
+        Fonts().Find(h, [this](const std::pair<CanvasFont, QFont>& k) { return k.first == font; });
+    if (!kept) {
         kept = &Fonts().Keep(h, {font, QtFontFor(font)},
                              sizeof(std::pair<CanvasFont, QFont>) + 128 + font.face.size());
     }

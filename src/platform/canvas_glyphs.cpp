@@ -11,6 +11,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -35,7 +36,7 @@ struct Mask {
 // different glyphs of 72 points at up to four places, some 140 MB at a ratio of 1.5), past which the
 // one used longest ago is made again when next drawn.
 KeptByBytes<Mask>& Masks() {
-    static KeptByBytes<Mask> masks(size_t{160} << 20);
+    static KeptByBytes<Mask> masks;
     return masks;
 }
 
@@ -47,11 +48,32 @@ uint64_t KeyOf(const QRawFont& font, quint32 glyph, double ratio, double fx, dou
     return h;
 }
 
+// The box of the pixels of a coverage image that any ink covers; empty when none.
+QRect InkedBox(const QImage& coverage) {
+    const int w = coverage.width(), h = coverage.height();
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const uchar* row = coverage.constScanLine(y);
+        int first = 0;
+        while (first < w && row[first] == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (row[last] == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The glyph drawn alone on a transparent image covering `area` (device pixels around the glyph's
 // device pixel (ix, iy)), its coverage kept; false when its ink reaches the image's edge.
 bool Fill(Mask& m, QPointF at, int ix, int iy, const QRect& area) {
-    QImage scratch(area.size(), QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
+    // Coverage alone, a byte a pixel: the painter fills a quarter of the bytes it fills on a
+    // raster of colours, to the same coverage.
+    QImage scratch(area.size(), QImage::Format_Alpha8);
+    scratch.fill(0);
     {
         QPainter p(&scratch);
         p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -65,7 +87,7 @@ bool Fill(Mask& m, QPointF at, int ix, int iy, const QRect& area) {
         run.setPositions({QPointF(0, 0)});
         p.drawGlyphRun(at, run);
     }
-    const QRect drawn = OpaqueBox(scratch);
+    const QRect drawn = InkedBox(scratch);
     m.coverage.clear();
     m.box = QRect();
     if (drawn.isEmpty()) return true;
@@ -76,8 +98,8 @@ bool Fill(Mask& m, QPointF at, int ix, int iy, const QRect& area) {
     m.coverage.resize(static_cast<size_t>(drawn.width()) * static_cast<size_t>(drawn.height()));
     uchar* to = m.coverage.data();
     for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = drawn.left(); x <= drawn.right(); ++x) *to++ = static_cast<uchar>(qAlpha(row[x]));
+        const uchar* row = scratch.constScanLine(y) + drawn.left();
+        to = std::copy(row, row + drawn.width(), to);
     }
     return true;
 }
@@ -89,12 +111,11 @@ const Mask* MaskOf(const QRawFont& font, quint32 glyph, double ratio, QPointF at
                    bool antialias) {
     const double fx = at.x() * ratio - ix, fy = at.y() * ratio - iy;
     const uint64_t key = KeyOf(font, glyph, ratio, fx, fy, antialias);
-    if (const Mask* m = Masks().Find(key)) {
-        if (m->glyph == glyph && m->ratio == ratio && m->fx == fx && m->fy == fy &&
-            m->antialias == antialias && m->font == font)
-            return m;
-        Masks().Erase(key);
-    }
+    if (const Mask* m = Masks().Find(key, [&](const Mask& m) {
+            return m.glyph == glyph && m.ratio == ratio && m.fx == fx && m.fy == fy &&
+                   m.antialias == antialias && m.font == font;
+        }))
+        return m;
     if (Masks().Full()) return nullptr;
     Mask made{font, glyph, ratio, fx, fy, antialias, QRect(), {}};
     // The outline's box with a quarter of its size to spare (a synthetic bold or slant, hinting),

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QRect>
+#include <QTextLayout>
 #include <QtGlobal>
 #include <array>
 #include <functional>
@@ -233,6 +234,20 @@ uint64_t FontHash(const CanvasFont& f);
 uint64_t TextHash(const CanvasFont& f, const std::string& text);
 // Drops the fonts kept for every canvas.
 void ForgetKeptFonts();
+
+// ---- The faces of text (canvas_text_faces.cpp) ----
+
+// The face each character of the text is drawn in with the font, as formats of its layout that
+// name each face outright, found once per family list, style and script and kept; false when a
+// character's face is left to the font machinery's own search (the formats then mean nothing).
+// Characters no face has that run left to right are replaced in `text` by a private-use character,
+// which the layout draws as the first face's missing glyph without searching every face for them.
+bool FaceFormatsOf(const QFont& font, QString& text, QList<QTextLayout::FormatRange>& formats);
+// How many times a character's face was searched for: the tests that bound it read it before and
+// after.
+int64_t FontResolutions();
+// Drops the faces kept (their fonts belong to the application).
+void ForgetKeptFaces();
 
 // ---- Glyph masks (canvas_glyphs.cpp) ----
 

@@ -48,12 +48,11 @@ struct Stamp {
     QRect box;  // device pixels
 };
 
-// Tens of thousands of a scene's small shapes; past the budget a shape not kept is the painter's: a
-// redraw that needs more would make each again before its next use.
-constexpr size_t kStampBudget = size_t{32} << 20;
+// Tens of thousands of a scene's small shapes; past the canvas's budget a shape not kept is the
+// painter's: a redraw that needs more would make each again before its next use.
 
 KeptByBytes<Stamp>& Stamps() {
-    static KeptByBytes<Stamp> kept{kStampBudget};
+    static KeptByBytes<Stamp> kept;
     return kept;
 }
 
@@ -182,11 +181,7 @@ bool WroteStampedShape(CanvasData& d, const ShapeToStamp& shape,
                          raster.width(),
                          raster.height()};
     const uint64_t hash = HashOf(made);
-    const Stamp* stamp = Stamps().Find(hash);
-    if (stamp && !(stamp->made == made)) {
-        Stamps().Erase(hash);
-        stamp = nullptr;
-    }
+    const Stamp* stamp = Stamps().Find(hash, [&made](const Stamp& s) { return s.made == made; });
     if (!stamp) {
         if (Stamps().Full()) return false;
         ++Stamped();

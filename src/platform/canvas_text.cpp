@@ -48,7 +48,7 @@ int64_t& Shapings() {
 // The lines of every canvas by the hash of their font and text: as many as those of a scene within
 // its limits take.
 KeptByBytes<ShapedLine>& Lines() {
-    static KeptByBytes<ShapedLine> lines(size_t{96} << 20);
+    static KeptByBytes<ShapedLine> lines;
     return lines;
 }
 
@@ -65,7 +65,12 @@ size_t BytesOf(const ShapedLine& line) {
 // undecorated (the line draws its own decorations, once); and the line's advance.
 QList<QGlyphRun> RunsOf(const QFont& font, const QString& q, qreal* advance) {
     ++Shapings();
-    QTextLayout layout(q, font);
+    // Each character in the face found for it before, so that the layout searches for none.
+    QList<QTextLayout::FormatRange> faces;
+    QString laid = q;
+    const bool named = FaceFormatsOf(font, laid, faces);
+    QTextLayout layout(named ? laid : q, font);
+    if (named) layout.setFormats(faces);
     // The layout keeps its shaped glyphs for glyphRuns, which otherwise shapes the text again.
     layout.setCacheEnabled(true);
     layout.beginLayout();
@@ -158,10 +163,9 @@ void Shape(CanvasData& d, ShapedLine& line) {
 // kept the same way.
 const ShapedLine& LineOf(CanvasData& d, const std::string& text) {
     const uint64_t h = TextHash(d.font, text);
-    if (ShapedLine* kept = Lines().Find(h)) {
-        if (kept->text == text && kept->font == d.font) return *kept;
-        Lines().Erase(h);
-    }
+    if (ShapedLine* kept =
+            Lines().Find(h, [&](const ShapedLine& l) { return l.text == text && l.font == d.font; }))
+        return *kept;
     ShapedLine line;
     line.font = d.font;
     line.text = text;
@@ -292,10 +296,16 @@ void DrawPieces(CanvasData& d, const ShapedLine& line, int x, int y, const QRect
         const int64_t right = left + line.pieceWidths[i];
         if (right + reach >= drawable.left() && left - reach <= drawable.right()) {
             text.assign(line.text, from, to - from);
-            const ShapedLine& piece = LineOf(d, text);
             const QPointF origin(static_cast<double>(left), y + line.ascent);
-            DrawRuns(d, piece.runs, origin, masks);
-            if (line.font.underline || line.font.strikeOut) Decorate(d, piece, origin, piece.advance);
+            if (line.font.underline || line.font.strikeOut) {
+                // A copy: the masks its glyphs are drawn from may let the kept piece go.
+                const ShapedLine piece = LineOf(d, text);
+                DrawRuns(d, piece.runs, origin, masks);
+                Decorate(d, piece, origin, piece.advance);
+            } else {
+                const QList<QGlyphRun> runs = LineOf(d, text).runs;
+                DrawRuns(d, runs, origin, masks);
+            }
         }
         if (left - reach > drawable.right()) break;
         left = right;
@@ -315,8 +325,15 @@ void WriteLine(CanvasData& d, int x, int y, const ShapedLine& line) {
         return;
     }
     const QPointF origin(x, y + line.ascent);
-    DrawRuns(d, line.runs, origin, d.Writes());
-    if (line.font.underline || line.font.strikeOut) Decorate(d, line, origin, line.advance);
+    // Copies: the masks its glyphs are drawn from may let the kept line go.
+    if (line.font.underline || line.font.strikeOut) {
+        const ShapedLine decorated(line);
+        DrawRuns(d, decorated.runs, origin, d.Writes());
+        Decorate(d, decorated, origin, decorated.advance);
+        return;
+    }
+    const QList<QGlyphRun> runs = line.runs;
+    DrawRuns(d, runs, origin, d.Writes());
 }
 
 }  // namespace
@@ -332,9 +349,11 @@ int TextWidthOf(CanvasData& d, const std::string& text) {
     int widest = 0;
     for (const std::string& l : LinesOf(text)) {
         if (l.empty()) continue;
-        // Shaped to be measured: the text a canvas measures it mostly draws too.
+        // Shaped to be measured: the text a canvas measures it mostly draws too. The font first:
+        // keeping it may let a kept line go.
+        const QFont& font = d.Font();
         const ShapedLine& line = LineOf(d, l);
-        if (line.width < 0) line.width = QFontMetrics(d.Font()).horizontalAdvance(Q(l));
+        if (line.width < 0) line.width = QFontMetrics(font).horizontalAdvance(Q(l));
         widest = std::max(widest, line.width);
     }
     return widest;
@@ -350,6 +369,7 @@ int64_t TextLinesShaped() {
 
 void ForgetKeptTexts() {
     Lines().Clear();
+    ForgetKeptFaces();
     ForgetKeptFonts();
     ForgetGlyphMasks();
 }

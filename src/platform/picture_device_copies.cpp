@@ -64,10 +64,9 @@ struct Kept {
 // each of its 16 places), past which a picture not kept is the painter's: a redraw draws its
 // pictures in the same order every time, and one that needs more than the budget would otherwise
 // make each picture again before its next use.
-constexpr size_t kBudget = size_t{96} << 20;
 
 struct Store {
-    KeptByBytes<Kept> kept{kBudget};
+    KeptByBytes<Kept> kept;
     // The hashes kept for each picture, by its serial: a picture that goes takes its values along,
     // and a window opened again (its pictures loaded anew) does not fill the budget with the last
     // opening's.
@@ -109,11 +108,7 @@ uint64_t HashOf(const Made& m) {
 
 // The value kept for `made`; null when none (another value under the same hash is dropped).
 const Kept* Find(const Made& made, uint64_t hash) {
-    Kept* kept = KeptPictures().Find(hash);
-    if (!kept) return nullptr;
-    if (kept->made == made) return kept;
-    KeptPictures().Erase(hash);
-    return nullptr;
+    return KeptPictures().Find(hash, [&made](const Kept& k) { return k.made == made; });
 }
 
 const Kept& Keep(uint64_t hash, Kept kept) {
@@ -241,8 +236,7 @@ KeptDrawing KeptRunsOf(CanvasData& d, const PicturePlacing& at, PictureRunSource
     const uint64_t hash = HashOf(made);
     const Kept* kept = Find(made, hash);
     if (!kept) {
-        if (KeptPictures().Bytes() + static_cast<size_t>(across * down) * sizeof(QRgb) > kBudget)
-            return KeptDrawing::ToThePainter;
+        if (KeptPictures().Full()) return KeptDrawing::ToThePainter;
         kept = &Keep(hash, MakeCopy(at, made, scale, left, top));
     }
     out.runs = &kept->runs;
@@ -270,7 +264,7 @@ PictureData::~PictureData() {
     const auto it = store.hashes.find(serial);
     if (it == store.hashes.end()) return;
     for (uint64_t hash : it->second)
-        if (const Kept* kept = store.kept.Find(hash); kept && kept->made.picture == serial)
+        if (store.kept.Find(hash, [s = serial](const Kept& k) { return k.made.picture == s; }))
             store.kept.Erase(hash);
     store.hashes.erase(it);
 }

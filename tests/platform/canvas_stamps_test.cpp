@@ -195,11 +195,12 @@ TEST(CanvasStamps, AreMadeOncePerShapePenAndPlace) {
 // and the rest is not kept, rather than each value dropping the one used next and being made again
 // at every use (a redraw of 10,000 stacked meters at a ratio of 2 made every needle again).
 TEST(CanvasStamps, ACycleLongerThanTheBudgetIsNotMadeAgainAtEveryUse) {
-    KeptByBytes<int> kept(1000);
+    KeptAccount account(1000);
+    KeptByBytes<int> kept(account);
     int made = 0;
     for (int pass = 0; pass < 20; ++pass)
         for (uint64_t hash = 1; hash <= 40; ++hash)
-            if (!kept.Find(hash) && !kept.Full()) {
+            if (!kept.Find(hash, [](int) { return true; }) && !kept.Full()) {
                 kept.Keep(hash, 0, 64);
                 ++made;
             }
@@ -211,11 +212,12 @@ TEST(CanvasStamps, ACycleLongerThanTheBudgetIsNotMadeAgainAtEveryUse) {
 // after a few passes, instead of being made again at every use while the old values stay. Then the
 // new values are found at every pass.
 TEST(CanvasStamps, ABudgetTakenByValuesNoLongerUsedKeepsWhatIsUsedNow) {
-    KeptByBytes<int> kept(1000);
+    KeptAccount account(1000);
+    KeptByBytes<int> kept(account);
     const auto pass = [&kept](uint64_t first, uint64_t last) {
         int missed = 0;
         for (uint64_t hash = first; hash <= last; ++hash)
-            if (!kept.Find(hash)) {
+            if (!kept.Find(hash, [](int) { return true; })) {
                 ++missed;
                 if (!kept.Full()) kept.Keep(hash, 0, 64);
             }

@@ -207,7 +207,8 @@ TEST(PictureDeviceCopies, PastTheBudgetArePaintedAndKeepNothingMore) {
         EXPECT_EQ(PicturesPrepared(), made);
         EXPECT_EQ(CanvasRaster(canvas), CanvasRaster(painted));
     }
-    EXPECT_EQ(KeptPictureBytes(), bytes);
+    // Its copies went with it; filling the budget may have let older values go too.
+    EXPECT_LE(KeptPictureBytes(), bytes);
 }
 
 // Each of the blends of picture pixels gives the painter's pixels: every alpha with premultiplied
