@@ -172,6 +172,11 @@ struct DrawnLab {
     std::vector<ComponentLook> spare;  // the looks before, whose storage the next redraw reuses
     std::vector<LookBoxes> boxes;      // of `looks`, once a step has needed them
     std::vector<LabBox> flames;
+    // The powered-time clock drawn over the picture, and the picture's pixels under it: the next
+    // redraw puts them back first, so that a tick of a running lab draws the clock's box and what
+    // changed, not the whole lab. While a layer is dragged the kept picture draws the clock instead.
+    LabClockLooks clock;
+    platform::KeptUnder underClock;
     bool drawing = false;  // a redraw is under way (a scroll of the canvas may come in its midst)
     // While a drag shows a layer over the lab: the lab drawn without it, and which layer it is.
     platform::KeptPicture picture;
@@ -236,7 +241,6 @@ void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& lo
     // Over a dragged layer: the kept picture draws them over it.
     if (dragged.Any()) return;
     DrawLabItemsInProgress(canvas, view.drafts, display);
-    DrawPoweredClock(canvas, view.clock, display.labelFont);
 }
 
 // The multimeter's two probe pens as DrawLabMultimeterLeads places their pictures.
@@ -436,10 +440,7 @@ void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
     for (const DrawnKind kind : {DrawnKind::Annotation, DrawnKind::Arrow, DrawnKind::PenDrawing})
         DrawDrawnKind(canvas, items, kind, dragged);
     // Over a dragged layer: the kept picture draws them over it.
-    if (!dragged.Any()) {
-        DrawLabItemsInProgress(canvas, view.drafts, display);
-        DrawPoweredClock(canvas, view.clock, display.labelFont);
-    }
+    if (!dragged.Any()) DrawLabItemsInProgress(canvas, view.drafts, display);
     canvas.ClearClip();
 }
 
@@ -541,11 +542,12 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
 // A step of a drag that changed nothing but the place of the dragged layer's item since the lab
 // was drawn: the layer composed over the kept picture of the rest, where it was and where it is.
 bool ComposeDraggedLayer(platform::Canvas& canvas, DrawnLab& drawn, const std::vector<ComponentLook>& looks,
-                         const LabViewRecord& view, const std::vector<LabBox>& flames,
-                         const DraggedItemLooks& dragged) {
+                         const LabViewRecord& view, const LabClockLooks& clock,
+                         const std::vector<LabBox>& flames, const DraggedItemLooks& dragged) {
+    // The clock lies over the layer, drawn by the kept picture as it was kept: a tick draws anew.
     if (!dragged.layer.Any() || !(drawn.dragged == dragged.layer) || drawn.looks != looks ||
-        !(drawn.view == view) || drawn.flames != flames || !(drawn.lists.wires == LabScene.wires) ||
-        !drawn.lists.items.SameBut(dragged.items, dragged.layer))
+        !(drawn.view == view) || !(drawn.clock == clock) || drawn.flames != flames ||
+        !(drawn.lists.wires == LabScene.wires) || !drawn.lists.items.SameBut(dragged.items, dragged.layer))
         return false;
     return drawn.picture.Move(canvas, MovingDraggedItem(canvas, dragged), ShownPart());
 }
@@ -597,10 +599,19 @@ void RedrawLab(int readings) {
     FitCanvasesToScene(canvas, looks, display, dragged.Any());
     // Read after the canvas took its size: the clock stands in the corner of the view it leaves.
     LabViewRecord view = LabViewNow(std::move(display), FirstOfKind(looks, kKindMultimeter));
+    const LabClockLooks clock = LabClockNow();
     std::vector<LabBox> flames = FlameBoxes(view.display);
     std::vector<LookBoxes> lookBoxes;
     const DraggedItemLooks draggedLooks = LabDraggedItemLooks(dragged, view.display);
-    if (ComposeDraggedLayer(canvas, drawn, looks, view, flames, draggedLooks)) {
+    // The clock drawn last is taken off first, where the canvas is as that redraw left it: the
+    // canvas then holds the lab's picture alone, which a step of what changed draws on.
+    if (drawn.underClock.Held()) {
+        if (drawn.canvas == &canvas && drawn.revision == canvas.Revision() && drawn.width == canvas.Width() &&
+            drawn.height == canvas.Height() && drawn.underClock.PutBack(canvas))
+            drawn.revision = canvas.Revision();
+        drawn.underClock.Release();
+    }
+    if (ComposeDraggedLayer(canvas, drawn, looks, view, clock, flames, draggedLooks)) {
         // The lists stay those of the whole drawing, the dragged item where it was then.
     } else if (RedrawChangedParts(canvas, drawn, looks, view, flames, lookBoxes)) {
         drawn.boxes = std::move(lookBoxes);
@@ -620,10 +631,22 @@ void RedrawLab(int readings) {
         // The dragged layer and what lies over it are drawn over a kept picture of what lies under.
         if (dragged.Any())
             drawn.picture.KeepAndDraw(canvas, MovingDraggedItem(canvas, draggedLooks),
-                                      LabOverDraggedLayer(canvas, draggedLooks, view), ShownPart());
+                                      LabOverDraggedLayer(canvas, draggedLooks, view, clock), ShownPart());
         drawn.view = std::move(view);
     }
-    if (!dragged.Any()) drawn.picture.Release();
+    if (!dragged.Any()) {
+        drawn.picture.Release();
+        // Over everything, clipped to its box: that box is all a tick of the clock repaints.
+        if (clock.Shows()) {
+            const platform::CanvasBox box = LabClockBox(clock);
+            drawn.underClock.Keep(canvas, box);
+            const platform::CanvasBox& kept = drawn.underClock.Box();
+            canvas.SetClip(kept.left, kept.top, kept.right, kept.bottom);
+            DrawPoweredClock(canvas, clock, drawn.view.display.labelFont);
+            canvas.ClearClip();
+        }
+    }
+    drawn.clock = clock;
     drawn.dragged = dragged;
     drawn.canvas = &canvas;
     drawn.revision = canvas.Revision();
