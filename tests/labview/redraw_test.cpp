@@ -850,9 +850,25 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
         }
         RestoreDerivedState(Editor::Lab);
     };
+    // Flasks with and without their thermometers stacked over each other, warming from several
+    // temperatures, a multimeter's lead across them.
+    const auto flasks = [] {
+        LabScene = Scene();
+        for (int i = 0; i < 8; ++i) {
+            Component flask = Make("电热烧瓶", 100 + 61 * i, 40 + 23 * (i % 3), 0, i % 2);
+            flask.label = "R" + std::to_string(i + 1);
+            flask.extra = 20 + 9.7 * i;
+            flask.resistance = 5;
+            LabScene.components.Append(flask);
+        }
+        Component meter = Make("多用表", 700, 300, 3, 6);
+        meter.aux1 = 120, meter.aux2 = 260, meter.aux3 = 620, meter.aux4 = 250;
+        LabScene.components.Append(meter);
+        RestoreDerivedState(Editor::Lab);
+    };
     const struct {
         const char* what;
-        int lab;  // BuildLab's, or -1 for the wide parts
+        int lab;  // BuildLab's, or -1 for the wide parts, -2 for the flasks
         std::function<void()> change;
     } changes[] = {
         {"readings", 0,
@@ -903,6 +919,12 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
              if (Pick(0, 2) == 0) w.colour = Pick(0, 0xFFFFFF);
              if (Pick(0, 4) == 0) w.endB.clear();  // a free end shows its mark
          }},
+        {"flasks warming", -2,
+         [&] {
+             // Mostly by less than a pixel of their columns, now and then past a scale's row.
+             forEachOfKinds({kKindFlask},
+                            [&](Component& c) { c.extra += Pick(0, 3) == 0 ? Pick(0, 90) / 10.0 : 0.02; });
+         }},
         {"wide parts moved over each other", -1,
          [&] {
              Component& dragged = LabScene.components.Last();
@@ -913,8 +935,10 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
     for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
         canvas.SetPixelRatio(ratio);
         for (const auto& [what, lab, change] : changes) {
-            if (lab < 0)
+            if (lab == -1)
                 wideParts();
+            else if (lab == -2)
+                flasks();
             else
                 BuildLab(lab);
             RunLabAnalysis();
