@@ -469,7 +469,7 @@ void JoinBoxes(std::vector<LabBox>& boxes) {
 // (a reading, a lamp, a slider, a part's place) and the wires' courses changed and nothing else
 // drew on the canvas; false when the whole lab must be drawn.
 bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<ComponentLook>& looks,
-                        const LabViewRecord& view, std::vector<LabBox>& flames,
+                        const LabViewRecord& view, const LabClockLooks& clock, std::vector<LabBox>& flames,
                         std::vector<LookBoxes>& lookBoxes) {
     // While a drag shows a layer over the lab, and when it ends (its items go back among the
     // others), the lab is drawn whole.
@@ -533,6 +533,18 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
     for (const LabBox& b : boxes) area += (b.right - b.left) * (b.bottom - b.top);
     if (area * 2 > (held.right - held.left) * (held.bottom - held.top) || boxes.size() > 64) return false;
     drawn.lists.KeepWires(changedWires, view.display.wireThickness);
+    // The clock is taken off where it moves or hides, or where the step draws under it (what a
+    // clip reaches lies within a canvas pixel of its box); elsewhere it stays on the canvas.
+    if (drawn.underClock.Held()) {
+        const platform::CanvasBox& c = drawn.underClock.Box();
+        const LabBox under{c.left - 1, c.top - 1, c.right + 1, c.bottom + 1};
+        bool off = !clock.Shows() || !(clock.corner == drawn.clock.corner);
+        for (const LabBox& b : boxes) off = off || b.Meets(under);
+        if (off) {
+            drawn.underClock.PutBack(canvas);
+            drawn.underClock.Release();
+        }
+    }
     if (!boxes.empty()) DrawLabBoxes(canvas, boxes, looks, view, lookBoxes, drawn.lists.wireBoxes);
     if (uncovered) drawn.drawnPart = {shown.left, shown.top, shown.right, shown.bottom};
     ++LabPartialRedraws;
@@ -603,19 +615,17 @@ void RedrawLab(int readings) {
     std::vector<LabBox> flames = FlameBoxes(view.display);
     std::vector<LookBoxes> lookBoxes;
     const DraggedItemLooks draggedLooks = LabDraggedItemLooks(dragged, view.display);
-    // The clock drawn last is taken off first, where the canvas is as that redraw left it: the
-    // canvas then holds the lab's picture alone, which a step of what changed draws on.
-    if (drawn.underClock.Held()) {
-        if (drawn.canvas == &canvas && drawn.revision == canvas.Revision() && drawn.width == canvas.Width() &&
-            drawn.height == canvas.Height() && drawn.underClock.PutBack(canvas))
-            drawn.revision = canvas.Revision();
+    // The pixels under the clock drawn last are still the picture's while the canvas is as that
+    // redraw left it.
+    if (drawn.canvas != &canvas || drawn.revision != canvas.Revision() || drawn.width != canvas.Width() ||
+        drawn.height != canvas.Height())
         drawn.underClock.Release();
-    }
     if (ComposeDraggedLayer(canvas, drawn, looks, view, clock, flames, draggedLooks)) {
         // The lists stay those of the whole drawing, the dragged item where it was then.
-    } else if (RedrawChangedParts(canvas, drawn, looks, view, flames, lookBoxes)) {
+    } else if (RedrawChangedParts(canvas, drawn, looks, view, clock, flames, lookBoxes)) {
         drawn.boxes = std::move(lookBoxes);
     } else {
+        drawn.underClock.Release();
         drawn.lists.Keep(view.display.wireThickness);
         drawn.drawnPart = PartToDraw(canvas);
         if (drawn.drawnPart.IsEmpty()) {
@@ -636,12 +646,14 @@ void RedrawLab(int readings) {
     }
     if (!dragged.Any()) {
         drawn.picture.Release();
-        // Over everything, clipped to its box: that box is all a tick of the clock repaints.
-        if (clock.Shows()) {
-            const platform::CanvasBox box = LabClockBox(clock);
-            drawn.underClock.Keep(canvas, box);
-            const platform::CanvasBox& kept = drawn.underClock.Box();
-            canvas.SetClip(kept.left, kept.top, kept.right, kept.bottom);
+        // Over everything, clipped to its box: that box is all a tick of the clock repaints. A clock
+        // still on the canvas is drawn over itself where it changed: its frame is filled, so that
+        // what it showed before leaves nothing.
+        const bool onCanvas = drawn.underClock.Held();
+        if (clock.Shows() && (!onCanvas || !(clock == drawn.clock))) {
+            if (!onCanvas) drawn.underClock.Keep(canvas, LabClockBox(clock));
+            const platform::CanvasBox& box = drawn.underClock.Box();
+            canvas.SetClip(box.left, box.top, box.right, box.bottom);
             DrawPoweredClock(canvas, clock, drawn.view.display.labelFont);
             canvas.ClearClip();
         }
