@@ -177,6 +177,16 @@ struct DrawnLab {
     // changed, not the whole lab. While a layer is dragged the kept picture draws the clock instead.
     LabClockLooks clock;
     platform::KeptUnder underClock;
+    // How far each of `looks` reaches right and down, as the last redraw measured it on `canvas` at
+    // `ratio` with `view.display`: a running lab's tick changes few looks, and measuring a label is
+    // costly.
+    struct Reach {
+        LabBox picture, label, written;
+        bool measured = false;  // `written`: the label as drawn, measured only when needed
+    };
+    std::vector<Reach> reach;
+    bool reachMeasured = false;  // by this redraw: one that holds the extent leaves `reach` behind
+    double ratio = 0;
     bool drawing = false;  // a redraw is under way (a scroll of the canvas may come in its midst)
     // While a drag shows a layer over the lab: the lab drawn without it, and which layer it is.
     platform::KeptPicture picture;
@@ -290,9 +300,17 @@ std::pair<int, int> SceneExtent(platform::Canvas& canvas, const std::vector<Comp
         right = std::max(right, x);
         bottom = std::max(bottom, y);
     };
-    for (const ComponentLook& look : looks) {
-        const LabBox b = LabComponentPictureBox(look);
-        take(b.right, b.bottom);
+    // A look as the last redraw had it reaches where it reached then.
+    DrawnLab& drawn = Drawn();
+    const bool kept = drawn.canvas == &canvas && drawn.ratio == canvas.PixelRatio() &&
+                      drawn.view.display == display && drawn.reach.size() == drawn.looks.size();
+    std::vector<DrawnLab::Reach> reach(looks.size());
+    for (size_t i = 0; i < looks.size(); ++i) {
+        if (kept && i < drawn.looks.size() && drawn.looks[i] == looks[i])
+            reach[i] = drawn.reach[i];
+        else
+            reach[i] = {LabComponentPictureBox(looks[i]), LabComponentLabelBox(looks[i], display), {}, false};
+        take(reach[i].picture.right, reach[i].picture.bottom);
     }
     if (const int m = FirstOfKind(looks, kKindMultimeter)) {
         const LabBox b = ProbePensBox(LabScene.components[m]);
@@ -312,12 +330,15 @@ std::pair<int, int> SceneExtent(platform::Canvas& canvas, const std::vector<Comp
         for (const PenStroke& s : d.strokes)
             for (const Point& p : s.points) take(int64_t{p.x} + s.width, int64_t{p.y} + s.width);
     // Labels last: only one whose widest reach passes what is taken already is measured.
-    for (const ComponentLook& look : looks) {
-        const LabBox reach = LabComponentLabelBox(look, display);
-        if (reach.IsEmpty() || (reach.right <= right && reach.bottom <= bottom)) continue;
-        const LabBox b = LabComponentLabelDrawnBox(canvas, look, display);
-        if (!b.IsEmpty()) take(b.right, b.bottom);
+    for (size_t i = 0; i < looks.size(); ++i) {
+        DrawnLab::Reach& r = reach[i];
+        if (r.label.IsEmpty() || (r.label.right <= right && r.label.bottom <= bottom)) continue;
+        if (!r.measured) r.written = LabComponentLabelDrawnBox(canvas, looks[i], display);
+        r.measured = true;
+        if (!r.written.IsEmpty()) take(r.written.right, r.written.bottom);
     }
+    drawn.reach = std::move(reach);
+    drawn.reachMeasured = true;
     return {static_cast<int>(std::min(right, kMostScrolledWidth)),
             static_cast<int>(std::min(bottom, kMostScrolledHeight))};
 }
@@ -663,6 +684,9 @@ void RedrawLab(int readings) {
     drawn.canvas = &canvas;
     drawn.revision = canvas.Revision();
     drawn.width = canvas.Width();
+    drawn.ratio = canvas.PixelRatio();
+    if (!drawn.reachMeasured) drawn.reach.clear();
+    drawn.reachMeasured = false;
     drawn.height = canvas.Height();
     drawn.spare = std::move(drawn.looks);
     drawn.looks = std::move(looks);
