@@ -1,8 +1,9 @@
 #pragma once
 // The household lab's picture: the grid, the items, wires, junction dots, annotations, arrows, pen
-// drawings and what a gesture is drawing, painted whole on the hidden back canvas and then shown
-// on the front one, which receives the mouse. It is asked for (RedrawHouseWindow) after each
-// change of the household and at each step of a drag or of a wire, arrow or stroke being drawn.
+// drawings and what a gesture is drawing, painted on the hidden back canvas (whole, or a turn of
+// the meters' displays alone) and then shown on the front one, which receives the mouse. It is asked for
+// (RedrawHouseWindow) after each change of the household and at each step of a drag or of a wire, arrow or
+// stroke being drawn.
 #include <vector>
 
 #include "junctions/connection_lists.h"
