@@ -153,6 +153,23 @@ platform::CanvasBox LabClockBox(const LabClockLooks& clock) {
     return {w - 140, top, w, top + 80};
 }
 
+bool DrawPoweredClockTime(platform::Canvas& canvas, const LabClockLooks& clock) {
+    if (!clock.Shows()) return false;
+    const auto [w, top] = clock.corner;
+    // Two pixels clear of the caption above, the button below and the frame: at a ratio where an
+    // edge falls inside a device pixel the clip takes that pixel whole.
+    const platform::CanvasBox line{w - 128, top + 24, w - 8, top + 48};
+    const std::string time = ClockText(clock.timeMs);
+    canvas.SetFont(platform::FontOf("Arial", 16, 1));
+    if (w - 124 + canvas.TextWidth(time) > line.right) return false;
+    canvas.SetClip(line.left, line.top, line.right, line.bottom);
+    canvas.FillRect(line.left, line.top, line.right, line.bottom, kPaleYellow);
+    canvas.SetTextColour(clock.frozen == 1 ? kRed : kBlack);
+    canvas.Text(w - 124, top + 24, time);
+    canvas.ClearClip();
+    return true;
+}
+
 void DrawPoweredClock(platform::Canvas& canvas) {
     DrawPoweredClock(canvas, LabClockNow(), LabDisplayNow().labelFont);
 }

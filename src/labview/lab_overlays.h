@@ -42,6 +42,10 @@ void DrawPoweredClock(platform::Canvas& canvas, const LabClockLooks& clock, cons
 // Every pixel the clock's drawing may touch (empty while it is hidden); a redraw draws it clipped
 // to this box, so that taking it off again puts back only this box.
 platform::CanvasBox LabClockBox(const LabClockLooks& clock);
+// A running clock whose time alone changed: its time written again over the frame's fill, clipped
+// to the time's line, which holds nothing else; false (nothing drawn) when the time is too wide for
+// that line.
+bool DrawPoweredClockTime(platform::Canvas& canvas, const LabClockLooks& clock);
 // The same as the lab stands now, over a stroke growing between redraws.
 void DrawPoweredClock(platform::Canvas& canvas);
 

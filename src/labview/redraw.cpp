@@ -671,7 +671,11 @@ void RedrawLab(int readings) {
         // still on the canvas is drawn over itself where it changed: its frame is filled, so that
         // what it showed before leaves nothing.
         const bool onCanvas = drawn.underClock.Held();
-        if (clock.Shows() && (!onCanvas || !(clock == drawn.clock))) {
+        LabClockLooks timeOnly = drawn.clock;
+        timeOnly.timeMs = clock.timeMs;
+        if (onCanvas && !(clock == drawn.clock) && clock == timeOnly && DrawPoweredClockTime(canvas, clock)) {
+            // A tick of the clock: its time alone.
+        } else if (clock.Shows() && (!onCanvas || !(clock == drawn.clock))) {
             if (!onCanvas) drawn.underClock.Keep(canvas, LabClockBox(clock));
             const platform::CanvasBox& box = drawn.underClock.Box();
             canvas.SetClip(box.left, box.top, box.right, box.bottom);

@@ -1200,7 +1200,7 @@ TEST_F(GeneratedLabTest, ARunningLabsTickDrawsInPartWithTheWholeRedrawsPixels) {
                     if (step == 3)
                         LabToolSettings.colour = 0x0000FF00;  // no wire drawn: the picture is the same
                     if (step == 5 && overMotor) {
-                        view.left -= 24, view.top += 12;  // the view scrolled: the clock follows it
+                        view.left -= 23, view.top += 11;  // the view scrolled: the clock follows it
                         OnLabCanvasScrolled();
                         ticked = false;
                     } else if (step == 5) {
