@@ -11,14 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
 #include "drawn_items.h"
 #include "lab_bench_main.h"
 #include "labelled_parts.h"
+#include "labview/animation.h"
 #include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/redraw.h"
 #include "largest_items.h"
+#include "model/lab_kinds.h"
+#include "model/lab_state.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/canvas.h"
@@ -327,9 +331,10 @@ void BM_RedrawLabStackedPictures(benchmark::State& state) {
 BENCHMARK(BM_RedrawLabStackedPictures)->Apply(StackedPictureCases);
 
 // One step of a crowded lab drawn again in part, as a drag or a running lab draws it: ten copies of
-// the mix packed into the canvas (about 1,000 parts), at a ratio. The step is a reading (the first
-// rheostat's contact a step further, the lab analysed: every meter's needle and every lamp may
-// change), or a lamp moved three pixels with the ends of its wires. Only the redraw is timed;
+// the mix packed into the canvas (about 1,000 parts), at a ratio. The step is a reading of the lab
+// running (the first rheostat's contact a step further, the lab analysed: every meter's needle and
+// every lamp may change; the powered-time clock shown and a tick further), or a lamp moved three
+// pixels with the ends of its wires. Only the redraw is timed;
 // `partial` counts the steps drawn in part, `whole_ms` is a whole redraw of the lab at that ratio.
 // Arguments: the ratio in tenths, the step (0 a reading, 1 a part moved).
 [[gnu::noinline]] void RedrawLabStep() {
@@ -348,6 +353,7 @@ void BM_RedrawLabStep(benchmark::State& state) {
     const bool move = state.range(1) == 1;
     LabBackCanvas = &back;
     LabFrontCanvas = &front;
+    ShowClock = move ? 0 : 1;
     if (built != state.range(0) * 2 + state.range(1)) {
         const double ratio = static_cast<double>(state.range(0)) / 10;
         back.SetPixelRatio(ratio);
@@ -386,17 +392,84 @@ void BM_RedrawLabStep(benchmark::State& state) {
         } else {
             LabScene.components[rheostat].setting = 50 + offset;
             RunLabAnalysis();
+            // Running: powered (as a warming flask would have it) and its clock a tick on.
+            LabPowered = 1;
+            FlaskHeatingTimeMs += AnimationIntervalMs;
         }
         state.ResumeTiming();
         RedrawLabStep();
     }
     state.counters["partial"] = static_cast<double>(LabPartialRedraws - partial);
     state.counters["whole_ms"] = wholeMs;
+    ShowClock = LabPowered = 0;
     LabBackCanvas = LabFrontCanvas = nullptr;
 }
 BENCHMARK(BM_RedrawLabStep)
     ->ArgsProduct({{10, 15, 20}, {0, 1}})
     ->Apply([](benchmark::internal::Benchmark* b) { SingleCalls(b, 40, benchmark::kMillisecond); });
+
+// A tick of a running lab (OnAnimationTick: the clock a tick on, the flasks warmed, the motors
+// turned, the lab drawn again): the busy lab of about 100 parts with a motor turning fast and a
+// flask warming (their results as an analysis leaves them), alone or with 2,000 flasks more in
+// view, packed over 1,800 × 1,000, at a ratio, the powered-time clock shown or hidden. `partial`
+// counts the ticks drawn in part; `whole_ms` is a whole redraw of the lab at that ratio. Arguments:
+// the ratio in tenths, the flasks more (0 or 2000), the clock shown (1) or hidden (0).
+[[gnu::noinline]] void RunningLabTick() {
+    OnAnimationTick();
+}
+
+void BM_RunningLabTick(benchmark::State& state) {
+    static platform::Canvas back(1800, 1000), front(1800, 1000);
+    static int64_t built = -1;
+    static double wholeMs = 0;
+    const int64_t key = state.range(0) * 10000 + state.range(1);
+    LabBackCanvas = &back;
+    LabFrontCanvas = &front;
+    if (built != key) {
+        const double ratio = static_cast<double>(state.range(0)) / 10;
+        back.SetPixelRatio(ratio);
+        front.SetPixelRatio(ratio);
+        BuildBusyLab();
+        RunLabAnalysis();
+        Component motor;
+        motor.kind = "电动机", motor.name = "电动机1", motor.label = "M1", motor.labelIsAscii = 1;
+        motor.x = 300, motor.y = 470, motor.resistance = 18;
+        motor.results.MotorSpeed = 3, motor.results.MotorDirection = 1;
+        LabScene.components.Append(motor);
+        for (int n = 0; n <= state.range(1); ++n) {
+            Component flask;
+            flask.kind = "电热烧瓶", flask.name = "电热烧瓶" + std::to_string(n + 1);
+            flask.label = "R" + std::to_string(n + 200), flask.labelIsAscii = 1;
+            flask.resistance = 5, flask.extra = 20, flask.direction = n % 2;
+            flask.x = n == 0 ? 1150 : 20 + (n - 1) % 50 * 34;
+            flask.y = n == 0 ? 440 : 20 + (n - 1) / 50 * 15;
+            // The first warms as a flask on 6 V does; the others stand unpowered.
+            if (n == 0) flask.results.Powered = 1, flask.results.Power = 7.2;
+            LabScene.components.Append(flask);
+        }
+        RestoreDerivedState(Editor::Lab);
+        ForgetLabDrawing();
+        RedrawLabWindow(1);
+        const auto t0 = std::chrono::steady_clock::now();
+        ForgetLabDrawing();
+        RedrawLabWindow(1);
+        wholeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        built = key;
+    }
+    ShowClock = static_cast<int>(state.range(2));
+    LabPowered = 1;
+    ClockFrozen = 0;
+    RedrawLabWindow(0);
+    const int64_t partial = LabPartialRedraws;
+    for (auto _ : state) RunningLabTick();
+    state.counters["partial"] = static_cast<double>(LabPartialRedraws - partial);
+    state.counters["whole_ms"] = wholeMs;
+    ShowClock = LabPowered = 0;
+    LabBackCanvas = LabFrontCanvas = nullptr;
+}
+BENCHMARK(BM_RunningLabTick)
+    ->ArgsProduct({{10, 15, 20}, {0, 2000}, {1, 0}})
+    ->Apply([](benchmark::internal::Benchmark* b) { SingleCalls(b, 50, benchmark::kMillisecond); });
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // One household item: its picture, a meter's counter digit and disc or pulse lamp, its name label
 // and its terminal ticks, or the mains entry's flames after a short between live and neutral.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -49,6 +50,31 @@ void DrawMeterDisplay(platform::Canvas& canvas, const Component& meter, int x, i
 }
 
 }  // namespace
+
+bool HouseMeterTurned(const Component& before, const Component& after,
+                      std::vector<platform::CanvasBox>& boxes) {
+    if (HouseKindOf(after.kind) != HouseKind::Meter) return false;
+    Component same = before;
+    same.CounterDigit() = after.voltage;
+    same.DiscPosition() = after.ratedCurrent;
+    same.TurnCount() = after.ratedVoltage;
+    if (!(same == after)) return false;
+    // Each window a little wider than what is drawn in it, every digit's picture taken in.
+    if (before.voltage != after.voltage) {
+        int width = 0, height = 0;
+        for (const platform::Picture& digit : HouseMeterDigitPictures) {
+            width = std::max(width, digit.Width());
+            height = std::max(height, digit.Height());
+        }
+        boxes.push_back({kDigitX - 1, kDigitY - 1, kDigitX + width + 1, kDigitY + height + 1});
+    }
+    if (RoundedDiscPosition(before.ratedCurrent) != RoundedDiscPosition(after.ratedCurrent)) {
+        boxes.push_back({kDiscLeft - 1, kDiscTop - 1, kDiscRight + 1, kDiscBottom + 1});
+        boxes.push_back({kLampX - 1, kLampY - 1, kLampX + HouseMeterLampPicture.Width() + 1,
+                         kLampY + HouseMeterLampPicture.Height() + 1});
+    }
+    return true;
+}
 
 double RoundedDiscPosition(double position) {
     // Halves away from zero. A position the timer drove far out (a load figure barely above zero)

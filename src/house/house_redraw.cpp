@@ -48,6 +48,7 @@ GridSceneLooks HouseSceneLooks() {
                 return GridSwitches{
                     .gridShown = v.gridShown, .namesShown = v.namesShown, .shortCircuit = HouseShortCircuit};
             },
+        .runningChange = HouseMeterTurned,
         .annotationBoxShown = [] { return HouseView().annotationBoxShown(); },
         .repaintAnnotationBox = [] { HouseView().repaintAnnotationBox(); },
     };

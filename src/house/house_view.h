@@ -1,8 +1,11 @@
 #pragma once
 // The household lab's picture: the grid, the items, wires, junction dots, annotations, arrows, pen
-// drawings and what a gesture is drawing, painted whole on the hidden back canvas and then shown
-// on the front one, which receives the mouse. It is asked for (RedrawHouseWindow) after each
-// change of the household and at each step of a drag or of a wire, arrow or stroke being drawn.
+// drawings and what a gesture is drawing, painted on the hidden back canvas (whole, or a turn of
+// the meters' displays alone) and then shown on the front one, which receives the mouse. It is asked for
+// (RedrawHouseWindow) after each change of the household and at each step of a drag or of a wire, arrow or
+// stroke being drawn.
+#include <vector>
+
 #include "junctions/connection_lists.h"
 #include "junctions/grid_drawing.h"
 #include "model/display_switches.h"
@@ -74,6 +77,11 @@ void DrawHouseComponent(platform::Canvas& canvas, const GridPartView& view, int 
 void DrawHouseComponent(platform::Canvas& canvas, int index, int x, int y);
 void DrawHouseComponentLabel(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y);
 void DrawHouseTerminalTicks(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y);
+// Where a meter's display (its counter digit, its disc's bar or its pulse lamp), from its corner,
+// draws otherwise after the meters' timer turned it from `before` to `after`, appended to `boxes`;
+// false unless the two are the same meter but for what that timer turns.
+bool HouseMeterTurned(const Component& before, const Component& after,
+                      std::vector<platform::CanvasBox>& boxes);
 
 // One period of the meters' timer 电能表时钟 (150 ms): turns every loaded meter's disc, counts its
 // turns and digit, and redraws once when some meter's picture changed. Still while the analysis

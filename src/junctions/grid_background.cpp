@@ -26,6 +26,11 @@ void GridBackground::Paint(platform::Canvas& canvas, const GridGeometry& grid, L
     lines_ = lines;
 }
 
+bool GridBackground::Ready(const platform::Canvas& canvas, const GridGeometry& grid, Lines lines) const {
+    return !lines || (kept_ && kept_->Width() == canvas.Width() && kept_->Height() == canvas.Height() &&
+                      kept_->PixelRatio() == canvas.PixelRatio() && grid_ == grid && lines_ == lines);
+}
+
 void GridBackground::Release() {
     kept_.reset();
     lines_ = nullptr;

@@ -20,6 +20,9 @@ class GridBackground {
     // Lets the kept copy go.
     void Release();
     bool Held() const { return kept_ != nullptr; }
+    // Whether Paint would copy the kept background (or, without lines, only clear): what a
+    // drawing clipped to part of the canvas may paint without drawing the lines anew.
+    bool Ready(const platform::Canvas& canvas, const GridGeometry& grid, Lines lines) const;
 
   private:
     std::unique_ptr<platform::Canvas> kept_;

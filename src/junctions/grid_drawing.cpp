@@ -127,6 +127,49 @@ void DrawWireBand(const GridEditorContext& e, const GridGeometry& grid) {
                 CanvasCoordinate(g.wireBandEnd.y));
 }
 
+// A redraw that finds the scene as the last one drew it but for what runs on its own in its parts'
+// drawings (the household's meters): the boxes those change, clipped, everything that meets them
+// drawn again as a whole redraw draws it. False when anything else changed, or nothing did.
+bool DrawRunningChanges(GridEditorContext& e, platform::Canvas& canvas, const GridGeometry& grid,
+                        const GridDrawingState& state) {
+    const GridSceneLooks& looks = e.parts.looks;
+    GridLastDrawing& last = e.lastDrawing;
+    if (!looks.runningChange || !last.Holds(canvas) ||
+        !e.background.Ready(canvas, grid, state.switches.gridShown == 1 ? looks.gridLines : nullptr))
+        return false;
+    const List<Component>&before = last.state.lists.components.Get(), &after = state.lists.components.Get();
+    if (before.Count() != after.Count()) return false;
+    // Everything but the parts as it was: compared whole, so that no input is left out.
+    GridDrawingState rest = state;
+    rest.lists.components = last.state.lists.components;
+    if (!(rest == last.state)) return false;
+    std::vector<platform::CanvasBox> boxes;
+    bool turned = false;
+    for (int i = 1; i <= after.Count(); ++i) {
+        if (before[i] == after[i]) continue;
+        turned = true;
+        std::vector<platform::CanvasBox> own;
+        if (!looks.runningChange(before[i], after[i], own)) return false;
+        const WidePoint at = NodePixel(grid, state.panOffset, {after[i].x, after[i].y});
+        if (PlacedOffCanvas(canvas, at, looks.partBefore, looks.partAfter, after[i].label,
+                            looks.labelPixelsPerByte))
+            continue;
+        const int x = CanvasCoordinate(at.x), y = CanvasCoordinate(at.y);
+        for (const platform::CanvasBox& b : own)
+            boxes.push_back({x + b.left, y + b.top, x + b.right, y + b.bottom});
+    }
+    // A redraw asked for with nothing changed draws the whole scene, as it always has.
+    if (!turned) return false;
+    if (!boxes.empty()) {
+        canvas.SetClipBoxes(boxes);
+        DrawWholeScene(e, canvas, grid, state);
+        canvas.ClearClip();
+    }
+    last.Keep(canvas, state);
+    ++GridPartialRedraws;
+    return true;
+}
+
 }  // namespace
 
 void DrawGridWirePiece(platform::Canvas& canvas, const GridSceneLooks& looks, const GridGeometry& grid,
@@ -177,13 +220,17 @@ void DrawGridScene(EditorContext& editor) {
         .labelPixelsPerByte = looks.labelPixelsPerByte};
     const GridPictureInputs inputs{state, layerLooks};
     // A step of a drag composes the dragged layer over the picture of the rest, as it was kept.
-    if (!dragged.Any() || !e.dragPicture.Compose(canvas, inputs)) {
-        DrawWholeScene(editor, canvas, grid, state);
-        // The dragged layer lies over everything else, drawn over a kept picture of the rest.
-        if (dragged.Any())
+    if (dragged.Any()) {
+        e.lastDrawing.Forget();
+        if (!e.dragPicture.Compose(canvas, inputs)) {
+            DrawWholeScene(editor, canvas, grid, state);
+            // The dragged layer lies over everything else, drawn over a kept picture of the rest.
             e.dragPicture.KeepAndDraw(canvas, inputs);
-        else
-            e.dragPicture.Release();
+        }
+    } else if (!DrawRunningChanges(e, canvas, grid, state)) {
+        DrawWholeScene(editor, canvas, grid, state);
+        e.dragPicture.Release();
+        if (looks.runningChange) e.lastDrawing.Keep(canvas, state);
     }
     platform::Canvas* front = looks.frontCanvas();
     if (front && front != &canvas) front->Show(canvas);

@@ -6,6 +6,7 @@
 // canvas, with the wire's rubber band drawn over it there. What the two pictures differ in is the
 // editor's GridSceneLooks, held in its context.
 #include <cstdint>
+#include <vector>
 
 #include "junctions/connection_lists.h"
 #include "model/records.h"
@@ -55,6 +56,12 @@ struct GridSceneLooks {
     // outside the scene its items are drawn in (the household's short circuit); 0 where the editor
     // has none.
     GridSwitches (*switches)() = nullptr;
+    // What changes on its own in a part's drawing between two redraws (the household meters' disc,
+    // counter and pulse lamp, which a timer turns): the boxes, from the part's corner, where the
+    // drawings of the two records differ, appended to `boxes`; false when the records differ in
+    // more. Unset: nothing does.
+    bool (*runningChange)(const Component& before, const Component& after,
+                          std::vector<platform::CanvasBox>& boxes) = nullptr;
     // The annotation box over the front canvas while an annotation is typed: repainted after each
     // showing, so that the picture does not cover it.
     bool (*annotationBoxShown)() = nullptr;

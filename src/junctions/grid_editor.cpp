@@ -35,6 +35,7 @@ void ResetGridEditorState(EditorContext& editor) {
     GridGestureOf(editor) = GridGestureState{};
     GridDragPictureOf(editor).Release();
     GridBackgroundOf(editor).Release();
+    static_cast<GridEditorContext&>(editor).lastDrawing.Forget();
     *editor.settings = ToolSettings{};
 }
 

@@ -86,6 +86,8 @@ struct GridEditorContext : EditorContext {
     GridDragPicture dragPicture;
     // White with the grid's lines, which every whole redraw starts from (grid_background.h).
     GridBackground background;
+    // What the last redraw drew, for a redraw of only what runs on its own (grid_picture.h).
+    GridLastDrawing lastDrawing;
 };
 
 // The parts of a grid editor's context (which must be a GridEditorContext).

@@ -73,6 +73,33 @@ class GridDragPicture {
     GridDrawingState kept_;
 };
 
+// What the last whole redraw of a grid editor drew, from what and on what canvas: a redraw that finds
+// nothing changed but what runs on its own in the parts' drawings (GridSceneLooks::runningChange)
+// draws only the boxes that changes, clipped, and only they repaint.
+struct GridLastDrawing {
+    GridDrawingState state;  // its lists copies
+    const platform::Canvas* canvas = nullptr;
+    uint64_t revision = 0;
+    int width = 0, height = 0;
+    double ratio = 0;
+    // The canvas holds that drawing still: nothing else drew on it, at the same size and ratio.
+    bool Holds(const platform::Canvas& c) const {
+        return canvas == &c && revision == c.Revision() && width == c.Width() && height == c.Height() &&
+               ratio == c.PixelRatio();
+    }
+    void Keep(const platform::Canvas& c, const GridDrawingState& drawn) {
+        state = drawn;
+        canvas = &c;
+        revision = c.Revision();
+        width = c.Width();
+        height = c.Height();
+        ratio = c.PixelRatio();
+    }
+    void Forget() { *this = GridLastDrawing(); }
+};
+// Redraws of a grid editor that drew only what ran on its own (tests, benchmarks).
+inline int64_t GridPartialRedraws = 0;
+
 // What the gesture shows as its dragged layer: the arrow, annotation or part (`component`, the one
 // the press grabbed) once moved, or the pen drawing once moved with those after it.
 DraggedLayer GridDraggedNow(const Scene& scene, const GridGestureState& gesture, int component);

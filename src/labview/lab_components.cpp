@@ -89,9 +89,25 @@ std::string FlaskValueText(const Component& c) {
     return "R=" + std::string(buf) + "Ω";
 }
 
-void DrawFlaskOverlays(platform::Canvas& canvas, const Component& c, const LabDisplay& display) {
+// The flask's temperature as its columns show it; the thermometer's only while it is shown.
+ComponentLook::FlaskLevels FlaskLevelsOf(const Component& c) {
+    ComponentLook::FlaskLevels levels;
     const double t = std::isfinite(c.extra) ? c.extra : 20;
-    const int h = RoundHalfAway(2 * (t < 0 ? 0 : (t > 80 ? 80 : t)));
+    levels.heater = RoundHalfAway(2 * (t < 0 ? 0 : (t > 80 ? 80 : t)));
+    if (c.direction != 1) return levels;
+    int k = 1;
+    for (int b = 30; b <= 70; b += 10)
+        if (t - b >= -kEps) k = (b - 10) / 10;
+    const int base = 10 + 10 * k;
+    levels.scaleRow = k;
+    // A damaged file's temperature far outside the scale stops the column at its ends.
+    levels.thermometer = Clamp(15 + RoundHalfAway(std::clamp(12 * (t - base), -1000.0, 1000.0)), 0, 150);
+    return levels;
+}
+
+void DrawFlaskOverlays(platform::Canvas& canvas, const Component& c, const LabDisplay& display) {
+    const ComponentLook::FlaskLevels levels = FlaskLevelsOf(c);
+    const int h = levels.heater;
     if (h >= 1 && ComponentPictures.IsValidIndex(71))
         canvas.DrawPictureStretched(ComponentPictures[71], c.x + 58, c.y + 200 - h, 4, h);
 
@@ -100,13 +116,8 @@ void DrawFlaskOverlays(platform::Canvas& canvas, const Component& c, const LabDi
     TextCentredOn(canvas, c.x + 60, c.y + 385, FlaskValueText(c));
 
     if (c.direction != 1) return;
-    int k = 1;
-    for (int b = 30; b <= 70; b += 10)
-        if (t - b >= -kEps) k = (b - 10) / 10;
-    const int base = 10 + 10 * k;
-    DrawTablePicture(canvas, ShapePictures, k, c.x + 121, c.y + 30);
-    // A damaged file's temperature far outside the scale stops the column at its ends.
-    const int hc = Clamp(15 + RoundHalfAway(std::clamp(12 * (t - base), -1000.0, 1000.0)), 0, 150);
+    DrawTablePicture(canvas, ShapePictures, levels.scaleRow, c.x + 121, c.y + 30);
+    const int hc = levels.thermometer;
     if (hc >= 1 && ShapePictures.IsValidIndex(7))
         canvas.DrawPictureStretched(ShapePictures[7], c.x + 146, c.y + 180 - hc, 15, hc);
 }
@@ -276,6 +287,7 @@ void LookInto(const Component& c, LabKind kind, const LabDisplay& display, Compo
     look.needleTip = {};
     look.contact = 0;
     look.ringing = 0;
+    look.flask = {};
     switch (kind) {
         case kKindGalvanometer:
         case kKindAmmeter:
@@ -291,6 +303,10 @@ void LookInto(const Component& c, LabKind kind, const LabDisplay& display, Compo
             break;
         case kKindBell:
             look.ringing = c.results.Ringing == 1 ? 1 : 0;
+            break;
+        case kKindFlask:
+            look.flask = FlaskLevelsOf(c);
+            look.rest.extra = 0;
             break;
         default:
             break;
@@ -474,6 +490,19 @@ void LookChangeBoxes(const ComponentLook& before, const ComponentLook& after, st
         }
     }
     if (before.ringing != after.ringing) out.push_back({x + 40 - 66, y + 42 - 66, x + 40 + 67, y + 42 + 67});
+    if (before.flask != after.flask) {
+        // The columns from the bottom to the taller of the two, and the scale where it changed.
+        const ComponentLook::FlaskLevels &a = before.flask, &b = after.flask;
+        if (a.heater != b.heater)
+            out.push_back({x + 58, y + 200 - std::max(a.heater, b.heater), x + 62, y + 200});
+        if (a.thermometer != b.thermometer)
+            out.push_back({x + 146, y + 180 - std::max(a.thermometer, b.thermometer), x + 161, y + 180});
+        if (a.scaleRow != b.scaleRow)
+            for (const int row : {a.scaleRow, b.scaleRow}) {
+                const LabBox scale = PictureBox(ShapePictures, row, x + 121, y + 30);
+                if (!scale.IsEmpty()) out.push_back(scale);
+            }
+    }
 }
 
 void DrawLabComponent(int index) {

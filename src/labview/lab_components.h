@@ -43,12 +43,21 @@ inline LabBox UniteBoxes(const LabBox& a, const LabBox& b) {
 // What one step of an analysis or of a slider can change in a component's drawing, apart from
 // the rest of its record: the redraw of a step compares them to find what to draw again.
 struct ComponentLook {
-    Component rest;             // the record without its results (and without a rheostat's contact)
+    // The record without its results (and without a rheostat's contact or a flask's temperature).
+    Component rest;
     LabKind kind = kKindOther;  // the kind of rest.kind
     int entry = 0;              // the main picture
     Point needleTip;            // from the pivot, as drawn: a needle that moves less than a pixel stays
     int contact = 0;            // a rheostat's, held to 0..100
     int ringing = 0;
+    // A flask's temperature as drawn: a running lab warms it a little every tick, mostly by less
+    // than a pixel of its columns.
+    struct FlaskLevels {
+        int heater = 0;       // the height of the heater's column
+        int scaleRow = 0;     // the thermometer's scale picture
+        int thermometer = 0;  // the height of its column
+        bool operator==(const FlaskLevels&) const = default;
+    } flask;
     bool operator==(const ComponentLook&) const = default;
 };
 // The forms that take a LabDisplay draw and measure with it (the redraw's, from its view record);

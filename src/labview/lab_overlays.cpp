@@ -88,7 +88,7 @@ DraggedItemLooks LabDraggedItemLooks(const DraggedLayer& d, const LabDisplay& di
 }
 
 std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, const DraggedItemLooks& looks,
-                                                     const LabViewRecord& view) {
+                                                     const LabViewRecord& view, const LabClockLooks& clock) {
     std::vector<platform::LyingOver> over = OverDraggedItem(canvas, looks);
     if (!looks.layer.Any()) return over;
     // What a gesture draws, and the clock, are drawn last, anew wherever a step needs them: from
@@ -98,9 +98,9 @@ std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, c
                         DrawLabItemsInProgress(c, drafts, display);
                     },
                     false});
-    if (view.clock.Shows())
+    if (clock.Shows())
         over.push_back({kEverywhere,
-                        [clock = view.clock, font = view.display.labelFont](platform::Canvas& c, int, int) {
+                        [clock, font = view.display.labelFont](platform::Canvas& c, int, int) {
                             DrawPoweredClock(c, clock, font);
                         },
                         false});
@@ -143,6 +143,31 @@ Point LabClockCorner() {
     const platform::Rect shown = LabViewPort.shownCanvasArea();
     if (shown.width > 0) return {shown.left + shown.width, shown.top};
     return {LabFrontCanvas ? LabFrontCanvas->Width() : LabBackCanvasRef().Width(), 0};
+}
+
+platform::CanvasBox LabClockBox(const LabClockLooks& clock) {
+    if (!clock.Shows()) return {};
+    // The frame spans (w - 132, top + 4) to (w - 4, top + 74) and the texts stand within it; a
+    // margin takes in a face that writes wider than its size says.
+    const auto [w, top] = clock.corner;
+    return {w - 140, top, w, top + 80};
+}
+
+bool DrawPoweredClockTime(platform::Canvas& canvas, const LabClockLooks& clock) {
+    if (!clock.Shows()) return false;
+    const auto [w, top] = clock.corner;
+    // Two pixels clear of the caption above, the button below and the frame: at a ratio where an
+    // edge falls inside a device pixel the clip takes that pixel whole.
+    const platform::CanvasBox line{w - 128, top + 24, w - 8, top + 48};
+    const std::string time = ClockText(clock.timeMs);
+    canvas.SetFont(platform::FontOf("Arial", 16, 1));
+    if (w - 124 + canvas.TextWidth(time) > line.right) return false;
+    canvas.SetClip(line.left, line.top, line.right, line.bottom);
+    canvas.FillRect(line.left, line.top, line.right, line.bottom, kPaleYellow);
+    canvas.SetTextColour(clock.frozen == 1 ? kRed : kBlack);
+    canvas.Text(w - 124, top + 24, time);
+    canvas.ClearClip();
+    return true;
 }
 
 void DrawPoweredClock(platform::Canvas& canvas) {

@@ -28,9 +28,9 @@ DraggedLayer LabGrabbedItem();
 // the display's label font, which must outlive it.
 DraggedItemLooks LabDraggedItemLooks(const DraggedLayer& d, const LabDisplay& display);
 // What lies over the dragged layer: the drawn items after it in the lab's order, what a gesture is
-// drawing and the powered clock, as the view record has them. Measured on `canvas`.
+// drawing as the view record has it, and the powered clock. Measured on `canvas`.
 std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, const DraggedItemLooks& looks,
-                                                     const LabViewRecord& view);
+                                                     const LabViewRecord& view, const LabClockLooks& clock);
 // The wire's track, the stroke and the arrow a gesture is drawing.
 void DrawLabItemsInProgress(platform::Canvas& canvas, const LabDrafts& drafts, const LabDisplay& display);
 void DrawZeroModeMark(platform::Canvas& canvas, const LabDisplay& display);
@@ -39,6 +39,13 @@ void DrawSourceFlames(platform::Canvas& canvas, const LabDisplay& display);
 // which may be larger than the view and scrolled: that corner, in the canvas's pixels.
 Point LabClockCorner();
 void DrawPoweredClock(platform::Canvas& canvas, const LabClockLooks& clock, const FontRecord& labelFont);
+// Every pixel the clock's drawing may touch (empty while it is hidden); a redraw draws it clipped
+// to this box, so that taking it off again puts back only this box.
+platform::CanvasBox LabClockBox(const LabClockLooks& clock);
+// A running clock whose time alone changed: its time written again over the frame's fill, clipped
+// to the time's line, which holds nothing else; false (nothing drawn) when the time is too wide for
+// that line.
+bool DrawPoweredClockTime(platform::Canvas& canvas, const LabClockLooks& clock);
 // The same as the lab stands now, over a stroke growing between redraws.
 void DrawPoweredClock(platform::Canvas& canvas);
 

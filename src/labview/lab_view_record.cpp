@@ -58,10 +58,12 @@ LabDrafts LabDraftsNow() {
     const LabGestureState& g = LabGesture;
     LabDrafts d;
     d.wiringInProgress = g.wiringInProgress;
-    d.colour = LabToolSettings.colour;
     d.strokeInProgress = g.strokeInProgress;
     d.arrowInProgress = g.arrowInProgress;
-    if (d.wiringInProgress == 1) d.wirePath = g.wirePath;
+    if (d.wiringInProgress == 1) {
+        d.wirePath = g.wirePath;
+        d.colour = LabToolSettings.colour;
+    }
     if (d.strokeInProgress == 1) d.stroke = g.strokeDraft;
     if (d.arrowInProgress == 1) {
         d.arrow = ArrowLooksOf(LabToolSettings);
@@ -73,7 +75,6 @@ LabDrafts LabDraftsNow() {
 
 LabViewRecord LabViewNow(LabDisplay display, int multimeter) {
     return {.display = std::move(display),
-            .clock = LabClockNow(),
             .drafts = LabDraftsNow(),
             .leads = {.tableA = LabMultimeterTableA,
                       .tableB = LabMultimeterTableB,

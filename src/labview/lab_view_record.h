@@ -1,9 +1,10 @@
 #pragma once
 // What the lab's picture is drawn from besides its scene (the components' looks, the wires and the
-// drawn items): the display menus' switches, the powered-time clock, what a gesture is drawing, the
-// multimeter's leads and the pictures. One value, read at each redraw (LabViewNow); the drawing
-// reads it, not the globals it was read from, and a kept picture or a drawing of only what changed
-// is used again only while the record is the same whole.
+// drawn items): the display menus' switches, what a gesture is drawing, the multimeter's leads and
+// the pictures. One value, read at each redraw (LabViewNow); the drawing reads it, not the globals
+// it was read from, and a kept picture or a drawing of only what changed is used again only while
+// the record is the same whole. It holds only what the picture draws: the powered-time clock, which
+// changes at every tick of a running lab, is drawn over the picture on its own (LabClockNow).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ LabDisplay LabDisplayNow();
 LabelLooks LabelLooksNow();
 
 // The powered-time clock: shown while its switch is on and the lab is powered, in the top-right
-// corner of what the window shows (`corner`, counted only while it shows).
+// corner of what the window shows (`corner`, counted only while it shows). Not part of the view
+// record: a redraw takes the clock it drew last off the canvas and draws it anew over the picture.
 struct LabClockLooks {
     int showClock = 0, powered = 0, frozen = 0;
     int64_t timeMs = 0;
@@ -45,7 +47,8 @@ struct LabClockLooks {
 LabClockLooks LabClockNow();
 
 // What a gesture is drawing: the wire's track in the tool's colour, the freehand stroke, the arrow
-// with the tool's looks; each one's points and looks counted only while it is in progress.
+// with the tool's looks; each one's points and looks (the tool's colour with the wire's track)
+// counted only while it is in progress.
 struct LabDrafts {
     int wiringInProgress = 0;
     List<Point> wirePath;
@@ -70,7 +73,6 @@ struct LabLeads {
 
 struct LabViewRecord {
     LabDisplay display;
-    LabClockLooks clock;
     LabDrafts drafts;
     LabLeads leads;
     // The pictures the lab is drawn with, by identity: a table loaded anew draws anew.

@@ -172,6 +172,21 @@ struct DrawnLab {
     std::vector<ComponentLook> spare;  // the looks before, whose storage the next redraw reuses
     std::vector<LookBoxes> boxes;      // of `looks`, once a step has needed them
     std::vector<LabBox> flames;
+    // The powered-time clock drawn over the picture, and the picture's pixels under it: the next
+    // redraw puts them back first, so that a tick of a running lab draws the clock's box and what
+    // changed, not the whole lab. While a layer is dragged the kept picture draws the clock instead.
+    LabClockLooks clock;
+    platform::KeptUnder underClock;
+    // How far each of `looks` reaches right and down, as the last redraw measured it on `canvas` at
+    // `ratio` with `view.display`: a running lab's tick changes few looks, and measuring a label is
+    // costly.
+    struct Reach {
+        LabBox picture, label, written;
+        bool measured = false;  // `written`: the label as drawn, measured only when needed
+    };
+    std::vector<Reach> reach;
+    bool reachMeasured = false;  // by this redraw: one that holds the extent leaves `reach` behind
+    double ratio = 0;
     bool drawing = false;  // a redraw is under way (a scroll of the canvas may come in its midst)
     // While a drag shows a layer over the lab: the lab drawn without it, and which layer it is.
     platform::KeptPicture picture;
@@ -236,7 +251,6 @@ void DrawWholeLab(platform::Canvas& canvas, const std::vector<ComponentLook>& lo
     // Over a dragged layer: the kept picture draws them over it.
     if (dragged.Any()) return;
     DrawLabItemsInProgress(canvas, view.drafts, display);
-    DrawPoweredClock(canvas, view.clock, display.labelFont);
 }
 
 // The multimeter's two probe pens as DrawLabMultimeterLeads places their pictures.
@@ -286,9 +300,17 @@ std::pair<int, int> SceneExtent(platform::Canvas& canvas, const std::vector<Comp
         right = std::max(right, x);
         bottom = std::max(bottom, y);
     };
-    for (const ComponentLook& look : looks) {
-        const LabBox b = LabComponentPictureBox(look);
-        take(b.right, b.bottom);
+    // A look as the last redraw had it reaches where it reached then.
+    DrawnLab& drawn = Drawn();
+    const bool kept = drawn.canvas == &canvas && drawn.ratio == canvas.PixelRatio() &&
+                      drawn.view.display == display && drawn.reach.size() == drawn.looks.size();
+    std::vector<DrawnLab::Reach> reach(looks.size());
+    for (size_t i = 0; i < looks.size(); ++i) {
+        if (kept && i < drawn.looks.size() && drawn.looks[i] == looks[i])
+            reach[i] = drawn.reach[i];
+        else
+            reach[i] = {LabComponentPictureBox(looks[i]), LabComponentLabelBox(looks[i], display), {}, false};
+        take(reach[i].picture.right, reach[i].picture.bottom);
     }
     if (const int m = FirstOfKind(looks, kKindMultimeter)) {
         const LabBox b = ProbePensBox(LabScene.components[m]);
@@ -308,12 +330,15 @@ std::pair<int, int> SceneExtent(platform::Canvas& canvas, const std::vector<Comp
         for (const PenStroke& s : d.strokes)
             for (const Point& p : s.points) take(int64_t{p.x} + s.width, int64_t{p.y} + s.width);
     // Labels last: only one whose widest reach passes what is taken already is measured.
-    for (const ComponentLook& look : looks) {
-        const LabBox reach = LabComponentLabelBox(look, display);
-        if (reach.IsEmpty() || (reach.right <= right && reach.bottom <= bottom)) continue;
-        const LabBox b = LabComponentLabelDrawnBox(canvas, look, display);
-        if (!b.IsEmpty()) take(b.right, b.bottom);
+    for (size_t i = 0; i < looks.size(); ++i) {
+        DrawnLab::Reach& r = reach[i];
+        if (r.label.IsEmpty() || (r.label.right <= right && r.label.bottom <= bottom)) continue;
+        if (!r.measured) r.written = LabComponentLabelDrawnBox(canvas, looks[i], display);
+        r.measured = true;
+        if (!r.written.IsEmpty()) take(r.written.right, r.written.bottom);
     }
+    drawn.reach = std::move(reach);
+    drawn.reachMeasured = true;
     return {static_cast<int>(std::min(right, kMostScrolledWidth)),
             static_cast<int>(std::min(bottom, kMostScrolledHeight))};
 }
@@ -436,10 +461,7 @@ void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
     for (const DrawnKind kind : {DrawnKind::Annotation, DrawnKind::Arrow, DrawnKind::PenDrawing})
         DrawDrawnKind(canvas, items, kind, dragged);
     // Over a dragged layer: the kept picture draws them over it.
-    if (!dragged.Any()) {
-        DrawLabItemsInProgress(canvas, view.drafts, display);
-        DrawPoweredClock(canvas, view.clock, display.labelFont);
-    }
+    if (!dragged.Any()) DrawLabItemsInProgress(canvas, view.drafts, display);
     canvas.ClearClip();
 }
 
@@ -468,7 +490,7 @@ void JoinBoxes(std::vector<LabBox>& boxes) {
 // (a reading, a lamp, a slider, a part's place) and the wires' courses changed and nothing else
 // drew on the canvas; false when the whole lab must be drawn.
 bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<ComponentLook>& looks,
-                        const LabViewRecord& view, std::vector<LabBox>& flames,
+                        const LabViewRecord& view, const LabClockLooks& clock, std::vector<LabBox>& flames,
                         std::vector<LookBoxes>& lookBoxes) {
     // While a drag shows a layer over the lab, and when it ends (its items go back among the
     // others), the lab is drawn whole.
@@ -532,6 +554,18 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
     for (const LabBox& b : boxes) area += (b.right - b.left) * (b.bottom - b.top);
     if (area * 2 > (held.right - held.left) * (held.bottom - held.top) || boxes.size() > 64) return false;
     drawn.lists.KeepWires(changedWires, view.display.wireThickness);
+    // The clock is taken off where it moves or hides, or where the step draws under it (what a
+    // clip reaches lies within a canvas pixel of its box); elsewhere it stays on the canvas.
+    if (drawn.underClock.Held()) {
+        const platform::CanvasBox& c = drawn.underClock.Box();
+        const LabBox under{c.left - 1, c.top - 1, c.right + 1, c.bottom + 1};
+        bool off = !clock.Shows() || !(clock.corner == drawn.clock.corner);
+        for (const LabBox& b : boxes) off = off || b.Meets(under);
+        if (off) {
+            drawn.underClock.PutBack(canvas);
+            drawn.underClock.Release();
+        }
+    }
     if (!boxes.empty()) DrawLabBoxes(canvas, boxes, looks, view, lookBoxes, drawn.lists.wireBoxes);
     if (uncovered) drawn.drawnPart = {shown.left, shown.top, shown.right, shown.bottom};
     ++LabPartialRedraws;
@@ -541,11 +575,12 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
 // A step of a drag that changed nothing but the place of the dragged layer's item since the lab
 // was drawn: the layer composed over the kept picture of the rest, where it was and where it is.
 bool ComposeDraggedLayer(platform::Canvas& canvas, DrawnLab& drawn, const std::vector<ComponentLook>& looks,
-                         const LabViewRecord& view, const std::vector<LabBox>& flames,
-                         const DraggedItemLooks& dragged) {
+                         const LabViewRecord& view, const LabClockLooks& clock,
+                         const std::vector<LabBox>& flames, const DraggedItemLooks& dragged) {
+    // The clock lies over the layer, drawn by the kept picture as it was kept: a tick draws anew.
     if (!dragged.layer.Any() || !(drawn.dragged == dragged.layer) || drawn.looks != looks ||
-        !(drawn.view == view) || drawn.flames != flames || !(drawn.lists.wires == LabScene.wires) ||
-        !drawn.lists.items.SameBut(dragged.items, dragged.layer))
+        !(drawn.view == view) || !(drawn.clock == clock) || drawn.flames != flames ||
+        !(drawn.lists.wires == LabScene.wires) || !drawn.lists.items.SameBut(dragged.items, dragged.layer))
         return false;
     return drawn.picture.Move(canvas, MovingDraggedItem(canvas, dragged), ShownPart());
 }
@@ -597,14 +632,21 @@ void RedrawLab(int readings) {
     FitCanvasesToScene(canvas, looks, display, dragged.Any());
     // Read after the canvas took its size: the clock stands in the corner of the view it leaves.
     LabViewRecord view = LabViewNow(std::move(display), FirstOfKind(looks, kKindMultimeter));
+    const LabClockLooks clock = LabClockNow();
     std::vector<LabBox> flames = FlameBoxes(view.display);
     std::vector<LookBoxes> lookBoxes;
     const DraggedItemLooks draggedLooks = LabDraggedItemLooks(dragged, view.display);
-    if (ComposeDraggedLayer(canvas, drawn, looks, view, flames, draggedLooks)) {
+    // The pixels under the clock drawn last are still the picture's while the canvas is as that
+    // redraw left it.
+    if (drawn.canvas != &canvas || drawn.revision != canvas.Revision() || drawn.width != canvas.Width() ||
+        drawn.height != canvas.Height())
+        drawn.underClock.Release();
+    if (ComposeDraggedLayer(canvas, drawn, looks, view, clock, flames, draggedLooks)) {
         // The lists stay those of the whole drawing, the dragged item where it was then.
-    } else if (RedrawChangedParts(canvas, drawn, looks, view, flames, lookBoxes)) {
+    } else if (RedrawChangedParts(canvas, drawn, looks, view, clock, flames, lookBoxes)) {
         drawn.boxes = std::move(lookBoxes);
     } else {
+        drawn.underClock.Release();
         drawn.lists.Keep(view.display.wireThickness);
         drawn.drawnPart = PartToDraw(canvas);
         if (drawn.drawnPart.IsEmpty()) {
@@ -620,14 +662,35 @@ void RedrawLab(int readings) {
         // The dragged layer and what lies over it are drawn over a kept picture of what lies under.
         if (dragged.Any())
             drawn.picture.KeepAndDraw(canvas, MovingDraggedItem(canvas, draggedLooks),
-                                      LabOverDraggedLayer(canvas, draggedLooks, view), ShownPart());
+                                      LabOverDraggedLayer(canvas, draggedLooks, view, clock), ShownPart());
         drawn.view = std::move(view);
     }
-    if (!dragged.Any()) drawn.picture.Release();
+    if (!dragged.Any()) {
+        drawn.picture.Release();
+        // Over everything, clipped to its box: that box is all a tick of the clock repaints. A clock
+        // still on the canvas is drawn over itself where it changed: its frame is filled, so that
+        // what it showed before leaves nothing.
+        const bool onCanvas = drawn.underClock.Held();
+        LabClockLooks timeOnly = drawn.clock;
+        timeOnly.timeMs = clock.timeMs;
+        if (onCanvas && !(clock == drawn.clock) && clock == timeOnly && DrawPoweredClockTime(canvas, clock)) {
+            // A tick of the clock: its time alone.
+        } else if (clock.Shows() && (!onCanvas || !(clock == drawn.clock))) {
+            if (!onCanvas) drawn.underClock.Keep(canvas, LabClockBox(clock));
+            const platform::CanvasBox& box = drawn.underClock.Box();
+            canvas.SetClip(box.left, box.top, box.right, box.bottom);
+            DrawPoweredClock(canvas, clock, drawn.view.display.labelFont);
+            canvas.ClearClip();
+        }
+    }
+    drawn.clock = clock;
     drawn.dragged = dragged;
     drawn.canvas = &canvas;
     drawn.revision = canvas.Revision();
     drawn.width = canvas.Width();
+    drawn.ratio = canvas.PixelRatio();
+    if (!drawn.reachMeasured) drawn.reach.clear();
+    drawn.reachMeasured = false;
     drawn.height = canvas.Height();
     drawn.spare = std::move(drawn.looks);
     drawn.looks = std::move(looks);

@@ -266,4 +266,32 @@ int64_t KeptPicture::KeptBytes() const {
     return bytes;
 }
 
+void KeptUnder::Keep(const Canvas& canvas, const CanvasBox& box) {
+    Release();
+    box_ = WidenedWithin(StepsOver(canvas), box);
+    if (IsEmpty(box_)) return;
+    ratio_ = canvas.PixelRatio();
+    width_ = canvas.Width();
+    height_ = canvas.Height();
+    pixels_ = std::make_unique<Canvas>(box_.right - box_.left, box_.bottom - box_.top);
+    pixels_->SetPixelRatio(ratio_);
+    pixels_->CopyFrom(canvas, -box_.left, -box_.top);
+}
+
+bool KeptUnder::PutBack(Canvas& canvas) const {
+    if (!pixels_ || canvas.Width() != width_ || canvas.Height() != height_ || canvas.PixelRatio() != ratio_)
+        return false;
+    canvas.SetClip(box_.left, box_.top, box_.right, box_.bottom);
+    canvas.CopyFrom(*pixels_, box_.left, box_.top);
+    canvas.ClearClip();
+    return true;
+}
+
+void KeptUnder::Release() {
+    pixels_.reset();
+    box_ = {};
+    width_ = height_ = 0;
+    ratio_ = 1;
+}
+
 }  // namespace platform

@@ -114,4 +114,28 @@ class KeptPicture {
     uint64_t steps_ = 0;
 };
 
+// The pixels of a canvas under something small that is drawn over its scene and changes by itself
+// (the lab's running clock): kept before it is drawn, so that it can be taken off again, leaving
+// the scene's pixels, and drawn anew without drawing the scene under it. The box is widened to whole
+// steps of 4 canvas pixels, so that what is put back is whole device pixels at every ratio.
+class KeptUnder {
+  public:
+    // Keeps the pixels of `canvas` within `box` (widened, held to the canvas) as they are now.
+    void Keep(const Canvas& canvas, const CanvasBox& box);
+    // The box kept, widened: a drawing over the kept pixels keeps within it.
+    const CanvasBox& Box() const { return box_; }
+    // Puts the kept pixels back, clipped to their box, so that only it repaints. The caller answers
+    // for the canvas holding there what it held when kept but for what was drawn over it since;
+    // false (nothing drawn) when nothing is kept or the canvas has another size or ratio.
+    bool PutBack(Canvas& canvas) const;
+    void Release();
+    bool Held() const { return pixels_ != nullptr; }
+
+  private:
+    std::unique_ptr<Canvas> pixels_;
+    CanvasBox box_;
+    int width_ = 0, height_ = 0;
+    double ratio_ = 1;
+};
+
 }  // namespace platform

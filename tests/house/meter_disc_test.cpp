@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "house_canvas_fixture.h"
+#include "house/house_window.h"
+#include "junctions/grid_editor.h"
+#include "model/house_states.h"
+#include "support/device_pixels.h"
 
 namespace {
 
@@ -36,6 +40,59 @@ class MeterDiscTest : public HouseCanvasTest {
         return drew;
     }
 };
+
+// A tick that turns the meters draws only their displays (the disc's bar, the pulse lamp, the
+// counter digit), with a lamp, a wire and the grid under them, at every ratio with the device pixels
+// of a whole redraw; a change of a meter beside what the timer turns draws the whole household.
+TEST_F(MeterDiscTest, ATickDrawsOnlyTheMetersDisplaysWithTheWholeRedrawsPixels) {
+    auto whole = [] {
+        static_cast<GridEditorContext&>(HouseEditor()).lastDrawing.Forget();
+        DrawGridScene(HouseEditor());
+    };
+    int64_t drawnInPart = 0;
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        Reset();
+        HouseView().annotationBoxShown = [this] {
+            ++redraws;
+            return false;
+        };
+        back.SetPixelRatio(ratio);
+        front.SetPixelRatio(ratio);
+        const int disc = Meter(kHouseMeterDisc, 7, 150), electronic = Meter(kHouseMeterElectronic, 9, 20);
+        HouseScene.components[disc].x = 1, HouseScene.components[disc].y = 1;
+        HouseScene.components[electronic].x = 7, HouseScene.components[electronic].y = 2;
+        HouseScene.components[disc].TurnCount() = 250;  // its next turn steps the counter
+        AddItem("电灯", 23, 3, 3);
+        AddWire({{0, 4}, {14, 4}});
+        whole();
+        int drew = 0;
+        for (int tick = 1; tick <= 30; ++tick) {
+            const int64_t partBefore = GridPartialRedraws;
+            const int redrawsBefore = redraws;
+            if (tick == 20) {
+                HouseScene.components[electronic].label = "表";  // not the timer's: drawn whole
+                RedrawHouseWindow();
+                EXPECT_EQ(partBefore, GridPartialRedraws);
+            } else {
+                OnMeterDiscTick();
+                EXPECT_EQ(redraws - redrawsBefore, GridPartialRedraws - partBefore) << "tick " << tick;
+                drew += redraws - redrawsBefore;
+            }
+            if (tick % 5 == 0) {
+                const DevicePixels stepped = DevicePixelsOf(back);
+                whole();
+                ASSERT_EQ(0, DifferingPixels(stepped, DevicePixelsOf(back))) << "tick " << tick;
+            }
+        }
+        EXPECT_GT(HouseScene.components[disc].CounterDigit(), 0);
+        EXPECT_GT(drew, 10);
+        drawnInPart += drew;
+    }
+    EXPECT_GT(drawnInPart, 30);
+    back.SetPixelRatio(1);
+    front.SetPixelRatio(1);
+}
 
 TEST_F(MeterDiscTest, LoadOnePinsTheDiscAndCountsATurnEachTick) {
     const int m = Meter(3, 1);

@@ -18,6 +18,7 @@
 #include "analysis/lab_results.h"
 #include "drawing/drawn_items.h"
 #include "lab_fixture.h"
+#include "labview/animation.h"
 #include "labview/lab_components.h"
 #include "labview/lab_multimeter.h"
 #include "labview/lab_overlays.h"
@@ -125,8 +126,11 @@ TEST_F(RedrawTest, DrawsInLayersAndCopiesToTheFront) {
     EXPECT_GT(note1, pen);
     EXPECT_GT(note3, note1);
     EXPECT_GT(clock, note3);
-    EXPECT_EQ(log.back(), "Text(" + std::to_string(1200 - 68 - canvas.TextWidth("冻 结") / 2) + "," +
-                              std::to_string(60 - canvas.TextHeight("冻 结") / 2) + ",冻 结)");
+    // The clock is drawn last, clipped to its box.
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log.back(), "ClearClip");
+    EXPECT_EQ(log[log.size() - 2], "Text(" + std::to_string(1200 - 68 - canvas.TextWidth("冻 结") / 2) + "," +
+                                       std::to_string(60 - canvas.TextHeight("冻 结") / 2) + ",冻 结)");
     EXPECT_EQ(Ops("Polyline(").size(), 3u);  // the wire and the two leads; the joint draws nothing
     EXPECT_EQ(front.GetPixel(150, 122), canvas.GetPixel(150, 122));
     EXPECT_EQ(front.GetPixel(200, 122), 0x00FF0000);
@@ -291,7 +295,8 @@ TEST_F(RedrawTest, AnnotationLinesAndClockText) {
     Record();
     RedrawLabWindow(0);
     StopRecording();
-    EXPECT_NE(log.back().find("恢 复"), std::string::npos);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_NE(log[log.size() - 2].find("恢 复"), std::string::npos);
     const int time = Find("Text(1076,24,");
     ASSERT_GT(time, 0);
     EXPECT_EQ(log[static_cast<size_t>(time) - 1], "SetTextColour(255)");
@@ -845,9 +850,25 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
         }
         RestoreDerivedState(Editor::Lab);
     };
+    // Flasks with and without their thermometers stacked over each other, warming from several
+    // temperatures, a multimeter's lead across them.
+    const auto flasks = [] {
+        LabScene = Scene();
+        for (int i = 0; i < 8; ++i) {
+            Component flask = Make("电热烧瓶", 100 + 61 * i, 40 + 23 * (i % 3), 0, i % 2);
+            flask.label = "R" + std::to_string(i + 1);
+            flask.extra = 20 + 9.7 * i;
+            flask.resistance = 5;
+            LabScene.components.Append(flask);
+        }
+        Component meter = Make("多用表", 700, 300, 3, 6);
+        meter.aux1 = 120, meter.aux2 = 260, meter.aux3 = 620, meter.aux4 = 250;
+        LabScene.components.Append(meter);
+        RestoreDerivedState(Editor::Lab);
+    };
     const struct {
         const char* what;
-        int lab;  // BuildLab's, or -1 for the wide parts
+        int lab;  // BuildLab's, or -1 for the wide parts, -2 for the flasks
         std::function<void()> change;
     } changes[] = {
         {"readings", 0,
@@ -898,6 +919,12 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
              if (Pick(0, 2) == 0) w.colour = Pick(0, 0xFFFFFF);
              if (Pick(0, 4) == 0) w.endB.clear();  // a free end shows its mark
          }},
+        {"flasks warming", -2,
+         [&] {
+             // Mostly by less than a pixel of their columns, now and then past a scale's row.
+             forEachOfKinds({kKindFlask},
+                            [&](Component& c) { c.extra += Pick(0, 3) == 0 ? Pick(0, 90) / 10.0 : 0.02; });
+         }},
         {"wide parts moved over each other", -1,
          [&] {
              Component& dragged = LabScene.components.Last();
@@ -908,8 +935,10 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
     for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
         canvas.SetPixelRatio(ratio);
         for (const auto& [what, lab, change] : changes) {
-            if (lab < 0)
+            if (lab == -1)
                 wideParts();
+            else if (lab == -2)
+                flasks();
             else
                 BuildLab(lab);
             RunLabAnalysis();
@@ -1125,6 +1154,78 @@ TEST_F(GeneratedLabTest, ALeadThatAStepsDamageMeetsIsDrawnAgainThere) {
         ASSERT_EQ(0, DifferingFromAWholeRedraw()) << d;
     }
     EXPECT_EQ(61, LabPartialRedraws - partialBefore);
+}
+
+// The showcase lab running, its clock shown and hidden, the window's view over the whole canvas or
+// with its corner (where the clock stands) over the turning motor: every tick draws in part (the
+// clock's box and the parts whose looks changed, not the whole lab), and so do a colour picked while
+// no wire is drawn, the clock switched on or off, the view scrolled (the clock follows its corner)
+// and the clock frozen; after runs of such steps the canvas holds the device pixels of a whole redraw.
+TEST_F(GeneratedLabTest, ARunningLabsTickDrawsInPartWithTheWholeRedrawsPixels) {
+    LoadLabPictureTables();
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(SourcePath("tests/labview/data/showcase.lab.txt"), bytes));
+    auto motor = [] {
+        for (const Component& c : LabScene.components)
+            if (LabKindOf(c) == kKindMotor) return c;
+        throw std::runtime_error("no motor");
+    };
+    int motorTurnsUnderTheClock = 0;
+    for (const double ratio : {1.0, 1.5, 2.0})
+        for (const int shown : {1, 0})
+            for (const bool overMotor : {false, true}) {
+                const std::string what = "ratio " + std::to_string(ratio) + (shown ? ", clock shown" : "") +
+                                         (overMotor ? ", over the motor" : "");
+                canvas.SetPixelRatio(ratio);
+                LabScene = Scene();
+                ASSERT_EQ(ParseStatus::Complete, ParseExperiment(bytes, Editor::Lab).status);
+                RunLabAnalysis();
+                ASSERT_EQ(1, LabPowered) << what;
+                ShowClock = shown;
+                ClockFrozen = 0;
+                LabViewPort.shownCanvasArea = nullptr;
+                platform::Rect view;
+                if (overMotor) {
+                    // The view's top-right corner a little inside the motor's picture.
+                    const LabBox m = LabComponentPictureBox(LookOf(motor()));
+                    view = {static_cast<int>(m.left) + 100 - 400, static_cast<int>(m.top), 400, 300};
+                    LabViewPort.shownCanvasArea = [&view] { return view; };
+                }
+                ForgetLabDrawing();
+                RedrawLabWindow(1);
+                for (int step = 0; step < 8; ++step) {
+                    const int64_t timeBefore = FlaskHeatingTimeMs, partialBefore = LabPartialRedraws;
+                    const int frameBefore = motor().results.MotorFrame;
+                    bool ticked = true;
+                    if (step == 3)
+                        LabToolSettings.colour = 0x0000FF00;  // no wire drawn: the picture is the same
+                    if (step == 5 && overMotor) {
+                        view.left -= 23, view.top += 11;  // the view scrolled: the clock follows it
+                        OnLabCanvasScrolled();
+                        ticked = false;
+                    } else if (step == 5) {
+                        ShowClock = 1 - ShowClock;  // the display menu
+                        RedrawLabWindow(0);
+                        ticked = false;
+                    } else if (step == 7) {
+                        ClockFrozen = 1;  // the freeze button
+                        RedrawLabWindow(0);
+                        ticked = false;
+                    } else {
+                        OnAnimationTick();
+                    }
+                    EXPECT_EQ(timeBefore + (ticked ? AnimationIntervalMs : 0), FlaskHeatingTimeMs);
+                    EXPECT_EQ(partialBefore + 1, LabPartialRedraws) << what << ", step " << step;
+                    if (overMotor && motor().results.MotorFrame != frameBefore) ++motorTurnsUnderTheClock;
+                    if (step == 2 || step == 5 || step == 7) {
+                        ASSERT_EQ(0, DevicePixelsDifferingFromAWholeRedraw()) << what << ", step " << step;
+                    }
+                }
+            }
+    EXPECT_GT(motorTurnsUnderTheClock, 6);
+    LabViewPort.shownCanvasArea = nullptr;
+    canvas.SetPixelRatio(1);
+    ForgetLabAnalysisState();
 }
 
 // Anything else that draws on the canvas, and any change beside the components' states, makes
