@@ -30,6 +30,7 @@
 #include "junctions/connection_lists.h"
 #include "junctions/grid_editor.h"
 #include "junctions/junction_records.h"
+#include "lab_soak_parts.h"
 #include "labview/display_settings.h"
 #include "labview/lab_overlays.h"
 #include "labview/redraw.h"
@@ -792,6 +793,75 @@ TEST_F(LabSoakTest, TheLabsCanvasIsAWholeRedrawWhereRunsFoundItOtherwise) {
         const auto failure = soak.Replay(r.start, r.events);
         EXPECT_FALSE(failure) << r.what << ": " << failure->what;
         EXPECT_TRUE(r.reached()) << r.what << ": the replay no longer reaches its fault's state";
+    }
+}
+
+// The driver's comparisons themselves: a canvas that shows what a whole redraw would not (a few
+// pixels painted over it just before the comparison, as a faulty partial redraw leaves them) fails
+// every comparison a run counts, in each editor: a Look, both looks of a DragLook, the looks of a
+// random run, and the one after a change of the window in front. A comparison counted but not
+// made passes them all.
+TEST_F(LabSoakTest, ACanvasUnlikeItsWholeRedrawFailsEveryComparisonCounted) {
+    // Paints a small square of a colour no drawing uses on the shown part of every open editor's
+    // canvas, after what is waiting to be drawn is drawn.
+    int stale = 0;  // comparisons made with the square painted
+    const auto paintStale = [&stale](int, SoakMoment moment) {
+        if (moment != SoakMoment::Look) return;
+        platform::FinishRedraws();
+        for (const SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House}) {
+            platform::Window* w = soak_parts::WindowOf(editor);
+            if (!w) continue;
+            platform::Control& canvas = w->Get(soak_parts::FaceOf(editor).canvas);
+            const platform::Rect r = canvas.ShownCanvasArea();
+            canvas.Raster().FillRect(r.left + 20, r.top + 20, r.left + 26, r.top + 26, 0x00123456);
+        }
+        ++stale;
+    };
+    const auto failsAtItsLook = [&](const char* what, SoakEditor home, const std::vector<SoakEvent>& events,
+                                    int looksMade) {
+        SCOPED_TRACE(what);
+        soak.home = home;
+        stale = 0;
+        const long long looked = soak.looks;
+        soak.watch = paintStale;
+        const auto failure = soak.Replay(SoakStart::Showcase, events);
+        soak.watch = nullptr;
+        ASSERT_TRUE(failure) << "a stale canvas passed the comparison";
+        EXPECT_EQ(failure->event, static_cast<int>(events.size()));
+        EXPECT_NE(failure->what.find("differs from a whole redraw"), std::string::npos) << failure->what;
+        EXPECT_EQ(stale, looksMade);
+        EXPECT_EQ(soak.looks - looked, looksMade);
+    };
+    for (const SoakEditor home : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House}) {
+        SCOPED_TRACE(static_cast<int>(home));
+        failsAtItsLook("a look between events", home, {{SoakEvent::Look, 0, 0, 0, 0}}, 1);
+        // A drag on nothing, as it changes nothing: only its first look is made, the fault seen.
+        failsAtItsLook("a drag's looks", home,
+                       {{SoakEvent::ChooseTool, 1, 0, 0, 0}, {SoakEvent::DragLook, 5, 5, 9, 9}}, 1);
+        // Random runs fail at the first comparison they ask for, wherever it comes: one every 15
+        // events, and with none asked for at intervals, the one after a change of the window.
+        for (const int every : {15, 0}) {
+            SCOPED_TRACE(every);
+            soak.home = home;
+            soak.lookEvery = every;
+            const long long asked = soak.looksAsked, looked = soak.looks, windowLooks = soak.windowLooks;
+            stale = 0;
+            soak.watch = paintStale;
+            std::vector<SoakEvent> done;
+            const auto failure = soak.RunRandom(3, SoakStart::Empty, every ? 60 : 400, done);
+            soak.watch = nullptr;
+            soak.lookEvery = 50;
+            ASSERT_TRUE(failure) << "a random run compared no stale canvas";
+            EXPECT_NE(failure->what.find("differs from a whole redraw"), std::string::npos) << failure->what;
+            const SoakEvent::Kind failed = done[static_cast<size_t>(failure->event) - 1].kind;
+            EXPECT_TRUE(failed == SoakEvent::Look || failed == SoakEvent::DragLook) << failed;
+            EXPECT_EQ(stale, 1);
+            EXPECT_EQ(soak.looks - looked, 1);
+            EXPECT_GE(soak.looksAsked - asked, 1);
+            if (every == 0) {
+                EXPECT_EQ(soak.windowLooks - windowLooks, 1);
+            }
+        }
     }
 }
 
