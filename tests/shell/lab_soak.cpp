@@ -59,6 +59,7 @@
 // Last: Qt's keywords (slots) are macros, which the program's headers use as names.
 #include <QGuiApplication>
 #include <QWindow>
+
 #include "support/test_paths.h"
 
 namespace {
@@ -248,7 +249,8 @@ constexpr int kBoardEntryLab = 8, kHouseEntryBoard = 7, kHouseEntryLab = 8;
 // dialogs are cancelled by the script), undo, picture, diagram, and the board's and household's
 // exit, which closes their window once a changed scene was kept or let go. Help starts the
 // system's browser and the lab's exit ends the program, so neither is pressed; the buttons to the
-// other windows are the GoTo event's. New and open are left out where the scene is to be kept.
+// other windows are the GoTo event's. New, open and exit are left out where the scene is to be
+// kept: each may drop it for another (a board closed and opened again is empty).
 std::vector<int> ToolbarButtons(SoakEditor editor, bool keepScene) {
     std::vector<int> b;
     platform::Window* w = WindowOf(editor);
@@ -261,7 +263,7 @@ std::vector<int> ToolbarButtons(SoakEditor editor, bool keepScene) {
         if (editor == SoakEditor::Lab && (i == LabButtonBoard || i == LabButtonHouse)) continue;
         if (editor == SoakEditor::Board && i == kBoardEntryLab) continue;
         if (editor == SoakEditor::House && (i == kHouseEntryBoard || i == kHouseEntryLab)) continue;
-        if (keepScene && (i == kNewButton || i == kOpenButton)) continue;
+        if (keepScene && (i == kNewButton || i == kOpenButton || caption == "退出")) continue;
         b.push_back(i);
     }
     return b;
@@ -901,6 +903,7 @@ void LabSoak::Begin(SoakStart start) {
     commit_.reset();
     event_ = 0;
     std::fill(std::begin(runBoxPastes), std::end(runBoxPastes), 0);
+    runMostWires = 0;
     for (std::string& text : readBack_) text.clear();
     for (std::optional<Scene>& scene : checked_) scene.reset();
     // Each run starts as the program does: the lab's run outlives its window (a clock frozen by
@@ -1383,6 +1386,7 @@ std::optional<std::string> LabSoak::Step(int index, const SoakEvent& e) {
     ExpectCommit(e);
     Perform(e);
     if (watch) watch(index, SoakMoment::AfterEvent);
+    runMostWires = std::max(runMostWires, FaceOf(home).scene->wires.Count());
     return Check(e);
 }
 

@@ -207,7 +207,7 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
     const int seeds = FromEnvironment("QUORVANE_SOAK_SEEDS", 10);
     const int first = FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1);
     const SoakStart starts[] = {SoakStart::Empty, SoakStart::Showcase, SoakStart::Generated};
-    int wiresLeft = 0;  // the home editor's wires at the end of each run
+    int mostWires = 0;  // the most wires the home editor held in each run, summed
     const int64_t refused = Refusals();
     const long long looked = soak.looks, asked = soak.looksAsked, windowLooks = soak.windowLooks,
                     moved = soak.viewsMoved;
@@ -221,7 +221,7 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
             seed, LabScene.components.Count(), LabScene.wires.Count(), LabScene.annotations.Count(),
             BoardScene.components.Count(), BoardScene.wires.Count(), BoardScene.junctions.Count(),
             HouseScene.components.Count(), HouseScene.wires.Count(), HouseScene.junctions.Count());
-        wiresLeft += home == SoakEditor::Board ? BoardScene.wires.Count() : HouseScene.wires.Count();
+        mostWires += soak.runMostWires;
         // Every run pastes about a megabyte and about five into an open annotation box.
         if (!failure && events >= 100) {
             EXPECT_GE(soak.runBoxPastes[Megabyte], 1) << "seed " << seed << ": no megabyte pasted into a box";
@@ -242,10 +242,12 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
                    << LabSoak::Describe(shortest);
         }
     }
-    // The board's and household's runs leave crowded wiring, where junction faults hide: a
-    // few wires a run on average (runs that ended with one or two wires hid them).
+    // The board's and household's runs crowd the wiring, where junction faults hide: their checks
+    // see a few wires a run on average at the most (runs whose wiring stayed at one or two wires hid
+    // them). Counted at the checks, not at a run's end, which a new scene or a closed window may
+    // have emptied whatever the run did before.
     if (home != SoakEditor::Lab && events >= 1000 && seeds >= 10) {
-        EXPECT_GE(wiresLeft, 3 * seeds) << "wires left by " << seeds << " runs";
+        EXPECT_GE(mostWires, 3 * seeds) << "the most wires of " << seeds << " runs, summed";
     }
     // The showcase lab is larger than the canvas the window gives it: a pupil scrolls over it.
     if (home == SoakEditor::Lab && events >= 1000 && seeds >= 10) {
