@@ -21,6 +21,7 @@
 #include "labview/lab_components.h"
 #include "labview/lab_multimeter.h"
 #include "labview/lab_overlays.h"
+#include "labview/pictures.h"
 #include "labview/prompt_mask.h"
 #include "model/ascii_path.h"
 #include "model/editor_port.h"
@@ -845,9 +846,27 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
         }
         RestoreDerivedState(Editor::Lab);
     };
+    // A lamp whose picture's top edge meets the bottom edge of the multimeter's probe, whose box is
+    // its picture's (no margin): where that edge falls inside a device pixel, the pixel is the
+    // probe's and the lamp's. Each build lies a pixel lower than the one before, so that a few steps
+    // put the edge at every place within a device pixel, at every ratio.
+    int lowered = 0;
+    const auto lampUnderAProbe = [&lowered] {
+        LabScene = Scene();
+        Component meter = Make("多用表", 60, 60);
+        // The other probe far from the lamp, its lead too.
+        meter.aux1 = 500, meter.aux2 = 400 + lowered++ % 8, meter.aux3 = 150, meter.aux4 = 780;
+        LabScene.components.Append(meter);
+        Component lamp = Make("电灯", 0, 0);
+        const LabBox picture = LabComponentPictureBox(LookOf(lamp));
+        lamp.x = static_cast<int>(meter.aux1 - 20 - picture.left);
+        lamp.y = static_cast<int>(meter.aux2 - 80 + ProbePenPictures[1].Height() - picture.top);
+        LabScene.components.Append(lamp);
+        RestoreDerivedState(Editor::Lab);
+    };
     const struct {
         const char* what;
-        int lab;  // BuildLab's, or -1 for the wide parts
+        int lab;  // BuildLab's, or -1 for the wide parts, -2 for the lamp under a probe
         std::function<void()> change;
     } changes[] = {
         {"readings", 0,
@@ -898,6 +917,13 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
              if (Pick(0, 2) == 0) w.colour = Pick(0, 0xFFFFFF);
              if (Pick(0, 4) == 0) w.endB.clear();  // a free end shows its mark
          }},
+        {"a lamp under a probe lit, the lab built again a pixel lower", -2,
+         [&] {
+             lampUnderAProbe();
+             ForgetLabDrawing();
+             RedrawLabWindow(1);
+             LabScene.components.Last().results.LampLook = 1 + lowered % 4;
+         }},
         {"wide parts moved over each other", -1,
          [&] {
              Component& dragged = LabScene.components.Last();
@@ -908,7 +934,9 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
     for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
         canvas.SetPixelRatio(ratio);
         for (const auto& [what, lab, change] : changes) {
-            if (lab < 0)
+            if (lab == -2)
+                lampUnderAProbe();
+            else if (lab < 0)
                 wideParts();
             else
                 BuildLab(lab);
