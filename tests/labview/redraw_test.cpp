@@ -31,6 +31,7 @@
 #include "platform/picture_export.h"
 #include "support/device_pixels.h"
 #include "support/full_device.h"
+#include "support/sweeps.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -931,8 +932,17 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
              dragged.y += Pick(-30, 10);
          }},
     };
-    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+    // Every ratio with the pictures from their kept copies at the ratio, and the ratios where a
+    // damage box's edge falls inside a device pixel with the pictures by the painter, as a picture
+    // without a kept copy (too large for one, or past their budget) is drawn: cut by a clip of one
+    // box, it must take the source pixels the whole drawing takes.
+    std::vector<std::pair<double, bool>> passes;
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) passes.push_back({ratio, false});
+    for (const double ratio : {1.25, 1.5, 1.75})
+        if (WholeSweeps() || ratio != 1.5) passes.push_back({ratio, true});
+    for (const auto& [ratio, painter] : passes) {
         canvas.SetPixelRatio(ratio);
+        platform::SetPainterOnly(painter);
         for (const auto& [what, lab, change] : changes) {
             if (lab == -2)
                 lampUnderAProbe();
@@ -952,10 +962,11 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
                 }
                 EXPECT_EQ(steps, LabPartialRedraws - partialBefore) << what << " at " << ratio;
                 EXPECT_EQ(0, DevicePixelsDifferingFromAWholeRedraw())
-                    << what << " at " << ratio << ", run " << run;
+                    << what << " at " << ratio << (painter ? " by the painter" : "") << ", run " << run;
             }
         }
     }
+    platform::SetPainterOnly(false);
     ForgetLabAnalysisState();
 }
 
