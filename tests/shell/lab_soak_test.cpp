@@ -133,7 +133,8 @@ class LabSoakTest : public ShellTest {
     // Whether this program runs what was made at `ratio` itself: it does when its screen has that
     // ratio. Else this test runs again in a child of this program on an offscreen screen of that
     // ratio (as `make soak` makes one), which must pass, and this one goes on without it.
-    bool RunsAtRatio(double ratio);
+    // `environment` is given to the child besides.
+    bool RunsAtRatio(double ratio, const std::string& environment = "");
 
     // What a replay must still reach for its fault to show: the state at one moment of one event
     // (at any of them where the event has several, as a drag's two looks).
@@ -151,7 +152,7 @@ class LabSoakTest : public ShellTest {
     LabSoak soak;
 };
 
-bool LabSoakTest::RunsAtRatio(double ratio) {
+bool LabSoakTest::RunsAtRatio(double ratio, const std::string& environment) {
     if (RunRatio() == ratio) return true;
     // A child runs only the ratio it was started for.
     if (std::getenv("QUORVANE_SOAK_RATIO_CHILD")) return false;
@@ -165,7 +166,8 @@ bool LabSoakTest::RunsAtRatio(double ratio) {
                              "\"height\": 800, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": "
                           << figure.str() << "}]}\n";
     const std::string command = "QT_QPA_PLATFORM=offscreen:configfile='" + screen +
-                                "' QUORVANE_SOAK_RATIO=" + figure.str() + " QUORVANE_SOAK_RATIO_CHILD=1 '" +
+                                "' QUORVANE_SOAK_RATIO=" + figure.str() + " QUORVANE_SOAK_RATIO_CHILD=1 " +
+                                environment + " '" +
                                 std::filesystem::read_symlink("/proc/self/exe").string() +
                                 "' --gtest_filter='" + name + "' > '" + output + "' 2>&1";
     const int status = std::system(command.c_str());
@@ -206,6 +208,16 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
     const int events = FromEnvironment("QUORVANE_SOAK_EVENTS", 1000);
     const int seeds = FromEnvironment("QUORVANE_SOAK_SEEDS", 10);
     const int first = FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1);
+    // Where a damage box's edge falls inside a device pixel the partial redraws draw what a whole
+    // redraw would put there in ways a ratio of 1 never takes: a run given no ratio (as `make test`
+    // runs) also runs a third of its seeds, the ones after its own, in a child on a screen of a
+    // fractional ratio, each editor's another (`make soak` runs every ratio it is given).
+    if (!std::getenv("QUORVANE_SOAK_RATIO")) {
+        static const double fractional[] = {1.75, 1.25, 1.5};
+        RunsAtRatio(fractional[static_cast<int>(home)],
+                    "QUORVANE_SOAK_FIRST_SEED=" + std::to_string(first + seeds) +
+                        " QUORVANE_SOAK_SEEDS=" + std::to_string(std::max(1, seeds / 3)));
+    }
     const SoakStart starts[] = {SoakStart::Empty, SoakStart::Showcase, SoakStart::Generated};
     int mostWires = 0;  // the most wires the home editor held in each run, summed
     const int64_t refused = Refusals();
