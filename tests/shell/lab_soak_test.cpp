@@ -47,6 +47,7 @@
 #include "shell/parameter_dialog.h"
 #include "shell_fixture.h"
 #include "support/limit_scenes.h"
+#include "support/sweeps.h"
 
 namespace {
 
@@ -211,8 +212,9 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
     // Where a damage box's edge falls inside a device pixel the partial redraws draw what a whole
     // redraw would put there in ways a ratio of 1 never takes: a run given no ratio (as `make test`
     // runs) also runs a third of its seeds, the ones after its own, in a child on a screen of a
-    // fractional ratio, each editor's another (`make soak` runs every ratio it is given).
-    if (!std::getenv("QUORVANE_SOAK_RATIO")) {
+    // fractional ratio, each editor's another. The sanitized build leaves them to the plain one
+    // (`make soak` runs it at every ratio it is given).
+    if (!std::getenv("QUORVANE_SOAK_RATIO") && !SanitizedBuild()) {
         static const double fractional[] = {1.75, 1.25, 1.5};
         RunsAtRatio(fractional[static_cast<int>(home)],
                     "QUORVANE_SOAK_FIRST_SEED=" + std::to_string(first + seeds) +
@@ -416,13 +418,24 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
         (std::filesystem::temp_directory_path() / ("near-limit-" + std::to_string(::getpid()) + ".aie"))
             .string();
     uint32_t seed = static_cast<uint32_t>(FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1));
+    const auto startsIn = [](const RandomStart& l, Editor mode) {
+        return l.kind != SoakStartKind::None && (mode == Editor::Lab     ? l.lab
+                                                 : mode == Editor::Board ? l.board
+                                                                         : l.house);
+    };
+    // The sanitized build, several times slower, starts each limit's file in one of the editors it
+    // is made for, the next editor for the next limit: every limit and every editor once.
+    const auto sanitizedRuns = [&](const LimitTestRow& row, Editor mode) {
+        std::vector<Editor> made;
+        for (const auto& e : editors)
+            if (startsIn(row.start, e.mode)) made.push_back(e.mode);
+        const size_t index = static_cast<size_t>(&row - kLimitRows);
+        return !made.empty() && made[index % made.size()] == mode;
+    };
     for (const auto& e : editors) {
         for (const LimitTestRow& row : kLimitRows) {
             const RandomStart& l = row.start;
-            if (l.kind == SoakStartKind::None || !(e.mode == Editor::Lab     ? l.lab
-                                                   : e.mode == Editor::Board ? l.board
-                                                                             : l.house))
-                continue;
+            if (!startsIn(l, e.mode) || (!WholeSweeps() && !sanitizedRuns(row, e.mode))) continue;
             SCOPED_TRACE(std::string(e.name) + ", " + row.name);
             // Three parts on the canvas to wire, the rest out of the way.
             Scene scene;
