@@ -830,10 +830,11 @@ TEST_F(LabSoakTest, TheLabsCanvasIsAWholeRedrawWhereRunsFoundItOtherwise) {
 // made passes them all.
 TEST_F(LabSoakTest, ACanvasUnlikeItsWholeRedrawFailsEveryComparisonCounted) {
     // Paints a small square of a colour no drawing uses on the shown part of every open editor's
-    // canvas, after what is waiting to be drawn is drawn.
-    int stale = 0;  // comparisons made with the square painted
-    const auto paintStale = [&stale](int, SoakMoment moment) {
-        if (moment != SoakMoment::Look) return;
+    // canvas, after what is waiting to be drawn is drawn, from the comparison `paintFrom` on.
+    int stale = 0;  // comparisons made
+    int paintFrom = 1;
+    const auto paintStale = [&stale, &paintFrom](int, SoakMoment moment) {
+        if (moment != SoakMoment::Look || ++stale < paintFrom) return;
         platform::FinishRedraws();
         for (const SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House}) {
             platform::Window* w = soak_parts::WindowOf(editor);
@@ -842,13 +843,13 @@ TEST_F(LabSoakTest, ACanvasUnlikeItsWholeRedrawFailsEveryComparisonCounted) {
             const platform::Rect r = canvas.ShownCanvasArea();
             canvas.Raster().FillRect(r.left + 20, r.top + 20, r.left + 26, r.top + 26, 0x00123456);
         }
-        ++stale;
     };
     const auto failsAtItsLook = [&](const char* what, SoakEditor home, const std::vector<SoakEvent>& events,
                                     int looksMade) {
         SCOPED_TRACE(what);
         soak.home = home;
         stale = 0;
+        paintFrom = looksMade;
         const long long looked = soak.looks;
         soak.watch = paintStale;
         const auto failure = soak.Replay(SoakStart::Showcase, events);
@@ -862,9 +863,10 @@ TEST_F(LabSoakTest, ACanvasUnlikeItsWholeRedrawFailsEveryComparisonCounted) {
     for (const SoakEditor home : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House}) {
         SCOPED_TRACE(static_cast<int>(home));
         failsAtItsLook("a look between events", home, {{SoakEvent::Look, 0, 0, 0, 0}}, 1);
-        // A drag on nothing, as it changes nothing: only its first look is made, the fault seen.
-        failsAtItsLook("a drag's looks", home,
-                       {{SoakEvent::ChooseTool, 1, 0, 0, 0}, {SoakEvent::DragLook, 5, 5, 9, 9}}, 1);
+        // A drag on nothing: the canvas stale at its first look, or at its second only.
+        for (const int look : {1, 2})
+            failsAtItsLook("a drag's looks", home,
+                           {{SoakEvent::ChooseTool, 1, 0, 0, 0}, {SoakEvent::DragLook, 5, 5, 9, 9}}, look);
         // Random runs fail at the first comparison they ask for, wherever it comes: one every 15
         // events, and with none asked for at intervals, the one after a change of the window.
         for (const int every : {15, 0}) {
@@ -873,6 +875,7 @@ TEST_F(LabSoakTest, ACanvasUnlikeItsWholeRedrawFailsEveryComparisonCounted) {
             soak.lookEvery = every;
             const long long asked = soak.looksAsked, looked = soak.looks, windowLooks = soak.windowLooks;
             stale = 0;
+            paintFrom = 1;
             soak.watch = paintStale;
             std::vector<SoakEvent> done;
             const auto failure = soak.RunRandom(3, SoakStart::Empty, every ? 60 : 400, done);
