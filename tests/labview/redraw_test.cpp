@@ -935,7 +935,8 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
     // Every ratio with the pictures from their kept copies at the ratio, and the ratios where a
     // damage box's edge falls inside a device pixel with the pictures by the painter, as a picture
     // without a kept copy (too large for one, or past their budget) is drawn: cut by a clip of one
-    // box, it must take the source pixels the whole drawing takes.
+    // box, it must take the source pixels the whole drawing takes. (The sanitized build draws by
+    // the painter at 1.25 and 1.75.)
     std::vector<std::pair<double, bool>> passes;
     for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) passes.push_back({ratio, false});
     for (const double ratio : {1.25, 1.5, 1.75})
