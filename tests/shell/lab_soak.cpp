@@ -674,6 +674,14 @@ class Chooser {
                   : what <= 99 ? Megabyte
                                : FiveMegabytes;
             e.d = Between(0, 1000);
+            // A large paste repeats one character: near another limit it fills the characters
+            // and the text's bytes first, and the start would never reach the limit it lies below
+            // (a start below the different characters' limit had every box refused at the
+            // characters' after one). It stays short there until that limit refuses a step.
+            if ((e.b == Megabyte || e.b == FiveMegabytes) && aim_ != SceneLimit::None &&
+                aim_ != SceneLimit::TextBytes && aim_ != SceneLimit::Characters &&
+                Refused() <= refusedBefore_)
+                e.b = ShortText;
         }
         e.c = typing && Percent(10) ? 1 : 0;
         return e;
