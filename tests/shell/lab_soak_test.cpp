@@ -393,6 +393,50 @@ void JoinItems(Scene& scene) {
     }
 }
 
+// A scene of `mode` just below the limit of `row` (or, for the reach, with records at the edge of
+// where they may lie and at their largest sizes), filled with parts of `kind`: three of them on the
+// canvas to wire, the rest out of the way.
+void SceneJustBelow(const LimitTestRow& row, Editor mode, const char* kind, Scene& scene) {
+    Component part;
+    const bool grid = mode != Editor::Lab;
+    for (const Point at : {Point{150, 150}, Point{450, 150}, Point{150, 350}}) {
+        InitComponentDefaults(kind, scene.components, mode, scene.components.Count() + 1,
+                              grid ? at.x / kGridCell : at.x, grid ? at.y / kGridCell : at.y, part);
+        scene.components.Append(part);
+    }
+    switch (row.start.kind) {
+        case SoakStartKind::None:
+            break;
+        case SoakStartKind::Filled:
+            InitComponentDefaults(kind, scene.components, mode, 4, -300, -300, part);
+            FillUpTo(scene, mode, row.limit, MostOf(row.limit) - row.start.room, part);
+            break;
+        case SoakStartKind::AtTheReach: {
+            // A part at the far corner of the reach (the scene moves as one, so a drag of
+            // it stops there), an annotation in the largest font and an arrow of the
+            // longest head and widest shaft.
+            const int reach = grid ? kGridReach : kCanvasReach;
+            InitComponentDefaults(kind, scene.components, mode, 4, reach - 5, reach - 5, part);
+            scene.components.Append(part);
+            Annotation a;
+            a.left = 300, a.top = 60, a.width = 400, a.height = 100;
+            a.font.size = kMostFontSize;
+            a.charWidth = 120, a.lineHeight = 90;
+            a.text = "注释";
+            scene.annotations.Append(a);
+            Arrow arrow;
+            arrow.startX = 100, arrow.startY = 350, arrow.dx = 500, arrow.dy = 20;
+            arrow.headLength = arrow.shaftWidth = kMostArrowSize;
+            scene.arrows.Append(arrow);
+            break;
+        }
+        case SoakStartKind::JoinedItems:
+            JoinItems(scene);
+            ASSERT_GE(scene.junctions.Count(), kMostJunctions - 40);
+            break;
+    }
+}
+
 // Each editor starts from a file that lies just below one of the limits (or, for the reach,
 // holds records at the edge of where they may lie and at their largest sizes), as the limits'
 // table of the tests gives the starts, and the random user takes up the tools that add what that
@@ -437,46 +481,9 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
             const RandomStart& l = row.start;
             if (!startsIn(l, e.mode) || (!WholeSweeps() && !sanitizedRuns(row, e.mode))) continue;
             SCOPED_TRACE(std::string(e.name) + ", " + row.name);
-            // Three parts on the canvas to wire, the rest out of the way.
             Scene scene;
-            Component part;
-            const bool grid = e.mode != Editor::Lab;
-            for (const Point at : {Point{150, 150}, Point{450, 150}, Point{150, 350}}) {
-                InitComponentDefaults(e.part, scene.components, e.mode, scene.components.Count() + 1,
-                                      grid ? at.x / kGridCell : at.x, grid ? at.y / kGridCell : at.y, part);
-                scene.components.Append(part);
-            }
-            switch (l.kind) {
-                case SoakStartKind::None:
-                    break;
-                case SoakStartKind::Filled:
-                    InitComponentDefaults(e.part, scene.components, e.mode, 4, -300, -300, part);
-                    FillUpTo(scene, e.mode, row.limit, MostOf(row.limit) - l.room, part);
-                    break;
-                case SoakStartKind::AtTheReach: {
-                    // A part at the far corner of the reach (the scene moves as one, so a drag of
-                    // it stops there), an annotation in the largest font and an arrow of the
-                    // longest head and widest shaft.
-                    const int reach = grid ? kGridReach : kCanvasReach;
-                    InitComponentDefaults(e.part, scene.components, e.mode, 4, reach - 5, reach - 5, part);
-                    scene.components.Append(part);
-                    Annotation a;
-                    a.left = 300, a.top = 60, a.width = 400, a.height = 100;
-                    a.font.size = kMostFontSize;
-                    a.charWidth = 120, a.lineHeight = 90;
-                    a.text = "注释";
-                    scene.annotations.Append(a);
-                    Arrow arrow;
-                    arrow.startX = 100, arrow.startY = 350, arrow.dx = 500, arrow.dy = 20;
-                    arrow.headLength = arrow.shaftWidth = kMostArrowSize;
-                    scene.arrows.Append(arrow);
-                    break;
-                }
-                case SoakStartKind::JoinedItems:
-                    JoinItems(scene);
-                    ASSERT_GE(scene.junctions.Count(), kMostJunctions - 40);
-                    break;
-            }
+            SceneJustBelow(row, e.mode, e.part, scene);
+            if (HasFatalFailure()) return;
             ASSERT_EQ(SceneLimitOf(scene, e.mode), SceneLimit::None);
             WriteSceneFile(path, scene, e.mode);
             soak.home = e.editor;
@@ -512,6 +519,35 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
     soak.startFile.clear();
     soak.aim = SceneLimit::None;
     soak.forcePastes = true;
+}
+
+// A start just below the different characters' limit in the household, as a run at 1.25 made it
+// (seed 200228): a megabyte pasted into its first box (one letter repeated, which adds one
+// different character) filled the characters, every box after was refused at their limit, and no
+// step reached the limit the start was made for. It reaches it, and the characters' limit refuses
+// nothing on the way.
+TEST_F(LabSoakTest, AStartBelowTheDifferentCharactersReachesTheirLimitFirst) {
+    if (!RunsAtRatio(1.25)) return;
+    Scene scene;
+    SceneJustBelow(TestRowOf(SceneLimit::DistinctCharacters), Editor::House, "电灯", scene);
+    ASSERT_EQ(SceneLimitOf(scene, Editor::House), SceneLimit::None);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("distinct-" + std::to_string(::getpid()) + ".aie"))
+            .string();
+    WriteSceneFile(path, scene, Editor::House);
+    soak.home = SoakEditor::House;
+    soak.startFile = path;
+    soak.aim = SceneLimit::DistinctCharacters;
+    soak.forcePastes = false;
+    const auto& refusals = EditorContextOf(Editor::House).refusals;
+    const int64_t distinct = refusals[static_cast<size_t>(SceneLimit::DistinctCharacters)],
+                  characters = refusals[static_cast<size_t>(SceneLimit::Characters)];
+    std::vector<SoakEvent> done;
+    const auto failure = soak.RunRandom(200228, SoakStart::Empty, 200, done);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(failure) << failure->what;
+    EXPECT_GT(refusals[static_cast<size_t>(SceneLimit::DistinctCharacters)] - distinct, 0);
+    EXPECT_EQ(refusals[static_cast<size_t>(SceneLimit::Characters)] - characters, 0);
 }
 
 // Where random runs found the lab's canvas unlike a whole redraw of it (`make soak` runs 1, 1.25,
