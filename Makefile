@@ -63,9 +63,10 @@ bench: deps $(BUILD)/CMakeCache.txt
 # runs 1,000 events for each of ten seeds per editor and 100 from each start just below a scene
 # limit): SOAK_EVENTS per seed, SOAK_SEEDS seeds from SOAK_FIRST_SEED, starting in SOAK_EDITOR's
 # window (lab, board, house, limits for the starts just below each limit, or all); from the starts
-# just below the limits SOAK_LIMIT_EVENTS per seed and SOAK_LIMIT_SEEDS seeds. The whole run is
-# made on a screen of each pixel ratio of SOAK_RATIOS in turn (the offscreen platform's screen of
-# 800 x 800 at that ratio, the layout of `make test`'s runs).
+# just below the limits SOAK_LIMIT_EVENTS per seed and SOAK_LIMIT_SEEDS seeds, every limit's start in
+# every editor it is made for (QUORVANE_WHOLE_SWEEPS; `make test`'s sanitized run starts each in
+# one). The whole run is made on a screen of each pixel ratio of SOAK_RATIOS in turn (the offscreen
+# platform's screen of 800 x 800 at that ratio, the layout of `make test`'s runs).
 SOAK_EVENTS ?= 100000
 SOAK_SEEDS ?= 10
 SOAK_FIRST_SEED ?= 1
@@ -91,7 +92,7 @@ soak: deps $(ASAN_BUILD)/CMakeCache.txt
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  QUORVANE_SOAK_EVENTS=$(SOAK_EVENTS) QUORVANE_SOAK_SEEDS=$(SOAK_SEEDS) QUORVANE_SOAK_FIRST_SEED=$(SOAK_FIRST_SEED) \
 	  QUORVANE_SOAK_LIMIT_EVENTS=$(SOAK_LIMIT_EVENTS) QUORVANE_SOAK_LIMIT_SEEDS=$(SOAK_LIMIT_SEEDS) \
-	  $(ASAN_BUILD)/bin/test_shell --gtest_filter='$(SOAK_FILTER_$(SOAK_EDITOR))' || exit 1; \
+	  QUORVANE_WHOLE_SWEEPS=1 $(ASAN_BUILD)/bin/test_shell --gtest_filter='$(SOAK_FILTER_$(SOAK_EDITOR))' || exit 1; \
 	done
 
 # The fuzz targets (libFuzzer, clang, AddressSanitizer and UBSan); not part of `make test`, which

@@ -22,6 +22,7 @@
 #include "labview/lab_components.h"
 #include "labview/lab_multimeter.h"
 #include "labview/lab_overlays.h"
+#include "labview/pictures.h"
 #include "labview/prompt_mask.h"
 #include "model/ascii_path.h"
 #include "model/editor_port.h"
@@ -31,6 +32,7 @@
 #include "platform/picture_export.h"
 #include "support/device_pixels.h"
 #include "support/full_device.h"
+#include "support/sweeps.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -866,9 +868,27 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
         LabScene.components.Append(meter);
         RestoreDerivedState(Editor::Lab);
     };
+    // A lamp whose picture's top edge meets the bottom edge of the multimeter's probe, whose box is
+    // its picture's (no margin): where that edge falls inside a device pixel, the pixel is the
+    // probe's and the lamp's. Each build lies a pixel lower than the one before, so that a few steps
+    // put the edge at every place within a device pixel, at every ratio.
+    int lowered = 0;
+    const auto lampUnderAProbe = [&lowered] {
+        LabScene = Scene();
+        Component meter = Make("多用表", 60, 60);
+        // The other probe far from the lamp, its lead too.
+        meter.aux1 = 500, meter.aux2 = 400 + lowered++ % 8, meter.aux3 = 150, meter.aux4 = 780;
+        LabScene.components.Append(meter);
+        Component lamp = Make("电灯", 0, 0);
+        const LabBox picture = LabComponentPictureBox(LookOf(lamp));
+        lamp.x = static_cast<int>(meter.aux1 - 20 - picture.left);
+        lamp.y = static_cast<int>(meter.aux2 - 80 + ProbePenPictures[1].Height() - picture.top);
+        LabScene.components.Append(lamp);
+        RestoreDerivedState(Editor::Lab);
+    };
     const struct {
         const char* what;
-        int lab;  // BuildLab's, or -1 for the wide parts, -2 for the flasks
+        int lab;  // BuildLab's, or -1 for the wide parts, -2 for the flasks, -3 for the lamp under a probe
         std::function<void()> change;
     } changes[] = {
         {"readings", 0,
@@ -925,6 +945,13 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
              forEachOfKinds({kKindFlask},
                             [&](Component& c) { c.extra += Pick(0, 3) == 0 ? Pick(0, 90) / 10.0 : 0.02; });
          }},
+        {"a lamp under a probe lit, the lab built again a pixel lower", -3,
+         [&] {
+             lampUnderAProbe();
+             ForgetLabDrawing();
+             RedrawLabWindow(1);
+             LabScene.components.Last().results.LampLook = 1 + lowered % 4;
+         }},
         {"wide parts moved over each other", -1,
          [&] {
              Component& dragged = LabScene.components.Last();
@@ -932,10 +959,22 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
              dragged.y += Pick(-30, 10);
          }},
     };
-    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+    // Every ratio with the pictures from their kept copies at the ratio, and the ratios where a
+    // damage box's edge falls inside a device pixel with the pictures by the painter, as a picture
+    // without a kept copy (too large for one, or past their budget) is drawn: cut by a clip of one
+    // box, it must take the source pixels the whole drawing takes. (The sanitized build draws by
+    // the painter at 1.25 and 1.75.)
+    std::vector<std::pair<double, bool>> passes;
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) passes.push_back({ratio, false});
+    for (const double ratio : {1.25, 1.5, 1.75})
+        if (WholeSweeps() || ratio != 1.5) passes.push_back({ratio, true});
+    for (const auto& [ratio, painter] : passes) {
         canvas.SetPixelRatio(ratio);
+        platform::SetPainterOnly(painter);
         for (const auto& [what, lab, change] : changes) {
-            if (lab == -1)
+            if (lab == -3)
+                lampUnderAProbe();
+            else if (lab == -1)
                 wideParts();
             else if (lab == -2)
                 flasks();
@@ -953,10 +992,11 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
                 }
                 EXPECT_EQ(steps, LabPartialRedraws - partialBefore) << what << " at " << ratio;
                 EXPECT_EQ(0, DevicePixelsDifferingFromAWholeRedraw())
-                    << what << " at " << ratio << ", run " << run;
+                    << what << " at " << ratio << (painter ? " by the painter" : "") << ", run " << run;
             }
         }
     }
+    platform::SetPainterOnly(false);
     ForgetLabAnalysisState();
 }
 

@@ -324,27 +324,33 @@ TEST(CanvasRatio, APictureTheClipCutsHasTheWholeDrawingsPixels) {
     std::vector<std::vector<CanvasBox>> clips;
     for (int cut = 0; cut < 180; cut += 3) clips.push_back({{cut, 1 + cut % 4, 190, 9}});
     clips.push_back({{0, 0, 50, 10}, {70, 0, 190, 10}});
-    for (double ratio : {1.25, 1.5, 1.75, 2.0})
-        for (const std::vector<CanvasBox>& clip : clips) {
-            SCOPED_TRACE(std::to_string(ratio) + ", from " + std::to_string(clip.back().left));
-            Canvas whole(190, 10), part(190, 10);
-            whole.SetPixelRatio(ratio);
-            part.SetPixelRatio(ratio);
-            whole.Clear(White);
-            whole.DrawPicture(wide, 3, 2);
-            part.Clear(Red);
-            const QImage before = CanvasRaster(part).copy();
-            part.SetClipBoxes(clip);
-            part.Clear(White);
-            part.DrawPicture(wide, 3, 2);
-            part.ClearClip();
-            const QImage &w = CanvasRaster(whole), &p = CanvasRaster(part);
-            int wrong = 0;
-            for (int y = 0; y < p.height(); ++y)
-                for (int x = 0; x < p.width(); ++x)
-                    wrong += p.pixel(x, y) != before.pixel(x, y) && p.pixel(x, y) != w.pixel(x, y);
-            ASSERT_EQ(0, wrong);
-        }
+    // From the picture's kept copy at the ratio, and by the painter, as a picture too large for a
+    // kept copy or past their budget is drawn.
+    for (const bool painter : {false, true})
+        for (double ratio : {1.25, 1.5, 1.75, 2.0})
+            for (const std::vector<CanvasBox>& clip : clips) {
+                SCOPED_TRACE(std::to_string(ratio) + ", from " + std::to_string(clip.back().left) +
+                             (painter ? ", by the painter" : ""));
+                SetPainterOnly(painter);
+                Canvas whole(190, 10), part(190, 10);
+                whole.SetPixelRatio(ratio);
+                part.SetPixelRatio(ratio);
+                whole.Clear(White);
+                whole.DrawPicture(wide, 3, 2);
+                part.Clear(Red);
+                const QImage before = CanvasRaster(part).copy();
+                part.SetClipBoxes(clip);
+                part.Clear(White);
+                part.DrawPicture(wide, 3, 2);
+                part.ClearClip();
+                SetPainterOnly(false);
+                const QImage &w = CanvasRaster(whole), &p = CanvasRaster(part);
+                int wrong = 0;
+                for (int y = 0; y < p.height(); ++y)
+                    for (int x = 0; x < p.width(); ++x)
+                        wrong += p.pixel(x, y) != before.pixel(x, y) && p.pixel(x, y) != w.pixel(x, y);
+                ASSERT_EQ(0, wrong);
+            }
 }
 
 // A picture of 176 pixels (exactly the ratio's size at 1.5) lying across the canvas's left edge, cut

@@ -249,7 +249,8 @@ constexpr int kBoardEntryLab = 8, kHouseEntryBoard = 7, kHouseEntryLab = 8;
 // dialogs are cancelled by the script), undo, picture, diagram, and the board's and household's
 // exit, which closes their window once a changed scene was kept or let go. Help starts the
 // system's browser and the lab's exit ends the program, so neither is pressed; the buttons to the
-// other windows are the GoTo event's. New and open are left out where the scene is to be kept.
+// other windows are the GoTo event's. New, open and exit are left out where the scene is to be
+// kept: each may drop it for another (a board closed and opened again is empty).
 std::vector<int> ToolbarButtons(SoakEditor editor, bool keepScene) {
     std::vector<int> b;
     platform::Window* w = WindowOf(editor);
@@ -262,7 +263,7 @@ std::vector<int> ToolbarButtons(SoakEditor editor, bool keepScene) {
         if (editor == SoakEditor::Lab && (i == LabButtonBoard || i == LabButtonHouse)) continue;
         if (editor == SoakEditor::Board && i == kBoardEntryLab) continue;
         if (editor == SoakEditor::House && (i == kHouseEntryBoard || i == kHouseEntryLab)) continue;
-        if (keepScene && (i == kNewButton || i == kOpenButton)) continue;
+        if (keepScene && (i == kNewButton || i == kOpenButton || caption == "退出")) continue;
         b.push_back(i);
     }
     return b;
@@ -672,6 +673,14 @@ class Chooser {
                   : what <= 99 ? Megabyte
                                : FiveMegabytes;
             e.d = Between(0, 1000);
+            // A large paste repeats one character: near another limit it fills the characters
+            // and the text's bytes first, and the start would never reach the limit it lies below
+            // (a start below the different characters' limit had every box refused at the
+            // characters' after one). It stays short there until that limit refuses a step.
+            if ((e.b == Megabyte || e.b == FiveMegabytes) && aim_ != SceneLimit::None &&
+                aim_ != SceneLimit::TextBytes && aim_ != SceneLimit::Characters &&
+                Refused() <= refusedBefore_)
+                e.b = ShortText;
         }
         e.c = typing && Percent(10) ? 1 : 0;
         return e;
@@ -901,6 +910,7 @@ void LabSoak::Begin(SoakStart start) {
     commit_.reset();
     event_ = 0;
     std::fill(std::begin(runBoxPastes), std::end(runBoxPastes), 0);
+    runMostWires = 0;
     for (std::string& text : readBack_) text.clear();
     for (std::optional<Scene>& scene : checked_) scene.reset();
     // Each run starts as the program does: the lab's run outlives its window (a clock frozen by
@@ -1383,6 +1393,7 @@ std::optional<std::string> LabSoak::Step(int index, const SoakEvent& e) {
     ExpectCommit(e);
     Perform(e);
     if (watch) watch(index, SoakMoment::AfterEvent);
+    runMostWires = std::max(runMostWires, FaceOf(home).scene->wires.Count());
     return Check(e);
 }
 

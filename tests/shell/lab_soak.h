@@ -135,6 +135,8 @@ class LabSoak {
     long long boxPastes[5] = {};
     // The same pastes in the last run (RunRandom, Replay).
     int runBoxPastes[5] = {};
+    // The most wires the home editor's scene held after any event of the last run.
+    int runMostWires = 0;
 
   private:
     void Begin(SoakStart start);

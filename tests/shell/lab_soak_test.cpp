@@ -30,6 +30,7 @@
 #include "junctions/connection_lists.h"
 #include "junctions/grid_editor.h"
 #include "junctions/junction_records.h"
+#include "lab_soak_parts.h"
 #include "labview/display_settings.h"
 #include "labview/lab_overlays.h"
 #include "labview/redraw.h"
@@ -46,6 +47,7 @@
 #include "shell/parameter_dialog.h"
 #include "shell_fixture.h"
 #include "support/limit_scenes.h"
+#include "support/sweeps.h"
 
 namespace {
 
@@ -132,7 +134,8 @@ class LabSoakTest : public ShellTest {
     // Whether this program runs what was made at `ratio` itself: it does when its screen has that
     // ratio. Else this test runs again in a child of this program on an offscreen screen of that
     // ratio (as `make soak` makes one), which must pass, and this one goes on without it.
-    bool RunsAtRatio(double ratio);
+    // `environment` is given to the child besides.
+    bool RunsAtRatio(double ratio, const std::string& environment = "");
 
     // What a replay must still reach for its fault to show: the state at one moment of one event
     // (at any of them where the event has several, as a drag's two looks).
@@ -150,7 +153,7 @@ class LabSoakTest : public ShellTest {
     LabSoak soak;
 };
 
-bool LabSoakTest::RunsAtRatio(double ratio) {
+bool LabSoakTest::RunsAtRatio(double ratio, const std::string& environment) {
     if (RunRatio() == ratio) return true;
     // A child runs only the ratio it was started for.
     if (std::getenv("QUORVANE_SOAK_RATIO_CHILD")) return false;
@@ -164,7 +167,8 @@ bool LabSoakTest::RunsAtRatio(double ratio) {
                              "\"height\": 800, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": "
                           << figure.str() << "}]}\n";
     const std::string command = "QT_QPA_PLATFORM=offscreen:configfile='" + screen +
-                                "' QUORVANE_SOAK_RATIO=" + figure.str() + " QUORVANE_SOAK_RATIO_CHILD=1 '" +
+                                "' QUORVANE_SOAK_RATIO=" + figure.str() + " QUORVANE_SOAK_RATIO_CHILD=1 " +
+                                environment + " '" +
                                 std::filesystem::read_symlink("/proc/self/exe").string() +
                                 "' --gtest_filter='" + name + "' > '" + output + "' 2>&1";
     const int status = std::system(command.c_str());
@@ -205,8 +209,19 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
     const int events = FromEnvironment("QUORVANE_SOAK_EVENTS", 1000);
     const int seeds = FromEnvironment("QUORVANE_SOAK_SEEDS", 10);
     const int first = FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1);
+    // Where a damage box's edge falls inside a device pixel the partial redraws draw what a whole
+    // redraw would put there in ways a ratio of 1 never takes: a run given no ratio (as `make test`
+    // runs) also runs a third of its seeds, the ones after its own, in a child on a screen of a
+    // fractional ratio, each editor's another. The sanitized build leaves them to the plain one
+    // (`make soak` runs it at every ratio it is given).
+    if (!std::getenv("QUORVANE_SOAK_RATIO") && !SanitizedBuild()) {
+        static const double fractional[] = {1.75, 1.25, 1.5};
+        RunsAtRatio(fractional[static_cast<int>(home)],
+                    "QUORVANE_SOAK_FIRST_SEED=" + std::to_string(first + seeds) +
+                        " QUORVANE_SOAK_SEEDS=" + std::to_string(std::max(1, seeds / 3)));
+    }
     const SoakStart starts[] = {SoakStart::Empty, SoakStart::Showcase, SoakStart::Generated};
-    int wiresLeft = 0;  // the home editor's wires at the end of each run
+    int mostWires = 0;  // the most wires the home editor held in each run, summed
     const int64_t refused = Refusals();
     const long long looked = soak.looks, asked = soak.looksAsked, windowLooks = soak.windowLooks,
                     moved = soak.viewsMoved;
@@ -220,7 +235,7 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
             seed, LabScene.components.Count(), LabScene.wires.Count(), LabScene.annotations.Count(),
             BoardScene.components.Count(), BoardScene.wires.Count(), BoardScene.junctions.Count(),
             HouseScene.components.Count(), HouseScene.wires.Count(), HouseScene.junctions.Count());
-        wiresLeft += home == SoakEditor::Board ? BoardScene.wires.Count() : HouseScene.wires.Count();
+        mostWires += soak.runMostWires;
         // Every run pastes about a megabyte and about five into an open annotation box.
         if (!failure && events >= 100) {
             EXPECT_GE(soak.runBoxPastes[Megabyte], 1) << "seed " << seed << ": no megabyte pasted into a box";
@@ -241,10 +256,12 @@ void LabSoakTest::RunSeeds(SoakEditor home) {
                    << LabSoak::Describe(shortest);
         }
     }
-    // The board's and household's runs leave crowded wiring, where junction faults hide: a
-    // few wires a run on average (runs that ended with one or two wires hid them).
+    // The board's and household's runs crowd the wiring, where junction faults hide: their checks
+    // see a few wires a run on average at the most (runs whose wiring stayed at one or two wires hid
+    // them). Counted at the checks, not at a run's end, which a new scene or a closed window may
+    // have emptied whatever the run did before.
     if (home != SoakEditor::Lab && events >= 1000 && seeds >= 10) {
-        EXPECT_GE(wiresLeft, 3 * seeds) << "wires left by " << seeds << " runs";
+        EXPECT_GE(mostWires, 3 * seeds) << "the most wires of " << seeds << " runs, summed";
     }
     // The showcase lab is larger than the canvas the window gives it: a pupil scrolls over it.
     if (home == SoakEditor::Lab && events >= 1000 && seeds >= 10) {
@@ -376,6 +393,50 @@ void JoinItems(Scene& scene) {
     }
 }
 
+// A scene of `mode` just below the limit of `row` (or, for the reach, with records at the edge of
+// where they may lie and at their largest sizes), filled with parts of `kind`: three of them on the
+// canvas to wire, the rest out of the way.
+void SceneJustBelow(const LimitTestRow& row, Editor mode, const char* kind, Scene& scene) {
+    Component part;
+    const bool grid = mode != Editor::Lab;
+    for (const Point at : {Point{150, 150}, Point{450, 150}, Point{150, 350}}) {
+        InitComponentDefaults(kind, scene.components, mode, scene.components.Count() + 1,
+                              grid ? at.x / kGridCell : at.x, grid ? at.y / kGridCell : at.y, part);
+        scene.components.Append(part);
+    }
+    switch (row.start.kind) {
+        case SoakStartKind::None:
+            break;
+        case SoakStartKind::Filled:
+            InitComponentDefaults(kind, scene.components, mode, 4, -300, -300, part);
+            FillUpTo(scene, mode, row.limit, MostOf(row.limit) - row.start.room, part);
+            break;
+        case SoakStartKind::AtTheReach: {
+            // A part at the far corner of the reach (the scene moves as one, so a drag of
+            // it stops there), an annotation in the largest font and an arrow of the
+            // longest head and widest shaft.
+            const int reach = grid ? kGridReach : kCanvasReach;
+            InitComponentDefaults(kind, scene.components, mode, 4, reach - 5, reach - 5, part);
+            scene.components.Append(part);
+            Annotation a;
+            a.left = 300, a.top = 60, a.width = 400, a.height = 100;
+            a.font.size = kMostFontSize;
+            a.charWidth = 120, a.lineHeight = 90;
+            a.text = "注释";
+            scene.annotations.Append(a);
+            Arrow arrow;
+            arrow.startX = 100, arrow.startY = 350, arrow.dx = 500, arrow.dy = 20;
+            arrow.headLength = arrow.shaftWidth = kMostArrowSize;
+            scene.arrows.Append(arrow);
+            break;
+        }
+        case SoakStartKind::JoinedItems:
+            JoinItems(scene);
+            ASSERT_GE(scene.junctions.Count(), kMostJunctions - 40);
+            break;
+    }
+}
+
 // Each editor starts from a file that lies just below one of the limits (or, for the reach,
 // holds records at the edge of where they may lie and at their largest sizes), as the limits'
 // table of the tests gives the starts, and the random user takes up the tools that add what that
@@ -401,62 +462,36 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
         (std::filesystem::temp_directory_path() / ("near-limit-" + std::to_string(::getpid()) + ".aie"))
             .string();
     uint32_t seed = static_cast<uint32_t>(FromEnvironment("QUORVANE_SOAK_FIRST_SEED", 1));
+    const auto startsIn = [](const RandomStart& l, Editor mode) {
+        return l.kind != SoakStartKind::None && (mode == Editor::Lab     ? l.lab
+                                                 : mode == Editor::Board ? l.board
+                                                                         : l.house);
+    };
+    // The sanitized build, several times slower, starts each limit's file in one of the editors it
+    // is made for, the next editor for the next limit: every limit and every editor once.
+    const auto sanitizedRuns = [&](const LimitTestRow& row, Editor mode) {
+        std::vector<Editor> made;
+        for (const auto& e : editors)
+            if (startsIn(row.start, e.mode)) made.push_back(e.mode);
+        const size_t index = static_cast<size_t>(&row - kLimitRows);
+        return !made.empty() && made[index % made.size()] == mode;
+    };
     for (const auto& e : editors) {
         for (const LimitTestRow& row : kLimitRows) {
             const RandomStart& l = row.start;
-            if (l.kind == SoakStartKind::None || !(e.mode == Editor::Lab     ? l.lab
-                                                   : e.mode == Editor::Board ? l.board
-                                                                             : l.house))
-                continue;
+            if (!startsIn(l, e.mode) || (!WholeSweeps() && !sanitizedRuns(row, e.mode))) continue;
             SCOPED_TRACE(std::string(e.name) + ", " + row.name);
-            // Three parts on the canvas to wire, the rest out of the way.
             Scene scene;
-            Component part;
-            const bool grid = e.mode != Editor::Lab;
-            for (const Point at : {Point{150, 150}, Point{450, 150}, Point{150, 350}}) {
-                InitComponentDefaults(e.part, scene.components, e.mode, scene.components.Count() + 1,
-                                      grid ? at.x / kGridCell : at.x, grid ? at.y / kGridCell : at.y, part);
-                scene.components.Append(part);
-            }
-            switch (l.kind) {
-                case SoakStartKind::None:
-                    break;
-                case SoakStartKind::Filled:
-                    InitComponentDefaults(e.part, scene.components, e.mode, 4, -300, -300, part);
-                    FillUpTo(scene, e.mode, row.limit, MostOf(row.limit) - l.room, part);
-                    break;
-                case SoakStartKind::AtTheReach: {
-                    // A part at the far corner of the reach (the scene moves as one, so a drag of
-                    // it stops there), an annotation in the largest font and an arrow of the
-                    // longest head and widest shaft.
-                    const int reach = grid ? kGridReach : kCanvasReach;
-                    InitComponentDefaults(e.part, scene.components, e.mode, 4, reach - 5, reach - 5, part);
-                    scene.components.Append(part);
-                    Annotation a;
-                    a.left = 300, a.top = 60, a.width = 400, a.height = 100;
-                    a.font.size = kMostFontSize;
-                    a.charWidth = 120, a.lineHeight = 90;
-                    a.text = "注释";
-                    scene.annotations.Append(a);
-                    Arrow arrow;
-                    arrow.startX = 100, arrow.startY = 350, arrow.dx = 500, arrow.dy = 20;
-                    arrow.headLength = arrow.shaftWidth = kMostArrowSize;
-                    scene.arrows.Append(arrow);
-                    break;
-                }
-                case SoakStartKind::JoinedItems:
-                    JoinItems(scene);
-                    ASSERT_GE(scene.junctions.Count(), kMostJunctions - 40);
-                    break;
-            }
+            SceneJustBelow(row, e.mode, e.part, scene);
+            if (HasFatalFailure()) return;
             ASSERT_EQ(SceneLimitOf(scene, e.mode), SceneLimit::None);
             WriteSceneFile(path, scene, e.mode);
             soak.home = e.editor;
             soak.startFile = path;
             soak.aim = row.limit;
-            // The large pastes where what they are cut to is the limit's.
-            soak.forcePastes = row.limit == SceneLimit::TextBytes || row.limit == SceneLimit::Characters ||
-                               row.limit == SceneLimit::DistinctCharacters;
+            // The large pastes where what they are cut to is the limit's (they repeat one character,
+            // which the different characters' limit never cuts).
+            soak.forcePastes = row.limit == SceneLimit::TextBytes || row.limit == SceneLimit::Characters;
             const int64_t& refusals = EditorContextOf(e.mode).refusals[static_cast<size_t>(l.refusedAt)];
             const int64_t before = refusals;
             for (int n = 0; n < seeds; ++n, ++seed) {
@@ -484,6 +519,35 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
     soak.startFile.clear();
     soak.aim = SceneLimit::None;
     soak.forcePastes = true;
+}
+
+// A start just below the different characters' limit in the household, as a run at 1.25 made it
+// (seed 200228): a megabyte pasted into its first box (one letter repeated, which adds one
+// different character) filled the characters, every box after was refused at their limit, and no
+// step reached the limit the start was made for. It reaches it, and the characters' limit refuses
+// nothing on the way.
+TEST_F(LabSoakTest, AStartBelowTheDifferentCharactersReachesTheirLimitFirst) {
+    if (!RunsAtRatio(1.25)) return;
+    Scene scene;
+    SceneJustBelow(TestRowOf(SceneLimit::DistinctCharacters), Editor::House, "电灯", scene);
+    ASSERT_EQ(SceneLimitOf(scene, Editor::House), SceneLimit::None);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("distinct-" + std::to_string(::getpid()) + ".aie"))
+            .string();
+    WriteSceneFile(path, scene, Editor::House);
+    soak.home = SoakEditor::House;
+    soak.startFile = path;
+    soak.aim = SceneLimit::DistinctCharacters;
+    soak.forcePastes = false;
+    const auto& refusals = EditorContextOf(Editor::House).refusals;
+    const int64_t distinct = refusals[static_cast<size_t>(SceneLimit::DistinctCharacters)],
+                  characters = refusals[static_cast<size_t>(SceneLimit::Characters)];
+    std::vector<SoakEvent> done;
+    const auto failure = soak.RunRandom(200228, SoakStart::Empty, 200, done);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(failure) << failure->what;
+    EXPECT_GT(refusals[static_cast<size_t>(SceneLimit::DistinctCharacters)] - distinct, 0);
+    EXPECT_EQ(refusals[static_cast<size_t>(SceneLimit::Characters)] - characters, 0);
 }
 
 // Where random runs found the lab's canvas unlike a whole redraw of it (`make soak` runs 1, 1.25,
@@ -792,6 +856,78 @@ TEST_F(LabSoakTest, TheLabsCanvasIsAWholeRedrawWhereRunsFoundItOtherwise) {
         const auto failure = soak.Replay(r.start, r.events);
         EXPECT_FALSE(failure) << r.what << ": " << failure->what;
         EXPECT_TRUE(r.reached()) << r.what << ": the replay no longer reaches its fault's state";
+    }
+}
+
+// The driver's comparisons themselves: a canvas that shows what a whole redraw would not (a few
+// pixels painted over it just before the comparison, as a faulty partial redraw leaves them) fails
+// every comparison a run counts, in each editor: a Look, both looks of a DragLook, the looks of a
+// random run, and the one after a change of the window in front. A comparison counted but not
+// made passes them all.
+TEST_F(LabSoakTest, ACanvasUnlikeItsWholeRedrawFailsEveryComparisonCounted) {
+    // Paints a small square of a colour no drawing uses on the shown part of every open editor's
+    // canvas, after what is waiting to be drawn is drawn, from the comparison `paintFrom` on.
+    int stale = 0;  // comparisons made
+    int paintFrom = 1;
+    const auto paintStale = [&stale, &paintFrom](int, SoakMoment moment) {
+        if (moment != SoakMoment::Look || ++stale < paintFrom) return;
+        platform::FinishRedraws();
+        for (const SoakEditor editor : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House}) {
+            platform::Window* w = soak_parts::WindowOf(editor);
+            if (!w) continue;
+            platform::Control& canvas = w->Get(soak_parts::FaceOf(editor).canvas);
+            const platform::Rect r = canvas.ShownCanvasArea();
+            canvas.Raster().FillRect(r.left + 20, r.top + 20, r.left + 26, r.top + 26, 0x00123456);
+        }
+    };
+    const auto failsAtItsLook = [&](const char* what, SoakEditor home, const std::vector<SoakEvent>& events,
+                                    int looksMade) {
+        SCOPED_TRACE(what);
+        soak.home = home;
+        stale = 0;
+        paintFrom = looksMade;
+        const long long looked = soak.looks;
+        soak.watch = paintStale;
+        const auto failure = soak.Replay(SoakStart::Showcase, events);
+        soak.watch = nullptr;
+        ASSERT_TRUE(failure) << "a stale canvas passed the comparison";
+        EXPECT_EQ(failure->event, static_cast<int>(events.size()));
+        EXPECT_NE(failure->what.find("differs from a whole redraw"), std::string::npos) << failure->what;
+        EXPECT_EQ(stale, looksMade);
+        EXPECT_EQ(soak.looks - looked, looksMade);
+    };
+    for (const SoakEditor home : {SoakEditor::Lab, SoakEditor::Board, SoakEditor::House}) {
+        SCOPED_TRACE(static_cast<int>(home));
+        failsAtItsLook("a look between events", home, {{SoakEvent::Look, 0, 0, 0, 0}}, 1);
+        // A drag on nothing: the canvas stale at its first look, or at its second only.
+        for (const int look : {1, 2})
+            failsAtItsLook("a drag's looks", home,
+                           {{SoakEvent::ChooseTool, 1, 0, 0, 0}, {SoakEvent::DragLook, 5, 5, 9, 9}}, look);
+        // Random runs fail at the first comparison they ask for, wherever it comes: one every 15
+        // events, and with none asked for at intervals, the one after a change of the window.
+        for (const int every : {15, 0}) {
+            SCOPED_TRACE(every);
+            soak.home = home;
+            soak.lookEvery = every;
+            const long long asked = soak.looksAsked, looked = soak.looks, windowLooks = soak.windowLooks;
+            stale = 0;
+            paintFrom = 1;
+            soak.watch = paintStale;
+            std::vector<SoakEvent> done;
+            const auto failure = soak.RunRandom(3, SoakStart::Empty, every ? 60 : 400, done);
+            soak.watch = nullptr;
+            soak.lookEvery = 50;
+            ASSERT_TRUE(failure) << "a random run compared no stale canvas";
+            EXPECT_NE(failure->what.find("differs from a whole redraw"), std::string::npos) << failure->what;
+            const SoakEvent::Kind failed = done[static_cast<size_t>(failure->event) - 1].kind;
+            EXPECT_TRUE(failed == SoakEvent::Look || failed == SoakEvent::DragLook) << failed;
+            EXPECT_EQ(stale, 1);
+            EXPECT_EQ(soak.looks - looked, 1);
+            EXPECT_GE(soak.looksAsked - asked, 1);
+            if (every == 0) {
+                EXPECT_EQ(soak.windowLooks - windowLooks, 1);
+            }
+        }
     }
 }
 
