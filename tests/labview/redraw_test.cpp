@@ -983,17 +983,23 @@ TEST_F(GeneratedLabTest, APartialRedrawAtEveryRatioHasTheWholeRedrawsDevicePixel
             RunLabAnalysis();
             ForgetLabDrawing();
             RedrawLabWindow(1);
+            // A step whose boxes cover most of what the canvas holds (a large part moved) is
+            // drawn whole, which costs less; every other step is drawn in part.
+            int steps = 0;
+            const int64_t partialBefore = LabPartialRedraws;
             for (int run = 0; run < 4; ++run) {
-                const int64_t partialBefore = LabPartialRedraws;
-                const int steps = Pick(1, 3);
-                for (int s = 0; s < steps; ++s) {
+                const int runSteps = Pick(1, 3);
+                for (int s = 0; s < runSteps; ++s) {
                     change();
                     RedrawLabWindow(1);
                 }
-                EXPECT_EQ(steps, LabPartialRedraws - partialBefore) << what << " at " << ratio;
+                steps += runSteps;
                 EXPECT_EQ(0, DevicePixelsDifferingFromAWholeRedraw())
                     << what << " at " << ratio << (painter ? " by the painter" : "") << ", run " << run;
             }
+            const int64_t partial = LabPartialRedraws - partialBefore;
+            EXPECT_GT(2 * partial, steps) << what << " at " << ratio;
+            EXPECT_LE(partial, steps) << what << " at " << ratio;
         }
     }
     platform::SetPainterOnly(false);
