@@ -456,7 +456,8 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
             soak.aim = row.limit;
             // The large pastes where what they are cut to is the limit's.
             soak.forcePastes = row.limit == SceneLimit::TextBytes || row.limit == SceneLimit::Characters ||
-                               row.limit == SceneLimit::DistinctCharacters;
+                               row.limit == SceneLimit::DistinctCharacters ||
+                               row.limit == SceneLimit::FontScripts;
             const int64_t& refusals = EditorContextOf(e.mode).refusals[static_cast<size_t>(l.refusedAt)];
             const int64_t before = refusals;
             for (int n = 0; n < seeds; ++n, ++seed) {
