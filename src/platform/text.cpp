@@ -447,10 +447,14 @@ int ParseInt(std::string_view s, int32_t& out) {
 
 int ScriptOf(std::string_view s) {
     if (s.empty()) return 0;
+    // A stray byte or a cut sequence is drawn as the replacement character, of no script.
+    const auto whole = static_cast<size_t>(SeqLen(static_cast<unsigned char>(s[0])));
+    if ((whole == 1 && static_cast<unsigned char>(s[0]) >= 0x80) || whole > s.size()) return 0;
+    for (size_t k = 1; k < whole; ++k)
+        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 0;
     size_t n = 0;
     const uint32_t cp = DecodeAt(s, 0, n);
-    // A stray byte is drawn as the replacement character, of no script.
-    if ((n == 1 && cp >= 0x80) || cp > 0x10FFFF) return 0;
+    if (cp > 0x10FFFF) return 0;
     const QChar::Script script = QChar::script(static_cast<char32_t>(cp));
     if (script == QChar::Script_Common || script == QChar::Script_Inherited ||
         script == QChar::Script_Unknown)

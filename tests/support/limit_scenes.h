@@ -320,10 +320,11 @@ inline constexpr LimitTestRow kLimitRows[] = {
      StartOf(SoakStartKind::Filled, 1000, SceneLimit::LineArea, {ToolId::Pen, ToolId::Arrow, ToolId::Wire})},
     {SceneLimit::DistinctCharacters, "different characters", limit_fill::Distinct,
      StartOf(SoakStartKind::Filled, 5, SceneLimit::DistinctCharacters, {ToolId::Annotate})},
-    // One pair short: the letters typed or pasted take it in the editors' font, and Chinese refused
-    // after them, or the other way round (a label's letters in the labels' font as well).
+    // Every pair taken by faces no editor writes in: the first letters or Chinese typed, pasted or
+    // given as a label in the editors' fonts are refused, the digits and punctuation kept. (One
+    // pair short, a run that types letters alone takes the pair and is never refused.)
     {SceneLimit::FontScripts, "fonts' writing systems", limit_fill::FontScripts,
-     StartOf(SoakStartKind::Filled, 1, SceneLimit::FontScripts, {ToolId::Annotate})},
+     StartOf(SoakStartKind::Filled, 0, SceneLimit::FontScripts, {ToolId::Annotate})},
 };
 
 // One row a limit, in the order of SceneLimit: a limit added without its row is named here.
