@@ -148,11 +148,11 @@ int64_t LineArea(Point a, Point b, int64_t width);
 int64_t LineArea(const List<Point>& points, int64_t width);
 
 // One limit, whole: the count of SceneUsage it holds to its most (none for the rules of a
-// record's values, Sizes and Reach, and for the different characters, which are a set rather than
-// a sum: DistinctCharacterCount), and its words: for the user what a file or a scene holds beyond
-// it (after "文件中" or "场景中") and what an editor's prompt says of a step refused there, and in a
-// few words for the tools' error output and the logs. Every place that speaks of a limit reads its
-// row; a limit added to SceneLimit without one is named by the compiler, a count of SceneUsage
+// record's values, Sizes and Reach, and for the different characters and the fonts' writing
+// systems, which are sets rather than sums: DistinctCharacterCount), and its words: for the user what a file
+// or a scene holds beyond it (after "文件中" or "场景中") and what an editor's prompt says of a step refused
+// there, and in a few words for the tools' error output and the logs. Every place that speaks of a limit
+// reads its row; a limit added to SceneLimit without one is named by the compiler, a count of SceneUsage
 // without one by the table's test.
 struct SceneLimitRow {
     SceneLimit limit = SceneLimit::None;
@@ -247,7 +247,11 @@ inline constexpr int64_t kMostDistinctCharacters = 15000;
 // look for a face that holds it, in every face installed, at a cost that keeping what it found
 // cannot spare (some 12 million instructions a pair), and its own cache's upkeep grows with the
 // pairs it holds: a scene of a score of scripts in every installed face, 4 styles and 7 sizes took
-// a minute and a half to draw the first time. MOST_FIXED_BELOW
+// a minute and a half to draw the first time. What this lets through, a score of scripts over the
+// fonts of every installed face or of faces no machine has, 4 styles and 6 to 72 points, is first
+// drawn in 0.5 to 0.8 s at pixel ratio 1 and 0.9 s at most above (2.5 to 2.6 billion
+// instructions at ratio 1; bench_redraw_costly, mixed scripts). A class's notes in 3 faces, 2
+// styles, 3 sizes and 3 writing systems use 54.
 inline constexpr int64_t kMostFontScripts = 100;
 
 // The count, taken a record at a time (the reader of a file) or of a whole scene.
