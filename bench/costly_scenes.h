@@ -212,8 +212,12 @@ class Room {
   public:
     explicit Room(const Scene& scene, Editor editor) : used_(UsageOf(scene, editor)) { distinct_.Add(scene); }
     bool Takes(const SceneUsage& more) const { return LimitPassed(used_ + more) == SceneLimit::None; }
-    // Takes a label's characters into the count of different ones; false past that limit.
-    bool TakesLabel(const std::string& label) { return distinct_.AddLabel(label) <= kMostDistinctCharacters; }
+    // Takes a label's characters into the count of different ones and of the fonts' writing
+    // systems; false past either limit.
+    bool TakesLabel(const std::string& label) {
+        distinct_.AddLabel(label);
+        return distinct_.Passed() == SceneLimit::None;
+    }
     void Add(const SceneUsage& more) { used_ += more; }
     const SceneUsage& Used() const { return used_; }
     DistinctCharacterCount& Distinct() { return distinct_; }
@@ -397,14 +401,15 @@ inline void FillMixedAnnotations(Scene& scene, Editor editor, Faces faces, int p
         if (a.text.size() < whole) break;
     }
     if (!over || scene.annotations.IsEmpty()) return;
-    // A character the last font has not drawn yet: past the different characters' limit, as past
-    // the characters' one.
+    // A character the last font has not drawn yet: past the different characters' limit or the
+    // fonts' writing systems', as past the characters' one.
     Annotation a = scene.annotations.Last();
     for (int script = 0; script < kMixedScriptCount; ++script) {
         a.text.clear();
         AppendUtf8(a.text, scripts.NextNew(script));
         DistinctCharacterCount probe = room.Distinct();
-        if (!room.Takes(UsageOf(a)) || probe.Add(a) > kMostDistinctCharacters) break;
+        probe.Add(a);
+        if (!room.Takes(UsageOf(a)) || probe.Passed() != SceneLimit::None) break;
     }
     scene.annotations.Append(a);
 }

@@ -153,8 +153,8 @@ inline void AddLargestDrawnItems(List<Annotation>& annotations, List<PenDrawing>
                 if (which == Lines && k > 0) a.text += '\n';
                 character(a.text);
             }
-            if (LimitPassed(used + UsageOf(a)) != SceneLimit::None ||
-                different.Add(a) > kMostDistinctCharacters)
+            different.Add(a);
+            if (LimitPassed(used + UsageOf(a)) != SceneLimit::None || different.Passed() != SceneLimit::None)
                 break;
             used += UsageOf(a);
             annotations.Append(a);

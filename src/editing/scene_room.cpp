@@ -30,16 +30,15 @@ KeptText TextWithinRoom(const Scene& scene, Editor editor, const Annotation& a, 
     kept.cut = kept.text.size() < bytes.size() ? SceneLimit::Characters
                : bytes.size() < typed.size()   ? SceneLimit::TextBytes
                                                : SceneLimit::None;
-    // The different characters are counted one by one only where the scene's texts with the kept
-    // text could pass their limit.
-    if (DistinctCharactersAtMost(used + SceneUsage{.characters = CharactersOf(kept.text, weight)}) >
-        kMostDistinctCharacters) {
+    // The different characters and the fonts' writing systems are counted one by one only where
+    // the scene's texts with the kept text could pass their limits.
+    if (MayPassTextCounts(used + SceneUsage{.characters = CharactersOf(kept.text, weight)})) {
         DistinctCharacterCount distinct;
         distinct.Add(scene);
         const std::string within = distinct.AddWithin(a, kept.text);
         if (within.size() < kept.text.size()) {
             kept.text = within;
-            kept.cut = SceneLimit::DistinctCharacters;
+            kept.cut = distinct.Cut();
         }
     }
     return kept;

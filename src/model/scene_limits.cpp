@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "model/lab_kinds.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -97,6 +98,15 @@ SceneLimitRow RowFor(SceneLimit limit) {
                     " different characters in annotations and labels (one counting once in each face, pixel "
                     "size and style it is written in, a quarter of the characters' limit's weight, rounded "
                     "up)");
+        case SceneLimit::FontScripts:
+            return Measured(
+                nullptr, kMostFontScripts, "的注释和标签用到的字体和文种",
+                "（每种字体、字号、粗体或斜体里用到的每一种文字，如汉字、拉丁字母、希腊字母，"
+                "各算一种；数字和标点不算）",
+                "more than " + std::to_string(kMostFontScripts) +
+                    " pairs of a font (face, pixel size and style; the labels one) and a writing "
+                    "system used by annotations and labels (digits, punctuation and marks counting "
+                    "none)");
     }
     return {};
 }
@@ -483,6 +493,10 @@ uint64_t CharacterKey(uint64_t font, const std::string& text, size_t at, size_t 
     return font << 32 | bytes;
 }
 
+uint64_t FontScriptKey(uint64_t font, int script) {
+    return font * text::kScripts + static_cast<uint64_t>(script);
+}
+
 }  // namespace
 
 int64_t DistinctCharacterCount::Add(const Annotation& a) {
@@ -504,15 +518,26 @@ std::string DistinctCharacterCount::AddLabelWithin(const std::string& text) {
 }
 
 std::string DistinctCharacterCount::AddTextWithin(const std::string& text, uint64_t font, int64_t weight) {
+    cut_ = SceneLimit::None;
     size_t at = 0;
     for (size_t end = 0; at < text.size(); at = end) {
         end = CharacterEnd(text, at);
         if (text[at] == '\r' || text[at] == '\n') continue;
         const uint64_t key = CharacterKey(font, text, at, end);
         if (seen_.contains(key)) continue;
-        if (count_ + weight > kMostDistinctCharacters) break;
+        if (count_ + weight > kMostDistinctCharacters) {
+            cut_ = SceneLimit::DistinctCharacters;
+            break;
+        }
+        const int script = text::ScriptOf(std::string_view(text).substr(at, end - at));
+        const uint64_t pair = FontScriptKey(font, script);
+        if (script != 0 && !fontScripts_.contains(pair) && FontScripts() + 1 > kMostFontScripts) {
+            cut_ = SceneLimit::FontScripts;
+            break;
+        }
         seen_.insert(key);
         count_ += weight;
+        if (script != 0) fontScripts_.insert(pair);
     }
     return text.substr(0, at);
 }
@@ -525,9 +550,19 @@ int64_t DistinctCharacterCount::AddText(const std::string& text, uint64_t font, 
     for (size_t at = 0, end = 0; at < text.size(); at = end) {
         end = CharacterEnd(text, at);
         if (text[at] == '\r' || text[at] == '\n') continue;  // a line break draws nothing
-        if (seen_.insert(CharacterKey(font, text, at, end)).second) count_ += weight;
+        if (!seen_.insert(CharacterKey(font, text, at, end)).second) continue;
+        count_ += weight;
+        // Only a character new to its font can bring the font a script.
+        if (const int script = text::ScriptOf(std::string_view(text).substr(at, end - at)); script != 0)
+            fontScripts_.insert(FontScriptKey(font, script));
     }
     return count_;
+}
+
+SceneLimit DistinctCharacterCount::Passed() const {
+    if (count_ > kMostDistinctCharacters) return SceneLimit::DistinctCharacters;
+    if (FontScripts() > kMostFontScripts) return SceneLimit::FontScripts;
+    return SceneLimit::None;
 }
 
 std::string LabelWithinRoom(const Scene& scene, Editor editor, const Component& c, const std::string& typed,
@@ -543,20 +578,19 @@ std::string LabelWithinRoom(const Scene& scene, Editor editor, const Component& 
     cut = kept.size() < bytes.size()    ? SceneLimit::Characters
           : bytes.size() < typed.size() ? SceneLimit::TextBytes
                                         : SceneLimit::None;
-    if (DistinctCharactersAtMost(others + SceneUsage{.characters = CharactersOf(kept)}) <=
-        kMostDistinctCharacters)
-        return kept;
+    if (!MayPassTextCounts(others + SceneUsage{.characters = CharactersOf(kept)})) return kept;
     DistinctCharacterCount distinct;
     for (const Annotation& a : scene.annotations) distinct.Add(a);
     for (const Component& other : scene.components)
         if (&other != &c) distinct.AddLabel(other.label);
     const std::string within = distinct.AddLabelWithin(kept);
-    if (within.size() < kept.size()) cut = SceneLimit::DistinctCharacters;
+    if (within.size() < kept.size()) cut = distinct.Cut();
     return within;
 }
 
 SceneLimit DistinctCharactersLimit(const Scene& scene, const SceneUsage& usage) {
-    if (DistinctCharactersAtMost(usage) <= kMostDistinctCharacters) return SceneLimit::None;
-    return DistinctCharacterCount().Add(scene) > kMostDistinctCharacters ? SceneLimit::DistinctCharacters
-                                                                         : SceneLimit::None;
+    if (!MayPassTextCounts(usage)) return SceneLimit::None;
+    DistinctCharacterCount count;
+    count.Add(scene);
+    return count.Passed();
 }

@@ -612,8 +612,8 @@ class Reader {
             }
         }
         if (Counted(c) == Outcome::Beyond) return Outcome::Beyond;
-        if (Limited() && distinct_.AddLabel(c.label) > kMostDistinctCharacters)
-            return Beyond(SceneLimit::DistinctCharacters);
+        if (Limited() && (distinct_.AddLabel(c.label), distinct_.Passed() != SceneLimit::None))
+            return Beyond(distinct_.Passed());
         names_[c.name] = t_.components.Count() + 1;
         t_.components.Append(std::move(c));
         return Outcome::Appended;
@@ -741,8 +741,8 @@ class Reader {
         // An empty face is the default one, and counts as that.
         if (a.font.face.empty()) a.font.face = FontRecord{}.face;
         if (Counted(a) == Outcome::Beyond) return Outcome::Beyond;
-        if (Limited() && distinct_.Add(a) > kMostDistinctCharacters)
-            return Beyond(SceneLimit::DistinctCharacters);
+        if (Limited() && (distinct_.Add(a), distinct_.Passed() != SceneLimit::None))
+            return Beyond(distinct_.Passed());
         t_.annotations.Append(std::move(a));
         return Outcome::Appended;
     }

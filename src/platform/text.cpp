@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <QChar>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -442,6 +443,24 @@ int ParseInt(std::string_view s, int32_t& out) {
     if (*b == '+') ++b;
     auto r = std::from_chars(b, e, out);
     return r.ec == std::errc() && r.ptr == e ? 1 : 0;
+}
+
+int ScriptOf(std::string_view s) {
+    if (s.empty()) return 0;
+    // A stray byte or a cut sequence is drawn as the replacement character, of no script.
+    const auto whole = static_cast<size_t>(SeqLen(static_cast<unsigned char>(s[0])));
+    if ((whole == 1 && static_cast<unsigned char>(s[0]) >= 0x80) || whole > s.size()) return 0;
+    for (size_t k = 1; k < whole; ++k)
+        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 0;
+    size_t n = 0;
+    const uint32_t cp = DecodeAt(s, 0, n);
+    if (cp > 0x10FFFF) return 0;
+    const QChar::Script script = QChar::script(static_cast<char32_t>(cp));
+    if (script == QChar::Script_Common || script == QChar::Script_Inherited ||
+        script == QChar::Script_Unknown)
+        return 0;
+    const int number = static_cast<int>(script);
+    return number > 0 && number < kScripts ? number : 0;
 }
 
 void AppendUtf8(std::string& out, uint32_t cp) {

@@ -335,21 +335,33 @@ std::string DifferentCharacters(int count, int first = 0) {
 }
 
 // A paste beside annotations or labels one different character short of their limit keeps the
-// characters the scene has already, and the first new one, with the prompt; what it made opens
-// again.
+// characters the scene has already, and the first new one, with the prompt; so beside annotations
+// one pair of a font and a writing system short of theirs, the paste's first new writing system
+// kept. What it made opens again.
 TEST_F(LabSceneLimits, APasteIsCutToTheDifferentCharactersLeft) {
     const std::string many = DifferentCharacters(static_cast<int>(kMostDistinctCharacters) - 1);
     const struct {
         const char* what;
         bool inLabels;
-    } rows[] = {{"annotations", false}, {"labels", true}};
+        SceneLimit limit;
+        std::string pasted, kept;
+    } rows[] = {
+        {"annotations", false, SceneLimit::DistinctCharacters,
+         DifferentCharacters(2) + DifferentCharacters(3, 20000),
+         DifferentCharacters(2) + DifferentCharacters(1, 20000)},
+        {"labels", true, SceneLimit::DistinctCharacters, DifferentCharacters(2, 20000),
+         DifferentCharacters(1, 20000)},
+        {"fonts' writing systems", false, SceneLimit::FontScripts, "7注释，бa", "7注释，"},
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         LabScene = Scene{};
         LabKindSerials.Fill(0);
         LabUndoStack.Clear();
         ResetLabEditorState();
-        if (row.inLabels) {
+        if (row.limit == SceneLimit::FontScripts) {
+            FillFontScripts(LabScene, kMostFontScripts - 1);
+        } else if (row.inLabels) {
             // The labels' font is one of its own: the annotation's characters are new to it.
             const int part = Place("电阻", -300, -300);
             LabScene.components[part].label = many;
@@ -363,14 +375,11 @@ TEST_F(LabSceneLimits, APasteIsCutToTheDifferentCharactersLeft) {
         LabEditor().RestartHistory();
         rec.prompt.clear();
 
-        const std::string pasted = row.inLabels ? DifferentCharacters(2, 20000)
-                                                : DifferentCharacters(2) + DifferentCharacters(3, 20000);
-        Annotate(100, 100, pasted, {40, 20});
-        ASSERT_EQ(LabScene.annotations.Count(), row.inLabels ? 1 : 2);
-        EXPECT_EQ(LabScene.annotations.Last().text,
-                  row.inLabels ? DifferentCharacters(1, 20000)
-                               : DifferentCharacters(2) + DifferentCharacters(1, 20000));
-        EXPECT_EQ(rec.prompt, SceneLimitPrompt(SceneLimit::DistinctCharacters));
+        const int before = LabScene.annotations.Count();
+        Annotate(100, 100, row.pasted, {40, 20});
+        ASSERT_EQ(LabScene.annotations.Count(), before + 1);
+        EXPECT_EQ(LabScene.annotations.Last().text, row.kept);
+        EXPECT_EQ(rec.prompt, SceneLimitPrompt(row.limit));
         EXPECT_EQ(SceneLimitOf(LabScene, Editor::Lab), SceneLimit::None);
         const std::string made = SerialiseExperiment(Editor::Lab);
         EXPECT_TRUE(SameText(SavedAndReopened(Editor::Lab), made));

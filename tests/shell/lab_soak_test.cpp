@@ -490,8 +490,10 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
             soak.startFile = path;
             soak.aim = row.limit;
             // The large pastes where what they are cut to is the limit's (they repeat one character,
-            // which the different characters' limit never cuts).
-            soak.forcePastes = row.limit == SceneLimit::TextBytes || row.limit == SceneLimit::Characters;
+            // which the different characters' limit never cuts; the start at the fonts' writing
+            // systems holds every pair, so a paste in a new one is cut there).
+            soak.forcePastes = row.limit == SceneLimit::TextBytes || row.limit == SceneLimit::Characters ||
+                               row.limit == SceneLimit::FontScripts;
             const int64_t& refusals = EditorContextOf(e.mode).refusals[static_cast<size_t>(l.refusedAt)];
             const int64_t before = refusals;
             for (int n = 0; n < seeds; ++n, ++seed) {
