@@ -51,6 +51,16 @@ int64_t ResidentBytes() {
     return resident * 4096;
 }
 
+// The pixels of a clipped drawing that are neither as they were before it (outside the clip) nor
+// the whole drawing's (inside it, where the clip lets the drawing write).
+int PixelsNeitherBeforeNorWhole(const QImage& part, const QImage& before, const QImage& whole) {
+    int wrong = 0;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            wrong += part.pixel(x, y) != before.pixel(x, y) && part.pixel(x, y) != whole.pixel(x, y);
+    return wrong;
+}
+
 }  // namespace
 
 TEST(CanvasRatio, TextAtRatioTwoIsDrawnWithDevicePixelsNotEnlarged) {
@@ -293,13 +303,7 @@ TEST(CanvasRatio, WhatMeetsTheClipReachOfABoxIsAllAClippedRedrawNeeds) {
             part.Clear(White);
             draw(part, reach);
             part.ClearClip();
-            const QImage &w = CanvasRaster(whole), &p = CanvasRaster(part);
-            int wrong = 0;
-            for (int y = 0; y < p.height(); ++y)
-                for (int x = 0; x < p.width(); ++x)
-                    // Left as it was outside the clip, the whole drawing's inside, which Clear wrote.
-                    wrong += p.pixel(x, y) != before.pixel(x, y) && p.pixel(x, y) != w.pixel(x, y);
-            EXPECT_EQ(0, wrong);
+            EXPECT_EQ(0, PixelsNeitherBeforeNorWhole(CanvasRaster(part), before, CanvasRaster(whole)));
         }
 }
 
@@ -344,12 +348,7 @@ TEST(CanvasRatio, APictureTheClipCutsHasTheWholeDrawingsPixels) {
                 part.DrawPicture(wide, 3, 2);
                 part.ClearClip();
                 SetPainterOnly(false);
-                const QImage &w = CanvasRaster(whole), &p = CanvasRaster(part);
-                int wrong = 0;
-                for (int y = 0; y < p.height(); ++y)
-                    for (int x = 0; x < p.width(); ++x)
-                        wrong += p.pixel(x, y) != before.pixel(x, y) && p.pixel(x, y) != w.pixel(x, y);
-                ASSERT_EQ(0, wrong);
+                ASSERT_EQ(0, PixelsNeitherBeforeNorWhole(CanvasRaster(part), before, CanvasRaster(whole)));
             }
 }
 
@@ -392,12 +391,7 @@ TEST(CanvasRatio, APictureAcrossTheLeftEdgeHasTheWholeDrawingsPixelsWhereTheClip
                 part.Clear(White);
                 part.DrawPicture(picture, -25, 2);
                 part.ClearClip();
-                const QImage &w = CanvasRaster(whole), &p = CanvasRaster(part);
-                int wrong = 0;
-                for (int y = 0; y < p.height(); ++y)
-                    for (int x = 0; x < p.width(); ++x)
-                        wrong += p.pixel(x, y) != before.pixel(x, y) && p.pixel(x, y) != w.pixel(x, y);
-                ASSERT_EQ(0, wrong);
+                ASSERT_EQ(0, PixelsNeitherBeforeNorWhole(CanvasRaster(part), before, CanvasRaster(whole)));
             }
 }
 
