@@ -206,15 +206,22 @@ void BM_PasteIntoAnnotationBox(benchmark::State& state) {
     }
 }
 
-// Argument: the editor.
-void BM_KeyIntoLongestLine(benchmark::State& state) {
-    const auto editor = static_cast<Editor>(state.range(0));
-    platform::Control* box = OpenBox(editor, [](Scene&) {});
+// The editor's (the benchmark's argument) box opened on an empty scene, holding the longest line
+// the characters' limit lets a box keep; null, the benchmark skipped, when it did not open.
+platform::Control* OpenBoxWithLongestLine(benchmark::State& state) {
+    platform::Control* box = OpenBox(static_cast<Editor>(state.range(0)), [](Scene&) {});
     if (!box) {
         state.SkipWithError("the annotation box did not open");
-        return;
+        return nullptr;
     }
     box->PasteForTests(std::string(kMostCharacters - 1, 'a'));
+    return box;
+}
+
+// Argument: the editor.
+void BM_KeyIntoLongestLine(benchmark::State& state) {
+    platform::Control* box = OpenBoxWithLongestLine(state);
+    if (!box) return;
     for (auto _ : state) {
         TimedKey(state, *box, "b");
         state.PauseTiming();
@@ -227,13 +234,8 @@ void BM_KeyIntoLongestLine(benchmark::State& state) {
 
 // Argument: the editor.
 void BM_RedoOfLongestLine(benchmark::State& state) {
-    const auto editor = static_cast<Editor>(state.range(0));
-    platform::Control* box = OpenBox(editor, [](Scene&) {});
-    if (!box) {
-        state.SkipWithError("the annotation box did not open");
-        return;
-    }
-    box->PasteForTests(std::string(kMostCharacters - 1, 'a'));
+    platform::Control* box = OpenBoxWithLongestLine(state);
+    if (!box) return;
     for (auto _ : state) {
         state.PauseTiming();
         box->Owner().SimulateKey("Ctrl+Z");
