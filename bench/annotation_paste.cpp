@@ -258,7 +258,7 @@ void BM_KeyBesideLargestLabels(benchmark::State& state) {
             part.label.clear();
             // 100 bytes: 33 different characters of three bytes and a letter, 330,000 together.
             for (int c = 0; c < 33; ++c) {
-                const int ch = 0x4E00 + (i * 33 + c) % 15000;
+                const int ch = 0x4E00 + (i * 33 + c) % static_cast<int>(kMostDistinctCharacters);
                 part.label += static_cast<char>(0xE0 | (ch >> 12));
                 part.label += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
                 part.label += static_cast<char>(0x80 | (ch & 0x3F));

@@ -27,7 +27,7 @@
 //     face installed), in every font of a set of faces (those the machine has, eight of them, or
 //     32 names it lacks) x plain, bold, italic and both x a size (each of 6 to 12 points, 24, 48
 //     or 72), font after font until a limit stops them; and 10,000 labels of five characters of
-//     as many scripts, 15,000 different ones.
+//     as many scripts, as many different ones as the limit takes.
 // Each but the crowded scenes and the largest items also comes one item past its limit (`over`):
 // the reader refuses it, and a fuzzer's mutation that drops a byte of that item lies at the limit
 // again.

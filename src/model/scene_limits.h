@@ -234,12 +234,15 @@ std::string CutToCharacters(const std::string& text, int64_t most, int64_t weigh
 // size and making the glyph grows with its area, so a character weighs a quarter of
 // CharacterWeight, rounded up (1 up to 24 points, 4 at 48). Fonts are told apart by face, pixel
 // size (sizes the canvas draws at the same pixels count as one), bold and italic; the labels count
-// as one font, the label font's, each character one. What the limit lets through is first drawn
-// within a second at pixel ratio 1 and two at ratios 1.5 and 2, in every style (bench_redraw_board,
-// LargestItems). It never refuses a scene within 15,000 characters as the characters' limit counts
-// them; a class's notes of 200 annotations of 100 characters in a few fonts hold a few thousand
-// different ones.
-inline constexpr int64_t kMostDistinctCharacters = 15000;
+// as one font, the label font's, each character one. A new character's glyph is read from its face
+// twice, once for its advance and once to draw it, some 300,000 instructions together in the
+// faces of the rarer scripts, which no keeping spares: 15,000 labels' characters of a score of
+// scripts took a second to draw the first time, 10,000 of them 0.7 s. What the limit lets through
+// is first drawn within a second at pixel ratio 1 and two at ratios 1.5 and 2, in every style
+// (bench_redraw_board, LargestItems; bench_redraw_costly). It never refuses a scene within 10,000
+// characters as the characters' limit counts them; a class's notes of 200 annotations of 100
+// characters in a few fonts hold a few thousand different ones.
+inline constexpr int64_t kMostDistinctCharacters = 10000;
 // The different pairs of a font and a writing system that the annotations and labels use: fonts
 // told apart as the different characters are (the labels one font), a writing system the script of
 // a character (text::ScriptOf); characters of no script of their own (digits, punctuation, blanks,
