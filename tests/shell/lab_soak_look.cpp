@@ -16,7 +16,6 @@
 #include "junctions/grid_editor.h"
 #include "junctions/grid_picture.h"
 #include "lab_soak_parts.h"
-#include "labedit/lab_editor.h"
 #include "labview/redraw.h"
 #include "platform/controls.h"
 #include "platform/qt_bridge.h"
