@@ -7,6 +7,7 @@
 #endif
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 namespace platform {
 
@@ -38,6 +39,16 @@ QRect DrawableBox(CanvasData& d) {
 Rows::Rows(CanvasData& d)
     : bits(d.Raster().bits()), stride(d.Raster().bytesPerLine()), banded(!d.clipped || d.clipBanded) {}
 
+void FillPixels(QRgb* to, qsizetype count, QRgb colour) {
+    // The C library's wide-character fill is vectorised for the machine it runs on, which the
+    // build's own loop is not: a running lab clears the boxes it draws again at every tick.
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb))
+        std::wmemset(reinterpret_cast<wchar_t*>(to), static_cast<wchar_t>(colour),
+                     static_cast<size_t>(count));
+    else
+        std::fill(to, to + count, colour);
+}
+
 void FillParts(const Rows& rows, const std::vector<QRect>& parts, const QRect& box, QRgb colour) {
     uchar* const bits = rows.bits;
     const qsizetype stride = rows.stride;
@@ -51,7 +62,7 @@ void FillParts(const Rows& rows, const std::vector<QRect>& parts, const QRect& b
         if (r.isEmpty()) continue;
         for (int y = r.top(); y <= r.bottom(); ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(bits + stride * y);
-            std::fill(row + r.left(), row + r.right() + 1, colour);
+            FillPixels(row + r.left(), r.width(), colour);
         }
     }
 }

@@ -59,6 +59,8 @@ struct Rows {
 
 // Writes `colour` over a box of the raster, within each of the parts (as DrawableParts found them).
 void FillParts(const Rows& rows, const std::vector<QRect>& parts, const QRect& box, QRgb colour);
+// Sets `count` pixels from `to` on to the colour.
+void FillPixels(QRgb* to, qsizetype count, QRgb colour);
 
 // Calls `f` with each part of `area` the canvas may be drawn in.
 template <typename F>

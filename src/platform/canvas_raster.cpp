@@ -84,7 +84,7 @@ void CanvasData::WriteWhiteUnder(const QRect& area) const {
         PixelsWhitened() += int64_t{r.width()} * r.height();
         for (int y = r.top(); y <= r.bottom(); ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            std::fill(row + r.left(), row + r.right() + 1, qRgb(255, 255, 255));
+            FillPixels(row + r.left(), r.width(), qRgb(255, 255, 255));
         }
     }
     unwritten = unwritten.subtracted(white);

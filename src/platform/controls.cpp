@@ -44,6 +44,12 @@ namespace platform {
 namespace {
 
 // Shows a canvas raster or a picture, and hands its mouse events to the program.
+// The rows of a canvas's repaint copied at a time at the ratio: as many as the painter copies in
+// the thread that asks (fewer than 96 device rows).
+int RowsPerCopy(qreal ratio) {
+    return std::max(1, static_cast<int>(std::floor(64 / ratio)));
+}
+
 class RasterView : public QWidget {
   public:
     RasterView(ControlImpl* c, QWidget* parent) : QWidget(parent), c_(c) {
@@ -66,12 +72,22 @@ class RasterView : public QWidget {
             }
             const QImage& raster = CanvasRasterWithin(*c_->canvas, e->region().boundingRect());
             const qreal r = raster.devicePixelRatio();
+            const int band = RowsPerCopy(r);
             for (const QRect& area : e->region()) {
-                if (r == 1)
-                    p.drawImage(area, raster, area);
-                else
-                    p.drawImage(QRectF(area), raster,
-                                QRectF(area.x() * r, area.y() * r, area.width() * r, area.height() * r));
+                // In bands: the painter hands a copy of more rows to other threads, which cost
+                // more processor time in waking and waiting than the copy itself (a running lab
+                // repaints its turning motor's box at every tick).
+                for (int top = area.top(); top <= area.bottom();) {
+                    int bottom = area.bottom();
+                    if (bottom - top + 1 > band) bottom = (top / band + 1) * band - 1;
+                    const QRect rows(area.left(), top, area.width(), bottom - top + 1);
+                    if (r == 1)
+                        p.drawImage(rows, raster, rows);
+                    else
+                        p.drawImage(QRectF(rows), raster,
+                                    QRectF(rows.x() * r, rows.y() * r, rows.width() * r, rows.height() * r));
+                    top = bottom + 1;
+                }
             }
             return;
         }

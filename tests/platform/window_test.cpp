@@ -8,7 +8,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -233,6 +237,76 @@ TEST_F(WindowTest, BlankCanvasIsPaintedWhiteWithoutARaster) {
     for (int y = 0; y < pixels.height(); ++y)
         for (int x = 0; x < pixels.width(); ++x)
             ASSERT_EQ(pixels.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+}
+
+// A canvas is shown as its raster holds it, device pixel for device pixel, on a screen of every
+// ratio: the view copies a tall repaint in bands of rows, which must meet without a seam. Each
+// ratio other than the test's own runs in a child on an offscreen screen of that ratio.
+TEST_F(WindowTest, ACanvasShowsItsRasterPixelForPixelAtEveryRatio) {
+    const char* child = std::getenv("QUORVANE_WINDOW_RATIO");
+    const std::vector<double> ratios = {1, 1.25, 1.5, 1.75, 2};
+    if (!child) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("quorvane-window-ratio-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        for (double ratio : ratios) {
+            std::ostringstream figure;
+            figure << ratio;
+            const std::string screen = (dir / ("screen-" + figure.str() + ".json")).string(),
+                              output = (dir / ("child-" + figure.str())).string();
+            std::ofstream(screen) << "{\"screens\": [{\"name\": \"r\", \"x\": 0, \"y\": 0, \"width\": 800, "
+                                     "\"height\": 800, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": "
+                                  << figure.str() << "}]}\n";
+            const std::string command = "QT_QPA_PLATFORM=offscreen:configfile='" + screen +
+                                        "' QUORVANE_WINDOW_RATIO=" + figure.str() + " '" + self +
+                                        "' --gtest_filter='" + name + "' > '" + output + "' 2>&1";
+            const int status = std::system(command.c_str());
+            std::ifstream in(output);
+            std::stringstream said;
+            said << in.rdbuf();
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                        said.str().find("[  PASSED  ] 1 test") != std::string::npos)
+                << "at a pixel ratio of " << ratio << ":\n"
+                << said.str();
+        }
+        std::filesystem::remove_all(dir);
+        return;
+    }
+    WindowForm form = SampleForm();
+    form.h = 600;
+    for (ControlForm& c : form.controls)
+        if (c.name == "画板") c.h = 400;
+    Window* w = CreateFormWindow(form);
+    w->Show();
+    ProcessEvents();
+    Control& canvas = w->Get("画板");
+    QWidget* view = canvas.impl()->widget;
+    ASSERT_NE(view, nullptr);
+    const double ratio = view->devicePixelRatioF();
+    EXPECT_DOUBLE_EQ(ratio, std::atof(child));
+    // Rows and columns of their own colours, and thin lines across them, so that a row copied
+    // from its neighbour's place, or twice, shows.
+    Canvas& raster = canvas.Raster();
+    raster.SetPixelRatio(ratio);
+    raster.Clear(0x00FFFFFF);
+    for (int y = 0; y < 400; y += 3) {
+        raster.SetPen(PenSolid, 1, (y * 0x010203) & 0x00FFFFFF);
+        raster.Line(0, y, 200, y);
+    }
+    for (int x = 0; x < 200; x += 7) {
+        raster.SetPen(PenSolid, 1, (x * 0x030201) & 0x00FFFFFF);
+        raster.Line(x, 0, x, 400);
+    }
+    const QImage pixels = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage held = CanvasRaster(raster).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(pixels.size(), held.size());
+    int differ = 0;
+    for (int y = 0; y < held.height(); ++y)
+        for (int x = 0; x < held.width(); ++x) differ += pixels.pixel(x, y) != held.pixel(x, y);
+    EXPECT_EQ(differ, 0) << "of " << held.width() << " x " << held.height() << " device pixels";
 }
 
 // A scrolling canvas holds a raster of at least its extent: the control shows part of it, and
