@@ -20,7 +20,7 @@ bool HasFamily(const QString& family) {
         QString family;
         bool installed = false;
     };
-    static KeptByBytes<Known> known;
+    static auto& known = *new KeptByBytes<Known>;
     const QString key = family.toCaseFolded();
     const uint64_t hash = qHash(key);
     if (const Known* k = known.Find(hash, [&key](const Known& k) { return k.family == key; }))
@@ -49,7 +49,7 @@ uint64_t Mix(uint64_t h, uint64_t v) {
 // The fonts of every canvas by the hash of the font's fields: the few a redraw uses, made again
 // only past the budget (a file's annotations may name thousands of faces).
 KeptByBytes<std::pair<CanvasFont, QFont>>& Fonts() {
-    static KeptByBytes<std::pair<CanvasFont, QFont>> fonts;
+    static auto& fonts = *new KeptByBytes<std::pair<CanvasFont, QFont>>;
     return fonts;
 }
 

@@ -36,7 +36,7 @@ struct Mask {
 // different glyphs of 72 points at up to four places, some 140 MB at a ratio of 1.5), past which the
 // one used longest ago is made again when next drawn.
 KeptByBytes<Mask>& Masks() {
-    static KeptByBytes<Mask> masks;
+    static auto& masks = *new KeptByBytes<Mask>;
     return masks;
 }
 

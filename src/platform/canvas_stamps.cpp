@@ -52,7 +52,7 @@ struct Stamp {
 // painter's: a redraw that needs more would make each again before its next use.
 
 KeptByBytes<Stamp>& Stamps() {
-    static KeptByBytes<Stamp> kept;
+    static auto& kept = *new KeptByBytes<Stamp>;
     return kept;
 }
 

@@ -48,7 +48,7 @@ int64_t& Shapings() {
 // The lines of every canvas by the hash of their font and text: as many as those of a scene within
 // its limits take.
 KeptByBytes<ShapedLine>& Lines() {
-    static KeptByBytes<ShapedLine> lines;
+    static auto& lines = *new KeptByBytes<ShapedLine>;
     return lines;
 }
 

@@ -55,7 +55,7 @@ struct Found {
 };
 
 KeptByBytes<Found>& FoundFaces() {
-    static KeptByBytes<Found> found;
+    static auto& found = *new KeptByBytes<Found>;
     return found;
 }
 
@@ -72,7 +72,7 @@ struct Sized {
 };
 
 KeptByBytes<Sized>& SizedFaces() {
-    static KeptByBytes<Sized> sized;
+    static auto& sized = *new KeptByBytes<Sized>;
     return sized;
 }
 
@@ -165,7 +165,7 @@ struct Finder {
 constexpr int kFinderPixels = 16;
 
 KeptByBytes<Finder>& Finders() {
-    static KeptByBytes<Finder> finders;
+    static auto& finders = *new KeptByBytes<Finder>;
     return finders;
 }
 

@@ -5,7 +5,10 @@
 // same order every time; dropping everything when full would make every value of a redraw that
 // needs more than the budget again. Values are found by the hash of what they were made from, and
 // the cache asks whether the value under a hash is the one asked for before it gives it: another
-// under the same hash is dropped, never given.
+// under the same hash is dropped, never given. The account and the canvas's caches are never
+// destroyed: a cache made at its first use after a handler of exit() was registered would go before
+// that handler ran, and a handler that lets what is kept go (the application's teardown) would then
+// write into freed memory.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -72,7 +75,7 @@ class KeptAccount {
 };
 
 inline KeptAccount& KeptAccount::Canvas() {
-    static KeptAccount account(kCanvasMost);
+    static auto& account = *new KeptAccount(kCanvasMost);
     return account;
 }
 
