@@ -3,7 +3,7 @@
 // writes anyway, on the largest scenes: the crowded board and household of 100 tiles
 // (crowded_scenes.h, the largest tools/benchscenes writes), the lab of ten F100 circuits spread
 // out (lab_scenes.h), and a lab filled to every limit at once (10,000 parts, 20,000 wires,
-// 100,000 points, 10,000 drawn items, a megabyte of text). The lab's text is also what a step
+// 100,000 points, 10,000 drawn items, the most characters of text). The lab's text is also what a step
 // without a snapshot (a wheel notch, a knob) keeps of the present. Each repetition is one call.
 //
 // Instructions of the check alone:
@@ -25,14 +25,14 @@ namespace {
 enum Which { kBoard, kHousehold, kLab, kFullLab };
 
 // A lab at every count's most: every wire of two points but the last, which takes the points the
-// strokes leave; a megabyte of text in the annotations.
+// strokes leave; the characters' limit's text in the annotations.
 void BuildFullLab() {
     Scene& s = LabScene;
     s = Scene();
     for (int i = 1; i <= kMostComponents; ++i) {
         Component c;
         c.kind = "电阻";
-        c.name = c.label = "电阻" + std::to_string(i);
+        c.name = "电阻" + std::to_string(i);  // unlabelled: the annotations take the characters
         c.x = i % 1000;
         c.y = i / 1000;
         s.components.Append(c);
@@ -45,15 +45,18 @@ void BuildFullLab() {
         for (int64_t k = 0; k < points; ++k) w.path.Append({static_cast<int32_t>(k % 800), i % 600});
         s.wires.Append(w);
     }
-    const int64_t textEach =
-        (static_cast<int64_t>(kMostTextBytes) - UsageOf(s, Editor::Lab).textBytes) / annotations;
+    // As many characters as the characters' limit takes, each of three bytes, in one font and one
+    // script (a megabyte of text is past that limit).
+    const int64_t charactersEach = kMostCharacters / annotations;
+    std::string text;
+    for (int64_t k = 0; k < charactersEach; ++k) text += "电";
     for (int i = 0; i < annotations; ++i) {
         Annotation a;
         a.left = i % 600;
         a.top = i / 600;
         a.width = 200;
         a.height = 40;
-        a.text = std::string(static_cast<size_t>(textEach - static_cast<int64_t>(a.font.face.size())), 'a');
+        a.text = text;
         s.annotations.Append(a);
     }
     for (int i = 0; i < kMostDrawnItems - annotations - drawings; ++i)
