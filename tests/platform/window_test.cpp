@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -24,6 +23,7 @@
 #include "platform/qt_bridge.h"
 #include "platform/timer.h"
 #include "platform/widgets_qt.h"
+#include "support/ratio_child.h"
 
 using namespace platform;
 
@@ -246,31 +246,13 @@ TEST_F(WindowTest, ACanvasShowsItsRasterPixelForPixelAtEveryRatio) {
     const char* child = std::getenv("QUORVANE_WINDOW_RATIO");
     const std::vector<double> ratios = {1, 1.25, 1.5, 1.75, 2};
     if (!child) {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = std::string(test->test_suite_name()) + "." + test->name();
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
         const std::filesystem::path dir =
             std::filesystem::temp_directory_path() / ("quorvane-window-ratio-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         for (double ratio : ratios) {
             std::ostringstream figure;
             figure << ratio;
-            const std::string screen = (dir / ("screen-" + figure.str() + ".json")).string(),
-                              output = (dir / ("child-" + figure.str())).string();
-            std::ofstream(screen) << "{\"screens\": [{\"name\": \"r\", \"x\": 0, \"y\": 0, \"width\": 800, "
-                                     "\"height\": 800, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": "
-                                  << figure.str() << "}]}\n";
-            const std::string command = "QT_QPA_PLATFORM=offscreen:configfile='" + screen +
-                                        "' QUORVANE_WINDOW_RATIO=" + figure.str() + " '" + self +
-                                        "' --gtest_filter='" + name + "' > '" + output + "' 2>&1";
-            const int status = std::system(command.c_str());
-            std::ifstream in(output);
-            std::stringstream said;
-            said << in.rdbuf();
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-                        said.str().find("[  PASSED  ] 1 test") != std::string::npos)
-                << "at a pixel ratio of " << ratio << ":\n"
-                << said.str();
+            ExpectPassesInChildAtRatio(ratio, "QUORVANE_WINDOW_RATIO=" + figure.str(), dir.string());
         }
         std::filesystem::remove_all(dir);
         return;

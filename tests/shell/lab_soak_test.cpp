@@ -47,6 +47,7 @@
 #include "shell/parameter_dialog.h"
 #include "shell_fixture.h"
 #include "support/limit_scenes.h"
+#include "support/ratio_child.h"
 #include "support/sweeps.h"
 
 namespace {
@@ -157,30 +158,11 @@ bool LabSoakTest::RunsAtRatio(double ratio, const std::string& environment) {
     if (RunRatio() == ratio) return true;
     // A child runs only the ratio it was started for.
     if (std::getenv("QUORVANE_SOAK_RATIO_CHILD")) return false;
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
     std::ostringstream figure;
     figure << ratio;
-    const std::string screen = Path("screen-" + figure.str() + ".json"),
-                      output = Path("child-" + figure.str());
-    std::ofstream(screen) << "{\"screens\": [{\"name\": \"soak\", \"x\": 0, \"y\": 0, \"width\": 800, "
-                             "\"height\": 800, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": "
-                          << figure.str() << "}]}\n";
-    const std::string command = "QT_QPA_PLATFORM=offscreen:configfile='" + screen +
-                                "' QUORVANE_SOAK_RATIO=" + figure.str() + " QUORVANE_SOAK_RATIO_CHILD=1 " +
-                                environment + " '" +
-                                std::filesystem::read_symlink("/proc/self/exe").string() +
-                                "' --gtest_filter='" + name + "' > '" + output + "' 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream in(output);
-    std::stringstream said;
-    said << in.rdbuf();
-    // Passed, and run rather than filtered out or skipped.
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-                said.str().find("[  PASSED  ] 1 test") != std::string::npos &&
-                said.str().find("[  SKIPPED ]") == std::string::npos)
-        << "at a pixel ratio of " << ratio << ":\n"
-        << said.str();
+    ExpectPassesInChildAtRatio(
+        ratio, "QUORVANE_SOAK_RATIO=" + figure.str() + " QUORVANE_SOAK_RATIO_CHILD=1 " + environment,
+        Path(""));
     return false;
 }
 
