@@ -194,9 +194,13 @@ enum class WideInk { BigArrows, ManyArrows, PenAcross, WidePenAcross, PenDrawing
 inline constexpr int kWideInkKinds = static_cast<int>(WideInk::ThinPenAcross) + 1;
 
 inline const char* NameOf(WideInk which) {
-    constexpr const char* names[] = {
-        "arrows of 1,000 px",  "10,000 arrows across", "pen of width 10 across", "pen of width 100 across",
-        "10,000 pens in view", "wires across",         "pen of width 1 across"};
+    constexpr const char* names[] = {"arrows of 1,000 px",
+                                     "10,000 arrows across",
+                                     "pen of width 10 across",
+                                     "pen of width 100 across",
+                                     "10,000 pens in view",
+                                     "wires across",
+                                     "pen of width 1 turning in view"};
     return names[static_cast<int>(which)];
 }
 

@@ -308,10 +308,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // made now, before the teardown below is registered, so that it is still there when the
     // application's teardown empties it: made by a later input, it went first, and the teardown
     // wrote into freed memory (after a clean run of a million inputs; after one annotation at 72
-    // points).
+    // points). The text has a character the face lacks, so that what is kept of the faces other
+    // faces stand in with is made too (made by a later input, it went first in the same way).
     for (const double points : {9.0, 72.0}) {
         g_grid[0]->back.SetFont(platform::FontOf("宋体", points));
-        g_grid[0]->back.Text(0, 0, "电");
+        g_grid[0]->back.Text(0, 0, "电ก");
     }
     // The canvases and the application go first, in the order the tools end in, before the
     // statics that the application's teardown still reads.
