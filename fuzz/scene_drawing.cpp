@@ -302,18 +302,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         g_grid[ratio] = new CanvasPair(kBoardFormWidth, kBoardFormHeight, kRatios[ratio]);
         g_lab[ratio] = new CanvasPair(kLabViewWidth, kLabViewHeight, kRatios[ratio]);
     }
-    // The fuzzer ends by exit(), whose handlers run in the reverse order of their making, and a
-    // static made at its first use is destroyed by a handler made then. What the canvases keep of
-    // texts (shaped lines, fonts, and the masks of glyphs too large for the painter to keep) is
-    // made now, before the teardown below is registered, so that it is still there when the
-    // application's teardown empties it: made by a later input, it went first, and the teardown
-    // wrote into freed memory (after a clean run of a million inputs; after one annotation at 72
-    // points). The text has a character the face lacks, so that what is kept of the faces other
-    // faces stand in with is made too (made by a later input, it went first in the same way).
-    for (const double points : {9.0, 72.0}) {
-        g_grid[0]->back.SetFont(platform::FontOf("宋体", points));
-        g_grid[0]->back.Text(0, 0, "电ก");
-    }
     // The canvases and the application go first, in the order the tools end in, before the
     // statics that the application's teardown still reads.
     std::atexit([] {

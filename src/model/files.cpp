@@ -222,6 +222,9 @@ int OpenExperimentFile(Editor mode, const PostPort& posts) {
         call(TheHousePort.resetTool);
     }
     Remember(mode, chosen.path);
+    // What the canvases keep of the old scene's texts goes, so that files opened one after another
+    // hold the memory of one, not of all.
+    platform::ForgetKeptTexts();
     AdoptScene(mode, scratch);
     if (mode == Editor::Lab)
         call(TheLabPort.analyse);

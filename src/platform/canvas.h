@@ -93,6 +93,12 @@ int64_t RasterPixelsWhitened();
 void SetPainterOnly(bool on);
 bool PainterOnly();
 
+// Drops what the canvases keep of texts (shaped lines, the faces of characters, fonts, the masks
+// of large glyphs), and with it their hold on what the font machinery made for those fonts, which
+// it then lets go in its own time: before the application goes, and when a file replaces a scene,
+// whose texts are mostly others (the font machinery's glyphs are kept by no budget of ours).
+void ForgetKeptTexts();
+
 class Canvas {
   public:
     Canvas(int width = 1, int height = 1);

@@ -263,9 +263,6 @@ inline std::string S(const QString& s) {
     return s.toStdString();
 }
 
-// Drops the fonts and shaped texts that canvases keep, before the application goes.
-void ForgetKeptTexts();
-
 // A picture made from an image (converted to ARGB32_Premultiplied).
 Picture PictureFromImage(const QImage& img);
 // The canvas's pixels as an image of its size in canvas pixels (for pictures written to files; at

@@ -25,6 +25,7 @@
 #include "model/scene_text.h"
 #include "model/seal.h"
 #include "platform/files.h"
+#include "platform/kept_by_bytes.h"
 #include "platform/text.h"
 #include "platform/timer.h"
 #include "shell/lab_toolbar.h"
@@ -112,9 +113,12 @@ class OpeningRedrawsTest : public ShellTest {
         ShellTest::TearDown();
     }
 
-    std::string WriteFile(Editor editor, const std::string& ending) {
+    // `label`, when given, labels the part; `name` names the file.
+    std::string WriteFile(Editor editor, const std::string& ending, const std::string& label = "",
+                          const std::string& name = "实验") {
         BuildScene(editor);
-        const std::string path = Path(std::string("实验.") + ending);
+        if (!label.empty()) SceneOfMode(editor).components[1].label = label;
+        const std::string path = Path(name + "." + ending);
         EXPECT_EQ(WriteWholeFile(path, SealExperimentBytes(text::ToGb18030(SerialiseExperiment(editor)),
                                                            DefaultFilePassword)),
                   1);
@@ -163,6 +167,51 @@ TEST_F(OpeningRedrawsTest, AFileOpenedIsDrawnOnce) {
         EXPECT_EQ(SceneOfMode(o.editor).components.Count(), o.ending ? 1 : 0);
         EXPECT_EQ(front.Count("Show"), 1);
         RecordCanvasControlForTests(o.frontCanvas, nullptr);
+        TearDown();
+        SetUp();
+    }
+}
+
+// Files opened one after another keep what the canvases keep of one file's texts, not of all:
+// what was kept of the scene a file replaces goes (with it the font machinery's glyphs, which no
+// budget of ours bounds). Each file's part is labelled with 1,500 characters no other file has.
+TEST_F(OpeningRedrawsTest, FilesOpenedOneAfterAnotherKeepTheTextsOfOne) {
+    const Opening openings[] = {
+        {"lab", Editor::Lab, lab_controls::kFrontCanvas, "aie", [] {},
+         [] { PressLabToolbar(LabButtonOpen); }},
+        {"board", Editor::Board, board_controls::kFrontCanvas, "aip", [] { PressLabToolbar(8); },
+         [] { PressBoardToolbar(2); }},
+        {"household", Editor::House, house_controls::kFrontCanvas, "aij",
+         [] { PressLabToolbar(LabButtonHouse); }, [] { PressHouseToolbar(HouseButtonOpen); }},
+    };
+    const auto label = [](int first) {
+        std::string text;
+        for (int c = first; c < first + 1500; ++c) {  // three bytes each
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        return text;
+    };
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.name);
+        const std::string a = WriteFile(o.editor, o.ending, label(0x4E00), "甲"),
+                          b = WriteFile(o.editor, o.ending, label(0x5E00), "乙");
+        Start();
+        o.openWindow();
+        ProcessEvents();
+        FinishRedraws();
+        std::vector<size_t> kept;
+        for (const std::string& file : {a, b}) {
+            dialogs.dialogs.fileAnswers.push_back({false, file});
+            o.pressOpen();
+            ProcessEvents();
+            FinishRedraws();
+            ASSERT_EQ(SceneOfMode(o.editor).components.Count(), 1);
+            kept.push_back(KeptAccount::Canvas().Bytes());
+        }
+        EXPECT_GT(kept[0], 0u);
+        EXPECT_LT(kept[1], kept[0] * 3 / 2) << "the first file's texts are still kept";
         TearDown();
         SetUp();
     }
