@@ -38,8 +38,10 @@ class KeptAccount {
     KeptAccount& operator=(const KeptAccount&) = delete;
     // The canvas's account: every canvas cache's values together.
     static KeptAccount& Canvas();
-    // The budget of the canvas's account.
-    static constexpr size_t kCanvasMost = size_t{96} << 20;
+    // The budget of the canvas's account: what the costly scenes keep for their warm redraws (each
+    // within a third of a second at a ratio of 2), and not more, so that a program at a scale of 2
+    // that opens them one after another keeps its memory near 300 MB (at 96 MB it reached 346).
+    static constexpr size_t kCanvasMost = size_t{48} << 20;
 
     size_t Bytes() const { return bytes_; }
     size_t Most() const { return most_; }
