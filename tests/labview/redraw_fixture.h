@@ -56,6 +56,19 @@ class RedrawTest : public LabCanvasTest {
         return part;
     }
 
+    // The pixels of the canvas unlike those a whole redraw draws on a fresh canvas of its size.
+    int PixelsUnlikeAFreshRedraw() {
+        platform::Canvas fresh(canvas.Width(), canvas.Height());
+        LabBackCanvas = &fresh;
+        RedrawLabWindow();
+        LabBackCanvas = &canvas;
+        int differing = 0;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                differing += canvas.GetPixel(x, y) != fresh.GetPixel(x, y);
+        return differing;
+    }
+
     static Wire MakeWire(List<Point> path, const std::string& a, const std::string& b) {
         Wire w;
         w.path = path;

@@ -61,15 +61,7 @@ TEST_F(RedrawTest, ARedrawAfterAnEditShowsWhatAFreshCanvasShows) {
         Record();
         RedrawLabWindow();
         StopRecording();
-        platform::Canvas fresh(canvas.Width(), canvas.Height());
-        LabBackCanvas = &fresh;
-        RedrawLabWindow();
-        LabBackCanvas = &canvas;
-        int differing = 0;
-        for (int y = 0; y < canvas.Height(); ++y)
-            for (int x = 0; x < canvas.Width(); ++x)
-                differing += canvas.GetPixel(x, y) != fresh.GetPixel(x, y);
-        EXPECT_EQ(0, differing) << what;
+        EXPECT_EQ(0, PixelsUnlikeAFreshRedraw()) << what;
     }
     ForgetLabAnalysisState();
 }
@@ -213,15 +205,7 @@ TEST_F(RedrawTest, WiresAndDrawingsChangedSinceTheLastRedrawAreShown) {
         RedrawLabWindow();
         edit();
         RedrawLabWindow();
-        platform::Canvas fresh(canvas.Width(), canvas.Height());
-        LabBackCanvas = &fresh;
-        RedrawLabWindow();
-        LabBackCanvas = &canvas;
-        int differing = 0;
-        for (int y = 0; y < canvas.Height(); ++y)
-            for (int x = 0; x < canvas.Width(); ++x)
-                differing += canvas.GetPixel(x, y) != fresh.GetPixel(x, y);
-        EXPECT_EQ(0, differing) << what;
+        EXPECT_EQ(0, PixelsUnlikeAFreshRedraw()) << what;
     }
     ForgetLabAnalysisState();
 }
