@@ -10,6 +10,9 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/canvas_parts.h"
 #include "platform/kept_by_bytes.h"
@@ -372,6 +375,12 @@ void ForgetKeptTexts() {
     ForgetKeptFaces();
     ForgetKeptFonts();
     ForgetGlyphMasks();
+#if defined(__GLIBC__)
+    // What was let go lies in small pieces between what stays, which the allocator keeps for later
+    // small values: the pages wholly free go back, so that the next scene's rasters and large
+    // values do not come on top of them.
+    malloc_trim(0);
+#endif
 }
 
 void Canvas::Text(int x, int y, const std::string& text) {
