@@ -40,8 +40,9 @@ class KeptAccount {
     static KeptAccount& Canvas();
     // The budget of the canvas's account: what the costly scenes keep for their warm redraws (each
     // within a third of a second at a ratio of 2), and not more, so that a program at a scale of 2
-    // that opens them one after another keeps within 300 MB (at 96 MB it reached 346, at 48 322).
-    static constexpr size_t kCanvasMost = size_t{32} << 20;
+    // that opens them all one after another keeps within 300 MB (at 96 MiB it reached 338 MiB, at
+    // 32 MiB 294).
+    static constexpr size_t kCanvasMost = size_t{24} << 20;
 
     size_t Bytes() const { return bytes_; }
     size_t Most() const { return most_; }
