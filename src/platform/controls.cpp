@@ -77,16 +77,13 @@ class RasterView : public QWidget {
                 // In bands: the painter hands a copy of more rows to other threads, which cost
                 // more processor time in waking and waiting than the copy itself (a running lab
                 // repaints its turning motor's box at every tick).
-                for (int top = area.top(); top <= area.bottom();) {
-                    int bottom = area.bottom();
-                    if (bottom - top + 1 > band) bottom = (top / band + 1) * band - 1;
-                    const QRect rows(area.left(), top, area.width(), bottom - top + 1);
+                for (int top = area.top(); top <= area.bottom(); top += band) {
+                    const QRect rows(area.left(), top, area.width(), std::min(band, area.bottom() - top + 1));
                     if (r == 1)
                         p.drawImage(rows, raster, rows);
                     else
                         p.drawImage(QRectF(rows), raster,
                                     QRectF(rows.x() * r, rows.y() * r, rows.width() * r, rows.height() * r));
-                    top = bottom + 1;
                 }
             }
             return;
