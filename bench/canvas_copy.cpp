@@ -2,7 +2,7 @@
 // mouse move that changes the picture.
 #include <benchmark/benchmark.h>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 static void BM_CopyBackToFront(benchmark::State& state) {
     platform::Canvas back(842, 621), front(842, 621);

@@ -40,7 +40,7 @@
 #include "diagram/render/symbols.h"
 #include "diagram_labs.h"
 #include "platform/app.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/dialogs.h"
 #include "thread_clock.h"
 

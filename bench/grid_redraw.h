@@ -19,7 +19,7 @@
 #include "model/records.h"
 #include "model/scene.h"
 #include "model/undo.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "single_calls.h"
 #include "stacked_pictures.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "drawn_items.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "single_calls.h"
 #include "thread_clock.h"
 

@@ -38,7 +38,7 @@
 #include "model/scene_limits.h"
 #include "model/scene_text.h"
 #include "platform/app.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "single_calls.h"
 #include "whole_redraw.h"
 

@@ -50,7 +50,7 @@
 #include "labview/redraw.h"
 #include "largest_items.h"
 #include "platform/app.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "single_calls.h"
 #include "whole_redraw.h"
 

@@ -34,7 +34,7 @@
 #include "model/scene.h"
 #include "model/undo.h"
 #include "platform/app.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "model/lab_state.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "single_calls.h"
 #include "stacked_pictures.h"
 

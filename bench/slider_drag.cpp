@@ -21,7 +21,7 @@
 #include "model/editor_state.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "single_calls.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "largest_items.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "single_calls.h"
 
 // Arguments: the ratio in hundredths, and 1 for the painter only.

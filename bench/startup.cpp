@@ -26,7 +26,7 @@
 #include "model/lab_state.h"
 #include "model/scene.h"
 #include "platform/app.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
 #include "shell/lab_window.h"

@@ -15,7 +15,7 @@
 #include "labview/lab_port.h"
 #include "labview/redraw.h"
 #include "model/editor.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 inline std::function<void()> ReadyWholeRedraw(Editor editor, platform::Canvas& back,
                                               platform::Canvas& front) {

@@ -56,7 +56,7 @@
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/app.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/files.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The board's texts: a component's display label beside its symbol.
 #include "junctions/grid_drawing.h"
 #include "model/records.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 // The display label of component `index` (1-based in BoardScene.components) at the place its glyph code
 // gives, relative to the top-left corner (x, y) of its block. The circle symbols go by the label's

@@ -2,7 +2,7 @@
 // The board's 48 symbol pictures, member i the picture of glyph code i, held while the board
 // window is open.
 #include "platform/list.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 inline List<platform::Picture> BoardPictures;
 

@@ -3,7 +3,7 @@
 // letter, the "P" at a rheostat's slider, and a short stub of lead from the picture out to each
 // terminal's grid node. (x, y) is the canvas pixel of the top-left corner of its 2 x 2-cell block.
 #include "junctions/grid_drawing.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 // `index` is 1-based in BoardScene.components. A glyph code outside 1..48 draws nothing.
 // `index` is 1-based in the view's parts; the forms without a view draw the board's scene with its

@@ -7,7 +7,7 @@
 #include "board/board_view.h"
 #include "platform/forms.h"
 #include "platform/list.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 namespace platform {
 class Window;

@@ -14,7 +14,7 @@
 #include "model/board_kinds.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 DiagramStep ElementStep(const std::string& element, int x, int y, double w, double h, int numberStyle) {
     DiagramStep step;

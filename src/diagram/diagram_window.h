@@ -9,7 +9,7 @@
 #include <string>
 
 #include "diagram/diagram_generation.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 #include "platform/window.h"
 
 inline const std::string DiagramWindowName = "DiagramWindow";

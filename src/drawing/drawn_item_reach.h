@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/records.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 // An annotation in its own font, its first line's cell at (x, y). Measured on `canvas`, whose
 // font it sets.

@@ -12,8 +12,8 @@
 #include "drawing/primitives.h"
 #include "model/editor_state.h"
 #include "model/records.h"
-#include "platform/canvas.h"
-#include "platform/kept_picture.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/kept_picture.h"
 #include "platform/list.h"
 
 // An annotation's text as written: one line per CR LF piece; no line for the empty text and none

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 // (main, subscript): a final "x"/"X" is the subscript "x"; otherwise the subscript runs from the
 // first digit to the end; otherwise there is none.

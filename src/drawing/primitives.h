@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/records.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 // Positions may lie anywhere in the 32-bit range. Drawing coordinates are computed from them in
 // 64 bits and held within ±kFarCoordinate, which lies far outside every canvas yet far enough

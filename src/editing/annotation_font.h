@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editing/canvas_tools.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 struct AnnotationTextSize {
     int width = 0, height = 0;  // the box for the text

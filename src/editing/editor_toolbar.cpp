@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 void FillEditorToolbar(platform::Control& bar, std::span<const char* const> pictures, int pictureSize,
                        std::span<const ToolbarButton> buttons) {

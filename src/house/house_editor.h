@@ -8,7 +8,7 @@
 #include "platform/controls.h"
 #include "platform/hook.h"
 #include "platform/list.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 // The household window's controls that its tools act on; the window fills them when it is
 // created and empties them when it closes.

@@ -12,7 +12,7 @@
 #include "house/house_view.h"
 #include "house/house_window.h"
 #include "model/scene.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 #include "platform/text.h"
 
 namespace hc = house_controls;

@@ -7,7 +7,7 @@
 #include "house/house_view.h"
 #include "house/house_window.h"
 #include "model/scene.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 namespace {
 

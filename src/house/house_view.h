@@ -10,10 +10,10 @@
 #include "junctions/grid_drawing.h"
 #include "model/display_switches.h"
 #include "model/records.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/hook.h"
 #include "platform/list.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 inline constexpr int kHouseFormWidth = 621, kHouseFormHeight = 502;
 

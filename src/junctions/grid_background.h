@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "junctions/connection_lists.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 class GridBackground {
   public:

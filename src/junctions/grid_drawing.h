@@ -10,7 +10,7 @@
 
 #include "junctions/connection_lists.h"
 #include "model/records.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/window.h"
 
 struct EditorContext;

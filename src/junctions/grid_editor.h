@@ -15,7 +15,7 @@
 #include "junctions/grid_drawing.h"
 #include "junctions/grid_picture.h"
 #include "model/grid_state.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/hook.h"
 
 // What the board and the household differ in as grid editors.

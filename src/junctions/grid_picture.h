@@ -14,7 +14,7 @@
 #include "model/editor_state.h"
 #include "model/grid_state.h"
 #include "model/records.h"
-#include "platform/kept_picture.h"
+#include "platform/canvas/kept_picture.h"
 
 // The scene's lists a grid editor's picture is drawn from: its parts, wires, junctions and drawn
 // items, the one a drag moves left out of the comparison (it is drawn from the dragged layer).

@@ -5,7 +5,7 @@
 
 #include "labview/pictures.h"
 #include "platform/list.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 // A button of the component box, by the names of its window and control.
 struct LabToolButtonRef {

@@ -7,9 +7,9 @@
 #include "labview/lab_view_record.h"
 #include "model/lab_kinds.h"
 #include "model/records.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/list.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 // Draws member i of a picture table at (x, y); a missing member draws nothing.
 void DrawTablePicture(platform::Canvas& canvas, const List<platform::Picture>& table, int i, int x, int y);

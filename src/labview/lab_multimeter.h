@@ -3,7 +3,7 @@
 // leads hanging from its sockets to the probe pens whose tips are aux1..aux4.
 #include "labview/lab_view_record.h"
 #include "model/records.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 void DrawLabMultimeterBody(platform::Canvas& canvas, const Component& m);
 

@@ -9,7 +9,7 @@
 #include "drawing/drawn_items.h"
 #include "labview/lab_view_record.h"
 #include "model/records.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/list.h"
 
 // The parts drawn from the lab's view record take what they read of it.

@@ -5,7 +5,7 @@
 // runs headless in tests and tools.
 #include <string>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/controls.h"
 #include "platform/hook.h"
 

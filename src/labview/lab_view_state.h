@@ -5,7 +5,7 @@
 
 #include "model/lab_state.h"
 #include "model/records.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 inline int PromptHidden = 0;  // 1 while circuit messages are masked
 inline FontRecord LabelFont;  // component labels of the three editors

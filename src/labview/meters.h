@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/records.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 inline constexpr double DegreesToRadians = 0.01745329251944;
 

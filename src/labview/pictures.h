@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/list.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 // One picture of a table: its resource path below resources/, its size, and for a knob
 // drawn from one file the angle (degrees, clockwise) its "rotor" group is turned by.

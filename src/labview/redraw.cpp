@@ -20,8 +20,8 @@
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
-#include "platform/clip_reach.h"
-#include "platform/kept_picture.h"
+#include "platform/canvas/clip_reach.h"
+#include "platform/canvas/kept_picture.h"
 #include "platform/window.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/editor.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/hook.h"
 
 // The lab's display values that an undo snapshot keeps.

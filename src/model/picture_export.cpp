@@ -7,7 +7,7 @@
 #include "model/files.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/picture_export.h"
+#include "platform/canvas/picture_export.h"
 #include "platform/text.h"
 #include "platform/window.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/picture_export.h"
+#include "platform/canvas/picture_export.h"
 
 // Mode 1 the lab canvas, 2 the board's, 3 the household's, 4 the circuit diagram's.
 void SaveCanvasPicture(int mode);

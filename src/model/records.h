@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/analysis_result.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/list.h"
 
 struct Point {

@@ -19,7 +19,7 @@
 
 #include "model/editor.h"
 #include "model/records.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 // Which limit a text goes beyond; None when it keeps to all of them. Each limit is one row of the
 // limits' table (RowOf): what it counts, its most and its words.

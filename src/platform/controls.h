@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/forms.h"
 #include "platform/list.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 namespace platform {
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/picture.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/picture.h"
 
 namespace platform {
 

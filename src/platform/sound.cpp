@@ -6,7 +6,7 @@
 
 #include "platform/app.h"
 #include "platform/audio/audio_module.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 #include "platform/qt_bridge.h"
 #include "platform/shared_library.h"
 

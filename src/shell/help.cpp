@@ -2,7 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 #include "shell/shell_state.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "labview/lab_controls.h"
 #include "labview/redraw.h"
 #include "platform/app.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 #include "shell/arrow_settings.h"
 #include "shell/drop_downs.h"
 #include "shell/lab_menus.h"

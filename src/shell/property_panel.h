@@ -9,7 +9,7 @@
 
 #include "model/editor.h"
 #include "model/records.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 // The check box's two pictures: the values are shown, the values are hidden.
 extern platform::Picture TickPicture;

@@ -31,7 +31,7 @@
 #include "model/undo.h"
 #include "platform/app.h"
 #include "platform/files.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "platform/timer.h"

@@ -8,9 +8,9 @@
 #include "junctions/glyph_table.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/files.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 #include "support/tool_run.h"
 #include "support/test_paths.h"
 

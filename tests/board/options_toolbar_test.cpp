@@ -14,7 +14,7 @@
 #include "model/scene_text.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 #include "window_fixture.h"
 
 using namespace board_controls;

@@ -10,7 +10,7 @@
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "plan_drawing_check.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/files.h"
 #include "support/test_paths.h"
 

@@ -17,7 +17,7 @@
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/picture_export.h"
+#include "platform/canvas/picture_export.h"
 #include "platform/screen.h"
 #include "support/test_paths.h"
 

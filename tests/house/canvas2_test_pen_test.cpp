@@ -6,7 +6,7 @@
 
 #include "house/house_tools.h"
 #include "house_window_fixture.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 using namespace platform;
 namespace hc = house_controls;

@@ -9,7 +9,7 @@
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/files.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 #include "support/tool_run.h"
 #include "support/test_paths.h"
 

@@ -15,8 +15,8 @@
 #include "labview/redraw.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
-#include "platform/canvas.h"
-#include "platform/picture.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/picture.h"
 #include "support/device_pixels.h"
 
 class RedrawTest : public LabCanvasTest {

@@ -18,7 +18,7 @@
 #include "model/ascii_path.h"
 #include "model/lab_kinds.h"
 #include "model/scene_text.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "redraw_fixture.h"
 #include "support/device_pixels.h"
 #include "support/sweeps.h"

@@ -10,8 +10,8 @@
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/files.h"
-#include "platform/picture.h"
-#include "platform/picture_export.h"
+#include "platform/canvas/picture.h"
+#include "platform/canvas/picture_export.h"
 #include "support/full_device.h"
 #include "support/test_paths.h"
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "model_fixture.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/picture_export.h"
+#include "platform/canvas/picture_export.h"
 #include "support/full_device.h"
 #include "support/special_files.h"
 

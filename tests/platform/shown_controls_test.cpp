@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/app.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/screen.h"
 #include "platform/widgets_qt.h"
 #include "platform/window.h"

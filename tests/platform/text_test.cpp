@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/list.h"
 
 TEST(Text, GbkWidthCountsWideCharactersTwice) {

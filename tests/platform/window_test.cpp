@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/app.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/qt_bridge.h"

@@ -8,7 +8,7 @@
 
 #include "labview/lab_view_state.h"
 #include "platform/files.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 #include "platform/timer.h"
 #include "shell/about_window.h"
 #include "shell/help.h"

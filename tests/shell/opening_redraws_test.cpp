@@ -25,7 +25,7 @@
 #include "model/scene_text.h"
 #include "model/seal.h"
 #include "platform/files.h"
-#include "platform/kept_by_bytes.h"
+#include "platform/canvas/kept_by_bytes.h"
 #include "platform/text.h"
 #include "platform/timer.h"
 #include "shell/lab_toolbar.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/controls.h"
 #include "platform/qt_bridge.h"
 

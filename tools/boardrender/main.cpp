@@ -17,8 +17,8 @@
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/app.h"
-#include "platform/canvas.h"
-#include "platform/picture_export.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/picture_export.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "model/scene_text.h"
 #include "platform/app.h"
 #include "platform/dialogs.h"
-#include "platform/picture_export.h"
+#include "platform/canvas/picture_export.h"
 #include "platform/text.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "labview/pictures.h"
 #include "platform/app.h"
 #include "platform/files.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 #include "platform/text.h"
 #include "shell/lab_window.h"
 #include "shell/startup.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "analysis/nodes.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/list.h"
-#include "platform/picture.h"
+#include "platform/canvas/picture.h"
 
 // One three-terminal part of a generation (a rheostat or a double-throw switch): how its three
 // poles lie in the nodes once the generation has prepared them.

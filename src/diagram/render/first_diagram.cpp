@@ -8,8 +8,8 @@
 #include "diagram/render/symbols.h"
 #include "drawing/labels.h"
 #include "labview/lab_view_record.h"
-#include "platform/canvas.h"
-#include "platform/picture.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/picture.h"
 
 void PrepareFirstDiagram() {
     // The labels' face at the sizes and slants DrawComponentLabel uses on the diagram, with the

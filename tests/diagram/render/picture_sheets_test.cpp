@@ -10,8 +10,8 @@
 #include "diagram/render/diagram_globals.h"
 #include "diagram/render/draw_element.h"
 #include "diagram/render/symbols.h"
-#include "platform/canvas.h"
-#include "platform/picture_export.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/picture_export.h"
 #include "platform/text.h"
 
 namespace {

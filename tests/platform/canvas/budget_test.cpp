@@ -1,0 +1,86 @@
+// What the canvases keep, together, within one budget: lines of text, glyph masks, shapes and
+// copies of pictures draw on one account, and past it the value used longest ago in any of them
+// goes first.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/parts.h"
+#include "platform/canvas/kept_by_bytes.h"
+#include "platform/canvas/picture.h"
+#include "platform/qt_bridge.h"
+
+using namespace platform;
+
+namespace {
+
+const char* const kSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='23' height='17' viewBox='0 0 23 17'>"
+    "<rect x='0' y='0' width='18' height='17' fill='#ffffff'/>"
+    "<path d='M1 16 L21 1 L22 9 Z' fill='#3050a0'/>"
+    "<circle cx='14' cy='11' r='5.5' fill='#d02020' fill-opacity='0.6'/></svg>";
+
+std::string Utf8(char32_t c) {
+    return QString::fromUcs4(&c, 1).toStdString();
+}
+
+}  // namespace
+
+// Scenes that would each fill a cache of their own past the budget, drawn in turn and then again:
+// after every drawing the values kept, whichever caches hold them, take no more than the budget,
+// and each scene fills it (so that each cache had to make room in the others).
+TEST(CanvasBudget, TheCachesSumStaysWithinOneBudgetWhateverFillsThem) {
+    KeptAccount& account = KeptAccount::Canvas();
+    ForgetKeptTexts();
+    account.SetMost(size_t{3} << 20);
+    const Picture pic = DecodePicture(kSvg, 23, 17);
+    Canvas c(600, 400);
+    size_t most = 0;
+    const auto within = [&](const char* scene, int n) {
+        most = std::max(most, account.Bytes());
+        ASSERT_LE(account.Bytes(), account.Most()) << scene << " " << n;
+    };
+    const auto scenes = [&](int round) {
+        // Lines of text, each shaped and kept.
+        c.SetPixelRatio(1);
+        c.SetFont(FontOf("宋体", 9));
+        most = 0;
+        for (int n = 0; n < 3000; ++n) {
+            c.Text(3, 3, "R" + std::to_string(round * 100000 + n) + " 电灯 lamp " + std::to_string(n * 7));
+            within("lines", n);
+        }
+        EXPECT_GT(most, account.Most() / 2) << "lines";
+        // Glyphs larger than the painter keeps, blended from kept masks.
+        c.SetPixelRatio(2);
+        c.SetFont(FontOf("宋体", 72));
+        most = 0;
+        for (int n = 0; n < 300; ++n) {
+            c.Text(10, 10, Utf8(0x4E00 + round * 1000 + n));
+            within("masks", n);
+        }
+        EXPECT_GT(most, account.Most() / 2) << "masks";
+        // Small shapes, kept at a ratio above 1.
+        c.SetPixelRatio(1.5);
+        c.SetPen(PenSolid, 2, 0x00204080);
+        c.SetBrush(BrushSolid, 0x000000FF);
+        most = 0;
+        for (int n = 0; n < 4000; ++n) {
+            c.Ellipse(5, 5, 5 + 8 + n % 50, 5 + 8 + n / 50 % 50);
+            within("shapes", n);
+        }
+        EXPECT_GT(most, account.Most() / 4) << "shapes";
+        // Copies of a picture stretched over boxes of many sizes.
+        c.SetPixelRatio(1.25);
+        most = 0;
+        for (int n = 0; n < 60; ++n) {
+            c.DrawPictureStretched(pic, 1, 1, 120 + 4 * n, 90 + 3 * n);
+            within("pictures", n);
+        }
+        EXPECT_GT(most, account.Most() / 2) << "pictures";
+    };
+    scenes(0);
+    scenes(1);
+    account.SetMost(KeptAccount::kCanvasMost);
+    ForgetKeptTexts();
+}
