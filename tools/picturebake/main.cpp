@@ -15,8 +15,8 @@
 #include "board/board_window.h"
 #include "labview/pictures.h"
 #include "platform/app.h"
-#include "platform/files.h"
 #include "platform/canvas/picture.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "shell/lab_window.h"
 #include "shell/startup.h"
@@ -86,7 +86,7 @@ int Run(int argc, char** argv) {
     }
     const std::string source =
         "// Made by picturebake when the program is built; not to be edited.\n"
-        "#include \"platform/picture.h\"\n\n"
+        "#include \"platform/canvas/picture.h\"\n\n"
         "namespace {\n\n" +
         arrays + "\nconst platform::BakedBytes kTable[] = {\n" + table +
         "};\n\n"
