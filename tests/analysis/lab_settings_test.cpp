@@ -1,8 +1,10 @@
 // Every lab kind in every setting it has, each in a small circuit whose currents are worked out by
 // hand from the kind's electrical model: a setting that joins, opens or measures the wrong thing
 // changes a current below.
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/lab_fixture_test.h"
@@ -43,7 +45,7 @@ void InSeries(LabBench& s, double emf, double r1, const std::string& in, const s
     Loop(s, {"R1∧", "R1∨", in, out});
 }
 
-// A part with its two poles, added by `add`, on an ideal source of `emf`, alone or after "R1".
+// The part of two poles that `add` adds, straight across an ideal source of `emf`.
 Circuit Across(std::string what, double emf, std::function<void(LabBench&)> add,
                std::vector<Reading> expect) {
     return {std::move(what),
@@ -55,6 +57,7 @@ Circuit Across(std::string what, double emf, std::function<void(LabBench&)> add,
             },
             std::move(expect)};
 }
+// The same in series with "R1" of `r1` ohms.
 Circuit AfterR1(std::string what, double emf, double r1, std::function<void(LabBench&)> add,
                 std::vector<Reading> expect) {
     return {std::move(what),
