@@ -14,6 +14,7 @@
 #include "model/house_kinds.h"
 #include "model/lab_kinds.h"
 #include "model/lab_states.h"
+#include "model/record_fields.h"
 #include "model/scene.h"
 #include "platform/text.h"
 
@@ -268,25 +269,6 @@ bool ParsePointListField(std::string_view s, List<Point>& out) {
         return true;
     });
 }
-
-// The fields of one record body, found at "|" as the reader asks for them (front to back is
-// the cheap order): a record costs no memory per field, however many separators it holds.
-class RecordFields {
-  public:
-    RecordFields(std::string_view body, size_t count) : body_(body), count_(count) {}
-    size_t size() const { return count_; }
-    std::string_view operator[](size_t i) const {
-        if (i < index_) index_ = 0, start_ = 0;
-        for (; index_ < i; ++index_) start_ = body_.find('|', start_) + 1;
-        const size_t end = body_.find('|', start_);
-        return body_.substr(start_, end == std::string_view::npos ? std::string_view::npos : end - start_);
-    }
-
-  private:
-    std::string_view body_;
-    size_t count_;
-    mutable size_t index_ = 0, start_ = 0;
-};
 
 // No record holds more fields than a component's 19, except a pen drawing: 1 + 3 per stroke.
 // A record with more is refused as soon as its count passes that, before any field is read.
@@ -774,11 +756,12 @@ class Reader {
         PenDrawing d;
         for (int32_t k = 0; k < n; ++k) {
             PenStroke s;
-            size_t at = 1 + 3 * static_cast<size_t>(k);
-            added.points += PointsOf(f[at + 2]);
+            const size_t at = 1 + 3 * static_cast<size_t>(k);
+            const std::string_view colour = f[at], width = f[at + 1], points = f[at + 2];
+            added.points += PointsOf(points);
             if (const SceneLimit limit = Passes(added); limit != SceneLimit::None) return Beyond(limit);
-            if (!ParseColourField(f[at], s.colour) || !ParseIntField(f[at + 1], s.width) ||
-                !ParsePointListField(f[at + 2], s.points))
+            if (!ParseColourField(colour, s.colour) || !ParseIntField(width, s.width) ||
+                !ParsePointListField(points, s.points))
                 return Bad(why, "pen: a field does not parse");
             if (!InRange(s.width, 1, 100) || s.points.Count() == 0) return Bad(why, "pen: width or points");
             if (const SceneLimit limit = Breaks(s); limit != SceneLimit::None) return Beyond(limit);

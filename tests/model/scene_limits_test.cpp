@@ -117,6 +117,16 @@ std::string Stroke(const std::string& points, int width = 3) {
     return "§1|255|" + std::to_string(width) + "|" + points;
 }
 
+// A pen drawing of `count` strokes of a point each: the largest record the points' limit lets
+// through, 300,001 fields.
+std::string Strokes(int64_t count) {
+    std::string s = "§" + std::to_string(count);
+    for (int64_t i = 0; i < count; ++i)
+        s += "|" + std::to_string(i % 256) + "|" + std::to_string(1 + i % 3) + "|" + std::to_string(i % 600) +
+             ",7";
+    return s;
+}
+
 struct LimitCase {
     const char* what;
     Editor mode;
@@ -157,6 +167,10 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
          SceneLimit::None},
         {"one point more, in a stroke", Editor::Board,
          Head(Editor::Board) + BoardWire(1, Points(kMostPoints - 1)) + "‖\n" + Stroke(Points(2)) + "‖\n",
+         SceneLimit::Points},
+        {"strokes of a pen drawing", Editor::Lab, Head(Editor::Lab) + Strokes(kMostPoints) + "‖\n",
+         SceneLimit::None},
+        {"one stroke more", Editor::House, Head(Editor::House) + Strokes(kMostPoints + 1) + "‖\n",
          SceneLimit::Points},
         {"a lab wire's points, dropped or not", Editor::Lab,
          Head(Editor::Lab) + "●0|" + Points(kMostPoints + 1) + "|0||‖\n", SceneLimit::Points},

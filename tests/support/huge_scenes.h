@@ -1,7 +1,9 @@
 #pragma once
 // The scene texts that hung the tools and the program's opening past a minute: a board of 200,000
 // parts, one of a million wires, one annotation of 60 MB, a pen drawing of a million points at
-// width 100 and a household ladder of 100,000 items; each with the limit it goes beyond.
+// width 100, one of a million strokes (read a stroke at a time up to the points' limit, which took
+// minutes while each stroke's fields were found from the record's start) and a household ladder of
+// 100,000 items; each with the limit it goes beyond.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +50,11 @@ inline std::vector<HugeScene> HugeScenes() {
                                   return ";" + std::to_string(i * 7 % 600) + "," +
                                          std::to_string(i * 13 % 480);
                               }) +
+                          "‖\n",
+                      SceneLimit::Points});
+    scenes.push_back({"a pen drawing of a million strokes", Editor::Board,
+                      records("SCENE|1|2‖\n§1000000", 1000000,
+                              [](int64_t i) { return "|255|1|" + std::to_string(i % 600) + ",7"; }) +
                           "‖\n",
                       SceneLimit::Points});
     scenes.push_back({"a household ladder of 100,000 items", Editor::House,
