@@ -198,8 +198,9 @@ void EndGridWire(EditorContext& editor) {
     g.wireDraft.path.Clear();
     // Unlike every other change, a wire left with a free end is recorded as drawn, before the
     // editor's step after a change: the household's snapshot holds its lamps and breakers as they
-    // stood before the analysis that follows (a restored snapshot is analysed again). A refused
-    // step was taken back, drawn and analysed already.
+    // stood before the analysis that follows, which a free end gives nothing new to change (and a
+    // restored snapshot is analysed again). A refused step was taken back, drawn and analysed
+    // already.
     if (editor.PushUndoSnapshot()) GridRulesOf(editor).afterChange(editor);
 }
 
