@@ -49,8 +49,9 @@ struct GridRules {
     Hook<void(EditorContext& editor, const Component& part)> freeSlot;
     // The property panel shows nothing: its part is gone.
     Hook<void(EditorContext& editor)> emptyPropertyPanel;
-    // What follows every change of the circuit, before its undo snapshot: the board redraws, the
-    // household analyses (which redraws).
+    // What follows every change of the circuit, before its undo snapshot (after it for a wire
+    // ended with a free end, EndGridWire): the board redraws, the household analyses (which
+    // redraws).
     Hook<void(EditorContext& editor)> afterChange;
     // True where a wire may not end on a terminal of the junction it started from.
     bool noEndOnStart = false;
@@ -181,8 +182,9 @@ void CancelGridWire(EditorContext& editor);
 // to where the pointer was, shows again from the next move, from the anchor's new place.
 void HideGridWireBand(EditorContext& editor);
 // Ends the wire being drawn where it stands: kept with a free end when it has two points or
-// more (a change, one undo step), else dropped with its start taken out of the junctions.
-// Nothing without a wire in progress.
+// more (a change, one undo step, whose snapshot is taken before the editor's step after a
+// change), else dropped with its start taken out of the junctions. Nothing without a wire in
+// progress.
 void EndGridWire(EditorContext& editor);
 
 // --- The select tool (grid_select_tool.cpp). ---

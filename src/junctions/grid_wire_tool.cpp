@@ -196,7 +196,12 @@ void EndGridWire(EditorContext& editor) {
     }
     editor.scene->wires.Append(g.wireDraft);
     g.wireDraft.path.Clear();
-    EndGridChange(editor);
+    // Unlike every other change, a wire left with a free end is recorded as drawn, before the
+    // editor's step after a change: the household's snapshot holds its lamps and breakers as they
+    // stood before the analysis that follows, which a free end gives nothing new to change (and a
+    // restored snapshot is analysed again). A refused step was taken back, drawn and analysed
+    // already.
+    if (editor.PushUndoSnapshot()) GridRulesOf(editor).afterChange(editor);
 }
 
 bool RightPressGridWireTool(EditorContext& editor, const CanvasEvent&) {

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -280,7 +282,10 @@ class TextOnlyBox : public Box, public BoxOwner {
 // wider than the box (the owner measures the line of most bytes, which need not be the widest)
 // is broken at its right edge and the view never scrolls sideways; without it the line runs on
 // past the edge and the view follows the caret. What a box takes in is cut to the room the scene
-// has before it is laid out, so a wrapped line is at most the typed text's limit long.
+// has before it is laid out, so a wrapped line is at most the typed text's limit long. Rows that
+// wrapped beyond the box's height scroll the first out of sight to keep the caret in view; once
+// every row has room again (the box resized, its text laid out anew: widened, a row unwrapped),
+// the view goes back to the first line, where the box's own scrolling would leave it scrolled.
 class FittedTextBox : public TextOnlyBox<QPlainTextEdit> {
   public:
     FittedTextBox(ControlImpl* c, QWidget* parent, bool framed, bool wraps)
@@ -290,6 +295,8 @@ class FittedTextBox : public TextOnlyBox<QPlainTextEdit> {
         setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         if (!framed) setFrameShape(QFrame::NoFrame);
         FitMargins();
+        QObject::connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                         this, [this] { ShowFromTopWithRoom(); });
     }
 
   protected:
@@ -306,12 +313,31 @@ class FittedTextBox : public TextOnlyBox<QPlainTextEdit> {
         TextOnlyBox<QPlainTextEdit>::changeEvent(e);
         if (e->type() == QEvent::StyleChange) FitMargins();
     }
+    void resizeEvent(QResizeEvent* e) override {
+        TextOnlyBox<QPlainTextEdit>::resizeEvent(e);
+        ShowFromTopWithRoom();
+    }
 
   private:
     // The owner's 8 pixels are the frame's width and the text's margin above and below.
     void FitMargins() {
         constexpr int kRoom = 8;
         document()->setDocumentMargin(std::max(0, kRoom / 2 - frameWidth()));
+    }
+    // Whether the rows laid out under the margin above them all show whole; the margin below them
+    // may be cut. The last block's rectangle holds that margin below, as high as the one above.
+    bool RoomForEveryRow() const {
+        const qreal room = viewport()->height();
+        qreal bottom = 0;
+        for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) {
+            bottom += blockBoundingRect(b).height();
+            if (bottom > room) return false;
+        }
+        return true;
+    }
+    void ShowFromTopWithRoom() {
+        QScrollBar* bar = verticalScrollBar();
+        if (bar->value() != 0 && RoomForEveryRow()) bar->setValue(0);
     }
 };
 

@@ -2,6 +2,7 @@
 // the end on a wire or a terminal, and the ways a wire in progress ends without one.
 #include "canvas1_fixture.h"
 #include "junctions/junction_records.h"
+#include "model/scene_text.h"
 
 namespace {
 
@@ -134,12 +135,14 @@ TEST_F(HouseWireTest, ARightPressDropsAOnePointWireAndTheNextLeavesTheTool) {
     EXPECT_EQ(Gesture().wireDraft.number, 2);
 }
 
-TEST_F(HouseWireTest, ALongerWireEndedWithoutATerminalIsKeptAnalysedThenOneStep) {
+TEST_F(HouseWireTest, ALongerWireEndedWithoutATerminalIsKeptAsOneStepThenAnalysed) {
     struct Case {
         const char* how;
         void (*end)();
     } cases[] = {
         {"right press", [] { OnHouseCanvasRightPressed(0, 0, 0); }},
+        // After the press and release of its first click, on the point that press fixed.
+        {"double click", [] { OnHouseCanvasDoubleClicked(PixelX(6), PixelY(7), 0); }},
         {"lost focus", [] { OnHouseCanvasLostFocus(); }},
         // Leaving the tool while a wire is drawn keeps the wire as it stands.
         {"flip label", [] { OnHouseFlipLeftRightPressed(); }},
@@ -159,13 +162,48 @@ TEST_F(HouseWireTest, ALongerWireEndedWithoutATerminalIsKeptAnalysedThenOneStep)
         ASSERT_EQ(HouseScene.wires.Count(), 1);
         EXPECT_EQ(Path(HouseScene.wires[1].path), (std::vector<Point>{{2, 3}, {6, 3}, {6, 7}}));
         EXPECT_EQ(Undos(), 1);
-        EXPECT_EQ(undoDepthAtAnalysis, std::vector<int>{0});  // analysed, then pushed
+        EXPECT_EQ(undoDepthAtAnalysis, std::vector<int>{1});  // pushed, then analysed
     }
     // Without a wire in progress losing the focus changes nothing.
     Choose("导线");
     OnHouseCanvasLostFocus();
     EXPECT_EQ(Undos(), 1);
     EXPECT_EQ(HouseScene.junctions.Count(), 1);
+}
+
+TEST_F(HouseWireTest, AWireWithAFreeEndIsRecordedAsTheAnalysisLeavesTheHousehold) {
+    // A lamp lit from the mains alone, both placed with their tools onto the wires: the entry's
+    // live on (7, 7), neutral on (7, 8); the lamp's "∧" on (12, 7), "∨" on (14, 7).
+    Fresh();
+    PutWire(1, {{7, 7}, {12, 7}});
+    PutWire(2, {{7, 8}, {14, 8}, {14, 7}});
+    Choose("进户二线");
+    Press(5, 8);
+    Choose("电灯");
+    Press(13, 7);
+    ASSERT_EQ(HouseScene.components.Count(), 2);
+    const int lit = HouseScene.components[2].glyph;
+    ASSERT_NE(lit, 21);
+    ASSERT_EQ(Undos(), 2);
+
+    // A wire from the lamp's live terminal ends in the air: its snapshot, taken before the
+    // analysis, holds what the analysis then leaves, since a free end joins nothing new.
+    Choose("导线");
+    Press(12, 7);
+    Press(12, 11);
+    OnHouseCanvasRightPressed(0, 0, 0);
+    ASSERT_EQ(Undos(), 3);
+    const std::string withWire = SerialiseExperiment(Editor::House);
+    EXPECT_EQ(HouseUndoStack.Peek().GetText(kSnapshotSceneText), withWire);
+
+    // The step after it taken back: the household as the wire left it, analysed again.
+    Press(14, 7);
+    Press(16, 7);
+    OnHouseCanvasRightPressed(0, 0, 0);
+    ASSERT_EQ(Undos(), 4);
+    HouseEditor().UndoStep();
+    EXPECT_EQ(SerialiseExperiment(Editor::House), withWire);
+    EXPECT_EQ(HouseScene.components[2].glyph, lit);
 }
 
 }  // namespace

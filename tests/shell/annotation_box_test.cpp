@@ -204,4 +204,42 @@ TEST_F(AnnotationBoxTest, TheHouseholdsBoxBreaksALineWiderThanItselfAtItsRightEd
     }
 }
 
+// A line that wrapped in a box two lines high scrolls the first line out of sight. Typed on
+// until it is the line of most bytes, it widens the box and wraps no more; taken back, it wraps
+// and unwraps again in a box of the same size. Whenever every row has room, the box shows its
+// text from the first line.
+TEST_F(AnnotationBoxTest, TheHouseholdsBoxShowsItsTextFromTheTopWhenItHasRoomForIt) {
+    Control* opened = OpenHouseholdBox(Start());
+    ASSERT_NE(opened, nullptr);
+    Control& box = *opened;
+    auto* edit = qobject_cast<QPlainTextEdit*>(box.impl()->widget.data());
+    ASSERT_NE(edit, nullptr);
+    for (const char* key : {"i", "i", "i", "i", "i", "i", "i", "i", "Return"}) box.Owner().SimulateKey(key);
+    std::string typed = "iiiiiiii\r\n";
+    int wrapped = 0, whole = 0;
+    auto typeKey = [&](const char* key) {
+        box.Owner().SimulateKey(key);
+        platform::ProcessEvents();
+        ASSERT_EQ(box.Text(), typed);
+        // Wrapped, the W line takes more rows than the box has: the box shows the caret's row.
+        if (RowsOf(*edit)[1].size() > 1) {
+            ++wrapped;
+            return;
+        }
+        ++whole;
+        EXPECT_TRUE(ShowsEveryLine(box)) << typed.size() - 10 << " W after " << key;
+    };
+    for (int n = 1; n <= 16; ++n) {
+        typed += 'W';
+        typeKey("Shift+W");
+    }
+    for (int n = 1; n <= 16; ++n) {
+        typed.pop_back();
+        typeKey("Backspace");
+    }
+    // Both ways the line wrapped for a while.
+    EXPECT_GT(wrapped, 1);
+    EXPECT_GT(whole, 16);
+}
+
 }  // namespace
