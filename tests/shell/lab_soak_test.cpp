@@ -41,6 +41,7 @@
 #include "model/scene_text.h"
 #include "model/seal.h"
 #include "model/undo.h"
+#include "platform/canvas/parts.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/parameter_apply.h"
@@ -984,6 +985,42 @@ TEST_F(LabSoakTest, AClockFrozenInOneRunRunsAgainInTheNextAndAfter) {
         }
         EXPECT_EQ(ClockFrozen, 0);
     }
+}
+
+// A seed's run starts from the same state whatever ran before it in the program: run again after
+// another seed's, it chooses the same events, ends in the same scenes and makes again all that the
+// canvases keep, as it did before. (The canvases kept what the runs before drew: a picture then
+// went to the painter where the seed alone drew it from its kept copy, and a fault it found no
+// longer showed when its shortest sequence was replayed alone.)
+TEST_F(LabSoakTest, ASeedRunsAfterAnotherAsItRunsAlone) {
+    struct Outcome {
+        std::string events, scenes;
+        int64_t pictures, shapes, lines;  // made while it ran
+    };
+    const auto run = [this](uint32_t seed, SoakStart start) {
+        const int64_t pictures = platform::PicturesPrepared(), shapes = platform::ShapesStamped(),
+                      lines = platform::TextLinesShaped();
+        std::vector<SoakEvent> done;
+        const auto failure = soak.RunRandom(seed, start, 120, done);
+        EXPECT_FALSE(failure) << failure->what;
+        return Outcome{LabSoak::Describe(done),
+                       SerialiseScene(LabScene, Editor::Lab) + SerialiseScene(BoardScene, Editor::Board) +
+                           SerialiseScene(HouseScene, Editor::House),
+                       platform::PicturesPrepared() - pictures, platform::ShapesStamped() - shapes,
+                       platform::TextLinesShaped() - lines};
+    };
+    soak.home = SoakEditor::Board;
+    soak.forcePastes = false;
+    const Outcome first = run(610112, SoakStart::Generated);
+    run(610111, SoakStart::Showcase);
+    const Outcome again = run(610112, SoakStart::Generated);
+    soak.forcePastes = true;
+    EXPECT_EQ(first.events, again.events);
+    EXPECT_EQ(first.scenes, again.scenes);
+    EXPECT_GT(first.pictures, 0);
+    EXPECT_EQ(first.pictures, again.pictures) << "pictures' copies made";
+    EXPECT_EQ(first.shapes, again.shapes) << "shapes kept";
+    EXPECT_EQ(first.lines, again.lines) << "lines of text shaped";
 }
 
 // Faults the random runs found: each replay failed until its fault was mended, and one that is not
