@@ -1491,3 +1491,37 @@ TEST_F(LabSoakTest, ABoardPenStrokeAtARatioOfOneAndAHalfIsTheWholeRedraw) {
               return s.width > 1 && s.points.Count() > 2;
           }}});
 }
+
+// At a pixel ratio of 1.5, a lab wire begun on the showcase after a trip from the board, its track
+// pulled up past the left edge of the powered-time clock: each move drew the track's new end over
+// the last picture, over the clock, which a whole redraw draws over everything a gesture draws.
+TEST_F(LabSoakTest, ALabWireTrackPulledUnderTheClockAtOneAndAHalfIsTheWholeRedraw) {
+    if (!RunsAtRatio(1.5)) return;
+    ExpectReplayPasses(
+        "a wire's track pulled up past the clock's edge", SoakEditor::Board, SoakStart::Showcase,
+        {
+            {SoakEvent::Toolbar, 11, 0, 0, 0},
+            {SoakEvent::ChooseTool, 1, 0, 0, 0},
+            {SoakEvent::Drag, 412, 413, 393, 418},
+            {SoakEvent::Drag, 472, 126, 444, 122},
+            {SoakEvent::Drag, 425, 506, 439, 471},
+            {SoakEvent::ChooseTool, 3, 0, 0, 0},
+            {SoakEvent::Scroll, 958, 194, 0, 0},
+            {SoakEvent::RightClick, 1162, 291, 0, 0},
+            {SoakEvent::Drag, 817, 630, 685, 117},
+            {SoakEvent::Drag, 919, 457, 896, 481},
+            {SoakEvent::Drag, 987, 619, 1024, 603},
+            {SoakEvent::Drag, 918, 8, 910, 44},
+            {SoakEvent::Scroll, -87, -278, 0, 0},
+            {SoakEvent::ChooseTool, 3, 0, 0, 0},
+            {SoakEvent::Click, 325, 168, 0, 0},
+            {SoakEvent::ChooseTool, 2, 0, 0, 0},
+            {SoakEvent::RightClick, 21, 292, 0, 0},
+            {SoakEvent::DragLook, 379, 38, 382, -13},
+        },
+        {{18, SoakMoment::Look, "a lab wire being drawn whose track ends within the shown clock's box", [] {
+              const Point corner = LabClockCorner();
+              return ShowClock == 1 && LabPowered == 1 && LabGesture.wiringInProgress == 1 &&
+                     !LabGesture.wirePath.IsEmpty() && LabGesture.wirePath.Last().x > corner.x - 132;
+          }}});
+}
