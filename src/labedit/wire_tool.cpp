@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "analysis/lab_analysis.h"
-#include "drawing/primitives.h"
 #include "labedit/body_boxes.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
@@ -26,12 +25,10 @@ constexpr int kProbeTipReach = 20;
 constexpr int kFreeEndMinimum = 50;
 
 // The wire in progress drawn over the last full picture and shown, without redrawing the lab:
-// the track grows at every move and must follow the mouse smoothly.
+// the track grows at every move and must follow the mouse smoothly. Drawn as a gesture's stroke
+// is, under the powered-time clock (a track pulled up past the clock's edge showed over it).
 void ShowWireInProgress(EditorContext& editor) {
-    platform::Canvas& back = LabBackCanvasRef();
-    back.SetPenType(platform::PenSolid);
-    DrawDraftLineEnd(back, LabGestureOf(editor).wirePath, WireThickness, editor.settings->colour);
-    if (LabFrontCanvas && LabFrontCanvas != &back) LabFrontCanvas->Show(back);
+    editor.drawOverPicture(LabGestureOf(editor).wirePath, WireThickness, editor.settings->colour);
 }
 
 void DisableTwins(EditorContext& editor, std::initializer_list<const char*> stems) {

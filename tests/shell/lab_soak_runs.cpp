@@ -13,12 +13,14 @@
 #include "lab_soak.h"
 #include "lab_soak_parts.h"
 #include "labedit/lab_editor.h"
+#include "labview/redraw.h"
 #include "model/editor_port.h"
 #include "model/lab_state.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "model/undo.h"
 #include "platform/app.h"
+#include "platform/canvas/canvas.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -60,6 +62,12 @@ void LabSoak::Begin(SoakStart start) {
     runMostWires = 0;
     for (std::string& text : readBack_) text.clear();
     for (std::optional<Scene>& scene : checked_) scene.reset();
+    diagramChecked_.clear();
+    // Nothing drawn before is kept, as in a program just started: what the canvases keep decides
+    // whether a picture is drawn from its kept copy or by the painter, and a seed run after others
+    // drew otherwise than alone, so that its shortest sequence no longer failed on its own.
+    platform::ForgetEverythingKept();
+    ForgetLabDrawing();
     // Each run starts as the program does: the lab's run outlives its window (a clock frozen by
     // the last run stood still in the next, and in the tests after).
     ClockFrozen = 0;

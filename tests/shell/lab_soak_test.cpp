@@ -41,6 +41,7 @@
 #include "model/scene_text.h"
 #include "model/seal.h"
 #include "model/undo.h"
+#include "platform/canvas/parts.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/parameter_apply.h"
@@ -986,6 +987,42 @@ TEST_F(LabSoakTest, AClockFrozenInOneRunRunsAgainInTheNextAndAfter) {
     }
 }
 
+// A seed's run starts from the same state whatever ran before it in the program: run again after
+// another seed's, it chooses the same events, ends in the same scenes and makes again all that the
+// canvases keep, as it did before. (The canvases kept what the runs before drew: a picture then
+// went to the painter where the seed alone drew it from its kept copy, and a fault it found no
+// longer showed when its shortest sequence was replayed alone.)
+TEST_F(LabSoakTest, ASeedRunsAfterAnotherAsItRunsAlone) {
+    struct Outcome {
+        std::string events, scenes;
+        int64_t pictures, shapes, lines;  // made while it ran
+    };
+    const auto run = [this](uint32_t seed, SoakStart start) {
+        const int64_t pictures = platform::PicturesPrepared(), shapes = platform::ShapesStamped(),
+                      lines = platform::TextLinesShaped();
+        std::vector<SoakEvent> done;
+        const auto failure = soak.RunRandom(seed, start, 120, done);
+        EXPECT_FALSE(failure) << failure->what;
+        return Outcome{LabSoak::Describe(done),
+                       SerialiseScene(LabScene, Editor::Lab) + SerialiseScene(BoardScene, Editor::Board) +
+                           SerialiseScene(HouseScene, Editor::House),
+                       platform::PicturesPrepared() - pictures, platform::ShapesStamped() - shapes,
+                       platform::TextLinesShaped() - lines};
+    };
+    soak.home = SoakEditor::Board;
+    soak.forcePastes = false;
+    const Outcome first = run(610112, SoakStart::Generated);
+    run(610111, SoakStart::Showcase);
+    const Outcome again = run(610112, SoakStart::Generated);
+    soak.forcePastes = true;
+    EXPECT_EQ(first.events, again.events);
+    EXPECT_EQ(first.scenes, again.scenes);
+    EXPECT_GT(first.pictures, 0);
+    EXPECT_EQ(first.pictures, again.pictures) << "pictures' copies made";
+    EXPECT_EQ(first.shapes, again.shapes) << "shapes kept";
+    EXPECT_EQ(first.lines, again.lines) << "lines of text shaped";
+}
+
 // Faults the random runs found: each replay failed until its fault was mended, and one that is not
 // mended yet is DISABLED_ with what it shows. Each replay also checks that it still reaches the
 // state its fault needs, so that a change elsewhere (a control moved, a tool's button renumbered)
@@ -1452,5 +1489,39 @@ TEST_F(LabSoakTest, ABoardPenStrokeAtARatioOfOneAndAHalfIsTheWholeRedraw) {
               if (BoardScene.penDrawings.Count() != 1) return false;
               const PenStroke& s = BoardScene.penDrawings[1].strokes[1];
               return s.width > 1 && s.points.Count() > 2;
+          }}});
+}
+
+// At a pixel ratio of 1.5, a lab wire begun on the showcase after a trip from the board, its track
+// pulled up past the left edge of the powered-time clock: each move drew the track's new end over
+// the last picture, over the clock, which a whole redraw draws over everything a gesture draws.
+TEST_F(LabSoakTest, ALabWireTrackPulledUnderTheClockAtOneAndAHalfIsTheWholeRedraw) {
+    if (!RunsAtRatio(1.5)) return;
+    ExpectReplayPasses(
+        "a wire's track pulled up past the clock's edge", SoakEditor::Board, SoakStart::Showcase,
+        {
+            {SoakEvent::Toolbar, 11, 0, 0, 0},
+            {SoakEvent::ChooseTool, 1, 0, 0, 0},
+            {SoakEvent::Drag, 412, 413, 393, 418},
+            {SoakEvent::Drag, 472, 126, 444, 122},
+            {SoakEvent::Drag, 425, 506, 439, 471},
+            {SoakEvent::ChooseTool, 3, 0, 0, 0},
+            {SoakEvent::Scroll, 958, 194, 0, 0},
+            {SoakEvent::RightClick, 1162, 291, 0, 0},
+            {SoakEvent::Drag, 817, 630, 685, 117},
+            {SoakEvent::Drag, 919, 457, 896, 481},
+            {SoakEvent::Drag, 987, 619, 1024, 603},
+            {SoakEvent::Drag, 918, 8, 910, 44},
+            {SoakEvent::Scroll, -87, -278, 0, 0},
+            {SoakEvent::ChooseTool, 3, 0, 0, 0},
+            {SoakEvent::Click, 325, 168, 0, 0},
+            {SoakEvent::ChooseTool, 2, 0, 0, 0},
+            {SoakEvent::RightClick, 21, 292, 0, 0},
+            {SoakEvent::DragLook, 379, 38, 382, -13},
+        },
+        {{18, SoakMoment::Look, "a lab wire being drawn whose track ends within the shown clock's box", [] {
+              const Point corner = LabClockCorner();
+              return ShowClock == 1 && LabPowered == 1 && LabGesture.wiringInProgress == 1 &&
+                     !LabGesture.wirePath.IsEmpty() && LabGesture.wirePath.Last().x > corner.x - 132;
           }}});
 }

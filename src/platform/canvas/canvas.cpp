@@ -22,6 +22,12 @@ bool PainterOnly() {
     return painterOnly;
 }
 
+void ForgetEverythingKept() {
+    ForgetKeptPictures();
+    ForgetKeptShapes();
+    ForgetKeptTexts();
+}
+
 std::string Join(std::initializer_list<long long> v) {
     std::string out;
     for (long long x : v) {

@@ -98,6 +98,10 @@ bool PainterOnly();
 // it then lets go in its own time: before the application goes, and when a file replaces a scene,
 // whose texts are mostly others (the font machinery's glyphs are kept by no budget of ours).
 void ForgetKeptTexts();
+// Drops everything the canvases keep (texts, pictures' copies, shapes), with what their budget has
+// learnt of how they are used: the canvases then draw as in a program just started. For a driver
+// that runs one session after another in one program and must have each draw as it would alone.
+void ForgetEverythingKept();
 
 class Canvas {
   public:

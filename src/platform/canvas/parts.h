@@ -127,6 +127,8 @@ bool WroteStampedShape(CanvasData& d, const ShapeToStamp& shape, const std::func
 // How many shapes the canvases have kept so far: a redraw that draws what it drew before keeps
 // none.
 int64_t ShapesStamped();
+// Drops every kept shape.
+void ForgetKeptShapes();
 
 // ---- Pictures (pictures.cpp, picture_device_copies.cpp) ----
 
@@ -228,6 +230,8 @@ QImage KeyedImage(const PictureData& pic, QRgb key, double ratio);
 int64_t PicturesPrepared();
 // The bytes the kept pictures take.
 size_t KeptPictureBytes();
+// Drops every kept keyed raster and device copy.
+void ForgetKeptPictures();
 
 // ---- Fonts (fonts.cpp) ----
 

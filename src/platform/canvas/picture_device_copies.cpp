@@ -201,6 +201,11 @@ size_t KeptPictureBytes() {
     return KeptPictures().Bytes();
 }
 
+void ForgetKeptPictures() {
+    TheStore().kept.Clear();
+    TheStore().hashes.clear();
+}
+
 QImage KeyedImage(const PictureData& pic, QRgb key, double ratio) {
     const Made made{pic.serial, true, key, ratio, 0, 0, 0, 0};
     const uint64_t hash = HashOf(made);

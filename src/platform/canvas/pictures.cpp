@@ -4,6 +4,7 @@
 // from the picture itself, every other drawing run by run from the picture's pixels as the painter
 // gives them at the canvas's ratio, made once and kept (picture_device_copies.cpp).
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/canvas/parts.h"
@@ -222,25 +223,35 @@ bool DrawnFromKeptCopy(CanvasData& d, const PicturePlacing& at) {
     return false;
 }
 
+// A layer of at most this many device pixels holds a picture whole where the raster's edges cut it
+// (a picture stretched far past the raster is cut to it, as the painter would cut it).
+constexpr int64_t kLargestWholeLayer = int64_t{4} << 20;
+
 // Draws the image scaled into `target` (canvas pixels) as a whole drawing draws it, clipped or not.
 // The painter scales a premultiplied or opaque picture by stepping through its source pixels from
 // where the clip lets the drawing start: a clip that cuts into the picture from the left or the
 // top, or a clip of several boxes (which it fills pixel by pixel instead), takes other source
-// pixels at a few columns and rows (at 1.25, 1.5, 1.75) than a drawing of the whole picture. So a
-// picture the clip cuts is scaled whole into a layer of its own, as the raster's edges alone would
-// cut it, with the raster's own scale (so that the painter takes the same path to the same device
-// pixels), and the layer is laid on the raster device pixel for device pixel, clipped. A picture of
-// another format, or one smoothed (the canvas's antialiasing), the painter fills pixel by pixel
-// clipped or not.
+// pixels at a few columns and rows (at 1.25, 1.5, 1.75) than a drawing of the whole picture; so
+// does the raster's own left or top edge (a part standing across the canvas's left edge showed
+// another column at its right edge when drawn by the painter than from its kept copy, which holds
+// the picture whole). So a picture the clip or the raster's edges cut is scaled whole into a layer
+// of its own, as its kept copy is made, with the raster's own scale (so that the painter takes the
+// same path to the same device pixels), and the layer is laid on the raster device pixel for
+// device pixel, clipped. A picture of another format, or one smoothed (the canvas's antialiasing),
+// the painter fills pixel by pixel clipped or not.
 void DrawScaledImage(CanvasData& d, const QRectF& target, const QImage& image,
                      QPainter::CompositionMode mode) {
     const QRectF source(image.rect());
-    const QRectF device(target.x() * d.ratio, target.y() * d.ratio, target.width() * d.ratio,
-                        target.height() * d.ratio);
+    // The painter's own scale, which steps of 1/65536 give (at a ratio such as 1.1 not the ratio).
+    const double scale = PainterScale(d.Raster());
+    const QRectF device(target.x() * scale, target.y() * scale, target.width() * scale,
+                        target.height() * scale);
     const QRect reach = device.toAlignedRect();
     const bool stepped = !d.antialias && (image.format() == QImage::Format_ARGB32_Premultiplied ||
                                           image.format() == QImage::Format_RGB32);
-    const bool uncut = !d.clipped || (d.deviceClip.rectCount() == 1 && d.deviceClipBox.contains(reach));
+    QImage& raster = d.Raster();
+    const bool uncut = raster.rect().contains(reach) &&
+                       (!d.clipped || (d.deviceClip.rectCount() == 1 && d.deviceClipBox.contains(reach)));
     if (uncut || !stepped || mode != QPainter::CompositionMode_SourceOver) {
         QPainter& p = d.Painter();
         p.setCompositionMode(mode);
@@ -248,22 +259,25 @@ void DrawScaledImage(CanvasData& d, const QRectF& target, const QImage& image,
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         return;
     }
-    QImage& raster = d.Raster();
     const QRect part = reach & raster.rect();
-    if (part.isEmpty() || !d.deviceClipBox.intersects(part)) return;
-    QImage layer(part.size(), QImage::Format_ARGB32_Premultiplied);
+    if (part.isEmpty() || (d.clipped && !d.deviceClipBox.intersects(part))) return;
+    // From the picture's own corner: what lies past the raster's right and bottom edges is not
+    // stepped through before what shows.
+    QRect held(reach.topLeft(), part.bottomRight());
+    if (int64_t{held.width()} * held.height() > kLargestWholeLayer) held = part;
+    QImage layer(held.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing, d.antialias);
         p.setRenderHint(QPainter::SmoothPixmapTransform, d.antialias);
-        p.setTransform(QTransform(d.ratio, 0, 0, d.ratio, -part.left(), -part.top()));
+        p.setTransform(QTransform(scale, 0, 0, scale, -held.left(), -held.top()));
         p.drawImage(target, image, source);
     }
     QPainter& p = d.Painter();
     const QTransform world = p.worldTransform();
-    p.setWorldTransform(QTransform::fromScale(1 / d.ratio, 1 / d.ratio));
-    p.drawImage(part.topLeft(), layer);
+    p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+    p.drawImage(held.topLeft(), layer);
     p.setWorldTransform(world);
 }
 

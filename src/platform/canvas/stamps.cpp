@@ -136,6 +136,10 @@ int64_t ShapesStamped() {
     return Stamped();
 }
 
+void ForgetKeptShapes() {
+    Stamps().Clear();
+}
+
 bool WroteStampedShape(CanvasData& d, const ShapeToStamp& shape,
                        const std::function<void(QPainter&)>& paint) {
     // Opaque pixels only: a solid pen (or none) and brush of the canvas's opaque colours, not

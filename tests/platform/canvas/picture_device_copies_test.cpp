@@ -15,6 +15,7 @@
 #include "platform/canvas/parts.h"
 #include "platform/canvas/picture.h"
 #include "platform/qt_bridge.h"
+#include "support/device_pixels.h"
 
 using namespace platform;
 
@@ -142,6 +143,36 @@ TEST(PictureDeviceCopies, GiveThePaintersPixelsAtEveryRatioPlaceAndClip) {
                                          (in.contains(QPoint(px, py)) ? p : ground).pixel(px, py);
                         EXPECT_EQ(0, wrong);
                     }
+}
+
+// A wide picture standing across the canvas's left edge (the lab's battery of four cells, its left
+// end off the canvas): the painter, which draws it where its copy is not kept (past the budget),
+// stepped through its pixels from where the raster's edge cut it and showed another column at its
+// right end than its kept copy, which holds it whole. Painted, clipped or not, it is its copy.
+TEST(PictureDeviceCopies, AWidePictureAcrossTheLeftEdgeIsPaintedAsItsCopy) {
+    const Picture battery = LoadCarriedPicture("lab/c28-cells4-d0.svg", 288, 34);
+    ASSERT_FALSE(battery.IsEmpty());
+    // Where the painter's columns and the copy's parted.
+    const struct {
+        double ratio;
+        int x;
+    } places[] = {{1.25, -70}, {1.5, -71}, {1.5, -69}, {1.75, -70}, {1.75, -88}};
+    for (const auto& [ratio, x] : places)
+        for (const bool clipped : {false, true}) {
+            SCOPED_TRACE(std::to_string(ratio) + " at " + std::to_string(x) + (clipped ? ", clipped" : ""));
+            Canvas kept(360, 50), painted(360, 50);
+            for (Canvas* c : {&kept, &painted}) {
+                c->SetPixelRatio(ratio);
+                c->Clear(0x00FFFFFF);
+                // A box from within the picture to past its right end: the clip cuts it too.
+                if (clipped) c->SetClipBoxes({{150, 0, 300, 50}});
+            }
+            kept.DrawPicture(battery, x, 8);
+            SetPainterOnly(true);
+            painted.DrawPicture(battery, x, 8);
+            SetPainterOnly(false);
+            EXPECT_EQ(0, DifferingPixels(DevicePixelsOf(kept), DevicePixelsOf(painted)));
+        }
 }
 
 // A redraw draws its pictures again as it drew them before: nothing is keyed or scaled again. Each
