@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
 #include "drawn_items.h"
 #include "lab_bench_main.h"
@@ -394,7 +393,7 @@ void BM_RedrawLabStep(benchmark::State& state) {
             RunLabAnalysis();
             // Running: powered (as a warming flask would have it) and its clock a tick on.
             LabPowered = 1;
-            FlaskHeatingTimeMs += AnimationIntervalMs;
+            PoweredTimeMs += AnimationIntervalMs;
         }
         state.ResumeTiming();
         RedrawLabStep();

@@ -18,13 +18,13 @@ void SettleLabFlasks(List<Component>& components, const std::vector<int>& flasks
             std::isfinite(c.extra) ? std::clamp(c.extra, RoomTemperature, ThermometerTop) : RoomTemperature;
         if (c.results.Powered) powered = 1;
     }
-    if (powered && !LabPowered) FlaskHeatingTimeMs = 0;
+    if (powered && !LabPowered) PoweredTimeMs = 0;
     LabPowered = powered;
 }
 
 int HeatLabFlasks(int elapsedMs) {
     if (AnalysisBusy == 1 || LabPowered == 0 || ClockFrozen == 1) return 0;
-    FlaskHeatingTimeMs += elapsedMs;
+    PoweredTimeMs += elapsedMs;
     for (Component& c : LabScene.components) {
         if (LabKindOf(c) != kKindFlask || !c.results.Powered) continue;
         const double power = std::isfinite(c.results.Power) ? std::abs(c.results.Power) : 0.0;

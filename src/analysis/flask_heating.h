@@ -1,13 +1,10 @@
 #pragma once
 // The heating flask (50 g of kerosene warmed by its heater while current flows, back at room
-// temperature as soon as it flows no more) and the powered-time clock.
-#include <cstdint>
+// temperature as soon as it flows no more) and the powered-time clock's run (model/lab_state.h).
 #include <vector>
 
 #include "model/lab_kinds.h"
 #include "model/records.h"
-
-inline int FlaskHeatingTimeMs = 0;  // powered time shown by the clock, ms
 
 // After an analysis: unpowered flasks back to 20 °C, every temperature within 20..80, the
 // powered flag and, at each power-up, the clock from 0. `flasks` lists the flasks (1-based

@@ -8,9 +8,9 @@
 #include "model/display_switches.h"
 #include "model/records.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/picture.h"
 #include "platform/hook.h"
 #include "platform/list.h"
-#include "platform/canvas/picture.h"
 
 inline constexpr int kBoardFormWidth = 621, kBoardFormHeight = 502;
 
@@ -47,6 +47,9 @@ struct BoardViewRecord {
     int scrollPictureUp = 0;
     // 1 while the window's last reported state is not minimised; kept across closings.
     int windowRestored = 0;
+    // 1 from the end of the window's created handler to its destroyed handler (TheBoardPort's
+    // windowOpen answers it).
+    int windowOpen = 0;
 };
 
 // The board's view record.

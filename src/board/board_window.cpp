@@ -15,7 +15,6 @@
 #include "editing/editor_toolbar.h"
 #include "editing/switch_menus.h"
 #include "editing/unsaved_work.h"
-#include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/board_kinds.h"
 #include "model/component_notes.h"
@@ -392,7 +391,7 @@ void OnBoardWindowCreated() {
     const platform::Rect outer = w->OuterBounds();
     const double left = platform::ScreenWidth() / 2.0 - outer.width / 2.0 + 50;
     w->MoveOuter(static_cast<int>(std::trunc(left)), 0, outer.width, outer.height);
-    BoardWindowOpen = 1;
+    BoardView().windowOpen = 1;
     w->Get(bc::kFirstToolButton).SetTag(1);
     w->Get(bc::kFirstToolButton).SetChecked(true);
     view.gridShown = 1;
@@ -436,7 +435,7 @@ void OnBoardWindowDestroyed() {
     BoardUndoStack.Clear();
     // The next window starts from an empty board, which is nothing to ask about.
     BoardEditor().keptSceneText.reset();
-    BoardWindowOpen = 0;
+    BoardView().windowOpen = 0;
     BoardSelectedComponent = 0;
     BoardWireSerial = 0;
     BoardView().toolScroll = 0;
@@ -502,5 +501,6 @@ void InstallBoardPorts() {
     TheBoardPort.resetTool = ResetBoardTool;
     TheBoardPort.redraw = RedrawBoardWindow;
     TheBoardPort.focusCanvas = [] { TheBoardControls.focusCanvas(); };
+    TheBoardPort.windowOpen = [] { return BoardView().windowOpen == 1; };
     TheBoardPort.canvasImage = []() -> const platform::Canvas* { return BoardView().frontCanvas; };
 }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "board/board_view.h"
+#include "platform/canvas/picture.h"
 #include "platform/forms.h"
 #include "platform/list.h"
-#include "platform/canvas/picture.h"
 
 namespace platform {
 class Window;
@@ -75,7 +75,8 @@ platform::WindowForm BoardWindowForm();
 // front. False when it cannot be made.
 bool OpenBoardWindow();
 
-// Fills the model's board port (clear, tool, redraw, focus, picture) with the board's routines.
+// Fills the model's board port (clear, tool, redraw, focus, open, picture) with the board's
+// routines.
 void InstallBoardPorts();
 // Asks for the board's drawing through its window (platform::Window::RedrawSoon): the whole board
 // painted on the back canvas from the board's lists, gesture state and display switches, on the

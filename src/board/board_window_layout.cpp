@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board/board_editor.h"
+#include "board/board_shell_port.h"
 #include "board/board_tools.h"
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
 #include "editing/tool_box_pages.h"
 #include "junctions/grid_editor.h"
-#include "labview/lab_view_state.h"
 #include "platform/window.h"
 
 namespace bc = board_controls;
@@ -149,9 +149,11 @@ void OnBoardWindowResized() {
 
     SetWidth(bc::kMenuToolbar, W);
     SetWidth(bc::kToolbar, W);
-    const int panelHeight = H - 143 - FrameExtraHeight;
+    const BoardShellPortRecord& shell = BoardShellPortOf(BoardEditor());
+    const int extraWidth = shell.frameExtraWidth(), extraHeight = shell.frameExtraHeight();
+    const int panelHeight = H - 143 - extraHeight;
     if (platform::Control* tabs = BoardControl(bc::kPanelTabs)) {
-        tabs->SetLeft(W - 140 - FrameExtraWidth);
+        tabs->SetLeft(W - 140 - extraWidth);
         tabs->SetHeight(panelHeight);
     }
     for (const char* panel : {bc::kComponentPanel, bc::kAnnotationPanel, bc::kArrowPanel, bc::kPenPanel})
@@ -165,11 +167,11 @@ void OnBoardWindowResized() {
         if (platform::Control* c = BoardControl(help))
             c->SetHeight(std::max(0, panelHeight - 26 - c->Bounds().top));
     for (const char* canvas : {bc::kBackCanvas, bc::kFrontCanvas})
-        SetSize(canvas, W - 226 - FrameExtraWidth, H - 148 - FrameExtraHeight);
+        SetSize(canvas, W - 226 - extraWidth, H - 148 - extraHeight);
     HideGridWireBand(BoardEditor());
     if (platform::Control* prompt = BoardControl(bc::kPromptBox)) {
         const platform::Rect r = prompt->Bounds();
-        prompt->SetBounds(r.left, H - 77 - FrameExtraHeight, W - 15 - FrameExtraWidth, r.height);
+        prompt->SetBounds(r.left, H - 77 - extraHeight, W - 15 - extraWidth, r.height);
     }
     LayOutBoardComponentBox();
     // The sizes the window passes through while it is set up, resized or maximised are drawn

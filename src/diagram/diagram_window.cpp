@@ -2,7 +2,6 @@
 
 #include "diagram/plan_drawing.h"
 #include "diagram/render/symbols.h"
-#include "labview/lab_view_state.h"
 #include "model/board_kinds.h"
 #include "model/editor_port.h"
 #include "model/lab_kinds.h"
@@ -31,7 +30,7 @@ void HideBeforeRefusal() {
 
 // A board diagram needs the board: while it is closed the window refuses and closes.
 bool RefusedForClosedBoard() {
-    if (DiagramSourceMode != 2 || BoardWindowOpen != 0) return false;
+    if (DiagramSourceMode != 2 || TheBoardPort.windowOpen()) return false;
     HideBeforeRefusal();
     platform::ShowMessage(kBoardClosedTitle, kBoardClosedMessage, platform::IconNone);
     DiagramShown = 0;
@@ -146,7 +145,7 @@ int GenerateDiagram(int mode) {
     if (!DiagramWindow()) return 1;
     DiagramSettings settings;
     settings.powerDirection = PowerDirection;
-    settings.frameExtraHeight = FrameExtraHeight;
+    settings.frameExtraHeight = DiagramWindowPort.frameExtraHeight();
     settings.boardSourceIsAc = BoardSourceIsAc;
     settings.cellWidth = DiagramCellWidth;
     settings.cellHeight = DiagramCellHeight;
@@ -243,7 +242,7 @@ void OnDiagramWindowDestroyed() {
     DiagramCanvas = nullptr;
     if (DiagramSourceMode == 1)
         TheLabPort.focusCanvas();
-    else if (DiagramSourceMode == 2 && BoardWindowOpen == 1)
+    else if (DiagramSourceMode == 2 && TheBoardPort.windowOpen())
         TheBoardPort.focusCanvas();
 }
 

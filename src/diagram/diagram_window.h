@@ -10,6 +10,7 @@
 
 #include "diagram/diagram_generation.h"
 #include "platform/canvas/picture.h"
+#include "platform/hook.h"
 #include "platform/window.h"
 
 inline const std::string DiagramWindowName = "DiagramWindow";
@@ -22,6 +23,14 @@ inline platform::Picture DiagramPicture;
 inline int DiagramWasMinimised = 0;
 // Watches every generation the window runs (tests, the probe); not owned.
 inline const DiagramObserver* DiagramWindowObserver = nullptr;
+
+// What the window reaches of the main window above it: how much taller than the design's the
+// frame the window system draws is, as the main window measured it at start-up, which the
+// window's height takes off. Filled at start-up; unset, 0.
+struct DiagramWindowPortRecord {
+    Hook<int()> frameExtraHeight;
+};
+inline DiagramWindowPortRecord DiagramWindowPort;
 
 platform::WindowForm DiagramWindowForm();
 // The open diagram window, nullptr when there is none.

@@ -5,7 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "model/records.h"
 #include "platform/canvas/canvas.h"
+
+// The font of the component labels of the three editors and the instrument windows: the face the
+// start-up takes from the main window's prompt box, plain, size 9.
+inline FontRecord LabelFont;
 
 // (main, subscript): a final "x"/"X" is the subscript "x"; otherwise the subscript runs from the
 // first digit to the end; otherwise there is none.

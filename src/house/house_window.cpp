@@ -14,7 +14,6 @@
 #include "house/house_editor.h"
 #include "house/house_tools.h"
 #include "house/house_view.h"
-#include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/component_notes.h"
 #include "model/editor_port.h"
@@ -411,7 +410,9 @@ void OnHouseWindowCreated() {
     ReadHouseSwitches(*w);
 
     // The window manager learns the minimum too, so that a frame dragged smaller stops there.
-    w->SetMinimumClientSize(kHouseMinimumWidth - FrameExtraWidth, kHouseMinimumHeight - FrameExtraHeight);
+    const HouseWindowPortRecord& port = HouseWindowPortOf(HouseEditor());
+    w->SetMinimumClientSize(kHouseMinimumWidth - port.frameExtraWidth(),
+                            kHouseMinimumHeight - port.frameExtraHeight());
     MeterTimer = std::make_unique<platform::Timer>(kMeterTickMs, [] {
         // A window taken down without its closing handler leaves no canvas to turn the discs on.
         if (!HouseWindow()) {

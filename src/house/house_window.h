@@ -66,6 +66,9 @@ struct HouseWindowPortRecord {
     Hook<void(platform::Control& list, const platform::Control& label)> toggleDropDownList;
     // The parameter dialog, modal, with a request word and the text it starts from.
     Hook<void(const std::string& request, const std::string& text)> openParameterDialog;
+    // How much wider and taller than the design's the frame the window system draws is, as the
+    // main window measured it at start-up: the layout takes it off.
+    Hook<int()> frameExtraWidth, frameExtraHeight;
 };
 struct EditorContext;
 HouseWindowPortRecord& HouseWindowPortOf(EditorContext& editor);

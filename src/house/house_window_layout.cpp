@@ -5,7 +5,6 @@
 #include "house/house_view.h"
 #include "house/house_window.h"
 #include "junctions/grid_editor.h"
-#include "labview/lab_view_state.h"
 
 namespace hc = house_controls;
 
@@ -42,7 +41,8 @@ void OnHouseWindowResized() {
         outer = w->OuterBounds();
     }
     const int W = outer.width, H = outer.height;
-    const int clientW = W - FrameExtraWidth, clientH = H - FrameExtraHeight;
+    const HouseWindowPortRecord& port = HouseWindowPortOf(HouseEditor());
+    const int clientW = W - port.frameExtraWidth(), clientH = H - port.frameExtraHeight();
     const int panelHeight = clientH - 143;
 
     for (const char* bar : {hc::kMenuToolbar, hc::kToolbar})

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "drawing/drawn_items.h"
+#include "drawing/labels.h"
 #include "drawing/primitives.h"
 #include "junctions/grid_editor.h"
-#include "labview/lab_view_state.h"
 
 namespace {
 

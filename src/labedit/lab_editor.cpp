@@ -7,9 +7,7 @@
 #include "labedit/placing.h"
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
-#include "labview/lab_overlays.h"
 #include "labview/lab_port.h"
-#include "labview/lab_view_state.h"
 #include "labview/redraw.h"
 #include "model/editor_port.h"
 #include "model/scene.h"
@@ -155,10 +153,4 @@ void OnLabCanvasLeftPressed(int x, int y, int keys) {
     EditorContext& editor = LabEditor();
     editor.gesture->leftButtonDown = 0;
     PressCanvas(editor, x, y, keys);
-}
-
-bool InLabClockCorner(int x, int y) {
-    constexpr int kClockCornerWidth = 135, kClockCornerBottom = 77;
-    const Point corner = LabClockCorner();
-    return x >= corner.x - kClockCornerWidth && y <= corner.y + kClockCornerBottom;
 }

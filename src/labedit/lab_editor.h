@@ -15,7 +15,3 @@ LabGestureState& LabGestureOf(EditorContext& editor);
 
 // Handler of the left press on 实物前画板 (x, y in canvas pixels; the key state is not used).
 void OnLabCanvasLeftPressed(int x, int y, int keys);
-
-// Whether (x, y) lies in the top-right corner of the canvas's shown part, where the powered-time
-// clock and its freeze button stand.
-bool InLabClockCorner(int x, int y);

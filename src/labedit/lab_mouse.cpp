@@ -15,6 +15,7 @@
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/multimeter_window.h"
+#include "labview/powered_clock.h"
 #include "labview/redraw.h"
 #include "labview/resistance_box_window.h"
 #include "model/editor_port.h"

@@ -3,8 +3,8 @@
 #include "labedit/lab_editor.h"
 #include "labedit/wire_colouring.h"
 #include "labview/lab_controls.h"
-#include "labview/lab_overlays.h"
 #include "labview/lab_port.h"
+#include "labview/powered_clock.h"
 
 void SetLabToolDetails(EditorContext& editor) {
     editor.canvasName = lab_controls::kFrontCanvas;

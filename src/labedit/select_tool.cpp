@@ -13,6 +13,7 @@
 #include "labedit/wire_reshape.h"
 #include "labview/display_settings.h"
 #include "labview/lab_port.h"
+#include "labview/powered_clock.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"

@@ -1,5 +1,9 @@
 #include "labview/animation.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
 #include "labview/dial_window.h"
@@ -31,6 +35,16 @@ void BringToFront(const std::string& name) {
     if (platform::Window* w = platform::FindWindow(name)) w->BringToFront();
 }
 
+// The windows asked to come forward, and the ticks counted since.
+struct ComingForward {
+    std::vector<std::string> windows;
+    int ticks = 0;
+};
+ComingForward& WindowsComingForward() {
+    static ComingForward forward;
+    return forward;
+}
+
 int TurnMotors() {
     int changed = 0;
     MotorTickCount = (MotorTickCount + 1) % 12;
@@ -55,15 +69,10 @@ int TurnMotors() {
 void OnAnimationTick() {
     if (AnalysisBusy == 1) return;
 
-    if (BringBoardToFront == 1 || BringHouseToFront == 1) {
-        StartTicks += 1;
-        if (StartTicks >= 2) {
-            if (BringBoardToFront == 1) BringToFront("BoardWindow");
-            if (BringHouseToFront == 1) BringToFront("HouseWindow");
-            BringBoardToFront = 0;
-            BringHouseToFront = 0;
-            StartTicks = 0;
-        }
+    ComingForward& forward = WindowsComingForward();
+    if (!forward.windows.empty() && ++forward.ticks >= 2) {
+        for (const std::string& name : std::exchange(forward.windows, {})) BringToFront(name);
+        forward.ticks = 0;
     }
 
     int changed = HeatLabFlasks(AnimationIntervalMs);
@@ -78,6 +87,11 @@ void OnAnimationTick() {
     }
 
     if (changed == 1) RedrawLabWindow(0);
+}
+
+void BringToFrontAtSecondTick(const std::string& windowName) {
+    std::vector<std::string>& windows = WindowsComingForward().windows;
+    if (std::find(windows.begin(), windows.end(), windowName) == windows.end()) windows.push_back(windowName);
 }
 
 void StartBellLoop() {

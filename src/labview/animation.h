@@ -14,10 +14,15 @@ struct AnimationPortRecord {
 };
 inline AnimationPortRecord AnimationPort;
 
-// One tick: nothing while an analysis runs; otherwise the bring-to-front of a command-line
-// start, the flasks and the powered-time clock, the motors' frames and the bell's loop, and a
-// redraw when something moved.
+// One tick: nothing while an analysis runs; otherwise the windows asked to come forward, the
+// flasks and the powered-time clock, the motors' frames and the bell's loop, and a redraw when
+// something moved.
 void OnAnimationTick();
+
+// A window a command-line start opened (the board's or the household's, by its form name) comes to
+// the front at the second tick from now, once the window system has shown it and the main window
+// behind it; the ticks while an analysis runs do not count.
+void BringToFrontAtSecondTick(const std::string& windowName);
 
 // The bell sound in a loop, and whether it was asked to play (silent without an audio device).
 void StartBellLoop();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/lab_results.h"
+#include "drawing/labels.h"
 #include "labview/display_settings.h"
 #include "labview/instrument_window.h"
 #include "labview/lab_view_state.h"

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 
 #include "drawing/drawn_items.h"
 #include "drawing/primitives.h"
 #include "labview/lab_components.h"
-#include "labview/lab_port.h"
 #include "labview/pictures.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
@@ -29,11 +27,7 @@ void LabWireReach(const Wire& w, int thickness, int64_t& left, int64_t& top, int
 
 namespace {
 
-constexpr int32_t kBlack = 0x00000000;
-constexpr int32_t kRed = 0x000000FF;
 constexpr int32_t kCopper = 0x00327FCD;
-constexpr int32_t kPaleYellow = 0x00E1FFFF;
-constexpr int32_t kPanelGrey = 0x00F0F0F0;
 
 void FreeEndMark(platform::Canvas& canvas, const Point& p, int thickness) {
     const int d = thickness + 3;
@@ -98,12 +92,7 @@ std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, c
                         DrawLabItemsInProgress(c, drafts, display);
                     },
                     false});
-    if (clock.Shows())
-        over.push_back({kEverywhere,
-                        [clock, font = view.display.labelFont](platform::Canvas& c, int, int) {
-                            DrawPoweredClock(c, clock, font);
-                        },
-                        false});
+    if (clock.Shows()) over.push_back(ClockLyingOver(clock, view.display.labelFont));
     return over;
 }
 
@@ -129,69 +118,4 @@ void DrawSourceFlames(platform::Canvas& canvas, const LabDisplay& display) {
                                CanvasCoordinate(int64_t{c.y} + p.y - 50));
         return;  // the first shorted source only
     }
-}
-
-std::string ClockText(int64_t ms) {
-    const int64_t t = ms / 100;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%02lld:%02lld.%lld", static_cast<long long>(t / 600),
-                  static_cast<long long>((t / 10) % 60), static_cast<long long>(t % 10));
-    return buf;
-}
-
-Point LabClockCorner() {
-    const platform::Rect shown = LabViewPort.shownCanvasArea();
-    if (shown.width > 0) return {shown.left + shown.width, shown.top};
-    return {LabFrontCanvas ? LabFrontCanvas->Width() : LabBackCanvasRef().Width(), 0};
-}
-
-platform::CanvasBox LabClockBox(const LabClockLooks& clock) {
-    if (!clock.Shows()) return {};
-    // The frame spans (w - 132, top + 4) to (w - 4, top + 74) and the texts stand within it; a
-    // margin takes in a face that writes wider than its size says.
-    const auto [w, top] = clock.corner;
-    return {w - 140, top, w, top + 80};
-}
-
-bool DrawPoweredClockTime(platform::Canvas& canvas, const LabClockLooks& clock) {
-    if (!clock.Shows()) return false;
-    const auto [w, top] = clock.corner;
-    // Two pixels clear of the caption above, the button below and the frame: at a ratio where an
-    // edge falls inside a device pixel the clip takes that pixel whole.
-    const platform::CanvasBox line{w - 128, top + 24, w - 8, top + 48};
-    const std::string time = ClockText(clock.timeMs);
-    canvas.SetFont(platform::FontOf("Arial", 16, 1));
-    if (w - 124 + canvas.TextWidth(time) > line.right) return false;
-    canvas.SetClip(line.left, line.top, line.right, line.bottom);
-    canvas.FillRect(line.left, line.top, line.right, line.bottom, kPaleYellow);
-    canvas.SetTextColour(clock.frozen == 1 ? kRed : kBlack);
-    canvas.Text(w - 124, top + 24, time);
-    canvas.ClearClip();
-    return true;
-}
-
-void DrawPoweredClock(platform::Canvas& canvas) {
-    DrawPoweredClock(canvas, LabClockNow(), LabDisplayNow().labelFont);
-}
-
-void DrawPoweredClock(platform::Canvas& canvas, const LabClockLooks& clock, const FontRecord& labelFont) {
-    if (!clock.Shows()) return;
-    const auto [w, top] = clock.corner;
-    canvas.SetPen(platform::PenSolid, 1, kBlack);
-    canvas.SetBrush(platform::BrushSolid, kPaleYellow);
-    canvas.Rectangle(w - 132, top + 4, w - 4, top + 74);
-    canvas.SetFont(platform::FontOf(labelFont.face, 9, 0));
-    canvas.SetTextColour(kBlack);
-    canvas.Text(w - 124, top + 8, "通电时间");
-    canvas.SetFont(platform::FontOf("Arial", 16, 1));
-    canvas.SetTextColour(clock.frozen == 1 ? kRed : kBlack);
-    canvas.Text(w - 124, top + 24, ClockText(clock.timeMs));
-
-    canvas.SetPen(platform::PenSolid, 1, 0x00808080);
-    canvas.SetBrush(platform::BrushSolid, kPanelGrey);
-    canvas.Rectangle(w - 100, top + 50, w - 36, top + 70);
-    canvas.SetFont(platform::FontOf(labelFont.face, 9, 0));
-    canvas.SetTextColour(kBlack);
-    const std::string caption = clock.frozen == 1 ? "恢 复" : "冻 结";
-    canvas.Text(w - 68 - canvas.TextWidth(caption) / 2, top + 60 - canvas.TextHeight(caption) / 2, caption);
 }

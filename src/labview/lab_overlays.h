@@ -1,13 +1,13 @@
 #pragma once
 // The parts of the lab picture drawn over or beside the components: wires, the teacher's
 // annotations, arrows and pen drawings as the lab lays them, the items a gesture is drawing, the zero-mode
-// mark, the flames at a short-circuited source and the powered-time clock.
+// mark and the flames at a short-circuited source (the powered-time clock: powered_clock.h).
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "drawing/drawn_items.h"
 #include "labview/lab_view_record.h"
+#include "labview/powered_clock.h"
 #include "model/records.h"
 #include "platform/canvas/canvas.h"
 #include "platform/list.h"
@@ -35,19 +35,3 @@ std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, c
 void DrawLabItemsInProgress(platform::Canvas& canvas, const LabDrafts& drafts, const LabDisplay& display);
 void DrawZeroModeMark(platform::Canvas& canvas, const LabDisplay& display);
 void DrawSourceFlames(platform::Canvas& canvas, const LabDisplay& display);
-// The powered-time clock stands in the top-right corner of what the window shows of the canvas,
-// which may be larger than the view and scrolled: that corner, in the canvas's pixels.
-Point LabClockCorner();
-void DrawPoweredClock(platform::Canvas& canvas, const LabClockLooks& clock, const FontRecord& labelFont);
-// Every pixel the clock's drawing may touch (empty while it is hidden); a redraw draws it clipped
-// to this box, so that taking it off again puts back only this box.
-platform::CanvasBox LabClockBox(const LabClockLooks& clock);
-// A running clock whose time alone changed: its time written again over the frame's fill, clipped
-// to the time's line, which holds nothing else; false (nothing drawn) when the time is too wide for
-// that line.
-bool DrawPoweredClockTime(platform::Canvas& canvas, const LabClockLooks& clock);
-// The same as the lab stands now, over a stroke growing between redraws.
-void DrawPoweredClock(platform::Canvas& canvas);
-
-// "MM:SS.T" of a powered time in milliseconds.
-std::string ClockText(int64_t ms);

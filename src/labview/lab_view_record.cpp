@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#include "analysis/flask_heating.h"
 #include "labview/display_settings.h"
-#include "labview/lab_overlays.h"
-#include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/editor_state.h"
 #include "model/lab_state.h"
@@ -42,16 +39,6 @@ LabDisplay LabDisplayNow() {
 
 LabelLooks LabelLooksNow() {
     return {LabelFont.face, ItalicLetterR};
-}
-
-LabClockLooks LabClockNow() {
-    LabClockLooks clock{.showClock = ShowClock,
-                        .powered = LabPowered,
-                        .frozen = ClockFrozen,
-                        .timeMs = FlaskHeatingTimeMs,
-                        .corner = {}};
-    if (clock.Shows()) clock.corner = LabClockCorner();
-    return clock;
 }
 
 LabDrafts LabDraftsNow() {

@@ -4,7 +4,7 @@
 // the pictures. One value, read at each redraw (LabViewNow); the drawing reads it, not the globals
 // it was read from, and a kept picture or a drawing of only what changed is used again only while
 // the record is the same whole. It holds only what the picture draws: the powered-time clock, which
-// changes at every tick of a running lab, is drawn over the picture on its own (LabClockNow).
+// changes at every tick of a running lab, is drawn over the picture on its own (powered_clock.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,18 +33,6 @@ LabDisplay LabDisplayNow();
 
 // How a label is written as the label font and the display menu have set it.
 LabelLooks LabelLooksNow();
-
-// The powered-time clock: shown while its switch is on and the lab is powered, in the top-right
-// corner of what the window shows (`corner`, counted only while it shows). Not part of the view
-// record: a redraw takes the clock it drew last off the canvas and draws it anew over the picture.
-struct LabClockLooks {
-    int showClock = 0, powered = 0, frozen = 0;
-    int64_t timeMs = 0;
-    Point corner;
-    bool Shows() const { return showClock == 1 && powered == 1; }
-    bool operator==(const LabClockLooks&) const = default;
-};
-LabClockLooks LabClockNow();
 
 // What a gesture is drawing: the wire's track in the tool's colour, the freehand stroke, the arrow
 // with the tool's looks; each one's points and looks (the tool's colour with the wire's track)

@@ -8,6 +8,7 @@
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_elements.h"
 #include "analysis/lab_results.h"
+#include "drawing/labels.h"
 #include "labview/instrument_window.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"

@@ -16,6 +16,7 @@
 #include "labview/lab_view_record.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
+#include "labview/powered_clock.h"
 #include "labview/prompt_mask.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
@@ -172,11 +173,7 @@ struct DrawnLab {
     std::vector<ComponentLook> spare;  // the looks before, whose storage the next redraw reuses
     std::vector<LookBoxes> boxes;      // of `looks`, once a step has needed them
     std::vector<LabBox> flames;
-    // The powered-time clock drawn over the picture, and the picture's pixels under it: the next
-    // redraw puts them back first, so that a tick of a running lab draws the clock's box and what
-    // changed, not the whole lab. While a layer is dragged the kept picture draws the clock instead.
-    LabClockLooks clock;
-    platform::KeptUnder underClock;
+    ClockOverPicture clock;  // drawn over the picture, the picture's pixels under it kept
     // How far each of `looks` reaches right and down, as the last redraw measured it on `canvas` at
     // `ratio` with `view.display`: a running lab's tick changes few looks, and measuring a label is
     // costly.
@@ -554,18 +551,7 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
     for (const LabBox& b : boxes) area += (b.right - b.left) * (b.bottom - b.top);
     if (area * 2 > (held.right - held.left) * (held.bottom - held.top) || boxes.size() > 64) return false;
     drawn.lists.KeepWires(changedWires, view.display.wireThickness);
-    // The clock is taken off where it moves or hides, or where the step draws under it (what a
-    // clip reaches lies within a canvas pixel of its box); elsewhere it stays on the canvas.
-    if (drawn.underClock.Held()) {
-        const platform::CanvasBox& c = drawn.underClock.Box();
-        const LabBox under{c.left - 1, c.top - 1, c.right + 1, c.bottom + 1};
-        bool off = !clock.Shows() || !(clock.corner == drawn.clock.corner);
-        for (const LabBox& b : boxes) off = off || b.Meets(under);
-        if (off) {
-            drawn.underClock.PutBack(canvas);
-            drawn.underClock.Release();
-        }
-    }
+    drawn.clock.TakeOff(canvas, clock, boxes);
     if (!boxes.empty()) DrawLabBoxes(canvas, boxes, looks, view, lookBoxes, drawn.lists.wireBoxes);
     if (uncovered) drawn.drawnPart = {shown.left, shown.top, shown.right, shown.bottom};
     ++LabPartialRedraws;
@@ -579,7 +565,7 @@ bool ComposeDraggedLayer(platform::Canvas& canvas, DrawnLab& drawn, const std::v
                          const std::vector<LabBox>& flames, const DraggedItemLooks& dragged) {
     // The clock lies over the layer, drawn by the kept picture as it was kept: a tick draws anew.
     if (!dragged.layer.Any() || !(drawn.dragged == dragged.layer) || drawn.looks != looks ||
-        !(drawn.view == view) || !(drawn.clock == clock) || drawn.flames != flames ||
+        !(drawn.view == view) || !(drawn.clock.Drawn() == clock) || drawn.flames != flames ||
         !(drawn.lists.wires == LabScene.wires) || !drawn.lists.items.SameBut(dragged.items, dragged.layer))
         return false;
     return drawn.picture.Move(canvas, MovingDraggedItem(canvas, dragged), ShownPart());
@@ -640,13 +626,13 @@ void RedrawLab(int readings) {
     // redraw left it.
     if (drawn.canvas != &canvas || drawn.revision != canvas.Revision() || drawn.width != canvas.Width() ||
         drawn.height != canvas.Height())
-        drawn.underClock.Release();
+        drawn.clock.Forget();
     if (ComposeDraggedLayer(canvas, drawn, looks, view, clock, flames, draggedLooks)) {
         // The lists stay those of the whole drawing, the dragged item where it was then.
     } else if (RedrawChangedParts(canvas, drawn, looks, view, clock, flames, lookBoxes)) {
         drawn.boxes = std::move(lookBoxes);
     } else {
-        drawn.underClock.Release();
+        drawn.clock.Forget();
         drawn.lists.Keep(view.display.wireThickness);
         drawn.drawnPart = PartToDraw(canvas);
         if (drawn.drawnPart.IsEmpty()) {
@@ -665,25 +651,13 @@ void RedrawLab(int readings) {
                                       LabOverDraggedLayer(canvas, draggedLooks, view, clock), ShownPart());
         drawn.view = std::move(view);
     }
-    if (!dragged.Any()) {
+    // Over everything, clipped to its box: that box is all a tick of the clock repaints.
+    if (dragged.Any()) {
+        drawn.clock.KeptInPicture(clock);
+    } else {
         drawn.picture.Release();
-        // Over everything, clipped to its box: that box is all a tick of the clock repaints. A clock
-        // still on the canvas is drawn over itself where it changed: its frame is filled, so that
-        // what it showed before leaves nothing.
-        const bool onCanvas = drawn.underClock.Held();
-        LabClockLooks timeOnly = drawn.clock;
-        timeOnly.timeMs = clock.timeMs;
-        if (onCanvas && !(clock == drawn.clock) && clock == timeOnly && DrawPoweredClockTime(canvas, clock)) {
-            // A tick of the clock: its time alone.
-        } else if (clock.Shows() && (!onCanvas || !(clock == drawn.clock))) {
-            if (!onCanvas) drawn.underClock.Keep(canvas, LabClockBox(clock));
-            const platform::CanvasBox& box = drawn.underClock.Box();
-            canvas.SetClip(box.left, box.top, box.right, box.bottom);
-            DrawPoweredClock(canvas, clock, drawn.view.display.labelFont);
-            canvas.ClearClip();
-        }
+        drawn.clock.PutOver(canvas, clock, drawn.view.display.labelFont);
     }
-    drawn.clock = clock;
     drawn.dragged = dragged;
     drawn.canvas = &canvas;
     drawn.revision = canvas.Revision();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "analysis/lab_analysis.h"
+#include "drawing/labels.h"
 #include "labview/instrument_window.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"

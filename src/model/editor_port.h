@@ -41,6 +41,7 @@ struct LabPort {
 struct BoardPort {
     Hook<void()> clear, resetTool, redraw;
     Hook<void()> focusCanvas;  // the board's front canvas, 手绘前画板
+    Hook<bool()> windowOpen;   // the board window is open
     Hook<const platform::Canvas*()> canvasImage;
 };
 

@@ -1,8 +1,8 @@
 #include "shell/about_window.h"
 
 #include "labview/lab_controls.h"
-#include "labview/lab_view_state.h"
 #include "platform/window.h"
+#include "shell/shell_state.h"
 
 namespace {
 

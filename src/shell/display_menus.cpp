@@ -9,7 +9,6 @@
 #include "labview/dial_window.h"
 #include "labview/display_settings.h"
 #include "labview/lab_controls.h"
-#include "labview/lab_view_state.h"
 #include "labview/redraw.h"
 #include "labview/zero_mode.h"
 #include "model/editor_port.h"
@@ -125,7 +124,7 @@ void SetLabSwitch(DisplaySwitch which, int value) {
         RedrawDialWindow(1);
         RedrawDialWindow(2);
     }
-    if ((row.redraws & kRedrawsBoard) && BoardWindowOpen == 1) TheBoardPort.redraw();
+    if ((row.redraws & kRedrawsBoard) && TheBoardPort.windowOpen()) TheBoardPort.redraw();
     if (row.redraws & kRedrawsDiagram) RegenerateShownDiagram();
 }
 

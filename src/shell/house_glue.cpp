@@ -25,6 +25,8 @@ void InstallHouseWindowGlue() {
         ParameterText = text;
         OpenParameterDialog();
     };
+    port.frameExtraWidth = [] { return FrameExtraWidth; };
+    port.frameExtraHeight = [] { return FrameExtraHeight; };
     // The board window is the main window's to open.
     port.openBoardWindow = [] { LabShellPort.openBoardWindow(); };
     port.bringLabBack = [] {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "labview/lab_controls.h"
-#include "labview/lab_view_state.h"
 #include "model/editor_port.h"
 #include "model/scene.h"
 #include "platform/text.h"
 #include "shell/parameter_apply.h"
 #include "shell/parameter_requests.h"
+#include "shell/shell_state.h"
 
 namespace pd = parameter_dialog;
 

@@ -5,9 +5,14 @@
 #include <string>
 
 #include "labedit/tool_box.h"
-#include "labview/lab_view_state.h"
 #include "model/editor_state.h"
 
+// How much taller than 621 and wider than 842 the main window's client area is at start-up (the
+// frame this window system draws against the one the windows were laid out for); each window that
+// sets its own size takes these off, the board's, the household's and the diagram's through their
+// ports.
+inline int FrameExtraHeight = 0;
+inline int FrameExtraWidth = 0;
 
 // The program's folder without its trailing separator, and whether the preferences travel with
 // it in a settings file (the folder lies on a removable drive).

@@ -8,10 +8,14 @@
 #include "board/board_shell_port.h"
 #include "board/board_tools.h"
 #include "board/board_window.h"
+#include "board/board_window_controls.h"
+#include "diagram/diagram_window.h"
 #include "diagram/render/first_diagram.h"
+#include "drawing/labels.h"
 #include "editing/unsaved_work.h"
 #include "house/house_glyphs.h"
 #include "house/house_terminals.h"
+#include "house/house_window.h"
 #include "junctions/board_geometry.h"
 #include "junctions/glyph_table.h"
 #include "labedit/control_wiring.h"
@@ -20,7 +24,6 @@
 #include "labview/animation.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_port.h"
-#include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/ascii_path.h"
 #include "model/editor_port.h"
@@ -30,8 +33,8 @@
 #include "model/seal.h"
 #include "model/undo.h"
 #include "platform/app.h"
-#include "platform/files.h"
 #include "platform/canvas/picture.h"
+#include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "platform/timer.h"
@@ -123,7 +126,7 @@ void OpenCommandLineBoard(const std::string& path, Scene& scratch) {
     AdoptScene(Editor::Board, scratch);
     LabShellPort.openBoardWindow();
     TheBoardPort.redraw();
-    BringBoardToFront = 1;
+    BringToFrontAtSecondTick(board_controls::kWindow);
     TheBoardPort.resetTool();
     LabShellPort.startBoardHistory();
 }
@@ -133,7 +136,7 @@ void OpenCommandLineHouse(const std::string& path, Scene& scratch) {
     // The household window takes the foreground; the main window stays minimised behind it.
     AdoptScene(Editor::House, scratch);
     const bool opened = LabShellPort.openHouseWindow();
-    BringHouseToFront = 1;
+    BringToFrontAtSecondTick(house_controls::kWindow);
     TheHousePort.analyse();
     TheHousePort.resetTool();
     LabShellPort.startHouseHistory();
@@ -211,6 +214,9 @@ void InstallShellPorts() {
     BoardShellPortOf(BoardEditor()).openHelp = OpenHelp;
     BoardShellPortOf(BoardEditor()).openParameterDialog = OpenParameterDialogFor;
     BoardShellPortOf(BoardEditor()).labWindowLastState = [] { return MainWindowLastPosition; };
+    BoardShellPortOf(BoardEditor()).frameExtraWidth = [] { return FrameExtraWidth; };
+    BoardShellPortOf(BoardEditor()).frameExtraHeight = [] { return FrameExtraHeight; };
+    DiagramWindowPort.frameExtraHeight = [] { return FrameExtraHeight; };
     InstallLabViewPort();
     InstallLabInstruments();
     InstallLabAnalysisPort();

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_elements.h"
 #include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
 #include "model/editor_port.h"
+#include "model/lab_state.h"
 #include "model/scene.h"
 
 class LabBench {
@@ -26,7 +26,7 @@ class LabBench {
         LabPowered = 0;
         ClockFrozen = 0;
         ManualZeroing = 0;
-        FlaskHeatingTimeMs = 0;
+        PoweredTimeMs = 0;
         LabPromptText.clear();
     }
     ~LabBench() {

@@ -1,4 +1,5 @@
 // The heating flask, the powered-time clock and which terminals count as wired.
+#include "analysis/flask_heating.h"
 #include "analysis/lab_fixture_test.h"
 #include "analysis/lab_terminals.h"
 
@@ -21,18 +22,18 @@ TEST(LabFlask, HeatsByJouleHeatingAndCoolsAtOnceWhenUnpowered) {
     EXPECT_NEAR(1.2, LabBench::R("理想电流表1").MeterValue, 1e-12);
     EXPECT_NEAR(7.2, LabBench::R("电热烧瓶1").Power, 1e-12);
     EXPECT_EQ(1, LabPowered);
-    EXPECT_EQ(0, FlaskHeatingTimeMs);
+    EXPECT_EQ(0, PoweredTimeMs);
     for (int i = 0; i < 600; ++i) EXPECT_EQ(1, HeatLabFlasks(100));
     EXPECT_NEAR(24.1142857, LabBench::C("电热烧瓶1").extra, 1e-7);
-    EXPECT_EQ(60000, FlaskHeatingTimeMs);
+    EXPECT_EQ(60000, PoweredTimeMs);
     // A new analysis while powered keeps the temperature and the clock.
     s.Run();
     EXPECT_NEAR(24.1142857, LabBench::C("电热烧瓶1").extra, 1e-7);
-    EXPECT_EQ(60000, FlaskHeatingTimeMs);
+    EXPECT_EQ(60000, PoweredTimeMs);
     // Frozen: the ticks change nothing.
     ClockFrozen = 1;
     EXPECT_EQ(0, HeatLabFlasks(100));
-    EXPECT_EQ(60000, FlaskHeatingTimeMs);
+    EXPECT_EQ(60000, PoweredTimeMs);
     ClockFrozen = 0;
     // Busy: the ticks change nothing either.
     AnalysisBusy = 1;
@@ -46,7 +47,7 @@ TEST(LabFlask, HeatsByJouleHeatingAndCoolsAtOnceWhenUnpowered) {
     EXPECT_EQ(0, HeatLabFlasks(100));
     LabBench::C("K1").setting = 1;
     s.Run();
-    EXPECT_EQ(0, FlaskHeatingTimeMs);
+    EXPECT_EQ(0, PoweredTimeMs);
 }
 
 TEST(LabFlask, SeriesFlasksWarmByTheirResistanceAndStopAtTheTop) {

@@ -12,9 +12,9 @@
 #include "model/editor_port.h"
 #include "model/files.h"
 #include "model/scene_text.h"
+#include "platform/canvas/picture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/canvas/picture.h"
 #include "window_fixture.h"
 
 using namespace board_controls;
@@ -301,7 +301,7 @@ TEST_F(BoardToolbarTest, HelpAndExit) {
     // Asked about the changed board, let go: the window and its history are gone.
     EXPECT_EQ(dialogs.dialogs.messages.size(), 1u);
     EXPECT_EQ(Board(), nullptr);
-    EXPECT_EQ(BoardWindowOpen, 0);
+    EXPECT_EQ(BoardView().windowOpen, 0);
     EXPECT_TRUE(BoardUndoStack.IsEmpty());
     // The next window starts from an empty board, its history's one step.
     Open();

@@ -8,10 +8,10 @@
 
 #include "board/board_editor.h"
 #include "board/board_pictures.h"
+#include "board/board_shell_port.h"
 #include "board/board_tools.h"
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
-#include "labview/lab_view_state.h"
 #include "model/scene.h"
 #include "model/undo.h"
 #include "platform/app.h"
@@ -71,7 +71,8 @@ class BoardWindowTest : public ::testing::Test {
     // A client height that gives the canvas this height (the layout keeps 148 of the design's
     // outer height, whose frame is 34).
     static int ClientHeightForCanvas(int canvasHeight) {
-        return canvasHeight + 148 - kBoardDesignFrameHeight - FrameExtraHeight;
+        return canvasHeight + 148 - kBoardDesignFrameHeight -
+               BoardShellPortOf(BoardEditor()).frameExtraHeight();
     }
 
     static platform::Control& C(const std::string& name) { return Board()->Get(name); }

@@ -40,7 +40,7 @@ TEST_F(BoardWindowTest, OpenCloseOpenStartsFromTheSameState) {
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         platform::Window& w = Open();
-        EXPECT_EQ(BoardWindowOpen, 1);
+        EXPECT_EQ(BoardView().windowOpen, 1);
         EXPECT_EQ(w.Caption(), "电路图手绘板");
         EXPECT_EQ(BoardPictures.Count(), kGlyphCount);
         EXPECT_EQ(BoardView().toolNames.Count(), 17);
@@ -61,7 +61,7 @@ TEST_F(BoardWindowTest, OpenCloseOpenStartsFromTheSameState) {
 
         FillBoard();
         Close();
-        EXPECT_EQ(BoardWindowOpen, 0);
+        EXPECT_EQ(BoardView().windowOpen, 0);
         EXPECT_EQ(BoardScene, Scene());
         EXPECT_TRUE(BoardUndoStack.IsEmpty());
         EXPECT_EQ(BoardSelectedComponent, 0);

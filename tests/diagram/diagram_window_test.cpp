@@ -10,14 +10,13 @@
 
 #include "diagram/render/symbols.h"
 #include "diagram_test_util.h"
-#include "labview/lab_view_state.h"
 #include "model/editor_port.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/app.h"
+#include "platform/canvas/picture_export.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/canvas/picture_export.h"
 #include "platform/screen.h"
 #include "support/test_paths.h"
 
@@ -37,13 +36,12 @@ class DiagramWindowTest : public ::testing::Test {
         savedBoard_ = TheBoardPort;
         TheLabPort.focusCanvas = [this] { ++labFocus; };
         TheBoardPort.focusCanvas = [this] { ++boardFocus; };
+        TheBoardPort.windowOpen = [this] { return boardOpen == 1; };
         LabScene = Scene{};
         BoardScene = Scene{};
         DiagramShown = 0;
         DiagramSourceMode = 1;
         PowerDirection = 0;
-        FrameExtraHeight = 0;
-        BoardWindowOpen = 0;
         BoardSourceIsAc = 0;
     }
 
@@ -58,7 +56,6 @@ class DiagramWindowTest : public ::testing::Test {
         LabScene = Scene{};
         BoardScene = Scene{};
         DiagramShown = 0;
-        BoardWindowOpen = 0;
         BoardSourceIsAc = 0;
     }
 
@@ -91,6 +88,7 @@ class DiagramWindowTest : public ::testing::Test {
     platform::ScopedScriptedDialogs dialogs;
     int generations = 0;
     int labFocus = 0, boardFocus = 0;
+    int boardOpen = 0;  // what the board's port answers
 
   private:
     DiagramObserver observer_;
@@ -168,10 +166,10 @@ TEST_F(DiagramWindowTest, RefusalsShowTheirMessageAndCloseTheWindow) {
         UseLab(c.lab);
         if (c.action >= 2) {
             UseBoard(WorkedExampleBoard("电源"));
-            BoardWindowOpen = 1;
+            boardOpen = 1;
             OnDiagramToolbarButton(2);
             ASSERT_EQ(DiagramShown, 1);
-            BoardWindowOpen = 0;
+            boardOpen = 0;
             if (c.action == 2)
                 C("刷新电路图按钮").Click();
             else
@@ -311,7 +309,7 @@ TEST_F(DiagramWindowTest, TheBoardButtonSwitchesTheSourceAndRegeneratesOnce) {
 
     UseBoard(WorkedExampleBoard("交流电源"));
     BoardSourceIsAc = 1;
-    BoardWindowOpen = 1;
+    boardOpen = 1;
     OnDiagramToolbarButton(2);
     EXPECT_TRUE(dialogs.dialogs.messages.empty());
     EXPECT_EQ(DiagramWindow(), w);
@@ -338,10 +336,10 @@ TEST_F(DiagramWindowTest, ClosingGivesTheFocusBackToTheSourceEditor) {
         labFocus = boardFocus = 0;
         UseLab(WorkedExampleLab().Source());
         UseBoard(WorkedExampleBoard("电源"));
-        BoardWindowOpen = 1;
+        boardOpen = 1;
         OnDiagramToolbarButton(c.mode);
         ASSERT_EQ(DiagramShown, 1);
-        BoardWindowOpen = c.boardOpenAtClose;
+        boardOpen = c.boardOpenAtClose;
         DiagramWindow()->Close();
         EXPECT_EQ(labFocus, c.lab) << c.mode;
         EXPECT_EQ(boardFocus, c.board) << c.mode;
@@ -383,10 +381,9 @@ TEST_F(DiagramWindowTest, TheRailsMeetTheLoadsWiresWhenAFreeCircuitWidensItsBox)
     // 384 pixels: its members' boxes are truncated to whole pixels, and the last member's wire at
     // the middle of the load's top row, y 86, ends a pixel short of the right rail at 414.
     std::string text;
-    ASSERT_EQ(platform::ReadWholeFile(SourcePath("tests/diagram/scenes/rail_gap.board.txt"), text),
-              1);
+    ASSERT_EQ(platform::ReadWholeFile(SourcePath("tests/diagram/scenes/rail_gap.board.txt"), text), 1);
     ASSERT_EQ(ParseExperiment(text, Editor::Board, ReadCheck::File).status, ParseStatus::Complete);
-    BoardWindowOpen = 1;
+    boardOpen = 1;
     OnDiagramToolbarButton(2);
     ASSERT_EQ(DiagramShown, 1);
     ASSERT_EQ(Canvas().Width(), 444);

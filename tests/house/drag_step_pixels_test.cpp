@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/flask_heating.h"
 #include "board/board_editor.h"
 #include "board/board_tools.h"
 #include "board/board_view.h"
 #include "board/board_window.h"
+#include "drawing/labels.h"
 #include "editing/shared_tools.h"
 #include "house/analysis/house_analysis.h"
 #include "house/house_editor.h"
@@ -28,9 +28,9 @@
 #include "labedit/tool_box.h"
 #include "labview/display_settings.h"
 #include "labview/lab_port.h"
-#include "labview/lab_view_state.h"
 #include "labview/redraw.h"
 #include "model/editor_port.h"
+#include "model/lab_state.h"
 #include "model/scene.h"
 #include "model/undo.h"
 #include "support/device_pixels.h"
@@ -131,7 +131,7 @@ class DragStepPixels : public ::testing::Test {
         WireThickness = 0;
         BoardView().namesShown = HouseView().namesShown = 1;
         ShowClock = LabPowered = 0;
-        FlaskHeatingTimeMs = 0;
+        PoweredTimeMs = 0;
     }
 
     // Both canvases at the ratio, the editor drawing on them, and a scene whose items lie over and
@@ -377,7 +377,7 @@ TEST_F(DragStepPixels, WhatElseChangesDuringADragIsShown) {
         {"the powered clock's time",
          [](auto&, auto&, Scene&) {
              ShowClock = LabPowered = 1;
-             FlaskHeatingTimeMs += 61000;
+             PoweredTimeMs += 61000;
          },
          false, true},
     };

@@ -13,7 +13,6 @@
 #include "house/house_editor.h"
 #include "house/house_view.h"
 #include "house/house_window.h"
-#include "labview/lab_view_state.h"
 #include "model/component_notes.h"
 #include "model/editor_port.h"
 #include "model/house_kinds.h"

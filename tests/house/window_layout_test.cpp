@@ -23,19 +23,26 @@ class HouseLayoutTest : public HouseWindowTest {
         frameW_ = w.OuterBounds().width - w.ClientBounds().width;
         frameH_ = w.OuterBounds().height - w.ClientBounds().height;
         Close();
-        FrameExtraWidth = frameW_;
-        FrameExtraHeight = frameH_;
-        return Open();
+        return OpenWithFrame();
     }
     // Opens the window as if under a frame of 8 x 34 pixels (the layout reads the outer size).
     Window& OpenFramed() {
-        frameW_ = FrameExtraWidth = 8;
-        frameH_ = FrameExtraHeight = 34;
+        frameW_ = 8;
+        frameH_ = 34;
+        return OpenWithFrame();
+    }
+    // The frame as the main window's port gives it to the household.
+    Window& OpenWithFrame() {
+        HouseWindowPortRecord& port = HouseWindowPortOf(HouseEditor());
+        port.frameExtraWidth = [this] { return frameW_; };
+        port.frameExtraHeight = [this] { return frameH_; };
         return Open();
     }
     void TearDown() override {
         HouseWindowTest::TearDown();
-        FrameExtraWidth = FrameExtraHeight = 0;
+        HouseWindowPortRecord& port = HouseWindowPortOf(HouseEditor());
+        port.frameExtraWidth = nullptr;
+        port.frameExtraHeight = nullptr;
     }
     int frameW_ = 0, frameH_ = 0;
 };

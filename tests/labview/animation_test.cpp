@@ -2,10 +2,10 @@
 // bell's loop, and a redraw only when something moved.
 #include "labview/animation.h"
 
-#include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_fixture_test.h"
 #include "lab_fixture.h"
+#include "model/lab_state.h"
 
 namespace {
 
@@ -30,10 +30,8 @@ class AnimationTest : public LabCanvasTest {
         AnalysisBusy = 0;
         LabBellRinging = 0;
         BellPlaying = 0;
-        BringBoardToFront = BringHouseToFront = 0;
-        StartTicks = 0;
         MotorTickCount = 0;
-        FlaskHeatingTimeMs = 0;
+        PoweredTimeMs = 0;
     }
 
     static Component& Motor(int speed, int direction, int frame) {
@@ -73,7 +71,7 @@ TEST_F(AnimationTest, FlaskAndClockAdvanceByTheHeatingModelAndAreDrawn) {
                             expected + power * (AnimationIntervalMs / 1000.0) / KeroseneHeatCapacity);
     }
     EXPECT_EQ(expected, flask.extra);
-    EXPECT_EQ(1500, FlaskHeatingTimeMs);
+    EXPECT_EQ(1500, PoweredTimeMs);
     EXPECT_GE(Find("Text(" + std::to_string(canvas.Width() - 124) + ",24,00:01.5)"), 0);
 
     // Frozen: nothing advances and nothing is redrawn.
@@ -81,7 +79,7 @@ TEST_F(AnimationTest, FlaskAndClockAdvanceByTheHeatingModelAndAreDrawn) {
     Record();
     OnAnimationTick();
     EXPECT_EQ(expected, flask.extra);
-    EXPECT_EQ(1500, FlaskHeatingTimeMs);
+    EXPECT_EQ(1500, PoweredTimeMs);
     EXPECT_FALSE(Redrawn());
 }
 
@@ -91,21 +89,24 @@ TEST_F(AnimationTest, NothingAdvancesWhileTheAnalysisRuns) {
     const Component& flask = LabScene.components[2];
     ASSERT_EQ("电热烧瓶", flask.kind);
     LabBellRinging = 1;
-    BringBoardToFront = 1;
-    StartTicks = 1;
+    BringToFrontAtSecondTick("BoardWindow");
     AnalysisBusy = 1;
     Record();
     for (int i = 0; i < 5; ++i) OnAnimationTick();
     EXPECT_EQ(20.0, flask.extra);
-    EXPECT_EQ(0, FlaskHeatingTimeMs);
+    EXPECT_EQ(0, PoweredTimeMs);
     EXPECT_EQ(17, LabScene.components.Last().results.MotorFrame);
     EXPECT_EQ(0, MotorTickCount);
-    EXPECT_EQ(1, StartTicks);
-    EXPECT_EQ(1, BringBoardToFront);
     EXPECT_EQ(0, BellPlaying);
     EXPECT_FALSE(BellLoopPlaying());
     EXPECT_TRUE(raised.empty());
     EXPECT_FALSE(Redrawn());
+    // The ticks while it ran counted nothing: the window comes forward at the second tick after.
+    AnalysisBusy = 0;
+    OnAnimationTick();
+    EXPECT_TRUE(raised.empty());
+    OnAnimationTick();
+    EXPECT_EQ(raised, std::vector<std::string>{"BoardWindow"});
 }
 
 TEST_F(AnimationTest, MotorsStepByTheirSpeedAndDirection) {
@@ -158,16 +159,14 @@ TEST_F(AnimationTest, CommandLineWindowsComeForwardOnTheSecondTick) {
     };
     for (const Case& c : cases) {
         raised.clear();
-        BringBoardToFront = c.board;
-        BringHouseToFront = c.house;
+        if (c.board) BringToFrontAtSecondTick("BoardWindow");
+        if (c.house) BringToFrontAtSecondTick("HouseWindow");
+        BringToFrontAtSecondTick(c.house ? "HouseWindow" : "BoardWindow");  // asked twice: once
         OnAnimationTick();
         EXPECT_TRUE(raised.empty());
-        EXPECT_EQ(1, StartTicks);
         OnAnimationTick();
         EXPECT_EQ(c.raised, raised);
-        EXPECT_EQ(0, BringBoardToFront);
-        EXPECT_EQ(0, BringHouseToFront);
-        EXPECT_EQ(0, StartTicks);
+        // Forward once: the next ticks leave it.
         OnAnimationTick();
         EXPECT_EQ(c.raised, raised);
     }

@@ -6,6 +6,7 @@
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_fixture_test.h"
 #include "analysis/lab_results.h"
+#include "drawing/labels.h"
 #include "lab_fixture.h"
 #include "labview/animation.h"
 #include "labview/dial_window.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
+#include "drawing/labels.h"
 #include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
@@ -105,7 +105,7 @@ TEST_F(RedrawTest, EachInputOfTheViewRecordShowsAndRedrawsWhatItChanges) {
         {"zero mode", [] {}, [] { ManualZeroing = 1; }},
         {"clock shown", [] { LabPowered = 1; }, [] { ShowClock = 1; }},
         {"clock frozen", clockOn, [] { ClockFrozen = 1; }},
-        {"clock time", clockOn, [] { FlaskHeatingTimeMs = 65000; }},
+        {"clock time", clockOn, [] { PoweredTimeMs = 65000; }},
         {"clock corner", clockOn,
          [] { LabViewPort.shownCanvasArea = [] {
                   return platform::Rect{0, 100, 1000, 600};
@@ -160,7 +160,7 @@ TEST_F(RedrawTest, EachInputOfTheViewRecordShowsAndRedrawsWhatItChanges) {
         LabCanvasTest::SetUp();
         LabelFont = font;
         LabMultimeterCountA = countA;
-        FlaskHeatingTimeMs = 0;
+        PoweredTimeMs = 0;
         ForgetLabDrawing();
     }
     ForgetLabAnalysisState();

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
 #include "drawing/drawn_items.h"
 #include "labview/display_settings.h"
 #include "labview/lab_overlays.h"
 #include "labview/pictures.h"
+#include "labview/powered_clock.h"
 #include "labview/redraw.h"
 #include "model/editor_state.h"
 #include "model/lab_state.h"
@@ -36,7 +36,7 @@ TEST_F(RedrawTest, DrawsInLayersAndCopiesToTheFront) {
     LabScene.annotations.Append(note);
     ShowClock = 1;
     LabPowered = 1;
-    FlaskHeatingTimeMs = 83400;
+    PoweredTimeMs = 83400;
     platform::Canvas front(1200, 800);
     LabFrontCanvas = &front;
     IntList savedA = LabMultimeterTableA, savedB = LabMultimeterTableB;

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
 #include "labview/animation.h"
 #include "labview/display_settings.h"
@@ -59,7 +58,7 @@ TEST_F(GeneratedLabTest, ARunningLabsTickDrawsInPartWithTheWholeRedrawsPixels) {
                 ForgetLabDrawing();
                 RedrawLabWindow(1);
                 for (int step = 0; step < 8; ++step) {
-                    const int64_t timeBefore = FlaskHeatingTimeMs, partialBefore = LabPartialRedraws;
+                    const int64_t timeBefore = PoweredTimeMs, partialBefore = LabPartialRedraws;
                     const int frameBefore = motor().results.MotorFrame;
                     bool ticked = true;
                     if (step == 3)
@@ -79,7 +78,7 @@ TEST_F(GeneratedLabTest, ARunningLabsTickDrawsInPartWithTheWholeRedrawsPixels) {
                     } else {
                         OnAnimationTick();
                     }
-                    EXPECT_EQ(timeBefore + (ticked ? AnimationIntervalMs : 0), FlaskHeatingTimeMs);
+                    EXPECT_EQ(timeBefore + (ticked ? AnimationIntervalMs : 0), PoweredTimeMs);
                     EXPECT_EQ(partialBefore + 1, LabPartialRedraws) << what << ", step " << step;
                     if (overMotor && motor().results.MotorFrame != frameBefore) ++motorTurnsUnderTheClock;
                     if (step == 2 || step == 5 || step == 7) {

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
 #include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
 #include "model/catalogue.h"
+#include "model/lab_state.h"
 #include "model/records.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
@@ -197,7 +197,7 @@ class ShowcaseTest : public ::testing::Test {
         LabScene = Scene();
         ManualZeroing = 0;
         ClockFrozen = 0;
-        FlaskHeatingTimeMs = 0;
+        PoweredTimeMs = 0;
         LabPromptText.clear();
     }
     void TearDown() override { LabScene = Scene(); }

@@ -47,7 +47,7 @@ TEST_F(BoardOpeningTest, ButtonEightOpensTheEmptyBoardLaidOut) {
     ProcessEvents();
     Window* board = FindWindow("BoardWindow");
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(BoardWindowOpen, 1);
+    EXPECT_EQ(BoardView().windowOpen, 1);
     EXPECT_GT(BoardView().pressedButtons.Count(), 1);
     EXPECT_TRUE(BoardScene.components.IsEmpty());
     // The empty board is where its history begins.
@@ -58,7 +58,7 @@ TEST_F(BoardOpeningTest, ButtonEightOpensTheEmptyBoardLaidOut) {
     EXPECT_EQ(FindWindow("BoardWindow"), board);
     board->Close();
     ProcessEvents();
-    EXPECT_EQ(BoardWindowOpen, 0);
+    EXPECT_EQ(BoardView().windowOpen, 0);
 }
 
 TEST_F(BoardOpeningTest, ABoardFileOnTheCommandLineOpensTheBoardDrawn) {

@@ -186,7 +186,8 @@ class LabSoak {
     };
     std::optional<Commit> commit_;
     // The lab's run as it was before the first run.
-    int clockFrozen_ = 0, labPowered_ = 0, heatingMs_ = 0;
+    int clockFrozen_ = 0, labPowered_ = 0;
+    int64_t poweredMs_ = 0;
     // By editor: the scene as the last check found it, the last scene text it read back, that
     // text's comparable form, and whether it was found to read back to itself. A scene near a
     // limit takes long to write and read: one that is as it was is not checked again.

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/flask_heating.h"
 #include "lab_soak.h"
 #include "lab_soak_parts.h"
 #include "labedit/lab_editor.h"
@@ -72,7 +71,7 @@ void LabSoak::Begin(SoakStart start) {
     // the last run stood still in the next, and in the tests after).
     ClockFrozen = 0;
     LabPowered = 0;
-    FlaskHeatingTimeMs = 0;
+    PoweredTimeMs = 0;
     restart();
     // Time is the driver's own: the timers' handlers run only as Tick events, and the clock steps
     // a fixed amount per event, so that the 1500 ms rule of the pen tool replays exactly.
@@ -118,7 +117,7 @@ void LabSoak::Begin(SoakStart start) {
     }
 }
 
-LabSoak::LabSoak() : clockFrozen_(ClockFrozen), labPowered_(LabPowered), heatingMs_(FlaskHeatingTimeMs) {}
+LabSoak::LabSoak() : clockFrozen_(ClockFrozen), labPowered_(LabPowered), poweredMs_(PoweredTimeMs) {}
 
 LabSoak::~LabSoak() {
     platform::HoldTimers(false);
@@ -126,7 +125,7 @@ LabSoak::~LabSoak() {
     platform::SetRandomSource(nullptr);
     ClockFrozen = clockFrozen_;
     LabPowered = labPowered_;
-    FlaskHeatingTimeMs = heatingMs_;
+    PoweredTimeMs = poweredMs_;
 }
 
 int LabSoak::AnswerUnsavedQuestion(const std::string& question) {

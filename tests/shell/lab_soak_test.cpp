@@ -32,7 +32,7 @@
 #include "junctions/junction_records.h"
 #include "lab_soak_parts.h"
 #include "labview/display_settings.h"
-#include "labview/lab_overlays.h"
+#include "labview/powered_clock.h"
 #include "labview/redraw.h"
 #include "model/catalogue.h"
 #include "model/lab_kinds.h"

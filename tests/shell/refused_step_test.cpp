@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_elements.h"
 #include "board/board_editor.h"
@@ -23,6 +22,7 @@
 #include "model/catalogue.h"
 #include "model/house_kinds.h"
 #include "model/lab_kinds.h"
+#include "model/lab_state.h"
 #include "model/scene_limits.h"
 #include "platform/timer.h"
 #include "shell/lab_toolbar.h"
@@ -87,7 +87,7 @@ TEST_F(RefusedStepTest, ARefusedStepLeavesTheRunningLabAsItWas) {
     const std::string scene = SerialiseExperiment(Editor::Lab);
     ASSERT_EQ(LabPowered, 1);
     ASSERT_EQ(DialWindow1Open, 1);
-    const int clock = FlaskHeatingTimeMs;
+    const int64_t clock = PoweredTimeMs;
     const double warmth = Named("电热烧瓶1").extra;
     ASSERT_GT(clock, 0);
     ASSERT_GT(warmth, RoomTemperature);
@@ -106,7 +106,7 @@ TEST_F(RefusedStepTest, ARefusedStepLeavesTheRunningLabAsItWas) {
     EXPECT_TRUE(SameText(SerialiseExperiment(Editor::Lab), scene));
     EXPECT_EQ(C(lab_controls::kPromptBox).Text(), SceneLimitPrompt(SceneLimit::Reach));
     EXPECT_EQ(LabPowered, 1);
-    EXPECT_EQ(FlaskHeatingTimeMs, clock);
+    EXPECT_EQ(PoweredTimeMs, clock);
     EXPECT_EQ(Named("电热烧瓶1").extra, warmth);
     EXPECT_EQ(DialWindow1Open, 1);
     Window* dial = platform::FindWindow("DialWindow1");
@@ -114,7 +114,7 @@ TEST_F(RefusedStepTest, ARefusedStepLeavesTheRunningLabAsItWas) {
     EXPECT_TRUE(dial->IsVisible());
     // The experiment runs on.
     OnAnimationTick();
-    EXPECT_GT(FlaskHeatingTimeMs, clock);
+    EXPECT_GT(PoweredTimeMs, clock);
     EXPECT_GT(Named("电热烧瓶1").extra, warmth);
 }
 

@@ -81,7 +81,7 @@ class ShellTest : public ::testing::Test {
         LabFrontCanvas = nullptr;
         // A board window opened by the test goes the same way, without its closing handler.
         BoardView().backCanvas = BoardView().frontCanvas = nullptr;
-        BoardWindowOpen = 0;
+        BoardView().windowOpen = 0;
         platform::DestroyAllWindows();
         platform::ProcessEvents();
     }

@@ -4,7 +4,13 @@
 
 #include <algorithm>
 
+#include "board/board_editor.h"
+#include "board/board_shell_port.h"
 #include "diagram/diagram_window.h"
+#include "drawing/labels.h"
+#include "house/house_editor.h"
+#include "house/house_window.h"
+#include "labview/animation.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
@@ -281,6 +287,22 @@ TEST_F(ShellTest, EndingsOpenTheirFileWhateverTheirCase) {
     }
 }
 
+// Each window that sets its own size takes off the frame the main window measured at start-up:
+// the board's, the household's and the diagram's through their ports.
+TEST_F(ShellTest, TheFrameMeasuredAtStartUpReachesTheWindowsThatSizeThemselves) {
+    Start();
+    FrameExtraWidth = 8;
+    FrameExtraHeight = 34;
+    const BoardShellPortRecord& board = BoardShellPortOf(BoardEditor());
+    const HouseWindowPortRecord& house = HouseWindowPortOf(HouseEditor());
+    EXPECT_EQ(board.frameExtraWidth(), 8);
+    EXPECT_EQ(board.frameExtraHeight(), 34);
+    EXPECT_EQ(house.frameExtraWidth(), 8);
+    EXPECT_EQ(house.frameExtraHeight(), 34);
+    EXPECT_EQ(DiagramWindowPort.frameExtraHeight(), 34);
+    FrameExtraWidth = FrameExtraHeight = 0;
+}
+
 TEST_F(ShellTest, CommandLineBoardFileGoesToTheBoard) {
     LabScene = Scene{};
     BoardScene = Scene{};
@@ -297,26 +319,25 @@ TEST_F(ShellTest, CommandLineBoardFileGoesToTheBoard) {
         ++boardOpened;
         return true;
     };
-    int broughtForward = 0;
-    // The flag is read as the history's start sees it: the animation timer clears it later.
-    LabShellPort.startBoardHistory = [&] {
-        ++boardUndo;
-        broughtForward = BringBoardToFront;
-    };
-    BringBoardToFront = 0;
+    LabShellPort.startBoardHistory = [&] { ++boardUndo; };
+    std::vector<std::string> broughtForward;
+    AnimationPort.bringWindowToFront = [&](const std::string& name) { broughtForward.push_back(name); };
 
     Start({path});
     LabShellPort = LabShellPortRecord{};
     EXPECT_EQ(BoardScene.components.Count(), 1);
     EXPECT_EQ(boardOpened, 1);
     EXPECT_EQ(boardUndo, 1);
-    EXPECT_EQ(broughtForward, 1);
+    // The board window comes to the front at the animation's second tick (the timer may have
+    // ticked already).
+    for (int tick = 0; tick < 2; ++tick) OnAnimationTick();
+    EXPECT_NE(std::find(broughtForward.begin(), broughtForward.end(), "BoardWindow"), broughtForward.end());
+    AnimationPort = AnimationPortRecord{};
     EXPECT_EQ(BoardLastFile, "图.aip");
     // The lab as started, empty, is where its own history begins.
     EXPECT_EQ(LabUndoStack.Count(), 1);
     EXPECT_EQ(ToolWordOf(LabToolSettings), "电源");
     BoardScene = Scene{};
-    BringBoardToFront = 0;
 }
 
 // The state the start-up leaves the main window in, read from a window not yet shown (a shown
@@ -394,21 +415,26 @@ TEST_F(ShellTest, CommandLineDecidesTheMainWindowState) {
                 ++houseOpened;
                 return true;
             };
-        BringHouseToFront = 0;
+        std::vector<std::string> broughtForward;
+        AnimationPort.bringWindowToFront = [&](const std::string& name) { broughtForward.push_back(name); };
         OpenCommandLineFile(c.args);
         EXPECT_EQ(w->State(), c.state);
-        // Read before the animation timer can bring the window forward and clear the flag.
-        if (c.args.Count() == 1 && c.args[1] == house) {
-            EXPECT_EQ(BringHouseToFront, 1);
+        // A household file's window comes to the front at the animation's second tick.
+        for (int tick = 0; tick < 2; ++tick) OnAnimationTick();
+        const bool houseFile = c.args.Count() == 1 && c.args[1] == house;
+        EXPECT_EQ(
+            std::find(broughtForward.begin(), broughtForward.end(), "HouseWindow") != broughtForward.end(),
+            houseFile);
+        if (houseFile) {
             EXPECT_EQ(HouseLastFile, "h.aij");
         }
+        AnimationPort = AnimationPortRecord{};
         LabShellPort = LabShellPortRecord{};
         Stop();
         LabScene = Scene{};
         LabUndoStack.Clear();
     }
     EXPECT_EQ(houseOpened, 1);
-    BringHouseToFront = 0;
     HouseScene = Scene{};
 }
 

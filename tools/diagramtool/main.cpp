@@ -18,12 +18,12 @@
 
 #include "../common/scene_file.h"
 #include "diagram/diagram_window.h"
-#include "labview/lab_view_state.h"
+#include "model/editor_port.h"
 #include "model/files.h"
 #include "model/scene_text.h"
 #include "platform/app.h"
-#include "platform/dialogs.h"
 #include "platform/canvas/picture_export.h"
+#include "platform/dialogs.h"
 #include "platform/text.h"
 
 namespace {
@@ -120,8 +120,7 @@ int main(int argc, char** argv) {
     };
     DiagramWindowObserver = &observer;
     DiagramSourceMode = mode;
-    FrameExtraHeight = 0;
-    if (mode == 2) BoardWindowOpen = 1;
+    if (mode == 2) TheBoardPort.windowOpen = [] { return true; };
 
     CreateDiagramWindow()->Show();  // the created handler generates
     if (platform::Window* w = DiagramWindow(); w && direction >= 0)
