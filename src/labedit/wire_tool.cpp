@@ -9,9 +9,9 @@
 #include "labedit/lab_tools.h"
 #include "labedit/terminal_hit.h"
 #include "labedit/tool_box.h"
-#include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/path_smoothing.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
@@ -30,7 +30,8 @@ constexpr int kFreeEndMinimum = 50;
 void ShowWireInProgress(EditorContext& editor) {
     platform::Canvas& back = LabBackCanvasRef();
     back.SetPenType(platform::PenSolid);
-    DrawDraftLineEnd(back, LabGestureOf(editor).wirePath, WireThickness, editor.settings->colour);
+    DrawDraftLineEnd(back, LabGestureOf(editor).wirePath, SwitchValues[DisplaySwitch::WireThickness],
+                     editor.settings->colour);
     if (LabFrontCanvas && LabFrontCanvas != &back) LabFrontCanvas->Show(back);
 }
 

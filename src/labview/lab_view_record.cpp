@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "analysis/flask_heating.h"
-#include "labview/display_settings.h"
 #include "labview/lab_overlays.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
+#include "model/display_switches.h"
 #include "model/editor_state.h"
 #include "model/lab_state.h"
 
@@ -29,23 +29,15 @@ std::vector<const void*> PicturesInUse() {
 }  // namespace
 
 LabDisplay LabDisplayNow() {
-    return {.wireThickness = WireThickness,
-            .largeLabelText = LargeLabelText,
-            .componentLabelMode = ComponentLabelMode,
-            .italicR = ItalicLetterR,
-            .textOnlyWarning = TextOnlyWarning,
-            .terminalTagMode = TerminalTagMode,
-            .burntLampUnchanged = BurntLampUnchanged,
-            .labelFont = LabelFont,
-            .manualZeroing = ManualZeroing};
+    return {.switches = SwitchValues.DrawnBy(kRedrawsLab), .labelFont = LabelFont};
 }
 
 LabelLooks LabelLooksNow() {
-    return {LabelFont.face, ItalicLetterR};
+    return {LabelFont.face, SwitchValues[DisplaySwitch::LetterR]};
 }
 
 LabClockLooks LabClockNow() {
-    LabClockLooks clock{.showClock = ShowClock,
+    LabClockLooks clock{.showClock = SwitchValues[DisplaySwitch::Clock],
                         .powered = LabPowered,
                         .frozen = ClockFrozen,
                         .timeMs = FlaskHeatingTimeMs,

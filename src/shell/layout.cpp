@@ -137,7 +137,7 @@ void OnLabWindowResized() {
     }
     for (const char* bar : {lab_controls::kMenuToolbar, lab_controls::kToolbar})
         if (platform::Control* c = LabControl(bar)) c->SetWidth(W);
-    if (LargePanel == 1)
+    if (SwitchValues[DisplaySwitch::PanelSize] == 1)
         LayoutLargeLabPanel();
     else
         LayoutSmallLabPanel();
@@ -184,7 +184,7 @@ void ShowLabPanelPage(int page) {
 void SetPanelSize(int size) {
     const int large = size == 1 ? 0 : 1;
     ShowLabPanelOfSize(large);
-    LargePanel = large;
+    SwitchValues[DisplaySwitch::PanelSize] = large;
     if (platform::Window* w = LabWindow()) CheckSwitchItems(*w, DisplaySwitch::PanelSize, large);
     if (large == 1)
         LayoutLargeLabPanel();
@@ -197,5 +197,5 @@ void SetPanelSize(int size) {
 }
 
 void ToggleLabPanelSize() {
-    SetPanelSize(LargePanel == 1 ? 1 : 0);
+    SetPanelSize(SwitchValues[DisplaySwitch::PanelSize] == 1 ? 1 : 0);
 }

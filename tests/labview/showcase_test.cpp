@@ -13,9 +13,9 @@
 
 #include "analysis/flask_heating.h"
 #include "analysis/lab_analysis.h"
-#include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
 #include "model/catalogue.h"
+#include "model/display_switches.h"
 #include "model/records.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
@@ -195,7 +195,7 @@ class ShowcaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
         LabScene = Scene();
-        ManualZeroing = 0;
+        SwitchValues[DisplaySwitch::ZeroMode] = 0;
         ClockFrozen = 0;
         FlaskHeatingTimeMs = 0;
         LabPromptText.clear();
