@@ -184,13 +184,11 @@ void ShowLabPanelPage(int page) {
 void SetPanelSize(int size) {
     const int large = size == 1 ? 0 : 1;
     ShowLabPanelOfSize(large);
-    SwitchValues[DisplaySwitch::PanelSize] = large;
-    if (platform::Window* w = LabWindow()) CheckSwitchItems(*w, DisplaySwitch::PanelSize, large);
+    ChangeSwitch(LabWindow(), DisplaySwitch::PanelSize, large);
     if (large == 1)
         LayoutLargeLabPanel();
     else
         LayoutSmallLabPanel();
-    WriteSwitchPreference(DisplaySwitch::PanelSize, large);
     // The canvas's view took the panel's room or gave it up: what it uncovers and the clock at its
     // corner are drawn for the new size.
     RedrawLabWindow(0);
