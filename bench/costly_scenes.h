@@ -537,7 +537,7 @@ inline std::vector<CostlyScene> Family() {
             }
         }
         DrawingSwitches large = shown;  // the lab's labels large
-        large.largeLabels = true;
+        large.values[DisplaySwitch::LabelTextSize] = 1;
         for (Script script : {Script::Latin, Script::Chinese, Script::TwoDirections}) {
             for (int bytes : {100, 1024, 65536})
                 family.push_back({editor, Shape::Labels, bytes, script, large,
@@ -548,7 +548,7 @@ inline std::vector<CostlyScene> Family() {
                      in + "annotations of one line of " + BytesName(bytes) + ", " + ScriptName(script)});
         }
         DrawingSwitches thick = shown;
-        thick.wireThickness = kWidestWire;
+        thick.values[DisplaySwitch::WireThickness] = kWidestWire;
         for (int k = 0; k < kWideInkKinds; ++k) {
             const auto ink = static_cast<WideInk>(k);
             family.push_back(

@@ -150,7 +150,7 @@ std::function<void()> Open(Editor editor, Ink ink, int width, double ratio, int6
     Fill(scene, editor, ink, width, length, counted);
     RestoreDerivedState(editor);
     DrawingSwitches switches;
-    switches.wireThickness = ink == Ink::Wire ? width : 0;
+    switches.values[DisplaySwitch::WireThickness] = ink == Ink::Wire ? width : 0;
     ApplySwitches(switches);
     const bool lab = editor == Editor::Lab;
     return ReadyWholeRedraw(editor, lab ? c.labBack : c.gridBack, lab ? c.labFront : c.gridFront);

@@ -16,10 +16,10 @@
 #include "lab_bench_main.h"
 #include "labelled_parts.h"
 #include "labview/animation.h"
-#include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/redraw.h"
 #include "largest_items.h"
+#include "model/display_switches.h"
 #include "model/lab_kinds.h"
 #include "model/lab_state.h"
 #include "model/scene.h"
@@ -199,7 +199,7 @@ void BM_RedrawLabWideInk(benchmark::State& state) {
         state, {&back, &front},
         [](WideInk which) {
             LabScene = Scene();
-            WireThickness = 6;  // the thickest wires the display offers
+            SwitchValues[DisplaySwitch::WireThickness] = 6;  // the thickest wires the display offers
             AddWideInk(LabScene, Editor::Lab, which, 1200, 800);
             RestoreDerivedState(Editor::Lab);
             RunLabAnalysis();
@@ -220,7 +220,7 @@ void BM_RedrawLabLabels(benchmark::State& state) {
     LabFrontCanvas = &front;
     const auto script = static_cast<LabelScript>(state.range(0));
     const auto amount = static_cast<LabelAmount>(state.range(1));
-    LargeLabelText = 1;
+    SwitchValues[DisplaySwitch::LabelTextSize] = 1;
     RedrawFirstAndWarm(
         state, {&back, &front}, 3000000 + state.range(0) * 1000 + state.range(1) * 100 + state.range(2),
         static_cast<double>(state.range(2)) / 10,
@@ -236,7 +236,7 @@ void BM_RedrawLabLabels(benchmark::State& state) {
         },
         LabelledPartsName(state));
     state.counters["parts"] = LabScene.components.Count();
-    LargeLabelText = 0;
+    SwitchValues[DisplaySwitch::LabelTextSize] = 0;
     LabBackCanvas = LabFrontCanvas = nullptr;
 }
 BENCHMARK(BM_RedrawLabLabels)->Apply(LabelledPartsCases);
@@ -352,7 +352,7 @@ void BM_RedrawLabStep(benchmark::State& state) {
     const bool move = state.range(1) == 1;
     LabBackCanvas = &back;
     LabFrontCanvas = &front;
-    ShowClock = move ? 0 : 1;
+    SwitchValues[DisplaySwitch::Clock] = move ? 0 : 1;
     if (built != state.range(0) * 2 + state.range(1)) {
         const double ratio = static_cast<double>(state.range(0)) / 10;
         back.SetPixelRatio(ratio);
@@ -400,7 +400,7 @@ void BM_RedrawLabStep(benchmark::State& state) {
     }
     state.counters["partial"] = static_cast<double>(LabPartialRedraws - partial);
     state.counters["whole_ms"] = wholeMs;
-    ShowClock = LabPowered = 0;
+    SwitchValues[DisplaySwitch::Clock] = LabPowered = 0;
     LabBackCanvas = LabFrontCanvas = nullptr;
 }
 BENCHMARK(BM_RedrawLabStep)
@@ -455,7 +455,7 @@ void BM_RunningLabTick(benchmark::State& state) {
         wholeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         built = key;
     }
-    ShowClock = static_cast<int>(state.range(2));
+    SwitchValues[DisplaySwitch::Clock] = static_cast<int>(state.range(2));
     LabPowered = 1;
     ClockFrozen = 0;
     RedrawLabWindow(0);
@@ -463,7 +463,7 @@ void BM_RunningLabTick(benchmark::State& state) {
     for (auto _ : state) RunningLabTick();
     state.counters["partial"] = static_cast<double>(LabPartialRedraws - partial);
     state.counters["whole_ms"] = wholeMs;
-    ShowClock = LabPowered = 0;
+    SwitchValues[DisplaySwitch::Clock] = LabPowered = 0;
     LabBackCanvas = LabFrontCanvas = nullptr;
 }
 BENCHMARK(BM_RunningLabTick)

@@ -15,9 +15,9 @@
 #include "lab_scenes.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
-#include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "model/editor_state.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
@@ -39,7 +39,7 @@ void BM_SliderDragStepHandlerOnly(benchmark::State& state) {
     const int64_t key = state.range(0) * 2 + state.range(1);
     if (drag.key != key) {
         if (drag.key >= 0) OnLabCanvasLeftReleased(drag.grab.x + drag.offset, drag.grab.y, 0);
-        WireThickness = 4;  // the program's default
+        SwitchValues[DisplaySwitch::WireThickness] = 4;  // the program's default
         const std::string pot =
             lab_scenes::BuildF100Lab(static_cast<int>(state.range(0)), state.range(1) == 1).pot;
         std::string why;

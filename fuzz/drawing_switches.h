@@ -9,13 +9,19 @@
 
 #include "board/board_view.h"
 #include "house/house_view.h"
-#include "shell/display_menus.h"
+#include "model/display_switches.h"
 
+// The display switches' values (every other switch 0) and the grids of the board's and the
+// household's views (the grid box's, no menu's).
 struct DrawingSwitches {
-    bool boardNames = true, boardMarks = true, boardGrid = true;
-    bool houseNames = true, houseGrid = true;
-    bool largeLabels = false;
-    int wireThickness = 0;  // 0 (one pixel), 3, 4 or 6
+    // The board's names and "P" marks and the household's names shown; the lab's labels small and
+    // its wires one pixel wide.
+    DisplaySwitchValues values = [] {
+        DisplaySwitchValues v;
+        v[DisplaySwitch::BoardNames] = v[DisplaySwitch::BoardMarks] = v[DisplaySwitch::HouseNames] = 1;
+        return v;
+    }();
+    bool boardGrid = true, houseGrid = true;
 };
 
 // One pixel (what the lab draws before its preferences are read), then three of the wire
@@ -24,13 +30,13 @@ inline constexpr int kSwitchedWireThicknesses[] = {0, 3, 4, 6};
 
 inline DrawingSwitches SwitchesOf(uint8_t byte) {
     DrawingSwitches s;
-    s.boardNames = byte & 1;
-    s.boardMarks = (byte >> 1) & 1;
+    s.values[DisplaySwitch::BoardNames] = byte & 1;
+    s.values[DisplaySwitch::BoardMarks] = (byte >> 1) & 1;
     s.boardGrid = (byte >> 2) & 1;
-    s.houseNames = (byte >> 3) & 1;
+    s.values[DisplaySwitch::HouseNames] = (byte >> 3) & 1;
     s.houseGrid = (byte >> 4) & 1;
-    s.largeLabels = (byte >> 5) & 1;
-    s.wireThickness = kSwitchedWireThicknesses[(byte >> 6) & 3];
+    s.values[DisplaySwitch::LabelTextSize] = (byte >> 5) & 1;
+    s.values[DisplaySwitch::WireThickness] = kSwitchedWireThicknesses[(byte >> 6) & 3];
     return s;
 }
 
@@ -38,19 +44,17 @@ inline DrawingSwitches SwitchesOf(uint8_t byte) {
 inline uint8_t ByteOf(const DrawingSwitches& s) {
     int thickness = 0;
     for (int k = 0; k < 4; ++k)
-        if (kSwitchedWireThicknesses[k] <= s.wireThickness) thickness = k;
-    return static_cast<uint8_t>(s.boardNames | s.boardMarks << 1 | s.boardGrid << 2 | s.houseNames << 3 |
-                                s.houseGrid << 4 | s.largeLabels << 5 | thickness << 6);
+        if (kSwitchedWireThicknesses[k] <= s.values[DisplaySwitch::WireThickness]) thickness = k;
+    const auto bit = [&s](DisplaySwitch which, int at) { return (s.values[which] == 1 ? 1 : 0) << at; };
+    return static_cast<uint8_t>(bit(DisplaySwitch::BoardNames, 0) | bit(DisplaySwitch::BoardMarks, 1) |
+                                s.boardGrid << 2 | bit(DisplaySwitch::HouseNames, 3) | s.houseGrid << 4 |
+                                bit(DisplaySwitch::LabelTextSize, 5) | thickness << 6);
 }
 
 // Holds the display switches where the drawings read them, and the grids of the board's and the
-// household's views (the grid box's, no menu's).
+// household's views.
 inline void ApplySwitches(const DrawingSwitches& s) {
-    HoldSwitchValue(DisplaySwitch::BoardNames, s.boardNames);
-    HoldSwitchValue(DisplaySwitch::BoardMarks, s.boardMarks);
+    SwitchValues = s.values;
     BoardView().gridShown = s.boardGrid;
-    HoldSwitchValue(DisplaySwitch::HouseNames, s.houseNames);
     HouseView().gridShown = s.houseGrid;
-    HoldSwitchValue(DisplaySwitch::LabelTextSize, s.largeLabels);
-    HoldSwitchValue(DisplaySwitch::WireThickness, s.wireThickness);
 }

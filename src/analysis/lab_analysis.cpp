@@ -13,6 +13,7 @@
 #include "analysis/lab_messages.h"
 #include "analysis/lab_results.h"
 #include "analysis/nodal_solver.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/lab_state.h"
 #include "model/lab_states.h"
@@ -647,7 +648,7 @@ void RunLabAnalysis() {
         // A derived value that overflows (a power, a deflection) is a numerical failure too, and
         // leaves the scene as it was.
         if (!WriteLabResults(comps, run.kinds, run.table, run.circuit, run.solution, run.diodeConducting,
-                             run.temperatureLamp, ManualZeroing)) {
+                             run.temperatureLamp, SwitchValues[DisplaySwitch::ZeroMode])) {
             for (int i = 1; i <= n; ++i) comps[i].resistance = run.resistanceBefore[static_cast<size_t>(i)];
             facts.failed = 1;
         }

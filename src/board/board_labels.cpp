@@ -28,7 +28,7 @@ void DrawBoardComponentLabel(platform::Canvas& canvas, const GridPartView& view,
     const Component& c = view.parts[index];
     // The board's labels are written in their own face: only the leaning "R" is the display's.
     static const std::string ownFace;
-    const LabelLooks looks{ownFace, view.switches.italicR};
+    const LabelLooks looks{ownFace, view.switches.values[DisplaySwitch::LetterR]};
     platform::CanvasFont font = canvas.Font();
     font.italic = font.strikeOut = font.underline = 0;
     font.face = "宋体";

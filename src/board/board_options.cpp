@@ -17,39 +17,10 @@
 
 namespace bc = board_controls;
 
-int* BoardSwitchField(BoardViewRecord& view, DisplaySwitch which) {
-    switch (which) {
-        case DisplaySwitch::BoardNames:
-            return &view.namesShown;
-        case DisplaySwitch::BoardMarks:
-            return &view.marksShown;
-        // Not the board's.
-        case DisplaySwitch::PanelSize:
-        case DisplaySwitch::WireThickness:
-        case DisplaySwitch::ComponentLabels:
-        case DisplaySwitch::LabelTextSize:
-        case DisplaySwitch::LetterR:
-        case DisplaySwitch::ShortCircuitWarning:
-        case DisplaySwitch::Clock:
-        case DisplaySwitch::TerminalTags:
-        case DisplaySwitch::BigMeterNames:
-        case DisplaySwitch::ZeroMode:
-        case DisplaySwitch::BurntLamp:
-        case DisplaySwitch::HouseNames:
-            return nullptr;
-    }
-    return nullptr;
-}
-
 void SetBoardSwitch(DisplaySwitch which, int value) {
-    int* field = BoardSwitchField(BoardView(), which);
-    if (!field) return;
-    ChangeSwitch(*field, platform::FindWindow(bc::kWindow), which, value);
+    if (RowOf(which).editor != Editor::Board) return;
+    ChangeSwitch(platform::FindWindow(bc::kWindow), which, value);
     RedrawBoardWindow();
-}
-
-void ReadBoardSwitches(platform::Window& w) {
-    ReadSwitches(w, Editor::Board, [](DisplaySwitch s) { return BoardSwitchField(BoardView(), s); });
 }
 
 void ToggleBoardDropDown(const char* list, const char* label) {

@@ -9,7 +9,7 @@
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
 #include "junctions/grid_drawing.h"
-#include "labview/display_settings.h"
+#include "model/display_switches.h"
 
 namespace {
 
@@ -82,11 +82,8 @@ GridSceneLooks BoardSceneLooks() {
         .labelPixelsPerByte = kLabelPixelsPerByte,
         .switches =
             [] {
-                const BoardViewRecord& v = BoardView();
-                return GridSwitches{.gridShown = v.gridShown,
-                                    .namesShown = v.namesShown,
-                                    .marksShown = v.marksShown,
-                                    .italicR = ItalicLetterR,
+                return GridSwitches{.gridShown = BoardView().gridShown,
+                                    .values = SwitchValues.DrawnBy(kRedrawsBoard),
                                     .shortCircuit = 0};
             },
         .annotationBoxShown = [] { return BoardView().annotationBoxShown(); },

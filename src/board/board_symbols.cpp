@@ -39,14 +39,14 @@ void DrawBoardComponent(platform::Canvas& canvas, const GridPartView& view, int 
     if (BoardPictures.IsValidIndex(c.glyph))
         canvas.DrawPictureTransparent(BoardPictures[c.glyph], x + 1, y + 1, kPictureGround);
 
-    if (view.switches.namesShown == 1) {
+    if (view.switches.values[DisplaySwitch::BoardNames] == 1) {
         DrawBoardComponentLabel(canvas, view, index, x, y);
     } else {
         SetBoardLetterFont(canvas);
         WriteText(canvas, x, y, KindLetter(BoardKindOf(c.kind)));
     }
 
-    if (view.switches.marksShown == 1) {
+    if (view.switches.values[DisplaySwitch::BoardMarks] == 1) {
         // The face stays the one the label or letter left: "宋体" or "华文中宋".
         platform::CanvasFont font = canvas.Font();
         font.size = 12;

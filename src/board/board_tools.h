@@ -52,11 +52,9 @@ void TakeBackBoardStep(EditorContext& editor, const UndoSnapshot& present);
 
 // --- Display options, grid box, annotation font, pen, colour bars, arrow spinners
 // (board_options.cpp). ---
-// A display switch of the board set as its menu item sets it: held where the drawing reads it,
-// shown by the checks, stored at once and drawn.
+// A display switch of the board set as its menu item sets it: held in SwitchValues, shown by the
+// checks, stored at once and drawn.
 void SetBoardSwitch(DisplaySwitch which, int value);
-// The board's switches as their preferences give them, with their checks, as the window opens.
-void ReadBoardSwitches(platform::Window& w);
 void OnBoardNameBoxPressed();
 // The grid box's double click.
 void OnBoardGridIconDoubleClicked();

@@ -14,14 +14,11 @@
 
 inline constexpr int kBoardFormWidth = 621, kBoardFormHeight = 502;
 
-// What the board's drawing reads besides the scene and the gesture: the display switches of the
-// board's menus and grid box, its two canvases, and what it needs of the board window. One value,
-// part of the board's editor (BoardViewOf(BoardEditor()) is the same record).
+// What the board's drawing reads besides the scene, the gesture and the display switches of its
+// menus (SwitchValues): its grid box's switch, its two canvases, and what it needs of the board
+// window. One value, part of the board's editor (BoardViewOf(BoardEditor()) is the same record).
 struct BoardViewRecord {
-    // 1 shows the components' labels (0 only the circle symbols' letters), the "P" marks at the
-    // rheostats' sliders, the grid lines.
-    int namesShown = 1;
-    int marksShown = 0;
+    // 1 shows the grid lines.
     int gridShown = 1;
 
     // 手绘后画板 and 手绘前画板, set by the board window (or by a headless caller). Without a
@@ -54,9 +51,6 @@ struct BoardViewRecord {
 
 // The board's view record.
 BoardViewRecord& BoardView();
-// Where the view holds a display switch of the board's (namesShown, marksShown); nullptr for
-// another editor's.
-int* BoardSwitchField(BoardViewRecord& view, DisplaySwitch which);
 
 platform::Canvas& BoardBackCanvasRef();
 

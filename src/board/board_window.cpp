@@ -425,7 +425,7 @@ void OnBoardWindowCreated() {
     BoardEditor().settings->arrowShaftWidth = PreferenceInt(platform::ReadStoreValue("SHJBC", "3"));
     SetText(bc::kHeadLengthBox, std::to_string(BoardEditor().settings->arrowHeadLength));
     SetText(bc::kShaftWidthBox, std::to_string(BoardEditor().settings->arrowShaftWidth));
-    ReadBoardSwitches(*w);
+    ReadSwitches(*w, Editor::Board);
     // The board as the window starts (empty, or a file named on the command line) is where its
     // history begins and the work kept.
     StartHistoryHere(editor);

@@ -24,11 +24,11 @@ void AddSwitchMenus(platform::Window& w, Editor editor, const std::string& fileM
     }
 }
 
-void CheckSwitchItems(platform::Window& w, DisplaySwitch which, int value) {
-    for (const SwitchChoice& c : RowOf(which).choices) w.SetMenuItemChecked(c.item, c.value == value);
+void CheckSwitchItems(platform::Window& w, DisplaySwitch which, std::optional<int> value) {
+    for (const SwitchChoice& c : RowOf(which).choices) w.SetMenuItemChecked(c.item, value == c.value);
 }
 
-int ReadSwitchPreference(DisplaySwitch which) {
+std::optional<int> ReadSwitchPreference(DisplaySwitch which) {
     const DisplaySwitchRow& row = RowOf(which);
     return SwitchValueOfText(row, platform::ReadStoreValue(row.key, row.missing));
 }
@@ -38,16 +38,17 @@ void WriteSwitchPreference(DisplaySwitch which, int value) {
     platform::WriteStoreValue(row.key, SwitchTextOfValue(row, value));
 }
 
-void ReadSwitches(platform::Window& w, Editor editor, const std::function<int*(DisplaySwitch)>& fieldOf) {
-    for (DisplaySwitch s : SwitchesOf(editor)) {
-        const int value = ReadSwitchPreference(s);
-        if (int* field = fieldOf(s)) *field = value;
-        CheckSwitchItems(w, s, value);
-    }
+void ApplyReadSwitch(platform::Window* w, DisplaySwitch which, std::optional<int> value) {
+    if (value) SwitchValues[which] = *value;
+    if (w) CheckSwitchItems(*w, which, value);
 }
 
-void ChangeSwitch(int& field, platform::Window* w, DisplaySwitch which, int value) {
-    field = value;
+void ReadSwitches(platform::Window& w, Editor editor) {
+    for (DisplaySwitch s : SwitchesOf(editor)) ApplyReadSwitch(&w, s, ReadSwitchPreference(s));
+}
+
+void ChangeSwitch(platform::Window* w, DisplaySwitch which, int value) {
+    SwitchValues[which] = value;
     if (w) CheckSwitchItems(*w, which, value);
     WriteSwitchPreference(which, value);
 }

@@ -96,7 +96,8 @@ void DrawHouseComponent(platform::Canvas& canvas, const GridPartView& view, int 
     if (HousePictures.IsValidIndex(item.glyph))
         canvas.DrawPictureTransparent(HousePictures[item.glyph], x + 1, y + 1, kWhite);
     if (HouseKindOf(item.kind) == HouseKind::Meter) DrawMeterDisplay(canvas, item, x, y);
-    if (view.switches.namesShown == 1) DrawHouseComponentLabel(canvas, view, index, x, y);
+    if (view.switches.values[DisplaySwitch::HouseNames] == 1)
+        DrawHouseComponentLabel(canvas, view, index, x, y);
     DrawHouseTerminalTicks(canvas, view, index, x, y);
 }
 
@@ -110,9 +111,10 @@ void DrawHouseComponentLabel(platform::Canvas& canvas, const GridPartView& view,
     font.face = "宋体";
     canvas.SetFont(font);
     canvas.SetTextColour(0);
-    static const std::string ownFace;  // the household's labels are written in their own face
+    // The household's labels are written in their own face, and their "R" never leans.
+    static const std::string ownFace;
     DrawComponentLabel(canvas, kHouseCanvas, item.label, item.labelIsAscii, x + row->labelDx,
-                       y + row->labelDy, 0, LabelLooks{ownFace, view.switches.italicR});
+                       y + row->labelDy, 0, LabelLooks{ownFace, 0});
 }
 
 void DrawHouseTerminalTicks(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y) {

@@ -44,9 +44,9 @@ GridSceneLooks HouseSceneLooks() {
         .labelPixelsPerByte = kLabelPixelsPerByte,
         .switches =
             [] {
-                const HouseViewRecord& v = HouseView();
-                return GridSwitches{
-                    .gridShown = v.gridShown, .namesShown = v.namesShown, .shortCircuit = HouseShortCircuit};
+                return GridSwitches{.gridShown = HouseView().gridShown,
+                                    .values = SwitchValues.DrawnBy(kRedrawsHouse),
+                                    .shortCircuit = HouseShortCircuit};
             },
         .runningChange = HouseMeterTurned,
         .annotationBoxShown = [] { return HouseView().annotationBoxShown(); },

@@ -107,14 +107,9 @@ void OnHouseHelpMenu() {
 }
 
 void SetHouseSwitch(DisplaySwitch which, int value) {
-    int* field = HouseSwitchField(HouseView(), which);
-    if (!field) return;
-    ChangeSwitch(*field, HouseWindow(), which, value);
+    if (RowOf(which).editor != Editor::House) return;
+    ChangeSwitch(HouseWindow(), which, value);
     RedrawHouseWindow();
-}
-
-void ReadHouseSwitches(platform::Window& w) {
-    ReadSwitches(w, Editor::House, [](DisplaySwitch s) { return HouseSwitchField(HouseView(), s); });
 }
 
 void BuildHouseMenus(platform::Window& w) {

@@ -18,29 +18,6 @@ void FitCells(int size, int& count, int& start) {
 
 }  // namespace
 
-int* HouseSwitchField(HouseViewRecord& view, DisplaySwitch which) {
-    switch (which) {
-        case DisplaySwitch::HouseNames:
-            return &view.namesShown;
-        // Not the household's.
-        case DisplaySwitch::PanelSize:
-        case DisplaySwitch::WireThickness:
-        case DisplaySwitch::ComponentLabels:
-        case DisplaySwitch::LabelTextSize:
-        case DisplaySwitch::LetterR:
-        case DisplaySwitch::ShortCircuitWarning:
-        case DisplaySwitch::Clock:
-        case DisplaySwitch::TerminalTags:
-        case DisplaySwitch::BigMeterNames:
-        case DisplaySwitch::ZeroMode:
-        case DisplaySwitch::BurntLamp:
-        case DisplaySwitch::BoardNames:
-        case DisplaySwitch::BoardMarks:
-            return nullptr;
-    }
-    return nullptr;
-}
-
 GridGeometry HouseGrid() {
     const platform::Canvas& canvas = HouseBackCanvasRef();
     return HouseGridFor(canvas.Width(), canvas.Height());

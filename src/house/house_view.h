@@ -11,21 +11,19 @@
 #include "model/display_switches.h"
 #include "model/records.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/picture.h"
 #include "platform/hook.h"
 #include "platform/list.h"
-#include "platform/canvas/picture.h"
 
 inline constexpr int kHouseFormWidth = 621, kHouseFormHeight = 502;
 
-// What the household's drawing and window keep besides the scene and the gesture: the display
-// switches, the two canvases, and what the drawing needs of the
-// window. One value, part of the household's editor (HouseViewOf(HouseEditor()) is the same
-// record).
+// What the household's drawing and window keep besides the scene, the gesture and the display
+// switches of its menu (SwitchValues): the grid's switch, the two canvases, and what the drawing
+// needs of the window. One value, part of the household's editor (HouseViewOf(HouseEditor()) is
+// the same record).
 struct HouseViewRecord {
-    // The grid lines (the box 家电问对框 toggles them) and the items' name labels (the menu items
-    // "显示元件名" and "隐藏元件名").
+    // The grid lines (the box 家电问对框 toggles them).
     int gridShown = 1;
-    int namesShown = 1;
     // 家电后画板 and 家电前画板, set by the household window (or by a headless caller). Without a
     // back canvas the drawing uses one of its own, of the form's size; without a front canvas
     // nothing is shown.
@@ -38,9 +36,6 @@ struct HouseViewRecord {
 };
 // The household's view record.
 HouseViewRecord& HouseView();
-// Where the view holds a display switch of the household's (namesShown); nullptr for another
-// editor's.
-int* HouseSwitchField(HouseViewRecord& view, DisplaySwitch which);
 
 // The grid the back canvas holds at its size, as the drawing lays it: node (c, r) lies at canvas
 // pixel (grid.left + 30c, grid.top + 30r) for c = 0..grid.columns, r = 0..grid.rows. Every household

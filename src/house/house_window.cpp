@@ -9,6 +9,7 @@
 #include "editing/annotation_font.h"
 #include "editing/editor_toolbar.h"
 #include "editing/shared_tools.h"
+#include "editing/switch_menus.h"
 #include "editing/unsaved_work.h"
 #include "house/analysis/house_analysis.h"
 #include "house/house_editor.h"
@@ -407,7 +408,7 @@ void OnHouseWindowCreated() {
     HouseEditor().settings->arrowShaftWidth = PreferenceNumberOf("JDJBC", "3");
     SetText(hc::kArrowHeadBox, std::to_string(HouseEditor().settings->arrowHeadLength));
     SetText(hc::kArrowShaftBox, std::to_string(HouseEditor().settings->arrowShaftWidth));
-    ReadHouseSwitches(*w);
+    ReadSwitches(*w, Editor::House);
 
     // The window manager learns the minimum too, so that a frame dragged smaller stops there.
     const HouseWindowPortRecord& port = HouseWindowPortOf(HouseEditor());

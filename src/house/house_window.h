@@ -118,12 +118,9 @@ void OnHouseNewMenu();
 void OnHouseOpenFileMenu();
 void OnHouseSaveFileMenu();
 void OnHouseHelpMenu();
-// A display switch of the household set as its menu item sets it: held where the drawing reads
-// it, shown by the checks, stored at once and drawn.
+// A display switch of the household set as its menu item sets it: held in SwitchValues, shown by
+// the checks, stored at once and drawn.
 void SetHouseSwitch(DisplaySwitch which, int value);
-// The household's switches as their preferences give them, with their checks, as the window
-// opens.
-void ReadHouseSwitches(platform::Window& w);
 // Adds the two menus to the window.
 void BuildHouseMenus(platform::Window& window);
 

@@ -9,18 +9,19 @@
 #include <vector>
 
 #include "junctions/connection_lists.h"
+#include "model/display_switches.h"
 #include "model/records.h"
 #include "platform/canvas/canvas.h"
 #include "platform/window.h"
 
 struct EditorContext;
 
-// The display switches a grid editor's picture is drawn with (1 on), and the state outside the scene
-// its items are drawn in; 0 where the editor has none.
+// What a grid editor's picture is drawn with besides its scene: its grid lines shown (1), the
+// display switches whose change redraws it (the others 0), and the state outside the scene its items
+// are drawn in; 0 where the editor has none.
 struct GridSwitches {
-    int gridShown = 0, namesShown = 0, marksShown = 0;
-    // A label's main part "R" leans where the editor's label rule lets it (the board's).
-    int italicR = 0;
+    int gridShown = 0;
+    DisplaySwitchValues values;
     // The household's short circuit, which its items show.
     int shortCircuit = 0;
     bool operator==(const GridSwitches&) const = default;
@@ -52,9 +53,8 @@ struct GridSceneLooks {
     // a part wholly off the canvas is not drawn.
     void (*part)(platform::Canvas& canvas, const GridPartView& view, int index, int x, int y) = nullptr;
     int64_t partBefore = 0, partAfter = 0, labelPixelsPerByte = 0;
-    // The display switches (grid shown, names shown, marks shown, the leaning "R") and the state
-    // outside the scene its items are drawn in (the household's short circuit); 0 where the editor
-    // has none.
+    // The grid shown, the display switches and the state outside the scene its items are drawn in
+    // (the household's short circuit), as they are now.
     GridSwitches (*switches)() = nullptr;
     // What changes on its own in a part's drawing between two redraws (the household meters' disc,
     // counter and pulse lamp, which a timer turns): the boxes, from the part's corner, where the

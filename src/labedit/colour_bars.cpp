@@ -7,6 +7,7 @@
 #include "labedit/tool_box.h"
 #include "labview/lab_controls.h"
 #include "labview/pictures.h"
+#include "model/display_switches.h"
 #include "model/editor_state.h"
 #include "platform/text.h"
 
@@ -24,7 +25,8 @@ void ChooseInBothPanels(const char* list, const char* label, int item, const std
 }  // namespace
 
 void PickLabColour(int x, int y) {
-    const platform::Picture& bar = LargePanel == 1 ? PaletteBitmap2 : PaletteBitmap;
+    const platform::Picture& bar =
+        SwitchValues[DisplaySwitch::PanelSize] == 1 ? PaletteBitmap2 : PaletteBitmap;
     PickColour(LabEditor(), bar.PixelAt(x, y));
 }
 

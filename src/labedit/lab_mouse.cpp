@@ -10,7 +10,6 @@
 #include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"
 #include "labview/dial_window.h"
-#include "labview/display_settings.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
@@ -18,6 +17,7 @@
 #include "labview/powered_clock.h"
 #include "labview/redraw.h"
 #include "labview/resistance_box_window.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/lab_kinds.h"
 #include "model/lab_states.h"
@@ -194,7 +194,8 @@ void OnLabCanvasRightPressed(int x, int y, int keys) {
         g.rightPressHandled = 1;
         ResetLabTool();
     }
-    if (LabPowered == 1 && InLabClockCorner(x, y)) editor.controls->setClockDisplay(ShowClock == 1 ? 0 : 1);
+    if (LabPowered == 1 && InLabClockCorner(x, y))
+        editor.controls->setClockDisplay(SwitchValues[DisplaySwitch::Clock] == 1 ? 0 : 1);
 }
 
 void OnLabCanvasRightReleased(int x, int y, int) {

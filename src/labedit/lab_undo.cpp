@@ -5,11 +5,11 @@
 #include "analysis/lab_analysis.h"
 #include "labedit/tool_box.h"
 #include "labview/dial_window.h"
-#include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
 #include "labview/multimeter_window.h"
 #include "labview/resistance_box_window.h"
 #include "labview/zero_mode.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/lab_kinds.h"
 #include "model/lab_state.h"
@@ -93,9 +93,10 @@ void TakeBackLabStep(EditorContext& editor, const UndoSnapshot& s) {
     ResetLabGestureState();
     PutBackPresentScene(editor, s, KeepFlaskWarmth);
     // A display option the step changed goes back with it; the others stay as they are.
-    if (s.GetBool("灯坏效果") != (BurntLampUnchanged == 1))
+    if (s.GetBool("灯坏效果") != (SwitchValues[DisplaySwitch::BurntLamp] == 1))
         editor.controls->setBurntLampLook(s.GetBool("灯坏效果") ? 1 : 0);
-    if (s.GetBool("是否调零") != (ManualZeroing == 1)) SetZeroMode(s.GetBool("是否调零") ? 1 : 0);
+    if (s.GetBool("是否调零") != (SwitchValues[DisplaySwitch::ZeroMode] == 1))
+        SetZeroMode(s.GetBool("是否调零") ? 1 : 0);
     FollowRestoredScene(editor, s);
     // Analysed again as it was, the lab stays powered: the clock runs on, the bell rings on, the
     // instrument windows show their meters' readings again.

@@ -9,6 +9,7 @@
 #include "labview/lab_controls.h"
 #include "labview/lab_view_state.h"
 #include "model/catalogue.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/lab_kinds.h"
 #include "model/lab_states.h"
@@ -98,7 +99,7 @@ void ConvertMeter(Component& c) {
     c.hideValues = 0;
     c.direction = 1;
     c.voltage = NeedleRest;
-    if (ManualZeroing == 1) {
+    if (SwitchValues[DisplaySwitch::ZeroMode] == 1) {
         const double* errors = row.dualRange ? DualRangeZeroErrors : SingleRangeZeroErrors;
         c.voltage += errors[CatalogueRandom(1, 8)];
     }

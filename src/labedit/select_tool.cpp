@@ -11,9 +11,9 @@
 #include "labedit/wire_drop.h"
 #include "labedit/wire_grab.h"
 #include "labedit/wire_reshape.h"
-#include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/powered_clock.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
@@ -106,7 +106,7 @@ void EndLabDragStep(EditorContext& editor) {
 
 void PressSelectTool(EditorContext& editor, const CanvasEvent& e) {
     const int x = e.x, y = e.y;
-    if (ShowClock == 1 && LabPowered == 1 && InLabClockCorner(x, y)) {
+    if (SwitchValues[DisplaySwitch::Clock] == 1 && LabPowered == 1 && InLabClockCorner(x, y)) {
         ClockFrozen = ClockFrozen == 1 ? 0 : 1;
         editor.redraw();
         return;

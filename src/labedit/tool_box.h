@@ -4,8 +4,8 @@
 #include <string>
 
 #include "labview/pictures.h"
-#include "platform/list.h"
 #include "platform/canvas/picture.h"
+#include "platform/list.h"
 
 // A button of the component box, by the names of its window and control.
 struct LabToolButtonRef {
@@ -23,8 +23,6 @@ inline TextList LabToolNames = LabToolBoxEntries();
 inline int LabToolCount = LabToolNames.Count();
 // Entries scrolled past: 0 at the top, LabToolCount - the number of buttons on the last page.
 inline int LabToolScroll = 0;
-// 1 while the large tool panel is shown (the colour bars and the panels read it).
-inline int LargePanel = 0;
 // The component box's buttons, ordered by tag from 1 up (the layout keeps that order).
 inline List<LabToolButtonRef> LabPressedButtons;
 

@@ -8,9 +8,9 @@
 #include "labedit/lab_tools.h"
 #include "labedit/terminal_hit.h"
 #include "labedit/tool_box.h"
-#include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/path_smoothing.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
@@ -28,7 +28,8 @@ constexpr int kFreeEndMinimum = 50;
 // the track grows at every move and must follow the mouse smoothly. Drawn as a gesture's stroke
 // is, under the powered-time clock (a track pulled up past the clock's edge showed over it).
 void ShowWireInProgress(EditorContext& editor) {
-    editor.drawOverPicture(LabGestureOf(editor).wirePath, WireThickness, editor.settings->colour);
+    editor.drawOverPicture(LabGestureOf(editor).wirePath,
+                           SwitchValues[DisplaySwitch::WireThickness], editor.settings->colour);
 }
 
 void DisableTwins(EditorContext& editor, std::initializer_list<const char*> stems) {

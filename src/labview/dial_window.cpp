@@ -4,12 +4,12 @@
 
 #include "analysis/lab_results.h"
 #include "drawing/labels.h"
-#include "labview/display_settings.h"
 #include "labview/instrument_window.h"
 #include "labview/lab_view_state.h"
 #include "labview/meters.h"
 #include "labview/pictures.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "model/lab_kinds.h"
 #include "model/scene.h"
 #include "model/undo.h"
@@ -84,7 +84,7 @@ void SetKnobState(int n, int s) {
 // The canvas and the window take the height of the zeroing mode.
 void FitDialWindow(platform::Window& w) {
     platform::Control& control = w.Get(kCanvas);
-    const int h = ManualZeroing == 1 ? DialKnobHeight : DialFaceHeight;
+    const int h = SwitchValues[DisplaySwitch::ZeroMode] == 1 ? DialKnobHeight : DialFaceHeight;
     if (control.Bounds().height != h) {
         control.SetBounds(0, 0, DialWidth, h);
         w.SetClientSize(DialWidth, h);
@@ -183,7 +183,7 @@ void DrawMeterDial(int n) {
     platform::Window* w = DialWindow(n);
     if (!w) return;
     platform::Canvas& canvas = w->Get(kCanvas).Raster();
-    const int h = ManualZeroing == 1 ? DialKnobHeight : DialFaceHeight;
+    const int h = SwitchValues[DisplaySwitch::ZeroMode] == 1 ? DialKnobHeight : DialFaceHeight;
 
     const int m = DialMeterIndex(n);
     if (m == 0) {
@@ -207,7 +207,7 @@ void DrawMeterDial(int n) {
         TextCentred(canvas, texts.unitCentre.x, texts.unitCentre.y, texts.unit);
     }
 
-    if (ShowBigMeterNames == 1) {
+    if (SwitchValues[DisplaySwitch::BigMeterNames] == 1) {
         UseFont(canvas, 28, 1, kDarkBlue);
         canvas.Text(16, 168, MeterDisplayName(meter));
     }
@@ -239,7 +239,7 @@ void DrawMeterDial(int n) {
 }  // namespace
 
 void OnDialCanvasMouseMoved(int n, int x, int y) {
-    SetKnobState(n, ManualZeroing == 1 ? KnobHalfAt(x, y) : 0);
+    SetKnobState(n, SwitchValues[DisplaySwitch::ZeroMode] == 1 ? KnobHalfAt(x, y) : 0);
 }
 
 void OnDialCanvasMouseLeft(int n) {
@@ -247,7 +247,7 @@ void OnDialCanvasMouseLeft(int n) {
 }
 
 void OnDialCanvasLeftPressed(int n, int x, int y) {
-    if (ManualZeroing != 1) return;
+    if (SwitchValues[DisplaySwitch::ZeroMode] != 1) return;
     const int half = KnobHalfAt(x, y);
     if (half == 0) return;
     const int m = DialMeterIndex(n);

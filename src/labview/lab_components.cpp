@@ -34,7 +34,7 @@ int RoundHalfAway(double v) {
 }
 
 LabelLooks LabLabelLooks(const LabDisplay& display) {
-    return {display.labelFont.face, display.italicR};
+    return {display.labelFont.face, display.switches[DisplaySwitch::LetterR]};
 }
 
 void TextCentredOn(platform::Canvas& canvas, int cx, int top, const std::string& s) {
@@ -54,11 +54,11 @@ void BoxDigits(double resistance, int digits[5]) {
 void DrawRheostatOverlays(platform::Canvas& canvas, const Component& c, const LabDisplay& display) {
     const int s = Clamp(c.setting, 0, 100);
     DrawTablePicture(canvas, ComponentPictures, 15, c.x + s + 41, c.y);
-    if (display.terminalTagMode < 1) return;
+    if (display.switches[DisplaySwitch::TerminalTags] < 1) return;
     canvas.SetFont(platform::FontOf(display.labelFont.face, 10, 1));
     canvas.SetTextColour(kBlue);
     canvas.Text(c.x + s + 50, c.y - 14, "P");
-    if (display.terminalTagMode == 2) {
+    if (display.switches[DisplaySwitch::TerminalTags] == 2) {
         canvas.Text(c.x + 44, c.y + 62, "A");
         canvas.Text(c.x + 156, c.y + 62, "B");
         canvas.Text(c.x + 5, c.y + 24, "C");
@@ -174,7 +174,7 @@ int PictureEntryOfKind(const Component& c, LabKind kind, const LabDisplay& displ
             return c.setting >= kThrowLeftOpen && c.setting <= kThrowRight ? 35 + c.setting : 35;
         case kKindLamp:
         case kKindTemperatureLamp:
-            return LampEntryOfKind(c, kind, display.burntLampUnchanged);
+            return LampEntryOfKind(c, kind, display.switches[DisplaySwitch::BurntLamp]);
         case kKindMotor:
             return c.results.MotorFrame >= 16 && c.results.MotorFrame <= 19 ? c.results.MotorFrame : 16;
         case kKindDiode: {
@@ -207,7 +207,7 @@ int PictureEntryOfKind(const Component& c, LabKind kind, const LabDisplay& displ
 }  // namespace
 
 int LampPictureEntry(const Component& c) {
-    return LampEntryOfKind(c, LabKindOf(c), LabDisplayNow().burntLampUnchanged);
+    return LampEntryOfKind(c, LabKindOf(c), LabDisplayNow().switches[DisplaySwitch::BurntLamp]);
 }
 
 List<Point> SourceTerminalOffsets(const Component& c) {
@@ -415,13 +415,15 @@ namespace {
 // Where DrawLabComponentLabel writes a component's label (the top-left corner of its main part,
 // not yet held to the canvas's coordinates); false where it writes none.
 bool LabelPlace(const Component& c, LabKind kind, const LabDisplay& display, int64_t& lx, int64_t& ly) {
-    if (c.label.empty() || display.componentLabelMode == "全部隐藏") return false;
-    if (display.componentLabelMode == "隐藏电源" && kind == kKindSource) return false;
+    const LabelMode mode = LabelModeOf(display.switches);
+    if (c.label.empty() || mode == LabelMode::HideAll) return false;
+    if (mode == LabelMode::HideSources && kind == kKindSource) return false;
+    const bool large = display.switches[DisplaySwitch::LabelTextSize] == 1;
     const int64_t n = text::GbkWidth(c.label);
-    const int64_t halfWidth = display.largeLabelText == 1 ? 5 * n : 7 * n / 2;  // 3.5 per byte, truncated
+    const int64_t halfWidth = large ? 5 * n : 7 * n / 2;  // 3.5 per byte, truncated
     if (kind == kKindMultimeter) {
         lx = int64_t{c.x} + 70 - halfWidth;
-        ly = int64_t{c.y} - (display.largeLabelText == 1 ? 22 : 18);
+        ly = int64_t{c.y} - (large ? 22 : 18);
         return true;
     }
     int cx = 0, ty = 0;
@@ -455,8 +457,9 @@ LabBox LabComponentLabelDrawnBox(platform::Canvas& canvas, const ComponentLook& 
     int64_t lx, ly;
     if (!LabelPlace(look.rest, look.kind, display, lx, ly)) return {};
     SetPlainLabelFont(canvas);
-    const LabelExtent e = MeasureComponentLabel(canvas, 1, look.rest.label, look.rest.labelIsAscii,
-                                                display.largeLabelText, LabLabelLooks(display));
+    const LabelExtent e =
+        MeasureComponentLabel(canvas, 1, look.rest.label, look.rest.labelIsAscii,
+                              display.switches[DisplaySwitch::LabelTextSize], LabLabelLooks(display));
     if (e.width == 0 && e.bottom == 0) return {};
     lx = CanvasCoordinate(lx);
     ly = CanvasCoordinate(ly);
@@ -615,5 +618,5 @@ void DrawLabComponentLabel(int index, LabKind kind, const LabDisplay& display) {
     if (lx + 24 * n + 64 < 0 || ly + 64 < 0 || lx - 32 >= canvas.Width() || ly - 32 >= canvas.Height())
         return;
     DrawComponentLabel(canvas, 1, c.label, c.labelIsAscii, CanvasCoordinate(lx), CanvasCoordinate(ly),
-                       display.largeLabelText, LabLabelLooks(display));
+                       display.switches[DisplaySwitch::LabelTextSize], LabLabelLooks(display));
 }

@@ -65,8 +65,10 @@ List<Point> LabMultimeterLeadPoints(const Component& m, int lead, const LabLeads
 void DrawLabMultimeterLeads(platform::Canvas& canvas, const Component& m, const LabLeads& leads,
                             const LabDisplay& display) {
     canvas.SetPenType(platform::PenSolid);
-    DrawWidePolyline(canvas, LeadPoints(m, 1, leads), display.wireThickness, 0x000000FF);
-    DrawWidePolyline(canvas, LeadPoints(m, 2, leads), display.wireThickness, 0x00000000);
+    DrawWidePolyline(canvas, LeadPoints(m, 1, leads), display.switches[DisplaySwitch::WireThickness],
+                     0x000000FF);
+    DrawWidePolyline(canvas, LeadPoints(m, 2, leads), display.switches[DisplaySwitch::WireThickness],
+                     0x00000000);
     DrawTablePicture(canvas, ProbePenPictures, 1, CanvasCoordinate(m.aux1),
                      CanvasCoordinate(int64_t{m.aux2} - 80));
     DrawTablePicture(canvas, ProbePenPictures, 2, CanvasCoordinate(int64_t{m.aux3} - 80),

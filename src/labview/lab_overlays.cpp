@@ -49,16 +49,18 @@ bool WireMayShow(const Wire& w, int thickness, int64_t boxLeft, int64_t boxTop, 
 
 void DrawLabWires(platform::Canvas& canvas, const LabDisplay& display) {
     for (const Wire& w : LabScene.wires)
-        if (!w.path.IsEmpty() && WireMayShow(w, display.wireThickness, 0, 0, canvas.Width(), canvas.Height()))
+        if (!w.path.IsEmpty() && WireMayShow(w, display.switches[DisplaySwitch::WireThickness], 0, 0,
+                                             canvas.Width(), canvas.Height()))
             DrawLabWire(canvas, w, display);
 }
 
 void DrawLabWire(platform::Canvas& canvas, const Wire& w, const LabDisplay& display) {
     if (w.path.IsEmpty()) return;  // a probe joint: the pens show it
     canvas.SetPenType(platform::PenSolid);
-    DrawPolyline(canvas, w.path, display.wireThickness, w.colour);
-    if (w.endA.empty()) FreeEndMark(canvas, w.path[1], display.wireThickness);
-    if (w.endB.empty()) FreeEndMark(canvas, w.path.Last(), display.wireThickness);
+    const int width = display.switches[DisplaySwitch::WireThickness];
+    DrawPolyline(canvas, w.path, width, w.colour);
+    if (w.endA.empty()) FreeEndMark(canvas, w.path[1], width);
+    if (w.endB.empty()) FreeEndMark(canvas, w.path.Last(), width);
 }
 
 DrawnItems LabDrawnItems() {
@@ -99,18 +101,18 @@ std::vector<platform::LyingOver> LabOverDraggedLayer(platform::Canvas& canvas, c
 void DrawLabItemsInProgress(platform::Canvas& canvas, const LabDrafts& drafts, const LabDisplay& display) {
     canvas.SetPenType(platform::PenSolid);
     if (drafts.wiringInProgress == 1)
-        DrawDraftLine(canvas, drafts.wirePath, display.wireThickness, drafts.colour);
+        DrawDraftLine(canvas, drafts.wirePath, display.switches[DisplaySwitch::WireThickness], drafts.colour);
     if (drafts.strokeInProgress == 1) DrawStrokeInProgress(canvas, drafts.stroke);
     if (drafts.arrowInProgress == 1)
         DrawArrowInProgress(canvas, drafts.arrow, drafts.arrowStart, drafts.arrowEnd);
 }
 
 void DrawZeroModeMark(platform::Canvas& canvas, const LabDisplay& display) {
-    if (display.manualZeroing == 1) canvas.DrawPicture(ZeroModePicture, 2, 2);
+    if (display.switches[DisplaySwitch::ZeroMode] == 1) canvas.DrawPicture(ZeroModePicture, 2, 2);
 }
 
 void DrawSourceFlames(platform::Canvas& canvas, const LabDisplay& display) {
-    if (display.textOnlyWarning != 0) return;
+    if (display.switches[DisplaySwitch::ShortCircuitWarning] != 0) return;
     for (const Component& c : LabScene.components) {
         if (c.results.SourceShorted != 1 || LabKindOf(c) != kKindSource) continue;
         for (const Point& p : SourceTerminalOffsets(c))

@@ -1,9 +1,9 @@
 #include "labview/lab_port.h"
 
 #include "analysis/lab_analysis.h"
-#include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 
 platform::Canvas& LabBackCanvasRef() {
@@ -40,15 +40,14 @@ void InstallLabViewPort() {
     TheLabPort.closeInstrumentWindows = CloseInstrumentWindows;
     TheLabPort.resetDisplayState = ResetLabDisplayState;
     TheLabPort.redrawLab = RedrawLabWindow;
-    TheLabPort.manualZeroing = [] { return ManualZeroing; };
     TheLabPort.canvasImage = []() -> const platform::Canvas* {
         DrawWholeLabCanvas();
         return LabFrontCanvas ? LabFrontCanvas : &LabBackCanvasRef();
     };
     TheLabPort.displayState = [] {
         LabDisplayState s;
-        s.burntLampUnchanged = BurntLampUnchanged;
-        s.manualZeroing = ManualZeroing;
+        s.burntLampUnchanged = SwitchValues[DisplaySwitch::BurntLamp];
+        s.manualZeroing = SwitchValues[DisplaySwitch::ZeroMode];
         s.dialMeterName1 = DialMeterName1;
         s.dialMeterName2 = DialMeterName2;
         s.currentDialWindow = CurrentDialWindow;

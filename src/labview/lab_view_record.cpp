@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "labview/display_settings.h"
+#include "drawing/labels.h"
 #include "labview/pictures.h"
+#include "model/display_switches.h"
 #include "model/editor_state.h"
 #include "model/lab_state.h"
 
@@ -26,19 +27,11 @@ std::vector<const void*> PicturesInUse() {
 }  // namespace
 
 LabDisplay LabDisplayNow() {
-    return {.wireThickness = WireThickness,
-            .largeLabelText = LargeLabelText,
-            .componentLabelMode = ComponentLabelMode,
-            .italicR = ItalicLetterR,
-            .textOnlyWarning = TextOnlyWarning,
-            .terminalTagMode = TerminalTagMode,
-            .burntLampUnchanged = BurntLampUnchanged,
-            .labelFont = LabelFont,
-            .manualZeroing = ManualZeroing};
+    return {.switches = SwitchValues.DrawnBy(kRedrawsLab), .labelFont = LabelFont};
 }
 
 LabelLooks LabelLooksNow() {
-    return {LabelFont.face, ItalicLetterR};
+    return {LabelFont.face, SwitchValues[DisplaySwitch::LetterR]};
 }
 
 LabDrafts LabDraftsNow() {

@@ -11,21 +11,15 @@
 
 #include "drawing/drawn_items.h"
 #include "drawing/labels.h"
+#include "model/display_switches.h"
 #include "model/records.h"
 #include "platform/list.h"
 
-// How the lab's parts are drawn: the display menus' switches (display_settings.h), the label font
-// and the zero mode's mark.
+// How the lab's parts are drawn: the display switches that its picture shows (those whose change
+// redraws it, kRedrawsLab; the others 0) and the label font.
 struct LabDisplay {
-    int wireThickness = 0;  // pen width of wires and leads: 3..6; 0 draws one pixel
-    int largeLabelText = 0;
-    std::string componentLabelMode = "全部显示";  // "全部显示", "隐藏电源", "全部隐藏"
-    int italicR = 0;                              // a label's main part "R" leans
-    int textOnlyWarning = 0;                      // 1: no flame at a short-circuited source
-    int terminalTagMode = 0;                      // rheostat tags: 0 none, 1 "P" only, 2 all
-    int burntLampUnchanged = 0;
+    DisplaySwitchValues switches;
     FontRecord labelFont;
-    int manualZeroing = 0;
     bool operator==(const LabDisplay&) const = default;
 };
 // As the menus and the zero mode have set it.

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "drawing/drawn_items.h"
-#include "labview/display_settings.h"
+#include "model/display_switches.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_record.h"
 #include "model/lab_state.h"
@@ -55,7 +55,7 @@ int32_t TimeColour(const LabClockLooks& clock) {
 }  // namespace
 
 LabClockLooks LabClockNow() {
-    LabClockLooks clock{.showClock = ShowClock,
+    LabClockLooks clock{.showClock = SwitchValues[DisplaySwitch::Clock],
                         .powered = LabPowered,
                         .frozen = ClockFrozen,
                         .timeMs = PoweredTimeMs,

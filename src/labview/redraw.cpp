@@ -149,7 +149,7 @@ LookBoxes LookBoxesOf(const ComponentLook& look, const LabDisplay& display) {
 // Where the flames of a shorted source stand, as DrawSourceFlames puts them.
 std::vector<LabBox> FlameBoxes(const LabDisplay& display) {
     std::vector<LabBox> out;
-    if (display.textOnlyWarning != 0 || FlamePicture.IsEmpty()) return out;
+    if (display.switches[DisplaySwitch::ShortCircuitWarning] != 0 || FlamePicture.IsEmpty()) return out;
     for (const Component& c : LabScene.components) {
         if (c.results.SourceShorted != 1 || LabKindOf(c) != kKindSource) continue;
         for (const Point& p : SourceTerminalOffsets(c)) {
@@ -276,7 +276,8 @@ std::vector<LabBox> LeadsBoxes(const Component& m, const LabViewRecord& view) {
     for (int lead : {1, 2}) {
         const List<Point> points = LabMultimeterLeadPoints(m, lead, view.leads);
         for (int i = 1; i < points.Count(); ++i)
-            boxes.push_back(PieceBox(points[i], points[i + 1], view.display.wireThickness));
+            boxes.push_back(
+                PieceBox(points[i], points[i + 1], view.display.switches[DisplaySwitch::WireThickness]));
     }
     for (const LabBox& b : ProbePenBoxes(m)) boxes.push_back(b);
     return boxes;
@@ -313,9 +314,9 @@ std::pair<int, int> SceneExtent(platform::Canvas& canvas, const std::vector<Comp
         const LabBox b = ProbePensBox(LabScene.components[m]);
         take(b.right, b.bottom);
     }
+    const int width = display.switches[DisplaySwitch::WireThickness];
     for (const Wire& w : LabScene.wires)
-        for (const Point& p : w.path)
-            take(int64_t{p.x} + display.wireThickness, int64_t{p.y} + display.wireThickness);
+        for (const Point& p : w.path) take(int64_t{p.x} + width, int64_t{p.y} + width);
     for (const Annotation& a : LabScene.annotations)
         take(int64_t{a.left} + a.width, int64_t{a.top} + a.height);
     for (const Arrow& a : LabScene.arrows) {
@@ -436,10 +437,11 @@ void DrawLabBoxes(platform::Canvas& canvas, const std::vector<LabBox>& boxes,
     DrawSourceFlames(canvas, display);
     // A wire whose box meets the damage is drawn when one of its pieces does: the box of a long
     // wire with bends takes in much it does not cross.
-    auto pieceMeetsAny = [&meetsAny, &display](const List<Point>& path) {
-        if (path.Count() == 1) return meetsAny(PieceBox(path[1], path[1], display.wireThickness));
+    auto pieceMeetsAny = [&meetsAny,
+                          width = display.switches[DisplaySwitch::WireThickness]](const List<Point>& path) {
+        if (path.Count() == 1) return meetsAny(PieceBox(path[1], path[1], width));
         for (int k = 1; k < path.Count(); ++k)
-            if (meetsAny(PieceBox(path[k], path[k + 1], display.wireThickness))) return true;
+            if (meetsAny(PieceBox(path[k], path[k + 1], width))) return true;
         return false;
     };
     for (int i = 1; i <= LabScene.wires.Count(); ++i)
@@ -498,7 +500,8 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
         return false;
     std::vector<int> changedWires;
     std::vector<LabBox> damage;
-    if (!drawn.lists.WireChanges(view.display.wireThickness, changedWires, damage)) return false;
+    if (!drawn.lists.WireChanges(view.display.switches[DisplaySwitch::WireThickness], changedWires, damage))
+        return false;
     const LabBox whole{0, 0, canvas.Width(), canvas.Height()};
     // The boxes of the looks drawn last, found once after a whole redraw.
     if (drawn.boxes.size() != drawn.looks.size()) {
@@ -550,7 +553,7 @@ bool RedrawChangedParts(platform::Canvas& canvas, DrawnLab& drawn, std::vector<C
     int64_t area = 0;
     for (const LabBox& b : boxes) area += (b.right - b.left) * (b.bottom - b.top);
     if (area * 2 > (held.right - held.left) * (held.bottom - held.top) || boxes.size() > 64) return false;
-    drawn.lists.KeepWires(changedWires, view.display.wireThickness);
+    drawn.lists.KeepWires(changedWires, view.display.switches[DisplaySwitch::WireThickness]);
     drawn.clock.TakeOff(canvas, clock, boxes);
     if (!boxes.empty()) DrawLabBoxes(canvas, boxes, looks, view, lookBoxes, drawn.lists.wireBoxes);
     if (uncovered) drawn.drawnPart = {shown.left, shown.top, shown.right, shown.bottom};
@@ -633,7 +636,7 @@ void RedrawLab(int readings) {
         drawn.boxes = std::move(lookBoxes);
     } else {
         drawn.clock.Forget();
-        drawn.lists.Keep(view.display.wireThickness);
+        drawn.lists.Keep(view.display.switches[DisplaySwitch::WireThickness]);
         drawn.drawnPart = PartToDraw(canvas);
         if (drawn.drawnPart.IsEmpty()) {
             DrawWholeLab(canvas, looks, view, dragged);

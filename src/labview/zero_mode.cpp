@@ -3,7 +3,6 @@
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_results.h"
 #include "labview/dial_window.h"
-#include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/redraw.h"
@@ -24,17 +23,18 @@ bool MultimeterReadsKnob() {
 }  // namespace
 
 bool SetZeroMode(int manual) {
-    ManualZeroing = manual != 0 ? 1 : 0;
+    int& mode = SwitchValues[DisplaySwitch::ZeroMode];
+    mode = manual != 0 ? 1 : 0;
     const DisplaySwitchRow& row = RowOf(DisplaySwitch::ZeroMode);
-    for (const SwitchChoice& c : row.choices) LabViewPort.setMenuCheck(c.item, c.value == ManualZeroing);
+    for (const SwitchChoice& c : row.choices) LabViewPort.setMenuCheck(c.item, c.value == mode);
     bool moved = false;
-    if (ManualZeroing == 0)
+    if (mode == 0)
         for (Component& c : LabScene.components)
             if (IsDialMeterKind(LabKindOf(c)) && c.voltage != 230.8) {
                 c.voltage = 230.8;
                 moved = true;
             }
-    LabViewPort.writePreference(row.key, SwitchTextOfValue(row, ManualZeroing));
+    LabViewPort.writePreference(row.key, SwitchTextOfValue(row, mode));
 
     // The multimeter's needle and reading depend on the mode through its knob: analyse then, so
     // they do not stay on the old mode until the next change of the circuit.

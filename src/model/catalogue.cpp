@@ -4,6 +4,7 @@
 
 #include "model/ascii_path.h"
 #include "model/board_kinds.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/house_kinds.h"
 #include "model/lab_kinds.h"
@@ -75,10 +76,6 @@ std::string NextLetterLabel(const List<Component>& list) {
     return "";
 }
 
-int PortManualZeroing() {
-    return TheLabPort.manualZeroing();
-}
-
 }  // namespace
 
 int CatalogueRandom(int lo, int hi) {
@@ -142,7 +139,7 @@ void InitComponentDefaults(const std::string& kind, const List<Component>& list,
     const LabKind k = LabKindOf(kind);
     if (IsDialMeterKind(k)) {
         c.voltage = NeedleRest;
-        if (PortManualZeroing() == 1) {
+        if (SwitchValues[DisplaySwitch::ZeroMode] == 1) {
             const double* errors = LabKindRowOf(k).dualRange ? DualRangeZeroErrors : SingleRangeZeroErrors;
             c.voltage = NeedleRest + errors[CatalogueRandom(1, 8)];
         }
@@ -154,7 +151,7 @@ void InitComponentDefaults(const std::string& kind, const List<Component>& list,
         c.aux2 = y + 348;
         c.aux3 = x + 77;
         c.aux4 = y + 348;
-        if (PortManualZeroing() == 1) c.direction = CatalogueRandom(1, 10);
+        if (SwitchValues[DisplaySwitch::ZeroMode] == 1) c.direction = CatalogueRandom(1, 10);
     } else if (k == kKindTemperatureLamp) {
         LabHasTemperatureLamp = 1;
     }

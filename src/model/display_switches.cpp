@@ -1,6 +1,9 @@
 #include "model/display_switches.h"
 
 #include <array>
+#include <cmath>
+
+#include "platform/text.h"
 
 namespace {
 
@@ -22,24 +25,24 @@ DisplaySwitchRow RowFor(DisplaySwitch which) {
                     .menu = "设置面板大小",
                     .choices = {{"小面板", 0, "1"}, {"大面板", 1, ""}},
                     .missing = "",
-                    .otherText = 1,
-                    .redraws = kRedrawsLab};
+                    .otherText = 0,
+                    .redraws = kRedrawsLabView};
         case DisplaySwitch::WireThickness:
             // The pen width of the lab's wires and leads.
             return {.key = "DXCX",
                     .menu = "导线粗细设置",
                     .choices = {{"特粗", 6, "T"}, {"粗", 5, "C"}, {"中", 4, ""}, {"细", 3, "X"}},
                     .missing = "",
-                    .otherText = 4,
+                    .otherText = std::nullopt,
                     .redraws = kRedrawsLab};
         case DisplaySwitch::ComponentLabels:
-            // Held as its stored text (ComponentLabelMode); the value is the choice's place.
+            // Stored as the mode's text.
             return {.key = "XSYJBQ",
                     .menu = "标签显隐设置",
                     .parent = "元件标签设置",
-                    .choices = {{"显示所有元件标签", 0, "全部显示"},
-                                {"只隐藏电源标签", 1, "隐藏电源"},
-                                {"隐藏所有元件标签", 2, "全部隐藏"}},
+                    .choices = {{"显示所有元件标签", static_cast<int>(LabelMode::ShowAll), "全部显示"},
+                                {"只隐藏电源标签", static_cast<int>(LabelMode::HideSources), "隐藏电源"},
+                                {"隐藏所有元件标签", static_cast<int>(LabelMode::HideAll), "全部隐藏"}},
                     .missing = "全部显示",
                     .otherText = 0,
                     .redraws = kRedrawsLab};
@@ -58,7 +61,7 @@ DisplaySwitchRow RowFor(DisplaySwitch which) {
                     .parent = "元件标签设置",
                     .choices = OnOff("倾斜", "QX", "不倾斜", "BQ"),
                     .missing = "QX",
-                    .otherText = 1,
+                    .otherText = std::nullopt,
                     .redraws = kRedrawsLab | kRedrawsBoard | kRedrawsDiagram};
         case DisplaySwitch::ShortCircuitWarning:
             // 1: the prompt alone, no flame at a short-circuited source.
@@ -66,16 +69,16 @@ DisplaySwitchRow RowFor(DisplaySwitch which) {
                     .menu = "短路提示设置",
                     .choices = OnOff("仅文字提示", "Z", "文字提示加着火效果", ""),
                     .missing = "",
-                    .otherText = 0,
+                    .otherText = 1,
                     .redraws = kRedrawsLab};
         case DisplaySwitch::Clock:
-            // The powered-time clock.
+            // The powered-time clock, drawn over the lab's picture.
             return {.key = "HSPSZ",
                     .menu = "烧瓶时钟设置",
                     .choices = OnOff("通电显示时钟", "Z", "不显示时钟", "J"),
                     .missing = "Z",
-                    .otherText = 1,
-                    .redraws = kRedrawsLab};
+                    .otherText = 0,
+                    .redraws = kRedrawsLabView};
         case DisplaySwitch::TerminalTags:
             // The rheostats' terminal tags: none, "P" on the moving contact only, all.
             return {
@@ -83,7 +86,8 @@ DisplaySwitchRow RowFor(DisplaySwitch which) {
                 .menu = "变阻器标识显隐",
                 .choices = {{"显示全部标识", 2, "2"}, {"只显动触头标识", 1, "1"}, {"隐藏全部标识", 0, "0"}},
                 .missing = "0",
-                .otherText = 0,
+                .otherText = std::nullopt,
+                .readAsNumber = true,
                 .redraws = kRedrawsLab};
         case DisplaySwitch::BigMeterNames:
             // Only the dial windows show the names.
@@ -92,8 +96,9 @@ DisplaySwitchRow RowFor(DisplaySwitch which) {
                     .parent = "放大表盘窗设置",
                     .choices = OnOff("显示大字表名", "Z", "隐藏大字表名", "J"),
                     .missing = "Z",
-                    .otherText = 1,
-                    .redraws = kRedrawsDials};
+                    .otherText = 0,
+                    .redraws = kRedrawsDials,
+                    .sameValueIgnored = true};
         case DisplaySwitch::ZeroMode:
             // 1: the meters need zeroing by hand. Changing it moves needles and readings, which
             // its own setter draws (SetZeroMode).
@@ -102,7 +107,7 @@ DisplaySwitchRow RowFor(DisplaySwitch which) {
                     .parent = "放大表盘窗设置",
                     .choices = OnOff("需手动调零", "Z", "已调零免操作", ""),
                     .missing = "",
-                    .otherText = 0,
+                    .otherText = 1,
                     .redraws = kRedrawsLab | kRedrawsDials};
         case DisplaySwitch::BurntLamp:
             // 1: a burnt lamp keeps its look rather than turning black.
@@ -110,8 +115,10 @@ DisplaySwitchRow RowFor(DisplaySwitch which) {
                     .menu = "电灯丝烧断外观",
                     .choices = OnOff("灯泡外观无变化", "Z", "灯泡发黑（默认）", "", false),
                     .missing = "",
-                    .otherText = 0,
-                    .redraws = kRedrawsLab};
+                    .otherText = 1,
+                    .redraws = kRedrawsLab,
+                    .sameValueIgnored = true,
+                    .undoStep = true};
         case DisplaySwitch::BoardNames:
             // 0 leaves only the circle symbols' letters.
             return {.editor = Editor::Board,
@@ -172,7 +179,14 @@ std::vector<DisplaySwitch> SwitchesOf(Editor editor) {
     return out;
 }
 
-int SwitchValueOfText(const DisplaySwitchRow& row, const std::string& stored) {
+std::optional<int> SwitchValueOfText(const DisplaySwitchRow& row, const std::string& stored) {
+    if (row.readAsNumber) {
+        // Truncated toward zero; compared as a number, so that no text is too large for it.
+        const double number = std::trunc(text::LeadingNumber(stored));
+        for (const SwitchChoice& c : row.choices)
+            if (number == c.value) return c.value;
+        return row.otherText;
+    }
     for (const SwitchChoice& c : row.choices)
         if (stored == c.stored) return c.value;
     return row.otherText;
@@ -187,4 +201,18 @@ const SwitchChoice* SwitchChoiceOf(const DisplaySwitchRow& row, int value) {
 std::string SwitchTextOfValue(const DisplaySwitchRow& row, int value) {
     const SwitchChoice* c = SwitchChoiceOf(row, value);
     return c ? c->stored : row.missing;
+}
+
+DisplaySwitchValues DisplaySwitchValues::DrawnBy(unsigned redraws) const {
+    DisplaySwitchValues out;
+    for (const DisplaySwitchRow& row : Rows())
+        if (row.redraws & redraws) out[row.which] = (*this)[row.which];
+    return out;
+}
+
+LabelMode LabelModeOf(const DisplaySwitchValues& values) {
+    const int mode = values[DisplaySwitch::ComponentLabels];
+    for (const LabelMode m : {LabelMode::HideSources, LabelMode::HideAll})
+        if (mode == static_cast<int>(m)) return m;
+    return LabelMode::ShowAll;
 }

@@ -34,7 +34,6 @@ struct LabPort {
     Hook<void()> resetTool;  // the select tool
     Hook<void()> analyse;
     Hook<LabDisplayState()> displayState;
-    Hook<int()> manualZeroing;
     Hook<const platform::Canvas*()> canvasImage;  // the lab canvas, drawn whole first
 };
 

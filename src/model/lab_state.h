@@ -1,6 +1,6 @@
 #pragma once
-// What the lab's analysis leaves for the drawing and the animation, and the display settings it
-// reads. Data only, below both, so that neither reaches the other's headers.
+// What the lab's analysis leaves for the drawing and the animation. Data only, below both, so that
+// neither reaches the other's headers.
 #include <cstdint>
 #include <string>
 
@@ -10,5 +10,3 @@ inline std::string LabPromptText;  // the last analysis message
 inline int LabPowered = 0;         // 1 while a heating flask carries current
 inline int ClockFrozen = 0;        // 1 while the flasks and the clock stand still
 inline int64_t PoweredTimeMs = 0;  // how long they have been powered since the last power-up
-// 1: meters show their zero errors and the dial windows a zero knob.
-inline int ManualZeroing = 0;

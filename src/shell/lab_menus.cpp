@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "editing/shared_tools.h"
 #include "editing/switch_menus.h"
@@ -17,14 +18,9 @@
 
 namespace {
 
-// Adds an item under its caption. A checkable item flips its own check as it is chosen, also
-// where its choice changes nothing; the checks are therefore shown again from the settings after
-// every item, the display switches' included.
+// Adds an item under its caption (none of these is checked: only the display switches' items are).
 void Item(platform::Window& w, const std::string& menu, const char* caption, std::function<void()> act) {
-    w.AddMenuItem(menu, caption, caption, [act] {
-        act();
-        ShowLabMenuChecks();
-    });
+    w.AddMenuItem(menu, caption, caption, std::move(act));
 }
 
 void BuildFileMenu(platform::Window& w) {
@@ -36,10 +32,7 @@ void BuildFileMenu(platform::Window& w) {
     Item(w, FileMenu, "背景吸管", OnLabEyedropperSelected);
     w.AddMenuSeparator(FileMenu);
 
-    AddSwitchMenus(w, Editor::Lab, FileMenu, [](DisplaySwitch which, int value) {
-        ChooseLabSwitch(which, value);
-        ShowLabMenuChecks();
-    });
+    AddSwitchMenus(w, Editor::Lab, FileMenu, ChooseLabSwitch);
 }
 
 void BuildHelpMenu(platform::Window& w) {
@@ -55,7 +48,6 @@ void BuildLabMenus() {
     if (!w) return;
     BuildFileMenu(*w);
     BuildHelpMenu(*w);
-    ShowLabMenuChecks();
 }
 
 void OnMenuToolbarButton(int index) {

@@ -137,7 +137,7 @@ void OnLabWindowResized() {
     }
     for (const char* bar : {lab_controls::kMenuToolbar, lab_controls::kToolbar})
         if (platform::Control* c = LabControl(bar)) c->SetWidth(W);
-    if (LargePanel == 1)
+    if (SwitchValues[DisplaySwitch::PanelSize] == 1)
         LayoutLargeLabPanel();
     else
         LayoutSmallLabPanel();
@@ -184,18 +184,16 @@ void ShowLabPanelPage(int page) {
 void SetPanelSize(int size) {
     const int large = size == 1 ? 0 : 1;
     ShowLabPanelOfSize(large);
-    LargePanel = large;
-    if (platform::Window* w = LabWindow()) CheckSwitchItems(*w, DisplaySwitch::PanelSize, large);
+    ChangeSwitch(LabWindow(), DisplaySwitch::PanelSize, large);
     if (large == 1)
         LayoutLargeLabPanel();
     else
         LayoutSmallLabPanel();
-    WriteSwitchPreference(DisplaySwitch::PanelSize, large);
     // The canvas's view took the panel's room or gave it up: what it uncovers and the clock at its
     // corner are drawn for the new size.
     RedrawLabWindow(0);
 }
 
 void ToggleLabPanelSize() {
-    SetPanelSize(LargePanel == 1 ? 1 : 0);
+    SetPanelSize(SwitchValues[DisplaySwitch::PanelSize] == 1 ? 1 : 0);
 }

@@ -14,7 +14,6 @@
 #include "platform/text.h"
 #include "platform/window.h"
 #include "shell/arrow_settings.h"
-#include "shell/display_menus.h"
 #include "shell/layout.h"
 #include "shell/shell_state.h"
 
@@ -86,7 +85,7 @@ MainPreferences ReadMainPreferences() {
 }
 
 void ApplyMainPreferences(const MainPreferences& p) {
-    for (DisplaySwitch s : SwitchesOf(Editor::Lab)) HoldSwitchValue(s, p.switches[static_cast<size_t>(s)]);
-    ShowLabPanelOfSize(LargePanel);
-    ShowLabMenuChecks();
+    platform::Window* w = platform::FindWindow(lab_controls::kWindow);
+    for (DisplaySwitch s : SwitchesOf(Editor::Lab)) ApplyReadSwitch(w, s, p.switches[static_cast<size_t>(s)]);
+    ShowLabPanelOfSize(SwitchValues[DisplaySwitch::PanelSize]);
 }

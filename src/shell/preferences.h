@@ -1,6 +1,7 @@
 #pragma once
 // The preference store of every window, and the main window's own fourteen preferences.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "model/display_switches.h"
@@ -20,17 +21,17 @@ void WritePreference(const std::string& key, const std::string& value);
 int PreferenceNumber(const std::string& text);
 
 // The values of the lab's display switches as read at start-up (model/display_switches.h; the
-// other editors' stay 0).
+// other editors' stay nullopt), nullopt where the stored text changes nothing.
 struct MainPreferences {
-    std::array<int, kDisplaySwitches> switches{};
+    std::array<std::optional<int>, kDisplaySwitches> switches{};
 };
 
-// Reads the fourteen keys; the three arrow values take effect while reading. A stored text that
-// is none of those the program writes for its key (a number outside its range) reads as the
-// key's default.
+// Reads the fourteen keys; the three arrow values take effect while reading. A display switch's
+// stored text that is none of those the program writes for its key reads as its row says
+// (DisplaySwitchRow::otherText); an arrow's number outside its range reads as the key's default.
 MainPreferences ReadMainPreferences();
-// Applies the display switches with the checks of their menu items and the visible panel; no
-// redraw and no write.
+// Applies the display switches with the checks of their menu items (a switch read as nullopt keeps
+// its value and checks none) and the visible panel; no redraw and no write.
 void ApplyMainPreferences(const MainPreferences& p);
 
 // The check of a menu item of the main window, by its caption (nothing while it has no such item).

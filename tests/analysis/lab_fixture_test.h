@@ -10,8 +10,8 @@
 
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_elements.h"
-#include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/lab_state.h"
 #include "model/scene.h"
@@ -25,14 +25,14 @@ class LabBench {
         LabHasTemperatureLamp = 0;
         LabPowered = 0;
         ClockFrozen = 0;
-        ManualZeroing = 0;
+        SwitchValues[DisplaySwitch::ZeroMode] = 0;
         PoweredTimeMs = 0;
         LabPromptText.clear();
     }
     ~LabBench() {
         LabScene.components.Clear();
         LabScene.wires.Clear();
-        ManualZeroing = 0;
+        SwitchValues[DisplaySwitch::ZeroMode] = 0;
         ClockFrozen = 0;
     }
 

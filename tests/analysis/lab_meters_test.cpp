@@ -1,6 +1,7 @@
 // Needles, stops, zero errors and reading texts of the dial meters and the multimeter.
 #include "analysis/lab_fixture_test.h"
 #include "analysis/lab_results.h"
+#include "model/display_switches.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST(LabMeters, OhmRangesMeasureThroughTheNeedle) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         LabBench s;
-        ManualZeroing = k.manual;
+        SwitchValues[DisplaySwitch::ZeroMode] = k.manual;
         s.Multimeter(3, k.knob);
         if (k.touching) s.Wire("多用表1∧", "多用表1∨");
         if (k.resistor > 0) {

@@ -316,7 +316,7 @@ std::vector<Circuit> Circuits() {
         all.push_back({"multimeter at " + std::to_string(k.position) + ", knob " + std::to_string(k.knob) +
                            (k.manualZeroing ? " zeroed by hand" : ""),
                        [k](LabBench& s) {
-                           ManualZeroing = k.manualZeroing;
+                           SwitchValues[DisplaySwitch::ZeroMode] = k.manualZeroing;
                            s.Multimeter(k.position, k.knob);
                            s.Resistor("RX", k.r);
                            s.Wires({"多用表1∨", "RX∧", "RX∨", "多用表1∧"});

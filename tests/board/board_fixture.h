@@ -22,8 +22,8 @@ class BoardCanvasTest : public ::testing::Test, public DrawingLog {
         BoardScene = Scene();
         BoardSelectedComponent = 0;
         ResetBoardEditorState();
-        BoardView().namesShown = 1;
-        BoardView().marksShown = 0;
+        SwitchValues[DisplaySwitch::BoardNames] = 1;
+        SwitchValues[DisplaySwitch::BoardMarks] = 0;
         BoardView().gridShown = 1;
         BoardView().backCanvas = &back;
         BoardView().frontCanvas = &front;

@@ -64,7 +64,7 @@ TEST(GlyphTableDrawing, PicturesAreFiftyEightSquareBlackOnWhiteWithLeadsOnTheTer
 }
 
 TEST_F(BoardSymbolsTest, EveryStubEndsOnItsTerminalNode) {
-    BoardView().namesShown = 0;
+    SwitchValues[DisplaySwitch::BoardNames] = 0;
     for (int code = 1; code <= kGlyphCount; ++code) {
         SCOPED_TRACE(code);
         BoardScene.components.Clear();
@@ -88,7 +88,7 @@ TEST_F(BoardSymbolsTest, EveryStubEndsOnItsTerminalNode) {
 }
 
 TEST_F(BoardSymbolsTest, PartsInOrderAndNothingOutsideTheCodes) {
-    BoardView().namesShown = 0;
+    SwitchValues[DisplaySwitch::BoardNames] = 0;
     AddComponent("电阻", 25, 0, 0, "R1");
     Record();
     DrawBoardComponent(back, 1, 100, 50);
@@ -116,7 +116,7 @@ TEST_F(BoardSymbolsTest, PartsInOrderAndNothingOutsideTheCodes) {
 }
 
 TEST_F(BoardSymbolsTest, KindLettersWithNamesHidden) {
-    BoardView().namesShown = 0;
+    SwitchValues[DisplaySwitch::BoardNames] = 0;
     struct Case {
         const char* kind;
         int glyph;
@@ -143,7 +143,7 @@ TEST_F(BoardSymbolsTest, KindLettersWithNamesHidden) {
         EXPECT_EQ(back.Font().bold, 0);
     }
     // With names shown, an ammeter's letter comes from its label, not from here.
-    BoardView().namesShown = 1;
+    SwitchValues[DisplaySwitch::BoardNames] = 1;
     BoardScene.components.Clear();
     AddComponent("流表双", 45, 0, 0, "A1");
     Record();
@@ -152,7 +152,7 @@ TEST_F(BoardSymbolsTest, KindLettersWithNamesHidden) {
 }
 
 TEST_F(BoardSymbolsTest, SliderMarksAndTheFontTheyLeave) {
-    BoardView().marksShown = 1;
+    SwitchValues[DisplaySwitch::BoardMarks] = 1;
     struct Case {
         int glyph;
         int names;
@@ -174,7 +174,7 @@ TEST_F(BoardSymbolsTest, SliderMarksAndTheFontTheyLeave) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.glyph) + " names " + std::to_string(c.names));
-        BoardView().namesShown = c.names;
+        SwitchValues[DisplaySwitch::BoardNames] = c.names;
         BoardScene.components.Clear();
         AddComponent(c.glyph == 21 ? "电灯" : "变阻器", c.glyph, 0, 0, "R1");
         Record();

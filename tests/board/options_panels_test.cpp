@@ -107,8 +107,8 @@ TEST_F(BoardOptionsTest, DisplaySwitchesSetChecksPreferencesAndTheDrawing) {
             EXPECT_TRUE(Board()->MenuItemChecked(c.item));
             EXPECT_FALSE(Board()->MenuItemChecked(c.other));
             EXPECT_EQ(Pref(c.key), c.stored);
-            EXPECT_EQ(BoardView().namesShown, c.namesShown);
-            EXPECT_EQ(BoardView().marksShown, c.marksShown);
+            EXPECT_EQ(SwitchValues[DisplaySwitch::BoardNames], c.namesShown);
+            EXPECT_EQ(SwitchValues[DisplaySwitch::BoardMarks], c.marksShown);
             // The redraw shows the switch: the labels add texts, the slider's mark is a "P".
             const int texts = Count(log, "Text(");
             if (c.namesShown == 0) textsWithoutNames = texts;

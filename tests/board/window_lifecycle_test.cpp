@@ -121,8 +121,8 @@ TEST_F(BoardWindowTest, PreferencesGiveTheDisplaySwitchesAndArrowSettings) {
             platform::UsePreferenceFolderForTests(store.string());
             for (const auto& [key, value] : c.stored) platform::WriteStoreValue(key, value);
             platform::Window& w = Open();
-            EXPECT_EQ(BoardView().namesShown, c.names);
-            EXPECT_EQ(BoardView().marksShown, c.marks);
+            EXPECT_EQ(SwitchValues[DisplaySwitch::BoardNames], c.names);
+            EXPECT_EQ(SwitchValues[DisplaySwitch::BoardMarks], c.marks);
             EXPECT_EQ(w.MenuItemChecked("显示元件名"), c.names == 1);
             EXPECT_EQ(w.MenuItemChecked("隐藏元件名"), c.names == 0);
             EXPECT_EQ(w.MenuItemChecked("显示标识P"), c.marks == 1);

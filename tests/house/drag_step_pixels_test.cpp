@@ -26,9 +26,9 @@
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
 #include "labedit/tool_box.h"
-#include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/lab_state.h"
 #include "model/scene.h"
@@ -128,9 +128,9 @@ class DragStepPixels : public ::testing::Test {
         TheLabPort.redrawLab = RedrawLabWindow;
         ConnectHouseRedraw();  // a household's drop analyses, which redraws
         LabelFont = FontRecord{};
-        WireThickness = 0;
-        BoardView().namesShown = HouseView().namesShown = 1;
-        ShowClock = LabPowered = 0;
+        SwitchValues[DisplaySwitch::WireThickness] = 0;
+        SwitchValues[DisplaySwitch::BoardNames] = SwitchValues[DisplaySwitch::HouseNames] = 1;
+        SwitchValues[DisplaySwitch::Clock] = LabPowered = 0;
         PoweredTimeMs = 0;
     }
 
@@ -369,14 +369,18 @@ TEST_F(DragStepPixels, WhatElseChangesDuringADragIsShown) {
              s.junctions.Append(j);
          },
          true, false},
-        {"the names shown", [](auto&, auto&, Scene&) { BoardView().namesShown = HouseView().namesShown = 0; },
+        {"the names shown",
+         [](auto&, auto&, Scene&) {
+             SwitchValues[DisplaySwitch::BoardNames] = SwitchValues[DisplaySwitch::HouseNames] = 0;
+         },
          true, false},
-        {"the wires' width", [](auto&, auto&, Scene&) { WireThickness = 5; }, false, true},
+        {"the wires' width", [](auto&, auto&, Scene&) { SwitchValues[DisplaySwitch::WireThickness] = 5; },
+         false, true},
         {"the grid shown", [](auto&, auto&, Scene&) { BoardView().gridShown = HouseView().gridShown = 1; },
          true, false},
         {"the powered clock's time",
          [](auto&, auto&, Scene&) {
-             ShowClock = LabPowered = 1;
+             SwitchValues[DisplaySwitch::Clock] = LabPowered = 1;
              PoweredTimeMs += 61000;
          },
          false, true},
@@ -416,7 +420,8 @@ TEST_F(DragStepPixels, ALabDragKeepsWhatLiesOverTheItemOverIt) {
             SCOPED_TRACE("kind " + std::to_string(static_cast<int>(c.kind)) + " ratio " +
                          std::to_string(ratio));
             Reset();
-            ShowClock = LabPowered = 1;  // the clock over everything, in the view's corner
+            SwitchValues[DisplaySwitch::Clock] = LabPowered =
+                1;  // the clock over everything, in the view's corner
             SetUpScene(kLab, ratio);
             const Point at = GrabPoint(kLab, c.kind);
             kLab.press(at.x, at.y, 0);

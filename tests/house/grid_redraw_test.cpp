@@ -23,7 +23,7 @@
 #include "house/house_window.h"
 #include "junctions/grid_background.h"
 #include "junctions/grid_editor.h"
-#include "labview/display_settings.h"
+#include "model/display_switches.h"
 #include "model/scene.h"
 #include "support/drawing_log.h"
 #include "support/grid_parts.h"
@@ -130,8 +130,8 @@ class GridRedraw : public ::testing::Test, public DrawingLog {
         HouseShortCircuit = 0;
         HouseAnalysisBusy = 0;
         BoardView().gridShown = HouseView().gridShown = 1;
-        BoardView().namesShown = HouseView().namesShown = 1;
-        BoardView().marksShown = 0;
+        SwitchValues[DisplaySwitch::BoardNames] = SwitchValues[DisplaySwitch::HouseNames] = 1;
+        SwitchValues[DisplaySwitch::BoardMarks] = 0;
     }
 
     // The editor at rest, alone on the canvas pair of the form's size, with an empty scene.
@@ -678,19 +678,19 @@ TEST_F(GridRedraw, PartsReachingInFromOffTheCanvasStillShow) {
 // The display's leaning "R" reaches the board's picture through the drawing's record; the household
 // never leans its labels.
 TEST_F(GridRedraw, TheLeaningRWhereTheEditorLeansIt) {
-    const int saved = ItalicLetterR;
+    const int saved = SwitchValues[DisplaySwitch::LetterR];
     for (const GridFace* f : kGridEditors) {
         SCOPED_TRACE(f->name);
         Use(*f);
         AddPart(*f, "电灯", 21, 4, 4, "R1");
-        ItalicLetterR = 0;
+        SwitchValues[DisplaySwitch::LetterR] = 0;
         f->redraw();
         const std::vector<int32_t> upright = Pixels(back);
-        ItalicLetterR = 1;
+        SwitchValues[DisplaySwitch::LetterR] = 1;
         f->redraw();
         EXPECT_EQ(Pixels(back) != upright, f->leansR);
     }
-    ItalicLetterR = saved;
+    SwitchValues[DisplaySwitch::LetterR] = saved;
 }
 
 // Wires of one cell pixel for pixel, from the grid point (3, 4) or to it: right, left, down, up

@@ -36,7 +36,7 @@ class HouseCanvasTest : public ::testing::Test, public DrawingLog {
         HouseSelectedComponent = 0;
         ResetHouseEditorState();
         HouseView().gridShown = 1;
-        HouseView().namesShown = 1;
+        SwitchValues[DisplaySwitch::HouseNames] = 1;
         HouseShortCircuit = 0;
         HouseAnalysisBusy = 0;
         HouseView().annotationBoxShown = nullptr;

@@ -181,7 +181,7 @@ TEST_F(HouseItemsTest, LabelsAtTheirGlyphsPoint) {
     EXPECT_GE(Find("SetFont(宋体,14"), 0);
     EXPECT_EQ(back.TextColour(), 0);
 
-    HouseView().namesShown = 0;
+    SwitchValues[DisplaySwitch::HouseNames] = 0;
     Record();
     DrawHouseComponent(back, lamp, X, Y);
     EXPECT_EQ(Count("Text("), 0);

@@ -21,7 +21,7 @@ TEST_F(HouseWindowTest, OpensMaximisedOnTheTwoWireEntryWithTheDefaults) {
     EXPECT_EQ(HouseEditor().settings->arrowKind, 0);
     EXPECT_EQ(C(hc::kArrowHeadBox).Text(), "15");
     EXPECT_EQ(C(hc::kArrowShaftBox).Text(), "3");
-    EXPECT_EQ(HouseView().namesShown, 1);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::HouseNames], 1);
     EXPECT_TRUE(w.MenuItemChecked("显示元件名"));
     EXPECT_FALSE(w.MenuItemChecked("隐藏元件名"));
     EXPECT_EQ(HouseEditor().settings->penWidth, 3);
@@ -51,7 +51,7 @@ TEST_F(HouseWindowTest, StoredPreferencesAreReadAtEveryOpening) {
         WriteStoreValue("JDJLX", "1");
         WriteStoreValue("JDJBC", "5");
         Window& w = Open();
-        EXPECT_EQ(HouseView().namesShown, c.shown) << c.names;
+        EXPECT_EQ(SwitchValues[DisplaySwitch::HouseNames], c.shown) << c.names;
         EXPECT_EQ(w.MenuItemChecked("隐藏元件名"), c.shown == 0) << c.names;
         EXPECT_EQ(HouseEditor().settings->arrowHeadLength, c.headLength) << c.head;
         EXPECT_EQ(C(hc::kArrowHeadBox).Text(), c.headText) << c.head;

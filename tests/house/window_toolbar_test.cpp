@@ -178,7 +178,7 @@ TEST_F(HouseWindowTest, TheNamesSwitchRoundTripsItsPreferenceInBothStores) {
         ConfigurePreferenceStore(portable, Folder());
         Window& w = Open();
         w.TriggerMenuItem("隐藏元件名");
-        EXPECT_EQ(HouseView().namesShown, 0);
+        EXPECT_EQ(SwitchValues[DisplaySwitch::HouseNames], 0);
         EXPECT_TRUE(w.MenuItemChecked("隐藏元件名"));
         EXPECT_FALSE(w.MenuItemChecked("显示元件名"));
         EXPECT_TRUE(StoreHasValue("XSJDM"));
@@ -186,10 +186,10 @@ TEST_F(HouseWindowTest, TheNamesSwitchRoundTripsItsPreferenceInBothStores) {
         Close();
 
         Window& again = Open();
-        EXPECT_EQ(HouseView().namesShown, 0) << portable;
+        EXPECT_EQ(SwitchValues[DisplaySwitch::HouseNames], 0) << portable;
         EXPECT_TRUE(again.MenuItemChecked("隐藏元件名"));
         again.TriggerMenuItem("显示元件名");
-        EXPECT_EQ(HouseView().namesShown, 1);
+        EXPECT_EQ(SwitchValues[DisplaySwitch::HouseNames], 1);
         EXPECT_EQ(ReadStoreValue("XSJDM", ""), "Z");
         Close();
     }

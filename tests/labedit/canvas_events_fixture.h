@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "lab_fixture.h"
-#include "labview/display_settings.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/resistance_box_window.h"
 #include "model/catalogue.h"
+#include "model/display_switches.h"
 #include "model/lab_kinds.h"
 #include "platform/window.h"
 
@@ -45,7 +45,8 @@ class CanvasEventsTest : public LabTest {
         ReleaseResistanceBoxPictures();
         LabPromptText.clear();
         PromptHidden = 0;
-        LabPowered = ShowClock = ClockFrozen = ManualZeroing = 0;
+        LabPowered = SwitchValues[DisplaySwitch::Clock] = ClockFrozen =
+            SwitchValues[DisplaySwitch::ZeroMode] = 0;
     }
 
     // A component of a kind with its catalogue values, as placing makes it; returns its index.

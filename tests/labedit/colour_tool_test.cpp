@@ -5,6 +5,7 @@
 #include "labedit/lab_tools.h"
 #include "labedit/wire_colouring.h"
 #include "labview/pictures.h"
+#include "model/display_switches.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ class ColourBars : public LabTest {
     }
     void TearDown() override {
         PaletteBitmap = PaletteBitmap2 = platform::Picture();
-        LargePanel = 0;
+        SwitchValues[DisplaySwitch::PanelSize] = 0;
         LabTest::TearDown();
     }
 };
@@ -130,7 +131,7 @@ TEST_F(ColourBars, PressTakesTheVisibleBarsColourAndArmsTheBrushUnlessDrawing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tool << " large " << c.large << " x " << c.x);
         SetToolWord(LabToolSettings, c.tool);
-        LargePanel = c.large;
+        SwitchValues[DisplaySwitch::PanelSize] = c.large;
         LabToolSettings.colour = 0;
         rec = RecordedControls{};
         PickLabColour(c.x, 5);

@@ -11,6 +11,7 @@
 #include "labview/animation.h"
 #include "labview/prompt_mask.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "platform/screen.h"
 
 namespace {
@@ -148,7 +149,7 @@ TEST_F(RightButton, ClockCornerSwitchesTheClockOnlyWhileAFlaskIsPowered) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         clockDisplays.clear();
         LabPowered = c.powered;
-        ShowClock = c.shown;
+        SwitchValues[DisplaySwitch::Clock] = c.shown;
         SetToolWord(LabToolSettings, "删除元素");  // the tool is reset and the corner still acts
         Click(c.x, c.y);
         EXPECT_EQ(clockDisplays, c.expected);

@@ -4,6 +4,7 @@
 #include "canvas_events_fixture.h"
 #include "labedit/lab_editor.h"
 #include "labedit/lab_tools.h"
+#include "model/display_switches.h"
 #include "platform/clock.h"
 
 namespace {
@@ -132,7 +133,7 @@ TEST_F(DoubleClick, MeterConversionKeepsOrMakesTheIdealName) {
 }
 
 TEST_F(DoubleClick, ConvertedMeterRestsAtAZeroErrorUnderManualZeroing) {
-    ManualZeroing = 1;
+    SwitchValues[DisplaySwitch::ZeroMode] = 1;
     platform::SetRandomSource([] { return 0.0; });  // the first of the eight errors
     const int i = Place("流表单", 100, 100);
     At(150, 150);

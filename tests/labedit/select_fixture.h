@@ -8,7 +8,7 @@
 #include "analysis/lab_analysis.h"
 #include "lab_fixture.h"
 #include "labedit/lab_tools.h"
-#include "labview/display_settings.h"
+#include "model/display_switches.h"
 #include "model/lab_state.h"
 
 class SelectTest : public LabTest {
@@ -21,7 +21,7 @@ class SelectTest : public LabTest {
         TheLabControls.setTwinEnabled = [this](const std::string& stem, int on) { twinEnabled[stem] = on; };
     }
     void TearDown() override {
-        ShowClock = LabPowered = ClockFrozen = 0;
+        SwitchValues[DisplaySwitch::Clock] = LabPowered = ClockFrozen = 0;
         LabTest::TearDown();
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "labview/lab_port.h"
+#include "model/display_switches.h"
 #include "select_fixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST_F(SelectPress, TheClockCornerTogglesTheFreezeOnlyWhileTheClockRuns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at.x * 1000 + c.at.y);
-        ShowClock = c.shown;
+        SwitchValues[DisplaySwitch::Clock] = c.shown;
         LabPowered = c.powered;
         ClockFrozen = 0;
         Press(c.at);
@@ -28,7 +29,7 @@ TEST_F(SelectPress, TheClockCornerTogglesTheFreezeOnlyWhileTheClockRuns) {
         EXPECT_EQ(LabGesture.leftButtonDown, c.frozen ? 0 : 1);
         Release(c.at);
     }
-    ShowClock = LabPowered = 1;
+    SwitchValues[DisplaySwitch::Clock] = LabPowered = 1;
     Press({right - 135, 0});
     EXPECT_EQ(ClockFrozen, 1);
     Press({right - 135, 0});

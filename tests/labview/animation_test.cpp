@@ -6,6 +6,7 @@
 #include "analysis/lab_fixture_test.h"
 #include "lab_fixture.h"
 #include "model/lab_state.h"
+#include "model/display_switches.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(AnimationTest, FlaskAndClockAdvanceByTheHeatingModelAndAreDrawn) {
     ASSERT_EQ(1, LabPowered);
     const double power = flask.results.Power;
     ASSERT_NEAR(7.2, power, 1e-9);
-    ShowClock = 1;
+    SwitchValues[DisplaySwitch::Clock] = 1;
     double expected = flask.extra;
     Record();
     for (int i = 0; i < 15; ++i) {

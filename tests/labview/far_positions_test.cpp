@@ -8,6 +8,7 @@
 #include "lab_fixture.h"
 #include "labview/pictures.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ class FarPositionsTest : public LabCanvasTest {
         LabCanvasTest::SetUp();
         savedPictures = ComponentPictures;
         LoadLabPictureTables();
-        TerminalTagMode = 2;
-        ItalicLetterR = 1;
+        SwitchValues[DisplaySwitch::TerminalTags] = 2;
+        SwitchValues[DisplaySwitch::LetterR] = 1;
     }
     void TearDown() override {
         ComponentPictures = savedPictures;
@@ -31,7 +32,7 @@ class FarPositionsTest : public LabCanvasTest {
         LabGesture.strokeDraft = PenStroke();
         LabGesture.arrowStart = LabGesture.arrowEnd = Point();
         LabGesture.leftButtonDown = 0;
-        ItalicLetterR = 0;
+        SwitchValues[DisplaySwitch::LetterR] = 0;
         LabCanvasTest::TearDown();
     }
 
@@ -147,7 +148,7 @@ TEST_F(FarPositionsTest, EverythingBeyondAnEdgeDrawsNothing) {
         for (int large : {0, 1}) {
             SCOPED_TRACE(std::string(k.what) + (large ? ", large labels" : ""));
             LabScene = Scene();
-            LargeLabelText = large;
+            SwitchValues[DisplaySwitch::LabelTextSize] = large;
             const int32_t dir = k.edge > 0 ? 1 : -1;
             // A point at the far edge with the other coordinate anywhere (along the edge).
             auto at = [&](int32_t along) { return k.alongY ? Point{along, k.edge} : Point{k.edge, along}; };

@@ -14,6 +14,7 @@
 #include "labview/multimeter_window.h"
 #include "labview/redraw.h"
 #include "labview/resistance_box_window.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/undo.h"
 #include "platform/screen.h"
@@ -58,8 +59,8 @@ class InstrumentWindowsTest : public LabCanvasTest {
         DialReadingText2.clear();
         MultimeterReadingText.clear();
         ReleaseResistanceBoxPictures();
-        ManualZeroing = 0;
-        ShowBigMeterNames = 0;
+        SwitchValues[DisplaySwitch::ZeroMode] = 0;
+        SwitchValues[DisplaySwitch::BigMeterNames] = 0;
     }
 
     // The main window's parts that the instrument windows read: the lab canvas and the property
@@ -154,7 +155,7 @@ TEST_F(InstrumentWindowsTest, DialWindowsStandSideBySideAndTheSurvivorReturnsToT
 }
 
 TEST_F(InstrumentWindowsTest, ZeroKnobStepsTheRestWithoutDriftAndStopsAtTheLimit) {
-    ManualZeroing = 1;
+    SwitchValues[DisplaySwitch::ZeroMode] = 1;
     Component& meter = AddMeter("流表单", "流表单1", 1, 228.4);
     DialMeterName1 = "流表单1";
     OpenDialWindow(1);
@@ -208,7 +209,7 @@ TEST_F(InstrumentWindowsTest, WithoutManualZeroingTheDialHasNoKnobAndIgnoresPres
 }
 
 TEST_F(InstrumentWindowsTest, HoveringTheKnobHighlightsItsHalf) {
-    ManualZeroing = 1;
+    SwitchValues[DisplaySwitch::ZeroMode] = 1;
     AddMeter("流表单", "流表单1", 1);
     DialMeterName1 = "流表单1";
     OpenDialWindow(1);
@@ -243,7 +244,7 @@ TEST_F(InstrumentWindowsTest, HoveringTheKnobHighlightsItsHalf) {
 TEST_F(InstrumentWindowsTest, DialShowsScaleTextsOnlyOnFacesWithoutNumbers) {
     Component& meter = AddMeter("流表单", "流表单1", 1);
     meter.label = "A1";
-    ShowBigMeterNames = 1;
+    SwitchValues[DisplaySwitch::BigMeterNames] = 1;
     DialMeterName1 = "流表单1";
     OpenDialWindow(1);
     platform::FinishRedraws();

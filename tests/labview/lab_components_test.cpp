@@ -6,6 +6,7 @@
 #include "lab_fixture.h"
 #include "labview/lab_multimeter.h"
 #include "labview/meters.h"
+#include "model/display_switches.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(LabComponentTest, LampsMotorsAndDiodes) {
                               {0, 4, 0, 5}, {0, 9, 0, 1},  {3, 2, 0, 3}, {7, 3, 0, 6},
                               {7, 3, 1, 8}, {-1, 4, 0, 7}, {-1, 0, 1, 7}};
         for (const Case& c : cases) {
-            BurntLampUnchanged = c.burntUnchanged;
+            SwitchValues[DisplaySwitch::BurntLamp] = c.burntUnchanged;
             Component lamp = Make(kind, 0, 0, c.state);
             lamp.results.LampLook = c.look;
             EXPECT_EQ(LampPictureEntry(lamp), base + c.k)
@@ -72,7 +73,7 @@ TEST_F(LabComponentTest, LampsMotorsAndDiodes) {
             EXPECT_EQ(DrawnEntry(lamp), base + c.k);
         }
     }
-    BurntLampUnchanged = 0;
+    SwitchValues[DisplaySwitch::BurntLamp] = 0;
 
     for (int frame : {0, 15, 16, 17, 18, 19, 20}) {
         Component motor = Make("电动机", 0, 0);
@@ -110,7 +111,7 @@ TEST_F(LabComponentTest, RheostatSliderAndTags) {
         {-5, 0, {"DrawPicture(0,0,1)", "DrawPicture(41,0,1)"}, {}},
     };
     for (const Case& c : cases) {
-        TerminalTagMode = c.tagMode;
+        SwitchValues[DisplaySwitch::TerminalTags] = c.tagMode;
         LabScene.components.Clear();
         LabScene.components.Append(Make("变阻器", 0, 0, c.setting));
         Record();
@@ -229,25 +230,25 @@ TEST_F(LabComponentTest, LabelsSitOnTheirAnchors) {
 
     struct Case {
         int large;
-        std::string mode;
+        LabelMode mode;
         std::vector<std::string> mains;
     };
     const Case cases[] = {
-        {0, "全部显示", {"Text(168,107,R)", "Text(249,282,多用表)", "Text(58,436,电源)"}},
-        {1, "全部显示", {"Text(165,107,R)", "Text(240,278,多用表)", "Text(52,436,电源)"}},
-        {0, "隐藏电源", {"Text(168,107,R)", "Text(249,282,多用表)"}},
-        {0, "全部隐藏", {}},
+        {0, LabelMode::ShowAll, {"Text(168,107,R)", "Text(249,282,多用表)", "Text(58,436,电源)"}},
+        {1, LabelMode::ShowAll, {"Text(165,107,R)", "Text(240,278,多用表)", "Text(52,436,电源)"}},
+        {0, LabelMode::HideSources, {"Text(168,107,R)", "Text(249,282,多用表)"}},
+        {0, LabelMode::HideAll, {}},
     };
     for (const Case& c : cases) {
-        LargeLabelText = c.large;
-        ComponentLabelMode = c.mode;
+        SwitchValues[DisplaySwitch::LabelTextSize] = c.large;
+        SwitchValues[DisplaySwitch::ComponentLabels] = static_cast<int>(c.mode);
         Record();
         for (int i = 1; i <= 3; ++i) DrawLabComponentLabel(i);
         StopRecording();
         std::vector<std::string> mains;
         for (const auto& op : Ops("Text("))
             if (op.find(",1)") == std::string::npos) mains.push_back(op);
-        EXPECT_EQ(mains, c.mains) << c.large << c.mode;
+        EXPECT_EQ(mains, c.mains) << c.large << static_cast<int>(c.mode);
     }
 }
 

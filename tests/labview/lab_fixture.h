@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
+#include "model/display_switches.h"
 #include "model/editor_state.h"
 #include "model/scene.h"
 #include "support/drawing_log.h"
@@ -24,11 +24,7 @@ class LabCanvasTest : public ::testing::Test, public DrawingLog {
         LabBackCanvas = &canvas;
         LabFrontCanvas = nullptr;
         LabViewPort = LabViewPortRecord();
-        WireThickness = 0;
-        LargeLabelText = 0;
-        ComponentLabelMode = "全部显示";
-        ItalicLetterR = TextOnlyWarning = ShowClock = TerminalTagMode = BurntLampUnchanged = ManualZeroing =
-            0;
+        SwitchValues = DisplaySwitchValues{};
         ClockFrozen = LabPowered = PromptHidden = 0;
         LabPromptText.clear();
         DialWindow1Open = DialWindow2Open = MultimeterWindowOpen = 0;

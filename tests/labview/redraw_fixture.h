@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "lab_fixture.h"
-#include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/canvas/canvas.h"
@@ -91,9 +91,9 @@ class GeneratedLabTest : public RedrawTest {
         const char* kinds[] = {"电灯", "流表单", "压表单",   "流计单", "流表双", "电阻", "开关",  "二极管",
                                "电铃", "电动机", "温变电灯", "变阻器", "压表双", "电灯", "流表单"};
         LabScene = Scene();
-        WireThickness = lab % 3 == 0 ? 0 : lab % 3 == 1 ? 3 : 4;
-        TerminalTagMode = lab % 3;
-        LargeLabelText = lab == 3 ? 1 : 0;
+        SwitchValues[DisplaySwitch::WireThickness] = lab % 3 == 0 ? 0 : lab % 3 == 1 ? 3 : 4;
+        SwitchValues[DisplaySwitch::TerminalTags] = lab % 3;
+        SwitchValues[DisplaySwitch::LabelTextSize] = lab == 3 ? 1 : 0;
         Component source = Make("电源", Pick(0, 900), Pick(0, 600), 2);
         source.name = "电源1", source.label = "电源", source.labelIsAscii = 0, source.voltage = 6,
         source.resistance = 0.5;

@@ -10,10 +10,10 @@
 
 #include "analysis/lab_analysis.h"
 #include "drawing/labels.h"
-#include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "model/editor_state.h"
 #include "model/lab_state.h"
 #include "model/lab_states.h"
@@ -53,7 +53,7 @@ TEST_F(RedrawTest, ARedrawAfterAnEditShowsWhatAFreshCanvasShows) {
              part("电阻1").x = x - 30;
              part("电阻1").y = y - 12;
          }},
-        {"large labels", [] { LargeLabelText = 1; }},
+        {"large labels", [] { SwitchValues[DisplaySwitch::LabelTextSize] = 1; }},
     };
     for (const auto& [what, edit] : edits) {
         edit();
@@ -82,7 +82,7 @@ TEST_F(RedrawTest, EachInputOfTheViewRecordShowsAndRedrawsWhatItChanges) {
     };
     const int countA = LabMultimeterCountA;
     const FontRecord font = LabelFont;
-    auto clockOn = [] { ShowClock = LabPowered = 1; };
+    auto clockOn = [] { SwitchValues[DisplaySwitch::Clock] = LabPowered = 1; };
     auto arrowOn = [] {
         LabGesture.arrowInProgress = 1;
         LabGesture.arrowStart = {500, 700};
@@ -93,17 +93,20 @@ TEST_F(RedrawTest, EachInputOfTheViewRecordShowsAndRedrawsWhatItChanges) {
         std::function<void()> before, change;
     };
     const Row rows[] = {
-        {"wire width", [] {}, [] { WireThickness = 5; }},
-        {"large labels", [] {}, [] { LargeLabelText = 1; }},
-        {"labels hidden", [] {}, [] { ComponentLabelMode = "全部隐藏"; }},
-        {"sources' labels hidden", [] {}, [] { ComponentLabelMode = "隐藏电源"; }},
-        {"leaning R", [] {}, [] { ItalicLetterR = 1; }},
-        {"flames as text", [] {}, [] { TextOnlyWarning = 1; }},
-        {"rheostat tags", [] {}, [] { TerminalTagMode = 2; }},
-        {"burnt lamp unchanged", [&] { part("电灯1").setting = kLampBurnt; }, [] { BurntLampUnchanged = 1; }},
+        {"wire width", [] {}, [] { SwitchValues[DisplaySwitch::WireThickness] = 5; }},
+        {"large labels", [] {}, [] { SwitchValues[DisplaySwitch::LabelTextSize] = 1; }},
+        {"labels hidden", [] {},
+         [] { SwitchValues[DisplaySwitch::ComponentLabels] = static_cast<int>(LabelMode::HideAll); }},
+        {"sources' labels hidden", [] {},
+         [] { SwitchValues[DisplaySwitch::ComponentLabels] = static_cast<int>(LabelMode::HideSources); }},
+        {"leaning R", [] {}, [] { SwitchValues[DisplaySwitch::LetterR] = 1; }},
+        {"flames as text", [] {}, [] { SwitchValues[DisplaySwitch::ShortCircuitWarning] = 1; }},
+        {"rheostat tags", [] {}, [] { SwitchValues[DisplaySwitch::TerminalTags] = 2; }},
+        {"burnt lamp unchanged", [&] { part("电灯1").setting = kLampBurnt; },
+         [] { SwitchValues[DisplaySwitch::BurntLamp] = 1; }},
         {"label face", [] {}, [] { LabelFont.face = "Arial"; }},
-        {"zero mode", [] {}, [] { ManualZeroing = 1; }},
-        {"clock shown", [] { LabPowered = 1; }, [] { ShowClock = 1; }},
+        {"zero mode", [] {}, [] { SwitchValues[DisplaySwitch::ZeroMode] = 1; }},
+        {"clock shown", [] { LabPowered = 1; }, [] { SwitchValues[DisplaySwitch::Clock] = 1; }},
         {"clock frozen", clockOn, [] { ClockFrozen = 1; }},
         {"clock time", clockOn, [] { PoweredTimeMs = 65000; }},
         {"clock corner", clockOn,
@@ -221,7 +224,7 @@ TEST_F(RedrawTest, AnotherDrawingOrAnEditRedrawsTheWhole) {
          [] {
              LabScene.wires.Append(MakeWire({{1, 1}, {9, 1}}, "", ""));
          }},
-        {"a setting", [] { WireThickness = 4; }},
+        {"a setting", [] { SwitchValues[DisplaySwitch::WireThickness] = 4; }},
         {"an arrow", [] { LabScene.arrows.Append(Arrow()); }},
         {"resized", [this] { canvas.Resize(900, 700); }},
     };

@@ -7,11 +7,11 @@
 
 #include "analysis/lab_analysis.h"
 #include "drawing/drawn_items.h"
-#include "labview/display_settings.h"
 #include "labview/lab_overlays.h"
 #include "labview/pictures.h"
 #include "labview/powered_clock.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "model/editor_state.h"
 #include "model/lab_state.h"
 #include "model/scene_text.h"
@@ -34,7 +34,7 @@ TEST_F(RedrawTest, DrawsInLayersAndCopiesToTheFront) {
     note.left = 50, note.top = 600, note.lineHeight = 14;
     note.text = "第一行\r\n\r\n第三行";
     LabScene.annotations.Append(note);
-    ShowClock = 1;
+    SwitchValues[DisplaySwitch::Clock] = 1;
     LabPowered = 1;
     PoweredTimeMs = 83400;
     platform::Canvas front(1200, 800);
@@ -126,7 +126,7 @@ TEST_F(RedrawTest, FlamesStandOnTheShortedSourcesPosts) {
     EXPECT_GE(Find("DrawPicture(299,67,1)"), 0);
     EXPECT_EQ(Ops("DrawPicture(").size(), 4u);  // two sources, flames on the first only
 
-    TextOnlyWarning = 1;
+    SwitchValues[DisplaySwitch::ShortCircuitWarning] = 1;
     Record();
     RedrawLabWindow(0);
     StopRecording();
@@ -142,7 +142,7 @@ TEST_F(RedrawTest, AnnotationLinesAndClockText) {
     EXPECT_EQ(ClockText(0), "00:00.0");
     EXPECT_EQ(ClockText(6000099), "100:00.0");
 
-    ShowClock = 1;
+    SwitchValues[DisplaySwitch::Clock] = 1;
     LabPowered = 1;
     ClockFrozen = 1;
     Record();
@@ -161,10 +161,10 @@ TEST_F(RedrawTest, AnnotationLinesAndClockText) {
 }
 
 TEST_F(RedrawTest, ZeroModeMarkAndFreeEndsOfALooseWire) {
-    ManualZeroing = 1;
+    SwitchValues[DisplaySwitch::ZeroMode] = 1;
     LabScene.wires.Append(MakeWire({{100, 100}, {200, 100}}, "", ""));
     LabScene.wires.Append(MakeWire({{300, 300}}, "", "电阻1∧"));
-    WireThickness = 4;
+    SwitchValues[DisplaySwitch::WireThickness] = 4;
     Record();
     RedrawLabWindow(0);
     StopRecording();
@@ -180,8 +180,8 @@ TEST_F(RedrawTest, WhatLiesOutsideTheCanvasIsSkippedWithoutChangingWhatIsDrawn) 
     LoadLabPictureTables();
     std::string bytes;
     ASSERT_TRUE(platform::ReadWholeFile(SourcePath("tests/labview/data/showcase.lab.txt"), bytes));
-    TerminalTagMode = 2;
-    WireThickness = 3;
+    SwitchValues[DisplaySwitch::TerminalTags] = 2;
+    SwitchValues[DisplaySwitch::WireThickness] = 3;
     long skipped = 0;
     for (const Point shift : {Point{-250, -150}, Point{-620, -60}, Point{-90, -420}, Point{-830, -380}}) {
         LabScene = Scene();

@@ -10,6 +10,7 @@
 #include "labview/lab_view_state.h"
 #include "labview/prompt_mask.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
 #include "redraw_fixture.h"
@@ -135,16 +136,15 @@ TEST(LabPort, InstallFillsTheDrawingsEntries) {
     TheLabPort = LabPort();
     InstallLabViewPort();
     ASSERT_TRUE(TheLabPort.stopBellSound && TheLabPort.closeInstrumentWindows &&
-                TheLabPort.resetDisplayState && TheLabPort.redrawLab && TheLabPort.manualZeroing &&
-                TheLabPort.canvasImage && TheLabPort.displayState);
-    ManualZeroing = 1;
+                TheLabPort.resetDisplayState && TheLabPort.redrawLab && TheLabPort.canvasImage &&
+                TheLabPort.displayState);
+    SwitchValues[DisplaySwitch::ZeroMode] = 1;
     DialMeterName2 = "电压表1";
-    EXPECT_EQ(TheLabPort.manualZeroing(), 1);
     LabDisplayState s = TheLabPort.displayState();
     EXPECT_EQ(s.manualZeroing, 1);
     EXPECT_EQ(s.dialMeterName2, "电压表1");
     EXPECT_NE(TheLabPort.canvasImage(), nullptr);
-    ManualZeroing = 0;
+    SwitchValues[DisplaySwitch::ZeroMode] = 0;
     DialMeterName2.clear();
     TheLabPort = saved;
 }

@@ -6,10 +6,10 @@
 
 #include "analysis/lab_analysis.h"
 #include "labview/animation.h"
-#include "labview/display_settings.h"
 #include "labview/lab_components.h"
 #include "labview/pictures.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "model/editor_state.h"
 #include "model/lab_kinds.h"
 #include "model/lab_state.h"
@@ -45,7 +45,7 @@ TEST_F(GeneratedLabTest, ARunningLabsTickDrawsInPartWithTheWholeRedrawsPixels) {
                 ASSERT_EQ(ParseStatus::Complete, ParseExperiment(bytes, Editor::Lab).status);
                 RunLabAnalysis();
                 ASSERT_EQ(1, LabPowered) << what;
-                ShowClock = shown;
+                SwitchValues[DisplaySwitch::Clock] = shown;
                 ClockFrozen = 0;
                 LabViewPort.shownCanvasArea = nullptr;
                 platform::Rect view;
@@ -68,7 +68,8 @@ TEST_F(GeneratedLabTest, ARunningLabsTickDrawsInPartWithTheWholeRedrawsPixels) {
                         OnLabCanvasScrolled();
                         ticked = false;
                     } else if (step == 5) {
-                        ShowClock = 1 - ShowClock;  // the display menu
+                        SwitchValues[DisplaySwitch::Clock] =
+                            1 - SwitchValues[DisplaySwitch::Clock];  // the display menu
                         RedrawLabWindow(0);
                         ticked = false;
                     } else if (step == 7) {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "analysis/lab_analysis.h"
-#include "labview/display_settings.h"
 #include "labview/lab_multimeter.h"
 #include "labview/pictures.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "redraw_fixture.h"
 
 namespace {
@@ -92,7 +92,7 @@ TEST_F(GeneratedLabTest, APartDragStepDrawsOnlyWhatChangedWithTheWholeRedrawsPix
 // under it, leaves the pixels of a whole redraw at every place.
 TEST_F(GeneratedLabTest, ALeadThatAStepsDamageMeetsIsDrawnAgainThere) {
     LoadLabPictureTables();
-    WireThickness = 4;
+    SwitchValues[DisplaySwitch::WireThickness] = 4;
     Component multimeter = Make("多用表", 700, 450, 3, 6);
     multimeter.name = "多用表1";
     multimeter.aux1 = 300, multimeter.aux2 = 420, multimeter.aux3 = 980, multimeter.aux4 = 400;

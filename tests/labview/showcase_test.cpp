@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "analysis/lab_analysis.h"
-#include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
 #include "model/catalogue.h"
 #include "model/lab_state.h"
+#include "model/display_switches.h"
 #include "model/records.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
@@ -195,7 +195,7 @@ class ShowcaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
         LabScene = Scene();
-        ManualZeroing = 0;
+        SwitchValues[DisplaySwitch::ZeroMode] = 0;
         ClockFrozen = 0;
         PoweredTimeMs = 0;
         LabPromptText.clear();

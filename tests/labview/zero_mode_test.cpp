@@ -10,6 +10,7 @@
 #include "labview/meters.h"
 #include "labview/multimeter_window.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/undo.h"
 #include "platform/window.h"
@@ -61,7 +62,7 @@ class ZeroModeTest : public LabCanvasTest {
 };
 
 TEST_F(ZeroModeTest, PreZeroingPutsEveryNeedleAtZeroAndShrinksTheDials) {
-    ManualZeroing = 1;
+    SwitchValues[DisplaySwitch::ZeroMode] = 1;
     const std::string meterName = Ammeter(227.2).name;
     Component volts = Make("压表双", 300, 100);
     volts.voltage = 233.2;
@@ -79,7 +80,7 @@ TEST_F(ZeroModeTest, PreZeroingPutsEveryNeedleAtZeroAndShrinksTheDials) {
     Record();
     SetZeroMode(0);
     StopRecording();
-    EXPECT_EQ(0, ManualZeroing);
+    EXPECT_EQ(0, SwitchValues[DisplaySwitch::ZeroMode]);
     EXPECT_EQ(230.8, LabScene.components[1].voltage);
     EXPECT_EQ(230.8, LabScene.components[2].voltage);
     EXPECT_EQ(5, LabScene.components[3].voltage);  // not a meter
@@ -106,7 +107,7 @@ TEST_F(ZeroModeTest, ManualZeroingKeepsTheRestsAndGrowsTheDials) {
     SetZeroMode(1);
     platform::FinishRedraws();
     raster.SetRecorder(nullptr);
-    EXPECT_EQ(1, ManualZeroing);
+    EXPECT_EQ(1, SwitchValues[DisplaySwitch::ZeroMode]);
     EXPECT_EQ(230.8, LabScene.components[1].voltage);
     EXPECT_EQ(DialKnobHeight, DialHeight());
     EXPECT_EQ(1, ZeroKnobIndex(MeterRestAngle(LabScene.components[1])));
@@ -123,7 +124,7 @@ TEST_F(ZeroModeTest, AMultimeterReadingItsKnobIsAnalysedAgainAtOnce) {
     bench.Multimeter(3, 10);
     bench.Wire("多用表1∧", "接线柱1∧");
     bench.Wire("多用表1∨", "接线柱1∧");
-    ManualZeroing = 1;
+    SwitchValues[DisplaySwitch::ZeroMode] = 1;
     AnalyseCircuit();
     OpenMultimeterWindow();
     ASSERT_EQ(1, MultimeterWindowOpen);

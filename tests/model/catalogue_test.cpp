@@ -97,7 +97,7 @@ TEST_F(CatalogueTest, MeterNeedlesCarryAZeroErrorOnlyUnderManualZeroing) {
     List<Component> lab;
     EXPECT_EQ(Place("流表双", lab, Editor::Lab, 1).voltage, NeedleRest);
     EXPECT_EQ(Place("压表单", lab, Editor::Lab, 1).voltage, NeedleRest);
-    TheLabPort.manualZeroing = [] { return 1; };
+    SwitchValues[DisplaySwitch::ZeroMode] = 1;
     platform::SetRandomSource([] { return 0.0; });  // CatalogueRandom(1, 8) = 1
     Component a = Place("流表双", lab, Editor::Lab, 2);
     Component g = Place("流计单", lab, Editor::Lab, 1);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/records.h"
 #include "model/scene.h"
@@ -29,6 +30,7 @@ inline void ResetModelState() {
     TheHousePort = HousePort{};
     TheDiagramPort = DiagramPort{};
     TheFilePort = FilePort{};
+    SwitchValues = DisplaySwitchValues{};
     platform::SetRandomSource(nullptr);
 }
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "labview/display_settings.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
 #include "labview/redraw.h"
+#include "model/display_switches.h"
 #include "shell_fixture.h"
 
 using namespace platform;
@@ -85,39 +85,63 @@ TEST_F(ShellTest, EachSettingsItemStoresChecksWritesAndRedraws) {
         bool redraws;  // the lab shows the difference
     };
     const Row rows[] = {
-        {"中", "特粗", &widths, "DXCX", "T", [] { return WireThickness == 6; }, true},
-        {"中", "粗", &widths, "DXCX", "C", [] { return WireThickness == 5; }, true},
-        {"细", "中", &widths, "DXCX", "", [] { return WireThickness == 4; }, true},
-        {"中", "细", &widths, "DXCX", "X", [] { return WireThickness == 3; }, true},
+        {"中", "特粗", &widths, "DXCX", "T", [] { return SwitchValues[DisplaySwitch::WireThickness] == 6; },
+         true},
+        {"中", "粗", &widths, "DXCX", "C", [] { return SwitchValues[DisplaySwitch::WireThickness] == 5; },
+         true},
+        {"细", "中", &widths, "DXCX", "", [] { return SwitchValues[DisplaySwitch::WireThickness] == 4; },
+         true},
+        {"中", "细", &widths, "DXCX", "X", [] { return SwitchValues[DisplaySwitch::WireThickness] == 3; },
+         true},
         {"显示所有元件标签", "只隐藏电源标签", &labels, "XSYJBQ", "隐藏电源",
-         [] { return ComponentLabelMode == "隐藏电源"; }, true},
+         [] {
+             return SwitchValues[DisplaySwitch::ComponentLabels] == static_cast<int>(LabelMode::HideSources);
+         },
+         true},
         {"显示所有元件标签", "隐藏所有元件标签", &labels, "XSYJBQ", "全部隐藏",
-         [] { return ComponentLabelMode == "全部隐藏"; }, true},
+         [] { return SwitchValues[DisplaySwitch::ComponentLabels] == static_cast<int>(LabelMode::HideAll); },
+         true},
         {"隐藏所有元件标签", "显示所有元件标签", &labels, "XSYJBQ", "全部显示",
-         [] { return ComponentLabelMode == "全部显示"; }, true},
-        {"小字体", "大字体", &sizes, "SYJDZT", "D", [] { return LargeLabelText == 1; }, true},
-        {"大字体", "小字体", &sizes, "SYJDZT", "X", [] { return LargeLabelText == 0; }, true},
-        {"倾斜", "不倾斜", &tilt, "RZQX", "BQ", [] { return ItalicLetterR == 0; }, true},
-        {"不倾斜", "倾斜", &tilt, "RZQX", "QX", [] { return ItalicLetterR == 1; }, true},
-        {"文字提示加着火效果", "仅文字提示", &warning, "BXSZH", "Z", [] { return TextOnlyWarning == 1; },
+         [] { return SwitchValues[DisplaySwitch::ComponentLabels] == static_cast<int>(LabelMode::ShowAll); },
+         true},
+        {"小字体", "大字体", &sizes, "SYJDZT", "D",
+         [] { return SwitchValues[DisplaySwitch::LabelTextSize] == 1; }, true},
+        {"大字体", "小字体", &sizes, "SYJDZT", "X",
+         [] { return SwitchValues[DisplaySwitch::LabelTextSize] == 0; }, true},
+        {"倾斜", "不倾斜", &tilt, "RZQX", "BQ", [] { return SwitchValues[DisplaySwitch::LetterR] == 0; },
+         true},
+        {"不倾斜", "倾斜", &tilt, "RZQX", "QX", [] { return SwitchValues[DisplaySwitch::LetterR] == 1; },
+         true},
+        {"文字提示加着火效果", "仅文字提示", &warning, "BXSZH", "Z",
+         [] { return SwitchValues[DisplaySwitch::ShortCircuitWarning] == 1; }, false},
+        {"仅文字提示", "文字提示加着火效果", &warning, "BXSZH", "",
+         [] { return SwitchValues[DisplaySwitch::ShortCircuitWarning] == 0; }, false},
+        {"通电显示时钟", "不显示时钟", &clock, "HSPSZ", "J",
+         [] { return SwitchValues[DisplaySwitch::Clock] == 0; }, false},
+        {"不显示时钟", "通电显示时钟", &clock, "HSPSZ", "Z",
+         [] { return SwitchValues[DisplaySwitch::Clock] == 1; }, false},
+        {"隐藏全部标识", "显示全部标识", &tags, "BZQBS", "2",
+         [] { return SwitchValues[DisplaySwitch::TerminalTags] == 2; }, true},
+        {"隐藏全部标识", "只显动触头标识", &tags, "BZQBS", "1",
+         [] { return SwitchValues[DisplaySwitch::TerminalTags] == 1; }, true},
+        {"显示全部标识", "隐藏全部标识", &tags, "BZQBS", "0",
+         [] { return SwitchValues[DisplaySwitch::TerminalTags] == 0; }, true},
+        {"显示大字表名", "隐藏大字表名", &names, "BPDZ", "J",
+         [] { return SwitchValues[DisplaySwitch::BigMeterNames] == 0; }, false},
+        {"隐藏大字表名", "显示大字表名", &names, "BPDZ", "Z",
+         [] { return SwitchValues[DisplaySwitch::BigMeterNames] == 1; }, false},
+        {"灯泡发黑（默认）", "灯泡外观无变化", &lamp, "SHBBY", "Z",
+         [] { return SwitchValues[DisplaySwitch::BurntLamp] == 1; }, false},
+        {"灯泡外观无变化", "灯泡发黑（默认）", &lamp, "SHBBY", "",
+         [] { return SwitchValues[DisplaySwitch::BurntLamp] == 0; }, false},
+        {"已调零免操作", "需手动调零", &zero, "SDTL", "Z",
+         [] { return SwitchValues[DisplaySwitch::ZeroMode] == 1; }, false},
+        {"需手动调零", "已调零免操作", &zero, "SDTL", "",
+         [] { return SwitchValues[DisplaySwitch::ZeroMode] == 0; }, false},
+        {"大面板", "小面板", &panel, "XSDMB", "1", [] { return SwitchValues[DisplaySwitch::PanelSize] == 0; },
          false},
-        {"仅文字提示", "文字提示加着火效果", &warning, "BXSZH", "", [] { return TextOnlyWarning == 0; },
+        {"小面板", "大面板", &panel, "XSDMB", "", [] { return SwitchValues[DisplaySwitch::PanelSize] == 1; },
          false},
-        {"通电显示时钟", "不显示时钟", &clock, "HSPSZ", "J", [] { return ShowClock == 0; }, false},
-        {"不显示时钟", "通电显示时钟", &clock, "HSPSZ", "Z", [] { return ShowClock == 1; }, false},
-        {"隐藏全部标识", "显示全部标识", &tags, "BZQBS", "2", [] { return TerminalTagMode == 2; }, true},
-        {"隐藏全部标识", "只显动触头标识", &tags, "BZQBS", "1", [] { return TerminalTagMode == 1; }, true},
-        {"显示全部标识", "隐藏全部标识", &tags, "BZQBS", "0", [] { return TerminalTagMode == 0; }, true},
-        {"显示大字表名", "隐藏大字表名", &names, "BPDZ", "J", [] { return ShowBigMeterNames == 0; }, false},
-        {"隐藏大字表名", "显示大字表名", &names, "BPDZ", "Z", [] { return ShowBigMeterNames == 1; }, false},
-        {"灯泡发黑（默认）", "灯泡外观无变化", &lamp, "SHBBY", "Z", [] { return BurntLampUnchanged == 1; },
-         false},
-        {"灯泡外观无变化", "灯泡发黑（默认）", &lamp, "SHBBY", "", [] { return BurntLampUnchanged == 0; },
-         false},
-        {"已调零免操作", "需手动调零", &zero, "SDTL", "Z", [] { return ManualZeroing == 1; }, false},
-        {"需手动调零", "已调零免操作", &zero, "SDTL", "", [] { return ManualZeroing == 0; }, false},
-        {"大面板", "小面板", &panel, "XSDMB", "1", [] { return LargePanel == 0; }, false},
-        {"小面板", "大面板", &panel, "XSDMB", "", [] { return LargePanel == 1; }, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.item);

@@ -3,11 +3,11 @@
 // no drawing that waits for the loop wipes it.
 #include <gtest/gtest.h>
 
-#include "labview/display_settings.h"
 #include "labview/lab_controls.h"
 #include "labview/lab_port.h"
 #include "labview/redraw.h"
 #include "model/catalogue.h"
+#include "model/display_switches.h"
 #include "model/lab_kinds.h"
 #include "shell_fixture.h"
 

@@ -18,6 +18,7 @@
 #include "labedit/tool_box.h"
 #include "labview/animation.h"
 #include "labview/lab_controls.h"
+#include "model/display_switches.h"
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/window.h"
@@ -289,7 +290,8 @@ void LabSoak::Perform(const SoakEvent& e) {
         case SoakEvent::PanelText: {
             if (shown_ != SoakEditor::Lab) break;
             const std::string box =
-                std::string(kPanelBoxes[e.a]) + (LargePanel ? lab_controls::kLarge : lab_controls::kSmall);
+                std::string(kPanelBoxes[e.a]) +
+                (SwitchValues[DisplaySwitch::PanelSize] ? lab_controls::kLarge : lab_controls::kSmall);
             // A box the panel has locked cannot be pressed.
             if (C* c = Main()->Find(box); c && c->Enabled()) {
                 c->SimulateMouse(C::SimPress, 3, 3);

@@ -31,10 +31,11 @@
 #include "junctions/grid_editor.h"
 #include "junctions/junction_records.h"
 #include "lab_soak_parts.h"
-#include "labview/display_settings.h"
 #include "labview/powered_clock.h"
+#include "labview/lab_overlays.h"
 #include "labview/redraw.h"
 #include "model/catalogue.h"
+#include "model/display_switches.h"
 #include "model/lab_kinds.h"
 #include "model/lab_state.h"
 #include "model/scene.h"
@@ -564,7 +565,7 @@ TEST_F(LabSoakTest, TheLabsCanvasIsAWholeRedrawWhereRunsFoundItOtherwise) {
          {{SoakEvent::GoTo, 0, 0, 0, 0}, {SoakEvent::Look, 0, 0, 0, 0}},
          [&] {
              const platform::Rect shown = C(lab_controls::kFrontCanvas).ShownCanvasArea();
-             return ShowClock == 1 && LabPowered == 1 &&
+             return SwitchValues[DisplaySwitch::Clock] == 1 && LabPowered == 1 &&
                     shown.width < C(lab_controls::kFrontCanvas).Raster().Width();
          }},
         // An arrow pulled from the canvas onto the window's background: a move the canvas lets
@@ -606,8 +607,8 @@ TEST_F(LabSoakTest, TheLabsCanvasIsAWholeRedrawWhereRunsFoundItOtherwise) {
                      for (const Point& p : s.points)
                          across = across ||
                                   (p.x > right - 132 && p.x < right - 4 && p.y > top + 4 && p.y < top + 74);
-             return ShowClock == 1 && LabPowered == 1 && LabToolSettings.tool == ToolId::Pen &&
-                    LabToolSettings.lineMode == "自由曲线" && across;
+             return SwitchValues[DisplaySwitch::Clock] == 1 && LabPowered == 1 &&
+                    LabToolSettings.tool == ToolId::Pen && LabToolSettings.lineMode == "自由曲线" && across;
          }},
         // A wire following the mouse, the pen chosen and a colour picked from its bar: the wire's
         // track, drawn in the colour before, was not drawn again in the colour the wire will take.
@@ -1051,11 +1052,11 @@ TEST_F(LabSoakTest, AChangeOfThePanelSizeRedrawsTheLab) {
             {1, SoakMoment::AfterEvent, "the large panel",
              [&] {
                  largeWidth = viewWidth();
-                 return LargePanel == 1;
+                 return SwitchValues[DisplaySwitch::PanelSize] == 1;
              }},
             {2, SoakMoment::AfterEvent, "the small panel, the lab wider than the view it gains",
              [&] {
-                 return LargePanel == 0 && viewWidth() > largeWidth &&
+                 return SwitchValues[DisplaySwitch::PanelSize] == 0 && viewWidth() > largeWidth &&
                         C(lab_controls::kFrontCanvas).Raster().Width() > viewWidth();
              }},
         });
@@ -1521,7 +1522,7 @@ TEST_F(LabSoakTest, ALabWireTrackPulledUnderTheClockAtOneAndAHalfIsTheWholeRedra
         },
         {{18, SoakMoment::Look, "a lab wire being drawn whose track ends within the shown clock's box", [] {
               const Point corner = LabClockCorner();
-              return ShowClock == 1 && LabPowered == 1 && LabGesture.wiringInProgress == 1 &&
+              return SwitchValues[DisplaySwitch::Clock] == 1 && LabPowered == 1 && LabGesture.wiringInProgress == 1 &&
                      !LabGesture.wirePath.IsEmpty() && LabGesture.wirePath.Last().x > corner.x - 132;
           }}});
 }

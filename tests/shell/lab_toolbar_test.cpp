@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "labedit/lab_editor.h"
-#include "labview/display_settings.h"
 #include "labview/lab_view_state.h"
 #include "labview/zero_mode.h"
+#include "model/display_switches.h"
 #include "model/scene_text.h"
 #include "model/undo.h"
 #include "platform/files.h"
@@ -155,8 +155,8 @@ TEST_F(ShellTest, UndoRestoresTheLampLookZeroingAndSelectionOfItsStep) {
 
     Press(4);
     TheLabPort.showComponentProperties = nullptr;
-    EXPECT_EQ(BurntLampUnchanged, 1);
-    EXPECT_EQ(ManualZeroing, 1);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::BurntLamp], 1);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::ZeroMode], 1);
     EXPECT_EQ(ReadPreference("SHBBY", "?"), "Z");
     EXPECT_TRUE(FindWindow(lab_controls::kWindow)->MenuItemChecked("灯泡外观无变化"));
     EXPECT_TRUE(FindWindow(lab_controls::kWindow)->MenuItemChecked("需手动调零"));

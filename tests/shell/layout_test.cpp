@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "labedit/tool_box.h"
+#include "model/display_switches.h"
 #include "platform/screen.h"
 #include "shell_fixture.h"
 
@@ -67,18 +68,18 @@ TEST_F(ShellTest, PanelSizeSwitchesWidenTheCanvasAndAreStored) {
     Window& w = Start();
     Resize(w, 842, 621);
     SetPanelSize(0);
-    EXPECT_EQ(LargePanel, 1);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::PanelSize], 1);
     EXPECT_EQ(ReadPreference("XSDMB", "absent"), "");
     const int narrow = C("实物前画板").Bounds().width;
     // A double click on any page heading switches to the other size.
     C("画箭头设置标签大").handlers.doubleClick();
-    EXPECT_EQ(LargePanel, 0);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::PanelSize], 0);
     EXPECT_TRUE(C("实物选择夹小").Visible());
     EXPECT_FALSE(C("实物选择夹大").Visible());
     EXPECT_EQ(C("实物前画板").Bounds().width, narrow + 65);
     EXPECT_EQ(ReadPreference("XSDMB", "absent"), "1");
     ToggleLabPanelSize();
-    EXPECT_EQ(LargePanel, 1);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::PanelSize], 1);
     EXPECT_EQ(ReadPreference("XSDMB", "absent"), "");
 }
 

@@ -21,11 +21,12 @@
 #include "labview/lab_view_state.h"
 #include "labview/zero_mode.h"
 #include "model/catalogue.h"
+#include "model/display_switches.h"
 #include "model/house_kinds.h"
 #include "model/scene_text.h"
 #include "model/seal.h"
-#include "platform/files.h"
 #include "platform/canvas/kept_by_bytes.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/timer.h"
 #include "shell/lab_toolbar.h"
@@ -86,7 +87,7 @@ void BuildScene(Editor editor, const char* kind = nullptr) {
 
 // A single-range ammeter, zeroed by hand, shown in dial window 1.
 void ShowAMeterInADialWindow() {
-    ManualZeroing = 1;
+    SwitchValues[DisplaySwitch::ZeroMode] = 1;
     BuildScene(Editor::Lab, "流表单");
     DialMeterName1 = LabScene.components[1].name;
     OpenDialWindow(1);

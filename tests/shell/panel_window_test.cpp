@@ -7,6 +7,7 @@
 
 #include "labview/lab_controls.h"
 #include "model/component_notes.h"
+#include "model/display_switches.h"
 #include "model/scene_text.h"
 #include "platform/text.h"
 #include "shell/panel_help_texts.h"
@@ -122,7 +123,7 @@ TEST_F(PanelTest, SelectingWritesBothPanelsAndKeepsTheRestForAnUnknownKind) {
 // shows, page by page, lists and all.
 TEST_F(PanelTest, TheHiddenPanelShowsWhatWasWrittenBeforeItWasBuilt) {
     Start();
-    ASSERT_EQ(LargePanel, 1);
+    ASSERT_EQ(SwitchValues[DisplaySwitch::PanelSize], 1);
     const std::string smallPanel = std::string(lab_controls::kPanelTabs) + "小";
     ASSERT_FALSE(C(smallPanel).WidgetBuilt());
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "labedit/tool_box.h"
-#include "labview/display_settings.h"
+#include "model/display_switches.h"
 #include "model/editor_state.h"
 #include "platform/files.h"
 #include "shell_fixture.h"
@@ -14,22 +14,22 @@ using namespace platform;
 
 TEST_F(ShellTest, NothingStoredGivesTheFirstStartSettings) {
     Window& w = Start();
-    EXPECT_EQ(LargePanel, 1);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::PanelSize], 1);
     EXPECT_TRUE(C("实物选择夹大").Visible());
     EXPECT_FALSE(C("实物选择夹小").Visible());
-    EXPECT_EQ(WireThickness, 4);
-    EXPECT_EQ(LargeLabelText, 0);
-    EXPECT_EQ(ShowClock, 1);
-    EXPECT_EQ(ShowBigMeterNames, 1);
-    EXPECT_EQ(ItalicLetterR, 1);
-    EXPECT_EQ(TerminalTagMode, 0);
-    EXPECT_EQ(ComponentLabelMode, "全部显示");
+    EXPECT_EQ(SwitchValues[DisplaySwitch::WireThickness], 4);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::LabelTextSize], 0);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::Clock], 1);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::BigMeterNames], 1);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::LetterR], 1);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::TerminalTags], 0);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::ComponentLabels], static_cast<int>(LabelMode::ShowAll));
     EXPECT_EQ(LabToolSettings.arrowKind, 0);
     EXPECT_EQ(LabToolSettings.arrowHeadLength, 15);
     EXPECT_EQ(LabToolSettings.arrowShaftWidth, 3);
-    EXPECT_EQ(ManualZeroing, 0);
-    EXPECT_EQ(BurntLampUnchanged, 0);
-    EXPECT_EQ(TextOnlyWarning, 0);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::ZeroMode], 0);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::BurntLamp], 0);
+    EXPECT_EQ(SwitchValues[DisplaySwitch::ShortCircuitWarning], 0);
     for (const char* item : {"大面板", "灯泡发黑（默认）", "已调零免操作", "文字提示加着火效果", "中", "倾斜",
                              "隐藏全部标识", "显示所有元件标签", "小字体", "通电显示时钟", "显示大字表名"})
         EXPECT_TRUE(w.MenuItemChecked(item)) << item;
@@ -54,49 +54,86 @@ TEST_F(ShellTest, EachStoredPreferenceTakesItsEffectAtStartUp) {
     const Case cases[] = {
         {"XSDMB",
          "1",
-         [] { return LargePanel == 0 && C("实物选择夹小").Visible() && !C("实物选择夹大").Visible(); },
+         [] {
+             return SwitchValues[DisplaySwitch::PanelSize] == 0 && C("实物选择夹小").Visible() &&
+                    !C("实物选择夹大").Visible();
+         },
          "小面板",
          {"大面板", "小面板"}},
-        // A text the program never writes for its key reads as the key's default.
-        {"XSDMB", "whatever", [] { return LargePanel == 1; }, "大面板", {"大面板", "小面板"}},
+        // A text the program never writes for an on/off key gives the value its own text does not;
+        // for a key of several values (and the leaning "R") it changes nothing and checks no item.
+        {"XSDMB",
+         "whatever",
+         [] { return SwitchValues[DisplaySwitch::PanelSize] == 0; },
+         "小面板",
+         {"大面板", "小面板"}},
         {"SHBBY",
          "Z",
-         [] { return BurntLampUnchanged == 1; },
+         [] { return SwitchValues[DisplaySwitch::BurntLamp] == 1; },
          "灯泡外观无变化",
          {"灯泡发黑（默认）", "灯泡外观无变化"}},
         {"SHBBY",
          "x",
-         [] { return BurntLampUnchanged == 0; },
-         "灯泡发黑（默认）",
+         [] { return SwitchValues[DisplaySwitch::BurntLamp] == 1; },
+         "灯泡外观无变化",
          {"灯泡发黑（默认）", "灯泡外观无变化"}},
-        {"SDTL", "Z", [] { return ManualZeroing == 1; }, "需手动调零", {"已调零免操作", "需手动调零"}},
-        {"DXCX", "X", [] { return WireThickness == 3; }, "细", widths},
-        {"DXCX", "C", [] { return WireThickness == 5; }, "粗", widths},
-        {"DXCX", "T", [] { return WireThickness == 6; }, "特粗", widths},
-        {"DXCX", "Q", [] { return WireThickness == 4; }, "中", widths},
+        {"SDTL",
+         "Z",
+         [] { return SwitchValues[DisplaySwitch::ZeroMode] == 1; },
+         "需手动调零",
+         {"已调零免操作", "需手动调零"}},
+        {"DXCX", "X", [] { return SwitchValues[DisplaySwitch::WireThickness] == 3; }, "细", widths},
+        {"DXCX", "C", [] { return SwitchValues[DisplaySwitch::WireThickness] == 5; }, "粗", widths},
+        {"DXCX", "T", [] { return SwitchValues[DisplaySwitch::WireThickness] == 6; }, "特粗", widths},
+        {"DXCX", "Q", [] { return SwitchValues[DisplaySwitch::WireThickness] == 0; }, "", widths},
         {"BXSZH",
          "Z",
-         [] { return TextOnlyWarning == 1; },
+         [] { return SwitchValues[DisplaySwitch::ShortCircuitWarning] == 1; },
          "仅文字提示",
          {"文字提示加着火效果", "仅文字提示"}},
-        {"SYJDZT", "D", [] { return LargeLabelText == 1; }, "大字体", {"小字体", "大字体"}},
-        {"SYJDZT", "d", [] { return LargeLabelText == 0; }, "小字体", {"小字体", "大字体"}},
-        {"HSPSZ", "J", [] { return ShowClock == 0; }, "不显示时钟", {"通电显示时钟", "不显示时钟"}},
-        {"HSPSZ", "q", [] { return ShowClock == 1; }, "通电显示时钟", {"通电显示时钟", "不显示时钟"}},
+        {"SYJDZT",
+         "D",
+         [] { return SwitchValues[DisplaySwitch::LabelTextSize] == 1; },
+         "大字体",
+         {"小字体", "大字体"}},
+        {"SYJDZT",
+         "d",
+         [] { return SwitchValues[DisplaySwitch::LabelTextSize] == 0; },
+         "小字体",
+         {"小字体", "大字体"}},
+        {"HSPSZ",
+         "J",
+         [] { return SwitchValues[DisplaySwitch::Clock] == 0; },
+         "不显示时钟",
+         {"通电显示时钟", "不显示时钟"}},
+        {"HSPSZ",
+         "q",
+         [] { return SwitchValues[DisplaySwitch::Clock] == 0; },
+         "不显示时钟",
+         {"通电显示时钟", "不显示时钟"}},
         {"BPDZ",
          "J",
-         [] { return ShowBigMeterNames == 0; },
+         [] { return SwitchValues[DisplaySwitch::BigMeterNames] == 0; },
          "隐藏大字表名",
          {"显示大字表名", "隐藏大字表名"}},
-        {"RZQX", "BQ", [] { return ItalicLetterR == 0; }, "不倾斜", slant},
-        {"RZQX", "zz", [] { return ItalicLetterR == 1; }, "倾斜", slant},
-        {"BZQBS", "2", [] { return TerminalTagMode == 2; }, "显示全部标识", tags},
-        {"BZQBS", "1", [] { return TerminalTagMode == 1; }, "只显动触头标识", tags},
-        {"BZQBS", "7", [] { return TerminalTagMode == 0; }, "隐藏全部标识", tags},
-        {"BZQBS", "x", [] { return TerminalTagMode == 0; }, "隐藏全部标识", tags},
-        {"XSYJBQ", "隐藏电源", [] { return ComponentLabelMode == "隐藏电源"; }, "只隐藏电源标签", labels},
-        {"XSYJBQ", "全部隐藏", [] { return ComponentLabelMode == "全部隐藏"; }, "隐藏所有元件标签", labels},
-        {"XSYJBQ", "乱写", [] { return ComponentLabelMode == "全部显示"; }, "显示所有元件标签", labels},
+        {"RZQX", "BQ", [] { return SwitchValues[DisplaySwitch::LetterR] == 0; }, "不倾斜", slant},
+        {"RZQX", "zz", [] { return SwitchValues[DisplaySwitch::LetterR] == 0; }, "", slant},
+        {"BZQBS", "2", [] { return SwitchValues[DisplaySwitch::TerminalTags] == 2; }, "显示全部标识", tags},
+        {"BZQBS", "1", [] { return SwitchValues[DisplaySwitch::TerminalTags] == 1; }, "只显动触头标识", tags},
+        {"BZQBS", "7", [] { return SwitchValues[DisplaySwitch::TerminalTags] == 0; }, "", tags},
+        // Read as the number it starts with.
+        {"BZQBS", "x", [] { return SwitchValues[DisplaySwitch::TerminalTags] == 0; }, "隐藏全部标识", tags},
+        {"XSYJBQ", "隐藏电源",
+         [] {
+             return SwitchValues[DisplaySwitch::ComponentLabels] == static_cast<int>(LabelMode::HideSources);
+         },
+         "只隐藏电源标签", labels},
+        {"XSYJBQ", "全部隐藏",
+         [] { return SwitchValues[DisplaySwitch::ComponentLabels] == static_cast<int>(LabelMode::HideAll); },
+         "隐藏所有元件标签", labels},
+        {"XSYJBQ", "乱写",
+         [] { return SwitchValues[DisplaySwitch::ComponentLabels] == static_cast<int>(LabelMode::ShowAll); },
+         "显示所有元件标签", labels},
         {"SWJLX", "1", [] { return LabToolSettings.arrowKind == 1; }, "", {}},
         {"SWJRC",
          "22",

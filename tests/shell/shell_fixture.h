@@ -13,6 +13,7 @@
 #include "labedit/tool_box.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_state.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/editor_state.h"
 #include "model/scene.h"
@@ -50,7 +51,6 @@ class ShellTest : public ::testing::Test {
         ResetLabEditorState();
         LabToolScroll = 0;
         LabPressedButtons.Clear();
-        LargePanel = 0;
         MainWindowRestored = 0;
     }
 
@@ -67,6 +67,8 @@ class ShellTest : public ::testing::Test {
 
     platform::Window& Start(const TextList& arguments = {}) {
         LabCommandLineForTests = arguments;
+        // A program starts with every display switch at 0, before its preferences are read.
+        SwitchValues = DisplaySwitchValues{};
         platform::Window* w = OpenLabWindow();
         platform::ProcessEvents();
         return *w;

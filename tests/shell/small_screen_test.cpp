@@ -11,11 +11,11 @@
 #include "board/board_window.h"
 #include "board/board_window_controls.h"
 #include "house/house_window.h"
-#include "labview/display_settings.h"
 #include "labview/lab_components.h"
 #include "labview/lab_controls.h"
 #include "labview/redraw.h"
 #include "model/catalogue.h"
+#include "model/display_switches.h"
 #include "model/editor_port.h"
 #include "model/lab_kinds.h"
 #include "model/lab_state.h"
@@ -257,7 +257,7 @@ TEST_F(ShellTest, TheClockStandsInTheCornerOfTheShownCanvas) {
     ASSERT_EQ(LabScene.components.Count(), 1);
     LabScene.components[1].x = 1500;
     LabScene.components[1].y = 780;
-    ShowClock = LabPowered = 1;
+    SwitchValues[DisplaySwitch::Clock] = LabPowered = 1;
     ClockFrozen = 0;
     constexpr int32_t kPaleYellow = 0x00E1FFFF, kPanelGrey = 0x00F0F0F0;
     for (const SmallScreen& s : kScreens) {
@@ -286,12 +286,12 @@ TEST_F(ShellTest, TheClockStandsInTheCornerOfTheShownCanvas) {
             for (int clock : {0, 1}) {
                 canvas.SimulateMouse(Control::SimPress, right - 20, top + 20, MouseRight);
                 canvas.SimulateMouse(Control::SimRelease, right - 20, top + 20, MouseRight);
-                EXPECT_EQ(ShowClock, clock);
+                EXPECT_EQ(SwitchValues[DisplaySwitch::Clock], clock);
             }
             EXPECT_EQ(canvas.ShownCanvasArea(), shown);
         }
     }
-    ShowClock = 1;
+    SwitchValues[DisplaySwitch::Clock] = 1;
     ClockFrozen = LabPowered = 0;
 }
 
@@ -304,7 +304,7 @@ TEST_F(ShellTest, AViewThatChangesSizeShowsWhatAWholeRedrawShows) {
     Control& canvas = lab.Get(lab_controls::kFrontCanvas);
     PlaceADryCellAndSelect(lab);
     ASSERT_EQ(LabScene.components.Count(), 1);
-    ShowClock = LabPowered = 1;
+    SwitchValues[DisplaySwitch::Clock] = LabPowered = 1;
     ClockFrozen = 0;
     // The clock reads the same time in both drawings: no tick of the run between them.
     HoldTimers(true);
@@ -332,7 +332,7 @@ TEST_F(ShellTest, AViewThatChangesSizeShowsWhatAWholeRedrawShows) {
         }
     }
     HoldTimers(false);
-    ShowClock = 1;
+    SwitchValues[DisplaySwitch::Clock] = 1;
     ClockFrozen = LabPowered = 0;
 }
 

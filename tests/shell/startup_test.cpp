@@ -15,6 +15,7 @@
 #include "labview/lab_view_state.h"
 #include "labview/pictures.h"
 #include "model/catalogue.h"
+#include "model/display_switches.h"
 #include "model/scene_text.h"
 #include "model/seal.h"
 #include "platform/files.h"
@@ -375,7 +376,7 @@ TEST_F(ShellTest, StartUpBuildsTheWidgetsOfWhatShowsAndNoMore) {
         }
         // The small panel alone holds more than a hundred controls.
         EXPECT_GT(waiting, 100);
-        EXPECT_EQ(LargePanel, 1);
+        EXPECT_EQ(SwitchValues[DisplaySwitch::PanelSize], 1);
         EXPECT_FALSE(w.Get(std::string(lab_controls::kPanelTabs) + lab_controls::kSmall).Visible());
         Stop();
     }

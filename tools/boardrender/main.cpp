@@ -14,6 +14,7 @@
 #include "board/board_pictures.h"
 #include "board/board_view.h"
 #include "board/board_window.h"
+#include "model/display_switches.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/app.h"
@@ -44,8 +45,8 @@ int Run(int argc, char** argv) {
 #endif
     platform::InitApplication(argc, argv);
     LoadBoardPictures();
-    BoardView().namesShown = 1;
-    BoardView().marksShown = 0;
+    SwitchValues[DisplaySwitch::BoardNames] = 1;
+    SwitchValues[DisplaySwitch::BoardMarks] = 0;
     BoardView().gridShown = 1;
     platform::Canvas back(kBoardFormWidth, kBoardFormHeight), front(kBoardFormWidth, kBoardFormHeight);
     BoardView().backCanvas = &back;

@@ -16,6 +16,7 @@
 #include "house/house_view.h"
 #include "house/house_window.h"
 #include "labview/pictures.h"
+#include "model/display_switches.h"
 #include "model/scene.h"
 #include "model/scene_text.h"
 #include "platform/app.h"
@@ -50,7 +51,7 @@ int Run(int argc, char** argv) {
     LoadLabPictureTables();  // the flame of a short
     LoadHousePictures();
     HouseView().gridShown = 1;
-    HouseView().namesShown = 1;
+    SwitchValues[DisplaySwitch::HouseNames] = 1;
     platform::Canvas back(kHouseFormWidth, kHouseFormHeight), front(kHouseFormWidth, kHouseFormHeight);
     HouseView().backCanvas = &back;
     HouseView().frontCanvas = &front;
