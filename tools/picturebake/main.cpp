@@ -86,7 +86,7 @@ int Run(int argc, char** argv) {
     }
     const std::string source =
         "// Made by picturebake when the program is built; not to be edited.\n"
-        "#include \"platform/picture.h\"\n\n"
+        "#include \"platform/canvas/picture.h\"\n\n"
         "namespace {\n\n" +
         arrays + "\nconst platform::BakedBytes kTable[] = {\n" + table +
         "};\n\n"
