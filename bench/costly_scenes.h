@@ -27,12 +27,24 @@
 //     face installed), in every font of a set of faces (those the machine has, eight of them, or
 //     32 names it lacks) x plain, bold, italic and both x a size (each of 6 to 12 points, 24, 48
 //     or 72), font after font until a limit stops them; and 10,000 labels of five characters of
-//     as many scripts, as many different ones as the limit takes.
-// Each but the crowded scenes and the largest items also comes one item past its limit (`over`):
-// the reader refuses it, and a fuzzer's mutation that drops a byte of that item lies at the limit
-// again.
+//     as many scripts, as many different ones as the limit takes;
+//   - many fonts of few characters each (FontsAndWords), the fonts in an order of chance: a class's
+//     notes ("电阻R1=10Ω", ...), one in each font of 17 faces x 12 and 16 points, of 20 faces x 5 sizes
+//     x 4 styles, and followed by greetings in five writing systems in each font of 10 faces x 4
+//     sizes x 4 styles and of every face until a limit stops them; a digit in each font of every
+//     face x pixel sizes 1 to 32 x 4 styles, and in 2,000 of those fonts, alone or followed by a
+//     combining mark the faces lack; one character no face holds, or a digit, in the installed
+//     faces' names spelled in other mixes of upper and lower case, as many as the limits take;
+//     characters of no script, or of no script and no face, and words of 24 complex scripts, in
+//     every face x 4 styles x 6 to 12 points until a limit; Chinese at 72 points in 16 faces x 4
+//     styles until a limit; and 10,000 labels of one character each of 100 writing systems. Where a
+//     limit stops a scene short of its notes or fonts, it holds what the limit takes.
+// Each but the crowded scenes, the largest items and the scenes of many fonts that keep within
+// every limit also comes one item past its limit (`over`): the reader refuses it, and a fuzzer's
+// mutation that drops a byte of that item lies at the limit again.
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,12 +79,42 @@ enum class Shape {
     LargestItems,
     Crowded,
     MixedAnnotations,
-    MixedLabels
+    MixedLabels,
+    ManyFonts,
+    WritingSystemLabels
 };
 enum class Script { Latin, Chinese, TwoDirections };
 // The faces of the mixed annotations: every face the font database lists, eight of them spread
 // over its list, or 32 names no machine has.
 enum class Faces { Installed, EightInstalled, Missing };
+
+// What each annotation of a scene of many fonts says.
+enum class Words {
+    Note,              // "电阻R1=10Ω", numbered on: Chinese, Latin and Greek
+    NoteAndGreetings,  // a note, then greetings in Cyrillic, Hebrew, Arabic, Devanagari and Japanese
+    Digit,             // one digit
+    DigitAndMark,      // a digit and a combining mark of no common face (kUnheldMark)
+    UnheldCharacter,   // the one character kUnheldCharacter
+    NoScript,          // 13 characters of no script, each of the next run of kNoScript
+    NoFace,            // 13 characters of no script and no common face, each of the next run of kNoFace
+    ComplexWords,      // a word of letters and signs of one complex script, the next one's each time
+    Chinese            // 6 Chinese characters not written before
+};
+
+// A scene of many fonts: short annotations, each in the next font of a set (faces x sizes x styles,
+// in an order of chance), spread over the view. The faces are those the machine has, so the scenes
+// follow the machine.
+inline constexpr int kEveryFont = -1;
+struct FontsAndWords {
+    Words words = Words::Note;
+    int faces = 0;               // installed faces spread over the font database's list; 0: every one
+    bool spelled = false;        // the faces' names in other cases instead (SpelledFaces)
+    std::vector<double> points;  // the sizes, in points
+    int styles = 1;              // 1: plain; 4: plain, bold, italic and both
+    // kEveryFont: one annotation in each font; more than 0: so many, the fonts again after the
+    // last; 0: until a limit stops them.
+    int annotations = kEveryFont;
+};
 
 struct CostlyScene {
     Editor editor = Editor::Lab;
@@ -80,12 +122,13 @@ struct CostlyScene {
     // Stacked, Spread: the lab kind (LabKind) or the glyph code; Labels, Annotations: the bytes of each
     // text; WideInk, LargestItems: the case; ThinPen: twice the pen's width, and 1 more when it
     // turns inside the view; MixedAnnotations: the size in points, 0 for each of 6 to 12;
-    // MixedLabels: the characters of each label.
+    // MixedLabels, WritingSystemLabels: the characters of each label.
     int which = 0;
     Script script = Script::Latin;
     DrawingSwitches switches;
     std::string name;
     Faces faces = Faces::Installed;  // MixedAnnotations
+    FontsAndWords fonts = {};        // ManyFonts
 };
 
 // ---- Texts ----
@@ -175,26 +218,89 @@ inline constexpr ScriptRun kMixedScripts[] = {
     {0x4E00, 20992}, {0xA000, 1165}, {0x1D400, 85}, {0x1F300, 848}};
 inline constexpr int kMixedScriptCount = static_cast<int>(std::size(kMixedScripts));
 
-// The characters of the scripts above, each script's in turn.
+// Letters of 100 writing systems, a run each, every character of its run of the run's script:
+// Latin, Greek, Cyrillic, Armenian, Hebrew, Arabic, Syriac, Thaana, NKo, Samaritan, Mandaic, Devanagari,
+// Bengali, Gurmukhi, Gujarati, Oriya, Tamil, Telugu, Kannada, Malayalam, Sinhala, Thai, Lao, Tibetan,
+// Myanmar, Georgian, Hangul, Ethiopic, Cherokee, Canadian syllabics, Ogham, Runic, Tagalog, Hanunoo,
+// Buhid, Tagbanwa, Khmer, Mongolian, Limbu, Tai Le, New Tai Lue, Buginese, Tai Tham, Balinese,
+// Sundanese, Batak, Lepcha, Ol Chiki, Glagolitic, Coptic, Tifinagh, Hiragana, Katakana, Bopomofo, the
+// common CJK block, Yi, Lisu, Vai, Bamum, Syloti Nagri, Phags-pa, Saurashtra, Kayah Li, Rejang,
+// Javanese, Cham, Tai Viet, Meetei Mayek, Linear B, Lycian, Carian, Old Italic, Gothic, Ugaritic, Old
+// Persian, Deseret, Shavian, Osmanya, Cypriot, Phoenician, Kharoshthi, Old South Arabian, Avestan, Old
+// Turkic, Brahmi, Kaithi, Chakma, Sharada, Takri, Cuneiform, Egyptian hieroglyphs, Tangut, Adlam, Old
+// Hungarian, Bassa Vah, Pahawh Hmong, Miao, Mende Kikakui, Osage and Warang Citi.
+inline constexpr ScriptRun kWritingSystems[] = {
+    {0x0100, 384},   {0x03B1, 25},    {0x0400, 130},   {0x0531, 38},  {0x05D0, 27},  {0x0671, 99},
+    {0x0710, 32},    {0x0780, 38},    {0x07CA, 33},    {0x0800, 22},  {0x0840, 25},  {0x0915, 37},
+    {0x0995, 20},    {0x0A15, 20},    {0x0A95, 20},    {0x0B15, 20},  {0x0BAE, 12},  {0x0C15, 20},
+    {0x0C95, 20},    {0x0D15, 38},    {0x0D9A, 24},    {0x0E01, 46},  {0x0E94, 4},   {0x0F49, 36},
+    {0x1000, 43},    {0x10D0, 43},    {0xAC00, 11172}, {0x1200, 73},  {0x13A0, 85},  {0x1401, 620},
+    {0x1681, 26},    {0x16A0, 75},    {0x1700, 13},    {0x1720, 18},  {0x1740, 18},  {0x1760, 13},
+    {0x1780, 35},    {0x1820, 88},    {0x1900, 31},    {0x1950, 30},  {0x1980, 44},  {0x1A00, 23},
+    {0x1A20, 53},    {0x1B05, 47},    {0x1B83, 30},    {0x1BC0, 38},  {0x1C00, 36},  {0x1C5A, 36},
+    {0x2C00, 47},    {0x2C80, 100},   {0x2D30, 56},    {0x3041, 86},  {0x30A1, 90},  {0x3105, 43},
+    {0x4E00, 20992}, {0xA000, 1165},  {0xA4D0, 40},    {0xA500, 300}, {0xA6A0, 80},  {0xA800, 44},
+    {0xA840, 52},    {0xA882, 50},    {0xA90A, 28},    {0xA930, 23},  {0xA984, 47},  {0xAA00, 41},
+    {0xAA80, 48},    {0xABC0, 35},    {0x10000, 12},   {0x10280, 29}, {0x102A0, 49}, {0x10300, 32},
+    {0x10330, 27},   {0x10380, 30},   {0x103A0, 36},   {0x10400, 80}, {0x10450, 48}, {0x10480, 30},
+    {0x10800, 6},    {0x10900, 22},   {0x10A10, 4},    {0x10A60, 29}, {0x10B00, 54}, {0x10C00, 73},
+    {0x11013, 37},   {0x1108D, 35},   {0x11103, 36},   {0x11191, 34}, {0x11680, 43}, {0x12000, 922},
+    {0x13000, 1071}, {0x17000, 6136}, {0x1E900, 68},   {0x10C80, 51}, {0x16AD0, 30}, {0x16B00, 48},
+    {0x16F00, 75},   {0x1E800, 197},  {0x104B0, 36},   {0x118A0, 64}};
+
+// Scripts whose letters join, reorder or carry marks, as a shaper lays them out: Hebrew, Arabic,
+// Syriac, Thaana, NKo, Devanagari, Bengali, Gurmukhi, Gujarati, Oriya, Tamil, Telugu, Kannada,
+// Malayalam, Sinhala, Thai, Lao, Tibetan, Myanmar, Khmer, Mongolian, Tai Tham, Balinese and Javanese:
+// each script's letters, and the vowel signs and points that follow them (of the script, or of none:
+// Arabic's).
+inline constexpr ScriptRun kComplexLetters[] = {
+    {0x05D0, 27}, {0x0628, 19}, {0x0712, 30}, {0x0780, 38}, {0x07CA, 33}, {0x0915, 37},
+    {0x0995, 20}, {0x0A15, 20}, {0x0A95, 20}, {0x0B15, 20}, {0x0BAE, 12}, {0x0C15, 20},
+    {0x0C95, 20}, {0x0D15, 38}, {0x0D9A, 24}, {0x0E01, 46}, {0x0E94, 4},  {0x0F40, 8},
+    {0x1000, 33}, {0x1780, 35}, {0x1820, 88}, {0x1A20, 53}, {0x1B05, 47}, {0xA984, 47}};
+inline constexpr ScriptRun kComplexMarks[] = {
+    {0x05B0, 14}, {0x064E, 5},  {0x0730, 27}, {0x07A6, 11}, {0x07EB, 9},  {0x093E, 16},
+    {0x09BE, 7},  {0x0A3E, 5},  {0x0ABE, 8},  {0x0B3E, 7},  {0x0BBE, 5},  {0x0C3E, 7},
+    {0x0CBE, 7},  {0x0D3E, 7},  {0x0DCF, 6},  {0x0E34, 7},  {0x0EB4, 6},  {0x0F71, 14},
+    {0x102B, 11}, {0x17B6, 14}, {0x1820, 88}, {0x1A61, 15}, {0x1B35, 13}, {0xA9B4, 10}};
+static_assert(std::size(kComplexLetters) == std::size(kComplexMarks));
+
+// Characters of no script of their own, which common faces hold: ASCII punctuation and
+// digits, combining marks, general punctuation, arrows, mathematical operators, box drawing,
+// geometric shapes, symbols, CJK brackets, full-width punctuation and digits, enclosed numbers.
+inline constexpr ScriptRun kNoScript[] = {{0x0021, 32},  {0x0300, 112}, {0x2010, 24},  {0x2030, 47},
+                                          {0x2190, 112}, {0x2200, 256}, {0x2500, 128}, {0x25A0, 96},
+                                          {0x2600, 256}, {0x3008, 10},  {0xFF01, 32},  {0x2460, 60}};
+// Characters of no script that common faces lack (the DejaVu and Noto CJK faces hold none of them),
+// so that each is looked for in every fallback face: transport and map symbols, emoji, alchemical
+// symbols, mahjong tiles, Byzantine musical symbols, legacy computing, arrows and the extended
+// combining marks.
+inline constexpr ScriptRun kNoFace[] = {{0x1F680, 88},  {0x1F900, 256}, {0x1F700, 116}, {0x1F000, 44},
+                                        {0x1D000, 246}, {0x1FB00, 147}, {0x1F800, 12},  {0x1AB0, 15}};
+
+// The characters of runs of scripts (the 22 above unless told), each run's in turn.
 class MixedScripts {
   public:
-    // The next character of `script`, from its first again after its last.
+    explicit MixedScripts(std::span<const ScriptRun> runs = kMixedScripts)
+        : runs_(runs), given_(runs.size()) {}
+    // The next character of run `script`, from its first again after its last.
     int Next(int script) {
-        const ScriptRun& run = kMixedScripts[script % kMixedScriptCount];
-        return run.first + given_[script % kMixedScriptCount]++ % run.count;
+        const size_t s = static_cast<size_t>(script) % runs_.size();
+        return runs_[s].first + given_[s]++ % runs_[s].count;
     }
-    // The next character of `script` not given before, or, once all of its characters were, of the
-    // next script that has some left (the scripts hold 42,281).
+    // The next character of run `script` not given before, or, once all of its characters were, of
+    // the next run that has some left (the 22 scripts hold 42,281).
     int NextNew(int script) {
-        for (int k = 0; k < kMixedScriptCount; ++k) {
-            const int s = (script + k) % kMixedScriptCount;
-            if (given_[s] < kMixedScripts[s].count) return kMixedScripts[s].first + given_[s]++;
+        for (size_t k = 0; k < runs_.size(); ++k) {
+            const size_t s = (static_cast<size_t>(script) + k) % runs_.size();
+            if (given_[s] < runs_[s].count) return runs_[s].first + given_[s]++;
         }
         return 0x20000 + given_[0]++;  // past them all: CJK extension B
     }
 
   private:
-    int given_[kMixedScriptCount] = {};
+    std::span<const ScriptRun> runs_;
+    std::vector<int> given_;
 };
 
 // `count` characters, each of another script, the first of script `first`.
@@ -338,18 +444,99 @@ inline void FillAnnotations(Scene& scene, Editor editor, Script script, int byte
     }
 }
 
-// The face names of `faces`; the installed ones as the font database lists them.
-inline std::vector<std::string> FaceNamesOf(Faces faces) {
-    std::vector<std::string> names;
-    if (faces == Faces::Missing) {
-        for (int n = 1; n <= 32; ++n)
-            names.push_back((n % 2 ? "Absent Face " : "缺少的字体") + std::to_string(n));
-        return names;
+// A sequence of chance, the same from the same seed.
+class Draws {
+  public:
+    explicit Draws(uint32_t seed) : seed_(seed) {}
+    // A number from 0 up to `below`, not it.
+    int Below(int below) {
+        seed_ = seed_ * 1664525u + 1013904223u;
+        return static_cast<int>((seed_ >> 8) % static_cast<uint32_t>(below));
     }
+
+  private:
+    uint32_t seed_;
+};
+
+// At most `most` (0: every one) of the faces the font database lists, spread over its list.
+inline std::vector<std::string> InstalledFaces(int most = 0) {
     const TextList installed = platform::FontFamilies();
-    const int count = installed.Count(), wanted = faces == Faces::EightInstalled ? std::min(8, count) : count;
+    const int count = installed.Count(), wanted = most > 0 ? std::min(most, count) : count;
+    std::vector<std::string> names;
     for (int k = 0; k < wanted; ++k) names.push_back(installed[1 + k * count / wanted]);
     return names;
+}
+
+// The face names of `faces`.
+inline std::vector<std::string> FaceNamesOf(Faces faces) {
+    if (faces != Faces::Missing) return InstalledFaces(faces == Faces::EightInstalled ? 8 : 0);
+    std::vector<std::string> names;
+    for (int n = 1; n <= 32; ++n)
+        names.push_back((n % 2 ? "Absent Face " : "缺少的字体") + std::to_string(n));
+    return names;
+}
+
+// Up to `most` names of installed faces, each in another mix of upper and lower case than the font
+// database's, the faces in turn: a name's k-th spelling turns the case of its i-th letter where bit i
+// of k is set, so a name of n letters has 2^n - 1 of them (a name without Latin letters, none).
+inline std::vector<std::string> SpelledFaces(size_t most) {
+    const std::vector<std::string> faces = InstalledFaces();
+    std::vector<std::string> names;
+    for (uint64_t k = 1; names.size() < most; ++k) {
+        bool any = false;
+        for (const std::string& face : faces) {
+            std::string name = face;
+            int letter = 0;
+            for (char& c : name) {
+                const bool lower = c >= 'a' && c <= 'z', upper = c >= 'A' && c <= 'Z';
+                if ((lower || upper) && letter < 63 && ((k >> letter++) & 1)) c = static_cast<char>(c ^ 0x20);
+            }
+            if (k >> letter != 0 || names.size() == most) continue;
+            names.push_back(name);
+            any = true;
+        }
+        if (!any) break;
+    }
+    return names;
+}
+
+// Every face of `faces` at every size of `points` in each of `styles` styles: plain, or plain, bold,
+// italic and both.
+inline std::vector<FontRecord> FontsOf(const std::vector<std::string>& faces,
+                                       const std::vector<double>& points, int styles) {
+    std::vector<FontRecord> fonts;
+    for (double size : points)
+        for (const std::string& face : faces)
+            for (int style = 0; style < styles; ++style) {
+                FontRecord f;
+                f.face = face;
+                f.size = size;
+                f.bold = style & 1;
+                f.italic = style >> 1;
+                fonts.push_back(f);
+            }
+    return fonts;
+}
+
+// The fonts in an order of chance: a limit that stops their annotations before every font has its
+// own leaves out a few of each face, style and size, not the last faces.
+inline void InOrderOfChance(std::vector<FontRecord>& fonts, Draws& draws) {
+    for (int k = static_cast<int>(fonts.size()) - 1; k > 0; --k)
+        std::swap(fonts[k], fonts[draws.Below(k + 1)]);
+}
+
+// Appends annotation `a` cut to the room the scene has left (its characters, then the different
+// characters and the fonts' writing systems); true when it was kept whole. Nothing is appended
+// when nothing of it fits.
+inline bool AppendWithin(Scene& scene, Room& room, Annotation a) {
+    const size_t whole = a.text.size();
+    if (!room.Takes(UsageOf(a)))
+        a.text = CutToCharacters(a.text, kMostCharacters - room.Used().characters, CharacterWeight(a.font));
+    a.text = room.Distinct().AddWithin(a, a.text);
+    if (a.text.empty() || !room.Takes(UsageOf(a))) return false;
+    room.Add(UsageOf(a));
+    scene.annotations.Append(a);
+    return a.text.size() == whole;
 }
 
 // Annotations of one line of characters each of another script (MixedText: 13 up to 12 points, 6
@@ -359,46 +546,23 @@ inline std::vector<std::string> FaceNamesOf(Faces faces) {
 // of one character, in the last one's font, which passes the limit that stopped them.
 inline void FillMixedAnnotations(Scene& scene, Editor editor, Faces faces, int points, bool over, int width,
                                  int height) {
-    std::vector<FontRecord> fonts;
-    const std::vector<int> sizes =
-        points > 0 ? std::vector<int>{points} : std::vector<int>{6, 7, 8, 9, 10, 11, 12};
-    for (int size : sizes)
-        for (const std::string& face : FaceNamesOf(faces))
-            for (int style = 0; style < 4; ++style) {
-                FontRecord f;
-                f.face = face;
-                f.size = size;
-                f.bold = style & 1;
-                f.italic = style >> 1;
-                fonts.push_back(f);
-            }
+    std::vector<FontRecord> fonts = FontsOf(FaceNamesOf(faces),
+                                            points > 0 ? std::vector<double>{static_cast<double>(points)}
+                                                       : std::vector<double>{6, 7, 8, 9, 10, 11, 12},
+                                            4);
     const int perAnnotation = points > 12 ? 6 : 13;
     Room room(scene, editor);
     MixedScripts scripts;
-    uint32_t place = 5;
-    const auto next = [&place](int below) {
-        place = place * 1664525u + 1013904223u;
-        return static_cast<int>((place >> 8) % static_cast<uint32_t>(below));
-    };
-    // In an order of chance: a limit that stops them before every font has its annotation leaves out
-    // a few of each face, style and size, not the last faces.
-    for (int k = static_cast<int>(fonts.size()) - 1; k > 0; --k) std::swap(fonts[k], fonts[next(k + 1)]);
+    Draws place(5);
+    InOrderOfChance(fonts, place);
     for (size_t n = 0;; ++n) {
         Annotation a;
-        a.left = next(width) - 100;
-        a.top = next(height - 20);
+        a.left = place.Below(width) - 100;
+        a.top = place.Below(height - 20);
         a.font = fonts[n % fonts.size()];
         a.lineHeight = static_cast<int>(a.font.size * 4 / 3);
         a.text = MixedText(scripts, static_cast<int>(n) * perAnnotation, perAnnotation);
-        const size_t whole = a.text.size();
-        if (!room.Takes(UsageOf(a)))
-            a.text =
-                CutToCharacters(a.text, kMostCharacters - room.Used().characters, CharacterWeight(a.font));
-        a.text = room.Distinct().AddWithin(a, a.text);
-        if (a.text.empty() || !room.Takes(UsageOf(a))) break;
-        room.Add(UsageOf(a));
-        scene.annotations.Append(a);
-        if (a.text.size() < whole) break;
+        if (!AppendWithin(scene, room, a)) break;
     }
     if (!over || scene.annotations.IsEmpty()) return;
     // A character the last font has not drawn yet: past the different characters' limit or the
@@ -412,6 +576,95 @@ inline void FillMixedAnnotations(Scene& scene, Editor editor, Faces faces, int p
         if (!room.Takes(UsageOf(a)) || probe.Passed() != SceneLimit::None) break;
     }
     scene.annotations.Append(a);
+}
+
+// ---- Many fonts ----
+
+inline constexpr int kUnheldMark = 0x1AB0;        // combining doubled circumflex accent
+inline constexpr int kUnheldCharacter = 0x1F9EA;  // test tube
+inline constexpr ScriptRun kCommonChinese[] = {{0x4E00, 20992}};
+
+// The texts of `Words`, annotation after annotation.
+class WordsOf {
+  public:
+    explicit WordsOf(Words words) : words_(words) {}
+    std::string Next(int n) {
+        std::string text;
+        switch (words_) {
+            case Words::Note:
+                return Note(n);
+            case Words::NoteAndGreetings:
+                return Note(n) + " Привет שלום مرحبا नमस्ते こんにちは";
+            case Words::Digit:
+                return std::string(1, static_cast<char>('0' + n % 10));
+            case Words::DigitAndMark:
+                text = std::string(1, static_cast<char>('0' + n % 10));
+                AppendUtf8(text, kUnheldMark);
+                return text;
+            case Words::UnheldCharacter:
+                AppendUtf8(text, kUnheldCharacter);
+                return text;
+            case Words::NoScript:
+                return MixedText(noScript_, n * 13, 13);
+            case Words::NoFace:
+                return MixedText(noFace_, n * 13, 13);
+            case Words::ComplexWords:
+                // A letter, a sign, two letters and a sign: joined, reordered or stacked as the script's
+                // shaping does.
+                for (const bool letter : {true, false, true, true, false})
+                    AppendUtf8(text, letter ? letters_.Next(n) : marks_.Next(n));
+                return text;
+            case Words::Chinese:
+                return MixedText(chinese_, 0, 6, true);
+        }
+        return text;
+    }
+
+  private:
+    static std::string Note(int n) { return "电阻R" + std::to_string(n + 1) + "=10Ω"; }
+    Words words_;
+    MixedScripts noScript_{kNoScript}, noFace_{kNoFace}, letters_{kComplexLetters}, marks_{kComplexMarks},
+        chinese_{kCommonChinese};
+};
+
+// Point sizes the canvas draws at `first` to `last` pixels.
+inline std::vector<double> PixelSizes(int first, int last) {
+    std::vector<double> points;
+    for (int pixels = first; pixels <= last; ++pixels) points.push_back(pixels * 0.75);
+    return points;
+}
+
+// Fills the scene with the annotations of `f` until they are all there or a limit stops them, the
+// last cut to what is left. `over`: the annotation that passed the limit added whole. False, and
+// the scene left as it was, for `over` when the annotations kept within every limit: the scene has
+// no form past one.
+inline bool FillFontsAndWords(Scene& scene, Editor editor, const FontsAndWords& f, bool over, int width,
+                              int height) {
+    std::vector<FontRecord> fonts =
+        FontsOf(f.spelled ? SpelledFaces(static_cast<size_t>(kMostDrawnItems) + 1) : InstalledFaces(f.faces),
+                f.points, f.styles);
+    if (fonts.empty()) return !over;
+    Draws place(5);
+    InOrderOfChance(fonts, place);
+    const size_t count = f.annotations == kEveryFont ? fonts.size()
+                         : f.annotations > 0         ? static_cast<size_t>(f.annotations)
+                                                     : SIZE_MAX;
+    Room room(scene, editor);
+    WordsOf words(f.words);
+    for (size_t n = 0; n < count; ++n) {
+        Annotation a;
+        a.font = fonts[n % fonts.size()];
+        a.left = place.Below(width - 20);
+        a.top = place.Below(height - 20);
+        a.lineHeight = static_cast<int>(a.font.size * 4 / 3);
+        a.text = words.Next(static_cast<int>(n));
+        if (!AppendWithin(scene, room, a)) {
+            if (over) scene.annotations.Append(a);
+            return true;
+        }
+    }
+    if (over) scene.annotations.Clear();
+    return !over;
 }
 
 // One pen stroke of width `pen` whose every segment crosses the view, of as many points as the
@@ -598,6 +851,42 @@ inline std::vector<CostlyScene> Family() {
                           Faces::EightInstalled});
         family.push_back(
             {editor, Shape::MixedLabels, 5, {}, large, in + "labels of 5 characters, mixed scripts"});
+        // Many fonts of few characters each: ordinary notes, digits in every face, size and style,
+        // face names spelled in other cases, characters of no script or of no face, complex scripts,
+        // Chinese at the largest size.
+        const auto manyFonts = [&](const std::string& name, FontsAndWords fonts) {
+            family.push_back(
+                {editor, Shape::ManyFonts, 0, {}, shown, in + name, Faces::Installed, std::move(fonts)});
+        };
+        const std::vector<double> noteSizes{9, 10.5, 12, 14, 16}, smallSizes{6, 7, 8, 9, 10, 11, 12};
+        manyFonts("notes in 17 faces x 12 and 16 pt", {Words::Note, 17, false, {12, 16}, 1});
+        manyFonts("notes in 20 faces x 5 sizes x 4 styles", {Words::Note, 20, false, noteSizes, 4});
+        manyFonts("notes and greetings in 10 faces x 4 sizes x 4 styles",
+                  {Words::NoteAndGreetings, 10, false, {9, 10.5, 12, 14}, 4});
+        manyFonts("notes and greetings in every face x 5 sizes x 4 styles",
+                  {Words::NoteAndGreetings, 0, false, noteSizes, 4, 0});
+        manyFonts("a digit in every face x 1-32 px x 4 styles",
+                  {Words::Digit, 0, false, PixelSizes(1, 32), 4});
+        manyFonts("a digit in 2000 fonts", {Words::Digit, 0, false, PixelSizes(1, 32), 4, 2000});
+        manyFonts("a digit and a mark its face lacks in 2000 fonts",
+                  {Words::DigitAndMark, 0, false, PixelSizes(1, 32), 4, 2000});
+        manyFonts("a character no face holds in face names of other cases",
+                  {Words::UnheldCharacter, 0, true, {kPlainCharacterSize}, 1, 0});
+        manyFonts("a digit in face names of other cases",
+                  {Words::Digit, 0, true, {kPlainCharacterSize}, 1, 0});
+        manyFonts("characters of no script in every face x 6-12 pt x 4 styles",
+                  {Words::NoScript, 0, false, smallSizes, 4, 0});
+        manyFonts("characters of no face in every face x 6-12 pt x 4 styles",
+                  {Words::NoFace, 0, false, smallSizes, 4, 0});
+        manyFonts("complex scripts in every face x 6-12 pt x 4 styles",
+                  {Words::ComplexWords, 0, false, smallSizes, 4, 0});
+        manyFonts("Chinese at 72 pt in 16 faces x 4 styles", {Words::Chinese, 16, false, {72}, 4, 0});
+        family.push_back({editor,
+                          Shape::WritingSystemLabels,
+                          1,
+                          {},
+                          large,
+                          in + "labels of one character, 100 writing systems"});
     }
     return family;
 }
@@ -668,11 +957,13 @@ inline bool Build(const CostlyScene& s, bool over = false, uint32_t seed = 1) {
         case Shape::MixedAnnotations:
             FillMixedAnnotations(scene, s.editor, s.faces, s.which, over, width, height);
             break;
-        case Shape::MixedLabels: {
+        case Shape::MixedLabels:
+        case Shape::WritingSystemLabels: {
             // New characters until the different characters' limit, then the same labels again,
             // until the parts' and the characters' limits.
             const Component part = LabelledPart(s.editor);
-            MixedScripts scripts;
+            MixedScripts scripts(s.shape == Shape::MixedLabels ? std::span<const ScriptRun>(kMixedScripts)
+                                                               : kWritingSystems);
             std::vector<std::string> fresh;
             FillParts(
                 scene, s.editor, part, NamePrefixOf(part), over,
@@ -684,6 +975,9 @@ inline bool Build(const CostlyScene& s, bool over = false, uint32_t seed = 1) {
                 });
             break;
         }
+        case Shape::ManyFonts:
+            if (!FillFontsAndWords(scene, s.editor, s.fonts, over, width, height)) return false;
+            break;
         case Shape::Crowded:
             if (over) return false;
             if (s.editor == Editor::Board)

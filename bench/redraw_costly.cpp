@@ -1,16 +1,17 @@
 // The worst redraw of every editor at every pixel ratio a screen is scaled by (1, 1.25, 1.5, 1.75
 // and 2), over the family of costly scenes the limits accept (costly_scenes.h: every kind stacked,
 // labels and annotations of several scripts and lengths, thin and wide lines, the largest drawn
-// items, the crowded board and household, many scripts in many fonts). Each case is one scene at
-// one ratio, measured in a process of its own, a fresh child of a keeper forked before anything was
-// drawn (tools/common/fresh_process.h): the scene is built, analysed as opening it does (the lab,
-// the household), then drawn whole on the editor's canvas pair. The first redraw is as cold as in a
-// program that has just opened the file, whatever cases ran before, at every ratio: none of our
-// caches nor Qt's font engines and fallback faces hold anything of it (`first_ms`, processor time
-// of the case's process, `first_wall_ms`); then the case's warm whole redraws, each the time of a
-// repetition (processor time, reported as the manual time). When every case has run, the worst
-// first and warm redraw of each ratio are listed with the scene that gave them, and every case over
-// the goals (first at most 1 s at ratio 1 and 2 s above, warm at most 1 s).
+// items, the crowded board and household, many scripts in many fonts, many fonts of few
+// characters). Each case is one scene at one ratio, measured in a process of its own, a fresh child
+// of a keeper forked before anything was drawn (tools/common/fresh_process.h): the scene is built,
+// analysed as opening it does (the lab, the household), then drawn whole on the editor's canvas
+// pair. The first redraw is as cold as in a program that has just opened the file, whatever cases
+// ran before, at every ratio: none of our caches nor Qt's font engines and fallback faces hold
+// anything of it (`first_ms`, processor time of the case's process, `first_wall_ms`); then the
+// case's warm whole redraws, each the time of a repetition (processor time, reported as the manual
+// time). When every case has run, the worst first and warm redraw of each ratio are listed with the
+// scene that gave them, and every case over the goals (first at most 1 s at ratio 1 and 2 s above,
+// warm at most 1 s).
 //   bench_redraw_costly                                       the whole family, hours until text is fast
 //   bench_redraw_costly --benchmark_filter='household stacked picture 3 .*/2/'
 // `peak_mb` is the case's process's peak. QUORVANE_BENCH_WARM_REDRAWS sets the warm redraws of a
