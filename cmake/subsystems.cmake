@@ -42,9 +42,9 @@ endforeach()
 target_include_directories(q_analysis PRIVATE ${AMD_INCLUDE_DIR})
 target_link_libraries(q_analysis PUBLIC ${AMD_LIBRARY})
 
-# Only the platform layer talks to Qt, libsodium and giflib.
+# Only the platform layer talks to Qt, the font libraries, libsodium and giflib.
 set_target_properties(q_platform PROPERTIES AUTOMOC ON)
-target_link_libraries(q_platform PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg PkgConfig::SODIUM GIF::GIF)
+target_link_libraries(q_platform PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg PkgConfig::SODIUM PkgConfig::FONTS GIF::GIF)
 
 # The sound device's side of the looping sounds: a library of its own beside the programs, opened
 # on the first sound played, so that no program loads Qt's multimedia library (and the audio,
@@ -74,7 +74,7 @@ string(REPLACE ";" "," QUORVANE_LINK "${QUORVANE_LINK}")
 function(quorvane_link target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE ${QUORVANE_TABLE_LIBS} ${QUORVANE_LINK} Eigen3::Eigen
-                        Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg PkgConfig::SODIUM GIF::GIF)
+                        Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg PkgConfig::SODIUM PkgConfig::FONTS GIF::GIF)
 endfunction()
 
 # The program.
@@ -193,7 +193,7 @@ foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   string(REPLACE ";" "," below_group "$<LINK_GROUP:RESCAN,${below}>")
   target_include_directories(test_${sub} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(test_${sub} PRIVATE ${below_tables} ${below_group} Eigen3::Eigen Qt6::Core Qt6::Gui Qt6::Widgets
-                        Qt6::Svg PkgConfig::SODIUM GIF::GIF)
+                        Qt6::Svg PkgConfig::SODIUM PkgConfig::FONTS GIF::GIF)
   target_include_directories(test_${sub} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${sub} PRIVATE q_test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(test_${sub} DISCOVERY_TIMEOUT 60

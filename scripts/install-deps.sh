@@ -10,6 +10,7 @@ packages=(
   cmake make ninja-build g++ clang libclang-rt-dev lld pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n
   libgl-dev
+  libfontconfig-dev libfreetype-dev libharfbuzz-dev libicu-dev
   libeigen3-dev libsuitesparse-dev libopenblas0-serial libsodium-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb
   fonts-noto-cjk ngspice

@@ -77,6 +77,8 @@ uint64_t NextCanvasRevision();
 
 struct PictureForesight;
 
+struct TextFont;
+
 struct CanvasData {
     // The raster (Format_RGB32), made on first use: until something draws on a canvas or reads it,
     // it is white at `blankSize` and holds no pixels. `blankSize` is in the canvas's pixels; the
@@ -175,9 +177,10 @@ struct CanvasData {
     int32_t brushColour = 0x00FFFFFF;
     int32_t textColour = 0;
     CanvasFont font;
-    // Made on first use of text: a canvas without text needs no font database (nor an application).
-    std::unique_ptr<QFont> qfont;
-    const QFont& Font();
+    // What the font resolves to, found on first use of text after it was set: a canvas without text
+    // asks nothing of the font libraries.
+    std::shared_ptr<const TextFont> textFont;
+    const TextFont& Font();
     bool antialias = false;
     // A layer (Canvas::BecomeLayer): a premultiplied raster, transparent where nothing was drawn.
     // The canvas's own writers, which write opaque pixels, leave a layer to the painter.

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/canvas/font_faces.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -43,11 +44,10 @@ int32_t ReadScreenPixel(int x, int y) {
 }
 
 TextList FontFamilies() {
+    // The families the canvas's text finds faces in, so that every name the list offers draws in
+    // its own face.
     TextList out;
-    for (const QString& f : QFontDatabase::families()) {
-        std::string s = S(f);
-        if (!out.Contains(s)) out.Append(s);
-    }
+    for (std::string& f : InstalledFamilyNames()) out.Append(std::move(f));
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <iconv.h>
+#include <unicode/uchar.h>
 
 #include <QChar>
 #include <cerrno>
@@ -445,24 +446,6 @@ int ParseInt(std::string_view s, int32_t& out) {
     return r.ec == std::errc() && r.ptr == e ? 1 : 0;
 }
 
-int ScriptOf(std::string_view s) {
-    if (s.empty()) return 0;
-    // A stray byte or a cut sequence is drawn as the replacement character, of no script.
-    const auto whole = static_cast<size_t>(SeqLen(static_cast<unsigned char>(s[0])));
-    if ((whole == 1 && static_cast<unsigned char>(s[0]) >= 0x80) || whole > s.size()) return 0;
-    for (size_t k = 1; k < whole; ++k)
-        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 0;
-    size_t n = 0;
-    const uint32_t cp = DecodeAt(s, 0, n);
-    if (cp > 0x10FFFF) return 0;
-    const QChar::Script script = QChar::script(static_cast<char32_t>(cp));
-    if (script == QChar::Script_Common || script == QChar::Script_Inherited ||
-        script == QChar::Script_Unknown)
-        return 0;
-    const int number = static_cast<int>(script);
-    return number > 0 && number < kScripts ? number : 0;
-}
-
 void AppendUtf8(std::string& out, uint32_t cp) {
     EncodeCp(cp, out);
 }
@@ -553,6 +536,27 @@ int FromGb18030(std::string_view bytes, std::string& out) {
     }
     if (!library.Append(bytes.substr(run), out)) return out.clear(), 0;
     return 1;
+}
+
+std::string FoldedName(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    const std::string valid = SanitizeUtf8(name);
+    for (size_t i = 0; i < valid.size();) {
+        const unsigned char b = static_cast<unsigned char>(valid[i]);
+        const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        uint32_t c = n == 1 ? b : n == 2 ? b & 0x1Fu : n == 3 ? b & 0x0Fu : b & 0x07u;
+        for (size_t k = 1; k < n && i + k < valid.size(); ++k)
+            c = c << 6 | (static_cast<unsigned char>(valid[i + k]) & 0x3Fu);
+        i += n;
+        if (c == ' ' || c == '\t' || u_isUWhiteSpace(static_cast<UChar32>(c))) continue;
+        if (c < 0x80) {
+            out += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            continue;
+        }
+        AppendUtf8(out, static_cast<uint32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT)));
+    }
+    return out;
 }
 
 }  // namespace text

@@ -75,11 +75,9 @@ std::string ToGb18030(std::string_view utf8);
 int FromGb18030(std::string_view bytes, std::string& out);
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, uint32_t cp);
-// The writing system (Unicode script) of the first character of `s`, a small number above 0;
-// 0 for a character of no script of its own (digits, punctuation, blanks, combining marks, an
-// unassigned or invalid code point) and for the empty text. Numbers stay below kScripts.
-int ScriptOf(std::string_view s);
-inline constexpr int kScripts = 256;
+// A name as the font libraries match it: its case folded and its blanks left out, so that every
+// spelling of one face's name ("DejaVu Sans", "dejavusans") is one name.
+std::string FoldedName(std::string_view name);
 // Repairs invalid UTF-8 by U+FFFD.
 std::string SanitizeUtf8(std::string_view s);
 

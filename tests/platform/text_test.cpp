@@ -157,33 +157,6 @@ TEST(List, InsertRemoveAndDeepCopy) {
     EXPECT_EQ(l.Count(), 0);
 }
 
-// Letters of one writing system share a number, another's differ; what belongs to none (digits,
-// punctuation, blanks, combining marks, a stray byte) is 0, whatever follows it.
-TEST(Text, ScriptOfTheFirstCharacter) {
-    const int latin = text::ScriptOf("a"), han = text::ScriptOf("注");
-    EXPECT_GT(latin, 0);
-    EXPECT_GT(han, 0);
-    EXPECT_NE(latin, han);
-    EXPECT_EQ(text::ScriptOf("Zα"), latin);
-    EXPECT_EQ(text::ScriptOf("释"), han);
-    EXPECT_EQ(text::ScriptOf("\xF0\xA0\x80\x80"), han);  // beyond the first plane
-    const int others[] = {text::ScriptOf("α"), text::ScriptOf("б"), text::ScriptOf("あ"),
-                          text::ScriptOf("한")};
-    for (int s : others) {
-        EXPECT_GT(s, 0);
-        EXPECT_LT(s, text::kScripts);
-        EXPECT_NE(s, latin);
-        EXPECT_NE(s, han);
-    }
-    for (const char* none : {"", "7a", ",", "。", " ", "\xCC\x81",
-                             "\x80"
-                             "a",
-                             "\xE6\xB3"}) {
-        SCOPED_TRACE(none);
-        EXPECT_EQ(text::ScriptOf(none), 0);
-    }
-}
-
 TEST(Text, JsonForms) {
     EXPECT_EQ(text::JsonText("电源1∧"), "\"电源1∧\"");
     EXPECT_EQ(text::JsonText("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\n\\u0001\"");

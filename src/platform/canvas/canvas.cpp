@@ -110,7 +110,7 @@ void Canvas::SetFont(const CanvasFont& font) {
     if (d_->recorder) Record("SetFont(" + font.face + "," + std::to_string(font.size) + ")");
     if (font == d_->font) return;
     d_->font = font;
-    d_->qfont.reset();
+    d_->textFont.reset();
 }
 const CanvasFont& Canvas::Font() const {
     return d_->font;

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/list.h"
 #include "platform/canvas/picture.h"
+#include "platform/list.h"
 
 namespace platform {
 

@@ -1,196 +1,202 @@
-// Glyph masks. Glyphs larger than the painter keeps ready-made (64 device pixels, its own limit) are
-// filled from their outlines at every drawing: from half a million to two million instructions a
-// glyph, where a scene of large annotations holds tens of thousands. Their coverage is kept here
-// instead, found once per glyph, pixel ratio and place within the device pixel by the painter's own
-// fill (the glyph drawn alone on a transparent image with the canvas's scale, at the same place
-// within its pixel), and blended as the fill blends, eight pixels at a time. The pixels are the
-// painter's. The place within the pixel is kept exactly: at the ratios screens use a glyph stands at
-// a whole or a half device pixel, so a glyph has one to four masks. Where the fill adds an outline's
-// points to their place in floating point, a point's last bit may round apart from the canvas's:
-// an edge pixel then differs by a level, a handful in a line of large text.
-#include <QGlyphRun>
-#include <QPainter>
-#include <QRawFont>
-#include <algorithm>
-#include <bit>
+// The masks of glyphs: each glyph's coverage rendered by FreeType once per face, glyph, device size,
+// style drawn from the face and place within a device pixel (a quarter of a pixel across; lines
+// stand on whole device pixels), and kept on the canvas's account; a drawing blends them in the
+// text's colour. A mask that would only take the place of masks in use is rendered, blended and let
+// go.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
+
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/canvas/parts.h"
+#include "platform/canvas/hash.h"
 #include "platform/canvas/kept_by_bytes.h"
+#include "platform/canvas/parts.h"
 
 namespace platform {
 
 namespace {
 
-struct Mask {
-    QRawFont font;
-    quint32 glyph = 0;
-    double ratio = 1, fx = 0, fy = 0;  // fx, fy: the place within the device pixel
-    bool antialias = false;
-    QRect box;  // device pixels relative to the glyph's device pixel; empty: no ink
-    std::vector<uchar> coverage;
+int64_t rendered = 0;
+
+// What a glyph's mask is made from.
+struct GlyphKey {
+    FaceInFont face;
+    uint32_t glyph = 0;
+    int pixelSize = 0;
+    int64_t ratio = 0;  // the pixel ratio, 16.16
+    int quarter = 0;    // its origin's place within a device pixel, quarters of it across
+    bool operator==(const GlyphKey&) const = default;
 };
 
-// The masks of every canvas: as many as a scene within its limits needs at the usual ratios (2,000
-// different glyphs of 72 points at up to four places, some 140 MB at a ratio of 1.5), past which the
-// one used longest ago is made again when next drawn.
+struct Mask {
+    GlyphKey key;
+    bool gamma = false;  // blended in light's own measure (a face of the compact outline format)
+    int left = 0, top = 0, width = 0, height = 0;  // from the origin's device pixel, y downward
+    std::vector<uint8_t> coverage;
+};
+
 KeptByBytes<Mask>& Masks() {
     static auto& masks = *new KeptByBytes<Mask>;
     return masks;
 }
 
-uint64_t KeyOf(const QRawFont& font, quint32 glyph, double ratio, double fx, double fy, bool antialias) {
-    uint64_t h = qHash(font);
-    for (uint64_t v : {uint64_t{glyph}, std::bit_cast<uint64_t>(ratio), std::bit_cast<uint64_t>(fx),
-                       std::bit_cast<uint64_t>(fy), uint64_t{antialias}})
-        h = (h ^ v) * 0x100000001B3ull + (h >> 29);
-    return h;
+uint64_t HashOfKey(const GlyphKey& k) {
+    return HashOf({k.face.file, uint64_t{k.face.embolden} << 1 | uint64_t{k.face.slant}, k.glyph,
+                   static_cast<uint64_t>(k.pixelSize), static_cast<uint64_t>(k.ratio),
+                   static_cast<uint64_t>(k.quarter)});
 }
 
-// The box of the pixels of a coverage image that any ink covers; empty when none.
-QRect InkedBox(const QImage& coverage) {
-    const int w = coverage.width(), h = coverage.height();
-    int left = w, right = -1, top = h, bottom = -1;
-    for (int y = 0; y < h; ++y) {
-        const uchar* row = coverage.constScanLine(y);
-        int first = 0;
-        while (first < w && row[first] == 0) ++first;
-        if (first == w) continue;
-        int last = w - 1;
-        while (row[last] == 0) --last;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        top = std::min(top, y);
-        bottom = y;
+// A slanted style leans its glyphs by a fifth of their height, as the font libraries slant a face
+// that has no italic.
+constexpr FT_Fixed kSlant = 0x10000 / 5;
+// The largest glyph (its pixel size times the ratio) rendered as small text is.
+constexpr int kLargestHinted = 64;
+
+void Render(const GlyphKey& key, Mask& m) {
+    ++rendered;
+    m.key = key;
+    const auto open = OpenFaceOf(key.face.file);
+    // At the font's own size, as the toolkit draws text: hinted lightly (up and down alone) on a
+    // screen of one device pixel to a pixel; on a scaled screen scaled to the device's size, unhinted,
+    // so that the text keeps its weight. Glyphs larger than the toolkit keeps (64 device pixels) it
+    // fills from their plain outlines, unhinted and blended plainly.
+    FT_Face face = SizedFaceOf(*open, int64_t{key.pixelSize} * 64);
+    if (!face) return;
+    FT_Matrix scale{key.ratio, key.face.slant ? FT_MulFix(key.ratio, kSlant) : 0, 0, key.ratio};
+    FT_Vector shift{key.quarter * 16, 0};
+    FT_Set_Transform(face, &scale, &shift);
+    const bool large = int64_t{key.pixelSize} * key.ratio > int64_t{kLargestHinted} << 16;
+    const FT_Int32 hinting = key.ratio == 0x10000 && !large ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING;
+    const FT_Error loaded = FT_Load_Glyph(face, key.glyph, hinting | FT_LOAD_NO_BITMAP);
+    FT_Set_Transform(face, nullptr, nullptr);
+    if (loaded != 0) return;
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
+    m.gamma = !large && DarkenedStems(*open);
+    if (key.face.embolden) FT_GlyphSlot_Embolden(slot);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
+    const FT_Bitmap& b = slot->bitmap;
+    if (b.pixel_mode != FT_PIXEL_MODE_GRAY || b.width == 0 || b.rows == 0) return;
+    m.left = slot->bitmap_left;
+    m.top = -slot->bitmap_top;
+    m.width = static_cast<int>(b.width);
+    m.height = static_cast<int>(b.rows);
+    m.coverage.resize(static_cast<size_t>(m.width) * static_cast<size_t>(m.height));
+    for (int y = 0; y < m.height; ++y) {
+        const unsigned char* row = b.buffer + static_cast<ptrdiff_t>(y) * b.pitch;
+        std::copy(row, row + m.width,
+                  m.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(m.width));
     }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The glyph drawn alone on a transparent image covering `area` (device pixels around the glyph's
-// device pixel (ix, iy)), its coverage kept; false when its ink reaches the image's edge.
-bool Fill(Mask& m, QPointF at, int ix, int iy, const QRect& area) {
-    // Coverage alone, a byte a pixel: the painter fills a quarter of the bytes it fills on a
-    // raster of colours, to the same coverage.
-    QImage scratch(area.size(), QImage::Format_Alpha8);
-    scratch.fill(0);
-    {
-        QPainter p(&scratch);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::Antialiasing, m.antialias);
-        p.setPen(Qt::black);
-        // The canvas's scale, moved by whole device pixels: the glyph lands where it lands there.
-        p.setTransform(QTransform(m.ratio, 0, 0, m.ratio, -ix - area.left(), -iy - area.top()));
-        QGlyphRun run;
-        run.setRawFont(m.font);
-        run.setGlyphIndexes({m.glyph});
-        run.setPositions({QPointF(0, 0)});
-        p.drawGlyphRun(at, run);
+// The faces of the compact outline format have their stems darkened by FreeType, made for a blend in
+// light's own measure: their edges are blended with the measure screens show taken off and put back
+// (a gamma of 1.7), so that the text keeps its weight. The painter's own blend is the same.
+constexpr double kTextGamma = 1.7;
+
+struct GammaTables {
+    uint16_t toLinear[256];
+    uint8_t fromLinear[65536];
+    GammaTables() {
+        for (int v = 0; v < 256; ++v)
+            toLinear[v] = static_cast<uint16_t>(std::lround(std::pow(v / 255.0, kTextGamma) * 65535));
+        for (int l = 0; l < 65536; ++l)
+            fromLinear[l] = static_cast<uint8_t>(std::lround(std::pow(l / 65535.0, 1 / kTextGamma) * 255));
     }
-    const QRect drawn = InkedBox(scratch);
-    m.coverage.clear();
-    m.box = QRect();
-    if (drawn.isEmpty()) return true;
-    if (drawn.left() == 0 || drawn.top() == 0 || drawn.right() == scratch.width() - 1 ||
-        drawn.bottom() == scratch.height() - 1)
-        return false;
-    m.box = drawn.translated(area.topLeft());
-    m.coverage.resize(static_cast<size_t>(drawn.width()) * static_cast<size_t>(drawn.height()));
-    uchar* to = m.coverage.data();
-    for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
-        const uchar* row = scratch.constScanLine(y) + drawn.left();
-        to = std::copy(row, row + drawn.width(), to);
-    }
-    return true;
+};
+
+const GammaTables& Gamma() {
+    static const auto& tables = *new GammaTables;
+    return tables;
 }
 
-// The mask of the glyph at `at` canvas pixels, standing in device pixel (ix, iy); null when it is
-// not kept and the masks kept, taking their whole budget, are left as they are (the painter draws
-// the glyph instead).
-const Mask* MaskOf(const QRawFont& font, quint32 glyph, double ratio, QPointF at, int ix, int iy,
-                   bool antialias) {
-    const double fx = at.x() * ratio - ix, fy = at.y() * ratio - iy;
-    const uint64_t key = KeyOf(font, glyph, ratio, fx, fy, antialias);
-    if (const Mask* m = Masks().Find(key, [&](const Mask& m) {
-            return m.glyph == glyph && m.ratio == ratio && m.fx == fx && m.fy == fy &&
-                   m.antialias == antialias && m.font == font;
-        }))
-        return m;
-    if (Masks().Full()) return nullptr;
-    Mask made{font, glyph, ratio, fx, fy, antialias, QRect(), {}};
-    // The outline's box with a quarter of its size to spare (a synthetic bold or slant, hinting),
-    // then, when the ink reaches that image's edge, twice its size more.
-    const QRectF outline = font.boundingRect(glyph);
-    const QRect box = QRectF(outline.left() * ratio, outline.top() * ratio, outline.width() * ratio,
-                             outline.height() * ratio)
-                          .toAlignedRect();
-    const int size = static_cast<int>(std::ceil(font.pixelSize() * ratio));
-    const QRect near = box.adjusted(-size / 4 - 4, -size / 4 - 4, size / 4 + 4, size / 4 + 4);
-    if (!Fill(made, at, ix, iy, near))
-        Fill(made, at, ix, iy, near.adjusted(-2 * size, -2 * size, 2 * size, 2 * size));
-    const size_t bytes = sizeof(Mask) + 64 + made.coverage.capacity();
-    return &Masks().Keep(key, std::move(made), bytes);
+void BlendRowGamma(QRgb* out, const uchar* a, int width, QRgb colour) {
+    const GammaTables& g = Gamma();
+    const uint32_t sr = g.toLinear[qRed(colour)], sg = g.toLinear[qGreen(colour)],
+                   sb = g.toLinear[qBlue(colour)];
+    for (int x = 0; x < width; ++x) {
+        const uint32_t c = a[x];
+        if (c == 0) continue;
+        const QRgb d = out[x];
+        if (c == 255) {
+            out[x] = colour;
+        } else if (qAlpha(d) != 255) {
+            // A layer's pixel not yet opaque: blended plainly.
+            out[x] = BlendCoverage(colour, d, c);
+        } else {
+            const auto mix = [&](uint32_t s, uint32_t under) {
+                return g.fromLinear[(s * c + g.toLinear[under] * (255 - c) + 127) / 255];
+            };
+            out[x] = qRgb(mix(sr, qRed(d)), mix(sg, qGreen(d)), mix(sb, qBlue(d)));
+        }
+    }
 }
 
 }  // namespace
 
-bool FilledFromOutlines(const QRawFont& font, double ratio) {
-    // The painter's own limit (which its environment may change); a glyph of exactly that size it
-    // still keeps ready-made.
-    static const double most = [] {
-        const int set = std::atoi(qgetenv("QT_MAX_CACHED_GLYPH_SIZE").constData());
-        return set > 0 ? set : 64.0;
-    }();
-    const double size = font.pixelSize() * ratio;
-    return size * size > most * most;
-}
-
-void BlendRunFromMasks(CanvasData& d, const QGlyphRun& run, QPointF origin, QRgb colour) {
-    const QRawFont font = run.rawFont();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
+void BlendGlyphs(CanvasData& d, const FaceSet& set, int pixelSize, const std::vector<PlacedGlyph>& glyphs,
+                 double originX, double originY, QRgb colour) {
+    if (glyphs.empty()) return;
     const double ratio = d.ratio;
     const QRect raster = d.Raster().rect(), drawable = DrawableBox(d);
-    // A mask reaches no further from its glyph's origin than its outline, itself within the size,
-    // with twice and a quarter its size and four pixels to spare: a glyph that far outside the
-    // drawable box is not filled.
-    const double reach = 3.5 * font.pixelSize() * ratio + 8;
+    if (drawable.isEmpty()) return;
+    const int64_t ratio16 = std::llround(ratio * 65536);
+    // A glyph's ink lies within its outline, itself within three sizes of its origin; a style drawn
+    // from the face and hinting add less than another size and eight pixels.
+    const double reach = 4.0 * pixelSize * ratio + 8;
     const Rows rows(d);
-    QList<quint32> painted;  // the glyphs without a kept mask, for the painter
-    QList<QPointF> paintedAt;
-    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-        const QPointF at = origin + positions[i];
-        const double x = std::floor(at.x() * ratio), y = std::floor(at.y() * ratio);
-        if (x + reach < drawable.left() || x - reach > drawable.right() || y + reach < drawable.top() ||
-            y - reach > drawable.bottom())
+    const double ox = originX * ratio, oy = originY * ratio;
+    Mask scratch;
+    for (const PlacedGlyph& g : glyphs) {
+        const double x = ox + g.x * ratio / 64.0, y = oy + g.y * ratio / 64.0;
+        if (x + reach < drawable.left() || y + reach < drawable.top() || y - reach > drawable.bottom() + 1)
             continue;
-        const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-        const Mask* kept = MaskOf(font, glyphs[i], ratio, at, ix, iy, d.antialias);
-        if (!kept) {
-            painted.push_back(glyphs[i]);
-            paintedAt.push_back(positions[i]);
+        if (x - reach > drawable.right() + 1) {
+            // Glyphs stand left to right, a mark at most a size back from its base.
+            if (x - 2 * reach > drawable.right() + 1) break;
             continue;
         }
-        const Mask& m = *kept;
-        const QRect placed = Meet(m.box.translated(ix, iy), raster);
-        if (m.box.isEmpty() || placed.isEmpty()) continue;
+        int ix = static_cast<int>(std::floor(x));
+        int quarter = static_cast<int>(std::lround((x - ix) * 4));
+        if (quarter == 4) {
+            ++ix;
+            quarter = 0;
+        }
+        const int iy = static_cast<int>(std::lround(y));
+        const GlyphKey key{set.Face(g.face), g.glyph, pixelSize, ratio16, quarter};
+        const uint64_t hash = HashOfKey(key);
+        const Mask* m = Masks().Find(hash, [&key](const Mask& k) { return k.key == key; });
+        if (!m) {
+            if (Masks().Full()) {
+                Render(key, scratch);
+                m = &scratch;
+            } else {
+                Mask made;
+                Render(key, made);
+                const size_t bytes = sizeof(Mask) + 64 + made.coverage.capacity();
+                m = &Masks().Keep(hash, std::move(made), bytes);
+            }
+        }
+        if (m->coverage.empty()) continue;
+        const QRect placed = Meet(QRect(ix + m->left, iy + m->top, m->width, m->height), raster);
+        if (placed.isEmpty()) continue;
+        const int left = ix + m->left, top = iy + m->top;
+        const auto blend = m->gamma ? BlendRowGamma : BlendRow;
         ForEachDrawable(d, placed, [&](const QRect& part) {
             for (int row = part.top(); row <= part.bottom(); ++row)
-                BlendRow(reinterpret_cast<QRgb*>(rows.bits + rows.stride * row) + part.left(),
-                         m.coverage.data() + static_cast<size_t>(row - iy - m.box.top()) * m.box.width() +
-                             static_cast<size_t>(part.left() - ix - m.box.left()),
-                         part.width(), colour);
+                blend(reinterpret_cast<QRgb*>(rows.bits + rows.stride * row) + part.left(),
+                      m->coverage.data() + static_cast<size_t>(row - top) * static_cast<size_t>(m->width) +
+                          static_cast<size_t>(part.left() - left),
+                      part.width(), colour);
         });
     }
-    if (painted.isEmpty()) return;
-    QGlyphRun rest;
-    rest.setRawFont(font);
-    rest.setGlyphIndexes(painted);
-    rest.setPositions(paintedAt);
-    QPainter& p = d.Painter();
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setPen(QColor::fromRgb(colour));
-    p.drawGlyphRun(origin, rest);
+}
+
+int64_t GlyphsRendered() {
+    return rendered;
 }
 
 void ForgetGlyphMasks() {

@@ -1,34 +1,61 @@
 #pragma once
-// Private to the canvas: the one rule its caches keep. Every cache draws on one account of bytes,
-// the canvas's, so that what they keep together stays within one budget whatever fills them; past
-// it, the value used longest ago in any of them is dropped first. A redraw uses its values in the
-// same order every time; dropping everything when full would make every value of a redraw that
-// needs more than the budget again. Values are found by the hash of what they were made from, and
-// the cache asks whether the value under a hash is the one asked for before it gives it: another
-// under the same hash is dropped, never given. The account and the canvas's caches are never
-// destroyed: a cache made at its first use after a handler of exit() was registered would go before
-// that handler ran, and a handler that lets what is kept go (the application's teardown) would then
-// write into freed memory.
+// Private to the canvas: the one rule its caches keep. Every value the canvas keeps (lines of text,
+// font faces and their sizes, glyph masks, shapes, copies of pictures, a dragged thing's layers)
+// draws on one account of bytes, so that what they keep together stays within one budget whatever
+// fills them.
+//
+// The rule: a value found again is kept ahead of one made and not found since. Past the budget, a
+// value goes in this order:
+//   1. a value stale: not used for more than twice as long as its cache's values found lately had
+//      waited for their use (counted in values asked of that cache, and 16 more), the one used
+//      longest ago first: what an earlier scene or pixel ratio used;
+//   2. of the values not found again since they were made, the one made last;
+//   3. of the values found again, the one used longest ago.
+// A redraw uses its values in the same order every time. Under the plain "used longest ago first", a
+// redraw that needs more than the budget drops each value before its next use, so that every warm
+// redraw makes all of them again and costs more than the first; under this rule the values made
+// first stay, are found again and kept, and each warm redraw makes only the rest. A value that
+// would only take the place of a value in use (`Full`) may be drawn without being kept.
+//
+// Values are found by the hash of what they were made from (platform/canvas/hash.h), and the cache
+// asks whether the value under a hash is the one asked for before it gives it: another under the
+// same hash is dropped, never given. A reference to a kept value holds until the next value is kept
+// anywhere on the account. The account and the canvas's caches are never destroyed: a cache made at
+// its first use after a handler of exit() was registered would go before that handler ran, and a
+// handler that lets what is kept go (the application's teardown) would then write into freed memory.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <list>
+#include <memory>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace platform {
 
-class KeptAccount;
+class KeptHolder;
 
-// What the account asks of each cache that draws on it.
-class KeptOnAccount {
+// A value on the account: what holds it keeps the record and gives it when asked to let it go.
+struct KeptEntry {
+    KeptEntry* prev = nullptr;
+    KeptEntry* next = nullptr;
+    KeptHolder* holder = nullptr;
+    size_t bytes = 0;
+    uint64_t used = 0;     // when it was last used, on the account's clock
+    uint64_t asked = 0;    // when it was last used, in values asked of its holder
+    bool found = false;    // found again since it was made
+    bool entered = false;  // on the account
+};
+
+class KeptHolder {
   public:
-    virtual ~KeptOnAccount() = default;
-    // When the value used longest ago was last used, on the account's clock; none: the largest.
-    virtual uint64_t OldestUse() const = 0;
-    virtual void DropOldest() = 0;
+    virtual ~KeptHolder() = default;
+    // Lets the value go: the account has taken it off already.
+    virtual void Drop(KeptEntry& entry) = 0;
+    // Whether the value is stale: not used for more than twice as long as the holder's values
+    // found lately had waited for their use, and 16 values more, counted in values asked of the
+    // holder (each cache's values are asked for at their own pace).
+    virtual bool Stale(const KeptEntry& entry) const = 0;
 };
 
 class KeptAccount {
@@ -38,10 +65,9 @@ class KeptAccount {
     KeptAccount& operator=(const KeptAccount&) = delete;
     // The canvas's account: every canvas cache's values together.
     static KeptAccount& Canvas();
-    // The budget of the canvas's account: what the costly scenes keep for their warm redraws (each
-    // within a third of a second at a ratio of 2), and not more, so that a program at a scale of 2
-    // that opens them all one after another keeps within 300 MB (at 96 MiB it reached 338 MiB, at
-    // 32 MiB 294).
+    // The budget of the canvas's account: what the costly scenes keep for their warm redraws, and
+    // not more, so that a program at a scale of 2 that opens them all one after another keeps
+    // within 300 MB.
     static constexpr size_t kCanvasMost = size_t{24} << 20;
 
     size_t Bytes() const { return bytes_; }
@@ -51,30 +77,81 @@ class KeptAccount {
         most_ = most;
         MakeRoom(0);
     }
-    uint64_t Tick() { return ++clock_; }
-    // Drops values, the one used longest ago in any cache first, until `bytes` more fit.
+    // Values made so far: the tests that bound what a redraw makes read it before and after.
+    uint64_t Made() const { return made_; }
+
+    // A value made: room is made for it first (it may take more than the budget alone, and then
+    // goes as the next value comes).
+    void Enter(KeptEntry& e, KeptHolder* holder, size_t bytes) {
+        MakeRoom(bytes);
+        e.holder = holder;
+        e.bytes = bytes;
+        e.used = ++clock_;
+        e.found = false;
+        e.entered = true;
+        Link(fresh_, e);
+        bytes_ += bytes;
+        ++made_;
+    }
+    // A value found again.
+    void Use(KeptEntry& e) {
+        e.used = ++clock_;
+        Unlink(e.found ? found_ : fresh_, e);
+        e.found = true;
+        Link(found_, e);
+    }
+    // A value its holder lets go of itself.
+    void Leave(KeptEntry& e) {
+        if (!e.entered) return;
+        Unlink(e.found ? found_ : fresh_, e);
+        bytes_ -= std::min(e.bytes, bytes_);
+        e.entered = false;
+    }
+    // A value that grew or shrank in place.
+    void Resize(KeptEntry& e, size_t bytes) {
+        if (!e.entered) return;
+        bytes_ = bytes_ - std::min(e.bytes, bytes_) + bytes;
+        e.bytes = bytes;
+    }
+    // Whether keeping `bytes` more would take the place of values in use: past the budget with no
+    // stale value to make room.
+    bool Full(size_t bytes) const {
+        if (bytes_ + bytes <= most_) return false;
+        return !Stale(found_.first) && !Stale(fresh_.first);
+    }
+    // Lets values go, by the rule above, until `bytes` more fit.
     void MakeRoom(size_t bytes) {
         while (bytes_ + bytes > most_) {
-            KeptOnAccount* oldest = nullptr;
-            uint64_t when = std::numeric_limits<uint64_t>::max();
-            for (KeptOnAccount* cache : caches_)
-                if (const uint64_t used = cache->OldestUse(); used < when) {
-                    when = used;
-                    oldest = cache;
-                }
-            if (!oldest) return;
-            oldest->DropOldest();
+            KeptEntry* e = Stale(found_.first)   ? found_.first
+                           : Stale(fresh_.first) ? fresh_.first
+                           : fresh_.last         ? fresh_.last
+                                                 : found_.first;
+            if (!e) return;
+            Leave(*e);
+            e->holder->Drop(*e);
         }
     }
-    void Add(size_t bytes) { bytes_ += bytes; }
-    void Take(size_t bytes) { bytes_ -= std::min(bytes, bytes_); }
-    void Join(KeptOnAccount* cache) { caches_.push_back(cache); }
-    void Leave(KeptOnAccount* cache) { std::erase(caches_, cache); }
 
   private:
-    std::vector<KeptOnAccount*> caches_;
+    struct Chain {
+        KeptEntry* first = nullptr;  // used longest ago
+        KeptEntry* last = nullptr;
+    };
+    static bool Stale(const KeptEntry* e) { return e && e->holder->Stale(*e); }
+    static void Link(Chain& c, KeptEntry& e) {
+        e.prev = c.last;
+        e.next = nullptr;
+        (c.last ? c.last->next : c.first) = &e;
+        c.last = &e;
+    }
+    static void Unlink(Chain& c, KeptEntry& e) {
+        (e.prev ? e.prev->next : c.first) = e.next;
+        (e.next ? e.next->prev : c.last) = e.prev;
+        e.prev = e.next = nullptr;
+    }
+    Chain fresh_, found_;
     size_t bytes_ = 0, most_;
-    uint64_t clock_ = 0;
+    uint64_t clock_ = 0, made_ = 0;
 };
 
 inline KeptAccount& KeptAccount::Canvas() {
@@ -82,100 +159,92 @@ inline KeptAccount& KeptAccount::Canvas() {
     return account;
 }
 
+// A cache of values of one type by hash, on an account.
 template <typename T>
-class KeptByBytes : public KeptOnAccount {
+class KeptByBytes : public KeptHolder {
   public:
-    explicit KeptByBytes(KeptAccount& account = KeptAccount::Canvas()) : account_(account) {
-        account_.Join(this);
-    }
-    ~KeptByBytes() override {
-        Clear();
-        account_.Leave(this);
-    }
+    explicit KeptByBytes(KeptAccount& account = KeptAccount::Canvas()) : account_(account) {}
+    ~KeptByBytes() override { Clear(); }
     KeptByBytes(const KeptByBytes&) = delete;
     KeptByBytes& operator=(const KeptByBytes&) = delete;
 
     // The value kept under the hash that `same` (called with the value kept) takes for the one
-    // asked for, now the one used last; null when none. Another value under the hash is dropped.
+    // asked for, now used; null when none. Another value under the hash is dropped.
     template <typename Same>
     T* Find(uint64_t hash, Same&& same) {
+        // Time passes with every value asked for, kept or not: values no longer used grow stale
+        // while what is used now is drawn without being kept.
         ++asked_;
         const auto it = index_.find(hash);
         if (it == index_.end()) return nullptr;
-        Entry& e = *it->second;
-        if (!same(static_cast<const T&>(e.value))) {
+        Node& n = *it->second;
+        if (!same(static_cast<const T&>(n.value))) {
             Erase(hash);
             return nullptr;
         }
         // How long values found lately waited for their use, forgetting older waits a little at
         // every value found.
-        waited_ = std::max(asked_ - e.asked, waited_ - waited_ / 64);
-        e.asked = asked_;
-        e.used = account_.Tick();
-        order_.splice(order_.begin(), order_, it->second);
-        return &e.value;
+        waited_ = std::max(asked_ - n.asked, waited_ - waited_ / 64);
+        n.asked = asked_;
+        account_.Use(n);
+        return &n.value;
     }
     void Erase(uint64_t hash) {
         const auto it = index_.find(hash);
         if (it == index_.end()) return;
-        bytes_ -= it->second->bytes;
-        account_.Take(it->second->bytes);
-        order_.erase(it->second);
+        account_.Leave(*it->second);
+        bytes_ -= std::min(bytes_, it->second->bytes);
         index_.erase(it);
-        if (order_.empty()) largest_ = 0;
     }
     // Keeps the value in place of any under the hash, taking `bytes` of the account's budget.
     T& Keep(uint64_t hash, T value, size_t bytes) {
         Erase(hash);
-        account_.MakeRoom(bytes);
+        auto node = std::make_unique<Node>(hash, std::move(value));
+        node->asked = asked_;
+        account_.Enter(*node, this, bytes);
         bytes_ += bytes;
-        account_.Add(bytes);
         largest_ = std::max(largest_, bytes);
-        order_.push_front(Entry{hash, bytes, asked_, account_.Tick(), std::move(value)});
-        index_.emplace(hash, order_.begin());
-        return order_.front().value;
+        Node& kept = *node;
+        index_[hash] = std::move(node);
+        return kept.value;
+    }
+    // The value under the hash grew by `bytes` in place.
+    void Grow(uint64_t hash, size_t bytes) {
+        const auto it = index_.find(hash);
+        if (it == index_.end()) return;
+        account_.Resize(*it->second, it->second->bytes + bytes);
+        bytes_ += bytes;
     }
     void Clear() {
-        account_.Take(bytes_);
+        for (auto& [hash, node] : index_) account_.Leave(*node);
         index_.clear();
-        order_.clear();
         bytes_ = 0;
         largest_ = 0;
-        waited_ = 0;
     }
     // The bytes this cache's values take.
     size_t Bytes() const { return bytes_; }
-    // Whether the values kept take the whole budget, leaving no room for another as large as the
-    // largest this cache kept: a cache whose values are used in a cycle longer than the budget holds
-    // would drop each before its next use, and is better left as it is (what it holds still used)
-    // than made anew value by value. (Keeping drops values until the new one fits, so the bytes kept
-    // seldom reach the budget itself.) But what it holds may be what an earlier scene or pixel ratio
-    // used, and left as it is it would never keep what is drawn now: so the value used longest ago
-    // makes room when it has waited more than twice as long as any value found lately waited for
-    // its use (counted in values asked for), as no value of a cycle in use does.
-    bool Full() const {
-        if (account_.Bytes() + largest_ <= account_.Most() || order_.empty()) return false;
-        return waited_ == 0 || asked_ - order_.back().asked <= 2 * waited_ + 16;
-    }
+    size_t Count() const { return index_.size(); }
+    // Whether a value as large as the largest this cache kept since it was last empty would only
+    // take the place of values in use (KeptAccount::Full): the caller may then draw without keeping.
+    bool Full() const { return account_.Full(largest_); }
 
-    uint64_t OldestUse() const override {
-        return order_.empty() ? std::numeric_limits<uint64_t>::max() : order_.back().used;
+    bool Stale(const KeptEntry& e) const override {
+        return waited_ > 0 && asked_ - e.asked > 2 * waited_ + 16;
     }
-    void DropOldest() override {
-        if (!order_.empty()) Erase(order_.back().hash);
+    void Drop(KeptEntry& e) override {
+        const uint64_t hash = static_cast<Node&>(e).hash;
+        bytes_ -= std::min(bytes_, e.bytes);
+        index_.erase(hash);
     }
 
   private:
-    struct Entry {
-        uint64_t hash = 0;
-        size_t bytes = 0;
-        uint64_t asked = 0;  // when it was last asked for, in values asked of this cache
-        uint64_t used = 0;   // when it was last used, on the account's clock
+    struct Node : KeptEntry {
+        Node(uint64_t h, T v) : hash(h), value(std::move(v)) {}
+        uint64_t hash;
         T value;
     };
     KeptAccount& account_;
-    std::list<Entry> order_;  // the one used last first
-    std::unordered_map<uint64_t, typename std::list<Entry>::iterator> index_;
+    std::unordered_map<uint64_t, std::unique_ptr<Node>> index_;
     size_t bytes_ = 0;
     size_t largest_ = 0;   // the largest value kept since the cache was last empty
     uint64_t asked_ = 0;   // values asked for

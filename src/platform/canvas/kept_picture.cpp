@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/canvas/kept_by_bytes.h"
+
 namespace platform {
 
 namespace {
@@ -18,9 +20,8 @@ constexpr int kStep = 4;
 constexpr int kMargin = 32 * kStep;
 // The layers of one thing kept side by side, one for each part of a device pixel it may lie at
 // (the four a ratio of 1.5 takes, each half device pixel across and down): at most this many, and
-// within this many bytes; the one in use always stays.
+// within the canvas's budget; the one in use always stays.
 constexpr size_t kMostLayers = 4;
-constexpr int64_t kMostLayerBytes = int64_t{64} << 20;
 // A thing whose drawing covers more device pixels than this is drawn onto one layer only: drawn
 // again for each part of a device pixel it comes to lie at, a drag step could cost as much as a
 // whole redraw.
@@ -114,7 +115,38 @@ std::unique_ptr<Canvas> LayerOf(const CanvasBox& box, double ratio) {
 
 }  // namespace
 
-KeptPicture::KeptPicture() = default;
+// The thing drawn on a layer with its box moved by `at` from where it was kept, covering `covers`
+// there (canvas pixels).
+struct KeptPicture::Layer : KeptEntry {
+    std::unique_ptr<Canvas> pixels;
+    CanvasPoint at;
+    CanvasBox covers;
+    bool cut = false;  // it leaves out part of the thing
+    uint64_t used = 0;
+};
+
+// The layers on the canvas's account, which may let any of them go to make room for another value;
+// a step holds the layer it draws from until it is done. Apart from the picture, so that the
+// account's record of them stays where it is when the picture moves.
+struct KeptPicture::Layers : KeptHolder {
+    std::vector<std::shared_ptr<Layer>> all;
+    ~Layers() override { Clear(); }
+    void Clear() {
+        for (const auto& l : all) KeptAccount::Canvas().Leave(*l);
+        all.clear();
+    }
+    void Erase(const Layer* layer) {
+        KeptAccount::Canvas().Leave(const_cast<Layer&>(*layer));
+        std::erase_if(all, [layer](const std::shared_ptr<Layer>& l) { return l.get() == layer; });
+    }
+    void Drop(KeptEntry& e) override {
+        std::erase_if(all, [&e](const std::shared_ptr<Layer>& l) { return l.get() == &e; });
+    }
+    // A layer is used while its thing moves, and let go with it.
+    bool Stale(const KeptEntry&) const override { return false; }
+};
+
+KeptPicture::KeptPicture() : layers_(std::make_unique<Layers>()) {}
 KeptPicture::~KeptPicture() = default;
 KeptPicture::KeptPicture(KeptPicture&&) noexcept = default;
 KeptPicture& KeptPicture::operator=(KeptPicture&&) noexcept = default;
@@ -143,8 +175,8 @@ void KeptPicture::KeepAndDraw(Canvas& canvas, const MovingThing& thing, std::vec
     kept_ = thing.box;
     shown_ = region_;
     bool nearest = false;
-    const Layer* layer = LayerFor(canvas, thing, {0, 0}, nearest);
-    Compose(canvas, region_, thing, {0, 0}, layer, nearest);
+    const std::shared_ptr<const Layer> layer = LayerFor(canvas, thing, {0, 0}, nearest);
+    Compose(canvas, region_, thing, {0, 0}, layer.get(), nearest);
     shown_ = WidenedWithin(region_, thing.box);
     revision_ = canvas.Revision();
 }
@@ -154,8 +186,9 @@ bool KeptPicture::Fits(const Canvas& canvas) const {
            height_ == canvas.Height() && ratio_ == canvas.PixelRatio();
 }
 
-const KeptPicture::Layer* KeptPicture::LayerFor(const Canvas& canvas, const MovingThing& thing,
-                                                CanvasPoint moved, bool& nearest) {
+std::shared_ptr<const KeptPicture::Layer> KeptPicture::LayerFor(const Canvas& canvas,
+                                                                const MovingThing& thing, CanvasPoint moved,
+                                                                bool& nearest) {
     nearest = false;
     if (!thing.shapesOnly) return nullptr;
     const double ratio = canvas.PixelRatio();
@@ -164,38 +197,37 @@ const KeptPicture::Layer* KeptPicture::LayerFor(const Canvas& canvas, const Movi
     // keeps one layer, put at the nearest whole device pixel.
     nearest = whole != 1 && (whole == 0 || static_cast<double>(thing.ink) * ratio * ratio > kCheapInk);
     const CanvasBox need = Meet(thing.box, region_);
-    for (Layer& l : layers_) {
-        const CanvasPoint by{moved.x - l.at.x, moved.y - l.at.y};
+    for (const std::shared_ptr<Layer>& l : layers_->all) {
+        const CanvasPoint by{moved.x - l->at.x, moved.y - l->at.y};
         const bool lands = nearest || (by.x % whole == 0 && by.y % whole == 0);
         // At the nearest device pixel a layer that leaves out part of the thing may show up to a
         // canvas pixel short of where it was cut.
-        const CanvasBox covered = Shifted(l.covers, by);
-        const CanvasBox shrunk = nearest && l.cut ? Grown(covered, -1) : covered;
+        const CanvasBox covered = Shifted(l->covers, by);
+        const CanvasBox shrunk = nearest && l->cut ? Grown(covered, -1) : covered;
         if (lands && Contains(shrunk, need)) {
-            l.used = ++steps_;
-            return &l;
+            l->used = ++steps_;
+            KeptAccount::Canvas().Use(*l);
+            return l;
         }
     }
     const CanvasBox covers = WidenedWithin(Grown(region_, kMargin), thing.box);
     if (IsEmpty(covers)) return nullptr;
     // Room for the new layer: the least used go first (a thing put at the nearest pixel keeps one).
-    int64_t bytes = DeviceBytes(covers, ratio);
-    for (const Layer& l : layers_) bytes += DeviceBytes(l.covers, ratio);
-    while (!layers_.empty() && (nearest || layers_.size() >= kMostLayers || bytes > kMostLayerBytes)) {
-        auto oldest = std::min_element(layers_.begin(), layers_.end(),
-                                       [](const Layer& a, const Layer& b) { return a.used < b.used; });
-        bytes -= DeviceBytes(oldest->covers, ratio);
-        layers_.erase(oldest);
+    while (!layers_->all.empty() && (nearest || layers_->all.size() >= kMostLayers)) {
+        auto oldest = std::min_element(layers_->all.begin(), layers_->all.end(),
+                                       [](const auto& a, const auto& b) { return a->used < b->used; });
+        layers_->Erase(oldest->get());
     }
-    Layer l;
-    l.pixels = LayerOf(covers, ratio);
-    thing.draw(*l.pixels, -covers.left, -covers.top);
-    l.at = moved;
-    l.covers = covers;
-    l.cut = !Contains(covers, thing.box);
-    l.used = ++steps_;
-    layers_.push_back(std::move(l));
-    return &layers_.back();
+    auto l = std::make_shared<Layer>();
+    l->pixels = LayerOf(covers, ratio);
+    thing.draw(*l->pixels, -covers.left, -covers.top);
+    l->at = moved;
+    l->covers = covers;
+    l->cut = !Contains(covers, thing.box);
+    l->used = ++steps_;
+    KeptAccount::Canvas().Enter(*l, layers_.get(), static_cast<size_t>(DeviceBytes(covers, ratio)));
+    layers_->all.push_back(l);
+    return l;
 }
 
 void KeptPicture::Compose(Canvas& canvas, const CanvasBox& box, const MovingThing& thing, CanvasPoint moved,
@@ -227,12 +259,14 @@ bool KeptPicture::Move(Canvas& canvas, const MovingThing& thing, CanvasBox shown
     if (!Fits(canvas) || !Contains(region_, ShownPart(canvas, shown))) return false;
     const CanvasBox& b = thing.box;
     if (b.right - b.left != kept_.right - kept_.left || b.bottom - b.top != kept_.bottom - kept_.top) {
-        layers_.clear();  // not the thing kept, moved: drawn anew from here
+        layers_->Clear();  // not the thing kept, moved: drawn anew from here
         kept_ = b;
     }
     const CanvasPoint moved{b.left - kept_.left, b.top - kept_.top};
     bool nearest = false;
-    const Layer* layer = LayerFor(canvas, thing, moved, nearest);
+    // Held for the step: drawing may have the account let the layers go.
+    const std::shared_ptr<const Layer> held = LayerFor(canvas, thing, moved, nearest);
+    const Layer* layer = held.get();
     const CanvasBox now = WidenedWithin(region_, b);
     // Both boxes take the kept pixels, the thing where it is now and what lies over it: where it
     // was, it may have covered something drawn over it. Boxes that overlap so much that their union
@@ -252,7 +286,7 @@ bool KeptPicture::Move(Canvas& canvas, const MovingThing& thing, CanvasBox shown
 void KeptPicture::Release() {
     picture_.reset();
     over_.clear();
-    layers_.clear();
+    layers_->Clear();
     canvas_ = nullptr;
     revision_ = 0;
     region_ = shown_ = kept_ = {};
@@ -262,7 +296,7 @@ int64_t KeptPicture::KeptBytes() const {
     int64_t bytes = picture_ ? DeviceBytes(region_, ratio_) : 0;
     for (const Over& o : over_)
         if (o.layer) bytes += DeviceBytes(region_, ratio_);
-    for (const Layer& l : layers_) bytes += DeviceBytes(l.covers, ratio_);
+    for (const auto& l : layers_->all) bytes += DeviceBytes(l->covers, ratio_);
     return bytes;
 }
 

@@ -15,8 +15,9 @@
 // each step shifts that layer: a step then costs as little for the largest pen drawing as for a
 // short line. A layer is drawn again where the thing has come to show what the layer left out (it
 // lay off the kept part), or where a shift by whole canvas pixels is not one by whole device pixels
-// (every other pixel at a ratio of 1.5): such layers are kept side by side, within a budget of
-// memory, for a thing that is cheap to draw; a thing that covers many pixels is drawn once and its
+// (every other pixel at a ratio of 1.5): such layers are kept side by side, on the canvas's account
+// with its other kept values (within its one budget, the layer a step draws from kept for that
+// step), for a thing that is cheap to draw; a thing that covers many pixels is drawn once and its
 // layer put at the whole device pixel nearest to where it lies, within half a device pixel of it,
 // until the release draws it exactly. Text is drawn anew at each step where a box needs it: the
 // painter blends the edges of glyphs over opaque pixels otherwise than onto a layer. What lies over
@@ -83,22 +84,17 @@ class KeptPicture {
     int64_t KeptBytes() const;
 
   private:
-    // The thing drawn on a layer with its box moved by `at` from where it was kept, covering
-    // `covers` there (canvas pixels).
-    struct Layer {
-        std::unique_ptr<Canvas> pixels;
-        CanvasPoint at;
-        CanvasBox covers;
-        bool cut = false;  // it leaves out part of the thing
-        uint64_t used = 0;
-    };
+    // The thing drawn on a layer (kept_picture.cpp), and the layers kept side by side.
+    struct Layer;
+    struct Layers;
     // What lies over the thing: a run of shapes on a layer of the kept part, or text drawn anew.
     struct Over {
         std::unique_ptr<Canvas> layer;
         LyingOver text;
     };
     bool Fits(const Canvas& canvas) const;
-    const Layer* LayerFor(const Canvas& canvas, const MovingThing& thing, CanvasPoint moved, bool& nearest);
+    std::shared_ptr<const Layer> LayerFor(const Canvas& canvas, const MovingThing& thing, CanvasPoint moved,
+                                          bool& nearest);
     void Compose(Canvas& canvas, const CanvasBox& box, const MovingThing& thing, CanvasPoint moved,
                  const Layer* layer, bool nearest);
     std::unique_ptr<Canvas> picture_;  // the kept part, `region_`
@@ -110,7 +106,7 @@ class KeptPicture {
     CanvasBox region_;       // the part of the canvas kept
     CanvasBox shown_;        // where the thing was drawn last, widened
     CanvasBox kept_;         // the thing's box when it was kept (or last drawn anew)
-    std::vector<Layer> layers_;
+    std::unique_ptr<Layers> layers_;
     uint64_t steps_ = 0;
 };
 

@@ -6,12 +6,9 @@
 // masks of glyphs.cpp). The writers put their
 // pixels into the raster (CanvasData::Raster, raster.cpp) in device pixels, cut to the
 // drawable parts found here.
-#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
-#include <QRawFont>
 #include <QRect>
-#include <QTextLayout>
 #include <QtGlobal>
 #include <array>
 #include <functional>
@@ -21,6 +18,8 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/font_faces.h"
+#include "platform/canvas/text_runs.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -233,48 +232,34 @@ size_t KeptPictureBytes();
 // Drops every kept keyed raster and device copy.
 void ForgetKeptPictures();
 
-// ---- Fonts (fonts.cpp) ----
+// ---- Text (text.cpp, text_runs.cpp, glyphs.cpp, font_faces.cpp) ----
 
-// A hash of a font's fields, and of a text in that font.
-uint64_t FontHash(const CanvasFont& f);
-uint64_t TextHash(const CanvasFont& f, const std::string& text);
-// Drops the fonts kept for every canvas.
-void ForgetKeptFonts();
+// A canvas font as the text path draws it: its face name's fallback set at a pixel size, with its
+// style and the metrics of its first face.
+struct TextFont {
+    CanvasFont font;
+    std::shared_ptr<const FaceSet> set;
+    int pixelSize = 1;
+    bool underline = false, strikeOut = false;
+    FontMetrics metrics;
+};
 
-// ---- The faces of text (text_faces.cpp) ----
-
-// The face each character of the text is drawn in with the font, as formats of its layout that
-// name each face outright, found once per family list, style and script and kept; false when a
-// character's face is left to the font machinery's own search (the formats then mean nothing).
-// Characters no face has that run left to right are replaced in `text` by a private-use character,
-// which the layout draws as the first face's missing glyph without searching every face for them.
-bool FaceFormatsOf(const QFont& font, QString& text, QList<QTextLayout::FormatRange>& formats);
-// How many times a character's face was searched for: the tests that bound it read it before and
-// after.
-int64_t FontResolutions();
-// Drops the faces kept (their fonts belong to the application).
-void ForgetKeptFaces();
-
-// ---- Glyph masks (glyphs.cpp) ----
-
-// Whether the painter fills the glyphs of the font from their outlines at the pixel ratio (larger
-// than it keeps ready-made): the glyphs the canvas draws from kept masks instead.
-bool FilledFromOutlines(const QRawFont& font, double ratio);
-// Blends the run's glyphs from their masks, the run's origin at `origin` canvas pixels, in the
-// opaque colour, within the drawable parts: the pixels the painter gives drawing the run unrotated.
-void BlendRunFromMasks(CanvasData& d, const QGlyphRun& run, QPointF origin, QRgb colour);
-// Drops every kept mask (their fonts belong to the application).
+// Blends the glyphs of a line in `colour` (opaque) with the start of its baseline at
+// (originX, originY) canvas pixels, within the drawable parts.
+void BlendGlyphs(CanvasData& d, const FaceSet& set, int pixelSize, const std::vector<PlacedGlyph>& glyphs,
+                 double originX, double originY, QRgb colour);
+// How many glyph masks the canvases have rendered so far.
+int64_t GlyphsRendered();
+// Drops every kept mask.
 void ForgetGlyphMasks();
-
-// ---- Text (text.cpp) ----
 
 // Writes text with the top left of its first line's cell at (x, y), in the canvas's font and text
 // colour; lines are broken at "\r\n", "\r" and "\n".
 void WriteText(CanvasData& d, int x, int y, const std::string& text);
 int TextWidthOf(CanvasData& d, const std::string& text);
 int TextHeightOf(CanvasData& d, const std::string& text);
-// The lines of text the canvases have shaped so far, each piece of a long line one: the tests that
-// bound what a redraw shapes read it before and after.
+// The lines of text the canvases have laid out so far: the tests that bound what a redraw lays out
+// read it before and after.
 int64_t TextLinesShaped();
 
 }  // namespace platform

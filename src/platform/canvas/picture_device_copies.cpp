@@ -23,8 +23,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/canvas/parts.h"
+#include "platform/canvas/hash.h"
 #include "platform/canvas/kept_by_bytes.h"
+#include "platform/canvas/parts.h"
 
 namespace platform {
 
@@ -97,13 +98,10 @@ KeptByBytes<Kept>& KeptPictures() {
 // of a scene (a household meter at a ratio of 2) have a tenth of it.
 constexpr int64_t kLargestCopy = int64_t{1} << 20;
 
-uint64_t HashOf(const Made& m) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (uint64_t v : {m.picture, uint64_t{m.keyed}, uint64_t{m.key}, std::bit_cast<uint64_t>(m.ratio),
-                       uint64_t{static_cast<uint32_t>(m.width)}, uint64_t{static_cast<uint32_t>(m.height)},
-                       std::bit_cast<uint64_t>(m.withinX), std::bit_cast<uint64_t>(m.withinY)})
-        h = (h ^ v) * 0x100000001B3ull + (h >> 29);
-    return h;
+uint64_t HashOfMade(const Made& m) {
+    return HashOf({m.picture, uint64_t{m.keyed}, uint64_t{m.key}, HashOf(m.ratio),
+                   uint64_t{static_cast<uint32_t>(m.width)}, uint64_t{static_cast<uint32_t>(m.height)},
+                   HashOf(m.withinX), HashOf(m.withinY)});
 }
 
 // The value kept for `made`; null when none (another value under the same hash is dropped).
@@ -208,7 +206,7 @@ void ForgetKeptPictures() {
 
 QImage KeyedImage(const PictureData& pic, QRgb key, double ratio) {
     const Made made{pic.serial, true, key, ratio, 0, 0, 0, 0};
-    const uint64_t hash = HashOf(made);
+    const uint64_t hash = HashOfMade(made);
     if (const Kept* kept = Find(made, hash)) return kept->keyed;
     // Kept even past the budget: a scene has a keyed raster per picture at most, each drawn many
     // times, and the painter draws from it where the copies are not kept.
@@ -238,7 +236,7 @@ KeptDrawing KeptRunsOf(CanvasData& d, const PicturePlacing& at, PictureRunSource
         return KeptDrawing::ToThePainter;
     const Made made{at.pic.serial, at.keyed,  at.keyed ? at.key : 0, d.ratio,
                     at.width,      at.height, left.within,           top.within};
-    const uint64_t hash = HashOf(made);
+    const uint64_t hash = HashOfMade(made);
     const Kept* kept = Find(made, hash);
     if (!kept) {
         if (KeptPictures().Full()) return KeptDrawing::ToThePainter;

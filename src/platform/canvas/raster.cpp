@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/canvas/parts.h"
 #include "platform/canvas/clip_reach.h"
+#include "platform/canvas/parts.h"
 
 namespace platform {
 

@@ -16,8 +16,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/canvas/parts.h"
+#include "platform/canvas/hash.h"
 #include "platform/canvas/kept_by_bytes.h"
+#include "platform/canvas/parts.h"
 
 namespace platform {
 
@@ -60,17 +61,13 @@ KeptByBytes<Stamp>& Stamps() {
 // of 1 while their copies stay small; a longer one is the stroke writers' or the painter's.
 constexpr int kLongestSide = 64, kWidestPen = 16;
 
-uint64_t HashOf(const StampMade& m) {
-    uint64_t h = 0x84222325cbf29ce4ull;
-    for (uint64_t v : {uint64_t{static_cast<uint8_t>(m.shape)}, uint64_t{static_cast<uint32_t>(m.x1)},
-                       uint64_t{static_cast<uint32_t>(m.y1)}, uint64_t{static_cast<uint32_t>(m.x2)},
-                       uint64_t{static_cast<uint32_t>(m.y2)}, uint64_t{static_cast<uint32_t>(m.penType)},
-                       uint64_t{static_cast<uint32_t>(m.penWidth)},
-                       uint64_t{static_cast<uint32_t>(m.penColour)}, uint64_t{m.filled},
-                       uint64_t{static_cast<uint32_t>(m.brushColour)}, std::bit_cast<uint64_t>(m.scale),
-                       uint64_t{static_cast<uint32_t>(m.width)}, uint64_t{static_cast<uint32_t>(m.height)}})
-        h = (h ^ v) * 0x100000001B3ull + (h >> 29);
-    return h;
+uint64_t HashOfStamp(const StampMade& m) {
+    return HashOf({uint64_t{static_cast<uint8_t>(m.shape)}, uint64_t{static_cast<uint32_t>(m.x1)},
+                   uint64_t{static_cast<uint32_t>(m.y1)}, uint64_t{static_cast<uint32_t>(m.x2)},
+                   uint64_t{static_cast<uint32_t>(m.y2)}, uint64_t{static_cast<uint32_t>(m.penType)},
+                   uint64_t{static_cast<uint32_t>(m.penWidth)}, uint64_t{static_cast<uint32_t>(m.penColour)},
+                   uint64_t{m.filled}, uint64_t{static_cast<uint32_t>(m.brushColour)}, HashOf(m.scale),
+                   uint64_t{static_cast<uint32_t>(m.width)}, uint64_t{static_cast<uint32_t>(m.height)}});
 }
 
 // A transparent raster of the canvas's device size and scale, made once per size: the painter
@@ -184,7 +181,7 @@ bool WroteStampedShape(CanvasData& d, const ShapeToStamp& shape,
                          scale,
                          raster.width(),
                          raster.height()};
-    const uint64_t hash = HashOf(made);
+    const uint64_t hash = HashOfStamp(made);
     const Stamp* stamp = Stamps().Find(hash, [&made](const Stamp& s) { return s.made == made; });
     if (!stamp) {
         if (Stamps().Full()) return false;

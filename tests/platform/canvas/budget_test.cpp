@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/canvas/canvas.h"
-#include "platform/canvas/parts.h"
 #include "platform/canvas/kept_by_bytes.h"
+#include "platform/canvas/parts.h"
 #include "platform/canvas/picture.h"
 #include "platform/qt_bridge.h"
 
@@ -83,4 +83,73 @@ TEST(CanvasBudget, TheCachesSumStaysWithinOneBudgetWhateverFillsThem) {
     scenes(1);
     account.SetMost(KeptAccount::kCanvasMost);
     ForgetKeptTexts();
+}
+
+// A redraw that needs twice the budget, drawn again and again: the values made first stay and are
+// found again, so that each warm redraw makes fewer than the first, and the third no more than the
+// second. (Dropping the value used longest ago first, every warm redraw made all of them again.)
+TEST(CanvasBudget, ARedrawPastTheBudgetKeepsAStablePartOfIt) {
+    KeptAccount& account = KeptAccount::Canvas();
+    ForgetKeptTexts();
+    Canvas c(400, 200);
+    c.SetFont(FontOf("Arial", 9));
+    const auto redraw = [&c, &account] {
+        const uint64_t before = account.Made();
+        for (int n = 0; n < 2000; ++n)
+            c.Text(10, 10, "R" + std::to_string(n) + " U=" + std::to_string(n * 7) + "V");
+        return account.Made() - before;
+    };
+    c.Text(0, 0, "R");
+    const size_t font = account.Bytes();
+    redraw();
+    const size_t needed = account.Bytes();
+    ForgetKeptTexts();
+    account.SetMost(font + (needed - font) / 2);
+    const uint64_t first = redraw(), second = redraw(), third = redraw();
+    EXPECT_LE(second, first * 3 / 4);
+    EXPECT_LE(third, second);
+    EXPECT_LE(account.Bytes(), account.Most());
+    account.SetMost(KeptAccount::kCanvasMost);
+    ForgetKeptTexts();
+}
+
+// Values under one hash that are not the same: the one asked for is never given another's value.
+TEST(CanvasBudget, AValueIsFoundOnlyUnderItsOwnHashAndSameness) {
+    KeptAccount account(1 << 20);
+    KeptByBytes<std::string> kept(account);
+    kept.Keep(7, "lamp", 64);
+    EXPECT_EQ(nullptr, kept.Find(7, [](const std::string& s) { return s == "bell"; }));
+    // The other value under the hash is dropped, never given.
+    EXPECT_EQ(nullptr, kept.Find(7, [](const std::string& s) { return s == "lamp"; }));
+    kept.Keep(7, "bell", 64);
+    const std::string* found = kept.Find(7, [](const std::string& s) { return s == "bell"; });
+    ASSERT_NE(nullptr, found);
+    EXPECT_EQ("bell", *found);
+}
+
+// The rule itself, on values used in a cycle longer than the budget holds: the first pass keeps what
+// it made first, the second finds those again, and from then on each pass finds the same ones; a
+// scene drawn after it comes to be kept once the old values have waited long past their cycle.
+TEST(CanvasBudget, ACycleLongerThanTheBudgetKeepsWhatItMadeFirst) {
+    KeptAccount account(1000);
+    KeptByBytes<int> kept(account);
+    const auto pass = [&kept](uint64_t first, uint64_t last) {
+        int made = 0;
+        for (uint64_t hash = first; hash <= last; ++hash)
+            if (!kept.Find(hash, [](int) { return true; })) {
+                kept.Keep(hash, 0, 64);
+                ++made;
+            }
+        return made;
+    };
+    EXPECT_EQ(pass(1, 40), 40);
+    const int second = pass(1, 40);
+    EXPECT_LE(second, 40 - 14);
+    for (int i = 0; i < 5; ++i) EXPECT_LE(pass(1, 40), second);
+    EXPECT_LE(account.Bytes(), size_t{1000});
+    // The new scene is made again until the old values have waited twice their cycle, then kept.
+    int missed = 0;
+    for (int i = 0; i < 20; ++i) missed += pass(101, 110);
+    EXPECT_LE(missed, 160);
+    EXPECT_EQ(pass(101, 110), 0);
 }
