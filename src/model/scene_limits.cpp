@@ -98,15 +98,6 @@ SceneLimitRow RowFor(SceneLimit limit) {
                     " different characters in annotations and labels (one counting once in each face, pixel "
                     "size and style it is written in, a quarter of the characters' limit's weight, rounded "
                     "up)");
-        case SceneLimit::FontScripts:
-            return Measured(
-                nullptr, kMostFontScripts, "的注释和标签用到的字体和文种",
-                "（每种字体、字号、粗体或斜体里用到的每一种文字，如汉字、拉丁字母、希腊字母，"
-                "各算一种；数字和标点不算）",
-                "more than " + std::to_string(kMostFontScripts) +
-                    " pairs of a font (face, pixel size and style; the labels one) and a writing "
-                    "system used by annotations and labels (digits, punctuation and marks counting "
-                    "none)");
     }
     return {};
 }
@@ -469,7 +460,8 @@ uint64_t DistinctCharacterCount::FontOf(const FontRecord& f) {
     // as CharacterWeight keeps it.
     const double size = std::isfinite(f.size) ? std::clamp(f.size, 0.0, kMostFontSize) : kMostFontSize;
     const long pixels = std::max(1L, std::lround(size * 96.0 / 72.0));
-    std::string key = f.face;
+    // The canvas takes a face name without regard to case and blanks, as the reader does.
+    std::string key = text::FoldedName(f.face);
     key += '\0';
     key += std::to_string(pixels);
     key += f.bold != 0 ? 'b' : '-';
@@ -491,10 +483,6 @@ uint64_t CharacterKey(uint64_t font, const std::string& text, size_t at, size_t 
     uint64_t bytes = 0;
     for (size_t i = at; i < end && i < at + 4; ++i) bytes = bytes << 8 | static_cast<unsigned char>(text[i]);
     return font << 32 | bytes;
-}
-
-uint64_t FontScriptKey(uint64_t font, int script) {
-    return font * text::kScripts + static_cast<uint64_t>(script);
 }
 
 }  // namespace
@@ -529,15 +517,8 @@ std::string DistinctCharacterCount::AddTextWithin(const std::string& text, uint6
             cut_ = SceneLimit::DistinctCharacters;
             break;
         }
-        const int script = text::ScriptOf(std::string_view(text).substr(at, end - at));
-        const uint64_t pair = FontScriptKey(font, script);
-        if (script != 0 && !fontScripts_.contains(pair) && FontScripts() + 1 > kMostFontScripts) {
-            cut_ = SceneLimit::FontScripts;
-            break;
-        }
         seen_.insert(key);
         count_ += weight;
-        if (script != 0) fontScripts_.insert(pair);
     }
     return text.substr(0, at);
 }
@@ -552,16 +533,12 @@ int64_t DistinctCharacterCount::AddText(const std::string& text, uint64_t font, 
         if (text[at] == '\r' || text[at] == '\n') continue;  // a line break draws nothing
         if (!seen_.insert(CharacterKey(font, text, at, end)).second) continue;
         count_ += weight;
-        // Only a character new to its font can bring the font a script.
-        if (const int script = text::ScriptOf(std::string_view(text).substr(at, end - at)); script != 0)
-            fontScripts_.insert(FontScriptKey(font, script));
     }
     return count_;
 }
 
 SceneLimit DistinctCharacterCount::Passed() const {
     if (count_ > kMostDistinctCharacters) return SceneLimit::DistinctCharacters;
-    if (FontScripts() > kMostFontScripts) return SceneLimit::FontScripts;
     return SceneLimit::None;
 }
 

@@ -36,10 +36,9 @@ enum class SceneLimit {
     Characters,
     LineArea,
     DistinctCharacters,
-    FontScripts,
 };
 // The limits and None, for what is kept by limit.
-inline constexpr int kSceneLimits = static_cast<int>(SceneLimit::FontScripts) + 1;
+inline constexpr int kSceneLimits = static_cast<int>(SceneLimit::DistinctCharacters) + 1;
 
 inline constexpr int kMostComponents = 10000;
 inline constexpr int kMostWires = 20000;
@@ -148,8 +147,8 @@ int64_t LineArea(Point a, Point b, int64_t width);
 int64_t LineArea(const List<Point>& points, int64_t width);
 
 // One limit, whole: the count of SceneUsage it holds to its most (none for the rules of a
-// record's values, Sizes and Reach, and for the different characters and the fonts' writing
-// systems, which are sets rather than sums: DistinctCharacterCount), and its words: for the user what a file
+// record's values, Sizes and Reach, and for the different characters, a set rather than a sum:
+// DistinctCharacterCount), and its words: for the user what a file
 // or a scene holds beyond it (after "文件中" or "场景中") and what an editor's prompt says of a step refused
 // there, and in a few words for the tools' error output and the logs. Every place that speaks of a limit
 // reads its row; a limit added to SceneLimit without one is named by the compiler, a count of SceneUsage
@@ -243,19 +242,6 @@ std::string CutToCharacters(const std::string& text, int64_t most, int64_t weigh
 // characters as the characters' limit counts them; a class's notes of 200 annotations of 100
 // characters in a few fonts hold a few thousand different ones.
 inline constexpr int64_t kMostDistinctCharacters = 10000;
-// The different pairs of a font and a writing system that the annotations and labels use: fonts
-// told apart as the different characters are (the labels one font), a writing system the script of
-// a character (text::ScriptOf); characters of no script of their own (digits, punctuation, blanks,
-// combining marks) count nothing. The first drawing of a script in a font has the font machinery
-// look for a face that holds it, in every face installed, at a cost that keeping what it found
-// cannot spare (some 12 million instructions a pair), and its own cache's upkeep grows with the
-// pairs it holds: a scene of a score of scripts in every installed face, 4 styles and 7 sizes took
-// a minute and a half to draw the first time. What this lets through, a score of scripts over the
-// fonts of every installed face or of faces no machine has, 4 styles and 6 to 72 points, is first
-// drawn in 0.5 to 0.8 s at pixel ratio 1 and 0.9 s at most above (2.5 to 2.6 billion
-// instructions at ratio 1; bench_redraw_costly, mixed scripts). A class's notes in 3 faces, 2
-// styles, 3 sizes and 3 writing systems use 54.
-inline constexpr int64_t kMostFontScripts = 100;
 
 // The count, taken a record at a time (the reader of a file) or of a whole scene.
 class DistinctCharacterCount {
@@ -266,14 +252,11 @@ class DistinctCharacterCount {
     // The annotations' and the labels' characters of a whole scene.
     int64_t Add(const Scene& scene);
     int64_t Count() const { return count_; }
-    // The pairs of a font and a writing system counted so far (kMostFontScripts).
-    int64_t FontScripts() const { return static_cast<int64_t>(fontScripts_.size()); }
-    // The limit what is counted passes, DistinctCharacters before FontScripts; None within both.
+    // DistinctCharacters when the count passes its most, else None.
     SceneLimit Passed() const;
     // The longest start of `text` that, written in annotation `a`'s font (or as a label), keeps
-    // the count within kMostDistinctCharacters and the pairs within kMostFontScripts, cut at a
-    // character's end; the count takes that start, and Cut names the limit that cut it (None when
-    // the text was kept whole).
+    // the count within kMostDistinctCharacters, cut at a character's end; the count takes that start, and Cut
+    // names the limit that cut it (None when the text was kept whole).
     std::string AddWithin(const Annotation& a, const std::string& text);
     std::string AddLabelWithin(const std::string& text);
     SceneLimit Cut() const { return cut_; }
@@ -284,7 +267,6 @@ class DistinctCharacterCount {
     std::string AddTextWithin(const std::string& text, uint64_t font, int64_t weight);
     std::unordered_map<std::string, uint64_t> fonts_;  // face, pixel size and style: a number
     std::unordered_set<uint64_t> seen_;                // font number and character's bytes
-    std::unordered_set<uint64_t> fontScripts_;         // font number and script
     int64_t count_ = 0;
     SceneLimit cut_ = SceneLimit::None;
 };
@@ -305,18 +287,12 @@ inline int64_t DistinctCharactersAtMost(const SceneUsage& usage) {
     return usage.characters;
 }
 
-// Each character counts one pair at most, and only a character new to its font can add one: the
-// same bound holds the pairs of a font and a writing system.
-inline int64_t FontScriptsAtMost(const SceneUsage& usage) {
-    return DistinctCharactersAtMost(usage);
-}
-// Whether a scene or a text of `usage` may pass the different characters' or the pairs' limit, so
-// that it has to be walked character by character.
+// Whether a scene or a text of `usage` may pass the different characters' limit, so that it has
+// to be walked character by character.
 inline bool MayPassTextCounts(const SceneUsage& usage) {
-    return DistinctCharactersAtMost(usage) > kMostDistinctCharacters ||
-           FontScriptsAtMost(usage) > kMostFontScripts;
+    return DistinctCharactersAtMost(usage) > kMostDistinctCharacters;
 }
 
-// The limit of those two the annotations and labels of the scene, whose usage is `usage`, pass
-// (DistinctCharacters before FontScripts), else None.
+// DistinctCharacters when the annotations and labels of the scene, whose usage is `usage`, pass
+// the different characters' limit, else None.
 SceneLimit DistinctCharactersLimit(const Scene& scene, const SceneUsage& usage);

@@ -351,7 +351,6 @@ TEST_F(LabSceneLimits, APasteIsCutToTheDifferentCharactersLeft) {
          DifferentCharacters(2) + DifferentCharacters(1, 20000)},
         {"labels", true, SceneLimit::DistinctCharacters, DifferentCharacters(2, 20000),
          DifferentCharacters(1, 20000)},
-        {"fonts' writing systems", false, SceneLimit::FontScripts, "7注释，бa", "7注释，"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -359,9 +358,7 @@ TEST_F(LabSceneLimits, APasteIsCutToTheDifferentCharactersLeft) {
         LabKindSerials.Fill(0);
         LabUndoStack.Clear();
         ResetLabEditorState();
-        if (row.limit == SceneLimit::FontScripts) {
-            FillFontScripts(LabScene, kMostFontScripts - 1);
-        } else if (row.inLabels) {
+        if (row.inLabels) {
             // The labels' font is one of its own: the annotation's characters are new to it.
             const int part = Place("电阻", -300, -300);
             LabScene.components[part].label = many;

@@ -85,14 +85,14 @@ std::string Different(int64_t count, int64_t first = 0) {
     return s;
 }
 
-// Annotations that use `pairs` pairs of a font and a writing system: each in a face of its own with
-// a Latin and a Greek letter (the last with the Latin one alone when `pairs` is odd), among digits,
-// punctuation and a combining mark, which count nothing.
-std::string FontScriptsUsed(int64_t pairs) {
+// A class's notes, each in a face of its own and in a script of its own after the Chinese, Latin
+// and Greek of the note: `count` annotations of as many fonts.
+std::string NotesInFaces(int64_t count) {
+    const char* greetings[] = {"Привет", "שלום", "مرحبا", "नमस्ते", "こんにちは"};
     std::string s;
-    for (int64_t k = 0; k < pairs; k += 2)
-        s += AnnotationWith(std::string(k + 1 < pairs ? "aα" : "a") + "1!。\xCC\x81 ", "9", 10, 100,
-                            "面" + std::to_string(k)) +
+    for (int64_t k = 0; k < count; ++k)
+        s += AnnotationWith("电阻R" + std::to_string(k) + "=10Ω " + greetings[k % 5], k % 2 ? "12" : "16", 10,
+                            100, "面" + std::to_string(k)) +
              "‖\n";
     return s;
 }
@@ -246,19 +246,18 @@ TEST_F(SceneLimitsTest, ATextBeyondALimitIsRefusedWholeWithTheLimitNamed) {
              "|0|电阻|0|0|0|0|0|5|0|0|0|0|0|0|0|0|0‖\n" +
              AnnotationWith(Different(kMostDistinctCharacters / 2)) + "‖\n",
          SceneLimit::DistinctCharacters},
-        // Each font's writing systems: an empty face is the default one, the labels one font.
-        {"fonts' writing systems", Editor::Board,
-         Head(Editor::Board) + FontScriptsUsed(kMostFontScripts - 1) + AnnotationWith("b", "9", 10, 100, "") +
-             "‖\n" + AnnotationWith("c", "9", 10, 100, "宋体") + "‖\n",
+        // However many fonts and writing systems the characters are in; a face is its name without
+        // regard to case and blanks.
+        {"notes in many fonts and writing systems", Editor::Board, Head(Editor::Board) + NotesInFaces(400),
          SceneLimit::None},
-        {"one writing system more, in another size", Editor::House,
-         Head(Editor::House) + FontScriptsUsed(kMostFontScripts) + AnnotationWith("a", "10", 10, 100, "面0") +
-             "‖\n",
-         SceneLimit::FontScripts},
-        {"one writing system more, in a label", Editor::Lab,
-         Head(Editor::Lab) + "■电阻1|Rб|0|电阻|0|0|0|0|0|5|0|0|0|0|0|0|0|0|0‖\n" +
-             FontScriptsUsed(kMostFontScripts - 1),
-         SceneLimit::FontScripts},
+        {"one face spelled in other cases", Editor::House,
+         Head(Editor::House) + AnnotationWith(Different(kMostDistinctCharacters), "9", 10, 100, "Arial") +
+             "‖\n" + AnnotationWith(Different(kMostDistinctCharacters), "9", 10, 100, "A RIAL") + "‖\n",
+         SceneLimit::None},
+        {"one different character more, in another face", Editor::Lab,
+         Head(Editor::Lab) + AnnotationWith(Different(kMostDistinctCharacters), "9", 10, 100, "Arial") +
+             "‖\n" + AnnotationWith(Different(1), "9", 10, 100, "Arial Black") + "‖\n",
+         SceneLimit::DistinctCharacters},
         // The lines' area: a stroke of points on one another, each a join of its width squared.
         {"line area", Editor::House,
          Head(Editor::House) + Stroke(Repeated(kMostLineArea / 10000, "5,7"), 100) + "‖\n", SceneLimit::None},
@@ -597,9 +596,6 @@ TEST_F(SceneLimitsTest, ALabelIsCutToTheRoomTheOtherTextsLeave) {
          SceneLimit::DistinctCharacters},
         {"characters the scene has already", SceneLimit::DistinctCharacters, 0, "", "灯一", "灯一",
          SceneLimit::None},
-        {"the fonts' writing systems left", SceneLimit::FontScripts, 1, "", "aa1α", "aa1",
-         SceneLimit::FontScripts},
-        {"the room of the part's own label", SceneLimit::FontScripts, 0, "a", "ba1", "ba1", SceneLimit::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -627,14 +623,6 @@ TEST_F(SceneLimitsTest, ALabelIsCutToTheRoomTheOtherTextsLeave) {
                 scene.components.Append(other);
                 break;
             }
-            case SceneLimit::FontScripts:
-                for (int64_t k = CharactersOf(c.own); k < kMostFontScripts - c.room; ++k) {
-                    Annotation a;
-                    a.font.face = "面" + std::to_string(k);
-                    a.text = "a";
-                    scene.annotations.Append(a);
-                }
-                break;
             default:
                 break;
         }

@@ -31,8 +31,8 @@
 #include "junctions/grid_editor.h"
 #include "junctions/junction_records.h"
 #include "lab_soak_parts.h"
-#include "labview/powered_clock.h"
 #include "labview/lab_overlays.h"
+#include "labview/powered_clock.h"
 #include "labview/redraw.h"
 #include "model/catalogue.h"
 #include "model/display_switches.h"
@@ -474,10 +474,8 @@ TEST_F(LabSoakTest, RandomUseJustBelowEachLimitIsRefusedSoundly) {
             soak.startFile = path;
             soak.aim = row.limit;
             // The large pastes where what they are cut to is the limit's (they repeat one character,
-            // which the different characters' limit never cuts; the start at the fonts' writing
-            // systems holds every pair, so a paste in a new one is cut there).
-            soak.forcePastes = row.limit == SceneLimit::TextBytes || row.limit == SceneLimit::Characters ||
-                               row.limit == SceneLimit::FontScripts;
+            // which the different characters' limit never cuts).
+            soak.forcePastes = row.limit == SceneLimit::TextBytes || row.limit == SceneLimit::Characters;
             const int64_t& refusals = EditorContextOf(e.mode).refusals[static_cast<size_t>(l.refusedAt)];
             const int64_t before = refusals;
             for (int n = 0; n < seeds; ++n, ++seed) {
@@ -1522,7 +1520,8 @@ TEST_F(LabSoakTest, ALabWireTrackPulledUnderTheClockAtOneAndAHalfIsTheWholeRedra
         },
         {{18, SoakMoment::Look, "a lab wire being drawn whose track ends within the shown clock's box", [] {
               const Point corner = LabClockCorner();
-              return SwitchValues[DisplaySwitch::Clock] == 1 && LabPowered == 1 && LabGesture.wiringInProgress == 1 &&
-                     !LabGesture.wirePath.IsEmpty() && LabGesture.wirePath.Last().x > corner.x - 132;
+              return SwitchValues[DisplaySwitch::Clock] == 1 && LabPowered == 1 &&
+                     LabGesture.wiringInProgress == 1 && !LabGesture.wirePath.IsEmpty() &&
+                     LabGesture.wirePath.Last().x > corner.x - 132;
           }}});
 }

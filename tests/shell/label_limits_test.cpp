@@ -35,13 +35,6 @@ TEST_F(LabelLimits, ALabelIsCutToTheRoomTheScenesTextsLeave) {
         {SceneLimit::Characters, 1, [](const std::string& l) { return CharactersOf(l); }},
         {SceneLimit::DistinctCharacters, 1,
          [](const std::string& l) { return DistinctCharacterCount().AddLabel(l); }},
-        // "灯" takes the one pair left, the labels' Chinese, and "b" is another, their Latin.
-        {SceneLimit::FontScripts, 1,
-         [](const std::string& l) {
-             DistinctCharacterCount count;
-             count.AddLabel(l);
-             return count.FontScripts();
-         }},
     };
     for (const auto& row : editors) {
         for (const auto& l : limits) {

@@ -167,10 +167,6 @@ TEST_F(TextBoxPasteTest, APasteIsCutToTheRoomLeftBeforeItEntersTheBox) {
         {"a break at the cut", SceneLimit::TextBytes, 5, Pasted(1000, 4), "aaaa", Shortened, 1},
         {"different characters near their limit", SceneLimit::DistinctCharacters, 2,
          DifferentCharacters(3, 20000) + megabyte, DifferentCharacters(2, 20000), Shortened, 0},
-        // "abc" takes the box font's Latin; the digit and the punctuation take nothing, the Chinese
-        // the pair left, and the Cyrillic is one more.
-        {"a writing system past the fonts' limit", SceneLimit::FontScripts, 1, "1,注бabc", "1,注", Shortened,
-         0},
     };
     Window& lab = Start();
     for (const EditorWindow& e : kEditors) {
@@ -200,9 +196,6 @@ TEST_F(TextBoxPasteTest, APasteIsCutToTheRoomLeftBeforeItEntersTheBox) {
                     scene.annotations.Append(notes);
                     break;
                 }
-                case SceneLimit::FontScripts:
-                    FillUpTo(scene, e.editor, row.limit, MostOf(row.limit) - 1 - row.room, {});
-                    break;
                 default:
                     FillUpTo(scene, e.editor, row.limit,
                              MostOf(row.limit) - CountOf(abc, row.limit) - row.room, {});
@@ -229,7 +222,7 @@ TEST_F(TextBoxPasteTest, APasteIsCutToTheRoomLeftBeforeItEntersTheBox) {
             EXPECT_TRUE(SameText(scene.annotations.Last().text, "abc" + row.kept));
             EXPECT_EQ(SceneLimitOf(scene, e.editor), SceneLimit::None);
             if (row.said == Shortened && row.limit != SceneLimit::None &&
-                row.limit != SceneLimit::DistinctCharacters && row.limit != SceneLimit::FontScripts) {
+                row.limit != SceneLimit::DistinctCharacters) {
                 EXPECT_EQ(CountOf(UsageOf(scene, e.editor), row.limit), MostOf(row.limit) - row.unused);
             }
         }

@@ -176,23 +176,8 @@ inline void FillDistinct(Scene& scene, int64_t count) {
     keep();
 }
 
-// `count` pairs of a font and a writing system more, each an annotation out of the way of one Latin
-// letter in a face of its own, a face no editor writes in.
-inline void FillFontScripts(Scene& scene, int64_t count) {
-    for (int64_t k = 0; k < count; ++k) {
-        Annotation a;
-        const Point p = OutOfTheWay(scene.annotations.Count());
-        a.left = p.x;
-        a.top = p.y;
-        a.width = a.height = 1;
-        a.font.face = "填" + std::to_string(scene.annotations.Count());
-        a.text = "a";
-        scene.annotations.Append(std::move(a));
-    }
-}
-
-// What the limit counts in the scene: its count of the scene's usage, the different characters or
-// the pairs of a font and a writing system; 0 for a rule of a record's values.
+// What the limit counts in the scene: its count of the scene's usage or the different characters;
+// 0 for a rule of a record's values.
 inline int64_t CountOf(const SceneUsage& u, SceneLimit limit) {
     const auto counts = RowOf(limit).counts;
     return counts ? u.*counts : 0;
@@ -200,11 +185,6 @@ inline int64_t CountOf(const SceneUsage& u, SceneLimit limit) {
 
 inline int64_t CountOf(const Scene& scene, Editor mode, SceneLimit limit) {
     if (limit == SceneLimit::DistinctCharacters) return DistinctCharacterCount().Add(scene);
-    if (limit == SceneLimit::FontScripts) {
-        DistinctCharacterCount count;
-        count.Add(scene);
-        return count.FontScripts();
-    }
     return CountOf(UsageOf(scene, mode), limit);
 }
 
@@ -285,9 +265,6 @@ inline void LineArea(Scene& scene, Editor, int64_t more, const Component&) {
 inline void Distinct(Scene& scene, Editor, int64_t more, const Component&) {
     FillDistinct(scene, more);
 }
-inline void FontScripts(Scene& scene, Editor, int64_t more, const Component&) {
-    FillFontScripts(scene, more);
-}
 }  // namespace limit_fill
 
 inline constexpr LimitTestRow kLimitRows[] = {
@@ -320,11 +297,6 @@ inline constexpr LimitTestRow kLimitRows[] = {
      StartOf(SoakStartKind::Filled, 1000, SceneLimit::LineArea, {ToolId::Pen, ToolId::Arrow, ToolId::Wire})},
     {SceneLimit::DistinctCharacters, "different characters", limit_fill::Distinct,
      StartOf(SoakStartKind::Filled, 5, SceneLimit::DistinctCharacters, {ToolId::Annotate})},
-    // Every pair taken by faces no editor writes in: the first letters or Chinese typed, pasted or
-    // given as a label in the editors' fonts are refused, the digits and punctuation kept. (One
-    // pair short, a run that types letters alone takes the pair and is never refused.)
-    {SceneLimit::FontScripts, "fonts' writing systems", limit_fill::FontScripts,
-     StartOf(SoakStartKind::Filled, 0, SceneLimit::FontScripts, {ToolId::Annotate})},
 };
 
 // One row a limit, in the order of SceneLimit: a limit added without its row is named here.
