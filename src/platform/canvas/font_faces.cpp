@@ -185,7 +185,8 @@ class OpenFace {
     OpenFace(FaceFile f, hb_blob_t* b, FT_Face ft) : file(f), blob(b), face(ft) {
         hbFace = hb_face_create(blob, static_cast<unsigned>(Files()[f].index));
     }
-    ~OpenFace() {
+    ~OpenFace();
+    void DestroyFonts() {
         for (auto& [px, font] : shaping) hb_font_destroy(font);
         if (designFont) hb_font_destroy(designFont);
         if (face) FT_Done_Face(face);  // with its sizes
@@ -194,7 +195,13 @@ class OpenFace {
     }
     OpenFace(const OpenFace&) = delete;
     OpenFace& operator=(const OpenFace&) = delete;
+    // The face that draws its glyphs: itself, or the first face opened of its collection with the
+    // same outlines (the regional faces of a Chinese, Japanese and Korean collection share theirs
+    // and differ in their character maps), so that a file's outlines are one FreeType face with one
+    // size per pixel size, however many of its faces are used.
+    OpenFace& Outlines() { return outlines ? *outlines : *this; }
 
+    std::shared_ptr<OpenFace> outlines;
     FaceFile file;
     hb_blob_t* blob;
     FT_Face face;
@@ -216,9 +223,35 @@ namespace {
 constexpr size_t kShapingFaceBytes = 32 << 10;
 constexpr size_t kShapingFontBytes = 1 << 10;
 
+KeptByBytes<std::shared_ptr<const FaceSet>>& FaceSets() {
+    static auto& sets = *new KeptByBytes<std::shared_ptr<const FaceSet>>(KeptCost::Dear);
+    return sets;
+}
+
 KeptByBytes<std::shared_ptr<OpenFace>>& OpenFaces() {
-    static auto& faces = *new KeptByBytes<std::shared_ptr<OpenFace>>;
+    static auto& faces = *new KeptByBytes<std::shared_ptr<OpenFace>>(KeptCost::Dear);
     return faces;
+}
+
+// A size of an open face, a value of its own on the account: a face of many subfonts takes tens of
+// kilobytes a size, and a size is made again in a fraction of a millisecond, as cheaply as a glyph.
+struct SizeOfFace {
+    SizeOfFace(OpenFace* f, int64_t p, FT_Size s) : face(f), ppem64(p), size(s) {}
+    ~SizeOfFace();
+    SizeOfFace(const SizeOfFace&) = delete;
+    SizeOfFace& operator=(const SizeOfFace&) = delete;
+    OpenFace* face;
+    int64_t ppem64;
+    FT_Size size;
+};
+
+KeptByBytes<std::unique_ptr<SizeOfFace>>& Sizes() {
+    static auto& sizes = *new KeptByBytes<std::unique_ptr<SizeOfFace>>;
+    return sizes;
+}
+
+uint64_t SizeHash(FaceFile file, int64_t ppem64) {
+    return HashOf({0x512E, file, static_cast<uint64_t>(ppem64)});
 }
 
 // The account's record of a face grows with its sizes and fonts.
@@ -228,27 +261,89 @@ void Grew(FaceFile file, size_t bytes) {
 
 }  // namespace
 
+SizeOfFace::~SizeOfFace() {
+    face->sizes.erase(ppem64);
+    if (face->activeSize == ppem64) face->activeSize = -1;
+    FT_Done_Size(size);
+}
+
+OpenFace::~OpenFace() {
+    // Its sizes go with it, off the account first.
+    std::vector<int64_t> made;
+    for (const auto& [ppem64, size] : sizes) made.push_back(ppem64);
+    for (const int64_t ppem64 : made) Sizes().Erase(SizeHash(file, ppem64));
+    DestroyFonts();
+}
+
+namespace {
+
+// Every face open, kept or not: a face let go by the cache while in use is kept again when asked
+// for, never opened twice.
+std::unordered_map<FaceFile, std::weak_ptr<OpenFace>>& LiveFaces() {
+    static auto& live = *new std::unordered_map<FaceFile, std::weak_ptr<OpenFace>>;
+    return live;
+}
+
+// Where a face's outlines lie in its file; -1 for a face of no tables (a face of another format).
+long OutlinesAt(hb_blob_t* blob, hb_face_t* face) {
+    unsigned length = 0;
+    const char* base = hb_blob_get_data(blob, &length);
+    for (const hb_tag_t tag :
+         {HB_TAG('C', 'F', 'F', ' '), HB_TAG('C', 'F', 'F', '2'), HB_TAG('g', 'l', 'y', 'f')}) {
+        hb_blob_t* table = hb_face_reference_table(face, tag);
+        unsigned size = 0;
+        const char* data = hb_blob_get_data(table, &size);
+        hb_blob_destroy(table);
+        if (size > 0 && data) return static_cast<long>(data - base);
+    }
+    return -1;
+}
+
+// The face that first drew each file's outlines at their place.
+FaceFile OutlinesOwner(FaceFile file, long at) {
+    static auto& owners = *new std::unordered_map<std::string, FaceFile>;
+    const FileRecord& record = Files()[file];
+    return owners
+        .try_emplace(record.path + '\n' + (at < 0 ? "#" + std::to_string(record.index) : std::to_string(at)),
+                     file)
+        .first->second;
+}
+
+}  // namespace
+
 std::shared_ptr<OpenFace> OpenFaceOf(FaceFile file) {
     const uint64_t hash = HashOf({0x0F17E, file});
     if (auto* kept =
             OpenFaces().Find(hash, [file](const std::shared_ptr<OpenFace>& f) { return f->file == file; }))
         return *kept;
+    if (std::shared_ptr<OpenFace> live = LiveFaces()[file].lock())
+        return OpenFaces().Keep(hash, std::move(live), sizeof(OpenFace) + 256 + kShapingFaceBytes);
     FileRecord& record = Files()[file];
     const size_t before = freeTypeBytes;
     hb_blob_t* blob = hb_blob_create_from_file_or_fail(record.path.c_str());
-    FT_Face face = nullptr;
-    if (blob) {
+    if (!blob) blob = hb_blob_get_empty();
+    std::shared_ptr<OpenFace> open;
+    hb_face_t* probe = hb_face_create(blob, static_cast<unsigned>(record.index));
+    const FaceFile owner = OutlinesOwner(file, OutlinesAt(blob, probe));
+    hb_face_destroy(probe);
+    if (owner != file) {
+        std::shared_ptr<OpenFace> outlines = OpenFaceOf(owner);
+        hb_blob_destroy(blob);
+        open = std::make_shared<OpenFace>(file, hb_blob_reference(outlines->blob), nullptr);
+        record.design = Files()[owner].design;
+        open->outlines = std::move(outlines);
+    } else {
+        FT_Face face = nullptr;
         unsigned length = 0;
         const char* data = hb_blob_get_data(blob, &length);
-        if (FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(data),
-                               static_cast<FT_Long>(length), record.index, &face) != 0)
+        if (length == 0 || FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(data),
+                                              static_cast<FT_Long>(length), record.index, &face) != 0)
             face = nullptr;
-    } else {
-        blob = hb_blob_get_empty();
+        ++filesOpened;
+        if (face && !record.design.known) record.design = DesignOf(face);
+        open = std::make_shared<OpenFace>(file, blob, face);
     }
-    ++filesOpened;
-    if (face && !record.design.known) record.design = DesignOf(face);
-    auto open = std::make_shared<OpenFace>(file, blob, face);
+    LiveFaces()[file] = open;
     const size_t bytes =
         sizeof(OpenFace) + 256 + (freeTypeBytes - std::min(before, freeTypeBytes)) + kShapingFaceBytes;
     return OpenFaces().Keep(hash, std::move(open), bytes);
@@ -303,28 +398,34 @@ hb_font_t* ShapingFontOf(OpenFace& face, int pixelSize) {
     return font;
 }
 
-FT_Face SizedFaceOf(OpenFace& face, int64_t ppem64) {
+FT_Face SizedFaceOf(OpenFace& of, int64_t ppem64) {
+    OpenFace& face = of.Outlines();
     if (!face.face) return nullptr;
-    if (face.activeSize == ppem64) return face.face;
-    auto it = face.sizes.find(ppem64);
-    if (it == face.sizes.end()) {
+    const uint64_t hash = SizeHash(face.file, ppem64);
+    const auto same = [&face, ppem64](const std::unique_ptr<SizeOfFace>& s) {
+        return s->face == &face && s->ppem64 == ppem64;
+    };
+    if (const auto* kept = Sizes().Find(hash, same)) {
+        if (face.activeSize != ppem64) FT_Activate_Size((*kept)->size);
+    } else {
         const size_t before = freeTypeBytes;
         FT_Size size = nullptr;
         if (FT_New_Size(face.face, &size) != 0) return nullptr;
         FT_Activate_Size(size);
         FT_Set_Char_Size(face.face, 0, static_cast<FT_F26Dot6>(ppem64), 72, 72);
         ++sizesMade;
-        it = face.sizes.emplace(ppem64, size).first;
-        Grew(face.file, 64 + freeTypeBytes - std::min(before, freeTypeBytes));
-    } else {
-        FT_Activate_Size(it->second);
+        face.sizes.emplace(ppem64, size);
+        Sizes().Keep(hash, std::make_unique<SizeOfFace>(&face, ppem64, size),
+                     sizeof(SizeOfFace) + 64 + freeTypeBytes - std::min(before, freeTypeBytes));
+        // Keeping it may have let it go at once, past the budget: it stays active until the next.
+        if (!face.sizes.contains(ppem64)) return face.face;
     }
     face.activeSize = ppem64;
     return face.face;
 }
 
-bool DarkenedStems(const OpenFace& face) {
-    return face.DarkenedStems();
+bool DarkenedStems(OpenFace& face) {
+    return face.Outlines().DarkenedStems();
 }
 
 std::string FaceFileName(FaceFile file) {
@@ -381,11 +482,6 @@ int FaceSet::FaceFor(char32_t c) const {
 
 namespace {
 
-KeptByBytes<std::shared_ptr<const FaceSet>>& FaceSets() {
-    static auto& sets = *new KeptByBytes<std::shared_ptr<const FaceSet>>;
-    return sets;
-}
-
 // The families a face name of the program stands for, as the program's fonts name them: the face
 // (or the installed face that stands for it) and the serif Chinese face behind it, so that Chinese
 // text never shows boxes.
@@ -414,6 +510,12 @@ std::shared_ptr<const FaceSet> QuerySet(const std::vector<std::string>& families
         if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
         // Faces of bitmaps alone (and of coloured bitmaps) have no outline to render.
         if (FcPatternGetBool(font, FC_OUTLINE, 0, &outline) == FcResultMatch && !outline) continue;
+        // Faces of the older outline formats (Type 1) have no tables to shape with; the sorted set
+        // holds the same families' OpenType faces, where installed, or the nearest.
+        if (FcChar8* format = nullptr; FcPatternGetString(font, FC_FONTFORMAT, 0, &format) == FcResultMatch &&
+                                       std::strcmp(reinterpret_cast<const char*>(format), "TrueType") != 0 &&
+                                       std::strcmp(reinterpret_cast<const char*>(format), "CFF") != 0)
+            continue;
         FcPatternGetInteger(font, FC_INDEX, 0, &index);
         FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
         FcPatternGetInteger(font, FC_SLANT, 0, &slant);
@@ -519,6 +621,7 @@ int64_t FontSizesMade() {
 
 void ForgetKeptFaces() {
     FaceSets().Clear();
+    Sizes().Clear();
     OpenFaces().Clear();
 }
 

@@ -81,11 +81,11 @@ std::shared_ptr<OpenFace> OpenFaceOf(FaceFile file);
 // HarfBuzz's font of the face at a pixel size, unhinted, in 64ths of a pixel; kept with the face.
 hb_font_t* ShapingFontOf(OpenFace& face, int pixelSize);
 // FreeType's face at a size of `ppem64` 64ths of a pixel (a device size: the pixel size times the
-// canvas's pixel ratio), that size active; the sizes are kept with the face.
+// canvas.s pixel ratio), that size active; each size is a value of its own on the account.
 FT_FaceRec_* SizedFaceOf(OpenFace& face, int64_t ppem64);
 // Whether FreeType darkens the face's stems (the faces of the compact outline format), which are
 // then blended in light's own measure.
-bool DarkenedStems(const OpenFace& face);
+bool DarkenedStems(OpenFace& face);
 // The file's path and face index (for the tests and the tools).
 std::string FaceFileName(FaceFile file);
 

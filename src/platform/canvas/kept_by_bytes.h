@@ -4,13 +4,18 @@
 // draws on one account of bytes, so that what they keep together stays within one budget whatever
 // fills them.
 //
-// The rule: a value found again is kept ahead of one made and not found since. Past the budget, a
-// value goes in this order:
+// The rule: a value found again is kept ahead of one made and not found since, and a dear value
+// (one that takes milliseconds to make again: a font file opened, a fallback set sorted) ahead of a
+// cheap one (a glyph, a line, a shape, a picture's copy, each made in microseconds). Past the
+// budget, a value goes in this order:
 //   1. a value stale: not used for more than twice as long as its cache's values found lately had
 //      waited for their use (counted in values asked of that cache, and 16 more), the one used
-//      longest ago first: what an earlier scene or pixel ratio used;
-//   2. of the values not found again since they were made, the one made last;
-//   3. of the values found again, the one used longest ago.
+//      longest ago first: what an earlier scene or pixel ratio used; cheap before dear;
+//   2. of the cheap values not found again since they were made, the one made last;
+//   3. of the cheap values found again, the one used longest ago;
+//   4. then the dear ones in the same order.
+// A value that is in use (a face a line is being shaped or a glyph rendered with) is passed over:
+// letting it go would free nothing and make it again at its next use.
 // A redraw uses its values in the same order every time. Under the plain "used longest ago first", a
 // redraw that needs more than the budget drops each value before its next use, so that every warm
 // redraw makes all of them again and costs more than the first; under this rule the values made
@@ -36,6 +41,9 @@ namespace platform {
 class KeptHolder;
 
 // A value on the account: what holds it keeps the record and gives it when asked to let it go.
+// How long a value takes to make again.
+enum class KeptCost { Cheap, Dear };
+
 struct KeptEntry {
     KeptEntry* prev = nullptr;
     KeptEntry* next = nullptr;
@@ -49,13 +57,20 @@ struct KeptEntry {
 
 class KeptHolder {
   public:
+    explicit KeptHolder(KeptCost cost = KeptCost::Cheap) : cost_(cost) {}
     virtual ~KeptHolder() = default;
+    KeptCost Cost() const { return cost_; }
     // Lets the value go: the account has taken it off already.
     virtual void Drop(KeptEntry& entry) = 0;
     // Whether the value is stale: not used for more than twice as long as the holder's values
     // found lately had waited for their use, and 16 values more, counted in values asked of the
     // holder (each cache's values are asked for at their own pace).
     virtual bool Stale(const KeptEntry& entry) const = 0;
+    // Whether the value is in use outside the cache, so that letting it go would free nothing.
+    virtual bool InUse(const KeptEntry&) const { return false; }
+
+  private:
+    KeptCost cost_;
 };
 
 class KeptAccount {
@@ -89,21 +104,21 @@ class KeptAccount {
         e.used = ++clock_;
         e.found = false;
         e.entered = true;
-        Link(fresh_, e);
+        Link(Of(e).fresh, e);
         bytes_ += bytes;
         ++made_;
     }
     // A value found again.
     void Use(KeptEntry& e) {
         e.used = ++clock_;
-        Unlink(e.found ? found_ : fresh_, e);
+        Unlink(e.found ? Of(e).found : Of(e).fresh, e);
         e.found = true;
-        Link(found_, e);
+        Link(Of(e).found, e);
     }
     // A value its holder lets go of itself.
     void Leave(KeptEntry& e) {
         if (!e.entered) return;
-        Unlink(e.found ? found_ : fresh_, e);
+        Unlink(e.found ? Of(e).found : Of(e).fresh, e);
         bytes_ -= std::min(e.bytes, bytes_);
         e.entered = false;
     }
@@ -117,15 +132,14 @@ class KeptAccount {
     // stale value to make room.
     bool Full(size_t bytes) const {
         if (bytes_ + bytes <= most_) return false;
-        return !Stale(found_.first) && !Stale(fresh_.first);
+        for (const Class& c : classes_)
+            if (Stale(c.found.first) || Stale(c.fresh.first)) return false;
+        return true;
     }
     // Lets values go, by the rule above, until `bytes` more fit.
     void MakeRoom(size_t bytes) {
         while (bytes_ + bytes > most_) {
-            KeptEntry* e = Stale(found_.first)   ? found_.first
-                           : Stale(fresh_.first) ? fresh_.first
-                           : fresh_.last         ? fresh_.last
-                                                 : found_.first;
+            KeptEntry* e = Next();
             if (!e) return;
             Leave(*e);
             e->holder->Drop(*e);
@@ -137,7 +151,31 @@ class KeptAccount {
         KeptEntry* first = nullptr;  // used longest ago
         KeptEntry* last = nullptr;
     };
-    static bool Stale(const KeptEntry* e) { return e && e->holder->Stale(*e); }
+    struct Class {
+        Chain fresh, found;
+    };
+    Class& Of(const KeptEntry& e) { return classes_[e.holder->Cost() == KeptCost::Dear ? 1 : 0]; }
+    static bool Stale(const KeptEntry* e) { return e && e->holder->Stale(*e) && !e->holder->InUse(*e); }
+    // The first of a chain's values not in use, from its start or its end; a few looked at at most.
+    static KeptEntry* Free(const Chain& c, bool fromEnd) {
+        int looked = 0;
+        for (KeptEntry* e = fromEnd ? c.last : c.first; e && looked < 8;
+             e = fromEnd ? e->prev : e->next, ++looked)
+            if (!e->holder->InUse(*e)) return e;
+        return nullptr;
+    }
+    // The value to let go next, by the rule above.
+    KeptEntry* Next() {
+        for (Class& c : classes_) {
+            if (Stale(c.found.first)) return c.found.first;
+            if (Stale(c.fresh.first)) return c.fresh.first;
+        }
+        for (Class& c : classes_) {
+            if (KeptEntry* e = Free(c.fresh, true)) return e;
+            if (KeptEntry* e = Free(c.found, false)) return e;
+        }
+        return nullptr;
+    }
     static void Link(Chain& c, KeptEntry& e) {
         e.prev = c.last;
         e.next = nullptr;
@@ -149,7 +187,7 @@ class KeptAccount {
         (e.next ? e.next->prev : c.last) = e.prev;
         e.prev = e.next = nullptr;
     }
-    Chain fresh_, found_;
+    Class classes_[2];  // the cheap values, the dear
     size_t bytes_ = 0, most_;
     uint64_t clock_ = 0, made_ = 0;
 };
@@ -163,7 +201,8 @@ inline KeptAccount& KeptAccount::Canvas() {
 template <typename T>
 class KeptByBytes : public KeptHolder {
   public:
-    explicit KeptByBytes(KeptAccount& account = KeptAccount::Canvas()) : account_(account) {}
+    explicit KeptByBytes(KeptCost cost = KeptCost::Cheap, KeptAccount& account = KeptAccount::Canvas())
+        : KeptHolder(cost), account_(account) {}
     ~KeptByBytes() override { Clear(); }
     KeptByBytes(const KeptByBytes&) = delete;
     KeptByBytes& operator=(const KeptByBytes&) = delete;
@@ -230,6 +269,11 @@ class KeptByBytes : public KeptHolder {
 
     bool Stale(const KeptEntry& e) const override {
         return waited_ > 0 && asked_ - e.asked > 2 * waited_ + 16;
+    }
+    bool InUse(const KeptEntry& e) const override {
+        if constexpr (requires(const T& v) { v.use_count(); })
+            return static_cast<const Node&>(e).value.use_count() > 1;
+        return false;
     }
     void Drop(KeptEntry& e) override {
         const uint64_t hash = static_cast<Node&>(e).hash;

@@ -116,7 +116,7 @@ TEST(CanvasBudget, ARedrawPastTheBudgetKeepsAStablePartOfIt) {
 // Values under one hash that are not the same: the one asked for is never given another's value.
 TEST(CanvasBudget, AValueIsFoundOnlyUnderItsOwnHashAndSameness) {
     KeptAccount account(1 << 20);
-    KeptByBytes<std::string> kept(account);
+    KeptByBytes<std::string> kept(KeptCost::Cheap, account);
     kept.Keep(7, "lamp", 64);
     EXPECT_EQ(nullptr, kept.Find(7, [](const std::string& s) { return s == "bell"; }));
     // The other value under the hash is dropped, never given.
@@ -132,7 +132,7 @@ TEST(CanvasBudget, AValueIsFoundOnlyUnderItsOwnHashAndSameness) {
 // scene drawn after it comes to be kept once the old values have waited long past their cycle.
 TEST(CanvasBudget, ACycleLongerThanTheBudgetKeepsWhatItMadeFirst) {
     KeptAccount account(1000);
-    KeptByBytes<int> kept(account);
+    KeptByBytes<int> kept(KeptCost::Cheap, account);
     const auto pass = [&kept](uint64_t first, uint64_t last) {
         int made = 0;
         for (uint64_t hash = first; hash <= last; ++hash)

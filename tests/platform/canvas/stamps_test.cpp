@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
-#include "platform/canvas/parts.h"
 #include "platform/canvas/kept_by_bytes.h"
+#include "platform/canvas/parts.h"
 #include "platform/qt_bridge.h"
 
 using namespace platform;
@@ -196,7 +196,7 @@ TEST(CanvasStamps, AreMadeOncePerShapePenAndPlace) {
 // at every use (a redraw of 10,000 stacked meters at a ratio of 2 made every needle again).
 TEST(CanvasStamps, ACycleLongerThanTheBudgetIsNotMadeAgainAtEveryUse) {
     KeptAccount account(1000);
-    KeptByBytes<int> kept(account);
+    KeptByBytes<int> kept(KeptCost::Cheap, account);
     int made = 0;
     for (int pass = 0; pass < 20; ++pass)
         for (uint64_t hash = 1; hash <= 40; ++hash)
@@ -213,7 +213,7 @@ TEST(CanvasStamps, ACycleLongerThanTheBudgetIsNotMadeAgainAtEveryUse) {
 // new values are found at every pass.
 TEST(CanvasStamps, ABudgetTakenByValuesNoLongerUsedKeepsWhatIsUsedNow) {
     KeptAccount account(1000);
-    KeptByBytes<int> kept(account);
+    KeptByBytes<int> kept(KeptCost::Cheap, account);
     const auto pass = [&kept](uint64_t first, uint64_t last) {
         int missed = 0;
         for (uint64_t hash = first; hash <= last; ++hash)
