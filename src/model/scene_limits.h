@@ -227,20 +227,20 @@ int64_t CharactersOf(const std::string& text, int64_t weight = 1);
 std::string CutToCharacters(const std::string& text, int64_t most, int64_t weight = 1);
 
 // The different characters of the annotations and labels, each counted once in every font it is
-// written in: a character is laid out and its glyph made the first time it is drawn in a font, a
-// cost that the characters' limit does not weigh when every character is another (a text of
-// 50,000 different ones took seconds to draw the first time). Laying out costs the same at every
-// size and making the glyph grows with its area, so a character weighs a quarter of
-// CharacterWeight, rounded up (1 up to 24 points, 4 at 48). Fonts are told apart by face, pixel
-// size (sizes the canvas draws at the same pixels count as one), bold and italic; the labels count
-// as one font, the label font's, each character one. A new character's glyph is read from its face
-// twice, once for its advance and once to draw it, some 300,000 instructions together in the
-// faces of the rarer scripts, which no keeping spares: 15,000 labels' characters of a score of
-// scripts took a second to draw the first time, 10,000 of them 0.7 s. What the limit lets through
-// is first drawn within a second at pixel ratio 1 and two at ratios 1.5 and 2, in every style
-// (bench_redraw_board, LargestItems; bench_redraw_costly). It never refuses a scene within 10,000
-// characters as the characters' limit counts them; a class's notes of 200 annotations of 100
-// characters in a few fonts hold a few thousand different ones.
+// written in: a character is shaped and its glyph rendered the first time it is drawn in a font, a
+// cost that the characters' limit does not weigh when every character is another. Shaping costs the
+// same at every size and rendering grows with the glyph's area, so a character weighs a quarter of
+// CharacterWeight, rounded up (1 up to 24 points, 4 at 48). Fonts are told apart by face (its name
+// without regard to case and blanks, as the canvas finds it), pixel size (sizes the canvas draws at
+// the same pixels count as one), bold and italic; the labels count as one font, the label font's,
+// each character one. What else a font costs does not grow with the file: the canvas asks the font
+// database once per installed family and style, opens each font file once and sets up a size of
+// it once per pixel size. What the limit lets through, characters of 22 or 100 writing systems in
+// every installed face, 4 styles and 6 to 72 points, a digit in every face at 32 pixel sizes, or
+// 10,000 labels of five scripts, is first drawn within 0.66 s at pixel ratio 1 and 1.4 s above, warm
+// within 0.3 s (bench_redraw_costly, the scenes of many fonts). It never refuses a scene within
+// 10,000 characters as the characters' limit counts them; a class's notes of 200 annotations of
+// 100 characters in a few fonts hold a few thousand different ones.
 inline constexpr int64_t kMostDistinctCharacters = 10000;
 
 // The count, taken a record at a time (the reader of a file) or of a whole scene.

@@ -3,6 +3,7 @@
 // goes first.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/canvas/canvas.h"
@@ -127,29 +128,79 @@ TEST(CanvasBudget, AValueIsFoundOnlyUnderItsOwnHashAndSameness) {
     EXPECT_EQ("bell", *found);
 }
 
+namespace {
+
+// One pass over the values of hashes first to last: each not found is made and kept (when `asked`,
+// only if the cache is not Full). Gives how many were made.
+int Pass(KeptByBytes<int>& kept, uint64_t first, uint64_t last, bool asked = false) {
+    int made = 0;
+    for (uint64_t hash = first; hash <= last; ++hash)
+        if (!kept.Find(hash, [](int) { return true; })) {
+            ++made;
+            if (!asked || !kept.Full()) kept.Keep(hash, 0, 64);
+        }
+    return made;
+}
+
+}  // namespace
+
 // The rule itself, on values used in a cycle longer than the budget holds: the first pass keeps what
-// it made first, the second finds those again, and from then on each pass finds the same ones; a
-// scene drawn after it comes to be kept once the old values have waited long past their cycle.
+// it made first, the second finds those again, and from then on each pass finds the same ones.
+// Asked first whether it is Full, a cache keeps what fits once and makes only the rest (a redraw of
+// 10,000 stacked meters at a ratio of 2 made every needle again).
 TEST(CanvasBudget, ACycleLongerThanTheBudgetKeepsWhatItMadeFirst) {
     KeptAccount account(1000);
     KeptByBytes<int> kept(KeptCost::Cheap, account);
-    const auto pass = [&kept](uint64_t first, uint64_t last) {
-        int made = 0;
-        for (uint64_t hash = first; hash <= last; ++hash)
-            if (!kept.Find(hash, [](int) { return true; })) {
-                kept.Keep(hash, 0, 64);
-                ++made;
-            }
-        return made;
-    };
-    EXPECT_EQ(pass(1, 40), 40);
-    const int second = pass(1, 40);
+    EXPECT_EQ(Pass(kept, 1, 40), 40);
+    const int second = Pass(kept, 1, 40);
     EXPECT_LE(second, 40 - 14);
-    for (int i = 0; i < 5; ++i) EXPECT_LE(pass(1, 40), second);
+    for (int i = 0; i < 5; ++i) EXPECT_LE(Pass(kept, 1, 40), second);
     EXPECT_LE(account.Bytes(), size_t{1000});
-    // The new scene is made again until the old values have waited twice their cycle, then kept.
+
+    KeptAccount other(1000);
+    KeptByBytes<int> asking(KeptCost::Cheap, other);
+    const uint64_t made = other.Made();
+    for (int i = 0; i < 20; ++i) Pass(asking, 1, 40, true);
+    EXPECT_EQ(other.Made() - made, 15u);  // the 15 that fit in 1,000 bytes, made once
+}
+
+// A budget taken by values an earlier scene or pixel ratio used: what is drawn now comes to be kept
+// after a few passes, instead of being made again at every use while the old values stay. Then the
+// new values are found at every pass.
+TEST(CanvasBudget, ABudgetTakenByValuesNoLongerUsedKeepsWhatIsUsedNow) {
+    KeptAccount account(1000);
+    KeptByBytes<int> kept(KeptCost::Cheap, account);
+    for (int i = 0; i < 3; ++i) Pass(kept, 1, 15, true);  // the old scene: 15 values, the whole budget
     int missed = 0;
-    for (int i = 0; i < 20; ++i) missed += pass(101, 110);
-    EXPECT_LE(missed, 160);
-    EXPECT_EQ(pass(101, 110), 0);
+    for (int i = 0; i < 10; ++i) missed += Pass(kept, 101, 110, true);
+    // Made again until the old values have waited twice their cycle and 16 more (about five passes
+    // here), then kept.
+    EXPECT_LE(missed, 70);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Pass(kept, 101, 110, true), 0) << "pass " << i;
+    EXPECT_LE(kept.Bytes(), size_t{1000});
+}
+
+// A value dear to make again (a font file opened) stays while cheap ones (glyphs) come and go past
+// the budget, and a value in use is passed over: letting it go would free nothing.
+TEST(CanvasBudget, DearValuesAndValuesInUseStayWhileCheapOnesGo) {
+    KeptAccount account(1000);
+    KeptByBytes<std::shared_ptr<int>> dear(KeptCost::Dear, account);
+    KeptByBytes<std::shared_ptr<int>> cheap(KeptCost::Cheap, account);
+    const auto any = [](const std::shared_ptr<int>&) { return true; };
+    // A face used once, another used all the time: by its own cache's pace the first looks stale.
+    dear.Keep(1, std::make_shared<int>(1), 150);
+    dear.Keep(2, std::make_shared<int>(2), 150);
+    for (uint64_t hash = 100; hash < 400; ++hash) {
+        if (!cheap.Find(hash, any)) cheap.Keep(hash, std::make_shared<int>(0), 64);
+        ASSERT_NE(dear.Find(2, any), nullptr) << hash;
+    }
+    EXPECT_NE(dear.Find(1, any), nullptr);
+    // Past the budget the newest value made goes first, unless it is in use.
+    cheap.Keep(500, std::make_shared<int>(0), 64);
+    cheap.Keep(501, std::make_shared<int>(0), 64);
+    EXPECT_EQ(cheap.Find(500, any), nullptr);
+    const std::shared_ptr<int> inUse = cheap.Keep(502, std::make_shared<int>(0), 64);
+    cheap.Keep(503, std::make_shared<int>(0), 64);
+    EXPECT_NE(cheap.Find(502, any), nullptr);
+    EXPECT_LE(account.Bytes(), size_t{1000});
 }
