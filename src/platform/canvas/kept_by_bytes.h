@@ -8,13 +8,14 @@
 // (one that takes milliseconds to make again: a font file opened, a fallback set sorted) ahead of a
 // cheap one (a glyph, a line, a shape, a picture's copy, each made in microseconds). Past the
 // budget, a value goes in this order:
-//   1. a cheap value stale: not used for more than twice as long as its cache's values found lately
-//      had waited for their use (counted in values asked of that cache, and 16 more), the one used
-//      longest ago first: what an earlier scene or pixel ratio used;
+//   1. a value stale: not used for more than twice as long as its cache's values found lately had
+//      waited for their use (counted in values asked of that cache, and 16 more), the one used
+//      longest ago first: what an earlier scene or pixel ratio used; a dear value is stale only
+//      past eight times that wait and 1,024 more (a face used now and then through a long redraw
+//      would otherwise look stale beside those used all the time); cheap before dear;
 //   2. of the cheap values not found again since they were made, the one made last;
 //   3. of the cheap values found again, the one used longest ago;
-//   4. then the dear ones in the same order, once no cheap value is left: a face used now and then
-//      through a long redraw would otherwise look stale beside those used all the time.
+//   4. then the dear ones in the same order.
 // A value that is in use (a face a line is being shaped or a glyph rendered with) is passed over:
 // letting it go would free nothing and make it again at its next use.
 // A redraw uses its values in the same order every time. Under the plain "used longest ago first", a
@@ -170,6 +171,8 @@ class KeptAccount {
         for (Class& c : classes_) {
             if (Stale(c.found.first)) return c.found.first;
             if (Stale(c.fresh.first)) return c.fresh.first;
+        }
+        for (Class& c : classes_) {
             if (KeptEntry* e = Free(c.fresh, true)) return e;
             if (KeptEntry* e = Free(c.found, false)) return e;
         }
@@ -267,6 +270,7 @@ class KeptByBytes : public KeptHolder {
     bool Full() const { return account_.Full(largest_); }
 
     bool Stale(const KeptEntry& e) const override {
+        if (Cost() == KeptCost::Dear) return waited_ > 0 && asked_ - e.asked > 8 * waited_ + 1024;
         return waited_ > 0 && asked_ - e.asked > 2 * waited_ + 16;
     }
     bool InUse(const KeptEntry& e) const override {

@@ -33,16 +33,21 @@ TEST(CanvasFontFaces, AThousandFontsOfOneFaceOpenItsFilesOnceAndAskOncePerStyle)
     const char* spellings[] = {"DejaVu Sans", "dejavu sans", "DEJAVU SANS", "DejaVuSans", "Dejavu  Sans"};
     const int64_t files = FontFilesOpened(), queries = FontSetQueries(), sizes = FontSizesMade();
     Canvas c(200, 100);
-    std::set<std::pair<int, int>> pixelSizes;  // style, pixel size
+    // A style the machine has no file of is drawn from another style's file.
+    std::set<FaceFile> styleFiles;
+    for (int style = 0; style < 4; ++style)
+        styleFiles.insert(FaceSetOf("DejaVu Sans", style % 2 != 0, style / 2 != 0)->Face(0).file);
+    std::set<std::pair<FaceFile, int>> pixelSizes;  // file, pixel size
     for (int n = 0; n < 1000; ++n) {
         CanvasFont f = FontOf(spellings[n % 5], 4 + (n / 4) % 100 * 0.75, n % 2);
         f.italic = n / 2 % 2;
         c.SetFont(f);
         c.Text(2, 2, "R1");
-        pixelSizes.insert({n % 4, static_cast<int>(std::lround(f.size * 96 / 72))});
+        pixelSizes.insert({FaceSetOf("DejaVu Sans", n % 2 != 0, n / 2 % 2 != 0)->Face(0).file,
+                           static_cast<int>(std::lround(f.size * 96 / 72))});
     }
     EXPECT_EQ(FontSetQueries() - queries, 4);  // plain, bold, italic, both
-    EXPECT_EQ(FontFilesOpened() - files, 4);   // the face has a file for each style
+    EXPECT_EQ(FontFilesOpened() - files, static_cast<int64_t>(styleFiles.size()));
     EXPECT_EQ(FontSizesMade() - sizes, static_cast<int64_t>(pixelSizes.size()));
     // Drawn again in every font: nothing more asked.
     const int64_t again = FontSetQueries() + FontFilesOpened() + FontSizesMade();
