@@ -174,8 +174,8 @@ TEST_F(OpeningRedrawsTest, AFileOpenedIsDrawnOnce) {
 }
 
 // Files opened one after another keep what the canvases keep of one file's texts, not of all:
-// what was kept of the scene a file replaces goes (with it the font machinery's glyphs, which no
-// budget of ours bounds). Each file's part is labelled with 1,500 characters no other file has.
+// what was kept of the scene a file replaces goes. Each file's part is labelled with 1,500
+// characters no other file has.
 TEST_F(OpeningRedrawsTest, FilesOpenedOneAfterAnotherKeepTheTextsOfOne) {
     const Opening openings[] = {
         {"lab", Editor::Lab, lab_controls::kFrontCanvas, "aie", [] {},

@@ -93,10 +93,10 @@ int64_t RasterPixelsWhitened();
 void SetPainterOnly(bool on);
 bool PainterOnly();
 
-// Drops what the canvases keep of texts (shaped lines, the faces of characters, fonts, the masks
-// of large glyphs), and with it their hold on what the font machinery made for those fonts, which
-// it then lets go in its own time: before the application goes, and when a file replaces a scene,
-// whose texts are mostly others (the font machinery's glyphs are kept by no budget of ours).
+// Drops what the canvases keep of texts (shaped lines, fonts, fallback sets, open font files and
+// their sizes, glyph masks; a face in use stays open until it is let go) and gives the freed memory
+// back: before the application goes, and when a file replaces a scene, whose texts are mostly
+// others.
 void ForgetKeptTexts();
 // Drops everything the canvases keep (texts, pictures' copies, shapes), with what their budget has
 // learnt of how they are used: the canvases then draw as in a program just started. For a driver

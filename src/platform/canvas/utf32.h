@@ -1,6 +1,6 @@
 #pragma once
 // Private to the canvas: the characters of a UTF-8 text, as its text path reads them. A byte that
-// begins no well-formed character stands for one U+FFFD, as the font machinery reads it.
+// begins no well-formed character stands for one U+FFFD, as the font libraries read it.
 #include <cstdint>
 #include <string_view>
 #include <vector>
