@@ -28,8 +28,8 @@ constexpr int kFreeEndMinimum = 50;
 // the track grows at every move and must follow the mouse smoothly. Drawn as a gesture's stroke
 // is, under the powered-time clock (a track pulled up past the clock's edge showed over it).
 void ShowWireInProgress(EditorContext& editor) {
-    editor.drawOverPicture(LabGestureOf(editor).wirePath,
-                           SwitchValues[DisplaySwitch::WireThickness], editor.settings->colour);
+    editor.drawOverPicture(LabGestureOf(editor).wirePath, SwitchValues[DisplaySwitch::WireThickness],
+                           editor.settings->colour);
 }
 
 void DisableTwins(EditorContext& editor, std::initializer_list<const char*> stems) {

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "drawing/drawn_items.h"
-#include "model/display_switches.h"
 #include "labview/lab_port.h"
 #include "labview/lab_view_record.h"
+#include "model/display_switches.h"
 #include "model/lab_state.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "analysis/lab_analysis.h"
 #include "analysis/lab_fixture_test.h"
 #include "lab_fixture.h"
-#include "model/lab_state.h"
 #include "model/display_switches.h"
+#include "model/lab_state.h"
 
 namespace {
 
