@@ -77,10 +77,6 @@ FT_Library Library() {
 
 // ---- Names ----
 
-std::string Folded(const std::string& name) {
-    return text::FoldedName(name);
-}
-
 // Every installed family by its folded name, as the font database first spells it: listed once, as
 // the installed fonts do not change while the program runs.
 const std::unordered_map<std::string, std::string>& InstalledFamilies() {
@@ -93,7 +89,7 @@ const std::unordered_map<std::string, std::string>& InstalledFamilies() {
                 FcChar8* family = nullptr;
                 for (int k = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, k, &family) == FcResultMatch;
                      ++k)
-                    found->emplace(Folded(reinterpret_cast<const char*>(family)),
+                    found->emplace(text::FoldedName(reinterpret_cast<const char*>(family)),
                                    reinterpret_cast<const char*>(family));
             }
             FcFontSetDestroy(set);
@@ -109,10 +105,10 @@ const std::unordered_map<std::string, std::string>& InstalledFamilies() {
 // lists of fonts tell apart the makers of one family ("C059 [UKWN]").
 std::string InstalledSpelling(const std::string& family) {
     const auto& families = InstalledFamilies();
-    auto it = families.find(Folded(family));
+    auto it = families.find(text::FoldedName(family));
     if (it == families.end() && !family.empty() && family.back() == ']') {
         const size_t open = family.rfind(" [");
-        if (open != std::string::npos) it = families.find(Folded(family.substr(0, open)));
+        if (open != std::string::npos) it = families.find(text::FoldedName(family.substr(0, open)));
     }
     return it == families.end() ? std::string() : it->second;
 }
@@ -569,7 +565,7 @@ std::vector<std::string> FamiliesOf(const std::string& face) {
         for (const char32_t c : chars)
             if (c >= 0x2E80) family = serifCjk;
     }
-    if (Folded(family) == Folded(serifCjk)) return {serifCjk};
+    if (text::FoldedName(family) == text::FoldedName(serifCjk)) return {serifCjk};
     return {family, serifCjk};
 }
 
@@ -582,7 +578,7 @@ std::string CanvasFamilyOf(const std::string& face) {
 std::shared_ptr<const FaceSet> FaceSetOf(const std::string& faceName, bool bold, bool italic) {
     const std::vector<std::string> families = FamiliesOf(faceName);
     std::string key;
-    for (const std::string& f : families) key += Folded(f) + '\n';
+    for (const std::string& f : families) key += text::FoldedName(f) + '\n';
     key += bold ? 'b' : '-';
     key += italic ? 'i' : '-';
     const uint64_t number = HashOfBytes(key);
