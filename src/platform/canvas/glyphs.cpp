@@ -55,9 +55,13 @@ constexpr FT_Fixed kSlant = 0x10000 / 5;
 // The largest glyph (its pixel size times the ratio) rendered as small text is.
 constexpr int kLargestHinted = 64;
 
+// `m` may be a scratch mask that held another glyph: a glyph without ink (a blank) leaves it empty.
 void Render(const GlyphKey& key, Mask& m) {
     ++rendered;
     m.key = key;
+    m.gamma = false;
+    m.left = m.top = m.width = m.height = 0;
+    m.coverage.clear();
     const auto open = OpenFaceOf(key.face.file);
     // At the font's own size, as the toolkit draws text: hinted lightly (up and down alone) on a
     // screen of one device pixel to a pixel; on a scaled screen scaled to the device's size, unhinted,

@@ -114,6 +114,26 @@ TEST(CanvasBudget, ARedrawPastTheBudgetKeepsAStablePartOfIt) {
     ForgetKeptTexts();
 }
 
+// With the budget taken, a glyph's mask is rendered, blended and let go. A blank (a space, which has
+// no ink) drawn so is blank: a household note's trailing space once showed the digit before it again.
+TEST(CanvasBudget, AGlyphDrawnWithoutKeepingIsOnlyItself) {
+    KeptAccount& account = KeptAccount::Canvas();
+    const auto draw = [](Canvas& c) {
+        c.Clear(0xFFFFFF);
+        c.SetFont(FontOf("Arial", 12));
+        c.Text(4, 4, "78 9 ");
+    };
+    Canvas kept(120, 40), unkept(120, 40);
+    ForgetKeptTexts();
+    draw(kept);
+    ForgetKeptTexts();
+    account.SetMost(1);
+    draw(unkept);
+    account.SetMost(KeptAccount::kCanvasMost);
+    ForgetKeptTexts();
+    EXPECT_TRUE(CanvasRaster(kept) == CanvasRaster(unkept));
+}
+
 // Values under one hash that are not the same: the one asked for is never given another's value.
 TEST(CanvasBudget, AValueIsFoundOnlyUnderItsOwnHashAndSameness) {
     KeptAccount account(1 << 20);
