@@ -70,40 +70,44 @@ uint64_t HashOfStamp(const StampMade& m) {
                    uint64_t{static_cast<uint32_t>(m.width)}, uint64_t{static_cast<uint32_t>(m.height)}});
 }
 
-// A transparent raster of the canvas's device size and scale, made once per size: the painter
-// draws a shape there as on the canvas, and what it drew is cleared again. Its memory is a
-// canvas's own at most: a larger canvas (a lab fitted to parts far apart, at a ratio of 2) leaves
-// its shapes to the painter.
-constexpr int64_t kLargestScratch = int64_t{8} << 20;  // device pixels
-
-QImage& Scratch(const QImage& raster) {
-    thread_local QImage scratch;
-    if (scratch.size() != raster.size() || scratch.devicePixelRatio() != raster.devicePixelRatio()) {
-        scratch = QImage(raster.size(), QImage::Format_ARGB32_Premultiplied);
-        scratch.setDevicePixelRatio(raster.devicePixelRatio());
-        scratch.fill(Qt::transparent);
-    }
-    return scratch;
+// The fewest canvas pixels that make a whole number of device pixels at `scale` (at most 16), 0
+// when there is none: a shape painted onto a small raster moved by that many stands on the same
+// fractions of device pixels as on the canvas's own, so the painter gives it the same pixels.
+int WholeStep(double scale) {
+    for (int step = 1; step <= 16; ++step)
+        if (const double device = step * scale; device == std::floor(device)) return step;
+    return 0;
 }
 
-// The shape as the painter draws it onto the transparent raster, within `reach` (device pixels):
-// packed by runs.
+// The shape as the painter draws it onto a transparent raster of the canvas's scale that covers
+// `reach` (device pixels) within the canvas's raster, packed by runs. The small raster's edges lie
+// where the canvas's raster cuts the shape, or past the shape: the painter cuts it alike.
 Stamp MakeStamp(const CanvasData& d, const StampMade& made, const QRect& reach,
                 const std::function<void(QPainter&)>& paint) {
-    QImage& scratch = Scratch(d.image);
+    Stamp stamp;
+    stamp.made = made;
+    const QRect area = reach & d.image.rect();
+    if (area.isEmpty()) return stamp;
+    // Its corner at a whole number of canvas pixels that is a whole number of device pixels, at or
+    // before the area's.
+    const double scale = made.scale;
+    const int step = WholeStep(scale);
+    const auto corner = [&](int device) {
+        return step * static_cast<int>(std::floor(device / (step * scale)));
+    };
+    const int cornerX = corner(area.left()), cornerY = corner(area.top());
+    const int deviceX = static_cast<int>(cornerX * scale), deviceY = static_cast<int>(cornerY * scale);
+    QImage scratch(area.right() + 1 - deviceX, area.bottom() + 1 - deviceY,
+                   QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(d.image.devicePixelRatio());
+    scratch.fill(Qt::transparent);
     {
         QPainter p(&scratch);
+        p.translate(-cornerX, -cornerY);
         ApplyPenAndBrush(d, p, false);
         paint(p);
     }
-    Stamp stamp;
-    stamp.made = made;
-    const QRect area = reach & scratch.rect();
-    if (area.isEmpty()) return stamp;
-    const QImage drawn = scratch.copy(area);
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        std::memset(scratch.scanLine(y) + size_t{4} * static_cast<size_t>(area.left()), 0,
-                    size_t{4} * static_cast<size_t>(area.width()));
+    const QImage drawn = scratch.copy(area.translated(-deviceX, -deviceY));
     const QRect box = OpaqueBox(drawn);
     if (box.isEmpty()) return stamp;
     stamp.box = box.translated(area.topLeft());
@@ -147,9 +151,8 @@ bool WroteStampedShape(CanvasData& d, const ShapeToStamp& shape,
     const int64_t left = std::min(shape.x1, shape.x2), right = std::max(shape.x1, shape.x2);
     const int64_t top = std::min(shape.y1, shape.y2), bottom = std::max(shape.y1, shape.y2);
     if (right - left > kLongestSide || bottom - top > kLongestSide) return false;
-    if (int64_t{d.image.width()} * d.image.height() > kLargestScratch) return false;
     const double scale = PainterScale(d.image);
-    if (!(scale >= 1)) return false;
+    if (!(scale >= 1) || WholeStep(scale) == 0) return false;
     // Every device pixel the pen, its caps and joins may touch (a miter reaches at most the pen's
     // width past a corner), with room to spare; in 64 bits, so that a shape anywhere an int
     // reaches cannot wrap them. Only this much is searched for the shape's pixels and cleared again.

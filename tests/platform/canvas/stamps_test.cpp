@@ -2,6 +2,7 @@
 // a device pixel, near the canvas's edges and across it, clipped or not, a drawing writes the
 // painter's own pixels, and a shape is stroked once, not at every drawing.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QImage>
 #include <cmath>
@@ -63,6 +64,12 @@ std::vector<Shape> Shapes() {
     shapes.push_back({"ring", penAndBrush(PenSolid, 3, 0x00A02020, false, 0), ellipse(0, 0, 21, 13)});
     shapes.push_back({"dot", penAndBrush(PenNull, 1, 0, true, 0x0020A020), ellipse(5, 4, 0, 0)});
     return shapes;
+}
+
+// The bytes the allocator has handed out and not had back.
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 // A ground every device pixel of which differs from its neighbours.
@@ -188,5 +195,24 @@ TEST(CanvasStamps, AreMadeOncePerShapePenAndPlace) {
         const int64_t before = ShapesStamped();
         for (int redraw = 0; redraw < 3; ++redraw) c.draw(canvas);
         EXPECT_EQ(ShapesStamped() - before, c.made);
+    }
+}
+
+// A shape is stamped from a raster of its own reach: a screen-sized canvas at a ratio of 2 (a
+// household window on a large screen) keeps no second raster of its size for its shapes, as it did.
+TEST(CanvasStamps, AShapeOnALargeCanvasIsStampedWithoutARasterOfTheCanvasSize) {
+    for (double ratio : {2.0, 1.75}) {
+        SCOPED_TRACE(ratio);
+        Canvas canvas(1900, 1050);
+        canvas.SetPixelRatio(ratio);
+        canvas.Clear(0x00FFFFFF);
+        canvas.SetPen(PenSolid, 2, 0x00060606 + static_cast<int>(ratio * 4));
+        canvas.Line(0, 0, 1000, 0);  // too long to keep: the raster is made
+        const int64_t stamped = ShapesStamped();
+        const size_t before = HeapInUse();
+        canvas.Line(1500, 900, 1502, 900);
+        canvas.Line(1500, 910, 1500, 912);
+        EXPECT_EQ(ShapesStamped() - stamped, 2);
+        EXPECT_LT(HeapInUse(), before + (size_t{1} << 20));
     }
 }
