@@ -12,23 +12,19 @@ void GridBackground::Paint(platform::Canvas& canvas, const GridGeometry& grid, L
         canvas.Clear(kWhite);
         return;
     }
-    if (kept_ && kept_->Width() == canvas.Width() && kept_->Height() == canvas.Height() &&
-        kept_->PixelRatio() == canvas.PixelRatio() && grid_ == grid && lines_ == lines) {
-        canvas.CopyFrom(*kept_);
+    if (Ready(canvas, grid, lines)) {
+        kept_->PutOn(canvas);
         return;
     }
     canvas.Clear(kWhite);
     lines(canvas, grid);
-    kept_ = std::make_unique<platform::Canvas>(canvas.Width(), canvas.Height());
-    kept_->SetPixelRatio(canvas.PixelRatio());
-    kept_->CopyFrom(canvas);
+    kept_ = std::make_unique<platform::CopyOverColour>(canvas, kWhite);
     grid_ = grid;
     lines_ = lines;
 }
 
 bool GridBackground::Ready(const platform::Canvas& canvas, const GridGeometry& grid, Lines lines) const {
-    return !lines || (kept_ && kept_->Width() == canvas.Width() && kept_->Height() == canvas.Height() &&
-                      kept_->PixelRatio() == canvas.PixelRatio() && grid_ == grid && lines_ == lines);
+    return !lines || (kept_ && kept_->Fits(canvas) && grid_ == grid && lines_ == lines);
 }
 
 void GridBackground::Release() {

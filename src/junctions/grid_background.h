@@ -2,8 +2,9 @@
 // A grid editor's background: white, with the grid's dotted lines, drawn once for the canvas's size
 // and pixel ratio and the grid, and copied at each whole redraw after. The painter strokes a dotted
 // line dot by dot: at a pixel ratio of 2 the lines of a large household's grid took most of its
-// whole redraw (a quarter of a second), where a copy takes a few milliseconds. One more raster of
-// the canvas's size is kept while the grid is shown.
+// whole redraw (a quarter of a second), where a copy takes a few milliseconds. The copy keeps the
+// lines' pixels alone, over white: a few megabytes where a raster of the canvas's size at a ratio of
+// 2 on a large screen is 25.
 #include <memory>
 
 #include "junctions/connection_lists.h"
@@ -25,7 +26,7 @@ class GridBackground {
     bool Ready(const platform::Canvas& canvas, const GridGeometry& grid, Lines lines) const;
 
   private:
-    std::unique_ptr<platform::Canvas> kept_;
+    std::unique_ptr<platform::CopyOverColour> kept_;
     GridGeometry grid_;
     Lines lines_ = nullptr;
 };

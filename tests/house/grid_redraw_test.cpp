@@ -433,8 +433,10 @@ TEST_F(GridRedraw, ThePanMovesWhatIsStoredOnly) {
             EXPECT_EQ(Find(s.still), -1) << s.still;
             EXPECT_GE(Find(s.moved), 0) << s.moved;
         }
-        // The grid (copied as it was kept), the stroke and the arrow being drawn stay where they are.
-        EXPECT_EQ(log.front(), "CopyFrom(0,0,1)");
+        // The grid (put down as it was kept, its lines not drawn again), the stroke and the arrow
+        // being drawn stay where they are.
+        EXPECT_EQ(log.front(), "Clear(16777215)");
+        EXPECT_EQ(Find("Line(40,41,580,41)"), -1);
         EXPECT_GE(Find("Polyline(140 391;190 391)"), 0);
         EXPECT_EQ(Count("Polygon("), arrowsBefore);
         const std::vector<std::string> heads = Ops("Polygon(");

@@ -222,4 +222,28 @@ class Canvas {
     std::unique_ptr<CanvasData> d_;
 };
 
+// A copy of a canvas that is one colour but for a few pixels (a grid's dotted lines on white): the
+// colour and the runs of the other pixels. Such a canvas on a large screen at a ratio of 2 is a
+// raster of 25 MB, its copy a few.
+class CopyOverColour {
+  public:
+    // Takes `canvas`'s pixels as they are now.
+    CopyOverColour(const Canvas& canvas, int32_t colour);
+    ~CopyOverColour();
+    CopyOverColour(const CopyOverColour&) = delete;
+    CopyOverColour& operator=(const CopyOverColour&) = delete;
+
+    // Whether `canvas` has the size and pixel ratio the copy was taken at.
+    bool Fits(const Canvas& canvas) const;
+    // Puts the copy onto `canvas`, which Fits, within its clip: the pixels the canvas it was taken
+    // from had.
+    void PutOn(Canvas& canvas) const;
+    // The bytes it holds.
+    size_t Bytes() const;
+
+  private:
+    struct Data;
+    std::unique_ptr<Data> d_;
+};
+
 }  // namespace platform
