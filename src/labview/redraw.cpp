@@ -353,9 +353,11 @@ void FitCanvasesToScene(platform::Canvas& back, const std::vector<ComponentLook>
         LabViewPort.setCanvasExtent(width, height);
     }
     if (back.Width() == LabFrontCanvas->Width() && back.Height() == LabFrontCanvas->Height()) return;
-    back.Resize(LabFrontCanvas->Width(), LabFrontCanvas->Height());
-    // Shown from now on, the front lets go of the pixels it kept from the back at the size before,
-    // so that the whole redraw to come draws into that raster rather than a second one.
+    // The whole redraw to come draws every pixel shown: what the back held at the size before goes
+    // now, not after it was copied into the new raster. Shown from now on, the front lets go of the
+    // pixels it kept from the back at the size before, so that the redraw draws into that raster
+    // rather than a second one.
+    back.ResizeBlank(LabFrontCanvas->Width(), LabFrontCanvas->Height());
     LabFrontCanvas->Show(back);
 }
 

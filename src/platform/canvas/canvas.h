@@ -114,6 +114,9 @@ class Canvas {
     int Height() const;
     // Resizes the raster; the content is kept where it fits, the rest is white.
     void Resize(int width, int height);
+    // Resizes it all white, the content let go at once: for a canvas drawn anew right after, which
+    // would otherwise hold its old raster beside the new one until its first drawing.
+    void ResizeBlank(int width, int height);
     // Device pixels per canvas pixel (1 unless set): the raster is that much finer, in the same
     // coordinates, so that lines, text and pictures are sharp on a scaled screen. Changing it keeps
     // the content, scaled. A canvas control takes its screen's ratio.

@@ -323,6 +323,14 @@ void Canvas::Resize(int width, int height) {
     d_->Changed();
 }
 
+void Canvas::ResizeBlank(int width, int height) {
+    Resize(width, height);
+    if (d_->mirror || !d_->image.isNull()) return;  // the same size, or a canvas that shows another
+    d_->before = QImage();
+    d_->beforeUnwritten = QRegion();
+    d_->beforeKept = QSize();
+}
+
 void Canvas::SetPixelRatio(double ratio) {
     if (!(ratio > 0) || ratio == d_->ratio) return;
     d_->EndPainter();

@@ -78,6 +78,19 @@ TEST(Canvas, ResizeKeepsContentAndFillsWithWhite) {
     EXPECT_EQ(c.data()->image.constBits(), raster);
 }
 
+// Resized blank, a canvas holds nothing of its old raster: white at once, and no raster until drawn.
+TEST(Canvas, ResizeBlankLetsTheContentGo) {
+    Canvas c(4, 4);
+    c.Clear(Red);
+    c.ResizeBlank(6, 3);
+    EXPECT_TRUE(c.data()->image.isNull());
+    EXPECT_TRUE(c.data()->before.isNull());
+    for (auto [x, y] : {std::pair{0, 0}, {3, 2}, {5, 0}}) EXPECT_EQ(c.GetPixel(x, y), White) << x << "," << y;
+    c.Clear(Green);
+    c.ResizeBlank(6, 3);  // the same size: nothing changes
+    EXPECT_EQ(c.GetPixel(5, 2), Green);
+}
+
 // A canvas holds no raster until something draws on it or reads it; resized before that, it is a
 // white canvas of the new size in every way its users can see.
 TEST(Canvas, ResizedBeforeFirstUseIsAFreshWhiteCanvasOfTheNewSize) {
