@@ -9,10 +9,14 @@
 #include FT_MODULE_H
 #include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
+#include <fcntl.h>
 #include <hb-ot.h>
 #include <hb.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
@@ -74,6 +78,84 @@ FT_Library Library() {
     }();
     return library;
 }
+
+// ---- Font files, read ----
+
+// FreeType reads a face's outlines through positioned reads rather than from a mapping of its file:
+// each fault in a mapped file maps the 64 KB around it, so a few hundred Chinese characters, whose
+// outlines lie scattered over a file of 20 MB, kept most of it resident for a few kilobytes of
+// outlines. What FreeType reads for good (a face's tables, its subroutines) it holds on its own
+// account; the outlines are read, drawn and let go. HarfBuzz maps the file still: it reads only the
+// tables that shaping needs.
+class FontFileStream {
+  public:
+    // The blocks kept of the file: FreeType reads a glyph's offsets and metrics a few bytes at a time.
+    static constexpr unsigned long kBlock = 4096;
+    static constexpr int kBlocks = 8;
+    static constexpr size_t kBytes = kBlock * kBlocks;
+
+    ~FontFileStream() { Close(); }
+    // The stream of the file, or null when it cannot be read.
+    FT_Stream Open(const std::string& path) {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) return nullptr;
+        const off_t size = ::lseek(fd_, 0, SEEK_END);
+        if (size <= 0 || size > 0x7FFFFFFF) {
+            Close();
+            return nullptr;
+        }
+        rec_.size = static_cast<unsigned long>(size);
+        rec_.descriptor.pointer = this;
+        rec_.read = Read;
+        rec_.close = nullptr;  // the file is closed with the face's OpenFace, after FreeType's face
+        blocks_.reset(new unsigned char[kBytes]);
+        starts_.fill(~0ul);
+        return &rec_;
+    }
+
+  private:
+    void Close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    bool ReadFully(unsigned long offset, unsigned char* buffer, unsigned long count) const {
+        while (count > 0) {
+            const ssize_t n = ::pread(fd_, buffer, count, static_cast<off_t>(offset));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            offset += static_cast<unsigned long>(n);
+            buffer += n;
+            count -= static_cast<unsigned long>(n);
+        }
+        return true;
+    }
+    // FreeType's read: a count of 0 is a seek, answered 0 when it lies within the file.
+    static unsigned long Read(FT_Stream s, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        auto& file = *static_cast<FontFileStream*>(s->descriptor.pointer);
+        if (offset > s->size) return count == 0 ? 1 : 0;
+        count = std::min(count, s->size - offset);
+        if (count == 0) return 0;
+        const unsigned long first = offset / kBlock;
+        if ((offset + count - 1) / kBlock != first) return file.ReadFully(offset, buffer, count) ? count : 0;
+        const int slot = static_cast<int>(first % kBlocks);
+        unsigned char* block = file.blocks_.get() + static_cast<size_t>(slot) * kBlock;
+        if (file.starts_[slot] != first * kBlock) {
+            const unsigned long length = std::min(kBlock, s->size - first * kBlock);
+            if (!file.ReadFully(first * kBlock, block, length)) {
+                file.starts_[slot] = ~0ul;
+                return 0;
+            }
+            file.starts_[slot] = first * kBlock;
+        }
+        std::memcpy(buffer, block + (offset - first * kBlock), count);
+        return count;
+    }
+
+    FT_StreamRec rec_{};
+    int fd_ = -1;
+    std::unique_ptr<unsigned char[]> blocks_;
+    std::array<unsigned long, kBlocks> starts_{};
+};
 
 // ---- Names ----
 
@@ -202,6 +284,7 @@ class OpenFace {
     hb_blob_t* blob;
     FT_Face face;
     hb_face_t* hbFace = nullptr;
+    FontFileStream stream;  // FreeType's reads of the file; outlives its face
     hb_font_t* designFont = nullptr;
     std::vector<std::pair<int, hb_font_t*>> shaping;
     std::unordered_map<int64_t, FT_Size> sizes;
@@ -329,19 +412,18 @@ std::shared_ptr<OpenFace> OpenFaceOf(FaceFile file) {
         record.design = Files()[owner].design;
         open->outlines = std::move(outlines);
     } else {
-        FT_Face face = nullptr;
-        unsigned length = 0;
-        const char* data = hb_blob_get_data(blob, &length);
-        if (length == 0 || FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(data),
-                                              static_cast<FT_Long>(length), record.index, &face) != 0)
-            face = nullptr;
+        open = std::make_shared<OpenFace>(file, blob, nullptr);
+        FT_Open_Args args{};
+        args.flags = FT_OPEN_STREAM;
+        args.stream = open->stream.Open(record.path);
+        if (!args.stream || FT_Open_Face(Library(), &args, record.index, &open->face) != 0)
+            open->face = nullptr;
         ++filesOpened;
-        if (face && !record.design.known) record.design = DesignOf(face);
-        open = std::make_shared<OpenFace>(file, blob, face);
+        if (open->face && !record.design.known) record.design = DesignOf(open->face);
     }
     LiveFaces()[file] = open;
-    const size_t bytes =
-        sizeof(OpenFace) + 256 + (freeTypeBytes - std::min(before, freeTypeBytes)) + kShapingFaceBytes;
+    const size_t bytes = sizeof(OpenFace) + 256 + (freeTypeBytes - std::min(before, freeTypeBytes)) +
+                         kShapingFaceBytes + (open->outlines ? 0 : FontFileStream::kBytes);
     return OpenFaces().Keep(hash, std::move(open), bytes);
 }
 

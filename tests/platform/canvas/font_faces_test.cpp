@@ -3,6 +3,9 @@
 // sizes, styles and spellings the fonts of a scene take; and the faces characters are drawn in.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -112,4 +115,47 @@ TEST(CanvasFontFaces, RightToLeftRunsShowInTheirOrder) {
     EXPECT_LT(placeOf(glyphs, b), placeOf(glyphs, gimel));
     EXPECT_LT(placeOf(glyphs, gimel), placeOf(glyphs, alef));
     EXPECT_GE(placeOf(glyphs, a), 0);
+}
+
+namespace {
+
+// The pages of a file the process holds resident, over all its mappings (kB).
+int64_t ResidentKbOf(const std::string& path) {
+    std::FILE* maps = std::fopen("/proc/self/smaps", "r");
+    if (!maps) return -1;
+    int64_t kb = 0;
+    bool inFile = false;
+    char line[4096];
+    while (std::fgets(line, sizeof line, maps)) {
+        std::string l(line);
+        if (l.find('-') < l.find(' ') && std::isxdigit(static_cast<unsigned char>(l[0]))) {
+            while (!l.empty() && (l.back() == '\n' || l.back() == ' ')) l.pop_back();
+            inFile = l.size() >= path.size() && l.compare(l.size() - path.size(), path.size(), path) == 0;
+        } else if (inFile && l.rfind("Rss:", 0) == 0) {
+            kb += std::atoll(l.c_str() + 4);
+        }
+    }
+    std::fclose(maps);
+    return kb;
+}
+
+}  // namespace
+
+// A few hundred Chinese characters, whose outlines lie scattered over a file of tens of megabytes,
+// keep a few of its pages resident, not most of the file: the outlines are read, not mapped.
+TEST(CanvasFontFaces, ChineseCharactersKeepLittleOfTheirFileResident) {
+    ForgetKeptTexts();
+    std::string path = FaceFileName(FaceSetOf("宋体", false, false)->Face(0).file);
+    path = path.substr(0, path.find('#'));
+    Canvas c(400, 60);
+    c.SetFont(FontOf("宋体", 12));
+    c.Text(2, 2, "电");
+    const int64_t before = ResidentKbOf(path);
+    ASSERT_GE(before, 0);
+    for (char32_t ch = 0x4E00; ch < 0x9F00; ch += 31) {
+        char utf8[4] = {static_cast<char>(0xE0 | (ch >> 12)), static_cast<char>(0x80 | ((ch >> 6) & 0x3F)),
+                        static_cast<char>(0x80 | (ch & 0x3F)), 0};
+        c.Text(2, 2, utf8);
+    }
+    EXPECT_LT(ResidentKbOf(path) - before, 3 * 1024) << path;
 }
