@@ -689,4 +689,5 @@ void AnalyseCircuit() {
 
 void InstallLabAnalysisPort() {
     TheLabPort.analyse = AnalyseCircuit;
+    TheLabPort.forgetAnalysis = ForgetLabAnalysisState;
 }

@@ -16,8 +16,8 @@ void ClearHouse() {
     c.setPanelPage(0);
     EmptyGridScene(editor);
 
-    HouseNets.Clear();
-    HouseTrippedBreakers.Clear();
+    HouseNets = HouseNetList{};  // its storage too: the next household may be far smaller
+    HouseTrippedBreakers = IntList{};
     HouseLiveSet = HouseNet{};
     HouseShortCircuit = 0;
     HouseIrregular = 0;

@@ -33,6 +33,7 @@ struct LabPort {
     Hook<void()> showSourceTool;
     Hook<void()> resetTool;  // the select tool
     Hook<void()> analyse;
+    Hook<void()> forgetAnalysis;  // the buffers the analysis kept for the scene go
     Hook<LabDisplayState()> displayState;
     Hook<const platform::Canvas*()> canvasImage;  // the lab canvas, drawn whole first
 };

@@ -154,12 +154,21 @@ int ReadSceneTextFile(const std::string& path, std::string& sceneText, std::stri
 
 void AdoptScene(Editor mode, Scene& scratch) {
     Scene& target = SceneOfMode(mode);
-    for (Component& c : scratch.components) target.components.Append(std::move(c));
-    for (Wire& w : scratch.wires) target.wires.Append(std::move(w));
-    for (Junction& j : scratch.junctions) target.junctions.Append(std::move(j));
-    for (Annotation& a : scratch.annotations) target.annotations.Append(std::move(a));
-    for (Arrow& a : scratch.arrows) target.arrows.Append(a);
-    for (PenDrawing& d : scratch.penDrawings) target.penDrawings.Append(std::move(d));
+    // An emptied list takes the one read whole, at the size the reader gave it, rather than
+    // growing member by member to twice that.
+    const auto adopt = [](auto& into, auto& read) {
+        if (into.IsEmpty()) {
+            into = std::move(read);
+            return;
+        }
+        for (auto& item : read) into.Append(std::move(item));
+    };
+    adopt(target.components, scratch.components);
+    adopt(target.wires, scratch.wires);
+    adopt(target.junctions, scratch.junctions);
+    adopt(target.annotations, scratch.annotations);
+    adopt(target.arrows, scratch.arrows);
+    adopt(target.penDrawings, scratch.penDrawings);
     scratch = Scene{};
     RestoreDerivedState(mode);
 }

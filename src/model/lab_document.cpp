@@ -18,11 +18,10 @@ void ClearLab() {
     Call(TheLabPort.closeInstrumentWindows);
     // Before the lists go: drag indices and follow lists must not outlive what they point at.
     Call(TheLabPort.resetGestureState);
-    LabScene.components.Clear();
-    LabScene.wires.Clear();
-    LabScene.annotations.Clear();
-    LabScene.arrows.Clear();
-    LabScene.penDrawings.Clear();
+    // The lists' storage goes with them, as does what the analysis kept for the scene: a lab of
+    // ten thousand parts emptied or replaced by a small one keeps no memory sized for it.
+    LabScene = Scene{};
+    Call(TheLabPort.forgetAnalysis);
     LabKindSerials.Fill(0);
     LabSelectedComponent = 0;
     LabMultimeter = 0;

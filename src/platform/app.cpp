@@ -11,6 +11,9 @@
 #include <QStyleOption>
 #include <QTimer>
 #include <QTranslator>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <vector>
 
@@ -174,6 +177,14 @@ class ProgramStyle : public QProxyStyle {
 
 void InitApplication(int& argc, char** argv) {
     if (QCoreApplication::instance()) return;
+#ifdef __GLIBC__
+    // Blocks of a megabyte and more (rasters, the lists of a large scene) are mapped on their own
+    // and given back when freed. The allocator's own bound rises to the largest block freed, so
+    // once a canvas's raster had gone, the next ones were carved from the heap and, freed, stayed
+    // with the program: one opening files one after another grew by tens of megabytes of nothing.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
+#endif
     UseChineseForQtsLocale();
     g_app = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(new ProgramStyle);  // owned by the application

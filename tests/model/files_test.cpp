@@ -119,6 +119,24 @@ TEST_F(FilesTest, SavedFilesOpenToTheSameSceneInEveryEditor) {
     EXPECT_EQ(scripted.dialogs.fileRequests[1].title, "打开实验文件：");
 }
 
+// A small file opened over a large lab holds the memory of the small one: the lists take what was
+// read at its size, and what the analysis kept for the large lab is let go.
+TEST_F(FilesTest, ASmallFileOpenedOverALargeLabKeepsNothingSizedForIt) {
+    platform::ScopedScriptedDialogs scripted;
+    LabScene = SampleLabScene();
+    SealedFile("小.aie", LabScene, Editor::Lab);
+    const int small = LabScene.components.Count();
+    for (int n = 0; n < 5000; ++n) LabScene.components.Append(LabScene.components[1]);
+    int forgotten = 0;
+    TheLabPort.forgetAnalysis = [&] { ++forgotten; };
+    Answer(scripted.dialogs, Path("小.aie"));
+    ASSERT_EQ(OpenExperimentFile(Editor::Lab), 1);
+    EXPECT_EQ(LabScene.components.Count(), small);
+    EXPECT_LE(LabScene.components.Items().capacity(), static_cast<size_t>(small) * 2);
+    EXPECT_EQ(forgotten, 1);
+    TheLabPort.forgetAnalysis = {};
+}
+
 TEST_F(FilesTest, SaveKeepsAGivenEndingAndAsksBeforeReplacing) {
     platform::ScopedScriptedDialogs scripted;
     LabScene = SampleLabScene();
