@@ -15,7 +15,12 @@ class SeenList {
     SeenList(const SeenList& o) : own_(o.Get()), moving_(o.moving_) {}
     SeenList& operator=(const SeenList& o) {
         if (this == &o) return *this;
-        own_ = o.Get();
+        // A copy at its own size when the storage held is far larger: a list kept from a large
+        // scene must not keep that scene's storage once a small one is drawn.
+        if (own_.Items().capacity() > 2 * static_cast<size_t>(o.Get().Count()) + 64)
+            own_ = List<T>(o.Get());
+        else
+            own_ = o.Get();
         live_ = nullptr;
         moving_ = o.moving_;
         return *this;

@@ -609,7 +609,11 @@ void RedrawLab(int readings) {
     // kind is the one it had at the last redraw while its kind text is the same.
     LabDisplay display = LabDisplayNow();
     std::vector<ComponentLook> looks = std::move(drawn.spare);
-    looks.resize(static_cast<size_t>(LabScene.components.Count()));
+    const size_t count = static_cast<size_t>(LabScene.components.Count());
+    // The storage of a far larger lab before (a file of ten thousand parts replaced by a small
+    // one) goes rather than passing from redraw to redraw.
+    if (looks.capacity() > 2 * count + 64) looks = {};
+    looks.resize(count);
     for (size_t i = 0; i < looks.size(); ++i) {
         const Component& c = LabScene.components[static_cast<int>(i) + 1];
         const bool known = i < drawn.looks.size() && drawn.looks[i].rest.kind == c.kind;
