@@ -178,12 +178,13 @@ class ProgramStyle : public QProxyStyle {
 void InitApplication(int& argc, char** argv) {
     if (QCoreApplication::instance()) return;
 #ifdef __GLIBC__
-    // Blocks of a megabyte and more (rasters, the lists of a large scene) are mapped on their own
-    // and given back when freed. The allocator's own bound rises to the largest block freed, so
-    // once a canvas's raster had gone, the next ones were carved from the heap and, freed, stayed
-    // with the program: one opening files one after another grew by tens of megabytes of nothing.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 20);
+    // Blocks of 8 MB and more (the canvases' rasters) are mapped on their own and given back when
+    // freed. The allocator's own bound rises to the largest block freed, so once a canvas's raster
+    // had gone, the next ones were carved from the heap and, freed, stayed with the program: one
+    // opening files one after another grew by tens of megabytes of nothing. Smaller blocks, which
+    // a redraw makes and frees again, stay in the heap for the next redraw.
+    mallopt(M_MMAP_THRESHOLD, 8 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
 #endif
     UseChineseForQtsLocale();
     g_app = std::make_unique<QApplication>(argc, argv);

@@ -90,8 +90,8 @@ FT_Library Library() {
 class FontFileStream {
   public:
     // The blocks kept of the file: FreeType reads a glyph's offsets and metrics a few bytes at a time.
-    static constexpr unsigned long kBlock = 4096;
-    static constexpr int kBlocks = 8;
+    static constexpr unsigned long kBlock = 2048;
+    static constexpr int kBlocks = 4;
     static constexpr size_t kBytes = kBlock * kBlocks;
 
     ~FontFileStream() { Close(); }
