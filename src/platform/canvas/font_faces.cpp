@@ -94,11 +94,21 @@ class FontFileStream {
     static constexpr int kBlocks = 4;
     static constexpr size_t kBytes = kBlock * kBlocks;
 
+    // Font files held open at once: a scene of every face of a machine with thousands of fonts
+    // must not take the process's descriptors from its other files. A file let go is opened again
+    // at its next read.
+    static constexpr size_t kMostOpen = 32;
+    static size_t& MostOpen() {
+        static size_t most = kMostOpen;
+        return most;
+    }
+    static size_t HeldOpen() { return Held().size(); }
+
     ~FontFileStream() { Close(); }
     // The stream of the file, or null when it cannot be read.
     FT_Stream Open(const std::string& path) {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) return nullptr;
+        path_ = path;
+        if (Fd() < 0) return nullptr;
         const off_t size = ::lseek(fd_, 0, SEEK_END);
         if (size <= 0 || size > 0x7FFFFFFF) {
             Close();
@@ -114,11 +124,34 @@ class FontFileStream {
     }
 
   private:
-    void Close() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
+    // The streams whose files are open, the one read longest ago first.
+    static std::vector<FontFileStream*>& Held() {
+        static auto& held = *new std::vector<FontFileStream*>;
+        return held;
     }
-    bool ReadFully(unsigned long offset, unsigned char* buffer, unsigned long count) const {
+    int Fd() {
+        auto& held = Held();
+        if (fd_ >= 0) {
+            if (held.back() != this) {
+                held.erase(std::find(held.begin(), held.end(), this));
+                held.push_back(this);
+            }
+            return fd_;
+        }
+        while (!held.empty() && held.size() >= std::max<size_t>(1, MostOpen())) held.front()->Close();
+        fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ >= 0) held.push_back(this);
+        return fd_;
+    }
+    void Close() {
+        if (fd_ < 0) return;
+        ::close(fd_);
+        fd_ = -1;
+        auto& held = Held();
+        held.erase(std::find(held.begin(), held.end(), this));
+    }
+    bool ReadFully(unsigned long offset, unsigned char* buffer, unsigned long count) {
+        if (Fd() < 0) return false;
         while (count > 0) {
             const ssize_t n = ::pread(fd_, buffer, count, static_cast<off_t>(offset));
             if (n < 0 && errno == EINTR) continue;
@@ -152,6 +185,7 @@ class FontFileStream {
     }
 
     FT_StreamRec rec_{};
+    std::string path_;
     int fd_ = -1;
     std::unique_ptr<unsigned char[]> blocks_;
     std::array<unsigned long, kBlocks> starts_{};
@@ -695,6 +729,14 @@ int64_t FontSetQueries() {
 
 int64_t FontSizesMade() {
     return sizesMade;
+}
+
+size_t FontFilesHeldOpen() {
+    return FontFileStream::HeldOpen();
+}
+
+void SetMostFontFilesHeldOpen(size_t most) {
+    FontFileStream::MostOpen() = most;
 }
 
 void ForgetKeptFaces() {

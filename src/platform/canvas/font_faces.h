@@ -94,6 +94,10 @@ std::string FaceFileName(FaceFile file);
 int64_t FontFilesOpened();
 int64_t FontSetQueries();
 int64_t FontSizesMade();
+// Font files FreeType holds open now, and how many it may hold (the tests take it down to show a
+// file let go is read again).
+size_t FontFilesHeldOpen();
+void SetMostFontFilesHeldOpen(size_t most);
 
 // The installed family a face name of the program stands for.
 std::string CanvasFamilyOf(const std::string& face);

@@ -159,3 +159,26 @@ TEST(CanvasFontFaces, ChineseCharactersKeepLittleOfTheirFileResident) {
     }
     EXPECT_LT(ResidentKbOf(path) - before, 3 * 1024) << path;
 }
+
+// FreeType holds few font files open at once; a file let go is opened again at its next read, and
+// the text drawn through it is the same.
+TEST(CanvasFontFaces, AFontFileLetGoIsReadAgain) {
+    const auto draw = [](Canvas& c) {
+        c.Clear(0x00FFFFFF);
+        int y = 2;
+        for (const char* face : {"宋体", "DejaVu Sans", "黑体", "DejaVu Serif"}) {
+            c.SetFont(FontOf(face, 14));
+            c.Text(2, y, "R1 电阻器");
+            y += 24;
+        }
+    };
+    ForgetKeptTexts();
+    Canvas whole(240, 100), held(240, 100);
+    draw(whole);
+    ForgetKeptTexts();
+    SetMostFontFilesHeldOpen(1);
+    draw(held);
+    EXPECT_LE(FontFilesHeldOpen(), 1u);
+    SetMostFontFilesHeldOpen(32);
+    EXPECT_EQ(CanvasImage(held), CanvasImage(whole));
+}
