@@ -17,7 +17,7 @@ class SeenList {
         if (this == &o) return *this;
         // A copy at its own size when the storage held is far larger: a list kept from a large
         // scene must not keep that scene's storage once a small one is drawn.
-        if (own_.Items().capacity() > 2 * static_cast<size_t>(o.Get().Count()) + 64)
+        if (StorageFarBeyond(own_.Items().capacity(), static_cast<size_t>(o.Get().Count())))
             own_ = List<T>(o.Get());
         else
             own_ = o.Get();

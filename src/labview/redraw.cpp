@@ -23,6 +23,7 @@
 #include "model/scene.h"
 #include "platform/canvas/clip_reach.h"
 #include "platform/canvas/kept_picture.h"
+#include "platform/list.h"
 #include "platform/window.h"
 
 namespace {
@@ -612,7 +613,7 @@ void RedrawLab(int readings) {
     const size_t count = static_cast<size_t>(LabScene.components.Count());
     // The storage of a far larger lab before (a file of ten thousand parts replaced by a small
     // one) goes rather than passing from redraw to redraw.
-    if (looks.capacity() > 2 * count + 64) looks = {};
+    if (StorageFarBeyond(looks.capacity(), count)) looks = {};
     looks.resize(count);
     for (size_t i = 0; i < looks.size(); ++i) {
         const Component& c = LabScene.components[static_cast<int>(i) + 1];

@@ -154,8 +154,8 @@ int ReadSceneTextFile(const std::string& path, std::string& sceneText, std::stri
 
 void AdoptScene(Editor mode, Scene& scratch) {
     Scene& target = SceneOfMode(mode);
-    // An emptied list takes the one read whole, at the size the reader gave it, rather than
-    // growing member by member to twice that.
+    // An emptied list takes the one read whole rather than a copy grown member by member beside
+    // it: a large file's lists are not held twice while they are taken.
     const auto adopt = [](auto& into, auto& read) {
         if (into.IsEmpty()) {
             into = std::move(read);

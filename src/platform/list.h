@@ -8,6 +8,12 @@
 
 #include "platform/fatal.h"
 
+// Whether storage for `capacity` members is far more than `count` need: storage kept from a far
+// larger scene, let go rather than carried on when a small one follows.
+inline bool StorageFarBeyond(size_t capacity, size_t count) {
+    return capacity > 2 * count + 64;
+}
+
 template <typename T>
 class List {
 public:
